@@ -1,0 +1,108 @@
+# Helpers shared by every module's CMakeLists.txt.
+#
+#   playden_module(NAME host_log SOURCES a.cpp b.cpp DEPS host_json LIBS SQLite::SQLite3)
+#   playden_test(NAME host_log_tests SOURCES tests/x.cpp DEPS host_log)
+#   playden_benchmark(NAME bench_reversi SOURCES reversi.cpp DEPS reversi_rules)
+#
+# Module library names follow their folder: platform/network -> platform_network,
+# games/reversi/rules -> reversi_rules. DEPS are our own modules and are checked
+# against the layering rules; LIBS are outside libraries and are not.
+
+# Recursively adds every folder under each root that has a CMakeLists.txt.
+# A folder with its own CMakeLists.txt owns its subfolders.
+function(playden_add_modules)
+  foreach(root IN LISTS ARGN)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${root})
+      _playden_add_tree(${CMAKE_SOURCE_DIR}/${root})
+    endif()
+  endforeach()
+endfunction()
+
+function(_playden_add_tree dir)
+  if(EXISTS ${dir}/CMakeLists.txt AND NOT dir STREQUAL CMAKE_SOURCE_DIR)
+    add_subdirectory(${dir})
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child})
+      _playden_add_tree(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Layer of a module name: 0 host, 1 platform, 2 shared kits and runner, 3 games, 4 app and tools.
+function(_playden_layer name out)
+  if(name MATCHES "^host_")
+    set(${out} 0 PARENT_SCOPE)
+  elseif(name MATCHES "^platform_")
+    set(${out} 1 PARENT_SCOPE)
+  elseif(name MATCHES "^(localizations|uicomponents|core3dassets|runner)")
+    set(${out} 2 PARENT_SCOPE)
+  elseif(name MATCHES "^(app|tools)")
+    set(${out} 4 PARENT_SCOPE)
+  else()
+    set(${out} 3 PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(_playden_check_deps name)
+  _playden_layer(${name} mine)
+  foreach(dep IN LISTS ARGN)
+    _playden_layer(${dep} theirs)
+    if(theirs GREATER mine)
+      message(FATAL_ERROR "${name} may not depend on ${dep}: it lies in a higher layer")
+    endif()
+    if(mine EQUAL 3 AND theirs EQUAL 3)
+      string(REGEX MATCH "^[a-z0-9]+" my_game ${name})
+      string(REGEX MATCH "^[a-z0-9]+" their_game ${dep})
+      # Chess is built on the chesswright engine and klondike/hearts on the card model.
+      if(NOT my_game STREQUAL their_game
+         AND NOT their_game STREQUAL "chesswright"
+         AND NOT their_game STREQUAL "cards"
+         AND NOT their_game STREQUAL "wordgamecore")
+        message(FATAL_ERROR "${name} may not depend on another game's module ${dep}")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(playden_module)
+  cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
+  _playden_check_deps(${M_NAME} ${M_DEPS})
+  if(M_SOURCES)
+    add_library(${M_NAME} STATIC ${M_SOURCES})
+    target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} ${M_LIBS})
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS} ${M_LIBS})
+  endif()
+endfunction()
+
+function(playden_test)
+  if(NOT PLAYDEN_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Tests find the repository's resources and never touch the user's own data.
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+function(playden_benchmark)
+  if(NOT PLAYDEN_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_include_directories(${B_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
