@@ -1,0 +1,146 @@
+#include "host/storage/CloudKeyValueStore.hpp"
+#include "host/storage/UserDefaults.hpp"
+
+#include "TemporaryHome.hpp"
+#include "host/log/Log.hpp"
+#include "host/storage/AtomicFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream stream(path);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+TEST(UserDefaults, typedValuesSurviveAReopen) {
+    TemporaryHome home;
+    const auto file = home.path() / "defaults.json";
+    {
+        host::UserDefaults defaults(file);
+        defaults.setBool("firstSessionEver", false);
+        defaults.setInteger("telemetryLastBatchNumber", -1);
+        defaults.setDouble("latestAskForAppReview", 1700000000.25);
+        defaults.setString("debugErrorLog", "note");
+        defaults.setData("volumes", host::Bytes{0, 1, 255});
+        defaults.setDate("passthrough", host::Date{12.5});
+        defaults.setObject("shownNews", nlohmann::json::array({"a", "b"}));
+    }
+    host::UserDefaults reopened(file);
+    EXPECT_EQ(reopened.boolValue("firstSessionEver"), false);
+    EXPECT_EQ(reopened.integerValue("telemetryLastBatchNumber"), -1);
+    EXPECT_EQ(reopened.doubleValue("latestAskForAppReview"), 1700000000.25);
+    EXPECT_EQ(reopened.stringValue("debugErrorLog"), "note");
+    EXPECT_EQ(reopened.dataValue("volumes"), (host::Bytes{0, 1, 255}));
+    EXPECT_EQ(reopened.dateValue("passthrough"), host::Date{12.5});
+    EXPECT_EQ(reopened.object("shownNews"), nlohmann::json::array({"a", "b"}));
+    EXPECT_EQ(reopened.object("missing"), std::nullopt);
+}
+
+TEST(UserDefaults, readsConvertNumbersButNeverOtherKinds) {
+    TemporaryHome home;
+    host::UserDefaults defaults(home.path() / "defaults.json");
+    defaults.setString("menuStateCount", "seven");
+    EXPECT_EQ(defaults.integerValue("menuStateCount"), std::nullopt);
+    EXPECT_EQ(defaults.boolValue("menuStateCount"), std::nullopt);
+
+    defaults.setInteger("count", 3);
+    EXPECT_EQ(defaults.boolValue("count"), true);
+    EXPECT_EQ(defaults.doubleValue("count"), 3.0);
+    EXPECT_EQ(defaults.stringValue("count"), std::nullopt);
+    EXPECT_EQ(defaults.dataValue("count"), std::nullopt);
+
+    defaults.setDouble("whole", 4.0);
+    defaults.setDouble("fraction", 4.5);
+    defaults.setDouble("huge", 1e300);
+    EXPECT_EQ(defaults.integerValue("whole"), 4);
+    EXPECT_EQ(defaults.integerValue("fraction"), std::nullopt);
+    EXPECT_EQ(defaults.integerValue("huge"), std::nullopt);
+    defaults.setBool("flag", true);
+    EXPECT_EQ(defaults.integerValue("flag"), 1);
+
+    host::ScopedLogCapture capture;
+    defaults.setDouble("whole", std::nan(""));
+    EXPECT_EQ(defaults.doubleValue("whole"), 4.0);
+    EXPECT_TRUE(capture.contains("non-finite"));
+}
+
+TEST(UserDefaults, removingAKeyPersists) {
+    TemporaryHome home;
+    const auto file = home.path() / "defaults.json";
+    host::UserDefaults defaults(file);
+    defaults.setBool("hasConsentedToAnalytics", true);
+    defaults.removeObject("hasConsentedToAnalytics");
+    EXPECT_FALSE(defaults.contains("hasConsentedToAnalytics"));
+    EXPECT_FALSE(host::UserDefaults(file).contains("hasConsentedToAnalytics"));
+}
+
+TEST(UserDefaults, aCorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    TemporaryHome home;
+    const auto file = home.path() / "defaults.json";
+    for (const std::string corrupt : {"{\"firstSessionEver\": fal", "[1, 2]", ""}) {
+        ASSERT_TRUE(host::writeFileAtomically(file, corrupt));
+        host::ScopedLogCapture capture;
+        host::UserDefaults defaults(file);
+        EXPECT_TRUE(defaults.keys().empty());
+        EXPECT_TRUE(capture.contains(".corrupt"));
+        EXPECT_EQ(readAll(home.path() / "defaults.json.corrupt"), corrupt);
+        defaults.setBool("firstSessionEver", false);
+        EXPECT_EQ(host::UserDefaults(file).boolValue("firstSessionEver"), false);
+        std::filesystem::remove(file);
+    }
+}
+
+TEST(UserDefaults, writesLeaveNoTemporaryFilesBehind) {
+    TemporaryHome home;
+    host::UserDefaults defaults(home.path() / "defaults.json");
+    for (int n = 0; n < 5; ++n) {
+        defaults.setInteger("n", n);
+    }
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
+    EXPECT_EQ(readAll(home.path() / "defaults.json"), "{\"n\":4}");
+}
+
+TEST(UserDefaults, theStandardStoreLivesInPlaydenHome) {
+    TemporaryHome home;
+    auto defaults = host::UserDefaults::standard();
+    EXPECT_EQ(defaults->file().filename(), "defaults.json");
+    EXPECT_EQ(host::CloudKeyValueStore::standard()->file().filename(), "cloud.json");
+}
+
+TEST(CloudKeyValueStore, announcesOnlyChangesThatArriveFromElsewhere) {
+    TemporaryHome home;
+    const auto file = home.path() / "cloud.json";
+    host::CloudKeyValueStore store(file);
+    std::vector<std::vector<std::string>> announcements;
+    const auto id =
+        store.addChangeObserver([&](const std::vector<std::string>& keys) { announcements.push_back(keys); });
+
+    store.setObject("klondike", nlohmann::json{{"wins", 1}});
+    store.setObject("chess", nlohmann::json{{"wins", 2}});
+    store.synchronize();
+    EXPECT_TRUE(announcements.empty());
+
+    ASSERT_TRUE(host::writeFileAtomically(file, std::string(R"({"klondike":{"wins":5},"yacht":{}})")));
+    store.synchronize();
+    ASSERT_EQ(announcements.size(), 1u);
+    auto keys = announcements.front();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"chess", "klondike", "yacht"}));
+    EXPECT_EQ(store.object("klondike"), (nlohmann::json{{"wins", 5}}));
+
+    store.removeChangeObserver(id);
+    ASSERT_TRUE(host::writeFileAtomically(file, std::string("{}")));
+    store.synchronize();
+    EXPECT_EQ(announcements.size(), 1u);
+}
+
+} // namespace

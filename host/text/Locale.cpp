@@ -1,0 +1,56 @@
+#include "host/text/Locale.hpp"
+
+#include <unicode/uloc.h>
+
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+
+// "sv_SE.UTF-8@euro" -> "sv_SE"; empty, "C" and "POSIX" give nothing.
+std::string fromEnvironmentValue(const char* value) {
+    if (value == nullptr) {
+        return {};
+    }
+    std::string text(value);
+    text = text.substr(0, text.find_first_of(".@"));
+    if (text == "C" || text == "POSIX") {
+        return {};
+    }
+    return text;
+}
+
+} // namespace
+
+Locale::Locale(std::string identifier) : identifier_(std::move(identifier)) {}
+
+Locale Locale::current() {
+    for (const char* name : {"PLAYDEN_LOCALE", "LC_ALL", "LANG"}) {
+        std::string identifier = fromEnvironmentValue(std::getenv(name));
+        if (!identifier.empty()) {
+            return Locale(identifier);
+        }
+    }
+    return Locale("en_US");
+}
+
+std::string Locale::languageCode() const {
+    char language[ULOC_LANG_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = uloc_getLanguage(identifier_.c_str(), language, sizeof language, &status);
+    if (U_FAILURE(status) || length <= 0) {
+        return {};
+    }
+    return std::string(language, static_cast<std::size_t>(length));
+}
+
+WritingDirection Locale::characterDirection() const {
+    UErrorCode status = U_ZERO_ERROR;
+    // Adding likely subtags finds the script ("ar" -> "ar_Arab_EG"), which decides the direction.
+    ULayoutType layout = uloc_getCharacterOrientation(identifier_.c_str(), &status);
+    return U_SUCCESS(status) && layout == ULOC_LAYOUT_RTL ? WritingDirection::rightToLeft
+                                                          : WritingDirection::leftToRight;
+}
+
+} // namespace host
