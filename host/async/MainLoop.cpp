@@ -1,0 +1,344 @@
+#include "host/async/MainLoop.hpp"
+
+#include "host/async/TaskContext.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+namespace detail {
+
+struct MainLoopState {
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> jobs;
+    // Timers by (due time, sequence), so ties keep their posting order.
+    std::map<std::pair<double, std::uint64_t>, std::function<void()>> timers;
+    std::unordered_map<std::uint64_t, double> timerDue;
+    std::uint64_t nextTimerId = 1;
+    std::size_t externalWork = 0;
+    std::unordered_map<const TaskContext*, std::weak_ptr<TaskContext>> tasks;
+
+    void cancelTimer(std::uint64_t id)
+    {
+        std::function<void()> dropped; // destroyed outside the lock
+        std::lock_guard lock(mutex);
+        auto found = timerDue.find(id);
+        if (found == timerDue.end()) {
+            return;
+        }
+        auto timer = timers.find({found->second, id});
+        dropped = std::move(timer->second);
+        timers.erase(timer);
+        timerDue.erase(found);
+    }
+};
+
+} // namespace detail
+
+namespace {
+std::atomic<MainLoop*> installedLoop{nullptr};
+}
+
+void TimerHandle::cancel() const
+{
+    if (auto loop = loop_.lock()) {
+        loop->cancelTimer(id_);
+    }
+}
+
+bool TimerHandle::isPending() const
+{
+    auto loop = loop_.lock();
+    if (!loop) {
+        return false;
+    }
+    std::lock_guard lock(loop->mutex);
+    return loop->timerDue.contains(id_);
+}
+
+ExternalWork& ExternalWork::operator=(ExternalWork&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        loop_ = std::move(other.loop_);
+    }
+    return *this;
+}
+
+ExternalWork::~ExternalWork()
+{
+    release();
+}
+
+void ExternalWork::release()
+{
+    if (auto loop = std::exchange(loop_, nullptr)) {
+        {
+            std::lock_guard lock(loop->mutex);
+            --loop->externalWork;
+        }
+        loop->changed.notify_all();
+    }
+}
+
+MainLoop::MainLoop(std::shared_ptr<Clock> clock)
+    : clock_(std::move(clock)), state_(std::make_shared<detail::MainLoopState>()), owner_(std::this_thread::get_id())
+{
+    manual_ = dynamic_cast<ManualClock*>(clock_.get());
+}
+
+MainLoop::~MainLoop()
+{
+    MainLoop* self = this;
+    installedLoop.compare_exchange_strong(self, nullptr);
+
+    // Destroy the frames of unfinished tasks; their destructors may post more jobs or
+    // finish other tasks, so repeat until nothing is left.
+    for (;;) {
+        std::vector<std::shared_ptr<detail::TaskContext>> tasks;
+        {
+            std::lock_guard lock(state_->mutex);
+            for (auto& [key, weak] : state_->tasks) {
+                if (auto task = weak.lock()) {
+                    tasks.push_back(std::move(task));
+                }
+            }
+            state_->tasks.clear();
+        }
+        for (auto& task : tasks) {
+            task->tearDown();
+        }
+        std::deque<std::function<void()>> jobs;
+        std::map<std::pair<double, std::uint64_t>, std::function<void()>> timers;
+        {
+            std::lock_guard lock(state_->mutex);
+            jobs.swap(state_->jobs);
+            timers.swap(state_->timers);
+            state_->timerDue.clear();
+        }
+        if (tasks.empty() && jobs.empty() && timers.empty()) {
+            break;
+        }
+    }
+}
+
+MainLoop& MainLoop::current()
+{
+    if (auto* loop = installedLoop.load()) {
+        return *loop;
+    }
+    throw std::logic_error("no main loop is installed");
+}
+
+MainLoop* MainLoop::currentOrNull()
+{
+    return installedLoop.load();
+}
+
+void MainLoop::post(std::function<void()> job)
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->jobs.push_back(std::move(job));
+    }
+    state_->changed.notify_all();
+}
+
+TimerHandle MainLoop::postAfter(double seconds, std::function<void()> job)
+{
+    const double due = now() + (seconds > 0 ? seconds : 0.0);
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        id = state_->nextTimerId++;
+        state_->timers.emplace(std::make_pair(due, id), std::move(job));
+        state_->timerDue.emplace(id, due);
+    }
+    state_->changed.notify_all();
+    return TimerHandle(state_, id);
+}
+
+double MainLoop::now() const
+{
+    return clock_->now();
+}
+
+ManualClock* MainLoop::manualClock() const
+{
+    return manual_;
+}
+
+std::size_t MainLoop::runOnce()
+{
+    std::deque<std::function<void()>> jobs;
+    {
+        std::lock_guard lock(state_->mutex);
+        jobs.swap(state_->jobs);
+    }
+    std::size_t ran = 0;
+    for (auto& job : jobs) {
+        job();
+        job = nullptr;
+        ++ran;
+    }
+    // Due timers one at a time: a timer may cancel another that is also due.
+    const double time = now();
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::lock_guard lock(state_->mutex);
+            auto first = state_->timers.begin();
+            if (first == state_->timers.end() || first->first.first > time) {
+                break;
+            }
+            job = std::move(first->second);
+            state_->timerDue.erase(first->first.second);
+            state_->timers.erase(first);
+        }
+        job();
+        ++ran;
+    }
+    return ran;
+}
+
+std::size_t MainLoop::runUntilIdle()
+{
+    std::size_t total = 0;
+    while (const auto ran = runOnce()) {
+        total += ran;
+    }
+    return total;
+}
+
+void MainLoop::advance(double seconds)
+{
+    if (manual_ == nullptr) {
+        throw std::logic_error("MainLoop::advance needs a manual clock");
+    }
+    const double target = manual_->now() + (seconds > 0 ? seconds : 0.0);
+    runUntilIdle();
+    while (auto due = nextTimerDue()) {
+        if (*due > target) {
+            break;
+        }
+        manual_->set(*due);
+        runUntilIdle();
+    }
+    manual_->set(target);
+    runUntilIdle();
+}
+
+bool MainLoop::runUntilSettled(double timeoutSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    for (;;) {
+        runUntilIdle();
+        std::unique_lock lock(state_->mutex);
+        auto settledOrReady = [this] {
+            return state_->externalWork == 0 || !state_->jobs.empty();
+        };
+        if (!state_->changed.wait_until(lock, deadline, settledOrReady)) {
+            return false;
+        }
+        if (state_->externalWork == 0 && state_->jobs.empty()) {
+            return true;
+        }
+    }
+}
+
+bool MainLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    for (;;) {
+        runUntilIdle();
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait_for(lock, std::chrono::milliseconds(20), [this] { return !state_->jobs.empty(); });
+    }
+}
+
+void MainLoop::waitForWork(double timeoutSeconds)
+{
+    std::unique_lock lock(state_->mutex);
+    if (!state_->jobs.empty()) {
+        return;
+    }
+    double wait = timeoutSeconds;
+    if (!state_->timers.empty()) {
+        wait = std::min(wait, state_->timers.begin()->first.first - now());
+    }
+    if (wait <= 0) {
+        return;
+    }
+    state_->changed.wait_for(lock, std::chrono::duration<double>(wait), [this] { return !state_->jobs.empty(); });
+}
+
+std::optional<double> MainLoop::nextTimerDue() const
+{
+    std::lock_guard lock(state_->mutex);
+    if (state_->timers.empty()) {
+        return std::nullopt;
+    }
+    return state_->timers.begin()->first.first;
+}
+
+bool MainLoop::hasReadyWork() const
+{
+    const double time = now();
+    std::lock_guard lock(state_->mutex);
+    return !state_->jobs.empty() || (!state_->timers.empty() && state_->timers.begin()->first.first <= time);
+}
+
+std::size_t MainLoop::pendingExternalWork() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->externalWork;
+}
+
+ExternalWork MainLoop::beginExternalWork()
+{
+    std::lock_guard lock(state_->mutex);
+    ++state_->externalWork;
+    return ExternalWork(state_);
+}
+
+void MainLoop::adoptTask(const std::shared_ptr<detail::TaskContext>& task)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->tasks.emplace(task.get(), task);
+}
+
+void MainLoop::releaseTask(const detail::TaskContext* task)
+{
+    std::weak_ptr<detail::TaskContext> released; // destroyed outside the lock
+    std::lock_guard lock(state_->mutex);
+    auto found = state_->tasks.find(task);
+    if (found != state_->tasks.end()) {
+        released = std::move(found->second);
+        state_->tasks.erase(found);
+    }
+}
+
+MainLoopScope::MainLoopScope(MainLoop& loop) : previous_(installedLoop.exchange(&loop)) {}
+
+MainLoopScope::~MainLoopScope()
+{
+    installedLoop.store(previous_);
+}
+
+} // namespace host

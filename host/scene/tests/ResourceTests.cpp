@@ -1,0 +1,82 @@
+#include "host/scene/Material.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/TextureResource.hpp"
+
+#include <stb_image_write.h>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace host;
+
+TEST(MeshResource, GeneratedShapesHaveTheirSizeAndFacing) {
+    auto vertical = MeshResource::generateVerticalPlane(2.0f, 1.0f);
+    EXPECT_EQ(vertical->bounds().extents(), Vec3(2, 1, 0));
+    EXPECT_EQ(vertical->data().normals[0], Vec3(0, 0, 1));
+    auto horizontal = MeshResource::generateHorizontalPlane(2.0f, 1.0f);
+    EXPECT_EQ(horizontal->bounds().extents(), Vec3(2, 0, 1));
+    EXPECT_EQ(horizontal->data().normals[0], Vec3(0, 1, 0));
+    auto box = MeshResource::generateBox({1, 2, 3});
+    EXPECT_EQ(box->bounds().extents(), Vec3(1, 2, 3));
+    EXPECT_EQ(box->data().indices.size(), 36u);
+    EXPECT_EQ(box->partCount(), 1u);
+    EXPECT_NEAR(MeshResource::generateSphere(0.5f)->bounds().extents().y, 1.0f, 1e-5f);
+}
+
+TEST(MeshResource, RefusesIndicesOutsideThePositions) {
+    MeshResource::Data data;
+    data.positions = {Vec3(0), Vec3(1), Vec3(2)};
+    data.indices = {0, 1, 3};
+    EXPECT_EQ(MeshResource::make(data), nullptr);
+    data.indices = {0, 1, 2};
+    data.parts = {MeshResource::Part{0, 6, 0}};
+    EXPECT_EQ(MeshResource::make(data), nullptr);
+}
+
+TEST(TextureResource, FromBitmapPngAndLiveReplacement) {
+    EXPECT_EQ(TextureResource::make(RgbaBitmap{2, 2, {1, 2, 3}}), nullptr);
+    auto texture = TextureResource::make(RgbaBitmap{1, 1, {255, 255, 255, 255}});
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->replace(RgbaBitmap{0, 0, {}}));
+    EXPECT_TRUE(texture->replace(RgbaBitmap{1, 1, {1, 2, 3, 4}}));
+    EXPECT_EQ(texture->generation(), 1u);
+    EXPECT_EQ(texture->bitmap().pixels[3], 4);
+
+    auto dir = std::filesystem::temp_directory_path() / ("playden-scene-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "two.png").string();
+    const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
+    ASSERT_NE(stbi_write_png(path.c_str(), 2, 1, 4, pixels, 8), 0);
+    auto loaded = TextureResource::load(path, TextureSemantic::color);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width(), 2);
+    EXPECT_EQ(loaded->bitmap().pixels, std::vector<std::uint8_t>(pixels, pixels + 8));
+    std::string error;
+    EXPECT_EQ(TextureResource::load((dir / "missing.png").string(), TextureSemantic::color, &error), nullptr);
+    EXPECT_NE(error.find("missing.png"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Material, TypeNamesAndValueSemantics) {
+    Material custom = CustomMaterial{};
+    EXPECT_STREQ(materialTypeName(custom), "CustomMaterial");
+    EXPECT_STREQ(materialTypeName(Material{UnlitMaterial{}}), "UnlitMaterial");
+    Material copy = custom;
+    std::get<CustomMaterial>(copy).custom.value = Vec4(1);
+    EXPECT_NE(copy, custom);
+}
+
+TEST(PerspectiveCamera, RayThroughCentreAndProjectionRoundTrip) {
+    auto camera = PerspectiveCamera::makeEntity();
+    camera->look({0, 0, 0}, {0, 0, 5}, {0, 1, 0}, nullptr);
+    auto ray = PerspectiveCamera::ray(*camera, {400, 300}, {800, 600});
+    EXPECT_NEAR(ray.direction.z, -1.0f, 1e-5f);
+    auto point = PerspectiveCamera::project(*camera, {1, 1, 0}, {800, 600});
+    ASSERT_TRUE(point.has_value());
+    auto back = PerspectiveCamera::ray(*camera, *point, {800, 600});
+    Vec3 onPlane = back.origin + back.direction * (5.0f / -back.direction.z);
+    EXPECT_NEAR(onPlane.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(onPlane.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(PerspectiveCamera::project(*camera, {0, 0, 10}, {800, 600}).has_value());
+}

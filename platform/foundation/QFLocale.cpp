@@ -1,0 +1,100 @@
+#include "platform/foundation/QFLocale.hpp"
+
+#include "platform/foundation/Logging.hpp"
+
+#include <unicode/uloc.h>
+
+#include <cctype>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+const char* orientationName(ULayoutType layout) {
+    switch (layout) {
+    case ULOC_LAYOUT_LTR:
+        return "leftToRight";
+    case ULOC_LAYOUT_RTL:
+        return "rightToLeft";
+    case ULOC_LAYOUT_TTB:
+        return "topToBottom";
+    case ULOC_LAYOUT_BTT:
+        return "bottomToTop";
+    default:
+        return "unknown";
+    }
+}
+
+// The ICU answer for the language, or nothing for an answer that is neither direction.
+std::optional<QFLocale::ReadingDirection> icuDirection(std::string_view languageCode) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string code(languageCode);
+    const ULayoutType layout = uloc_getCharacterOrientation(code.c_str(), &status);
+    if (U_SUCCESS(status) && layout == ULOC_LAYOUT_LTR) {
+        return QFLocale::ReadingDirection::leftToRight;
+    }
+    if (U_SUCCESS(status) && layout == ULOC_LAYOUT_RTL) {
+        return QFLocale::ReadingDirection::rightToLeft;
+    }
+    logMessage(std::string("Unhandled characterDirection found: ") +
+                   (U_SUCCESS(status) ? orientationName(layout) : "unknown") +
+                   ". Will default to .leftToRight!",
+               LogCategory::spam);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> QFLocale::languageCodeOf(std::string_view localeName) {
+    const auto end = localeName.find_first_of("_.@-");
+    const auto language = localeName.substr(0, end);
+    if (language.empty() || language == "C" || language == "POSIX") {
+        return std::nullopt;
+    }
+    for (const char c : language) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+    }
+    std::string lower(language);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+std::string QFLocale::currentLanguageCode() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            if (auto code = languageCodeOf(value)) {
+                return *code;
+            }
+            break;
+        }
+    }
+    logMessage("The locale names no language; using en", LogCategory::spam);
+    return "en";
+}
+
+bool QFLocale::isArabic() {
+    return currentLanguageCode() == "ar";
+}
+
+QFLocale::ReadingDirection QFLocale::writingDirection(std::string_view languageCode) {
+    return icuDirection(languageCode).value_or(ReadingDirection::leftToRight);
+}
+
+float QFLocale::directionSign(std::string_view languageCode) {
+    return writingDirection(languageCode) == ReadingDirection::rightToLeft ? -1.0f : 1.0f;
+}
+
+QFLocale::ReadingDirection QFLocale::writingDirection() {
+    return writingDirection(currentLanguageCode());
+}
+
+float QFLocale::directionSign() {
+    return directionSign(currentLanguageCode());
+}
+
+} // namespace platform

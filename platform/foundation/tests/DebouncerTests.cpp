@@ -1,0 +1,162 @@
+#include "platform/foundation/Debouncer.hpp"
+#include "platform/foundation/PersistedVolumes.hpp"
+
+#include "TemporaryDefaults.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ManualLoopTest : public ::testing::Test {
+protected:
+    std::shared_ptr<host::ManualClock> clock_ = std::make_shared<host::ManualClock>();
+    host::MainLoop loop_{clock_};
+};
+
+using DebouncerTest = ManualLoopTest;
+
+TEST_F(DebouncerTest, aBurstRunsOnlyTheLastWorkOneIntervalAfterIt) {
+    auto debouncer = platform::Debouncer::create(loop_, 1.0);
+    std::vector<std::pair<int, double>> runs;
+    for (int n = 1; n <= 3; ++n) {
+        debouncer->debounce([&, n] { runs.emplace_back(n, clock_->now()); });
+        loop_.advance(0.2);
+    }
+    loop_.advance(0.7);
+    EXPECT_TRUE(runs.empty());
+    loop_.advance(0.2);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].first, 3);
+    EXPECT_NEAR(runs[0].second, 1.4, 1e-9);
+}
+
+TEST_F(DebouncerTest, callsFurtherApartThanTheIntervalBothRunInOrder) {
+    auto debouncer = platform::Debouncer::create(loop_, 1.0);
+    std::vector<int> runs;
+    debouncer->debounce([&] { runs.push_back(1); });
+    loop_.advance(1.5);
+    debouncer->debounce([&] { runs.push_back(2); });
+    loop_.advance(1.5);
+    EXPECT_EQ(runs, (std::vector<int>{1, 2}));
+}
+
+TEST_F(DebouncerTest, aZeroIntervalStillRunsLaterOnTheQueue) {
+    auto debouncer = platform::Debouncer::create(loop_, 0.0);
+    bool ran = false;
+    debouncer->debounce([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    loop_.runUntilIdle();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(DebouncerTest, aReleasedDebouncerRunsNothing) {
+    auto debouncer = platform::Debouncer::create(loop_, 1.0);
+    bool ran = false;
+    debouncer->debounce([&] { ran = true; });
+    debouncer.reset();
+    loop_.advance(2.0);
+    EXPECT_FALSE(ran);
+}
+
+// Records the output volumes set on a mixer.
+class RecordingMixer final : public platform::AudioMixer {
+public:
+    void setOutputVolume(float volume) override { outputs.push_back(volume); }
+    std::vector<float> outputs;
+};
+
+class PersistedVolumesTest : public ManualLoopTest {
+protected:
+    std::string stored() const {
+        const auto bytes = settings_->value(platform::AppSettings::volumes());
+        return std::string(bytes.begin(), bytes.end());
+    }
+    platform::AudioVolumes makeVolumes() {
+        return platform::AudioVolumes(music_, sound_, platform::PersistedVolumes(settings_, loop_));
+    }
+
+    TemporaryDefaults defaults_;
+    std::shared_ptr<platform::AppSettings> settings_ =
+        std::make_shared<platform::AppSettings>(defaults_.store, &loop_);
+    std::shared_ptr<RecordingMixer> music_ = std::make_shared<RecordingMixer>();
+    std::shared_ptr<RecordingMixer> sound_ = std::make_shared<RecordingMixer>();
+};
+
+TEST_F(PersistedVolumesTest, aBurstOfChangesIsStoredOnceASecondAfterTheLast) {
+    auto volumes = makeVolumes();
+    EXPECT_EQ(music_->outputs, (std::vector<float>{1.0f}));
+    int writes = 0;
+    settings_->addChangeObserver([&] { ++writes; });
+    for (int n = 1; n <= 10; ++n) {
+        volumes.setMusicVolume(0.05f * static_cast<float>(n));
+        loop_.advance(0.09);
+    }
+    volumes.setMusicVolume(0.5f);
+    loop_.advance(0.99);
+    EXPECT_EQ(stored(), "");
+    loop_.advance(0.02);
+    EXPECT_EQ(stored(), R"([{"music":{}},0.5])");
+    loop_.runUntilIdle();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(music_->outputs.back(), 0.5f);
+
+    volumes.setSoundEffectsVolume(0.25f);
+    loop_.advance(1.0);
+    EXPECT_EQ(stored(), R"([{"music":{}},0.5,{"sfx":{}},0.25])");
+}
+
+TEST_F(PersistedVolumesTest, mutingSilencesTheMixerButNeverTheStoredVolume) {
+    auto volumes = makeVolumes();
+    volumes.setMusicMuted(true);
+    volumes.setMusicVolume(0.3f);
+    EXPECT_EQ(music_->outputs.back(), 0.0f);
+    loop_.advance(1.0);
+    EXPECT_EQ(platform::PersistedVolumes::decode(settings_->value(platform::AppSettings::volumes()))
+                  .at(platform::QFAudioGroupCategory::music),
+              0.3f);
+    const std::string before = stored();
+    volumes.setMusicMuted(false);
+    EXPECT_EQ(music_->outputs.back(), 0.3f);
+    loop_.advance(2.0);
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(PersistedVolumesTest, volumesOutsideTheRangeAreClampedWhenStored) {
+    auto volumes = makeVolumes();
+    volumes.setMusicVolume(1.7f);
+    volumes.setSoundEffectsVolume(-0.5f);
+    EXPECT_EQ(music_->outputs.back(), 1.7f);
+    loop_.advance(1.0);
+    EXPECT_EQ(stored(), R"([{"music":{}},1.0,{"sfx":{}},0.0])");
+}
+
+TEST_F(PersistedVolumesTest, aNonFiniteVolumeIsNeverStored) {
+    auto volumes = makeVolumes();
+    volumes.setMusicVolume(0.5f);
+    volumes.setMusicVolume(std::nanf(""));
+    loop_.advance(1.0);
+    EXPECT_EQ(stored(), R"([{"music":{}},0.5])");
+    volumes.setSoundEffectsVolume(0.2f);
+    loop_.advance(1.0);
+    EXPECT_EQ(stored(), R"([{"music":{}},0.5])");
+    volumes.setMusicVolume(0.75f);
+    loop_.advance(1.0);
+    EXPECT_EQ(stored(), R"([{"music":{}},0.75,{"sfx":{}},0.20000000298023224])");
+}
+
+TEST(PersistedVolumesCoding, decodingAcceptsAnyOrderAndSkipsWhatItCannotRead) {
+    using platform::QFAudioGroupCategory;
+    const auto decode = [](const std::string& text) {
+        return platform::PersistedVolumes::decode(host::Bytes(text.begin(), text.end()));
+    };
+    EXPECT_EQ(decode(R"([{"sfx":{}},0.25,{"music":{}},0.5])"),
+              (std::map<QFAudioGroupCategory, float>{{QFAudioGroupCategory::music, 0.5f},
+                                                     {QFAudioGroupCategory::sfx, 0.25f}}));
+    EXPECT_EQ(decode(R"([{"music":{}},1.7])").at(QFAudioGroupCategory::music), 1.0f);
+    EXPECT_TRUE(decode("").empty());
+    EXPECT_TRUE(decode("{").empty());
+    EXPECT_EQ(decode(R"([{"drums":{}},0.5,{"sfx":{}},"loud",{"music":{}},0.1])"),
+              (std::map<QFAudioGroupCategory, float>{{QFAudioGroupCategory::music, 0.1f}}));
+}
+
+} // namespace

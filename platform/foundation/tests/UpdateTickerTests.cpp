@@ -1,0 +1,172 @@
+#include "platform/foundation/UpdateTicker.hpp"
+
+#include "host/log/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using platform::Tickable;
+using platform::UpdateTicker;
+
+// Writes its name into a shared journal on every tick, then runs an optional action.
+class JournalTickable final : public Tickable {
+public:
+    JournalTickable(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
+    void tick(double deltaTime) override {
+        journal_.push_back(name_ + "@" + std::to_string(deltaTime).substr(0, 4));
+        if (onTick) {
+            onTick();
+        }
+    }
+    std::function<void()> onTick;
+
+private:
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
+const std::string lostMessage = "\xE2\x99\xBB\xEF\xB8\x8F tickable item is now lost";
+
+std::size_t lostLines(host::ScopedLogCapture& capture) {
+    std::size_t count = 0;
+    for (const auto& record : capture.sink().records()) {
+        count += record.message == lostMessage && record.category == "deinit" ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(UpdateTicker, anEmptyTickerDoesNothing) {
+    UpdateTicker ticker;
+    host::ScopedLogCapture capture;
+    ticker.tick(0.016);
+    EXPECT_TRUE(capture.sink().records().empty());
+}
+
+TEST(UpdateTicker, ticksChildrenInOrderAndDropsLostOnesWithOneLogLine) {
+    std::vector<std::string> journal;
+    auto a = std::make_shared<JournalTickable>("A", journal);
+    auto b = std::make_shared<JournalTickable>("B", journal);
+    auto c = std::make_shared<JournalTickable>("C", journal);
+    UpdateTicker ticker({a, b, c});
+    host::ScopedLogCapture capture;
+
+    ticker.tick(0.5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A@0.50", "B@0.50", "C@0.50"}));
+
+    journal.clear();
+    b.reset();
+    ticker.tick(0.25);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A@0.25", "C@0.25"}));
+    EXPECT_EQ(lostLines(capture), 1u);
+
+    ticker.tick(0.25);
+    EXPECT_EQ(lostLines(capture), 1u);
+}
+
+TEST(UpdateTicker, twoLostChildrenInOneFrameGiveTwoLines) {
+    std::vector<std::string> journal;
+    auto a = std::make_shared<JournalTickable>("A", journal);
+    auto b = std::make_shared<JournalTickable>("B", journal);
+    auto c = std::make_shared<JournalTickable>("C", journal);
+    UpdateTicker ticker({a, b, c});
+    host::ScopedLogCapture capture;
+    a.reset();
+    c.reset();
+    ticker.tick(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"B@1.00"}));
+    EXPECT_EQ(lostLines(capture), 2u);
+    ticker.tick(1);
+    EXPECT_EQ(lostLines(capture), 2u);
+}
+
+TEST(UpdateTicker, holdsWeakChildrenWeaklyAndTemporariesStrongly) {
+    std::vector<std::string> journal;
+    auto weakOne = std::make_shared<JournalTickable>("W", journal);
+    std::weak_ptr<JournalTickable> watchWeak = weakOne;
+    UpdateTicker ticker({weakOne});
+    weakOne.reset();
+    EXPECT_TRUE(watchWeak.expired());
+
+    auto temporary = std::make_shared<JournalTickable>("T", journal);
+    std::weak_ptr<JournalTickable> watchTemporary = temporary;
+    const auto ticket = ticker.addTemporary(temporary);
+    temporary.reset();
+    EXPECT_FALSE(watchTemporary.expired());
+    ticker.tick(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"T@1.00"}));
+    ticker.remove(ticket);
+    EXPECT_TRUE(watchTemporary.expired());
+}
+
+TEST(UpdateTicker, temporariesTickAfterChildrenOncePerRegistration) {
+    std::vector<std::string> journal;
+    auto engine = std::make_shared<JournalTickable>("E", journal);
+    auto game = std::make_shared<JournalTickable>("G", journal);
+    UpdateTicker ticker({engine});
+    const auto first = ticker.addTemporary(game);
+    const auto second = ticker.addTemporary(game);
+    ticker.addTemporary(engine);
+    EXPECT_FALSE(first == second);
+
+    ticker.tick(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"E@1.00", "G@1.00", "G@1.00", "E@1.00"}));
+
+    journal.clear();
+    ticker.remove(first);
+    ticker.remove(first);
+    UpdateTicker other;
+    ticker.remove(other.addTemporary(game));
+    ticker.tick(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"E@1.00", "G@1.00", "E@1.00"}));
+}
+
+TEST(UpdateTicker, reentrantRegistrationFollowsThePassOrder) {
+    std::vector<std::string> journal;
+    auto child = std::make_shared<JournalTickable>("C", journal);
+    auto fromChild = std::make_shared<JournalTickable>("X", journal);
+    auto temporary = std::make_shared<JournalTickable>("T", journal);
+    auto fromTemporary = std::make_shared<JournalTickable>("Y", journal);
+    auto later = std::make_shared<JournalTickable>("L", journal);
+    UpdateTicker ticker({child});
+
+    // A child's addition joins this frame; a temporary's addition waits for the next one.
+    child->onTick = [&] {
+        ticker.addTemporary(fromChild);
+        child->onTick = nullptr;
+    };
+    platform::TickerTicket laterTicket;
+    temporary->onTick = [&] {
+        ticker.addTemporary(fromTemporary);
+        ticker.remove(laterTicket);
+        temporary->onTick = nullptr;
+    };
+    ticker.addTemporary(temporary);
+    laterTicket = ticker.addTemporary(later);
+
+    ticker.tick(1);
+    // L was removed during the temporary pass but still ticks from this frame's copy.
+    EXPECT_EQ(journal, (std::vector<std::string>{"C@1.00", "T@1.00", "L@1.00", "X@1.00"}));
+    journal.clear();
+    ticker.tick(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"C@1.00", "T@1.00", "X@1.00", "Y@1.00"}));
+}
+
+TEST(UpdateTicker, aTemporaryRemovedDuringTheChildPassIsNotTicked) {
+    std::vector<std::string> journal;
+    auto child = std::make_shared<JournalTickable>("C", journal);
+    auto game = std::make_shared<JournalTickable>("G", journal);
+    UpdateTicker ticker({child});
+    const auto ticket = ticker.addTemporary(game);
+    child->onTick = [&] {
+        ticker.remove(ticket);
+    };
+    ticker.tick(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"C@1.00"}));
+}
+
+} // namespace
