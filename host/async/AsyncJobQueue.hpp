@@ -17,9 +17,7 @@ class AsyncJobQueue {
 public:
     explicit AsyncJobQueue(RunOn where = RunOn::mainLoop) : where_(where) {}
 
-    template <TaskFactory F>
-    TaskHandle<TaskValueOf<F>> add(F makeJob)
-    {
+    template <TaskFactory F> TaskHandle<TaskValueOf<F>> add(F makeJob) {
         using T = TaskValueOf<F>;
         std::lock_guard lock(mutex_);
         AnyTask previous = last_;
@@ -36,8 +34,7 @@ public:
     }
 
     // Cancels every job not finished yet; the jobs still run in order, cancelled.
-    void cancelAll()
-    {
+    void cancelAll() {
         std::vector<AnyTask> jobs;
         {
             std::lock_guard lock(mutex_);

@@ -30,8 +30,7 @@ enum class YieldResult { enqueued, terminated };
 // which the consumer goes on reading), when the consumer's task is cancelled (before or while
 // it awaits next()), or when the consumer destroys the stream. In the last two cases the
 // buffered elements are dropped and next() answers nothing from then on.
-template <class T>
-class AsyncStream {
+template <class T> class AsyncStream {
     struct State;
 
 public:
@@ -40,8 +39,7 @@ public:
         Continuation() = default;
 
         // Buffers the element for the consumer; `terminated` once the stream has ended.
-        YieldResult yield(T element) const
-        {
+        YieldResult yield(T element) const {
             std::shared_ptr<detail::Waker> waiter;
             {
                 std::lock_guard lock(state_->mutex);
@@ -62,8 +60,7 @@ public:
 
         // Installs the termination handler (replacing any earlier one, or removing it with
         // null). When the stream has already terminated, the handler runs at once.
-        void setOnTermination(std::function<void(StreamTermination)> handler) const
-        {
+        void setOnTermination(std::function<void(StreamTermination)> handler) const {
             std::optional<StreamTermination> already;
             {
                 std::lock_guard lock(state_->mutex);
@@ -88,22 +85,19 @@ public:
     };
 
     // Makes the stream and runs `build` with its continuation at once, before returning.
-    explicit AsyncStream(const std::function<void(Continuation)>& build) : state_(std::make_shared<State>())
-    {
+    explicit AsyncStream(const std::function<void(Continuation)>& build) : state_(std::make_shared<State>()) {
         build(Continuation(state_));
     }
 
     // A stream and its continuation, for producers that are set up after the stream.
-    static std::pair<AsyncStream, Continuation> makeStream()
-    {
+    static std::pair<AsyncStream, Continuation> makeStream() {
         AsyncStream stream([](Continuation) {});
         Continuation continuation(stream.state_);
         return {std::move(stream), std::move(continuation)};
     }
 
     AsyncStream(AsyncStream&& other) noexcept : state_(std::move(other.state_)) {}
-    AsyncStream& operator=(AsyncStream&& other) noexcept
-    {
+    AsyncStream& operator=(AsyncStream&& other) noexcept {
         if (this != &other) {
             discard();
             state_ = std::move(other.state_);
@@ -116,14 +110,12 @@ public:
 
     // The next element, or nothing once the stream has ended (or the consumer's task was
     // cancelled). Only one next() may be pending at a time.
-    auto next()
-    {
+    auto next() {
         struct Awaiter {
             std::shared_ptr<State> state;
             detail::CancelRegistration onCancel;
 
-            bool await_ready()
-            {
+            bool await_ready() {
                 auto& task = detail::requireCurrentTask("AsyncStream::next");
                 if (task.isCancelled()) {
                     state->terminate(StreamTermination::cancelled);
@@ -133,8 +125,7 @@ public:
                 return !state->buffer.empty() || state->terminated;
             }
 
-            bool await_suspend(std::coroutine_handle<> awaiting)
-            {
+            bool await_suspend(std::coroutine_handle<> awaiting) {
                 auto task = detail::TaskContext::current()->shared_from_this();
                 {
                     std::lock_guard lock(state->mutex);
@@ -155,8 +146,7 @@ public:
                 return true;
             }
 
-            std::optional<T> await_resume()
-            {
+            std::optional<T> await_resume() {
                 onCancel.reset();
                 std::lock_guard lock(state->mutex);
                 if (state->buffer.empty()) {
@@ -182,8 +172,7 @@ private:
         std::function<void(StreamTermination)> onTermination;
         std::shared_ptr<detail::Waker> waiter;
 
-        void terminate(StreamTermination reason)
-        {
+        void terminate(StreamTermination reason) {
             std::function<void(StreamTermination)> handler;
             std::shared_ptr<detail::Waker> waker;
             std::deque<T> dropped;
@@ -210,8 +199,7 @@ private:
         }
     };
 
-    void discard()
-    {
+    void discard() {
         if (state_) {
             state_->terminate(StreamTermination::cancelled);
             state_.reset();

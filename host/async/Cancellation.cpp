@@ -2,21 +2,18 @@
 
 namespace host {
 
-bool isCancelled()
-{
+bool isCancelled() {
     auto* task = detail::TaskContext::current();
     return task != nullptr && task->isCancelled();
 }
 
-void checkCancellation()
-{
+void checkCancellation() {
     if (isCancelled()) {
         throw CancellationError();
     }
 }
 
-CancellationHandler::CancellationHandler(std::function<void()> handler)
-{
+CancellationHandler::CancellationHandler(std::function<void()> handler) {
     auto& task = detail::requireCurrentTask("CancellationHandler");
     registration_ = detail::CancelRegistration(task.shared_from_this(), std::move(handler));
 }

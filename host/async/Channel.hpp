@@ -18,8 +18,7 @@ namespace host {
 // the order they were sent. After close(), pending and later sends answer false, and
 // receivers answer nothing. A cancelled task's send answers false and its receive nothing.
 // Copies of a channel share it. Safe from any thread.
-template <class T>
-class Channel {
+template <class T> class Channel {
     struct Sender {
         T value;
         std::shared_ptr<detail::Waker> waker;
@@ -40,8 +39,7 @@ public:
     Channel() : state_(std::make_shared<State>()) {}
 
     // Answers true once a receiver has taken the value, false when it was never taken.
-    auto send(T value)
-    {
+    auto send(T value) {
         struct Awaiter {
             std::shared_ptr<State> state;
             std::shared_ptr<Sender> entry;
@@ -49,8 +47,7 @@ public:
             detail::CancelRegistration onCancel;
 
             bool await_ready() const noexcept { return false; }
-            bool await_suspend(std::coroutine_handle<> awaiting)
-            {
+            bool await_suspend(std::coroutine_handle<> awaiting) {
                 auto& task = detail::requireCurrentTask("Channel::send");
                 std::shared_ptr<Receiver> receiver;
                 {
@@ -79,8 +76,7 @@ public:
                 });
                 return true;
             }
-            bool await_resume()
-            {
+            bool await_resume() {
                 onCancel.reset();
                 if (entry->waker) {
                     std::lock_guard lock(state->mutex);
@@ -93,16 +89,14 @@ public:
     }
 
     // The next value sent, or nothing once the channel is closed.
-    auto receive()
-    {
+    auto receive() {
         struct Awaiter {
             std::shared_ptr<State> state;
             std::shared_ptr<Receiver> entry;
             detail::CancelRegistration onCancel;
 
             bool await_ready() const noexcept { return false; }
-            bool await_suspend(std::coroutine_handle<> awaiting)
-            {
+            bool await_suspend(std::coroutine_handle<> awaiting) {
                 auto& task = detail::requireCurrentTask("Channel::receive");
                 std::shared_ptr<Sender> sender;
                 {
@@ -131,8 +125,7 @@ public:
                 });
                 return true;
             }
-            std::optional<T> await_resume()
-            {
+            std::optional<T> await_resume() {
                 onCancel.reset();
                 std::lock_guard lock(state->mutex);
                 return std::move(entry->value);
@@ -142,8 +135,7 @@ public:
     }
 
     // Ends the channel: waiting senders answer false, waiting receivers nothing.
-    void close()
-    {
+    void close() {
         std::deque<std::shared_ptr<Sender>> senders;
         std::deque<std::shared_ptr<Receiver>> receivers;
         {
@@ -160,8 +152,7 @@ public:
         }
     }
 
-    bool isClosed() const
-    {
+    bool isClosed() const {
         std::lock_guard lock(state_->mutex);
         return state_->closed;
     }
@@ -170,8 +161,7 @@ private:
     // Takes a cancelled waiter out of its queue and wakes it, unless it was served already.
     template <class Entry>
     static void withdraw(const std::weak_ptr<State>& weakState, const std::weak_ptr<Entry>& weakEntry,
-                         std::deque<std::shared_ptr<Entry>> State::*queue)
-    {
+                         std::deque<std::shared_ptr<Entry>> State::*queue) {
         auto state = weakState.lock();
         auto entry = weakEntry.lock();
         if (!state || !entry) {

@@ -19,8 +19,7 @@ namespace detail {
 void reportContinuationResumedTwice(const std::string& function);
 void reportContinuationLeaked(const std::string& function);
 
-template <class T>
-struct ContinuationState {
+template <class T> struct ContinuationState {
     explicit ContinuationState(std::string function) : function(std::move(function)) {}
 
     const std::string function;
@@ -31,9 +30,7 @@ struct ContinuationState {
     std::shared_ptr<Waker> waker;
 
     // Records the outcome once; a second outcome is reported and dropped.
-    template <class Fill>
-    bool complete(Fill fill, bool wake = true)
-    {
+    template <class Fill> bool complete(Fill fill, bool wake = true) {
         std::shared_ptr<Waker> toWake;
         {
             std::lock_guard lock(mutex);
@@ -53,15 +50,13 @@ struct ContinuationState {
 };
 
 // Shared by all copies of one continuation; notices when the last copy goes unresumed.
-template <class T>
-struct ContinuationToken {
+template <class T> struct ContinuationToken {
     explicit ContinuationToken(std::shared_ptr<ContinuationState<T>> state) : state(std::move(state)) {}
     ContinuationToken(const ContinuationToken&) = delete;
     ContinuationToken& operator=(const ContinuationToken&) = delete;
 
     std::shared_ptr<ContinuationState<T>> state;
-    ~ContinuationToken()
-    {
+    ~ContinuationToken() {
         bool resumed = false;
         {
             std::lock_guard lock(state->mutex);
@@ -77,17 +72,12 @@ struct ContinuationToken {
 
 // The resuming side of withCheckedContinuation. Copies share one continuation, which may be
 // resumed once, from any thread; a second resume is logged as a fault and ignored.
-template <class T>
-class CheckedContinuation {
+template <class T> class CheckedContinuation {
 public:
     explicit CheckedContinuation(std::shared_ptr<detail::ContinuationState<T>> state)
-        : token_(std::make_shared<detail::ContinuationToken<T>>(std::move(state)))
-    {
-    }
+        : token_(std::make_shared<detail::ContinuationToken<T>>(std::move(state))) {}
 
-    template <class... Value>
-    void resume(Value&&... value) const
-    {
+    template <class... Value> void resume(Value&&... value) const {
         token_->state->complete([&](auto& state) {
             if constexpr (std::is_void_v<T>) {
                 static_assert(sizeof...(Value) == 0, "a void continuation resumes without a value");
@@ -98,15 +88,13 @@ public:
         });
     }
 
-    void resumeThrowing(std::exception_ptr error) const
-    {
+    void resumeThrowing(std::exception_ptr error) const {
         token_->state->complete([&](auto& state) { state.error = std::move(error); });
     }
 
-    template <class E>
-        requires(!std::is_same_v<std::decay_t<E>, std::exception_ptr>)
-    void resumeThrowing(E&& error) const
-    {
+    // Resumes by throwing an exception object, e.g. resumeThrowing(std::runtime_error("...")).
+    template <class E, class = std::enable_if_t<!std::is_same_v<std::decay_t<E>, std::exception_ptr>>>
+    void resumeThrowing(E&& error) const {
         resumeThrowing(std::make_exception_ptr(std::forward<E>(error)));
     }
 
@@ -116,18 +104,14 @@ private:
 
 namespace detail {
 
-template <class T, class Body>
-class ContinuationAwaiter {
+template <class T, class Body> class ContinuationAwaiter {
 public:
     ContinuationAwaiter(std::string function, Body body)
-        : state_(std::make_shared<ContinuationState<T>>(std::move(function))), body_(std::move(body))
-    {
-    }
+        : state_(std::make_shared<ContinuationState<T>>(std::move(function))), body_(std::move(body)) {}
 
     bool await_ready() const noexcept { return false; }
 
-    bool await_suspend(std::coroutine_handle<> awaiting)
-    {
+    bool await_suspend(std::coroutine_handle<> awaiting) {
         auto& task = requireCurrentTask("withCheckedContinuation");
         {
             std::lock_guard lock(state_->mutex);
@@ -146,8 +130,7 @@ public:
         return true;
     }
 
-    T await_resume()
-    {
+    T await_resume() {
         std::lock_guard lock(state_->mutex);
         if (state_->error) {
             std::rethrow_exception(state_->error);
@@ -171,8 +154,7 @@ private:
 //         service.ask([continuation](int value) { continuation.resume(value); });
 //     });
 template <class T, class Body>
-detail::ContinuationAwaiter<T, Body> withCheckedContinuation(std::string function, Body body)
-{
+detail::ContinuationAwaiter<T, Body> withCheckedContinuation(std::string function, Body body) {
     return {std::move(function), std::move(body)};
 }
 

@@ -1,14 +1,17 @@
 #include "host/async/MainLoop.hpp"
 
 #include "host/async/TaskContext.hpp"
+#include "host/log/Log.hpp"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,8 +31,7 @@ struct MainLoopState {
     std::size_t externalWork = 0;
     std::unordered_map<const TaskContext*, std::weak_ptr<TaskContext>> tasks;
 
-    void cancelTimer(std::uint64_t id)
-    {
+    void cancelTimer(std::uint64_t id) {
         std::function<void()> dropped; // destroyed outside the lock
         std::lock_guard lock(mutex);
         auto found = timerDue.find(id);
@@ -47,17 +49,26 @@ struct MainLoopState {
 
 namespace {
 std::atomic<MainLoop*> installedLoop{nullptr};
-}
 
-void TimerHandle::cancel() const
-{
+// A job that throws is a bug in that job; the loop logs it and goes on with the others.
+void runJob(const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const std::exception& error) {
+        Logger("host", "async").error(std::string("a main-loop job threw: ") + error.what());
+    } catch (...) {
+        Logger("host", "async").error("a main-loop job threw a non-standard exception");
+    }
+}
+} // namespace
+
+void TimerHandle::cancel() const {
     if (auto loop = loop_.lock()) {
         loop->cancelTimer(id_);
     }
 }
 
-bool TimerHandle::isPending() const
-{
+bool TimerHandle::isPending() const {
     auto loop = loop_.lock();
     if (!loop) {
         return false;
@@ -66,8 +77,7 @@ bool TimerHandle::isPending() const
     return loop->timerDue.contains(id_);
 }
 
-ExternalWork& ExternalWork::operator=(ExternalWork&& other) noexcept
-{
+ExternalWork& ExternalWork::operator=(ExternalWork&& other) noexcept {
     if (this != &other) {
         release();
         loop_ = std::move(other.loop_);
@@ -75,13 +85,11 @@ ExternalWork& ExternalWork::operator=(ExternalWork&& other) noexcept
     return *this;
 }
 
-ExternalWork::~ExternalWork()
-{
+ExternalWork::~ExternalWork() {
     release();
 }
 
-void ExternalWork::release()
-{
+void ExternalWork::release() {
     if (auto loop = std::exchange(loop_, nullptr)) {
         {
             std::lock_guard lock(loop->mutex);
@@ -92,16 +100,18 @@ void ExternalWork::release()
 }
 
 MainLoop::MainLoop(std::shared_ptr<Clock> clock)
-    : clock_(std::move(clock)), state_(std::make_shared<detail::MainLoopState>()), owner_(std::this_thread::get_id())
-{
+    : clock_(std::move(clock)), state_(std::make_shared<detail::MainLoopState>()),
+      owner_(std::this_thread::get_id()) {
     manual_ = dynamic_cast<ManualClock*>(clock_.get());
 }
 
-MainLoop::~MainLoop()
-{
+MainLoop::~MainLoop() {
+    shutDown();
     MainLoop* self = this;
     installedLoop.compare_exchange_strong(self, nullptr);
+}
 
+void MainLoop::shutDown() {
     // Destroy the frames of unfinished tasks; their destructors may post more jobs or
     // finish other tasks, so repeat until nothing is left.
     for (;;) {
@@ -132,21 +142,18 @@ MainLoop::~MainLoop()
     }
 }
 
-MainLoop& MainLoop::current()
-{
+MainLoop& MainLoop::current() {
     if (auto* loop = installedLoop.load()) {
         return *loop;
     }
     throw std::logic_error("no main loop is installed");
 }
 
-MainLoop* MainLoop::currentOrNull()
-{
+MainLoop* MainLoop::currentOrNull() {
     return installedLoop.load();
 }
 
-void MainLoop::post(std::function<void()> job)
-{
+void MainLoop::post(std::function<void()> job) {
     {
         std::lock_guard lock(state_->mutex);
         state_->jobs.push_back(std::move(job));
@@ -154,8 +161,7 @@ void MainLoop::post(std::function<void()> job)
     state_->changed.notify_all();
 }
 
-TimerHandle MainLoop::postAfter(double seconds, std::function<void()> job)
-{
+TimerHandle MainLoop::postAfter(double seconds, std::function<void()> job) {
     const double due = now() + (seconds > 0 ? seconds : 0.0);
     std::uint64_t id = 0;
     {
@@ -168,18 +174,15 @@ TimerHandle MainLoop::postAfter(double seconds, std::function<void()> job)
     return TimerHandle(state_, id);
 }
 
-double MainLoop::now() const
-{
+double MainLoop::now() const {
     return clock_->now();
 }
 
-ManualClock* MainLoop::manualClock() const
-{
+ManualClock* MainLoop::manualClock() const {
     return manual_;
 }
 
-std::size_t MainLoop::runOnce()
-{
+std::size_t MainLoop::runOnce() {
     std::deque<std::function<void()>> jobs;
     {
         std::lock_guard lock(state_->mutex);
@@ -187,7 +190,7 @@ std::size_t MainLoop::runOnce()
     }
     std::size_t ran = 0;
     for (auto& job : jobs) {
-        job();
+        runJob(job);
         job = nullptr;
         ++ran;
     }
@@ -205,14 +208,13 @@ std::size_t MainLoop::runOnce()
             state_->timerDue.erase(first->first.second);
             state_->timers.erase(first);
         }
-        job();
+        runJob(job);
         ++ran;
     }
     return ran;
 }
 
-std::size_t MainLoop::runUntilIdle()
-{
+std::size_t MainLoop::runUntilIdle() {
     std::size_t total = 0;
     while (const auto ran = runOnce()) {
         total += ran;
@@ -220,8 +222,7 @@ std::size_t MainLoop::runUntilIdle()
     return total;
 }
 
-void MainLoop::advance(double seconds)
-{
+void MainLoop::advance(double seconds) {
     if (manual_ == nullptr) {
         throw std::logic_error("MainLoop::advance needs a manual clock");
     }
@@ -238,8 +239,7 @@ void MainLoop::advance(double seconds)
     runUntilIdle();
 }
 
-bool MainLoop::runUntilSettled(double timeoutSeconds)
-{
+bool MainLoop::runUntilSettled(double timeoutSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     for (;;) {
         runUntilIdle();
@@ -256,8 +256,7 @@ bool MainLoop::runUntilSettled(double timeoutSeconds)
     }
 }
 
-bool MainLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds)
-{
+bool MainLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     for (;;) {
         runUntilIdle();
@@ -268,12 +267,12 @@ bool MainLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds
             return false;
         }
         std::unique_lock lock(state_->mutex);
-        state_->changed.wait_for(lock, std::chrono::milliseconds(20), [this] { return !state_->jobs.empty(); });
+        state_->changed.wait_for(lock, std::chrono::milliseconds(20),
+                                 [this] { return !state_->jobs.empty(); });
     }
 }
 
-void MainLoop::waitForWork(double timeoutSeconds)
-{
+void MainLoop::waitForWork(double timeoutSeconds) {
     std::unique_lock lock(state_->mutex);
     if (!state_->jobs.empty()) {
         return;
@@ -285,11 +284,11 @@ void MainLoop::waitForWork(double timeoutSeconds)
     if (wait <= 0) {
         return;
     }
-    state_->changed.wait_for(lock, std::chrono::duration<double>(wait), [this] { return !state_->jobs.empty(); });
+    state_->changed.wait_for(lock, std::chrono::duration<double>(wait),
+                             [this] { return !state_->jobs.empty(); });
 }
 
-std::optional<double> MainLoop::nextTimerDue() const
-{
+std::optional<double> MainLoop::nextTimerDue() const {
     std::lock_guard lock(state_->mutex);
     if (state_->timers.empty()) {
         return std::nullopt;
@@ -297,34 +296,29 @@ std::optional<double> MainLoop::nextTimerDue() const
     return state_->timers.begin()->first.first;
 }
 
-bool MainLoop::hasReadyWork() const
-{
+bool MainLoop::hasReadyWork() const {
     const double time = now();
     std::lock_guard lock(state_->mutex);
     return !state_->jobs.empty() || (!state_->timers.empty() && state_->timers.begin()->first.first <= time);
 }
 
-std::size_t MainLoop::pendingExternalWork() const
-{
+std::size_t MainLoop::pendingExternalWork() const {
     std::lock_guard lock(state_->mutex);
     return state_->externalWork;
 }
 
-ExternalWork MainLoop::beginExternalWork()
-{
+ExternalWork MainLoop::beginExternalWork() {
     std::lock_guard lock(state_->mutex);
     ++state_->externalWork;
     return ExternalWork(state_);
 }
 
-void MainLoop::adoptTask(const std::shared_ptr<detail::TaskContext>& task)
-{
+void MainLoop::adoptTask(const std::shared_ptr<detail::TaskContext>& task) {
     std::lock_guard lock(state_->mutex);
     state_->tasks.emplace(task.get(), task);
 }
 
-void MainLoop::releaseTask(const detail::TaskContext* task)
-{
+void MainLoop::releaseTask(const detail::TaskContext* task) {
     std::weak_ptr<detail::TaskContext> released; // destroyed outside the lock
     std::lock_guard lock(state_->mutex);
     auto found = state_->tasks.find(task);
@@ -336,8 +330,7 @@ void MainLoop::releaseTask(const detail::TaskContext* task)
 
 MainLoopScope::MainLoopScope(MainLoop& loop) : previous_(installedLoop.exchange(&loop)) {}
 
-MainLoopScope::~MainLoopScope()
-{
+MainLoopScope::~MainLoopScope() {
     installedLoop.store(previous_);
 }
 

@@ -28,7 +28,8 @@ public:
 
 private:
     friend class MainLoop;
-    TimerHandle(std::weak_ptr<detail::MainLoopState> loop, std::uint64_t id) : loop_(std::move(loop)), id_(id) {}
+    TimerHandle(std::weak_ptr<detail::MainLoopState> loop, std::uint64_t id)
+        : loop_(std::move(loop)), id_(id) {}
     std::weak_ptr<detail::MainLoopState> loop_;
     std::uint64_t id_ = 0;
 };
@@ -103,6 +104,11 @@ public:
 
     // The thread that made the loop; only it runs the loop's jobs.
     bool isLoopThread() const { return std::this_thread::get_id() == owner_; }
+
+    // Destroys the coroutine frames of the tasks still suspended on this loop and drops every
+    // pending job and timer. The destructor does it too; call it earlier to tear down while the
+    // loop is still installed as current.
+    void shutDown();
 
     // Bookkeeping of tasks homed on this loop, so that tear-down can destroy them.
     void adoptTask(const std::shared_ptr<detail::TaskContext>& task);

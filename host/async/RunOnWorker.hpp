@@ -16,25 +16,28 @@ namespace host {
 
 namespace detail {
 
-template <class R>
-class WorkerAwaiter {
+// Runs a job on another executor (a worker pool, or the task's main loop when no pool is given)
+// and resumes the awaiting task on its own executor with the outcome.
+template <class R> class WorkerAwaiter {
 public:
-    WorkerAwaiter(std::function<R()> job, WorkerPool& pool) : job_(std::move(job)), pool_(&pool) {}
+    WorkerAwaiter(std::function<R()> job, WorkerPool* pool) : job_(std::move(job)), pool_(pool) {}
 
     bool await_ready() const noexcept { return false; }
 
-    void await_suspend(std::coroutine_handle<> awaiting)
-    {
-        auto& task = requireCurrentTask("runOnWorker");
+    void await_suspend(std::coroutine_handle<> awaiting) {
+        auto& task = requireCurrentTask(pool_ != nullptr ? "runOnWorker" : "runOnMainLoop");
         outcome_ = std::make_shared<Outcome>();
         outcome_->waker = std::make_shared<Waker>(task.shared_from_this(), awaiting);
         MainLoop* loop = task.home();
         if (loop == nullptr) {
             return; // the loop is being torn down
         }
-        auto work = std::make_shared<ExternalWork>(loop->beginExternalWork());
+        // Work on a pool posts back later: the loop counts it as pending outside work meanwhile.
+        auto work =
+            std::make_shared<ExternalWork>(pool_ != nullptr ? loop->beginExternalWork() : ExternalWork());
+        Executor& target = pool_ != nullptr ? static_cast<Executor&>(*pool_) : static_cast<Executor&>(*loop);
         // Nothing of this awaiter is touched after execute(): the task may resume at once.
-        pool_->execute([outcome = outcome_, job = std::move(job_), work] {
+        target.execute([outcome = outcome_, job = std::move(job_), work] {
             try {
                 if constexpr (std::is_void_v<R>) {
                     job();
@@ -50,8 +53,7 @@ public:
         });
     }
 
-    R await_resume()
-    {
+    R await_resume() {
         if (outcome_->error) {
             std::rethrow_exception(outcome_->error);
         }
@@ -68,7 +70,7 @@ private:
     };
 
     std::function<R()> job_;
-    WorkerPool* pool_;
+    WorkerPool* pool_; // null: the task's main loop
     std::shared_ptr<Outcome> outcome_;
 };
 
@@ -80,9 +82,16 @@ private:
 // main loop may change meanwhile. Cancelling the task does not stop a running job.
 //     int best = co_await host::runOnWorker([board] { return search(board); });
 template <class F>
-detail::WorkerAwaiter<std::invoke_result_t<F&>> runOnWorker(F job, WorkerPool& pool = WorkerPool::shared())
-{
-    return {std::function<std::invoke_result_t<F&>()>(std::move(job)), pool};
+detail::WorkerAwaiter<std::invoke_result_t<F&>> runOnWorker(F job, WorkerPool& pool = WorkerPool::shared()) {
+    return {std::function<std::invoke_result_t<F&>()>(std::move(job)), &pool};
+}
+
+// Runs `job` on the task's main loop and resumes the awaiting task (on its own executor) with
+// the result: how a task on the worker pool touches main-loop state.
+//     co_await host::runOnMainLoop([weakModel, move] { if (auto model = weakModel.lock()) model->apply(move);
+//     });
+template <class F> detail::WorkerAwaiter<std::invoke_result_t<F&>> runOnMainLoop(F job) {
+    return {std::function<std::invoke_result_t<F&>()>(std::move(job)), nullptr};
 }
 
 } // namespace host

@@ -22,8 +22,7 @@ struct SerialQueue::State : std::enable_shared_from_this<SerialQueue::State> {
     std::deque<std::function<void()>> items;
     bool scheduled = false;
 
-    void add(std::function<void()> item)
-    {
+    void add(std::function<void()> item) {
         bool schedule = false;
         {
             std::lock_guard lock(mutex);
@@ -36,8 +35,7 @@ struct SerialQueue::State : std::enable_shared_from_this<SerialQueue::State> {
     }
 
     // Runs the waiting items in order until none is left.
-    void drain()
-    {
+    void drain() {
         const auto* previous = runningQueue;
         runningQueue = this;
         for (;;) {
@@ -56,8 +54,7 @@ struct SerialQueue::State : std::enable_shared_from_this<SerialQueue::State> {
         runningQueue = previous;
     }
 
-    void runItem(const std::function<void()>& item) const
-    {
+    void runItem(const std::function<void()>& item) const {
         try {
             item();
         } catch (const std::exception& error) {
@@ -68,8 +65,7 @@ struct SerialQueue::State : std::enable_shared_from_this<SerialQueue::State> {
     }
 };
 
-void DelayedItem::cancel() const
-{
+void DelayedItem::cancel() const {
     if (cancelled_) {
         cancelled_->store(true);
         timer_.cancel();
@@ -77,24 +73,19 @@ void DelayedItem::cancel() const
 }
 
 SerialQueue::SerialQueue(std::string label, Executor& target)
-    : state_(std::make_shared<State>(std::move(label), target))
-{
-}
+    : state_(std::make_shared<State>(std::move(label), target)) {}
 
 SerialQueue::~SerialQueue() = default;
 
-const std::string& SerialQueue::label() const
-{
+const std::string& SerialQueue::label() const {
     return state_->label;
 }
 
-void SerialQueue::async(std::function<void()> item)
-{
+void SerialQueue::async(std::function<void()> item) {
     state_->add(std::move(item));
 }
 
-DelayedItem SerialQueue::asyncAfter(double seconds, std::function<void()> item)
-{
+DelayedItem SerialQueue::asyncAfter(double seconds, std::function<void()> item) {
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     std::weak_ptr<State> weakState = state_;
     auto timer = MainLoop::current().postAfter(seconds, [weakState, cancelled, item = std::move(item)] {
@@ -111,13 +102,11 @@ DelayedItem SerialQueue::asyncAfter(double seconds, std::function<void()> item)
     return DelayedItem(std::move(timer), std::move(cancelled));
 }
 
-bool SerialQueue::isCurrent() const
-{
+bool SerialQueue::isCurrent() const {
     return runningQueue == state_.get();
 }
 
-void SerialQueue::runSync(const std::function<void()>& item)
-{
+void SerialQueue::runSync(const std::function<void()>& item) {
     if (isCurrent()) {
         item();
         return;
@@ -137,10 +126,10 @@ void SerialQueue::runSync(const std::function<void()>& item)
     bool done = false;
     state_->add([&] {
         item();
-        {
-            std::lock_guard lock(doneMutex);
-            done = true;
-        }
+        // Notified under the lock: the waiter owns the condition variable and may return
+        // (destroying it) as soon as it sees `done`.
+        std::lock_guard lock(doneMutex);
+        done = true;
         doneSignal.notify_all();
     });
     std::unique_lock lock(doneMutex);

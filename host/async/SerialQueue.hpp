@@ -24,9 +24,7 @@ public:
 private:
     friend class SerialQueue;
     DelayedItem(TimerHandle timer, std::shared_ptr<std::atomic<bool>> cancelled)
-        : timer_(std::move(timer)), cancelled_(std::move(cancelled))
-    {
-    }
+        : timer_(std::move(timer)), cancelled_(std::move(cancelled)) {}
     TimerHandle timer_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
 };
@@ -49,9 +47,7 @@ public:
     // Runs the item after the ones added before it and waits for it; answers its result
     // or rethrows its exception. Called from one of this queue's own items it runs at once;
     // on the main loop's thread with the main loop as target it runs the waiting items inline.
-    template <class F>
-    std::invoke_result_t<F&> sync(F item)
-    {
+    template <class F> std::invoke_result_t<F&> sync(F item) {
         using R = std::invoke_result_t<F&>;
         std::exception_ptr error;
         if constexpr (std::is_void_v<R>) {

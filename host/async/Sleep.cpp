@@ -7,20 +7,17 @@ constexpr int wokeByTimer = 1;
 constexpr int wokeByCancel = 2;
 } // namespace
 
-SleepAwaiter::~SleepAwaiter()
-{
+SleepAwaiter::~SleepAwaiter() {
     cleanUp();
 }
 
-bool SleepAwaiter::await_ready()
-{
+bool SleepAwaiter::await_ready() {
     auto& task = requireCurrentTask("sleepFor");
     cancelledBeforeStart_ = task.isCancelled();
     return cancelledBeforeStart_;
 }
 
-void SleepAwaiter::await_suspend(std::coroutine_handle<> awaiting)
-{
+void SleepAwaiter::await_suspend(std::coroutine_handle<> awaiting) {
     auto& task = *TaskContext::current();
     auto self = task.shared_from_this();
     pending_ = std::make_shared<Pending>();
@@ -36,8 +33,7 @@ void SleepAwaiter::await_suspend(std::coroutine_handle<> awaiting)
     pending->onCancel = CancelRegistration(self, [waker] { waker->wake(wokeByCancel); });
 }
 
-bool SleepAwaiter::await_resume()
-{
+bool SleepAwaiter::await_resume() {
     const bool cancelled = cancelledBeforeStart_ || (pending_ && pending_->waker->reason() == wokeByCancel);
     cleanUp();
     if (cancelled && throwOnCancel_) {
@@ -46,8 +42,7 @@ bool SleepAwaiter::await_resume()
     return !cancelled;
 }
 
-void SleepAwaiter::cleanUp()
-{
+void SleepAwaiter::cleanUp() {
     auto pending = std::move(pending_);
     if (!pending) {
         return;
@@ -57,8 +52,7 @@ void SleepAwaiter::cleanUp()
     pending->onCancel.reset();
 }
 
-void YieldAwaiter::await_suspend(std::coroutine_handle<> awaiting) const
-{
+void YieldAwaiter::await_suspend(std::coroutine_handle<> awaiting) const {
     auto& task = requireCurrentTask("yieldNow");
     task.resume(awaiting);
 }

@@ -50,21 +50,18 @@ public:
 // Suspends the current task for `seconds` of loop time. Ends early when the task is
 // cancelled, before or during the sleep, by throwing CancellationError.
 //     co_await host::sleepFor(0.5);
-inline detail::SleepAwaiter sleepFor(double seconds)
-{
+inline detail::SleepAwaiter sleepFor(double seconds) {
     return {seconds, true};
 }
 
 // Like sleepFor, but never throws: answers true after the full time, false when the
 // sleep ended (or never began) because the task was cancelled.
-inline detail::SleepAwaiter trySleepFor(double seconds)
-{
+inline detail::SleepAwaiter trySleepFor(double seconds) {
     return {seconds, false};
 }
 
 // Lets every job already queued on the task's executor run before the task goes on.
-inline detail::YieldAwaiter yieldNow()
-{
+inline detail::YieldAwaiter yieldNow() {
     return {};
 }
 

@@ -22,8 +22,7 @@ namespace detail {
 // The frame that owns a spawned task's coroutine; it destroys itself when done.
 struct RootCoroutine {
     struct promise_type {
-        RootCoroutine get_return_object() noexcept
-        {
+        RootCoroutine get_return_object() noexcept {
             return {std::coroutine_handle<promise_type>::from_promise(*this)};
         }
         std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -35,21 +34,17 @@ struct RootCoroutine {
 };
 
 // A spawned task: its context plus its outcome and who waits for it.
-template <class T>
-class SpawnedTask final : public TaskContext {
+template <class T> class SpawnedTask final : public TaskContext {
 public:
     using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
     using TaskContext::TaskContext;
 
-    bool isFinished() const override
-    {
+    bool isFinished() const override {
         std::lock_guard lock(mutex_);
         return finished_;
     }
 
-    template <class... Value>
-    void succeed(Value&&... value)
-    {
+    template <class... Value> void succeed(Value&&... value) {
         {
             std::lock_guard lock(mutex_);
             if constexpr (std::is_void_v<T>) {
@@ -61,8 +56,7 @@ public:
         finish();
     }
 
-    void fail(std::exception_ptr error)
-    {
+    void fail(std::exception_ptr error) {
         {
             std::lock_guard lock(mutex_);
             error_ = std::move(error);
@@ -72,8 +66,7 @@ public:
 
     // Registers `callback` to run once the task finishes, on the thread that finishes it.
     // Returns false, without registering, when the task has finished already.
-    bool whenFinished(std::function<void()> callback) override
-    {
+    bool whenFinished(std::function<void()> callback) override {
         std::lock_guard lock(mutex_);
         if (finished_) {
             return false;
@@ -83,8 +76,7 @@ public:
     }
 
     // The outcome of a finished task: its value (a copy when copyable) or its error rethrown.
-    T result()
-    {
+    T result() {
         std::lock_guard lock(mutex_);
         if (!finished_) {
             throw std::logic_error("the task has not finished");
@@ -102,8 +94,7 @@ public:
     }
 
 private:
-    void finish()
-    {
+    void finish() {
         std::vector<std::function<void()>> callbacks;
         {
             std::lock_guard lock(mutex_);
@@ -122,9 +113,7 @@ private:
     std::vector<std::function<void()>> callbacks_;
 };
 
-template <class T, class F>
-RootCoroutine runSpawned(std::shared_ptr<SpawnedTask<T>> task, F makeTask)
-{
+template <class T, class F> RootCoroutine runSpawned(std::shared_ptr<SpawnedTask<T>> task, F makeTask) {
     try {
         if constexpr (std::is_void_v<T>) {
             co_await makeTask();
@@ -138,9 +127,7 @@ RootCoroutine runSpawned(std::shared_ptr<SpawnedTask<T>> task, F makeTask)
     task->rootFinished();
 }
 
-template <class T>
-RootCoroutine runSpawnedTask(std::shared_ptr<SpawnedTask<T>> task, Task<T> body)
-{
+template <class T> RootCoroutine runSpawnedTask(std::shared_ptr<SpawnedTask<T>> task, Task<T> body) {
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(body);
@@ -155,13 +142,11 @@ RootCoroutine runSpawnedTask(std::shared_ptr<SpawnedTask<T>> task, Task<T> body)
 }
 
 // Awaits a spawned task's outcome.
-template <class T>
-struct TaskValueAwaiter {
+template <class T> struct TaskValueAwaiter {
     std::shared_ptr<SpawnedTask<T>> task;
 
     bool await_ready() const { return task->isFinished(); }
-    bool await_suspend(std::coroutine_handle<> awaiting)
-    {
+    bool await_suspend(std::coroutine_handle<> awaiting) {
         auto& current = requireCurrentTask("TaskHandle::value");
         auto waker = std::make_shared<Waker>(current.shared_from_this(), awaiting);
         return task->whenFinished([waker] { waker->wake(); });
@@ -178,8 +163,7 @@ public:
     explicit AnyTask(std::shared_ptr<detail::TaskContext> task) : task_(std::move(task)) {}
 
     bool isValid() const { return static_cast<bool>(task_); }
-    void cancel() const
-    {
+    void cancel() const {
         if (task_) {
             task_->cancel();
         }
@@ -189,13 +173,11 @@ public:
     std::shared_ptr<detail::TaskContext> context() const { return task_; }
 
     // `co_await task.finished()` waits until the task has ended, however it ended.
-    auto finished() const
-    {
+    auto finished() const {
         struct Awaiter {
             std::shared_ptr<detail::TaskContext> task;
             bool await_ready() const { return !task || task->isFinished(); }
-            bool await_suspend(std::coroutine_handle<> awaiting)
-            {
+            bool await_suspend(std::coroutine_handle<> awaiting) {
                 auto& current = detail::requireCurrentTask("AnyTask::finished");
                 auto waker = std::make_shared<detail::Waker>(current.shared_from_this(), awaiting);
                 return task->whenFinished([waker] { waker->wake(); });
@@ -212,24 +194,28 @@ private:
 // The handle spawn() returns. Dropping it neither cancels nor stops the task.
 // `co_await handle.value()` (or `co_await handle`) gives the task's result or rethrows its
 // error, and may be awaited any number of times.
-template <class T>
-class TaskHandle {
+template <class T> class TaskHandle {
 public:
     TaskHandle() = default;
     explicit TaskHandle(std::shared_ptr<detail::SpawnedTask<T>> task) : task_(std::move(task)) {}
 
     bool isValid() const { return static_cast<bool>(task_); }
-    // Asks the task to stop: its sleeps end early, isCancelled() answers true inside it.
+    // Asks the task to stop: its sleeps end early, isCancelled() answers true inside it, its
+    // streams and channel waits end. The task's cancellation handlers run inside this call, on
+    // the calling thread (cancel main-loop tasks from the main loop).
     void cancel() const { task_->cancel(); }
     bool isCancelled() const { return task_->isCancelled(); }
     bool isFinished() const { return task_->isFinished(); }
 
+    // Waits for the task's end even when the awaiting task is cancelled meanwhile.
     detail::TaskValueAwaiter<T> value() const { return {task_}; }
     detail::TaskValueAwaiter<T> operator co_await() const { return {task_}; }
     // The outcome of a finished task, without awaiting; std::logic_error if unfinished.
     T get() const { return task_->result(); }
     // Runs `callback` when the task ends (on the thread that ends it); false if it had already.
-    bool whenFinished(std::function<void()> callback) const { return task_->whenFinished(std::move(callback)); }
+    bool whenFinished(std::function<void()> callback) const {
+        return task_->whenFinished(std::move(callback));
+    }
 
     operator AnyTask() const { return AnyTask(task_); }
     std::shared_ptr<detail::SpawnedTask<T>> state() const { return task_; }
@@ -246,9 +232,7 @@ concept TaskFactory = std::invocable<F&> && detail::IsTask<std::invoke_result_t<
 // so a capturing coroutine lambda is safe here:
 //     auto handle = host::spawn([model]() -> host::Task<int> { co_await host::sleepFor(1); co_return 3; });
 // The task is not a child of the caller: cancelling the caller does not cancel it.
-template <TaskFactory F>
-TaskHandle<TaskValueOf<F>> spawn(F makeTask, RunOn where = RunOn::mainLoop)
-{
+template <TaskFactory F> TaskHandle<TaskValueOf<F>> spawn(F makeTask, RunOn where = RunOn::mainLoop) {
     using T = TaskValueOf<F>;
     auto task = std::make_shared<detail::SpawnedTask<T>>(where, MainLoop::current());
     auto root = detail::runSpawned<T>(task, std::move(makeTask));
@@ -257,9 +241,7 @@ TaskHandle<TaskValueOf<F>> spawn(F makeTask, RunOn where = RunOn::mainLoop)
 }
 
 // Starts an already made task; its coroutine must not capture anything that may die first.
-template <class T>
-TaskHandle<T> spawn(Task<T> body, RunOn where = RunOn::mainLoop)
-{
+template <class T> TaskHandle<T> spawn(Task<T> body, RunOn where = RunOn::mainLoop) {
     auto task = std::make_shared<detail::SpawnedTask<T>>(where, MainLoop::current());
     auto root = detail::runSpawnedTask<T>(task, std::move(body));
     task->start(root.handle);

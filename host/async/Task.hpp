@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -9,19 +10,22 @@
 
 namespace host {
 
-template <class T = void>
-class Task;
+template <class T = void> class Task;
 
 namespace detail {
 
-// Ends a task's coroutine by handing control straight back to whoever awaited it.
+// Awaiting a task runs it inside the awaiter's await_suspend. A task that ends before that call
+// returns lets the awaiting coroutine go on without suspending, so a loop of awaits that finish at
+// once never deepens the stack (GCC does not turn symmetric transfer into tail calls in debug
+// builds). A task that ends later resumes its awaiter from its final suspension. `handedOver`
+// settles which of the two sides came second, also when they run on different worker threads.
 struct TaskFinalAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class Promise>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) const noexcept
-    {
-        if (auto next = self.promise().continuation) {
-            return next;
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) const noexcept {
+        auto& promise = self.promise();
+        if (promise.continuation && promise.handedOver.exchange(true, std::memory_order_acq_rel)) {
+            return promise.continuation;
         }
         return std::noop_coroutine();
     }
@@ -30,6 +34,7 @@ struct TaskFinalAwaiter {
 
 struct TaskPromiseBase {
     std::coroutine_handle<> continuation;
+    std::atomic<bool> handedOver{false};
     std::exception_ptr error;
 
     std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -37,18 +42,12 @@ struct TaskPromiseBase {
     void unhandled_exception() noexcept { error = std::current_exception(); }
 };
 
-template <class T>
-struct TaskPromise : TaskPromiseBase {
+template <class T> struct TaskPromise : TaskPromiseBase {
     std::optional<T> value;
 
     Task<T> get_return_object() noexcept;
-    template <class U>
-    void return_value(U&& result)
-    {
-        value.emplace(std::forward<U>(result));
-    }
-    T takeResult()
-    {
+    template <class U> void return_value(U&& result) { value.emplace(std::forward<U>(result)); }
+    T takeResult() {
         if (error) {
             std::rethrow_exception(error);
         }
@@ -56,12 +55,10 @@ struct TaskPromise : TaskPromiseBase {
     }
 };
 
-template <>
-struct TaskPromise<void> : TaskPromiseBase {
+template <> struct TaskPromise<void> : TaskPromiseBase {
     Task<void> get_return_object() noexcept;
     void return_void() const noexcept {}
-    void takeResult() const
-    {
+    void takeResult() const {
         if (error) {
             std::rethrow_exception(error);
         }
@@ -77,8 +74,7 @@ struct TaskPromise<void> : TaskPromiseBase {
 // Coroutine lambdas: pass the lambda itself to spawn()/TaskGroup::add (they keep it alive
 // while its task runs); calling a capturing lambda in place and keeping only the Task
 // leaves the captures dangling.
-template <class T>
-class [[nodiscard]] Task {
+template <class T> class [[nodiscard]] Task {
 public:
     using promise_type = detail::TaskPromise<T>;
     using ValueType = T;
@@ -86,8 +82,7 @@ public:
     Task() = default;
     explicit Task(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
     Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Task& operator=(Task&& other) noexcept
-    {
+    Task& operator=(Task&& other) noexcept {
         if (this != &other) {
             reset();
             handle_ = std::exchange(other.handle_, {});
@@ -100,15 +95,16 @@ public:
 
     bool isValid() const { return static_cast<bool>(handle_); }
 
-    auto operator co_await() && noexcept
-    {
+    auto operator co_await() && noexcept {
         struct Awaiter {
             std::coroutine_handle<promise_type> handle;
             bool await_ready() const noexcept { return !handle || handle.done(); }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept
-            {
-                handle.promise().continuation = awaiting;
-                return handle;
+            bool await_suspend(std::coroutine_handle<> awaiting) noexcept {
+                auto& promise = handle.promise();
+                promise.continuation = awaiting;
+                handle.resume();
+                // True: the task is still running and will resume us. False: it has finished.
+                return !promise.handedOver.exchange(true, std::memory_order_acq_rel);
             }
             T await_resume() { return handle.promise().takeResult(); }
         };
@@ -116,8 +112,7 @@ public:
     }
 
 private:
-    void reset()
-    {
+    void reset() {
         if (handle_) {
             handle_.destroy();
             handle_ = {};
@@ -128,26 +123,19 @@ private:
 };
 
 namespace detail {
-template <class T>
-Task<T> TaskPromise<T>::get_return_object() noexcept
-{
+template <class T> Task<T> TaskPromise<T>::get_return_object() noexcept {
     return Task<T>(std::coroutine_handle<TaskPromise<T>>::from_promise(*this));
 }
-inline Task<void> TaskPromise<void>::get_return_object() noexcept
-{
+inline Task<void> TaskPromise<void>::get_return_object() noexcept {
     return Task<void>(std::coroutine_handle<TaskPromise<void>>::from_promise(*this));
 }
 
-template <class>
-struct IsTask : std::false_type {};
-template <class T>
-struct IsTask<Task<T>> : std::true_type {};
+template <class> struct IsTask : std::false_type {};
+template <class T> struct IsTask<Task<T>> : std::true_type {};
 } // namespace detail
 
 // The Task type a callable returns, and its value type.
-template <class F>
-using TaskOf = std::invoke_result_t<F&>;
-template <class F>
-using TaskValueOf = typename TaskOf<F>::ValueType;
+template <class F> using TaskOf = std::invoke_result_t<F&>;
+template <class F> using TaskValueOf = typename TaskOf<F>::ValueType;
 
 } // namespace host

@@ -28,27 +28,23 @@ TaskContext::TaskContext(RunOn where, MainLoop& home) : where_(where), home_(&ho
 
 TaskContext::~TaskContext() = default;
 
-TaskContext* TaskContext::current()
-{
+TaskContext* TaskContext::current() {
     return currentTask;
 }
 
-TaskContext& requireCurrentTask(const char* operation)
-{
+TaskContext& requireCurrentTask(const char* operation) {
     if (auto* task = TaskContext::current()) {
         return *task;
     }
     throw std::logic_error(std::string(operation) + " can only be awaited inside a task");
 }
 
-MainLoop* TaskContext::home() const
-{
+MainLoop* TaskContext::home() const {
     std::lock_guard lock(mutex_);
     return home_;
 }
 
-void TaskContext::cancel()
-{
+void TaskContext::cancel() {
     std::vector<std::pair<std::uint64_t, std::function<void()>>> handlers;
     std::vector<std::weak_ptr<TaskContext>> children;
     {
@@ -69,8 +65,7 @@ void TaskContext::cancel()
     }
 }
 
-std::uint64_t TaskContext::addCancelHandler(std::function<void()> handler)
-{
+std::uint64_t TaskContext::addCancelHandler(std::function<void()> handler) {
     {
         std::lock_guard lock(mutex_);
         if (!isCancelled()) {
@@ -83,8 +78,7 @@ std::uint64_t TaskContext::addCancelHandler(std::function<void()> handler)
     return 0;
 }
 
-void TaskContext::removeCancelHandler(std::uint64_t id)
-{
+void TaskContext::removeCancelHandler(std::uint64_t id) {
     if (id == 0) {
         return;
     }
@@ -99,8 +93,7 @@ void TaskContext::removeCancelHandler(std::uint64_t id)
     }
 }
 
-void TaskContext::addChild(const std::shared_ptr<TaskContext>& child)
-{
+void TaskContext::addChild(const std::shared_ptr<TaskContext>& child) {
     {
         std::lock_guard lock(mutex_);
         if (!isCancelled()) {
@@ -112,8 +105,7 @@ void TaskContext::addChild(const std::shared_ptr<TaskContext>& child)
     child->cancel();
 }
 
-void TaskContext::resume(std::coroutine_handle<> handle)
-{
+void TaskContext::resume(std::coroutine_handle<> handle) {
     std::lock_guard lock(mutex_);
     if (tornDown_ || home_ == nullptr) {
         return;
@@ -132,8 +124,7 @@ void TaskContext::resume(std::coroutine_handle<> handle)
     });
 }
 
-void TaskContext::run(std::coroutine_handle<> handle)
-{
+void TaskContext::run(std::coroutine_handle<> handle) {
     {
         std::lock_guard lock(mutex_);
         if (tornDown_) {
@@ -149,8 +140,7 @@ void TaskContext::run(std::coroutine_handle<> handle)
     running_ = false;
 }
 
-void TaskContext::start(std::coroutine_handle<> rootFrame)
-{
+void TaskContext::start(std::coroutine_handle<> rootFrame) {
     MainLoop* home = nullptr;
     {
         std::lock_guard lock(mutex_);
@@ -161,8 +151,7 @@ void TaskContext::start(std::coroutine_handle<> rootFrame)
     resume(rootFrame);
 }
 
-void TaskContext::rootFinished()
-{
+void TaskContext::rootFinished() {
     MainLoop* home = nullptr;
     {
         std::lock_guard lock(mutex_);
@@ -174,8 +163,7 @@ void TaskContext::rootFinished()
     }
 }
 
-void TaskContext::tearDown()
-{
+void TaskContext::tearDown() {
     std::coroutine_handle<> frame;
     bool running = false;
     {
@@ -193,14 +181,13 @@ void TaskContext::tearDown()
     }
 }
 
-CancelRegistration::CancelRegistration(const std::shared_ptr<TaskContext>& task, std::function<void()> handler)
-    : task_(task)
-{
+CancelRegistration::CancelRegistration(const std::shared_ptr<TaskContext>& task,
+                                       std::function<void()> handler)
+    : task_(task) {
     id_ = task->addCancelHandler(std::move(handler));
 }
 
-CancelRegistration& CancelRegistration::operator=(CancelRegistration&& other) noexcept
-{
+CancelRegistration& CancelRegistration::operator=(CancelRegistration&& other) noexcept {
     if (this != &other) {
         reset();
         task_ = std::move(other.task_);
@@ -209,8 +196,7 @@ CancelRegistration& CancelRegistration::operator=(CancelRegistration&& other) no
     return *this;
 }
 
-void CancelRegistration::reset()
-{
+void CancelRegistration::reset() {
     if (id_ != 0) {
         if (auto task = task_.lock()) {
             task->removeCancelHandler(id_);

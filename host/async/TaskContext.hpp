@@ -86,12 +86,9 @@ TaskContext& requireCurrentTask(const char* operation);
 class Waker {
 public:
     Waker(const std::shared_ptr<TaskContext>& task, std::coroutine_handle<> handle)
-        : task_(task), handle_(handle)
-    {
-    }
+        : task_(task), handle_(handle) {}
     // Returns true when this call woke the coroutine. `reason` is kept for the awaiter.
-    bool wake(int reason = 1)
-    {
+    bool wake(int reason = 1) {
         int expected = 0;
         if (!reason_.compare_exchange_strong(expected, reason, std::memory_order_acq_rel)) {
             return false;

@@ -21,13 +21,11 @@ namespace host {
 //     group.add([]() -> host::Task<int> { co_return 1; });
 //     while (auto result = co_await group.next()) { ... }
 // For TaskGroup<void>, next() answers true per finished child and false when none is left.
-template <class T>
-class TaskGroup {
+template <class T> class TaskGroup {
 public:
     using NextResult = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
 
-    TaskGroup() : state_(std::make_shared<State>())
-    {
+    TaskGroup() : state_(std::make_shared<State>()) {
         if (auto* parent = detail::TaskContext::current()) {
             state_->parent = parent->shared_from_this();
         }
@@ -38,9 +36,8 @@ public:
 
     // Starts a child task (on the main loop unless told otherwise).
     template <TaskFactory F>
-        requires std::is_same_v<TaskValueOf<F>, T>
-    void add(F makeTask, RunOn where = RunOn::mainLoop)
-    {
+    requires std::is_same_v<TaskValueOf<F>, T>
+    void add(F makeTask, RunOn where = RunOn::mainLoop) {
         auto child = std::make_shared<detail::SpawnedTask<T>>(where, MainLoop::current());
         bool cancelled = false;
         {
@@ -70,8 +67,7 @@ public:
     }
 
     // Cancels every child, running or added later.
-    void cancelAll()
-    {
+    void cancelAll() {
         std::vector<std::weak_ptr<detail::TaskContext>> children;
         {
             std::lock_guard lock(state_->mutex);
@@ -85,32 +81,27 @@ public:
         }
     }
 
-    bool isCancelled() const
-    {
+    bool isCancelled() const {
         std::lock_guard lock(state_->mutex);
         return state_->cancelled;
     }
 
     // True when no child is running and no result waits to be taken.
-    bool isEmpty() const
-    {
+    bool isEmpty() const {
         std::lock_guard lock(state_->mutex);
         return state_->running == 0 && state_->finished.empty();
     }
 
     // The next child to complete: its value, or its error rethrown. Empty (false for void)
     // when the group has no children left.
-    auto next()
-    {
+    auto next() {
         struct Awaiter {
             std::shared_ptr<State> state;
-            bool await_ready() const
-            {
+            bool await_ready() const {
                 std::lock_guard lock(state->mutex);
                 return !state->finished.empty() || state->running == 0;
             }
-            bool await_suspend(std::coroutine_handle<> awaiting)
-            {
+            bool await_suspend(std::coroutine_handle<> awaiting) {
                 auto& task = detail::requireCurrentTask("TaskGroup::next");
                 std::lock_guard lock(state->mutex);
                 if (!state->finished.empty() || state->running == 0) {
@@ -119,8 +110,7 @@ public:
                 state->waiter = std::make_shared<detail::Waker>(task.shared_from_this(), awaiting);
                 return true;
             }
-            NextResult await_resume()
-            {
+            NextResult await_resume() {
                 std::shared_ptr<detail::SpawnedTask<T>> child;
                 {
                     std::lock_guard lock(state->mutex);
@@ -142,8 +132,7 @@ public:
     }
 
     // Waits for every child, dropping results; rethrows the first error met, after all ended.
-    Task<void> waitForAll()
-    {
+    Task<void> waitForAll() {
         std::exception_ptr firstError;
         for (;;) {
             try {
@@ -171,14 +160,14 @@ private:
         std::deque<std::shared_ptr<detail::SpawnedTask<T>>> finished;
         std::shared_ptr<detail::Waker> waiter;
 
-        void childFinished(const std::shared_ptr<detail::SpawnedTask<T>>& child)
-        {
+        void childFinished(const std::shared_ptr<detail::SpawnedTask<T>>& child) {
             std::shared_ptr<detail::Waker> waker;
             {
                 std::lock_guard lock(mutex);
                 --running;
                 finished.push_back(child);
-                std::erase_if(children, [&](const auto& weak) { return weak.expired() || weak.lock() == child; });
+                std::erase_if(children,
+                              [&](const auto& weak) { return weak.expired() || weak.lock() == child; });
                 waker = std::move(waiter);
             }
             if (waker) {

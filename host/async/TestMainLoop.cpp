@@ -3,12 +3,9 @@
 namespace host {
 
 TestMainLoop::TestMainLoop(double startTime)
-    : clock_(std::make_shared<ManualClock>(startTime)), loop_(clock_), scope_(loop_)
-{
-}
+    : clock_(std::make_shared<ManualClock>(startTime)), loop_(clock_), scope_(loop_) {}
 
-bool TestMainLoop::runUntil(const std::function<bool()>& done, double maxSeconds)
-{
+bool TestMainLoop::runUntil(const std::function<bool()>& done, double maxSeconds) {
     const double limit = now() + maxSeconds;
     for (;;) {
         if (!loop_.runUntilSettled()) {

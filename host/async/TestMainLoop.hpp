@@ -18,6 +18,8 @@ namespace host {
 class TestMainLoop {
 public:
     explicit TestMainLoop(double startTime = 0.0);
+    // Tears the tasks down while the loop is still current.
+    ~TestMainLoop() { loop_.shutDown(); }
     TestMainLoop(const TestMainLoop&) = delete;
     TestMainLoop& operator=(const TestMainLoop&) = delete;
 
@@ -28,7 +30,9 @@ public:
     void advance(double seconds) { loop_.advance(seconds); }
     std::size_t runUntilIdle() { return loop_.runUntilIdle(); }
     // Runs until idle and every worker job that posts back has done so.
-    bool runUntilSettled(double realTimeoutSeconds = 30.0) { return loop_.runUntilSettled(realTimeoutSeconds); }
+    bool runUntilSettled(double realTimeoutSeconds = 30.0) {
+        return loop_.runUntilSettled(realTimeoutSeconds);
+    }
 
     // Runs everything, waiting for worker jobs and, when nothing else can happen, moving the
     // clock to the next timer, until `done` answers true. False when nothing is left to run
@@ -37,9 +41,7 @@ public:
 
     // Runs until the task has finished and returns its result (or rethrows its error).
     // Throws std::logic_error when the task can never finish.
-    template <class T>
-    T finish(const TaskHandle<T>& task)
-    {
+    template <class T> T finish(const TaskHandle<T>& task) {
         if (!runUntil([&task] { return task.isFinished(); })) {
             throw std::logic_error("the task never finished");
         }
@@ -47,9 +49,7 @@ public:
     }
 
     // Spawns the task on this loop and finishes it.
-    template <TaskFactory F>
-    TaskValueOf<F> run(F makeTask, RunOn where = RunOn::mainLoop)
-    {
+    template <TaskFactory F> TaskValueOf<F> run(F makeTask, RunOn where = RunOn::mainLoop) {
         return finish(spawn(std::move(makeTask), where));
     }
 

@@ -11,8 +11,7 @@ namespace {
 thread_local const WorkerPool* currentPool = nullptr;
 }
 
-WorkerPool::WorkerPool(std::size_t threadCount)
-{
+WorkerPool::WorkerPool(std::size_t threadCount) {
     threadCount = std::max<std::size_t>(threadCount, 1);
     threads_.reserve(threadCount);
     for (std::size_t i = 0; i < threadCount; ++i) {
@@ -20,8 +19,7 @@ WorkerPool::WorkerPool(std::size_t threadCount)
     }
 }
 
-WorkerPool::~WorkerPool()
-{
+WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -32,14 +30,12 @@ WorkerPool::~WorkerPool()
     }
 }
 
-WorkerPool& WorkerPool::shared()
-{
+WorkerPool& WorkerPool::shared() {
     static WorkerPool pool(std::max(2u, std::thread::hardware_concurrency()) - 1);
     return pool;
 }
 
-void WorkerPool::execute(std::function<void()> job)
-{
+void WorkerPool::execute(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -47,13 +43,11 @@ void WorkerPool::execute(std::function<void()> job)
     wake_.notify_one();
 }
 
-bool WorkerPool::isWorkerThread() const
-{
+bool WorkerPool::isWorkerThread() const {
     return currentPool == this;
 }
 
-void WorkerPool::work()
-{
+void WorkerPool::work() {
     currentPool = this;
     for (;;) {
         std::function<void()> job;

@@ -10,17 +10,12 @@ std::atomic<std::uint64_t> nextId{1};
 }
 
 AnyCancellable::AnyCancellable(std::function<void()> cancelAction)
-    : cancelAction_(std::move(cancelAction)), id_(nextId.fetch_add(1))
-{
-}
+    : cancelAction_(std::move(cancelAction)), id_(nextId.fetch_add(1)) {}
 
 AnyCancellable::AnyCancellable(AnyCancellable&& other) noexcept
-    : cancelAction_(std::exchange(other.cancelAction_, nullptr)), id_(other.id_)
-{
-}
+    : cancelAction_(std::exchange(other.cancelAction_, nullptr)), id_(other.id_) {}
 
-AnyCancellable& AnyCancellable::operator=(AnyCancellable&& other) noexcept
-{
+AnyCancellable& AnyCancellable::operator=(AnyCancellable&& other) noexcept {
     if (this != &other) {
         cancel();
         cancelAction_ = std::exchange(other.cancelAction_, nullptr);
@@ -29,25 +24,21 @@ AnyCancellable& AnyCancellable::operator=(AnyCancellable&& other) noexcept
     return *this;
 }
 
-AnyCancellable::~AnyCancellable()
-{
+AnyCancellable::~AnyCancellable() {
     cancel();
 }
 
-void AnyCancellable::cancel() const
-{
+void AnyCancellable::cancel() const {
     if (auto action = std::exchange(cancelAction_, nullptr)) {
         action();
     }
 }
 
-void AnyCancellable::store(std::vector<AnyCancellable>& cancellables) &&
-{
+void AnyCancellable::store(std::vector<AnyCancellable>& cancellables) && {
     cancellables.push_back(std::move(*this));
 }
 
-void AnyCancellable::store(std::set<AnyCancellable>& cancellables) &&
-{
+void AnyCancellable::store(std::set<AnyCancellable>& cancellables) && {
     cancellables.insert(std::move(*this));
 }
 

@@ -11,23 +11,20 @@ namespace host {
 
 // Holds a current value: a new subscriber receives it at once, then every value sent.
 // send() stores the value before handing it on. Copies share one subject.
-template <class T>
-class CurrentValueSubject {
+template <class T> class CurrentValueSubject {
 public:
     using Output = T;
 
     explicit CurrentValueSubject(T initial) : state_(std::make_shared<State>(std::move(initial))) {}
 
-    T value() const
-    {
+    T value() const {
         std::lock_guard lock(state_->mutex);
         return state_->value;
     }
     // The same as send().
     void setValue(const T& value) const { send(value); }
 
-    void send(const T& value) const
-    {
+    void send(const T& value) const {
         if (state_->core->isCompleted()) {
             return;
         }
@@ -39,21 +36,21 @@ public:
     }
     void send(const Completion& completion) const { state_->core->complete(completion); }
 
-    AnyCancellable subscribe(Subscriber<T> subscriber) const { return state_->subscribe(std::move(subscriber)); }
-    AnyCancellable sink(std::function<void(const T&)> receiveValue) const
-    {
+    AnyCancellable subscribe(Subscriber<T> subscriber) const {
+        return state_->subscribe(std::move(subscriber));
+    }
+    AnyCancellable sink(std::function<void(const T&)> receiveValue) const {
         return subscribe({std::move(receiveValue), nullptr});
     }
     AnyCancellable sink(std::function<void(const Completion&)> receiveCompletion,
-                        std::function<void(const T&)> receiveValue) const
-    {
+                        std::function<void(const T&)> receiveValue) const {
         return subscribe({std::move(receiveValue), std::move(receiveCompletion)});
     }
 
-    AnyPublisher<T> eraseToAnyPublisher() const
-    {
+    AnyPublisher<T> eraseToAnyPublisher() const {
         auto state = state_;
-        return AnyPublisher<T>([state](Subscriber<T> subscriber) { return state->subscribe(std::move(subscriber)); });
+        return AnyPublisher<T>(
+            [state](Subscriber<T> subscriber) { return state->subscribe(std::move(subscriber)); });
     }
 
     std::size_t subscriberCount() const { return state_->core->subscriberCount(); }
@@ -61,8 +58,7 @@ public:
 private:
     struct State {
         explicit State(T initial) : value(std::move(initial)) {}
-        AnyCancellable subscribe(Subscriber<T> subscriber)
-        {
+        AnyCancellable subscribe(Subscriber<T> subscriber) {
             std::optional<T> current;
             {
                 std::lock_guard lock(mutex);

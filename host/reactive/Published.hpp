@@ -15,8 +15,7 @@ namespace host {
 //     host::Published<bool> isSpatial{false};
 //     isSpatial.publisher().sink([](bool spatial) { ... }).store(subscriptions);
 //     isSpatial = true;
-template <class T>
-class Published {
+template <class T> class Published {
 public:
     explicit Published(T initial = T{}) : state_(std::make_shared<State>(std::move(initial))) {}
     Published(const Published&) = delete;
@@ -26,28 +25,23 @@ public:
     operator const T&() const { return state_->value; }
     const T* operator->() const { return &state_->value; }
 
-    void set(T value)
-    {
+    void set(T value) {
         state_->core->send(value);
         state_->value = std::move(value);
     }
-    Published& operator=(T value)
-    {
+    Published& operator=(T value) {
         set(std::move(value));
         return *this;
     }
 
     // Changes the value in place (for containers); subscribers receive the changed copy first.
-    template <class F>
-    void modify(F change)
-    {
+    template <class F> void modify(F change) {
         T copy = state_->value;
         change(copy);
         set(std::move(copy));
     }
 
-    AnyPublisher<T> publisher() const
-    {
+    AnyPublisher<T> publisher() const {
         std::weak_ptr<State> weakState = state_;
         auto core = state_->core;
         return AnyPublisher<T>([weakState, core](Subscriber<T> subscriber) {

@@ -24,16 +24,14 @@ struct Completion {
 };
 
 // The receiving end of a subscription. Either function may be empty.
-template <class T>
-struct Subscriber {
+template <class T> struct Subscriber {
     std::function<void(const T&)> receive;
     std::function<void(const Completion&)> complete;
 };
 
 // A type-erased source of values: subscribing hands back the subscription, which ends when
 // the AnyCancellable is cancelled or destroyed. Cheap to copy.
-template <class T>
-class AnyPublisher {
+template <class T> class AnyPublisher {
 public:
     using Output = T;
     using SubscribeFunction = std::function<AnyCancellable(Subscriber<T>)>;
@@ -42,23 +40,19 @@ public:
 
     AnyCancellable subscribe(Subscriber<T> subscriber) const { return subscribe_(std::move(subscriber)); }
 
-    AnyCancellable sink(std::function<void(const T&)> receiveValue) const
-    {
+    AnyCancellable sink(std::function<void(const T&)> receiveValue) const {
         return subscribe({std::move(receiveValue), nullptr});
     }
 
     AnyCancellable sink(std::function<void(const Completion&)> receiveCompletion,
-                        std::function<void(const T&)> receiveValue) const
-    {
+                        std::function<void(const T&)> receiveValue) const {
         return subscribe({std::move(receiveValue), std::move(receiveCompletion)});
     }
 
     const AnyPublisher& eraseToAnyPublisher() const { return *this; }
 
     // Each value transformed.
-    template <class F>
-    AnyPublisher<std::invoke_result_t<F&, const T&>> map(F transform) const
-    {
+    template <class F> AnyPublisher<std::invoke_result_t<F&, const T&>> map(F transform) const {
         using U = std::invoke_result_t<F&, const T&>;
         auto upstream = *this;
         return AnyPublisher<U>([upstream, transform](Subscriber<U> downstream) {
@@ -73,8 +67,7 @@ public:
     }
 
     // Only the first value, then a normal completion; the upstream subscription ends there.
-    AnyPublisher first() const
-    {
+    AnyPublisher first() const {
         auto upstream = *this;
         return AnyPublisher([upstream](Subscriber<T> downstream) {
             struct Link {
@@ -83,31 +76,30 @@ public:
             };
             auto link = std::make_shared<Link>();
             std::weak_ptr<Link> weakLink = link;
-            auto subscription = upstream.subscribe(
-                {[weakLink, downstream](const T& value) {
-                     auto held = weakLink.lock();
-                     if (!held || held->done) {
-                         return;
-                     }
-                     held->done = true;
-                     if (downstream.receive) {
-                         downstream.receive(value);
-                     }
-                     if (downstream.complete) {
-                         downstream.complete(Completion::finished());
-                     }
-                     held->upstream.cancel();
-                 },
-                 [weakLink, downstream](const Completion& completion) {
-                     auto held = weakLink.lock();
-                     if (!held || held->done) {
-                         return;
-                     }
-                     held->done = true;
-                     if (downstream.complete) {
-                         downstream.complete(completion);
-                     }
-                 }});
+            auto subscription = upstream.subscribe({[weakLink, downstream](const T& value) {
+                                                        auto held = weakLink.lock();
+                                                        if (!held || held->done) {
+                                                            return;
+                                                        }
+                                                        held->done = true;
+                                                        if (downstream.receive) {
+                                                            downstream.receive(value);
+                                                        }
+                                                        if (downstream.complete) {
+                                                            downstream.complete(Completion::finished());
+                                                        }
+                                                        held->upstream.cancel();
+                                                    },
+                                                    [weakLink, downstream](const Completion& completion) {
+                                                        auto held = weakLink.lock();
+                                                        if (!held || held->done) {
+                                                            return;
+                                                        }
+                                                        held->done = true;
+                                                        if (downstream.complete) {
+                                                            downstream.complete(completion);
+                                                        }
+                                                    }});
             if (link->done) {
                 subscription.cancel(); // the value came while subscribing
             } else {

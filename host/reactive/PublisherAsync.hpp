@@ -19,9 +19,7 @@ public:
 
 namespace detail {
 
-template <class T>
-Task<T> firstValueOf(AnyPublisher<T> publisher)
-{
+template <class T> Task<T> firstValueOf(AnyPublisher<T> publisher) {
     // Bound to names before the co_await (see host/async/README.md on GCC 12).
     auto subscribeFirst = [publisher](CheckedContinuation<T> continuation) {
         struct Holder {
@@ -55,22 +53,19 @@ Task<T> firstValueOf(AnyPublisher<T> publisher)
 // Awaits the first value of a publisher (a subject, a Published's publisher, an AnyPublisher).
 // A failure completion is thrown; a normal completion without any value throws
 // PublisherFinishedWithoutValueError. Call it qualified: `co_await host::async(subject)`.
-template <class P>
-Task<typename P::Output> async(const P& publisher)
-{
-    return detail::firstValueOf<typename P::Output>(AnyPublisher<typename P::Output>(publisher.eraseToAnyPublisher()));
+template <class P> Task<typename P::Output> async(const P& publisher) {
+    return detail::firstValueOf<typename P::Output>(
+        AnyPublisher<typename P::Output>(publisher.eraseToAnyPublisher()));
 }
 
 // A stream of a publisher's values from now on. The publisher's completion is not observed:
 // the stream ends only when its consumer cancels or discards it, which ends the subscription.
-template <class P>
-AsyncStream<typename P::Output> asyncStream(const P& publisher)
-{
+template <class P> AsyncStream<typename P::Output> asyncStream(const P& publisher) {
     using T = typename P::Output;
     const AnyPublisher<T> source(publisher.eraseToAnyPublisher());
     return AsyncStream<T>([&source](typename AsyncStream<T>::Continuation continuation) {
-        auto subscription =
-            std::make_shared<AnyCancellable>(source.sink([continuation](const T& value) { continuation.yield(value); }));
+        auto subscription = std::make_shared<AnyCancellable>(
+            source.sink([continuation](const T& value) { continuation.yield(value); }));
         continuation.setOnTermination([subscription](StreamTermination) { subscription->cancel(); });
     });
 }

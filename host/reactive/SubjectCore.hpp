@@ -14,16 +14,14 @@ namespace host::detail {
 // The subscriber list shared by the subjects. Delivery works on a snapshot, so subscribers
 // may subscribe, cancel or send again from inside a callback; one cancelled during a
 // delivery receives nothing more.
-template <class T>
-class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
+template <class T> class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
 public:
     struct Entry {
         Subscriber<T> subscriber;
         std::atomic<bool> active{true};
     };
 
-    AnyCancellable add(Subscriber<T> subscriber, const std::optional<T>& initial)
-    {
+    AnyCancellable add(Subscriber<T> subscriber, const std::optional<T>& initial) {
         auto entry = std::make_shared<Entry>();
         entry->subscriber = std::move(subscriber);
         std::optional<Completion> ended;
@@ -52,8 +50,7 @@ public:
         });
     }
 
-    void send(const T& value)
-    {
+    void send(const T& value) {
         for (auto& entry : snapshot()) {
             if (entry->active && entry->subscriber.receive) {
                 entry->subscriber.receive(value);
@@ -61,8 +58,7 @@ public:
         }
     }
 
-    void complete(const Completion& completion)
-    {
+    void complete(const Completion& completion) {
         std::vector<std::shared_ptr<Entry>> entries;
         {
             std::lock_guard lock(mutex_);
@@ -82,27 +78,23 @@ public:
         }
     }
 
-    bool isCompleted() const
-    {
+    bool isCompleted() const {
         std::lock_guard lock(mutex_);
         return completion_.has_value();
     }
 
-    std::size_t subscriberCount() const
-    {
+    std::size_t subscriberCount() const {
         std::lock_guard lock(mutex_);
         return entries_.size();
     }
 
 private:
-    std::vector<std::shared_ptr<Entry>> snapshot() const
-    {
+    std::vector<std::shared_ptr<Entry>> snapshot() const {
         std::lock_guard lock(mutex_);
         return entries_;
     }
 
-    void remove(const std::shared_ptr<Entry>& entry)
-    {
+    void remove(const std::shared_ptr<Entry>& entry) {
         if (!entry) {
             return;
         }

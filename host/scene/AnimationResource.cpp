@@ -11,9 +11,11 @@ namespace {
 // Index of the last key at or before `time` and the blend factor towards the next.
 template <typename T, typename Mix>
 T sampleChannel(const std::vector<float>& times, const std::vector<T>& values, double time, Mix mix) {
-    if (times.size() == 1 || time <= times.front()) return values.front();
-    if (time >= times.back()) return values.back();
-    auto it = std::upper_bound(times.begin(), times.end(), static_cast<float>(time));
+    // Keys are floats: compare in float, or a double just below a key would search past the end.
+    const float at = static_cast<float>(time);
+    if (times.size() == 1 || at <= times.front()) return values.front();
+    if (at >= times.back()) return values.back();
+    auto it = std::upper_bound(times.begin(), times.end(), at);
     std::size_t i = static_cast<std::size_t>(it - times.begin());
     float t0 = times[i - 1], t1 = times[i];
     float f = t1 > t0 ? static_cast<float>((time - t0) / (t1 - t0)) : 1.0f;

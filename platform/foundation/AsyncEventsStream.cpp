@@ -4,8 +4,7 @@
 
 namespace platform::detail {
 
-void failSecondEventsConsumer()
-{
+void failSecondEventsConsumer() {
     fatalError("some other code are already operating on the stream and there can only be one at a time");
 }
 

@@ -40,15 +40,16 @@ public:
     };
 
     // The consumer's stream holds the object weakly, so the object needs shared ownership.
-    static std::shared_ptr<AsyncEventsStream> create() { return std::shared_ptr<AsyncEventsStream>(new AsyncEventsStream()); }
+    static std::shared_ptr<AsyncEventsStream> create() {
+        return std::shared_ptr<AsyncEventsStream>(new AsyncEventsStream());
+    }
 
     AsyncEventsStream(const AsyncEventsStream&) = delete;
     AsyncEventsStream& operator=(const AsyncEventsStream&) = delete;
 
     // Attaches a new consumer and replays the buffer into its stream. Only one consumer may be
     // attached at a time: asking again before the first one ended stops the program.
-    Stream events()
-    {
+    Stream events() {
         if (continuation_) {
             detail::failSecondEventsConsumer();
         }
@@ -66,8 +67,7 @@ public:
     }
 
     // Delivers the event to the attached consumer, or buffers it.
-    void send(Event event)
-    {
+    void send(Event event) {
         if (!continuation_) {
             bufferedEvents_.push_back(BufferedEvent{typename BufferedEvent::Yield{std::move(event)}});
             return;
@@ -77,8 +77,7 @@ public:
 
     // Ends the attached consumer's stream (which frees the object for a next consumer), or
     // buffers the finish.
-    void finish()
-    {
+    void finish() {
         if (!continuation_) {
             bufferedEvents_.push_back(BufferedEvent{typename BufferedEvent::Finish{}});
             return;
@@ -96,8 +95,7 @@ private:
 
     // Sends the buffered events to the consumer that just attached. At the first buffered
     // finish the walk stops and the whole buffer is kept; otherwise the buffer is emptied.
-    void replayBuffer()
-    {
+    void replayBuffer() {
         const auto entries = bufferedEvents_;
         for (const auto& entry : entries) {
             if (entry.isFinish()) {

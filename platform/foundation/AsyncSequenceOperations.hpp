@@ -20,16 +20,15 @@
 // that captures by value to a name before writing it in a co_await (see host/async/README.md).
 namespace platform {
 
-template <class Sequence>
-using SequenceElement = std::ranges::range_value_t<Sequence>;
+template <class Sequence> using SequenceElement = std::ranges::range_value_t<Sequence>;
 
 template <class F, class Element>
 using AsyncResultOf = typename std::invoke_result_t<F&, const Element&>::ValueType;
 
 // One result per element, in element order.
 template <std::ranges::input_range Sequence, class F>
-host::Task<std::vector<AsyncResultOf<F, SequenceElement<Sequence>>>> asyncMap(Sequence sequence, F transform)
-{
+host::Task<std::vector<AsyncResultOf<F, SequenceElement<Sequence>>>> asyncMap(Sequence sequence,
+                                                                              F transform) {
     std::vector<AsyncResultOf<F, SequenceElement<Sequence>>> results;
     for (const auto& element : sequence) {
         results.push_back(co_await transform(element));
@@ -39,9 +38,8 @@ host::Task<std::vector<AsyncResultOf<F, SequenceElement<Sequence>>>> asyncMap(Se
 
 // The results that are not empty, in element order.
 template <std::ranges::input_range Sequence, class F>
-host::Task<std::vector<typename AsyncResultOf<F, SequenceElement<Sequence>>::value_type>> asyncCompactMap(Sequence sequence,
-                                                                                                           F transform)
-{
+host::Task<std::vector<typename AsyncResultOf<F, SequenceElement<Sequence>>::value_type>>
+asyncCompactMap(Sequence sequence, F transform) {
     std::vector<typename AsyncResultOf<F, SequenceElement<Sequence>>::value_type> results;
     for (const auto& element : sequence) {
         auto result = co_await transform(element);
@@ -54,8 +52,7 @@ host::Task<std::vector<typename AsyncResultOf<F, SequenceElement<Sequence>>::val
 
 // The first element the predicate accepts; the predicate is not asked about later elements.
 template <std::ranges::input_range Sequence, class F>
-host::Task<std::optional<SequenceElement<Sequence>>> asyncFirst(Sequence sequence, F predicate)
-{
+host::Task<std::optional<SequenceElement<Sequence>>> asyncFirst(Sequence sequence, F predicate) {
     for (const auto& element : sequence) {
         if (co_await predicate(element)) {
             co_return element;
@@ -66,8 +63,7 @@ host::Task<std::optional<SequenceElement<Sequence>>> asyncFirst(Sequence sequenc
 
 // The elements the predicate accepts, in order.
 template <std::ranges::input_range Sequence, class F>
-host::Task<std::vector<SequenceElement<Sequence>>> asyncFilter(Sequence sequence, F predicate)
-{
+host::Task<std::vector<SequenceElement<Sequence>>> asyncFilter(Sequence sequence, F predicate) {
     std::vector<SequenceElement<Sequence>> kept;
     for (const auto& element : sequence) {
         if (co_await predicate(element)) {
@@ -79,8 +75,7 @@ host::Task<std::vector<SequenceElement<Sequence>>> asyncFilter(Sequence sequence
 
 // Folds from the first element to the last: each result replaces the running value.
 template <std::ranges::input_range Sequence, class R, class F>
-host::Task<R> asyncReduce(Sequence sequence, R initial, F combine)
-{
+host::Task<R> asyncReduce(Sequence sequence, R initial, F combine) {
     R running = std::move(initial);
     for (const auto& element : sequence) {
         running = co_await combine(std::move(running), element);
@@ -90,8 +85,7 @@ host::Task<R> asyncReduce(Sequence sequence, R initial, F combine)
 
 // Calls the closure on each element in order.
 template <std::ranges::input_range Sequence, class F>
-host::Task<void> asyncForEach(Sequence sequence, F body)
-{
+host::Task<void> asyncForEach(Sequence sequence, F body) {
     for (const auto& element : sequence) {
         co_await body(element);
     }
@@ -100,8 +94,7 @@ host::Task<void> asyncForEach(Sequence sequence, F body)
 // Runs the closure for every element at the same time, as children on the worker pool, and
 // returns when all have finished. A child's error is rethrown after all have finished.
 template <std::ranges::input_range Sequence, class F>
-host::Task<void> concurrentForEach(Sequence sequence, F body)
-{
+host::Task<void> concurrentForEach(Sequence sequence, F body) {
     host::TaskGroup<void> children;
     for (const auto& element : sequence) {
         children.add([body, element]() mutable { return body(element); }, host::RunOn::workerPool);
@@ -113,12 +106,13 @@ host::Task<void> concurrentForEach(Sequence sequence, F body)
 // then awaits the results in element order. The first failure met in that order is thrown; tasks
 // later in the list are neither awaited nor cancelled and run to their end.
 template <std::ranges::input_range Sequence, class F>
-host::Task<std::vector<AsyncResultOf<F, SequenceElement<Sequence>>>> concurrentMap(Sequence sequence, F transform)
-{
+host::Task<std::vector<AsyncResultOf<F, SequenceElement<Sequence>>>> concurrentMap(Sequence sequence,
+                                                                                   F transform) {
     using T = AsyncResultOf<F, SequenceElement<Sequence>>;
     std::vector<host::TaskHandle<T>> tasks;
     for (const auto& element : sequence) {
-        tasks.push_back(host::spawn([transform, element]() mutable { return transform(element); }, host::RunOn::workerPool));
+        tasks.push_back(host::spawn([transform, element]() mutable { return transform(element); },
+                                    host::RunOn::workerPool));
     }
     std::vector<T> results;
     results.reserve(tasks.size());

@@ -18,8 +18,7 @@ namespace detail {
 
 template <class Element, class Result, class Transform>
 host::Task<void> mapElements(host::AsyncStream<Element> source, Transform transform,
-                             typename host::AsyncStream<Result>::Continuation mapped)
-{
+                             typename host::AsyncStream<Result>::Continuation mapped) {
     while (auto element = co_await source.next()) {
         if constexpr (host::detail::IsTask<std::invoke_result_t<Transform&, Element>>::value) {
             auto result = co_await transform(std::move(*element));
@@ -31,16 +30,13 @@ host::Task<void> mapElements(host::AsyncStream<Element> source, Transform transf
     mapped.finish();
 }
 
-template <class Transform, class Element>
-struct MappedElement {
-    using Called = std::invoke_result_t<Transform&, Element>;
+// The element type of a mapped stream: the transform's result, or the value of the task it returns.
+template <class Called, bool = host::detail::IsTask<Called>::value> struct MappedValue {
     using type = Called;
 };
+template <class Called> struct MappedValue<Called, true> { using type = typename Called::ValueType; };
 template <class Transform, class Element>
-    requires host::detail::IsTask<std::invoke_result_t<Transform&, Element>>::value
-struct MappedElement<Transform, Element> {
-    using type = typename std::invoke_result_t<Transform&, Element>::ValueType;
-};
+using MappedElement = typename MappedValue<std::invoke_result_t<Transform&, Element>>::type;
 
 } // namespace detail
 
@@ -51,14 +47,14 @@ struct MappedElement<Transform, Element> {
 // main loop (MainLoop::current() at the call).
 template <class Element, class Transform>
 auto map(host::AsyncStream<Element> source, Transform transform)
-    -> host::AsyncStream<typename detail::MappedElement<Transform, Element>::type>
-{
-    using Result = typename detail::MappedElement<Transform, Element>::type;
+    -> host::AsyncStream<detail::MappedElement<Transform, Element>> {
+    using Result = detail::MappedElement<Transform, Element>;
     using Stream = host::AsyncStream<Result>;
     return Stream([&source, &transform](typename Stream::Continuation mapped) {
-        auto mapping = host::spawn([source = std::move(source), transform = std::move(transform), mapped]() mutable {
-            return detail::mapElements<Element, Result>(std::move(source), std::move(transform), mapped);
-        });
+        auto mapping =
+            host::spawn([source = std::move(source), transform = std::move(transform), mapped]() mutable {
+                return detail::mapElements<Element, Result>(std::move(source), std::move(transform), mapped);
+            });
         mapped.setOnTermination([mapping, mapped](host::StreamTermination) {
             mapping.cancel();
             mapped.setOnTermination(nullptr);

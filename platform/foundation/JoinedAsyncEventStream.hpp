@@ -16,8 +16,8 @@ namespace detail {
 // Forwards one source into the merged stream. Answers true when the source ended by itself,
 // false when the forwarding was cancelled.
 template <class Element>
-host::Task<bool> forwardSource(host::AsyncStream<Element> source, typename host::AsyncStream<Element>::Continuation merged)
-{
+host::Task<bool> forwardSource(host::AsyncStream<Element> source,
+                               typename host::AsyncStream<Element>::Continuation merged) {
     while (auto element = co_await source.next()) {
         if (!host::isCancelled()) {
             merged.yield(std::move(*element));
@@ -29,8 +29,7 @@ host::Task<bool> forwardSource(host::AsyncStream<Element> source, typename host:
 // Runs every source as a child and finishes the merged stream when the first one ends by itself.
 template <class Element>
 host::Task<void> mergeSources(std::vector<host::AsyncStream<Element>> sources,
-                              typename host::AsyncStream<Element>::Continuation merged)
-{
+                              typename host::AsyncStream<Element>::Continuation merged) {
     host::TaskGroup<bool> children;
     for (auto& source : sources) {
         children.add([source = std::move(source), merged]() mutable {
@@ -54,8 +53,7 @@ host::Task<void> mergeSources(std::vector<host::AsyncStream<Element>> sources,
 // discarded, which frees an AsyncEventsStream behind it for a next consumer.
 //
 // The merging task only forwards, so it runs on the main loop (MainLoop::current() at creation).
-template <class Element>
-class JoinedAsyncEventStream {
+template <class Element> class JoinedAsyncEventStream {
 public:
     using Stream = host::AsyncStream<Element>;
 
@@ -68,9 +66,7 @@ public:
                   merging.cancel();
                   merged.setOnTermination(nullptr);
               });
-          })
-    {
-    }
+          }) {}
 
     // The merged stream, for its one consumer (who may also move it out).
     Stream& events() { return events_; }

@@ -15,8 +15,7 @@ namespace host {
 namespace {
 
 // Reads a stream to its end, recording what arrived.
-Task<std::vector<int>> drain(AsyncStream<int> stream)
-{
+Task<std::vector<int>> drain(AsyncStream<int> stream) {
     std::vector<int> seen;
     while (auto value = co_await stream.next()) {
         seen.push_back(*value);
@@ -24,8 +23,7 @@ Task<std::vector<int>> drain(AsyncStream<int> stream)
     co_return seen;
 }
 
-TEST(AsyncStreamTests, DeliversBufferedThenLaterElementsThenTheEnd)
-{
+TEST(AsyncStreamTests, DeliversBufferedThenLaterElementsThenTheEnd) {
     TestMainLoop test;
     std::vector<StreamTermination> terminations;
     std::optional<AsyncStream<int>::Continuation> producer;
@@ -47,12 +45,12 @@ TEST(AsyncStreamTests, DeliversBufferedThenLaterElementsThenTheEnd)
     EXPECT_EQ(terminations.size(), 1u);
 }
 
-TEST(AsyncStreamTests, CancellingTheConsumerTerminatesOnceAndDropsTheBuffer)
-{
+TEST(AsyncStreamTests, CancellingTheConsumerTerminatesOnceAndDropsTheBuffer) {
     TestMainLoop test;
     auto [stream, producer] = AsyncStream<int>::makeStream();
     int cancelledCount = 0;
-    producer.setOnTermination([&](StreamTermination why) { cancelledCount += why == StreamTermination::cancelled; });
+    producer.setOnTermination(
+        [&](StreamTermination why) { cancelledCount += why == StreamTermination::cancelled; });
     auto reader = spawn(drain(std::move(stream)));
     test.runUntilIdle();
     producer.yield(1);
@@ -66,8 +64,7 @@ TEST(AsyncStreamTests, CancellingTheConsumerTerminatesOnceAndDropsTheBuffer)
     EXPECT_EQ(cancelledCount, 1);
 }
 
-TEST(AsyncStreamTests, DiscardingTheStreamTerminatesIt)
-{
+TEST(AsyncStreamTests, DiscardingTheStreamTerminatesIt) {
     TestMainLoop test;
     std::optional<StreamTermination> why;
     auto continuation = [&] {
@@ -79,8 +76,7 @@ TEST(AsyncStreamTests, DiscardingTheStreamTerminatesIt)
     EXPECT_EQ(continuation.yield(1), YieldResult::terminated);
 }
 
-TEST(AsyncStreamTests, HandlerInstalledAfterTerminationRunsAtOnce)
-{
+TEST(AsyncStreamTests, HandlerInstalledAfterTerminationRunsAtOnce) {
     auto [stream, producer] = AsyncStream<int>::makeStream();
     producer.finish();
     std::optional<StreamTermination> why;
@@ -88,8 +84,7 @@ TEST(AsyncStreamTests, HandlerInstalledAfterTerminationRunsAtOnce)
     EXPECT_EQ(why, StreamTermination::finished);
 }
 
-TEST(AsyncStreamTests, ProducerOnAnotherThreadKeepsOrder)
-{
+TEST(AsyncStreamTests, ProducerOnAnotherThreadKeepsOrder) {
     TestMainLoop test;
     auto [stream, producer] = AsyncStream<int>::makeStream();
     auto reader = spawn(drain(std::move(stream)));
@@ -109,8 +104,7 @@ TEST(AsyncStreamTests, ProducerOnAnotherThreadKeepsOrder)
     }
 }
 
-TEST(AsyncStreamTests, SuspendedConsumerIsDestroyedWithTheLoopWithoutLeaks)
-{
+TEST(AsyncStreamTests, SuspendedConsumerIsDestroyedWithTheLoopWithoutLeaks) {
     std::weak_ptr<int> watch;
     {
         TestMainLoop test;

@@ -11,15 +11,15 @@
 namespace host {
 namespace {
 
-TEST(ChannelTests, SendWaitsUntilTheValueIsReceived)
-{
+TEST(ChannelTests, SendWaitsUntilTheValueIsReceived) {
     TestMainLoop test;
     Channel<int> channel;
     std::vector<std::string> log;
     spawn([&, channel]() mutable -> Task<void> {
         for (int i = 1; i <= 2; ++i) {
             const bool taken = co_await channel.send(i);
-            log.push_back("sent " + std::to_string(i) + (taken ? "" : " (dropped)") + " at " + std::to_string(int(test.now())));
+            log.push_back("sent " + std::to_string(i) + (taken ? "" : " (dropped)") + " at " +
+                          std::to_string(int(test.now())));
         }
     });
     spawn([&, channel]() mutable -> Task<void> {
@@ -36,11 +36,11 @@ TEST(ChannelTests, SendWaitsUntilTheValueIsReceived)
     EXPECT_EQ(log, (std::vector<std::string>{"got 1 at 5", "sent 1 at 5", "got 2 at 6", "sent 2 at 6"}));
 }
 
-TEST(ChannelTests, CloseEndsWaitingReceiversAndRefusesSends)
-{
+TEST(ChannelTests, CloseEndsWaitingReceiversAndRefusesSends) {
     TestMainLoop test;
     Channel<std::string> channel;
-    auto receiver = spawn([channel]() mutable -> Task<bool> { co_return (co_await channel.receive()).has_value(); });
+    auto receiver =
+        spawn([channel]() mutable -> Task<bool> { co_return (co_await channel.receive()).has_value(); });
     test.runUntilIdle();
     channel.close();
     auto sender = spawn([channel]() mutable -> Task<bool> { co_return co_await channel.send("late"); });
@@ -50,8 +50,7 @@ TEST(ChannelTests, CloseEndsWaitingReceiversAndRefusesSends)
     EXPECT_TRUE(channel.isClosed());
 }
 
-TEST(ChannelTests, CancelledSenderAndReceiverStopWaiting)
-{
+TEST(ChannelTests, CancelledSenderAndReceiverStopWaiting) {
     TestMainLoop test;
     Channel<int> channel;
     auto sender = spawn([channel]() mutable -> Task<bool> { co_return co_await channel.send(7); });
@@ -59,7 +58,8 @@ TEST(ChannelTests, CancelledSenderAndReceiverStopWaiting)
     sender.cancel();
     test.runUntilIdle();
     EXPECT_FALSE(sender.get());
-    auto receiver = spawn([channel]() mutable -> Task<bool> { co_return (co_await channel.receive()).has_value(); });
+    auto receiver =
+        spawn([channel]() mutable -> Task<bool> { co_return (co_await channel.receive()).has_value(); });
     test.runUntilIdle();
     receiver.cancel();
     test.runUntilIdle();

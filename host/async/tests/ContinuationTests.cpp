@@ -13,14 +13,12 @@
 namespace host {
 namespace {
 
-TEST(ContinuationTests, ResumesWithAValueLaterOnTheLoop)
-{
+TEST(ContinuationTests, ResumesWithAValueLaterOnTheLoop) {
     TestMainLoop test;
     std::optional<CheckedContinuation<int>> saved;
     auto handle = spawn([&]() -> Task<int> {
-        co_return co_await withCheckedContinuation<int>("answer()", [&](CheckedContinuation<int> continuation) {
-            saved = continuation;
-        });
+        co_return co_await withCheckedContinuation<int>(
+            "answer()", [&](CheckedContinuation<int> continuation) { saved = continuation; });
     });
     test.runUntilIdle();
     ASSERT_TRUE(saved.has_value());
@@ -30,8 +28,7 @@ TEST(ContinuationTests, ResumesWithAValueLaterOnTheLoop)
     EXPECT_EQ(handle.get(), 42);
 }
 
-TEST(ContinuationTests, ResumingTwiceIsLoggedAndIgnored)
-{
+TEST(ContinuationTests, ResumingTwiceIsLoggedAndIgnored) {
     ScopedLogCapture log;
     TestMainLoop test;
     int value = test.run([]() -> Task<int> {
@@ -50,8 +47,7 @@ TEST(ContinuationTests, ResumingTwiceIsLoggedAndIgnored)
     EXPECT_TRUE(faultLogged);
 }
 
-TEST(ContinuationTests, ResumeThrowingRethrowsInTheTask)
-{
+TEST(ContinuationTests, ResumeThrowingRethrowsInTheTask) {
     TestMainLoop test;
     auto handle = spawn([]() -> Task<void> {
         co_await withCheckedContinuation<void>("fail()", [](CheckedContinuation<void> continuation) {
@@ -62,20 +58,17 @@ TEST(ContinuationTests, ResumeThrowingRethrowsInTheTask)
     EXPECT_THROW(handle.get(), std::runtime_error);
 }
 
-TEST(ContinuationTests, BodyThatThrowsWithoutResumingThrowsAtTheAwait)
-{
+TEST(ContinuationTests, BodyThatThrowsWithoutResumingThrowsAtTheAwait) {
     TestMainLoop test;
     auto handle = spawn([]() -> Task<void> {
-        co_await withCheckedContinuation<void>("broken()", [](CheckedContinuation<void>) {
-            throw std::runtime_error("body failed");
-        });
+        co_await withCheckedContinuation<void>(
+            "broken()", [](CheckedContinuation<void>) { throw std::runtime_error("body failed"); });
     });
     test.runUntilIdle();
     EXPECT_THROW(handle.get(), std::runtime_error);
 }
 
-TEST(ContinuationTests, ResumeFromAnotherThreadComesBackOnTheLoop)
-{
+TEST(ContinuationTests, ResumeFromAnotherThreadComesBackOnTheLoop) {
     TestMainLoop test;
     const auto loopThread = std::this_thread::get_id();
     std::thread resumer;
@@ -93,8 +86,7 @@ TEST(ContinuationTests, ResumeFromAnotherThreadComesBackOnTheLoop)
     EXPECT_TRUE(handle.get());
 }
 
-TEST(ContinuationTests, DroppingAnUnresumedContinuationIsLogged)
-{
+TEST(ContinuationTests, DroppingAnUnresumedContinuationIsLogged) {
     ScopedLogCapture log;
     TestMainLoop test;
     spawn([]() -> Task<void> {

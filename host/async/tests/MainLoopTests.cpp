@@ -1,8 +1,10 @@
 #include "host/async/MainLoop.hpp"
 #include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,8 +12,7 @@
 namespace host {
 namespace {
 
-TEST(MainLoopTests, PostedJobsRunLaterInPostingOrder)
-{
+TEST(MainLoopTests, PostedJobsRunLaterInPostingOrder) {
     TestMainLoop test;
     std::vector<int> order;
     test.loop().post([&] {
@@ -26,11 +27,14 @@ TEST(MainLoopTests, PostedJobsRunLaterInPostingOrder)
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(MainLoopTests, TimersFireInDueOrderAtTheirOwnTime)
-{
+TEST(MainLoopTests, TimersFireInDueOrderAtTheirOwnTime) {
     TestMainLoop test;
     std::vector<std::pair<std::string, double>> fired;
-    auto record = [&](std::string name) { return [&, name] { fired.emplace_back(name, test.now()); }; };
+    auto record = [&](std::string name) {
+        return [&, name] {
+            fired.emplace_back(name, test.now());
+        };
+    };
     test.loop().postAfter(3, record("c"));
     test.loop().postAfter(1, record("a"));
     test.loop().postAfter(2, record("b1"));
@@ -43,8 +47,7 @@ TEST(MainLoopTests, TimersFireInDueOrderAtTheirOwnTime)
     EXPECT_DOUBLE_EQ(test.now(), 11.5);
 }
 
-TEST(MainLoopTests, TimerPostedByATimerDuringAdvanceRunsInTheSameAdvance)
-{
+TEST(MainLoopTests, TimerPostedByATimerDuringAdvanceRunsInTheSameAdvance) {
     TestMainLoop test;
     std::vector<double> fired;
     test.loop().postAfter(1, [&] {
@@ -55,8 +58,7 @@ TEST(MainLoopTests, TimerPostedByATimerDuringAdvanceRunsInTheSameAdvance)
     EXPECT_EQ(fired, (std::vector<double>{1, 2}));
 }
 
-TEST(MainLoopTests, CancelledTimerNeverRuns)
-{
+TEST(MainLoopTests, CancelledTimerNeverRuns) {
     TestMainLoop test;
     bool ran = false;
     auto timer = test.loop().postAfter(1, [&] { ran = true; });
@@ -68,8 +70,7 @@ TEST(MainLoopTests, CancelledTimerNeverRuns)
     timer.cancel(); // harmless after the fact
 }
 
-TEST(MainLoopTests, PostsFromOtherThreadsArriveInOrderPerThread)
-{
+TEST(MainLoopTests, PostsFromOtherThreadsArriveInOrderPerThread) {
     TestMainLoop test;
     std::vector<int> seen;
     std::thread producer([&] {
@@ -85,8 +86,7 @@ TEST(MainLoopTests, PostsFromOtherThreadsArriveInOrderPerThread)
     }
 }
 
-TEST(MainLoopTests, ScopeInstallsTheCurrentLoop)
-{
+TEST(MainLoopTests, ScopeInstallsTheCurrentLoop) {
     EXPECT_EQ(MainLoop::currentOrNull(), nullptr);
     {
         TestMainLoop test;
@@ -96,10 +96,26 @@ TEST(MainLoopTests, ScopeInstallsTheCurrentLoop)
     EXPECT_THROW(MainLoop::current(), std::logic_error);
 }
 
-TEST(MainLoopTests, AdvanceNeedsAManualClock)
-{
+TEST(MainLoopTests, AdvanceNeedsAManualClock) {
     MainLoop loop;
     EXPECT_THROW(loop.advance(1), std::logic_error);
+}
+
+} // namespace
+} // namespace host
+
+namespace host {
+namespace {
+
+TEST(MainLoopTests, AThrowingJobIsLoggedAndTheOthersStillRun) {
+    ScopedLogCapture log;
+    TestMainLoop test;
+    std::vector<int> ran;
+    test.loop().post([] { throw std::runtime_error("bad job"); });
+    test.loop().post([&] { ran.push_back(2); });
+    test.runUntilIdle();
+    EXPECT_EQ(ran, (std::vector<int>{2}));
+    EXPECT_TRUE(log.contains("bad job"));
 }
 
 } // namespace

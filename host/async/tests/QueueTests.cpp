@@ -13,8 +13,7 @@
 namespace host {
 namespace {
 
-TEST(QueueTests, SerialQueueOnTheWorkerPoolRunsItemsInOrderWithoutOverlap)
-{
+TEST(QueueTests, SerialQueueOnTheWorkerPoolRunsItemsInOrderWithoutOverlap) {
     SerialQueue queue("test.serial");
     std::vector<int> order;
     std::atomic<int> running{0};
@@ -37,8 +36,7 @@ TEST(QueueTests, SerialQueueOnTheWorkerPoolRunsItemsInOrderWithoutOverlap)
     EXPECT_THROW(queue.sync([]() -> int { throw std::runtime_error("item failed"); }), std::runtime_error);
 }
 
-TEST(QueueTests, SerialQueueOnTheMainLoopRunsSyncInlineAfterWaitingItems)
-{
+TEST(QueueTests, SerialQueueOnTheMainLoopRunsSyncInlineAfterWaitingItems) {
     TestMainLoop test;
     SerialQueue queue("test.main", test.loop());
     std::vector<std::string> order;
@@ -53,8 +51,7 @@ TEST(QueueTests, SerialQueueOnTheMainLoopRunsSyncInlineAfterWaitingItems)
     EXPECT_EQ(order.size(), 4u);
 }
 
-TEST(QueueTests, DelayedItemsRunAtTheirTimeUnlessCancelled)
-{
+TEST(QueueTests, DelayedItemsRunAtTheirTimeUnlessCancelled) {
     TestMainLoop test;
     SerialQueue queue("test.delayed", test.loop());
     std::vector<std::string> order;
@@ -67,8 +64,7 @@ TEST(QueueTests, DelayedItemsRunAtTheirTimeUnlessCancelled)
     EXPECT_EQ(order, (std::vector<std::string>{"one", "two"}));
 }
 
-TEST(QueueTests, JobQueueStartsEachJobAfterThePreviousFinished)
-{
+TEST(QueueTests, JobQueueStartsEachJobAfterThePreviousFinished) {
     TestMainLoop test;
     AsyncJobQueue queue;
     std::vector<std::string> log;
@@ -88,12 +84,12 @@ TEST(QueueTests, JobQueueStartsEachJobAfterThePreviousFinished)
     auto last = queue.add(job("last", 1));
     EXPECT_EQ(test.finish(last), "last");
     EXPECT_THROW(failing.get(), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{"first starts at 0", "failing starts at 3", "last starts at 3"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first starts at 0", "failing starts at 3", "last starts at 3"}));
     EXPECT_DOUBLE_EQ(test.now(), 4.0);
 }
 
-TEST(QueueTests, JobQueueCancelAllCancelsWaitingJobs)
-{
+TEST(QueueTests, JobQueueCancelAllCancelsWaitingJobs) {
     TestMainLoop test;
     AsyncJobQueue queue;
     std::vector<bool> completed;

@@ -12,14 +12,12 @@
 namespace host {
 namespace {
 
-Task<int> valueAfter(int value, double seconds)
-{
+Task<int> valueAfter(int value, double seconds) {
     co_await sleepFor(seconds);
     co_return value;
 }
 
-TEST(TaskGroupTests, ResultsArriveInCompletionOrder)
-{
+TEST(TaskGroupTests, ResultsArriveInCompletionOrder) {
     TestMainLoop test;
     auto results = test.run([]() -> Task<std::vector<int>> {
         TaskGroup<int> group;
@@ -36,8 +34,7 @@ TEST(TaskGroupTests, ResultsArriveInCompletionOrder)
     EXPECT_DOUBLE_EQ(test.now(), 3.0);
 }
 
-TEST(TaskGroupTests, CancelAllStopsTheOthersAfterTheFirstResult)
-{
+TEST(TaskGroupTests, CancelAllStopsTheOthersAfterTheFirstResult) {
     TestMainLoop test;
     std::vector<std::string> seen;
     test.run([&]() -> Task<void> {
@@ -58,8 +55,7 @@ TEST(TaskGroupTests, CancelAllStopsTheOthersAfterTheFirstResult)
     EXPECT_DOUBLE_EQ(test.now(), 1.0);
 }
 
-TEST(TaskGroupTests, CancellingTheParentCancelsTheChildren)
-{
+TEST(TaskGroupTests, CancellingTheParentCancelsTheChildren) {
     TestMainLoop test;
     int cancelledChildren = 0;
     auto parent = spawn([&]() -> Task<void> {
@@ -81,8 +77,7 @@ TEST(TaskGroupTests, CancellingTheParentCancelsTheChildren)
     EXPECT_TRUE(parent.isFinished());
 }
 
-TEST(TaskGroupTests, ChildErrorIsRethrownByNextAndWaitForAll)
-{
+TEST(TaskGroupTests, ChildErrorIsRethrownByNextAndWaitForAll) {
     TestMainLoop test;
     auto message = test.run([]() -> Task<std::string> {
         TaskGroup<int> group;
@@ -102,8 +97,7 @@ TEST(TaskGroupTests, ChildErrorIsRethrownByNextAndWaitForAll)
     EXPECT_DOUBLE_EQ(test.now(), 2.0) << "waitForAll waits for every child before rethrowing";
 }
 
-TEST(TaskGroupTests, EmptyGroupAnswersNothingAtOnce)
-{
+TEST(TaskGroupTests, EmptyGroupAnswersNothingAtOnce) {
     TestMainLoop test;
     EXPECT_FALSE(test.run([]() -> Task<bool> {
         TaskGroup<int> group;
@@ -111,8 +105,7 @@ TEST(TaskGroupTests, EmptyGroupAnswersNothingAtOnce)
     }));
 }
 
-TEST(TaskGroupTests, DroppingAGroupCancelsItsRunningChildren)
-{
+TEST(TaskGroupTests, DroppingAGroupCancelsItsRunningChildren) {
     TestMainLoop test;
     bool childCancelled = false;
     test.run([&]() -> Task<void> {

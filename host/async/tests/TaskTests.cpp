@@ -13,20 +13,17 @@
 namespace host {
 namespace {
 
-Task<int> addLater(int a, int b)
-{
+Task<int> addLater(int a, int b) {
     co_await sleepFor(1);
     co_return a + b;
 }
 
-Task<void> failing()
-{
+Task<void> failing() {
     co_await yieldNow();
     throw std::runtime_error("boom");
 }
 
-TEST(TaskTests, SpawnedTaskStartsLaterAndAwaitsNestedTasks)
-{
+TEST(TaskTests, SpawnedTaskStartsLaterAndAwaitsNestedTasks) {
     TestMainLoop test;
     bool started = false;
     auto handle = spawn([&]() -> Task<int> {
@@ -46,8 +43,7 @@ TEST(TaskTests, SpawnedTaskStartsLaterAndAwaitsNestedTasks)
     EXPECT_EQ(handle.get(), 13);
 }
 
-TEST(TaskTests, ErrorsPropagateToTheAwaiterAndTheHandle)
-{
+TEST(TaskTests, ErrorsPropagateToTheAwaiterAndTheHandle) {
     TestMainLoop test;
     auto inner = spawn([]() -> Task<void> { co_await failing(); });
     auto outer = spawn([inner]() -> Task<std::string> {
@@ -62,8 +58,7 @@ TEST(TaskTests, ErrorsPropagateToTheAwaiterAndTheHandle)
     EXPECT_THROW(inner.get(), std::runtime_error);
 }
 
-TEST(TaskTests, CancellationEndsSleepEarlyWithCancellationError)
-{
+TEST(TaskTests, CancellationEndsSleepEarlyWithCancellationError) {
     TestMainLoop test;
     std::vector<std::string> events;
     auto handle = spawn([&]() -> Task<void> {
@@ -83,8 +78,7 @@ TEST(TaskTests, CancellationEndsSleepEarlyWithCancellationError)
     EXPECT_FALSE(test.loop().nextTimerDue().has_value()) << "the sleep's timer is withdrawn";
 }
 
-TEST(TaskTests, TrySleepReportsCancellationAndCheckCancellationThrows)
-{
+TEST(TaskTests, TrySleepReportsCancellationAndCheckCancellationThrows) {
     TestMainLoop test;
     std::vector<std::string> events;
     auto handle = spawn([&]() -> Task<void> {
@@ -101,16 +95,14 @@ TEST(TaskTests, TrySleepReportsCancellationAndCheckCancellationThrows)
     EXPECT_THROW(handle.get(), CancellationError);
 }
 
-TEST(TaskTests, CancellingBeforeTheFirstStepStillRunsTheTaskCancelled)
-{
+TEST(TaskTests, CancellingBeforeTheFirstStepStillRunsTheTaskCancelled) {
     TestMainLoop test;
     auto handle = spawn([]() -> Task<bool> { co_return isCancelled(); });
     handle.cancel();
     EXPECT_TRUE(test.finish(handle));
 }
 
-TEST(TaskTests, UnfinishedTasksAreDestroyedWithTheirLoop)
-{
+TEST(TaskTests, UnfinishedTasksAreDestroyedWithTheirLoop) {
     auto witness = std::make_shared<int>(0);
     std::weak_ptr<int> watch = witness;
     {
@@ -123,18 +115,38 @@ TEST(TaskTests, UnfinishedTasksAreDestroyedWithTheirLoop)
     EXPECT_TRUE(watch.expired()) << "tearing the loop down destroyed the task's frame";
 }
 
-TEST(TaskTests, RunFinishesATaskByMovingTimeForward)
-{
+TEST(TaskTests, RunFinishesATaskByMovingTimeForward) {
     TestMainLoop test;
     EXPECT_EQ(test.run([]() -> Task<int> { co_return co_await addLater(20, 22); }), 42);
     EXPECT_DOUBLE_EQ(test.now(), 1.0);
 }
 
-TEST(TaskTests, OutsideATaskNothingIsCancelled)
-{
+TEST(TaskTests, OutsideATaskNothingIsCancelled) {
     TestMainLoop test;
     EXPECT_FALSE(isCancelled());
     EXPECT_NO_THROW(checkCancellation());
+}
+
+} // namespace
+} // namespace host
+
+namespace host {
+namespace {
+
+Task<int> parity(int value) {
+    co_return value & 1;
+}
+
+TEST(TaskTests, ManyAwaitsThatFinishAtOnceDoNotDeepenTheStack) {
+    TestMainLoop test;
+    const long odd = test.run([]() -> Task<long> {
+        long count = 0;
+        for (int i = 0; i < 200000; ++i) {
+            count += co_await parity(i);
+        }
+        co_return count;
+    });
+    EXPECT_EQ(odd, 100000);
 }
 
 } // namespace

@@ -13,8 +13,7 @@
 namespace host {
 namespace {
 
-TEST(WorkerTests, WorkerResultComesBackOnTheMainLoop)
-{
+TEST(WorkerTests, WorkerResultComesBackOnTheMainLoop) {
     TestMainLoop test;
     const auto loopThread = std::this_thread::get_id();
     struct Outcome {
@@ -40,17 +39,14 @@ TEST(WorkerTests, WorkerResultComesBackOnTheMainLoop)
     EXPECT_TRUE(outcome.resumedOnLoop);
 }
 
-TEST(WorkerTests, WorkerExceptionIsRethrownInTheTask)
-{
+TEST(WorkerTests, WorkerExceptionIsRethrownInTheTask) {
     TestMainLoop test;
-    auto handle = spawn([]() -> Task<void> {
-        co_await runOnWorker([] { throw std::runtime_error("worker failed"); });
-    });
+    auto handle = spawn(
+        []() -> Task<void> { co_await runOnWorker([] { throw std::runtime_error("worker failed"); }); });
     EXPECT_THROW(test.finish(handle), std::runtime_error);
 }
 
-TEST(WorkerTests, TaskOnTheWorkerPoolRunsOffTheLoopAndCanSleep)
-{
+TEST(WorkerTests, TaskOnTheWorkerPoolRunsOffTheLoopAndCanSleep) {
     TestMainLoop test;
     const auto loopThread = std::this_thread::get_id();
     auto offLoop = test.run(
@@ -63,12 +59,12 @@ TEST(WorkerTests, TaskOnTheWorkerPoolRunsOffTheLoopAndCanSleep)
     EXPECT_DOUBLE_EQ(test.now(), 2.0);
 }
 
-TEST(WorkerTests, ManyParallelJobsAllComeBack)
-{
+TEST(WorkerTests, ManyParallelJobsAllComeBack) {
     TestMainLoop test;
     std::vector<TaskHandle<int>> handles;
     for (int i = 0; i < 32; ++i) {
-        handles.push_back(spawn([i]() -> Task<int> { co_return co_await runOnWorker([i] { return i * i; }); }));
+        handles.push_back(
+            spawn([i]() -> Task<int> { co_return co_await runOnWorker([i] { return i * i; }); }));
     }
     ASSERT_TRUE(test.runUntil([&] {
         for (auto& handle : handles) {
@@ -81,6 +77,30 @@ TEST(WorkerTests, ManyParallelJobsAllComeBack)
     for (int i = 0; i < 32; ++i) {
         EXPECT_EQ(handles[static_cast<std::size_t>(i)].get(), i * i);
     }
+}
+
+} // namespace
+} // namespace host
+
+namespace host {
+namespace {
+
+TEST(WorkerTests, WorkerTaskHopsToTheMainLoopAndBack) {
+    TestMainLoop test;
+    const auto loopThread = std::this_thread::get_id();
+    auto onLoop = [loopThread] {
+        return std::this_thread::get_id() == loopThread;
+    };
+    auto hops = test.run(
+        [onLoop]() -> Task<std::vector<bool>> {
+            std::vector<bool> seen;
+            seen.push_back(onLoop());
+            seen.push_back(co_await runOnMainLoop(onLoop));
+            seen.push_back(onLoop());
+            co_return seen;
+        },
+        RunOn::workerPool);
+    EXPECT_EQ(hops, (std::vector<bool>{false, true, false}));
 }
 
 } // namespace

@@ -12,8 +12,7 @@
 namespace host {
 namespace {
 
-TEST(PublisherAsyncTests, AsyncAnswersTheFirstValue)
-{
+TEST(PublisherAsyncTests, AsyncAnswersTheFirstValue) {
     TestMainLoop test;
     PassthroughSubject<int> subject;
     auto handle = spawn([subject]() -> Task<int> { co_return co_await host::async(subject); });
@@ -25,8 +24,7 @@ TEST(PublisherAsyncTests, AsyncAnswersTheFirstValue)
     EXPECT_EQ(subject.subscriberCount(), 0u);
 }
 
-TEST(PublisherAsyncTests, AsyncThrowsTheFailureOrAMissingValue)
-{
+TEST(PublisherAsyncTests, AsyncThrowsTheFailureOrAMissingValue) {
     TestMainLoop test;
     PassthroughSubject<int> failing;
     PassthroughSubject<int> empty;
@@ -40,16 +38,14 @@ TEST(PublisherAsyncTests, AsyncThrowsTheFailureOrAMissingValue)
     EXPECT_THROW(ended.get(), PublisherFinishedWithoutValueError);
 }
 
-TEST(PublisherAsyncTests, AsyncOnACurrentValueAnswersAtOnce)
-{
+TEST(PublisherAsyncTests, AsyncOnACurrentValueAnswersAtOnce) {
     TestMainLoop test;
     CurrentValueSubject<int> subject(9);
     EXPECT_EQ(test.run([subject]() -> Task<int> { co_return co_await host::async(subject); }), 9);
     EXPECT_EQ(subject.subscriberCount(), 0u);
 }
 
-TEST(PublisherAsyncTests, StreamCarriesValuesUntilItsConsumerStops)
-{
+TEST(PublisherAsyncTests, StreamCarriesValuesUntilItsConsumerStops) {
     TestMainLoop test;
     PassthroughSubject<int> subject;
     std::vector<int> seen;
@@ -71,8 +67,7 @@ TEST(PublisherAsyncTests, StreamCarriesValuesUntilItsConsumerStops)
     EXPECT_TRUE(reader.isFinished());
 }
 
-TEST(PublisherAsyncTests, CancellingTheStreamEndsTheSubscription)
-{
+TEST(PublisherAsyncTests, CancellingTheStreamEndsTheSubscription) {
     TestMainLoop test;
     PassthroughSubject<int> subject;
     auto reader = spawn([subject]() -> Task<int> {

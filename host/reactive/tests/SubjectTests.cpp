@@ -12,8 +12,7 @@
 namespace host {
 namespace {
 
-TEST(SubjectTests, PassthroughDeliversToCurrentSubscribersOnly)
-{
+TEST(SubjectTests, PassthroughDeliversToCurrentSubscribersOnly) {
     PassthroughSubject<int> subject;
     subject.send(1);
     std::vector<int> first, second;
@@ -27,8 +26,7 @@ TEST(SubjectTests, PassthroughDeliversToCurrentSubscribersOnly)
     EXPECT_EQ(second, (std::vector<int>{3, 4}));
 }
 
-TEST(SubjectTests, DestroyingTheCancellableEndsTheSubscription)
-{
+TEST(SubjectTests, DestroyingTheCancellableEndsTheSubscription) {
     PassthroughSubject<Void> subject;
     int fired = 0;
     {
@@ -44,11 +42,12 @@ TEST(SubjectTests, DestroyingTheCancellableEndsTheSubscription)
     EXPECT_EQ(subject.subscriberCount(), 0u);
 }
 
-TEST(SubjectTests, CompletionEndsDeliveryAndReachesLateSubscribers)
-{
+TEST(SubjectTests, CompletionEndsDeliveryAndReachesLateSubscribers) {
     PassthroughSubject<int> subject;
     std::vector<std::string> events;
-    auto record = [&](const Completion& completion) { events.push_back(completion.isFailure() ? "failed" : "finished"); };
+    auto record = [&](const Completion& completion) {
+        events.push_back(completion.isFailure() ? "failed" : "finished");
+    };
     auto a = subject.sink(record, [&](int value) { events.push_back(std::to_string(value)); });
     subject.send(1);
     subject.send(Completion::failed(std::make_exception_ptr(std::runtime_error("x"))));
@@ -57,8 +56,7 @@ TEST(SubjectTests, CompletionEndsDeliveryAndReachesLateSubscribers)
     EXPECT_EQ(events, (std::vector<std::string>{"1", "failed", "failed"}));
 }
 
-TEST(SubjectTests, SubscriberMayCancelItselfDuringDelivery)
-{
+TEST(SubjectTests, SubscriberMayCancelItselfDuringDelivery) {
     PassthroughSubject<int> subject;
     std::vector<int> seen;
     AnyCancellable self;
@@ -72,18 +70,17 @@ TEST(SubjectTests, SubscriberMayCancelItselfDuringDelivery)
     EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
 }
 
-TEST(SubjectTests, CurrentValueSubjectReplaysItsValueAndStoresBeforeSending)
-{
+TEST(SubjectTests, CurrentValueSubjectReplaysItsValueAndStoresBeforeSending) {
     CurrentValueSubject<std::string> subject("start");
     std::vector<std::string> seen;
-    auto subscription = subject.sink([&](const std::string& value) { seen.push_back(value + "/" + subject.value()); });
+    auto subscription =
+        subject.sink([&](const std::string& value) { seen.push_back(value + "/" + subject.value()); });
     subject.send("next");
     EXPECT_EQ(subject.value(), "next");
     EXPECT_EQ(seen, (std::vector<std::string>{"start/start", "next/next"}));
 }
 
-TEST(SubjectTests, PublishedSendsTheNewValueBeforeStoringIt)
-{
+TEST(SubjectTests, PublishedSendsTheNewValueBeforeStoringIt) {
     Published<int> count{1};
     std::vector<std::string> seen;
     auto subscription = count.publisher().sink(
@@ -95,8 +92,7 @@ TEST(SubjectTests, PublishedSendsTheNewValueBeforeStoringIt)
     EXPECT_EQ(count.get(), 7);
 }
 
-TEST(SubjectTests, MapAndFirstShapeAPublisher)
-{
+TEST(SubjectTests, MapAndFirstShapeAPublisher) {
     PassthroughSubject<int> subject;
     std::vector<std::string> seen;
     auto subscription = subject.eraseToAnyPublisher()

@@ -97,3 +97,12 @@ TEST(AnimationPlayback, OutsideASceneNothingPlays) {
     EXPECT_TRUE(controller->isStopped());
     EXPECT_FALSE(controller->isPlaying());
 }
+
+TEST(AnimationPlayback, SamplingAtAKeyThatIsNotExactInFloatStaysInRange) {
+    // 1.2 as a double lies just below the float key 1.2f.
+    AnimationTrack track;
+    track.translationTimes = {0.0f, 1.2f};
+    track.translations = {Vec3(0), Vec3(1.2f, 0, 0)};
+    EXPECT_FLOAT_EQ(track.sample(1.2, Transform{}).translation.x, 1.2f);
+    EXPECT_FLOAT_EQ(track.sample(0.6, Transform{}).translation.x, 0.6f);
+}

@@ -21,8 +21,7 @@ struct Consumer {
     bool ended = false;
 };
 
-host::TaskHandle<void> consume(Events::Stream stream, std::shared_ptr<Consumer> consumer)
-{
+host::TaskHandle<void> consume(Events::Stream stream, std::shared_ptr<Consumer> consumer) {
     auto shared = std::make_shared<Events::Stream>(std::move(stream));
     return host::spawn([shared, consumer]() -> host::Task<void> {
         while (auto event = co_await shared->next()) {
@@ -32,8 +31,7 @@ host::TaskHandle<void> consume(Events::Stream stream, std::shared_ptr<Consumer> 
     });
 }
 
-TEST(AsyncEventsStreamTests, BufferedEventsReachTheFirstConsumerBeforeLaterOnes)
-{
+TEST(AsyncEventsStreamTests, BufferedEventsReachTheFirstConsumerBeforeLaterOnes) {
     host::TestMainLoop loop;
     auto stream = Events::create();
     stream->send("a");
@@ -52,8 +50,7 @@ TEST(AsyncEventsStreamTests, BufferedEventsReachTheFirstConsumerBeforeLaterOnes)
     loop.runUntilIdle();
 }
 
-TEST(AsyncEventsStreamTests, SecondConcurrentConsumerStopsTheProgram)
-{
+TEST(AsyncEventsStreamTests, SecondConcurrentConsumerStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
@@ -65,8 +62,7 @@ TEST(AsyncEventsStreamTests, SecondConcurrentConsumerStopsTheProgram)
         "some other code are already operating on the stream and there can only be one at a time");
 }
 
-TEST(AsyncEventsStreamTests, CancelledConsumerFreesTheStreamForTheNext)
-{
+TEST(AsyncEventsStreamTests, CancelledConsumerFreesTheStreamForTheNext) {
     host::TestMainLoop loop;
     auto stream = Events::create();
     auto first = std::make_shared<Consumer>();
@@ -87,8 +83,7 @@ TEST(AsyncEventsStreamTests, CancelledConsumerFreesTheStreamForTheNext)
     loop.runUntilIdle();
 }
 
-TEST(AsyncEventsStreamTests, FinishWhileAttachedEndsAfterPushedEventsAndDetaches)
-{
+TEST(AsyncEventsStreamTests, FinishWhileAttachedEndsAfterPushedEventsAndDetaches) {
     host::TestMainLoop loop;
     auto stream = Events::create();
     auto first = std::make_shared<Consumer>();
@@ -111,8 +106,7 @@ TEST(AsyncEventsStreamTests, FinishWhileAttachedEndsAfterPushedEventsAndDetaches
     loop.runUntilIdle();
 }
 
-TEST(AsyncEventsStreamTests, BufferedFinishIsReplayedToEveryLaterConsumer)
-{
+TEST(AsyncEventsStreamTests, BufferedFinishIsReplayedToEveryLaterConsumer) {
     host::TestMainLoop loop;
     auto stream = Events::create();
     stream->send("1");
@@ -131,8 +125,7 @@ TEST(AsyncEventsStreamTests, BufferedFinishIsReplayedToEveryLaterConsumer)
     EXPECT_TRUE(stream->bufferedEvents()[2].isFinish());
 }
 
-TEST(AsyncEventsStreamTests, DestroyingTheObjectLeavesTheConsumerOpenUntilCancelled)
-{
+TEST(AsyncEventsStreamTests, DestroyingTheObjectLeavesTheConsumerOpenUntilCancelled) {
     host::TestMainLoop loop;
     auto stream = Events::create();
     auto consumer = std::make_shared<Consumer>();

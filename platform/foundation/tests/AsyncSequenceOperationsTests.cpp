@@ -16,8 +16,7 @@ namespace {
 
 const std::vector<int> numbers{1, 2, 3, 4, 5};
 
-TEST(AsyncSequenceOperationsTests, EveryOperationOnAnEmptySequenceAnswersAtOnce)
-{
+TEST(AsyncSequenceOperationsTests, EveryOperationOnAnEmptySequenceAnswersAtOnce) {
     host::TestMainLoop loop;
     const std::vector<int> none;
     int calls = 0;
@@ -55,23 +54,22 @@ TEST(AsyncSequenceOperationsTests, EveryOperationOnAnEmptySequenceAnswersAtOnce)
     EXPECT_DOUBLE_EQ(loop.now(), 0.0);
 }
 
-TEST(AsyncSequenceOperationsTests, SequentialOperationsAwaitOneElementAtATimeInOrder)
-{
+TEST(AsyncSequenceOperationsTests, SequentialOperationsAwaitOneElementAtATimeInOrder) {
     host::TestMainLoop loop;
     std::vector<std::string> trace;
     auto slowSquare = [&trace, &loop](int value) -> host::Task<int> {
         trace.push_back("start " + std::to_string(value) + " at " + std::to_string(int(loop.now())));
         co_await host::sleepFor(1);
-        co_return value * value;
+        co_return value* value;
     };
     const std::vector<int> three{1, 2, 3};
-    auto squares = loop.run([&]() -> host::Task<std::vector<int>> { co_return co_await asyncMap(three, slowSquare); });
+    auto squares =
+        loop.run([&]() -> host::Task<std::vector<int>> { co_return co_await asyncMap(three, slowSquare); });
     EXPECT_EQ(squares, (std::vector<int>{1, 4, 9}));
     EXPECT_EQ(trace, (std::vector<std::string>{"start 1 at 0", "start 2 at 1", "start 3 at 2"}));
 }
 
-TEST(AsyncSequenceOperationsTests, AsyncMapStopsAtTheFirstErrorAfterExactlyThatManyCalls)
-{
+TEST(AsyncSequenceOperationsTests, AsyncMapStopsAtTheFirstErrorAfterExactlyThatManyCalls) {
     host::TestMainLoop loop;
     int calls = 0;
     auto failOnThird = [&calls](int value) -> host::Task<int> {
@@ -82,13 +80,13 @@ TEST(AsyncSequenceOperationsTests, AsyncMapStopsAtTheFirstErrorAfterExactlyThatM
         }
         co_return value;
     };
-    auto handle = host::spawn([&]() -> host::Task<std::vector<int>> { co_return co_await asyncMap(numbers, failOnThird); });
+    auto handle = host::spawn(
+        [&]() -> host::Task<std::vector<int>> { co_return co_await asyncMap(numbers, failOnThird); });
     EXPECT_THROW(loop.finish(handle), std::runtime_error);
     EXPECT_EQ(calls, 3);
 }
 
-TEST(AsyncSequenceOperationsTests, CompactMapFilterFirstReduceAndForEach)
-{
+TEST(AsyncSequenceOperationsTests, CompactMapFilterFirstReduceAndForEach) {
     host::TestMainLoop loop;
     int predicateCalls = 0;
     auto oddTimesTen = [](int value) -> host::Task<std::optional<int>> {
@@ -97,12 +95,16 @@ TEST(AsyncSequenceOperationsTests, CompactMapFilterFirstReduceAndForEach)
         }
         co_return value * 10;
     };
-    auto isEven = [](int value) -> host::Task<bool> { co_return value % 2 == 0; };
+    auto isEven = [](int value) -> host::Task<bool> {
+        co_return value % 2 == 0;
+    };
     auto aboveTwo = [&predicateCalls](int value) -> host::Task<bool> {
         ++predicateCalls;
         co_return value > 2;
     };
-    auto concatenate = [](std::string text, int value) -> host::Task<std::string> { co_return text + std::to_string(value); };
+    auto concatenate = [](std::string text, int value) -> host::Task<std::string> {
+        co_return text + std::to_string(value);
+    };
     std::vector<int> visited;
     auto visit = [&visited](int value) -> host::Task<void> {
         co_await host::yieldNow();
@@ -127,20 +129,20 @@ TEST(AsyncSequenceOperationsTests, CompactMapFilterFirstReduceAndForEach)
     EXPECT_EQ(visited, numbers);
 }
 
-TEST(AsyncSequenceOperationsTests, ConcurrentMapKeepsElementOrderWhenClosuresFinishInReverse)
-{
+TEST(AsyncSequenceOperationsTests, ConcurrentMapKeepsElementOrderWhenClosuresFinishInReverse) {
     host::TestMainLoop loop;
     auto slowerForSmaller = [](int value) -> host::Task<int> {
         co_await host::sleepFor(10 - value);
         co_return value * 100;
     };
-    auto results = loop.run([&]() -> host::Task<std::vector<int>> { co_return co_await concurrentMap(numbers, slowerForSmaller); });
+    auto results = loop.run([&]() -> host::Task<std::vector<int>> {
+        co_return co_await concurrentMap(numbers, slowerForSmaller);
+    });
     EXPECT_EQ(results, (std::vector<int>{100, 200, 300, 400, 500}));
     EXPECT_DOUBLE_EQ(loop.now(), 9.0) << "the closures ran at the same time";
 }
 
-TEST(AsyncSequenceOperationsTests, ConcurrentMapThrowsTheFailureAndLetsLaterClosuresRunToTheirEnd)
-{
+TEST(AsyncSequenceOperationsTests, ConcurrentMapThrowsTheFailureAndLetsLaterClosuresRunToTheirEnd) {
     host::TestMainLoop loop;
     auto finished = std::make_shared<std::atomic<int>>(0);
     auto secondFails = [finished](int value) -> host::Task<int> {
@@ -151,14 +153,14 @@ TEST(AsyncSequenceOperationsTests, ConcurrentMapThrowsTheFailureAndLetsLaterClos
         finished->fetch_add(1);
         co_return value;
     };
-    auto handle = host::spawn([&]() -> host::Task<std::vector<int>> { co_return co_await concurrentMap(numbers, secondFails); });
+    auto handle = host::spawn(
+        [&]() -> host::Task<std::vector<int>> { co_return co_await concurrentMap(numbers, secondFails); });
     EXPECT_THROW(loop.finish(handle), std::runtime_error);
     EXPECT_TRUE(loop.runUntil([&] { return finished->load() == 4; }));
     EXPECT_DOUBLE_EQ(loop.now(), 5.0);
 }
 
-TEST(AsyncSequenceOperationsTests, ConcurrentForEachWaitsForEveryClosure)
-{
+TEST(AsyncSequenceOperationsTests, ConcurrentForEachWaitsForEveryClosure) {
     host::TestMainLoop loop;
     auto done = std::make_shared<std::atomic<int>>(0);
     auto work = [done](int value) -> host::Task<void> {

@@ -23,9 +23,7 @@ struct Reader {
     bool ended = false;
 };
 
-template <class T>
-host::TaskHandle<void> read(host::AsyncStream<T>& stream, std::shared_ptr<Reader> reader)
-{
+template <class T> host::TaskHandle<void> read(host::AsyncStream<T>& stream, std::shared_ptr<Reader> reader) {
     auto owned = std::make_shared<host::AsyncStream<T>>(std::move(stream));
     return host::spawn([owned, reader]() -> host::Task<void> {
         while (auto value = co_await owned->next()) {
@@ -35,8 +33,7 @@ host::TaskHandle<void> read(host::AsyncStream<T>& stream, std::shared_ptr<Reader
     });
 }
 
-TEST(JoinedAsyncEventStreamTests, EndsWhenTheFirstSourceEndsAndCancelsTheOthers)
-{
+TEST(JoinedAsyncEventStreamTests, EndsWhenTheFirstSourceEndsAndCancelsTheOthers) {
     host::TestMainLoop loop;
     auto [first, firstProducer] = IntStream::makeStream();
     auto [second, secondProducer] = IntStream::makeStream();
@@ -63,8 +60,7 @@ TEST(JoinedAsyncEventStreamTests, EndsWhenTheFirstSourceEndsAndCancelsTheOthers)
     EXPECT_EQ(secondProducer.yield(4), host::YieldResult::terminated);
 }
 
-TEST(JoinedAsyncEventStreamTests, EmptyJoinNeverEndsByItself)
-{
+TEST(JoinedAsyncEventStreamTests, EmptyJoinNeverEndsByItself) {
     host::TestMainLoop loop;
     JoinedAsyncEventStream<int> joined({});
     auto reader = std::make_shared<Reader>();
@@ -77,8 +73,7 @@ TEST(JoinedAsyncEventStreamTests, EmptyJoinNeverEndsByItself)
     EXPECT_FALSE(reader->ended);
 }
 
-TEST(JoinedAsyncEventStreamTests, CancellingTheMergedConsumerFreesTheEventsStream)
-{
+TEST(JoinedAsyncEventStreamTests, CancellingTheMergedConsumerFreesTheEventsStream) {
     host::TestMainLoop loop;
     auto events = AsyncEventsStream<int>::create();
     std::vector<IntStream> sources;
@@ -97,8 +92,7 @@ TEST(JoinedAsyncEventStreamTests, CancellingTheMergedConsumerFreesTheEventsStrea
     EXPECT_EQ(events->bufferedEvents().size(), 0u);
 }
 
-TEST(JoinedAsyncEventStreamTests, MappedStreamEndsRightAfterTheLastElement)
-{
+TEST(JoinedAsyncEventStreamTests, MappedStreamEndsRightAfterTheLastElement) {
     host::TestMainLoop loop;
     auto [source, producer] = IntStream::makeStream();
     producer.yield(1);
@@ -112,8 +106,7 @@ TEST(JoinedAsyncEventStreamTests, MappedStreamEndsRightAfterTheLastElement)
     EXPECT_TRUE(reader->ended);
 }
 
-TEST(JoinedAsyncEventStreamTests, AsyncTransformHandlesElementsOneAtATimeInOrder)
-{
+TEST(JoinedAsyncEventStreamTests, AsyncTransformHandlesElementsOneAtATimeInOrder) {
     host::TestMainLoop loop;
     auto [source, producer] = IntStream::makeStream();
     for (int value : {3, 1, 2}) {
@@ -125,8 +118,9 @@ TEST(JoinedAsyncEventStreamTests, AsyncTransformHandlesElementsOneAtATimeInOrder
         co_return std::to_string(value * 10);
     });
     std::vector<std::pair<std::string, double>> seen;
-    auto reader = host::spawn([&seen, &loop, stream = std::make_shared<host::AsyncStream<std::string>>(
-                                                 std::move(delayed))]() -> host::Task<void> {
+    auto reader = host::spawn([&seen, &loop,
+                               stream = std::make_shared<host::AsyncStream<std::string>>(
+                                   std::move(delayed))]() -> host::Task<void> {
         while (auto value = co_await stream->next()) {
             seen.emplace_back(*value, loop.now());
         }
@@ -136,12 +130,12 @@ TEST(JoinedAsyncEventStreamTests, AsyncTransformHandlesElementsOneAtATimeInOrder
     EXPECT_EQ(seen, expected);
 }
 
-TEST(JoinedAsyncEventStreamTests, CancellingTheMappedStreamDiscardsItsSource)
-{
+TEST(JoinedAsyncEventStreamTests, CancellingTheMappedStreamDiscardsItsSource) {
     host::TestMainLoop loop;
     auto [source, producer] = IntStream::makeStream();
     bool sourceCancelled = false;
-    producer.setOnTermination([&](host::StreamTermination why) { sourceCancelled = why == host::StreamTermination::cancelled; });
+    producer.setOnTermination(
+        [&](host::StreamTermination why) { sourceCancelled = why == host::StreamTermination::cancelled; });
     auto mapped = map(std::move(source), [](int value) { return value + 1; });
     auto reader = std::make_shared<Reader>();
     auto task = read(mapped, reader);
@@ -153,8 +147,7 @@ TEST(JoinedAsyncEventStreamTests, CancellingTheMappedStreamDiscardsItsSource)
     EXPECT_TRUE(sourceCancelled);
 }
 
-TEST(JoinedAsyncEventStreamTests, PublisherAdaptersAreAvailableHere)
-{
+TEST(JoinedAsyncEventStreamTests, PublisherAdaptersAreAvailableHere) {
     host::TestMainLoop loop;
     host::PassthroughSubject<int> subject;
     auto first = host::spawn([subject]() -> host::Task<int> { co_return co_await platform::async(subject); });

@@ -1,0 +1,100 @@
+#include "games/backgammon/rules/BackgammonBotCalculator.hpp"
+#include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
+#include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
+#include "games/backgammon/rules/BackgammonTDGammon.hpp"
+
+#include <benchmark/benchmark.h>
+
+using namespace backgammon;
+
+namespace {
+
+BackgammonBoardState boardOf(std::initializer_list<std::pair<int, int>> light, std::initializer_list<std::pair<int, int>> dark,
+                             int lightBar = 0, int lightNest = 0)
+{
+    auto points = BackgammonBoardState::emptyPoints();
+    int l = 0, d = 15;
+    for (auto [p, n] : light) for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(p - 1)].push({static_cast<BackgammonPieceId>(l++), BackgammonColor::light});
+    for (auto [p, n] : dark) for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(p - 1)].push({static_cast<BackgammonPieceId>(d++), BackgammonColor::dark});
+    BackgammonStack bar, nest, empty;
+    for (int i = 0; i < lightBar; ++i) bar.push({static_cast<BackgammonPieceId>(l++), BackgammonColor::light});
+    for (int i = 0; i < lightNest; ++i) nest.push({static_cast<BackgammonPieceId>(l++), BackgammonColor::light});
+    return BackgammonBoardState(points, nest, empty, bar, empty);
+}
+
+void generate(benchmark::State& state, const BackgammonBoardState& board, int d1, int d2)
+{
+    for (auto _ : state) {
+        BackgammonAvailableActions actions(BackgammonMoveCalculator::legalMoveTree(BackgammonColor::light, d1, d2, board));
+        benchmark::DoNotOptimize(actions.allFinalBoardStates().size());
+    }
+}
+
+void StartPositionAll21Rolls(benchmark::State& state)
+{
+    const auto board = BackgammonBoardState::start();
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = i; j <= 6; ++j) {
+                BackgammonAvailableActions actions(BackgammonMoveCalculator::legalMoveTree(BackgammonColor::light, i, j, board));
+                total += actions.allFinalBoardStates().size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(StartPositionAll21Rolls)->Unit(benchmark::kMicrosecond);
+
+void BarEntry(benchmark::State& state)
+{
+    generate(state, boardOf({{6, 4}, {8, 3}, {13, 5}, {24, 1}}, {{1, 3}, {19, 3}, {20, 2}, {21, 2}, {12, 5}}, 2), 4, 3);
+}
+BENCHMARK(BarEntry)->Unit(benchmark::kMicrosecond);
+
+void BearOff(benchmark::State& state)
+{
+    generate(state, boardOf({{1, 2}, {2, 2}, {3, 3}, {4, 2}, {5, 2}, {6, 2}}, {{24, 15}}, 0, 2), 6, 4);
+}
+BENCHMARK(BearOff)->Unit(benchmark::kMicrosecond);
+
+void DoubleWithManyPieces(benchmark::State& state)
+{
+    generate(state, boardOf({{2, 1}, {4, 2}, {6, 2}, {8, 2}, {10, 2}, {12, 1}, {14, 2}, {16, 1}, {18, 1}, {22, 1}},
+                            {{1, 2}, {24, 13}}),
+             2, 2);
+}
+BENCHMARK(DoubleWithManyPieces)->Unit(benchmark::kMicrosecond);
+
+const TDGammon& evaluator()
+{
+    static const TDGammon network;
+    return network;
+}
+
+void NetworkBatch(benchmark::State& state)
+{
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<BackgammonEncoding> inputs(n, encodeBoard(BackgammonBoardState::start(), BackgammonColor::light));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(evaluator().evaluate(inputs).data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
+}
+BENCHMARK(NetworkBatch)->Arg(1)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void HardBotDecision(benchmark::State& state)
+{
+    BackgammonGameConfiguration config;
+    const auto match = BackgammonGameState({}, config, BackgammonMatchScore::one, {}, 12345).startRound(true);
+    const auto seat = seatIndex(match.currentTurn);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BackgammonBotCalculator calculator(config); // a fresh cache: the cost of a first decision
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(calculator.computeMove(seat, match, BackgammonBotDifficulty::hard).moves.size());
+    }
+}
+BENCHMARK(HardBotDecision)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonColor.hpp"
+#include "games/backgammon/rules/BackgammonDice.hpp"
+#include "games/backgammon/rules/BackgammonPosition.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace backgammon {
+
+// One checker move; `moveAndCapture` also sends the lone opposing checker on `to` to its bar.
+struct BackgammonMoveAction {
+    enum class Kind : std::uint8_t { move, moveAndCapture };
+    Kind kind = Kind::move;
+    BackgammonPosition from;
+    BackgammonPosition to;
+    BackgammonDiceId withDie = BackgammonDiceId::light1;
+
+    static BackgammonMoveAction move(BackgammonPosition from, BackgammonPosition to, BackgammonDiceId die)
+    {
+        return {Kind::move, from, to, die};
+    }
+    static BackgammonMoveAction moveAndCapture(BackgammonPosition from, BackgammonPosition to, BackgammonDiceId die)
+    {
+        return {Kind::moveAndCapture, from, to, die};
+    }
+    bool isCapture() const { return kind == Kind::moveAndCapture; }
+
+    // ".move(from: ..., to: ..., withDie: .light1)"
+    std::string description() const;
+
+    friend bool operator==(const BackgammonMoveAction&, const BackgammonMoveAction&) = default;
+};
+
+// One entry of the action log, the match's saved and networked record.
+struct BackgammonAction {
+    enum class Kind : std::uint8_t { move, diceroll, undo, pass, doublingRequested, doublingAccepted, doublingRejected };
+    Kind kind = Kind::pass;
+    BackgammonMoveAction moveAction;                    // move
+    BackgammonDiceRoll roll;                            // diceroll
+    BackgammonColor requester = BackgammonColor::light; // the three doubling entries
+
+    static BackgammonAction move(const BackgammonMoveAction& m) { return {Kind::move, m, {}, {}}; }
+    static BackgammonAction diceroll(BackgammonDiceRoll r) { return {Kind::diceroll, {}, r, {}}; }
+    static BackgammonAction undo() { return {Kind::undo, {}, {}, {}}; }
+    static BackgammonAction pass() { return {Kind::pass, {}, {}, {}}; }
+    static BackgammonAction doublingRequested(BackgammonColor c) { return {Kind::doublingRequested, {}, {}, c}; }
+    static BackgammonAction doublingAccepted(BackgammonColor c) { return {Kind::doublingAccepted, {}, {}, c}; }
+    static BackgammonAction doublingRejected(BackgammonColor c) { return {Kind::doublingRejected, {}, {}, c}; }
+
+    std::string debugDescription() const;
+    std::string description() const;
+
+    friend bool operator==(const BackgammonAction& a, const BackgammonAction& b)
+    {
+        if (a.kind != b.kind) {
+            return false;
+        }
+        switch (a.kind) {
+        case Kind::move:
+            return a.moveAction == b.moveAction;
+        case Kind::diceroll:
+            return a.roll == b.roll;
+        case Kind::undo:
+        case Kind::pass:
+            return true;
+        default:
+            return a.requester == b.requester;
+        }
+    }
+};
+
+} // namespace backgammon

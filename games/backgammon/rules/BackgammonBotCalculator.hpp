@@ -1,0 +1,54 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/rules/BackgammonMLBot.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backgammon {
+
+enum class BackgammonBotDifficulty { easy, medium, hard };
+
+// What a bot seat asks for: one of the state-update messages a bot sends, or nothing.
+struct BackgammonBotDecision {
+    enum class Kind { pass, move, confirm, doubleAccept, doubleReject, requestDouble, rollDice };
+    Kind kind = Kind::pass;
+    std::vector<BackgammonMoveAction> moves; // move
+    BackgammonColor color = BackgammonColor::light; // confirm: the turn; doubling: the requester
+
+    friend bool operator==(const BackgammonBotDecision&, const BackgammonBotDecision&) = default;
+};
+
+// The backgammon bot of one match: from the match state and a seat it decides whether to
+// answer a double, roll, offer the cube, move or confirm. It never changes the state it is
+// given. One calculator serves one decision at a time per seat; its bot's cache is locked.
+class BackgammonBotCalculator {
+public:
+    explicit BackgammonBotCalculator(const BackgammonGameConfiguration& configuration);
+    BackgammonBotCalculator(const BackgammonGameConfiguration& configuration, std::shared_ptr<BackgammonMLBot> bot);
+
+    // The state of a running match, replayed from its log; none when the log does not fit.
+    std::optional<BackgammonGameState> runningGame(const host::UUID& matchID, const std::vector<BackgammonAction>& moves,
+                                                   BackgammonMatchScore matchScore, std::int64_t seed,
+                                                   std::string* error = nullptr) const;
+    // A new match before its first round.
+    BackgammonGameState newGame(const host::UUID& matchID, std::int64_t seed) const;
+    // A debug match on a board read from its text drawing; none when the text does not fit.
+    std::optional<BackgammonGameState> debugGame(const host::UUID& matchID, std::string_view boardText,
+                                                 std::int64_t seed, std::string* error = nullptr) const;
+
+    // The seat's next request. A seat other than 0 or 1 has nothing to do.
+    BackgammonBotDecision computeMove(int seat, const BackgammonGameState& state, BackgammonBotDifficulty difficulty);
+
+    const BackgammonGameConfiguration& configuration() const { return configuration_; }
+    BackgammonMLBot& mlBot() { return *mlBot_; }
+
+private:
+    BackgammonGameConfiguration configuration_;
+    std::shared_ptr<BackgammonMLBot> mlBot_;
+};
+
+} // namespace backgammon

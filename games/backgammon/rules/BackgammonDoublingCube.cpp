@@ -1,0 +1,35 @@
+#include "games/backgammon/rules/BackgammonDoublingCube.hpp"
+
+#include <array>
+
+namespace backgammon {
+
+int number(BackgammonCubeValue value) { return 1 << static_cast<int>(value); }
+
+BackgammonCubeValue doubled(BackgammonCubeValue value)
+{
+    if (value == BackgammonCubeValue::sixtyfour) {
+        return value;
+    }
+    return static_cast<BackgammonCubeValue>(static_cast<int>(value) + 1);
+}
+
+BackgammonCubeOwner ownerFor(BackgammonColor color)
+{
+    return color == BackgammonColor::light ? BackgammonCubeOwner::light : BackgammonCubeOwner::dark;
+}
+
+std::string_view caseName(BackgammonCubeValue value)
+{
+    static constexpr std::array<std::string_view, 7> names{"one", "two", "four", "eight",
+                                                           "sixteen", "thirtytwo", "sixtyfour"};
+    return names[static_cast<std::size_t>(value)];
+}
+
+std::string_view caseName(BackgammonCubeOwner owner)
+{
+    static constexpr std::array<std::string_view, 3> names{"none", "light", "dark"};
+    return names[static_cast<std::size_t>(owner)];
+}
+
+} // namespace backgammon

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonColor.hpp"
+
+#include <cstdint>
+#include <string_view>
+
+namespace backgammon {
+
+// The doubling cube: its stake, who may turn it next and whether an offer is open.
+struct BackgammonDoublingCube {
+    enum class Value : std::uint8_t { one, two, four, eight, sixteen, thirtytwo, sixtyfour };
+    enum class Owner : std::uint8_t { none, light, dark };
+
+    struct State {
+        enum class Kind : std::uint8_t { idle, requestedBy, rejectedBy };
+        Kind kind = Kind::idle;
+        BackgammonColor player = BackgammonColor::light; // requestedBy and rejectedBy only
+
+        static State idle() { return {}; }
+        static State requestedBy(BackgammonColor player) { return {Kind::requestedBy, player}; }
+        static State rejectedBy(BackgammonColor player) { return {Kind::rejectedBy, player}; }
+
+        friend bool operator==(const State& a, const State& b)
+        {
+            return a.kind == b.kind && (a.kind == Kind::idle || a.player == b.player);
+        }
+    };
+
+    Value value = Value::one;
+    Owner owner = Owner::none;
+    State state;
+
+    friend bool operator==(const BackgammonDoublingCube&, const BackgammonDoublingCube&) = default;
+};
+
+using BackgammonCubeValue = BackgammonDoublingCube::Value;
+using BackgammonCubeOwner = BackgammonDoublingCube::Owner;
+
+// 1, 2, 4 ... 64.
+int number(BackgammonCubeValue value);
+// The value after an accepted double; sixtyfour is the cap.
+BackgammonCubeValue doubled(BackgammonCubeValue value);
+BackgammonCubeOwner ownerFor(BackgammonColor color);
+std::string_view caseName(BackgammonCubeValue value);
+std::string_view caseName(BackgammonCubeOwner owner);
+
+} // namespace backgammon

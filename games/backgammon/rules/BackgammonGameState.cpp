@@ -1,0 +1,497 @@
+#include "games/backgammon/rules/BackgammonGameState.hpp"
+
+#include "games/backgammon/rules/BackgammonLog.hpp"
+
+#include <algorithm>
+
+namespace backgammon {
+
+namespace {
+bool lastIs(const std::vector<BackgammonAction>& log, BackgammonAction::Kind kind)
+{
+    return !log.empty() && log.back().kind == kind;
+}
+
+std::string outOfTurnLine(BackgammonColor turn, BackgammonColor current)
+{
+    return std::string(caseName(turn)) + " cant confirm when not its " + std::string(caseName(current)) + " to play";
+}
+} // namespace
+
+BackgammonGameState::BackgammonGameState(const host::UUID& id, const BackgammonGameConfiguration& configuration,
+                                         BackgammonMatchScore score, BackgammonAvailableActions actions,
+                                         std::int64_t matchSeed)
+    : matchID(id), board(BackgammonBoardState::start()), moveCalculator{configuration},
+      possibleMoves(std::move(actions)), matchScore(score), seed(matchSeed), random(matchSeed)
+{
+    rounds = {};
+    settled();
+}
+
+BackgammonGameState& BackgammonGameState::settled()
+{
+    endingReason = BackgammonMoveCalculator::getEndingReason(board, moves);
+    return *this;
+}
+
+BackgammonAvailableActions BackgammonGameState::movesFor(int dice1, int dice2) const
+{
+    return BackgammonAvailableActions(BackgammonMoveCalculator::legalMoveTree(currentTurn, dice1, dice2, board));
+}
+
+BackgammonGameState BackgammonGameState::startRound(bool freshBoard) const
+{
+    auto next = *this;
+    if (freshBoard) {
+        next.board = BackgammonBoardState::start();
+        next.doublingCube = {};
+    }
+    next.dice = dice.rollOpening(next.random);
+    const auto opening = next.dice.lastRoll;
+    next.currentTurn = opening.dice2 >= opening.dice1 ? BackgammonColor::dark : BackgammonColor::light;
+    next.possibleMoves = next.movesFor(opening.dice1, opening.dice2);
+    next.moves.push_back(BackgammonAction::diceroll(opening));
+    return next.settled();
+}
+
+BackgammonGameState BackgammonGameState::rollDice() const
+{
+    const int d1 = random.drawDie();
+    const int d2 = random.drawDie();
+    return applyingRoll(d1, d2);
+}
+
+BackgammonGameState BackgammonGameState::applyingRoll(int dice1, int dice2) const
+{
+    auto next = *this;
+    next.dice = dice.recordingRoll(dice1, dice2, currentTurn);
+    next.possibleMoves = movesFor(dice1, dice2);
+    next.moves.push_back(BackgammonAction::diceroll({dice1, dice2}));
+    return next.settled();
+}
+
+BackgammonGameState BackgammonGameState::applyMove(const BackgammonPosition& from, const BackgammonPosition& to,
+                                                   BackgammonDiceId die) const
+{
+    if (to.kind() == BackgammonPosition::Kind::bar) {
+        fatalError("cannot move to bar");
+    }
+    auto next = *this;
+    const auto k = board.stackAt(to).size();
+    const auto piece = next.board.removePiece(from);
+    next.board.placePiece(piece, to);
+    next.possibleMoves = possibleMoves.afterMove(BackgammonNodePosition::of(from), BackgammonNodePosition::of(to));
+    next.moves.push_back(BackgammonAction::move(BackgammonMoveAction::move(from, to.withIndex(k), die)));
+    return next.settled();
+}
+
+BackgammonGameState BackgammonGameState::applyCapturingMove(const BackgammonPosition& from, BackgammonBoardPosition to,
+                                                            BackgammonDiceId die) const
+{
+    const auto other = opponent(currentTurn);
+    const auto& target = board.point(to);
+    if (!(target.size() == 1 && target[0].color == other)) {
+        fatalError("destination should be capturable but is not");
+    }
+    auto next = *this;
+    next.board = board.captureToBar(to, 0, other);
+    const auto piece = next.board.removePiece(from);
+    next.board.placeOnPoint(piece, rawValue(to));
+    next.possibleMoves = possibleMoves.afterMove(BackgammonNodePosition::of(from), BackgammonNodePosition::board(to));
+    next.moves.push_back(BackgammonAction::move(
+        BackgammonMoveAction::moveAndCapture(from, BackgammonPosition::board(to, 0), die)));
+    return next.settled();
+}
+
+BackgammonGameState BackgammonGameState::applying(const BackgammonMoveAction& action) const
+{
+    if (action.isCapture()) {
+        if (action.to.kind() != BackgammonPosition::Kind::board) {
+            fatalError(action.to.kind() == BackgammonPosition::Kind::bar ? "cannot capture in the bar"
+                                                                         : "cannot capture in the nest");
+        }
+        return applyCapturingMove(action.from, action.to.point(), action.withDie);
+    }
+    return applyMove(action.from, action.to, action.withDie);
+}
+
+BackgammonGameState BackgammonGameState::undo() const
+{
+    auto log = moves;
+    log.push_back(BackgammonAction::undo());
+    std::string error;
+    auto state = replay(matchID, moveCalculator.config, log, matchScore, seed, &error);
+    if (!state) {
+        fatalError("undo of our own log failed: " + error);
+    }
+    return *state;
+}
+
+BackgammonGameState BackgammonGameState::finishTurn() const
+{
+    auto next = *this;
+    next.moves.push_back(BackgammonAction::pass());
+    next.settled();
+    if (next.endingReason != BackgammonEndingReason::none) {
+        next.rounds = rounds.appendingRound(BackgammonRounds::resultsOfRound(
+            next.endingReason, static_cast<int>(rounds.rounds.size()) + 1, doublingCube.value));
+    }
+    next.currentTurn = opponent(currentTurn);
+    return next;
+}
+
+BackgammonGameState BackgammonGameState::requestDouble(BackgammonColor requester) const
+{
+    auto next = *this;
+    next.moves.push_back(BackgammonAction::doublingRequested(requester));
+    next.doublingCube.state = BackgammonDoublingCube::State::requestedBy(requester);
+    return next.settled();
+}
+
+BackgammonGameState BackgammonGameState::acceptDouble(BackgammonColor requester) const
+{
+    auto next = *this;
+    next.moves.push_back(BackgammonAction::doublingAccepted(requester));
+    next.doublingCube = {doubled(doublingCube.value), ownerFor(opponent(requester)), BackgammonDoublingCube::State::idle()};
+    return next.settled();
+}
+
+BackgammonGameState BackgammonGameState::rejectDouble(BackgammonColor requester) const
+{
+    auto next = *this;
+    next.moves.push_back(BackgammonAction::doublingRejected(requester));
+    next.settled();
+    next.rounds = rounds.appendingRound(BackgammonRounds::resultsOfRound(
+        next.endingReason, static_cast<int>(rounds.rounds.size()) + 1, doublingCube.value));
+    return next;
+}
+
+bool BackgammonGameState::canMove(const std::vector<BackgammonMoveAction>& sequence) const
+{
+    if (lastIs(moves, BackgammonAction::Kind::doublingRequested)) {
+        return false;
+    }
+    return isPossibleMoveSequence(sequence);
+}
+
+bool BackgammonGameState::isPossibleMoveSequence(const std::vector<BackgammonMoveAction>& sequence) const
+{
+    if (sequence.empty()) {
+        return false;
+    }
+    const auto candidates = possibleMoves.moveSequencesFrom(sequence.front().from, sequence.back().to);
+    return std::find(candidates.begin(), candidates.end(), sequence) != candidates.end();
+}
+
+bool BackgammonGameState::canUndo() const
+{
+    if (moves.empty() || lastIs(moves, BackgammonAction::Kind::doublingRequested)) {
+        return false;
+    }
+    int pending = 0;
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+        switch (it->kind) {
+        case BackgammonAction::Kind::undo:
+            ++pending;
+            break;
+        case BackgammonAction::Kind::pass:
+        case BackgammonAction::Kind::diceroll:
+            return false;
+        default:
+            if (pending == 0) {
+                return true;
+            }
+            --pending;
+        }
+    }
+    return false;
+}
+
+bool BackgammonGameState::canConfirm(BackgammonColor turn) const
+{
+    if (lastIs(moves, BackgammonAction::Kind::doublingRequested)) {
+        return false;
+    }
+    if (lastIs(moves, BackgammonAction::Kind::pass)) {
+        logGameMessage("cant confirm without rolling dice first");
+        return false;
+    }
+    if (turn != currentTurn) {
+        logGameMessage(outOfTurnLine(turn, currentTurn));
+        return false;
+    }
+    return possibleMoves.count() == 0;
+}
+
+bool BackgammonGameState::canPass(BackgammonColor turn) const
+{
+    if (lastIs(moves, BackgammonAction::Kind::pass)) {
+        logGameMessage("cant pass after already passed");
+        return false;
+    }
+    if (possibleMoves.count() >= 1) {
+        logGameMessage("cant pass when there are moves left");
+        return false;
+    }
+    if (turn == currentTurn) {
+        return true;
+    }
+    logGameMessage(outOfTurnLine(turn, currentTurn));
+    return false;
+}
+
+bool BackgammonGameState::canRequestDouble(BackgammonColor color) const
+{
+    if (moveCalculator.config.doublingCube != BackgammonDoublingCubeUse::enabled) {
+        return false;
+    }
+    if (doublingCube.owner == ownerFor(opponent(color))) {
+        return false;
+    }
+    // Only the colour about to roll may offer, and never once the round is decided.
+    if (color != currentTurn || endingReason != BackgammonEndingReason::none) {
+        return false;
+    }
+    return lastIs(moves, BackgammonAction::Kind::pass);
+}
+
+bool BackgammonGameState::canRespondToDouble(BackgammonColor requester) const
+{
+    return !moves.empty() && moves.back().kind == BackgammonAction::Kind::doublingRequested &&
+           moves.back().requester == requester &&
+           doublingCube.state == BackgammonDoublingCube::State::requestedBy(requester);
+}
+
+bool BackgammonGameState::canRollDice() const
+{
+    if (lastIs(moves, BackgammonAction::Kind::doublingAccepted)) {
+        return true;
+    }
+    return lastIs(moves, BackgammonAction::Kind::pass) && endingReason == BackgammonEndingReason::none;
+}
+
+bool BackgammonGameState::isMatchOver(BackgammonEndingReason reason) const
+{
+    if (reason == BackgammonEndingReason::none) {
+        return false;
+    }
+    const int light = rounds.totals.size() == 2 ? rounds.totals[0] : 0;
+    const int dark = rounds.totals.size() == 2 ? rounds.totals[1] : 0;
+    const int target = matchTarget(matchScore);
+    return light >= target || dark >= target;
+}
+
+BackgammonDiceRoll BackgammonGameState::currentRoll() const
+{
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+        if (it->kind == BackgammonAction::Kind::diceroll) {
+            return it->roll;
+        }
+    }
+    fatalError("could not find a dice roll in move list");
+}
+
+std::optional<BackgammonPiecePosition> BackgammonGameState::positionOfPiece(BackgammonPieceId id) const
+{
+    std::optional<BackgammonPiecePosition> found;
+    for (const auto& entry : board.allPieces()) {
+        if (entry.piece.id == id) {
+            found = entry;
+        }
+    }
+    if (!found) {
+        logGameMessage("no piece with id " + caseName(id));
+    }
+    return found;
+}
+
+std::vector<BackgammonAction> BackgammonGameState::currentTurnActions() const
+{
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+        if (it->kind == BackgammonAction::Kind::diceroll) {
+            return {std::prev(it.base()), moves.end()};
+        }
+    }
+    return moves;
+}
+
+std::set<BackgammonDiceId> BackgammonGameState::diceUsedThisTurn() const
+{
+    std::set<BackgammonDiceId> used;
+    for (const auto& action : effectiveActions(currentTurnActions())) {
+        if (action.kind == BackgammonAction::Kind::move) {
+            used.insert(action.moveAction.withDie);
+        }
+    }
+    return used;
+}
+
+std::set<BackgammonDiceId> BackgammonGameState::spentDice() const
+{
+    const auto roll = currentRoll();
+    const auto own = currentTurn == BackgammonColor::light ? BackgammonDiceState::makeDice(BackgammonColor::light)
+                                                           : BackgammonDiceState::makeDice(BackgammonColor::dark);
+    std::set<BackgammonDiceId> spent;
+    const int count = roll.isDouble() ? 4 : 2;
+    for (int i = 0; i < count; ++i) {
+        const auto id = own[static_cast<std::size_t>(i)].id;
+        if (!possibleMoves.allDice().contains(id)) {
+            spent.insert(id);
+        }
+    }
+    return spent;
+}
+
+std::vector<BackgammonAction> BackgammonGameState::effectiveActions(const std::vector<BackgammonAction>& log)
+{
+    std::vector<BackgammonAction> kept;
+    int pending = 0;
+    for (auto it = log.rbegin(); it != log.rend(); ++it) {
+        if (it->kind == BackgammonAction::Kind::undo) {
+            ++pending;
+        } else if (pending > 0) {
+            --pending;
+        } else {
+            kept.push_back(*it);
+        }
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+bool BackgammonGameState::isApplicable(const BackgammonMoveAction& action, std::string& error) const
+{
+    if (lastIs(moves, BackgammonAction::Kind::doublingRequested) || endingReason != BackgammonEndingReason::none) {
+        error = "a move while no move may be played";
+        return false;
+    }
+    const auto* root = possibleMoves.node();
+    const auto from = BackgammonNodePosition::of(action.from);
+    const auto to = BackgammonNodePosition::of(action.to);
+    const bool offered = root && std::any_of(root->children.begin(), root->children.end(), [&](const BackgammonNode& child) {
+                             return child.move.from == from && child.move.to == to;
+                         });
+    if (!offered) {
+        error = "a move that is not legal now: " + action.description();
+        return false;
+    }
+    const auto piece = board.pieceAt(action.from);
+    if (!piece || piece->color != currentTurn) {
+        error = "a move of a piece that is not there: " + action.description();
+        return false;
+    }
+    const auto roll = currentRoll();
+    const auto own = BackgammonDiceState::makeDice(currentTurn);
+    const int usable = roll.isDouble() ? 4 : 2;
+    const bool dieOfRoll = std::any_of(own.begin(), own.begin() + usable, [&](const BackgammonDice& d) { return d.id == action.withDie; });
+    if (!dieOfRoll || diceUsedThisTurn().contains(action.withDie)) {
+        error = "a move with a die that is not free: " + action.description();
+        return false;
+    }
+    const bool blot = action.to.kind() == BackgammonPosition::Kind::board &&
+                      board.hasSingleOpposingPiece(action.to.point(), currentTurn);
+    if (blot != action.isCapture()) {
+        error = "a move whose capture does not match the board: " + action.description();
+        return false;
+    }
+    return true;
+}
+
+std::optional<BackgammonGameState> BackgammonGameState::replay(const host::UUID& matchID,
+                                                               const BackgammonGameConfiguration& configuration,
+                                                               const std::vector<BackgammonAction>& log,
+                                                               BackgammonMatchScore matchScore, std::int64_t seed,
+                                                               std::string* error)
+{
+    const auto fail = [&](std::string reason) -> std::optional<BackgammonGameState> {
+        logGameMessage("replay refused: " + reason);
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
+
+    auto state = BackgammonGameState(matchID, configuration, matchScore, {}, seed).startRound(true);
+    if (log.empty()) {
+        return state;
+    }
+    // Each undo may take back only a move of the turn it belongs to; anything else means the
+    // log was not written by the rules.
+    std::vector<BackgammonAction> effective;
+    {
+        int pending = 0;
+        for (auto it = log.rbegin(); it != log.rend(); ++it) {
+            if (it->kind == BackgammonAction::Kind::undo) {
+                ++pending;
+            } else if (pending > 0) {
+                if (it->kind != BackgammonAction::Kind::move) {
+                    return fail("an undo takes back " + it->debugDescription());
+                }
+                --pending;
+            } else {
+                effective.push_back(*it);
+            }
+        }
+        if (pending > 0) {
+            return fail("more undos than moves");
+        }
+        std::reverse(effective.begin(), effective.end());
+    }
+    if (effective.empty() || effective.front().kind != BackgammonAction::Kind::diceroll) {
+        return fail("the log does not begin with the opening roll");
+    }
+
+    for (std::size_t i = 1; i < effective.size(); ++i) {
+        const auto& action = effective[i];
+        if (state.isMatchOver(state.endingReason)) {
+            return fail("entries after the end of the match");
+        }
+        std::string why;
+        switch (action.kind) {
+        case BackgammonAction::Kind::move:
+            if (!state.isApplicable(action.moveAction, why)) {
+                return fail(why);
+            }
+            state = state.applying(action.moveAction);
+            break;
+        case BackgammonAction::Kind::diceroll: {
+            if (state.endingReason != BackgammonEndingReason::none) {
+                state = state.startRound(true);
+            } else if (state.canRollDice()) {
+                state = state.rollDice();
+            } else {
+                return fail("a roll in the middle of a turn");
+            }
+            if (!(state.currentRoll() == action.roll)) {
+                return fail("We desynced the dicerolls");
+            }
+            break;
+        }
+        case BackgammonAction::Kind::pass:
+            if (state.endingReason != BackgammonEndingReason::none ||
+                !(state.canConfirm(state.currentTurn) || state.canPass(state.currentTurn))) {
+                return fail("a turn ended while it could not end");
+            }
+            state = state.finishTurn();
+            break;
+        case BackgammonAction::Kind::doublingRequested:
+            if (!state.canRequestDouble(action.requester)) {
+                return fail("a double offered when it may not be");
+            }
+            state = state.requestDouble(action.requester);
+            break;
+        case BackgammonAction::Kind::doublingAccepted:
+        case BackgammonAction::Kind::doublingRejected:
+            if (!state.canRespondToDouble(action.requester)) {
+                return fail("an answer to a double that was not offered");
+            }
+            state = action.kind == BackgammonAction::Kind::doublingAccepted ? state.acceptDouble(action.requester)
+                                                                            : state.rejectDouble(action.requester);
+            break;
+        case BackgammonAction::Kind::undo:
+            break;
+        }
+    }
+    state.moves = log;
+    return state.settled();
+}
+
+} // namespace backgammon

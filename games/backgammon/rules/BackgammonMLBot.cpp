@@ -1,0 +1,392 @@
+#include "games/backgammon/rules/BackgammonMLBot.hpp"
+
+#include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
+#include "games/backgammon/rules/BackgammonLog.hpp"
+#include "platform/foundation/CollectionUtilities.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
+#include "platform/foundation/RandomNumberGenerator.hpp"
+#include "platform/foundation/SeededRandomNumberGenerator.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+namespace backgammon {
+
+struct BackgammonMLBot::Seeded {
+    explicit Seeded(std::int64_t seed) : random(seed) {}
+    platform::SeededRandomNumberGenerator random;
+};
+
+namespace {
+
+std::string number(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string seconds(std::chrono::steady_clock::time_point start)
+{
+    return number(static_cast<float>(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())) + " sec";
+}
+
+// The 21 distinct rolls; doubles weigh 1 of 36, the others 2.
+std::vector<BackgammonDiceRoll> distinctRolls()
+{
+    std::vector<BackgammonDiceRoll> rolls;
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = i; j <= 6; ++j) {
+            rolls.push_back({i, j});
+        }
+    }
+    return rolls;
+}
+
+std::vector<BackgammonMLBot::BatchItem> itemsOf(const BackgammonGameState& state, BackgammonDiceRoll roll)
+{
+    std::vector<BackgammonMLBot::BatchItem> items;
+    const auto& finals = state.possibleMoves.allFinalBoardStates();
+    items.reserve(finals.size());
+    for (const auto& final : finals) {
+        items.push_back({final.board, final.sequences.empty() ? std::vector<BackgammonMoveAction>{} : final.sequences.front(),
+                         state.currentTurn, roll});
+    }
+    return items;
+}
+
+} // namespace
+
+BackgammonMLBot::BackgammonMLBot() : tdGammon_(std::make_shared<const TDGammon>()) {}
+
+BackgammonMLBot::BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator, std::optional<std::int64_t> seed)
+    : tdGammon_(std::move(evaluator)), seeded_(seed ? std::make_shared<Seeded>(*seed) : nullptr)
+{
+}
+
+std::uint64_t BackgammonMLBot::nextRandom()
+{
+    std::lock_guard lock(randomMutex_);
+    if (seeded_) {
+        return seeded_->random.next();
+    }
+    return platform::PsuedoRandomNumberGenerator{}.next();
+}
+
+std::size_t BackgammonMLBot::transpositionTableSize() const
+{
+    std::lock_guard lock(tableMutex_);
+    return transpositionTable_.size();
+}
+
+float BackgammonMLBot::mistakeProbability(std::size_t rolls)
+{
+    if (rolls < static_cast<std::size_t>(mediumBotEarlyGameRollThreshold)) return mediumBotMistakeProbabilityEarly;
+    if (rolls < static_cast<std::size_t>(mediumBotMidGameRollThreshold)) return mediumBotMistakeProbabilityMid;
+    return mediumBotMistakeProbabilityLate;
+}
+
+float BackgammonMLBot::evaluateZeroPly(const BackgammonGameState& given, BackgammonColor perspective)
+{
+    const auto scores = tdGammon_->evaluate({encodeBoard(given.board, given.currentTurn)});
+    if (scores.empty()) {
+        return 0.0f;
+    }
+    return valueFor(scores.front(), perspective);
+}
+
+std::vector<float> BackgammonMLBot::evaluteAndMerge(const std::vector<ModelInput>& inputs)
+{
+    std::size_t cached = 0, duplicates = 0;
+    std::vector<BackgammonEncoding> fresh;
+    std::vector<std::size_t> freshSlot(inputs.size(), 0);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        switch (inputs[i].kind) {
+        case ModelInput::Kind::cached: ++cached; break;
+        case ModelInput::Kind::duplicate: ++duplicates; break;
+        case ModelInput::Kind::fresh:
+            freshSlot[i] = fresh.size();
+            fresh.push_back(inputs[i].encoding);
+            break;
+        }
+    }
+    logGameMessage("evaluating " + std::to_string(inputs.size()) + " states. " + std::to_string(fresh.size()) + " new, " +
+                   std::to_string(cached) + " cached, " + std::to_string(duplicates) + " duplicates.");
+    const auto start = std::chrono::steady_clock::now();
+    const auto scores = tdGammon_->evaluate(fresh);
+    logGameMessage("ML Model finished evaluating in " + seconds(start));
+    if (scores.size() != fresh.size()) {
+        fatalError("ML model gives wrong output");
+    }
+    std::vector<float> result(inputs.size(), 0.0f);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        std::size_t k = i;
+        while (inputs[k].kind == ModelInput::Kind::duplicate) {
+            if (inputs[k].index >= k) {
+                fatalError("ML model gives wrong output");
+            }
+            k = inputs[k].index;
+        }
+        result[i] = inputs[k].kind == ModelInput::Kind::cached ? inputs[k].cached : scores[freshSlot[k]];
+    }
+    return result;
+}
+
+std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& batches, Aggregation aggregation)
+{
+    std::vector<ModelInput> inputs;
+    std::vector<std::size_t> boundaries{0};
+    {
+        std::lock_guard lock(tableMutex_);
+        for (const auto& batch : batches) {
+            std::unordered_map<BackgammonEncoding, std::size_t, BackgammonEncodingHash> seen;
+            for (const auto& item : batch.items) {
+                ModelInput input;
+                input.encoding = encodeBoard(item.boardState, item.turn);
+                if (const auto earlier = seen.find(input.encoding); earlier != seen.end()) {
+                    input.kind = ModelInput::Kind::duplicate;
+                    input.index = earlier->second;
+                } else if (const auto hit = transpositionTable_.find(input.encoding); hit != transpositionTable_.end()) {
+                    input.kind = ModelInput::Kind::cached;
+                    input.cached = hit->second;
+                    seen.emplace(input.encoding, inputs.size());
+                } else {
+                    seen.emplace(input.encoding, inputs.size());
+                }
+                inputs.push_back(std::move(input));
+            }
+            boundaries.push_back(inputs.size());
+        }
+    }
+    const auto scores = evaluteAndMerge(inputs);
+    {
+        std::lock_guard lock(tableMutex_);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (inputs[i].kind == ModelInput::Kind::fresh) {
+                transpositionTable_.insert_or_assign(inputs[i].encoding, scores[i]);
+            }
+        }
+        if (transpositionTable_.size() > transpositionTableLimit) {
+            std::vector<BackgammonEncoding> keys;
+            keys.reserve(transpositionTable_.size());
+            for (const auto& entry : transpositionTable_) keys.push_back(entry.first);
+            // A partial Fisher-Yates draws the evicted keys uniformly without replacement.
+            const std::size_t evict = keys.size() - transpositionTableLimit;
+            for (std::size_t n = 0; n < evict; ++n) {
+                std::lock_guard randomLock(randomMutex_);
+                std::uint64_t draw = 0;
+                if (seeded_) {
+                    draw = platform::randomBelow(seeded_->random, keys.size() - n);
+                } else {
+                    platform::PsuedoRandomNumberGenerator system;
+                    draw = platform::randomBelow(system, keys.size() - n);
+                }
+                std::swap(keys[n], keys[n + static_cast<std::size_t>(draw)]);
+                transpositionTable_.erase(keys[n]);
+            }
+        }
+    }
+
+    std::vector<float> result;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const auto& batch = batches[b];
+        const auto first = boundaries[b];
+        const auto last = boundaries[b + 1];
+        switch (aggregation) {
+        case Aggregation::itemScores:
+            for (auto i = first; i < last; ++i) result.push_back(valueFor(scores[i], batch.color));
+            break;
+        case Aggregation::batchAverage: {
+            float sum = 0.0f;
+            for (auto i = first; i < last; ++i) sum += valueFor(scores[i], batch.color);
+            result.push_back(sum / static_cast<float>(last - first));
+            break;
+        }
+        case Aggregation::onePlyExpectation: {
+            // The opponent answers each roll with its best reply, which is the bot's worst.
+            std::unordered_map<BackgammonDiceRoll, float> worst;
+            for (auto i = first; i < last; ++i) {
+                const float value = valueFor(scores[i], batch.color);
+                const auto roll = batch.items[i - first].roll;
+                const auto [it, inserted] = worst.try_emplace(roll, value);
+                if (!inserted) it->second = std::min(it->second, value);
+            }
+            float sum = 0.0f;
+            for (const auto& [roll, value] : worst) sum += roll.isDouble() ? value : 2.0f * value;
+            result.push_back(sum / 36.0f);
+            break;
+        }
+        }
+    }
+    return result;
+}
+
+std::vector<BackgammonMLBot::Board> BackgammonMLBot::rankedCandidates(const BackgammonGameState& given,
+                                                                     BackgammonColor perspective)
+{
+    const auto& finals = given.possibleMoves.allFinalBoardStates();
+    std::vector<Batch> batches;
+    batches.reserve(finals.size());
+    for (const auto& final : finals) {
+        batches.push_back({{{final.board, final.sequences.empty() ? MoveSequence{} : final.sequences.front(),
+                             given.currentTurn, {0, 0}}},
+                           perspective});
+    }
+    const auto values = evaluateBatches(batches, Aggregation::batchAverage);
+    std::vector<Board> boards;
+    boards.reserve(finals.size());
+    for (std::size_t i = 0; i < finals.size(); ++i) {
+        boards.push_back({finals[i].board, batches[i].items.front().moveSequence, values[i]});
+    }
+    return platform::sortedByKeyPath(std::move(boards), &Board::score, std::greater<float>());
+}
+
+BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveZeroPly(const BackgammonGameState& given,
+                                                                 BackgammonColor perspective)
+{
+    if (given.possibleMoves.count() < 1) {
+        return {};
+    }
+    if (given.board.isRace()) {
+        return BackgammonAutoBearOff::nextMoveSequence(given, perspective);
+    }
+    const auto candidates = rankedCandidates(given, perspective);
+    const float mistake = mistakeProbability(given.dice.roundRollLedger.size());
+    const double u = static_cast<double>(nextRandom() % ((1ull << 24) + 1)) * 0x1.0p-24;
+    const std::size_t window = std::max<std::size_t>(
+        1, static_cast<std::size_t>(static_cast<float>(candidates.size()) * mediumBotCompetenceWindow));
+    const std::size_t poolSize = std::min(window, candidates.size());
+    if (poolSize == 0) {
+        return {};
+    }
+    const std::size_t offset = u < mistake ? candidates.size() - poolSize : 0;
+    const auto pick = offset + static_cast<std::size_t>(nextRandom() % poolSize);
+    return candidates[pick].moveSequence;
+}
+
+std::vector<std::vector<BackgammonMLBot::BatchItem>> BackgammonMLBot::itemsAfterEveryRoll(const BackgammonGameState& state,
+                                                                                       bool finishTurnFirst)
+{
+    const auto base = finishTurnFirst ? state.finishTurn() : state;
+    std::vector<std::vector<BatchItem>> lists;
+    for (const auto roll : distinctRolls()) {
+        const auto next = base.applyingRoll(roll.dice1, roll.dice2);
+        auto items = itemsOf(next, roll);
+        if (items.empty() && finishTurnFirst) {
+            // A roll that cannot be played leaves the board as it is: it still counts.
+            items.push_back({next.board, {}, next.currentTurn, roll});
+        }
+        lists.push_back(std::move(items));
+    }
+    return lists;
+}
+
+BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const BackgammonGameState& given,
+                                                                BackgammonColor perspective)
+{
+    if (given.possibleMoves.count() < 1) {
+        return {};
+    }
+    if (given.board.isRace()) {
+        return BackgammonAutoBearOff::nextMoveSequence(given, perspective);
+    }
+    const auto candidates = rankedCandidates(given, perspective);
+    if (candidates.empty()) {
+        fatalError("At this point there has to be a candidate, otherwise how did we get here");
+    }
+    if (candidates.size() == 1) {
+        return candidates.front().moveSequence;
+    }
+    std::vector<Batch> batches;
+    std::vector<std::size_t> owners;
+    for (std::size_t c = 0; c < std::min<std::size_t>(candidates.size(), 3); ++c) {
+        auto copy = given;
+        for (const auto& action : candidates[c].moveSequence) {
+            copy = copy.applying(action);
+        }
+        Batch batch{{}, perspective};
+        if (copy.canConfirm(copy.currentTurn)) {
+            for (auto& list : itemsAfterEveryRoll(copy, true)) {
+                batch.items.insert(batch.items.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+            }
+        } else {
+            batch.items = itemsOf(copy, {0, 0});
+        }
+        if (!batch.items.empty()) {
+            batches.push_back(std::move(batch));
+            owners.push_back(c);
+        }
+    }
+    if (batches.empty()) {
+        return candidates.front().moveSequence;
+    }
+    const auto values = evaluateBatches(batches, Aggregation::onePlyExpectation);
+    float best = -1.0f;
+    std::size_t chosen = owners.front();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] > best) {
+            best = values[i];
+            chosen = owners[i];
+        }
+    }
+    return candidates[chosen].moveSequence;
+}
+
+std::pair<float, float> BackgammonMLBot::evaluateWithVolatility(const BackgammonGameState& given,
+                                                                BackgammonColor perspective)
+{
+    const float evaluation = evaluateZeroPly(given, perspective);
+    const auto doubled = given.requestDouble(perspective).acceptDouble(perspective);
+    std::vector<float> rollValues;
+    for (auto& items : itemsAfterEveryRoll(doubled, false)) {
+        if (items.empty()) {
+            continue;
+        }
+        auto values = evaluateBatches({Batch{std::move(items), perspective}}, Aggregation::itemScores);
+        std::sort(values.begin(), values.end(), std::greater<float>());
+        float top = 0.0f;
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, values.size()); ++i) top += values[i];
+        rollValues.push_back(top / 3.0f);
+    }
+    if (rollValues.empty()) {
+        return {evaluation, 0.0f};
+    }
+    return {evaluation, platform::standardDeviation(rollValues, 1)};
+}
+
+bool BackgammonMLBot::shouldDoubleOnePly(const BackgammonGameState& given, BackgammonColor perspective)
+{
+    const auto [eval, vol] = evaluateWithVolatility(given, perspective);
+    const float threshold = baseDouble + factorDouble * vol;
+    const bool offer = eval >= threshold;
+    logGameMessage(std::string(offer ? "ASKING FOR DOUBLE Player: " : "NOT ASKING FOR DOUBLE Player: ") +
+                   std::string(caseName(perspective)) + " Volatility: " + number(vol) + " Eval: " + number(eval) +
+                   (offer ? " >= DoubleSurface: " : " < DoubleSurface: ") + number(threshold));
+    return offer;
+}
+
+bool BackgammonMLBot::shouldDoubleRespondZeroPly(const BackgammonGameState& given, BackgammonColor perspective)
+{
+    const float eval = evaluateZeroPly(given, perspective);
+    const bool take = !(eval < 0.5f);
+    logGameMessage(std::string(take ? "TAKING DOUBLE Player: " : "DROPPING DOUBLE Player: ") +
+                   std::string(caseName(perspective)) + " Eval: " + number(eval) +
+                   (take ? " >= TakePassSurface: 0.5" : " < TakePassSurface: 0.5"));
+    return take;
+}
+
+bool BackgammonMLBot::shouldDoubleRespondOnePly(const BackgammonGameState& given, BackgammonColor perspective)
+{
+    const auto [eval, vol] = evaluateWithVolatility(given, perspective);
+    const float threshold = baseTakePass - factorTakePass * vol;
+    const bool take = !(eval < threshold);
+    logGameMessage(std::string(take ? "TAKING DOUBLE Player: " : "DROPPING DOUBLE Player: ") +
+                   std::string(caseName(perspective)) + " Volatility: " + number(vol) + " Eval: " + number(eval) +
+                   (take ? " >= TakePassSurface: " : " < TakePassSurface: ") + number(threshold));
+    return take;
+}
+
+} // namespace backgammon

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
+#include "games/backgammon/rules/BackgammonTDGammon.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace backgammon {
+
+// Every decision of the backgammon bot: the move to play (at two strengths) and the doubling
+// cube. Works on copies of the state it is given. The score cache is locked, so a decision that
+// is still running beside the one that replaced it cannot corrupt it.
+class BackgammonMLBot {
+public:
+    using MoveSequence = std::vector<BackgammonMoveAction>;
+
+    struct Board {
+        BackgammonBoardState boardState;
+        MoveSequence moveSequence;
+        float score = 0.0f;
+    };
+    struct BatchItem {
+        BackgammonBoardState boardState;
+        MoveSequence moveSequence;
+        BackgammonColor turn = BackgammonColor::light; // written as the side to move
+        BackgammonDiceRoll roll{0, 0};                 // the roll that produced the board; 0-0 for none
+    };
+    struct Batch {
+        std::vector<BatchItem> items;
+        BackgammonColor color = BackgammonColor::light; // the perspective its scores are read in
+    };
+    struct ModelInput {
+        enum class Kind { cached, fresh, duplicate };
+        Kind kind = Kind::fresh;
+        float cached = 0.0f;
+        BackgammonEncoding encoding{};
+        std::size_t index = 0; // duplicate: the earlier input with the same encoding
+    };
+    enum class Aggregation { onePlyExpectation, itemScores, batchAverage };
+
+    static constexpr float baseDouble = 0.75f;
+    static constexpr float factorDouble = 0.1f;
+    static constexpr float baseTakePass = 0.25f;
+    static constexpr float factorTakePass = 0.05f;
+    static constexpr float mediumBotCompetenceWindow = 0.5f;
+    static constexpr float mediumBotMistakeProbabilityEarly = 0.2f;
+    static constexpr float mediumBotMistakeProbabilityMid = 0.1f;
+    static constexpr float mediumBotMistakeProbabilityLate = 0.05f;
+    static constexpr int mediumBotEarlyGameRollThreshold = 10;
+    static constexpr int mediumBotMidGameRollThreshold = 30;
+    static constexpr std::size_t transpositionTableLimit = 10000;
+
+    // Loads the network from the resources; its choices draw from the system's random source.
+    BackgammonMLBot();
+    // With a given evaluator, and optionally a seed for reproducible choices (tools and tests).
+    explicit BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator, std::optional<std::int64_t> seed = std::nullopt);
+
+    bool shouldDoubleOnePly(const BackgammonGameState& given, BackgammonColor perspective);
+    bool shouldDoubleRespondZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
+    bool shouldDoubleRespondOnePly(const BackgammonGameState& given, BackgammonColor perspective);
+    MoveSequence chooseMoveZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
+    std::pair<float, float> evaluateWithVolatility(const BackgammonGameState& given, BackgammonColor perspective);
+    MoveSequence chooseMoveOnePly(const BackgammonGameState& given, BackgammonColor perspective);
+    float evaluateZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
+    std::vector<float> evaluteAndMerge(const std::vector<ModelInput>& inputs);
+    std::vector<float> evaluateBatches(const std::vector<Batch>& batches, Aggregation aggregation);
+
+    // The candidate boards of the state's roll, rated for the colour, best first.
+    std::vector<Board> rankedCandidates(const BackgammonGameState& given, BackgammonColor perspective);
+    std::size_t transpositionTableSize() const;
+    // Mistake chance of the zero-ply chooser after `rolls` rolls of the round.
+    static float mistakeProbability(std::size_t rolls);
+
+private:
+    static float valueFor(float score, BackgammonColor color) { return color == BackgammonColor::light ? score : 1.0f - score; }
+    std::uint64_t nextRandom();
+    // The items after each of the 21 rolls applied to a state whose side on turn is about to roll.
+    static std::vector<std::vector<BatchItem>> itemsAfterEveryRoll(const BackgammonGameState& state, bool finishTurnFirst);
+
+    std::shared_ptr<const TDGammon> tdGammon_;
+    mutable std::mutex tableMutex_;
+    std::unordered_map<BackgammonEncoding, float, BackgammonEncodingHash> transpositionTable_;
+    std::mutex randomMutex_;
+    struct Seeded;
+    std::shared_ptr<Seeded> seeded_;
+};
+
+} // namespace backgammon

@@ -1,0 +1,46 @@
+#include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
+
+#include <cstring>
+
+namespace backgammon {
+
+BackgammonEncoding encodeBoard(const BackgammonBoardState& board, BackgammonColor turn)
+{
+    BackgammonEncoding x{};
+    for (std::size_t p = 0; p < 24; ++p) {
+        const auto& stack = board.point(static_cast<int>(p));
+        const auto color = stack.color();
+        if (!color) {
+            continue; // empty, or mixed colours, which no real board has
+        }
+        const int n = stack.size();
+        const std::size_t base = (*color == BackgammonColor::light ? 0 : 98) + 4 * p;
+        x[base] = 1.0f;
+        if (n >= 2) x[base + 1] = 1.0f;
+        if (n >= 3) {
+            x[base + 2] = 1.0f;
+            x[base + 3] = static_cast<float>(n - 3) * 0.5f;
+        }
+    }
+    x[96] = static_cast<float>(board.lightBar().size()) * 0.5f;
+    x[97] = static_cast<float>(board.lightNest().size()) / 15.0f;
+    x[194] = static_cast<float>(board.darkBar().size()) * 0.5f;
+    x[195] = static_cast<float>(board.darkNest().size()) / 15.0f;
+    x[196] = turn == BackgammonColor::light ? 1.0f : 0.0f;
+    x[197] = turn == BackgammonColor::light ? 0.0f : 1.0f;
+    return x;
+}
+
+std::size_t BackgammonEncodingHash::operator()(const BackgammonEncoding& encoding) const noexcept
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (float value : encoding) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        h ^= bits;
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+} // namespace backgammon

@@ -1,0 +1,279 @@
+#include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
+#include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
+#include "host/log/Log.hpp"
+
+#include <gtest/gtest.h>
+
+namespace backgammon {
+namespace {
+
+constexpr auto L = BackgammonColor::light;
+constexpr auto D = BackgammonColor::dark;
+using P = BackgammonBoardPosition;
+
+BackgammonGameConfiguration config(bool cube = true)
+{
+    BackgammonGameConfiguration c;
+    c.doublingCube = cube ? BackgammonDoublingCubeUse::enabled : BackgammonDoublingCubeUse::disabled;
+    c.matchScore = BackgammonMatchScore::three;
+    return c;
+}
+
+BackgammonGameState newMatch(std::int64_t seed = 42, bool cube = true)
+{
+    return BackgammonGameState({}, config(cube), BackgammonMatchScore::three, {}, seed).startRound(true);
+}
+
+// Plays the first legal sequence of the roll and ends the turn; rolls first when needed.
+BackgammonGameState playTurn(BackgammonGameState s)
+{
+    if (s.canRollDice()) s = s.rollDice();
+    const auto finals = s.possibleMoves.allFinalBoardStates();
+    if (!finals.empty()) {
+        for (const auto& action : finals.front().sequences.front()) s = s.applying(action);
+    }
+    return s.finishTurn();
+}
+
+std::optional<BackgammonGameState> replayOf(const BackgammonGameState& s, std::string* error = nullptr)
+{
+    return BackgammonGameState::replay(s.matchID, s.moveCalculator.config, s.moves, s.matchScore, s.seed, error);
+}
+
+TEST(BackgammonAvailableActions, StartPositionThreeOneTables)
+{
+    const BackgammonAvailableActions actions(BackgammonMoveCalculator::legalMoveTree(L, 3, 1, BackgammonBoardState::start()));
+    EXPECT_EQ(actions.count(), 38);
+    ASSERT_EQ(actions.moves().size(), 7u);
+    EXPECT_EQ(actions.moves()[0].from, BackgammonPosition::board(P::point6, 4));
+    EXPECT_EQ(actions.moves()[1].from, BackgammonPosition::board(P::point8, 2));
+    for (int i = 0; i < 5; ++i) {
+        const auto it = actions.possibleSingleMovePositions().find(BackgammonPosition::board(P::point6, i));
+        ASSERT_NE(it, actions.possibleSingleMovePositions().end());
+        EXPECT_EQ(it->second, (std::vector<BackgammonPosition>{BackgammonPosition::board(P::point5, 0), BackgammonPosition::board(P::point5, 0),
+                                                               BackgammonPosition::board(P::point3, 0), BackgammonPosition::board(P::point3, 0)}));
+    }
+    const auto sequences = actions.moveSequencesFrom(BackgammonPosition::board(P::point8, 0), BackgammonPosition::board(P::point4, 7));
+    ASSERT_EQ(sequences.size(), 2u);
+    EXPECT_EQ(sequences[0][0].to.point(), P::point7);
+    EXPECT_EQ(sequences[1][0].to.point(), P::point5);
+    // The board 8->4 is reached first through the later first move (8->7), which the bots play.
+    for (const auto& final : actions.allFinalBoardStates()) {
+        if (final.board.point(P::point4).size() == 1 && final.board.point(P::point8).size() == 2) {
+            EXPECT_EQ(final.sequences.front()[0].to.point(), P::point7);
+        }
+    }
+}
+
+TEST(BackgammonAvailableActions, WithoutTreeEverythingIsEmpty)
+{
+    const BackgammonAvailableActions none;
+    EXPECT_EQ(none.count(), 0);
+    EXPECT_TRUE(none.moves().empty());
+    EXPECT_TRUE(none.allFinalBoardStates().empty());
+    EXPECT_TRUE(none.moveSequencesFrom(BackgammonPosition::board(P::point6, 0), BackgammonPosition::board(P::point5, 0)).empty());
+}
+
+TEST(BackgammonAvailableActions, HitIndexesDifferBetweenSingleAndChainTables)
+{
+    const auto board = testing::makeBoard({.light = {{13, 15}}, .dark = {{10, 1}, {1, 14}}});
+    const BackgammonAvailableActions actions(BackgammonMoveCalculator::legalMoveTree(L, 3, 1, board));
+    const auto hit = std::find_if(actions.moves().begin(), actions.moves().end(), [](const auto& m) { return m.to.point() == P::point10; });
+    ASSERT_NE(hit, actions.moves().end());
+    EXPECT_TRUE(hit->isCapture());
+    EXPECT_EQ(hit->to.index(), 0);
+    const auto& chains = actions.possibleMovePositions().at(BackgammonPosition::board(P::point13, 0));
+    EXPECT_NE(std::find(chains.begin(), chains.end(), BackgammonPosition::board(P::point10, 1)), chains.end());
+}
+
+TEST(BackgammonGameState, NewMatchAndFirstRound)
+{
+    host::ScopedLogCapture capture;
+    const BackgammonGameState fresh({}, config(), BackgammonMatchScore::three, {}, 7);
+    EXPECT_TRUE(fresh.moves.empty());
+    EXPECT_EQ(fresh.currentTurn, L);
+    EXPECT_EQ(fresh.endingReason, BackgammonEndingReason::none);
+    EXPECT_TRUE(capture.contains("No moves in list so there cant be an ending reason"));
+    const auto round = fresh.startRound(true);
+    ASSERT_EQ(round.moves.size(), 1u);
+    const auto roll = round.moves[0].roll;
+    EXPECT_NE(roll.dice1, roll.dice2);
+    EXPECT_EQ(round.currentTurn == L, roll.dice1 > roll.dice2);
+    EXPECT_GT(round.possibleMoves.count(), 0);
+}
+
+TEST(BackgammonGameState, ReplayRebuildsEveryStateOfAMatch)
+{
+    auto s = newMatch(99);
+    for (int turn = 0; turn < 60 && s.endingReason == BackgammonEndingReason::none; ++turn) {
+        s = playTurn(s);
+        std::string error;
+        const auto replayed = replayOf(s, &error);
+        ASSERT_TRUE(replayed) << error;
+        EXPECT_EQ(*replayed, s);
+    }
+}
+
+TEST(BackgammonGameState, UndoTakesBackOneMoveAtATime)
+{
+    auto s = newMatch(5);
+    EXPECT_FALSE(s.canUndo());
+    const auto sequence = s.possibleMoves.allFinalBoardStates().front().sequences.front();
+    ASSERT_GE(sequence.size(), 2u);
+    const auto afterOne = s.applying(sequence[0]);
+    EXPECT_TRUE(afterOne.canUndo());
+    const auto afterTwo = afterOne.applying(sequence[1]);
+    const auto undone = afterTwo.undo();
+    EXPECT_EQ(undone.board, afterOne.board);
+    EXPECT_EQ(undone.moves.back().kind, BackgammonAction::Kind::undo);
+    EXPECT_TRUE(undone.canUndo());
+    EXPECT_FALSE(afterOne.undo().canUndo());
+    EXPECT_EQ(BackgammonGameState::effectiveActions(afterTwo.undo().moves).size(), 2u);
+}
+
+TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit)
+{
+    auto s = newMatch(11);
+    for (int i = 0; i < 4; ++i) s = playTurn(s);
+    struct Case {
+        const char* name;
+        std::vector<BackgammonAction> log;
+    };
+    auto editedRoll = s.moves;
+    for (auto& a : editedRoll) {
+        if (&a != &editedRoll.front() && a.kind == BackgammonAction::Kind::diceroll) {
+            a.roll = {a.roll.dice1 % 6 + 1, a.roll.dice2};
+            break;
+        }
+    }
+    auto badIndex = s.moves;
+    for (auto& a : badIndex) {
+        if (a.kind == BackgammonAction::Kind::move) {
+            a.moveAction.from = a.moveAction.from.withIndex(1000000);
+            break;
+        }
+    }
+    auto foreignDie = s.moves;
+    for (auto& a : foreignDie) {
+        if (a.kind == BackgammonAction::Kind::move) {
+            a.moveAction.withDie = colorOf(a.moveAction.withDie) == L ? BackgammonDiceId::dark1 : BackgammonDiceId::light1;
+            break;
+        }
+    }
+    auto undoPastRoll = s.moves;
+    undoPastRoll.insert(undoPastRoll.begin() + 1, BackgammonAction::undo());
+    auto answerWithoutOffer = s.moves;
+    answerWithoutOffer.push_back(BackgammonAction::doublingAccepted(s.currentTurn));
+    auto offerOutOfTurn = s.moves;
+    offerOutOfTurn.push_back(BackgammonAction::doublingRequested(opponent(s.currentTurn)));
+    auto captureIntoNest = s.moves;
+    captureIntoNest.push_back(BackgammonAction::diceroll({1, 1}));
+    for (const auto& c : std::vector<Case>{{"edited roll", editedRoll},
+                                           {"bad stack index", badIndex},
+                                           {"die of the other colour", foreignDie},
+                                           {"undo past a roll", undoPastRoll},
+                                           {"answer without offer", answerWithoutOffer},
+                                           {"offer out of turn", offerOutOfTurn},
+                                           {"not starting with a roll", {BackgammonAction::pass()}}}) {
+        std::string error;
+        EXPECT_FALSE(BackgammonGameState::replay({}, config(), c.log, BackgammonMatchScore::three, 11, &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+}
+
+TEST(BackgammonGameState, DoublingNeedsTheTurnAndAnOpenOffer)
+{
+    auto s = playTurn(newMatch(3));
+    const auto onTurn = s.currentTurn;
+    EXPECT_TRUE(s.canRequestDouble(onTurn));
+    EXPECT_FALSE(s.canRequestDouble(opponent(onTurn)));
+    EXPECT_FALSE(s.canRespondToDouble(onTurn));
+    EXPECT_FALSE(newMatch(3, false).canRequestDouble(newMatch(3, false).currentTurn));
+    const auto offered = s.requestDouble(onTurn);
+    EXPECT_TRUE(offered.canRespondToDouble(onTurn));
+    EXPECT_FALSE(offered.canRespondToDouble(opponent(onTurn)));
+    EXPECT_FALSE(offered.canUndo());
+    EXPECT_FALSE(offered.canConfirm(onTurn));
+    const auto taken = offered.acceptDouble(onTurn);
+    EXPECT_EQ(taken.doublingCube.value, BackgammonCubeValue::two);
+    EXPECT_EQ(taken.doublingCube.owner, ownerFor(opponent(onTurn)));
+    EXPECT_TRUE(taken.canRollDice());
+    const auto dropped = offered.rejectDouble(onTurn);
+    EXPECT_EQ(dropped.endingReason, onTurn == L ? BackgammonEndingReason::darkForfeitedByCube : BackgammonEndingReason::lightForfeitedByCube);
+    EXPECT_EQ(dropped.rounds.total(onTurn), 1);
+    EXPECT_FALSE(dropped.canRequestDouble(dropped.currentTurn));
+}
+
+TEST(BackgammonGameState, BearingOffTheLastPieceScoresABackgammon)
+{
+    auto s = newMatch(8);
+    s.board = testing::makeBoard({.light = {{1, 1}}, .dark = {{3, 1}, {24, 14}}, .lightNest = 14});
+    s.currentTurn = L;
+    s = s.applyingRoll(1, 2);
+    const auto sequence = s.possibleMoves.allFinalBoardStates().front().sequences.front();
+    for (const auto& a : sequence) s = s.applying(a);
+    s = s.finishTurn();
+    EXPECT_EQ(s.endingReason, BackgammonEndingReason::lightBackgammon);
+    EXPECT_EQ(s.rounds.total(L), 3);
+    EXPECT_EQ(s.currentTurn, D);
+    EXPECT_TRUE(s.isMatchOver(s.endingReason));
+}
+
+TEST(BackgammonGameState, SpentDiceAfterOneMove)
+{
+    auto s = newMatch(21);
+    s.currentTurn = L;
+    s.board = BackgammonBoardState::start();
+    s = s.applyingRoll(3, 5);
+    const auto first = s.possibleMoves.moves().front();
+    s = s.applying(first);
+    EXPECT_EQ(s.spentDice(), (std::set<BackgammonDiceId>{first.withDie}));
+}
+
+TEST(BackgammonBoardText, DrawingReadsBackToTheSameStacks)
+{
+    auto board = testing::makeBoard({.light = {{6, 6}, {13, 5}, {1, 1}}, .dark = {{19, 15}}, .lightBar = 2, .lightNest = 1});
+    BackgammonDoublingCube cube{BackgammonCubeValue::eight, BackgammonCubeOwner::light, {}};
+    const auto text = board.asciiBoard(false, true, cube);
+    EXPECT_EQ(text.substr(text.size() - 4), "|08|");
+    EXPECT_NE(text.find("B"), std::string::npos); // 15 pieces: four letters and the digit B
+    std::string error;
+    const auto read = BackgammonBoardState::initFromDebugString(text, &error);
+    ASSERT_TRUE(read) << error;
+    for (int p = 0; p < 24; ++p) {
+        EXPECT_EQ(read->point(p).size(), board.point(p).size()) << p;
+        EXPECT_EQ(read->point(p).color(), board.point(p).color()) << p;
+    }
+    EXPECT_EQ(read->lightBar().size(), 2);
+    EXPECT_EQ(read->lightNest().size(), 1);
+    EXPECT_FALSE(BackgammonBoardState::initFromDebugString("\nshort"));
+}
+
+TEST(BackgammonPositionEncoding, StartPositionUnits)
+{
+    const auto x = encodeBoard(BackgammonBoardState::start(), L);
+    const std::vector<std::pair<int, std::array<float, 4>>> expected{
+        {92, {1, 1, 0, 0}}, {48, {1, 1, 1, 1}}, {28, {1, 1, 1, 0}}, {20, {1, 1, 1, 1}},
+        {98, {1, 1, 0, 0}}, {142, {1, 1, 1, 1}}, {162, {1, 1, 1, 0}}, {170, {1, 1, 1, 1}}};
+    float total = 0;
+    for (float v : x) total += v;
+    float listed = 0;
+    for (const auto& [unit, values] : expected) {
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_FLOAT_EQ(x[static_cast<std::size_t>(unit + k)], values[static_cast<std::size_t>(k)]) << unit + k;
+            listed += values[static_cast<std::size_t>(k)];
+        }
+    }
+    EXPECT_FLOAT_EQ(x[196], 1);
+    EXPECT_FLOAT_EQ(x[197], 0);
+    EXPECT_FLOAT_EQ(total, listed + 1);
+    const auto y = encodeBoard(testing::makeBoard({.light = {{5, 15}}, .dark = {}, .darkBar = 1, .darkNest = 14}), D);
+    EXPECT_FLOAT_EQ(y[16 + 3], 6.0f);
+    EXPECT_FLOAT_EQ(y[194], 0.5f);
+    EXPECT_FLOAT_EQ(y[195], 14.0f / 15.0f);
+    EXPECT_FLOAT_EQ(y[197], 1);
+}
+
+} // namespace
+} // namespace backgammon

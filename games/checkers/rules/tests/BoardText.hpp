@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/checkers/rules/CheckersBoardState.hpp"
+
+#include <string_view>
+
+namespace checkers::testing {
+
+// A board drawn as 64 characters, row 0 first: '.' empty, 'b'/'B' black man/king,
+// 'w'/'W' white man/king. Spaces are ignored; ids are handed out in reading order.
+inline CheckersBoardState boardFromText(std::string_view text) {
+    CheckersBoardState::Squares squares{};
+    int square = 0;
+    int nextId = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '\n')
+            continue;
+        const auto y = static_cast<std::size_t>(square / 8);
+        const auto x = static_cast<std::size_t>(square % 8);
+        ++square;
+        if (c == '.')
+            continue;
+        const CheckersColor color = (c == 'b' || c == 'B') ? CheckersColor::black : CheckersColor::white;
+        const CheckersPieceKind kind =
+            (c == 'B' || c == 'W') ? CheckersPieceKind::king : CheckersPieceKind::man;
+        squares[y][x] = CheckersPiece{kind, pieceId(nextId++), color};
+    }
+    return CheckersBoardState(squares, {}, {});
+}
+
+} // namespace checkers::testing

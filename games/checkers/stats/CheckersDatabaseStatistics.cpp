@@ -1,0 +1,160 @@
+#include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
+
+#include "games/checkers/rules/CheckersGameState.hpp"
+
+#include "host/sql/SqlDate.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
+#include "platform/foundation/RandomNumberGenerator.hpp"
+
+#include <exception>
+
+namespace checkers {
+
+namespace {
+
+void log(const std::string& message) {
+    platform::logMessage(message, platform::LogCategory::statistics);
+}
+
+constexpr const char* createTable = R"(CREATE TABLE "checkersMatches" (
+    "id" TEXT PRIMARY KEY NOT NULL,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "playerWhite" TEXT NOT NULL,
+    "playerBlack" TEXT NOT NULL,
+    "aiDifficulty" TEXT NOT NULL,
+    "movesWhite" INTEGER NOT NULL,
+    "capturesWhite" INTEGER NOT NULL,
+    "crownsWhite" INTEGER NOT NULL,
+    "doubleJumpsWhite" INTEGER NOT NULL,
+    "tripleJumpsWhite" INTEGER NOT NULL,
+    "quadJumpsWhite" INTEGER NOT NULL,
+    "movesBlack" INTEGER NOT NULL,
+    "capturesBlack" INTEGER NOT NULL,
+    "crownsBlack" INTEGER NOT NULL,
+    "doubleJumpsBlack" INTEGER NOT NULL,
+    "tripleJumpsBlack" INTEGER NOT NULL,
+    "quadJumpsBlack" INTEGER NOT NULL,
+    "winner" TEXT))";
+
+// Every column but the key and `createdAt` takes the new value on a conflict.
+constexpr const char* upsertMatch = R"(INSERT INTO "checkersMatches"
+    ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
+     "movesWhite", "movesBlack", "capturesWhite", "capturesBlack", "crownsWhite", "crownsBlack",
+     "doubleJumpsWhite", "doubleJumpsBlack", "tripleJumpsWhite", "tripleJumpsBlack",
+     "quadJumpsWhite", "quadJumpsBlack", "winner")
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+    ON CONFLICT ("id") DO UPDATE SET
+        "updatedAt" = excluded."updatedAt",
+        "playerWhite" = excluded."playerWhite",
+        "playerBlack" = excluded."playerBlack",
+        "movesWhite" = excluded."movesWhite",
+        "movesBlack" = excluded."movesBlack",
+        "capturesWhite" = excluded."capturesWhite",
+        "capturesBlack" = excluded."capturesBlack",
+        "crownsWhite" = excluded."crownsWhite",
+        "crownsBlack" = excluded."crownsBlack",
+        "doubleJumpsWhite" = excluded."doubleJumpsWhite",
+        "doubleJumpsBlack" = excluded."doubleJumpsBlack",
+        "tripleJumpsWhite" = excluded."tripleJumpsWhite",
+        "tripleJumpsBlack" = excluded."tripleJumpsBlack",
+        "quadJumpsWhite" = excluded."quadJumpsWhite",
+        "quadJumpsBlack" = excluded."quadJumpsBlack",
+        "winner" = excluded."winner"
+    RETURNING *)";
+
+} // namespace
+
+void CheckersDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
+    migrator.registerMigration("Create checkers matches",
+                               [](host::Database& db) { db.execute(createTable); });
+    migrator.registerMigration("2025-05-27 remove ai difficulty from checkers", [](host::Database& db) {
+        db.execute(R"(ALTER TABLE "checkersMatches" DROP COLUMN "aiDifficulty")");
+    });
+}
+
+void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
+                                                   const CheckersGameConfiguration& config,
+                                                   const std::string& whitePlayer,
+                                                   const std::string& blackPlayer,
+                                                   const platform::AppDatabase& database) {
+    const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&creationData.value);
+    if (!running)
+        return;
+    std::string refusal;
+    const auto state = CheckersGameState::fromStateData(config, running->state, &refusal);
+    if (!state) {
+        log("refused match with id: " + running->matchId.uuidString() + ": " + refusal);
+        return;
+    }
+    updateDatabase(database, running->matchId, Clock::now(), whitePlayer, blackPlayer, state->matchTotals());
+}
+
+void CheckersDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
+                                                const host::UUID& matchId, Clock::time_point creationDate,
+                                                const std::string& whitePlayer,
+                                                const std::string& blackPlayer,
+                                                const CheckersMatchTotals& stats) {
+    if (!database.dbQueue)
+        return;
+    const std::string id = matchId.uuidString();
+    try {
+        database.dbQueue->write([&](host::Database& db) {
+            db.fetchAll(upsertMatch,
+                        {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()),
+                         whitePlayer, blackPlayer, stats.movesWhite, stats.movesBlack, stats.capturesWhite,
+                         stats.capturesBlack, stats.crownsWhite, stats.crownsBlack, stats.doubleJumpsWhite,
+                         stats.doubleJumpsBlack, stats.tripleJumpsWhite, stats.tripleJumpsBlack,
+                         stats.quadJumpsWhite, stats.quadJumpsBlack, stats.winner});
+        });
+        log("updated match with id: " + id);
+    } catch (const std::exception& error) {
+        log("failed updating match with id: " + id + " (" + error.what() + ")");
+    }
+}
+
+void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,
+                                                   const platform::AppDatabase& database) {
+    platform::PsuedoRandomNumberGenerator random;
+    const auto difficulty = *platform::randomElement(random, platform::EmberwickAIConfiguration::allCases());
+    const std::string bot = "ai_" + difficulty.identifier();
+    const bool botIsWhite = platform::randomBool(random);
+    auto draw = [&](std::int64_t high) {
+        return platform::randomInClosedRange(random, 1, high);
+    };
+    CheckersMatchTotals totals;
+    totals.movesWhite = draw(40);
+    totals.movesBlack = draw(40);
+    totals.capturesWhite = draw(20);
+    totals.capturesBlack = draw(20);
+    totals.crownsWhite = draw(10);
+    totals.crownsBlack = draw(10);
+    totals.doubleJumpsWhite = draw(10);
+    totals.doubleJumpsBlack = draw(10);
+    totals.tripleJumpsWhite = draw(5);
+    totals.tripleJumpsBlack = draw(5);
+    totals.quadJumpsWhite = draw(3);
+    totals.quadJumpsBlack = draw(3);
+    // The winning colour, as real matches store it, so generated matches count as won or lost.
+    totals.winner = platform::randomBool(random) ? "White" : "Black";
+    updateDatabase(database, host::UUID::random(), date, botIsWhite ? bot : "local",
+                   botIsWhite ? "local" : bot, totals);
+}
+
+void CheckersDatabaseStatistics::createRandomMatches(std::int64_t dayCount,
+                                                     const platform::AppDatabase& database) {
+    if (dayCount < 0)
+        platform::fatalError("the number of days of random matches must not be negative");
+    const Clock::time_point now = Clock::now();
+    for (std::int64_t day = 0; day <= dayCount; ++day)
+        createRandomMatch(now - std::chrono::days(day), database);
+}
+
+void CheckersDatabaseStatistics::createRandomMatchesOnDates(const std::vector<Clock::time_point>& dates,
+                                                            const platform::AppDatabase& database) {
+    for (const Clock::time_point& date : dates)
+        createRandomMatch(date, database);
+}
+
+} // namespace checkers

@@ -1,0 +1,274 @@
+#include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
+#include "games/checkers/stats/CheckersMatch.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "platform/contract/PlayerSlotOccupantType.hpp"
+
+#include <gtest/gtest.h>
+
+namespace checkers {
+namespace {
+
+using platform::EmberwickAIConfiguration;
+using Clock = std::chrono::system_clock;
+
+struct TestGame {
+    using AiConfigurationType = EmberwickAIConfiguration;
+};
+using Seat = platform::PlayerSlotOccupantType<TestGame>;
+
+const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+
+// White's sixth and seventh moves make a double jump.
+const std::vector<CheckersMoveData> doubleJumpLine = {{{5, 2}, {6, 3}}, {{6, 5}, {7, 4}}, {{4, 1}, {5, 2}},
+                                                      {{5, 6}, {6, 5}}, {{6, 3}, {5, 4}}, {{4, 5}, {6, 3}},
+                                                      {{6, 3}, {4, 1}}};
+
+CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
+                                         CheckersForcedEndingReason ending = CheckersForcedEndingReason::none,
+                                         host::UUID id = matchId) {
+    return {CheckersCreateSessionMessageData::runningGame{{std::move(moves), ending}, id}};
+}
+
+class CheckersStatisticsTest : public ::testing::Test {
+protected:
+    CheckersStatisticsTest() {
+        host::DatabaseMigrator migrator;
+        CheckersDatabaseStatistics::registerMigrations(migrator);
+        migrator.migrate(*database.dbQueue);
+    }
+
+    void store(const CheckersCreateSessionMessageData& data, std::vector<Seat> seats) {
+        loop.run([&] {
+            return CheckersDatabaseStatistics::updateStatistics(data, CheckersGameConfiguration{}, seats,
+                                                                database);
+        });
+    }
+
+    std::vector<CheckersMatch> rows() {
+        return database.dbQueue->read([](host::Database& db) {
+            return db.fetchAll<CheckersMatch>(R"(SELECT * FROM "checkersMatches" ORDER BY "createdAt")", {},
+                                              CheckersMatch::fromRow);
+        });
+    }
+
+    void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
+                CheckersMatchTotals totals = {}) {
+        totals.winner = std::move(winner);
+        CheckersDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
+                                                   totals);
+    }
+
+    host::TestMainLoop loop;
+    platform::AppDatabase database{host::DatabaseQueue::inMemory()};
+};
+
+TEST_F(CheckersStatisticsTest, migrationsLeaveEighteenColumnsAndKeepRows) {
+    const auto columns = database.dbQueue->read([](host::Database& db) {
+        std::vector<std::string> names;
+        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("checkersMatches"))"))
+            names.push_back(row.get<std::string>("name"));
+        return names;
+    });
+    EXPECT_EQ(columns.size(), 18u);
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), "aiDifficulty"), 0);
+
+    auto queue = host::DatabaseQueue::inMemory();
+    host::DatabaseMigrator full;
+    CheckersDatabaseStatistics::registerMigrations(full);
+    host::DatabaseMigrator old;
+    old.registerMigration("Create checkers matches", [](host::Database& db) {
+        db.execute(
+            R"(CREATE TABLE "checkersMatches" ("id" TEXT PRIMARY KEY NOT NULL, "createdAt" DATETIME NOT NULL,
+            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL,
+            "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL,
+            "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL,
+            "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL,
+            "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL,
+            "winner" TEXT))");
+    });
+    old.migrate(*queue);
+    queue->write([](host::Database& db) {
+        db.execute(
+            R"(INSERT INTO "checkersMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
+            'local', 'ai_medium', 'medium', 20, 5, 1, 1, 0, 0, 19, 4, 0, 0, 0, 0, 'White'))");
+    });
+    full.migrate(*queue);
+    const auto kept = queue->read([](host::Database& db) {
+        return db.fetchAll<CheckersMatch>(R"(SELECT * FROM "checkersMatches")", {}, CheckersMatch::fromRow);
+    });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].playerBlack, "ai_medium");
+    EXPECT_EQ(kept[0].movesBlack, 19);
+    EXPECT_EQ(kept[0].doubleJumpsWhite, 1);
+}
+
+TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRow) {
+    const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
+    CheckersDatabaseStatistics::updateDatabase(database, matchId, firstDate, "local", "ai_hard",
+                                               CheckersMatchTotals{});
+    store(running(doubleJumpLine), {Seat::ai(EmberwickAIConfiguration::hard()), Seat::localPlayer()});
+    auto stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].createdAt, firstDate);
+    EXPECT_GT(stored[0].updatedAt, firstDate);
+    EXPECT_EQ(stored[0].playerWhite, "ai_hard");
+    EXPECT_EQ(stored[0].playerBlack, "local");
+    EXPECT_EQ(stored[0].movesWhite, 3);
+    EXPECT_EQ(stored[0].capturesWhite, 2);
+    EXPECT_EQ(stored[0].doubleJumpsWhite, 1);
+    EXPECT_EQ(stored[0].movesBlack, 3);
+    EXPECT_EQ(stored[0].winner, std::nullopt);
+
+    // The same match after white forfeits: the ending is saved like any other.
+    store(running(doubleJumpLine, CheckersForcedEndingReason::whiteForfeited),
+          {Seat::remotePlayer(), Seat::none()});
+    stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].winner, "Black");
+    EXPECT_EQ(stored[0].playerWhite, "human");
+    EXPECT_EQ(stored[0].playerBlack, "empty");
+    store(running(doubleJumpLine, CheckersForcedEndingReason::agreedDraw),
+          {Seat::remotePlayer(), Seat::none()});
+    EXPECT_EQ(rows()[0].winner, "Draw");
+}
+
+TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatabase) {
+    host::ScopedLogCapture capture;
+    store({CheckersCreateSessionMessageData::newGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({CheckersCreateSessionMessageData::restart{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store(running({{{2, 5}, {3, 4}}}), {Seat::localPlayer(), Seat::remotePlayer()});
+    EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
+    store(running({}), {Seat::localPlayer()});
+    EXPECT_TRUE(rows().empty());
+
+    platform::AppDatabase closed;
+    capture.sink().clear();
+    loop.run([&] {
+        return CheckersDatabaseStatistics::updateStatistics(
+            running({}), CheckersGameConfiguration{}, std::vector<Seat>{Seat::localPlayer(), Seat::none()},
+            closed);
+    });
+    CheckersDatabaseStatistics::createRandomMatch(Clock::now(), closed);
+    EXPECT_TRUE(capture.sink().records().empty());
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(closed), std::nullopt);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(closed), std::nullopt);
+    EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(closed), std::nullopt);
+}
+
+TEST_F(CheckersStatisticsTest, aFailingReadIsLoggedAndGivesNothing) {
+    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "checkersMatches")"); });
+    host::ScopedLogCapture capture;
+    addRow("local", "ai_easy", "White");
+    EXPECT_TRUE(capture.contains("failed updating match with id: "));
+    EXPECT_EQ(CheckersDatabaseStatistics::quadJumps(database), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting quad jumps"));
+    EXPECT_EQ(CheckersDatabaseStatistics::hardMatchesPlayed(database), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting hard matched played"));
+}
+
+TEST_F(CheckersStatisticsTest, emptyOrUnfinishedTablesGiveZeros) {
+    CheckersMatchTotals unfinished;
+    unfinished.movesWhite = 5;
+    unfinished.doubleJumpsWhite = 1;
+    addRow("local", "ai_easy", std::nullopt, unfinished);
+    for (auto query :
+         {&CheckersDatabaseStatistics::matchesPlayed, &CheckersDatabaseStatistics::matchesWonTotal,
+          &CheckersDatabaseStatistics::matchesDrawTotal, &CheckersDatabaseStatistics::averageMovesPerMatch,
+          &CheckersDatabaseStatistics::averageCapturesPerMatch, &CheckersDatabaseStatistics::doubleJumps,
+          &CheckersDatabaseStatistics::quadJumps, &CheckersDatabaseStatistics::easyMatchesPlayed}) {
+        EXPECT_EQ(query(database), 0);
+    }
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(database), 0.0f);
+}
+
+TEST_F(CheckersStatisticsTest, countsAndAveragesTheLocalPlayersOwnSide) {
+    CheckersMatchTotals asWhite;
+    asWhite.movesWhite = 3;
+    asWhite.doubleJumpsWhite = 2;
+    asWhite.movesBlack = 50;
+    CheckersMatchTotals asBlack;
+    asBlack.movesBlack = 4;
+    asBlack.doubleJumpsBlack = 1;
+    asBlack.movesWhite = 50;
+    addRow("local", "ai_hard", "White", asWhite);
+    addRow("ai_hard", "local", "Black", asBlack);
+    addRow("local", "ai_easy", "Black");
+    addRow("human", "local", "Draw");
+    addRow("ai_medium", "human", "White"); // no local seat: never counted
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(database), 4);
+    EXPECT_EQ(CheckersDatabaseStatistics::hardMatchesPlayed(database), 2);
+    EXPECT_EQ(CheckersDatabaseStatistics::mediumMatchesPlayed(database), 0);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWonTotal(database), 2);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWonOnDiffculty(database, EmberwickAIConfiguration::hard()),
+              2);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesDrawTotal(database), 1);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesDrawOnDiffculty(database, EmberwickAIConfiguration::hard()),
+              0);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(database), 50.0f);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(database,
+                                                                           EmberwickAIConfiguration::hard()),
+              100.0f);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(database,
+                                                                           EmberwickAIConfiguration::easy()),
+              0.0f);
+    // Own moves 3, 4, 0 and 0 over four matches.
+    EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(database), 1);
+    EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(database), 3);
+}
+
+TEST_F(CheckersStatisticsTest, threeWinsOfFourAndAMatchWithLocalOnBothSides) {
+    for (int i = 0; i < 3; ++i)
+        addRow("local", "ai_easy", "White");
+    addRow("local", "ai_easy", "Black");
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(database), 75.0f);
+    CheckersMatchTotals both;
+    both.movesWhite = 3;
+    both.movesBlack = 4;
+    platform::AppDatabase fresh{host::DatabaseQueue::inMemory()};
+    host::DatabaseMigrator migrator;
+    CheckersDatabaseStatistics::registerMigrations(migrator);
+    migrator.migrate(*fresh.dbQueue);
+    both.winner = "White";
+    CheckersDatabaseStatistics::updateDatabase(fresh, matchId, Clock::now(), "local", "local", both);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(fresh), 1);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesWonTotal(fresh), 1);
+    EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(fresh), 3) << "7 / 2 truncated";
+}
+
+TEST_F(CheckersStatisticsTest, randomMatchesAreFinishedAndCountAsWonOrLost) {
+    CheckersDatabaseStatistics::createRandomMatches(0, database);
+    EXPECT_EQ(rows().size(), 1u);
+    CheckersDatabaseStatistics::createRandomMatches(30, database);
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 32u);
+    std::int64_t easy = 0;
+    for (const CheckersMatch& match : stored) {
+        EXPECT_TRUE(match.winner == "White" || match.winner == "Black");
+        EXPECT_TRUE(match.playerWhite == "local" || match.playerBlack == "local");
+        EXPECT_GE(match.movesWhite, 1);
+        EXPECT_LE(match.quadJumpsBlack, 3);
+        easy += match.playerWhite == "ai_easy" || match.playerBlack == "ai_easy";
+    }
+    EXPECT_EQ(stored.front().createdAt + std::chrono::days(30) <=
+                  stored.back().createdAt + std::chrono::seconds(1),
+              true);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(database), 32);
+    EXPECT_EQ(CheckersDatabaseStatistics::easyMatchesPlayed(database), easy);
+    const std::int64_t won = *CheckersDatabaseStatistics::matchesWonTotal(database);
+    const std::int64_t localWhiteWins =
+        std::count_if(stored.begin(), stored.end(), [](const CheckersMatch& m) {
+            return (m.playerWhite == "local" && m.winner == "White") ||
+                   (m.playerBlack == "local" && m.winner == "Black");
+        });
+    EXPECT_EQ(won, localWhiteWins);
+
+    const auto date = *host::parseSqlDate("2024-02-29 08:00:00.000");
+    CheckersDatabaseStatistics::createRandomMatchesOnDates({date, date}, database);
+    EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(database), 34);
+}
+
+} // namespace
+} // namespace checkers

@@ -1,0 +1,54 @@
+#include "games/chess/rules/ChessBotCalculator.hpp"
+
+#include "games/chesswright/AIPlayer.hpp"
+#include "host/async/Sleep.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <typeinfo>
+
+namespace chess {
+namespace {
+
+void log(std::string_view message) {
+    platform::logGameMessage(message, platform::SessionType::chess);
+}
+
+} // namespace
+
+ChessBotCalculator::BotMove ChessBotCalculator::chooseMove(const ChessCreateSessionMessageData& data) {
+    auto game = gameFromPosition(data.state, data.seed);
+    if (!game) {
+        log("bot: could not parse the chess game state for the bots");
+        return BotMove::pass();
+    }
+    if (!(game->state == chesswright::Game::State::inProgress())) {
+        log("bot: the game is not in progress");
+        return BotMove::pass();
+    }
+    auto* bot = game->currentPlayer && typeid(*game->currentPlayer) == typeid(chesswright::AIPlayer)
+                    ? static_cast<chesswright::AIPlayer*>(game->currentPlayer.get())
+                    : nullptr;
+    if (bot == nullptr) {
+        log("bot: the current player is not a AI player");
+        return BotMove::pass();
+    }
+    auto move = bot->calculateMove(game->board);
+    if (!move) {
+        log("bot: no possible move for bot");
+        return BotMove::pass();
+    }
+    return BotMove::execute(ChessStateUpdateMessageData{ChessStateUpdateType{ChessStateUpdateType::aiMove{*move, {}}}});
+}
+
+host::Task<ChessBotCalculator::BotMove> ChessBotCalculator::computeMove(std::int64_t,
+                                                                        ChessCreateSessionMessageData data,
+                                                                        platform::EmberwickAIConfiguration) const {
+    BotMove move = chooseMove(data);
+    if (!move.isPass()) {
+        // A cancelled pause ends early; the executor discards a cancelled task's answer.
+        co_await host::trySleepFor(thinkingPause);
+    }
+    co_return move;
+}
+
+} // namespace chess

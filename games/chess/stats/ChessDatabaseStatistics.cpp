@@ -1,0 +1,361 @@
+#include "games/chess/stats/ChessDatabaseStatistics.hpp"
+
+#include "games/chess/stats/DatabaseChessMatch.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+namespace chess {
+namespace {
+
+using platform::AppDatabase;
+
+void log(const std::string& message) {
+    platform::logMessage(message, platform::LogCategory::statistics);
+}
+
+std::string sqlDate(host::Date date) {
+    const auto since1970 = std::chrono::duration<double>(date.timeIntervalSince1970());
+    return host::formatSqlDate(std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(since1970)));
+}
+
+// Runs one read; no rows when it fails (logged), so callers can tell failure from emptiness.
+std::optional<std::vector<host::Row>> read(const AppDatabase& database, const std::string& sql,
+                                           const host::SqlArguments& arguments) {
+    try {
+        return database.dbQueue->read([&](host::Database& db) { return db.fetchAll(sql, arguments); });
+    } catch (const std::exception& error) {
+        log(std::string("failed reading chess statistics: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+// One aggregate over one side's matches: nothing when the read failed, an empty optional
+// inside when the aggregate has no value (no rows).
+struct Side {
+    const char* seatColumn;
+    const char* column;
+};
+
+std::string sideCondition(const Side& side, bool completedOnly, const std::string& extra) {
+    std::string condition = std::string(side.seatColumn) + " = ?";
+    if (completedOnly) {
+        condition += " AND completed = 1";
+    }
+    if (!extra.empty()) {
+        condition += " AND " + extra;
+    }
+    return condition;
+}
+
+std::optional<std::optional<double>> aggregate(const AppDatabase& database, const std::string& function, const Side& side,
+                                               bool completedOnly, const std::string& extra = {}) {
+    const std::string sql = "SELECT " + function + " AS value FROM chessMatches WHERE " +
+                            sideCondition(side, completedOnly, extra);
+    auto rows = read(database, sql, {ChessDatabaseStatistics::localPlayer});
+    if (!rows) {
+        return std::nullopt;
+    }
+    if (rows->empty() || rows->front().value("value").isNull()) {
+        return std::optional<double>{};
+    }
+    return std::optional<double>{rows->front().get<double>("value")};
+}
+
+// White side plus black side. No queue: 0. A failed read: no value.
+std::optional<std::int64_t> sumOfSides(const AppDatabase& database, const std::string& whiteFunction,
+                                       const std::string& blackFunction, bool completedOnly,
+                                       const std::string& whiteExtra = {}, const std::string& blackExtra = {}) {
+    if (!database.hasConnection()) {
+        return 0;
+    }
+    auto whiteValue = aggregate(database, whiteFunction, {"whitePlayer", ""}, completedOnly, whiteExtra);
+    if (!whiteValue) {
+        return std::nullopt;
+    }
+    auto blackValue = aggregate(database, blackFunction, {"blackPlayer", ""}, completedOnly, blackExtra);
+    if (!blackValue) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(whiteValue->value_or(0)) + static_cast<std::int64_t>(blackValue->value_or(0));
+}
+
+std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const char* function, const char* whiteColumn,
+                                           const char* blackColumn, bool smallest) {
+    if (!database.hasConnection()) {
+        return std::nullopt;
+    }
+    auto whiteValue = aggregate(database, std::string(function) + "(" + whiteColumn + ")", {"whitePlayer", whiteColumn}, true);
+    auto blackValue = aggregate(database, std::string(function) + "(" + blackColumn + ")", {"blackPlayer", blackColumn}, true);
+    if (!whiteValue || !blackValue) {
+        return std::nullopt;
+    }
+    std::vector<double> values;
+    for (const auto& value : {*whiteValue, *blackValue}) {
+        if (value) {
+            values.push_back(*value);
+        }
+    }
+    if (values.empty()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(smallest ? *std::min_element(values.begin(), values.end())
+                                              : *std::max_element(values.begin(), values.end()));
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& database, const char* whiteColumn,
+                                                            const char* blackColumn) {
+    if (!database.hasConnection()) {
+        return std::make_pair<std::int64_t, std::int64_t>(0, 0);
+    }
+    std::int64_t sum = 0;
+    std::int64_t number = 0;
+    for (const Side& side : {Side{"whitePlayer", whiteColumn}, Side{"blackPlayer", blackColumn}}) {
+        auto rows = read(database,
+                         std::string("SELECT ") + side.column + " AS value FROM chessMatches WHERE " +
+                             sideCondition(side, true, {}),
+                         {ChessDatabaseStatistics::localPlayer});
+        if (!rows) {
+            return std::nullopt;
+        }
+        for (const host::Row& row : *rows) {
+            sum += row.get<std::int64_t>("value");
+            ++number;
+        }
+    }
+    return std::make_pair(sum, number);
+}
+
+const char* const completedLocal = "completed = 1 AND (whitePlayer = ? OR blackPlayer = ?)";
+
+} // namespace
+
+void ChessDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
+    migrator.registerMigration("Create Chess Matches", [](host::Database& db) {
+        db.execute("CREATE TABLE chessMatches ("
+                   "id TEXT NOT NULL PRIMARY KEY, createdAt DATETIME NOT NULL, updatedAt DATETIME NOT NULL, "
+                   "whitePlayer TEXT NOT NULL, whiteDifficulty TEXT NOT NULL, blackPlayer TEXT NOT NULL, "
+                   "blackDifficulty TEXT NOT NULL, completed BOOLEAN NOT NULL, matchResult TEXT, "
+                   "matchWinner INTEGER, whiteChecksGiven INTEGER NOT NULL, whiteChecksReceived INTEGER NOT NULL, "
+                   "whiteEnPassants INTEGER NOT NULL, whitePromotionCount INTEGER NOT NULL, "
+                   "whiteMoveCount INTEGER NOT NULL, whiteCapturesCount INTEGER NOT NULL, "
+                   "whiteDuration DOUBLE NOT NULL, blackChecksGiven INTEGER NOT NULL, "
+                   "blackChecksReceived INTEGER NOT NULL, blackEnPassants INTEGER NOT NULL, "
+                   "blackPromotionCount INTEGER NOT NULL, blackMoveCount INTEGER NOT NULL, "
+                   "blackCapturesCount INTEGER NOT NULL, blackDuration DOUBLE NOT NULL)");
+    });
+    migrator.registerMigration("2025-05-27 remove white and black difficulty for chess", [](host::Database& db) {
+        db.execute("ALTER TABLE chessMatches DROP COLUMN whiteDifficulty");
+        db.execute("ALTER TABLE chessMatches DROP COLUMN blackDifficulty");
+    });
+}
+
+bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const std::string& matchId,
+                                             host::Date creationDate, const std::string& whitePlayer,
+                                             const std::string& blackPlayer, const ChessStatistics& stats) {
+    if (!database.hasConnection()) {
+        return false;
+    }
+    std::string columns;
+    std::string placeholders;
+    std::string updates;
+    for (std::string_view column : DatabaseChessMatch::storedColumns()) {
+        columns += (columns.empty() ? "" : ", ") + std::string(column);
+        placeholders += placeholders.empty() ? "?" : ", ?";
+        if (column != "id" && column != "createdAt") {
+            updates += (updates.empty() ? "" : ", ") + std::string(column) + " = excluded." + std::string(column);
+        }
+    }
+    const std::string sql = "INSERT INTO chessMatches (" + columns + ") VALUES (" + placeholders +
+                            ") ON CONFLICT(id) DO UPDATE SET " + updates + " RETURNING *";
+    try {
+        database.dbQueue->write([&](host::Database& db) {
+            DatabaseChessMatch row;
+            row.id = matchId;
+            row.createdAt = sqlDate(creationDate);
+            row.updatedAt = sqlDate(host::Date::now());
+            row.whitePlayer = whitePlayer;
+            row.blackPlayer = blackPlayer;
+            row.completed = stats.matchComplete;
+            row.matchResult = stats.matchResult;
+            row.matchWinner = stats.winner;
+            row.statistics = stats;
+            auto stored = db.fetchOne(sql, row.arguments());
+            if (stored) {
+                DatabaseChessMatch::fromRow(*stored);
+            }
+        });
+    } catch (const std::exception& error) {
+        log("failed updating match with id: " + matchId + ", error: " + error.what());
+        return false;
+    }
+    log("updated match with id: " + matchId);
+    return true;
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::matchesPlayed(const AppDatabase& database) {
+    if (!database.hasConnection()) {
+        return std::nullopt;
+    }
+    auto rows = read(database, std::string("SELECT COUNT(*) AS value FROM chessMatches WHERE ") + completedLocal,
+                     {localPlayer, localPlayer});
+    if (!rows || rows->empty()) {
+        return std::nullopt;
+    }
+    return rows->front().get<std::int64_t>("value");
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::matchesWonTotal(const AppDatabase& database) {
+    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchWinner = 0", "matchWinner = 1");
+}
+
+std::optional<float> ChessDatabaseStatistics::matchesWinPercentage(const AppDatabase& database) {
+    auto played = matchesPlayed(database);
+    if (!played || *played < 1) {
+        return std::nullopt;
+    }
+    auto won = matchesWonTotal(database);
+    if (!won) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*won) / static_cast<float>(*played);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::checksGivenTotal(const AppDatabase& database) {
+    return sumOfSides(database, "SUM(whiteChecksGiven)", "SUM(blackChecksGiven)", true);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::checksReceivedTotal(const AppDatabase& database) {
+    return sumOfSides(database, "SUM(whiteChecksReceived)", "SUM(blackChecksReceived)", false);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::checkmatesTotal(const AppDatabase& database) {
+    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchWinner = 0 AND matchResult = 'checkMate'",
+                      "matchWinner = 1 AND matchResult = 'checkMate'");
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::stalematesTotal(const AppDatabase& database) {
+    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchResult = 'staleMate'", "matchResult = 'staleMate'");
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::enPassantsTotal(const AppDatabase& database) {
+    return sumOfSides(database, "SUM(whiteEnPassants)", "SUM(blackEnPassants)", false);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::promotionsTotal(const AppDatabase& database) {
+    return sumOfSides(database, "SUM(whitePromotionCount)", "SUM(blackPromotionCount)", false);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::fewestMovesInMatch(const AppDatabase& database) {
+    return extremeOfSides(database, "MIN", "whiteMoveCount", "blackMoveCount", true);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::mostMovesInMatch(const AppDatabase& database) {
+    return extremeOfSides(database, "MAX", "whiteMoveCount", "blackMoveCount", false);
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
+    return totals(database, "whiteMoveCount", "blackMoveCount");
+}
+
+std::optional<float> ChessDatabaseStatistics::averageMovesPerMatch(const AppDatabase& database) {
+    auto sum = moveTotals(database);
+    if (!sum || sum->second < 1) {
+        return std::nullopt;
+    }
+    return static_cast<float>(sum->first) / static_cast<float>(sum->second);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::fewestCapturesInMatch(const AppDatabase& database) {
+    return extremeOfSides(database, "MIN", "whiteCapturesCount", "blackCapturesCount", true);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::mostCapturesInMatch(const AppDatabase& database) {
+    return extremeOfSides(database, "MAX", "whiteCapturesCount", "blackCapturesCount", false);
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> ChessDatabaseStatistics::captureTotals(
+    const AppDatabase& database) {
+    return totals(database, "whiteCapturesCount", "blackCapturesCount");
+}
+
+std::optional<float> ChessDatabaseStatistics::averageCapturesPerMatch(const AppDatabase& database) {
+    auto sum = captureTotals(database);
+    if (!sum || sum->second < 1) {
+        return std::nullopt;
+    }
+    return static_cast<float>(sum->first) / static_cast<float>(sum->second);
+}
+
+std::optional<std::int64_t> ChessDatabaseStatistics::capturesTotal(const AppDatabase& database) {
+    auto sum = captureTotals(database);
+    if (!sum || sum->second < 1) {
+        return std::nullopt;
+    }
+    return sum->first;
+}
+
+std::optional<std::vector<double>> ChessDatabaseStatistics::matchDurations(const AppDatabase& database) {
+    if (!database.hasConnection()) {
+        return std::vector<double>{};
+    }
+    auto rows = read(database,
+                     std::string("SELECT whiteduration AS whiteDuration, blackDuration FROM chessMatches WHERE ") +
+                         completedLocal,
+                     {localPlayer, localPlayer});
+    if (!rows) {
+        return std::nullopt;
+    }
+    std::vector<double> durations;
+    for (const host::Row& row : *rows) {
+        durations.push_back(row.get<double>("whiteDuration") + row.get<double>("blackDuration"));
+    }
+    return durations;
+}
+
+std::optional<double> ChessDatabaseStatistics::shortestMatchDuration(const AppDatabase& database) {
+    auto durations = matchDurations(database);
+    if (!durations || durations->empty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(durations->begin(), durations->end());
+}
+
+std::optional<double> ChessDatabaseStatistics::longestMatchDuration(const AppDatabase& database) {
+    auto durations = matchDurations(database);
+    if (!durations || durations->empty()) {
+        return std::nullopt;
+    }
+    return *std::max_element(durations->begin(), durations->end());
+}
+
+std::optional<double> ChessDatabaseStatistics::averageMatchDuration(const AppDatabase& database) {
+    auto durations = matchDurations(database);
+    if (!durations) {
+        return std::nullopt;
+    }
+    const double sum = std::accumulate(durations->begin(), durations->end(), 0.0);
+    if (sum <= 0) {
+        return std::nullopt;
+    }
+    return sum / static_cast<double>(durations->size());
+}
+
+std::optional<double> ChessDatabaseStatistics::averageTimePerMove(const AppDatabase& database) {
+    auto moves = moveTotals(database);
+    if (!moves || moves->first < 1) {
+        return std::nullopt;
+    }
+    auto white = aggregate(database, "SUM(whiteduration)", {"whitePlayer", ""}, true);
+    auto black = aggregate(database, "SUM(blackDuration)", {"blackPlayer", ""}, true);
+    if (!white || !black) {
+        return std::nullopt;
+    }
+    return (white->value_or(0) + black->value_or(0)) / static_cast<double>(moves->first);
+}
+
+} // namespace chess

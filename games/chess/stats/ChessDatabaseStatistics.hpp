@@ -1,0 +1,77 @@
+#pragma once
+
+#include "games/chess/rules/ChessGameConfiguration.hpp"
+#include "games/chess/rules/ChessMessages.hpp"
+#include "games/chess/rules/ChessStatistics.hpp"
+#include "host/async/Task.hpp"
+#include "host/json/Date.hpp"
+#include "host/sql/DatabaseMigrator.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/PlayerSlotOccupantType.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace chess {
+
+// The chess statistics: the "chessMatches" table, the writer of a match's row and the
+// lifetime figures of this device's player. A figure whose read fails is reported as having
+// no value (with a log line), never as zero.
+class ChessDatabaseStatistics {
+public:
+    static void registerMigrations(host::DatabaseMigrator& migrator);
+
+    // Writes the match's row, keyed by the match id the creation data carries. The seats are
+    // the occupant texts of seat 0 (white) and seat 1 (black); missing seats count as empty.
+    template <class Game>
+    static host::Task<void> updateStatistics(ChessCreateSessionMessageData data, ChessGameConfiguration,
+                                             std::vector<platform::PlayerSlotOccupantType<Game>> seats,
+                                             platform::AppDatabase database) {
+        const std::string white = seats.size() > 0 ? seats[0].analyticsName() : "empty";
+        const std::string black = seats.size() > 1 ? seats[1].analyticsName() : "empty";
+        updateDatabase(database, data.statisticsMatchId(), host::Date::now(), white, black,
+                       data.statitics.chessStatistics());
+        co_return;
+    }
+
+    // The upsert of one row: a new row keeps this creation date, a known one keeps its own.
+    // Returns whether the row was written.
+    static bool updateDatabase(const platform::AppDatabase& database, const std::string& matchId,
+                               host::Date creationDate, const std::string& whitePlayer, const std::string& blackPlayer,
+                               const ChessStatistics& stats);
+
+    // --- lifetime figures of the local player
+    static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> matchesWonTotal(const platform::AppDatabase& database);
+    static std::optional<float> matchesWinPercentage(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> checksGivenTotal(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> checksReceivedTotal(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> checkmatesTotal(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> stalematesTotal(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> enPassantsTotal(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> promotionsTotal(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> fewestMovesInMatch(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> mostMovesInMatch(const platform::AppDatabase& database);
+    // (sum, number of match sides); no value when a read failed.
+    static std::optional<std::pair<std::int64_t, std::int64_t>> moveTotals(const platform::AppDatabase& database);
+    static std::optional<float> averageMovesPerMatch(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> fewestCapturesInMatch(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> mostCapturesInMatch(const platform::AppDatabase& database);
+    static std::optional<std::pair<std::int64_t, std::int64_t>> captureTotals(const platform::AppDatabase& database);
+    static std::optional<float> averageCapturesPerMatch(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> capturesTotal(const platform::AppDatabase& database);
+    // One total duration per completed local match; no value when the read failed.
+    static std::optional<std::vector<double>> matchDurations(const platform::AppDatabase& database);
+    static std::optional<double> shortestMatchDuration(const platform::AppDatabase& database);
+    static std::optional<double> longestMatchDuration(const platform::AppDatabase& database);
+    static std::optional<double> averageMatchDuration(const platform::AppDatabase& database);
+    static std::optional<double> averageTimePerMove(const platform::AppDatabase& database);
+
+    // The seat text of this device's player.
+    static constexpr const char* localPlayer = "local";
+};
+
+} // namespace chess

@@ -1,0 +1,100 @@
+#include "games/chess/stats/ChessDatabaseStatistics.hpp"
+
+#include <gtest/gtest.h>
+
+namespace chess {
+namespace {
+
+using S = ChessDatabaseStatistics;
+
+platform::AppDatabase database() {
+    return platform::AppDatabase::inMemory({{"Chess", [](host::DatabaseMigrator& m) { S::registerMigrations(m); }}});
+}
+
+ChessStatistics finished(std::optional<std::int64_t> winner, const char* result, std::int64_t moves, double seconds) {
+    ChessStatistics s;
+    s.whiteMoveCount = moves;
+    s.blackMoveCount = moves;
+    s.whiteChecksGiven = 2;
+    s.blackChecksReceived = 2;
+    s.whiteDuration = seconds;
+    s.blackDuration = seconds;
+    s.winner = winner;
+    s.matchComplete = result != nullptr;
+    if (result) {
+        s.matchResult = result;
+    }
+    return s;
+}
+
+TEST(ChessDatabaseStatistics, MigrationsLeaveTwentyTwoColumns) {
+    auto db = database();
+    auto columns = db.dbQueue->read([](host::Database& d) { return d.fetchAll("PRAGMA table_info(chessMatches)"); });
+    EXPECT_EQ(columns.size(), 22u);
+}
+
+TEST(ChessDatabaseStatistics, RowsAreKeyedByMatchIdAndKeepTheirCreationDate) {
+    auto db = database();
+    EXPECT_TRUE(S::updateDatabase(db, "A", host::Date{100}, "local", "ai_hard", finished(std::nullopt, nullptr, 3, 1)));
+    EXPECT_TRUE(S::updateDatabase(db, "A", host::Date{200}, "local", "ai_hard", finished(0, "checkMate", 5, 2)));
+    EXPECT_TRUE(S::updateDatabase(db, "B", host::Date{300}, "ai_easy", "local", finished(std::nullopt, "staleMate", 4, 3)));
+    auto rows = db.dbQueue->read([](host::Database& d) {
+        return d.fetchAll("SELECT * FROM chessMatches ORDER BY id");
+    });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].get<std::string>("createdAt").substr(0, 4), "2001");
+    EXPECT_EQ(rows[0].get<std::int64_t>("whiteMoveCount"), 5);
+    EXPECT_EQ(rows[0].get<std::string>("blackPlayer"), "ai_hard");
+    EXPECT_EQ(rows[0].get<std::optional<std::int64_t>>("matchWinner"), 0);
+    EXPECT_FALSE(rows[1].get<std::optional<std::int64_t>>("matchWinner"));
+    EXPECT_EQ(rows[1].get<std::int64_t>("completed"), 1);
+}
+
+TEST(ChessDatabaseStatistics, LifetimeFigures) {
+    auto empty = database();
+    EXPECT_EQ(S::matchesPlayed(empty), 0);
+    EXPECT_EQ(S::matchesWonTotal(empty), 0);
+    EXPECT_FALSE(S::matchesWinPercentage(empty));
+    EXPECT_FALSE(S::fewestMovesInMatch(empty));
+    EXPECT_EQ(S::moveTotals(empty), (std::pair<std::int64_t, std::int64_t>(0, 0)));
+    EXPECT_FALSE(S::averageMatchDuration(empty));
+    EXPECT_FALSE(S::averageTimePerMove(empty));
+
+    auto db = database();
+    S::updateDatabase(db, "1", host::Date{}, "local", "ai_easy", finished(0, "checkMate", 10, 100));
+    S::updateDatabase(db, "2", host::Date{}, "local", "human", finished(0, "forfeit", 20, 200));
+    S::updateDatabase(db, "3", host::Date{}, "ai_hard", "local", finished(1, "checkMate", 30, 0));
+    S::updateDatabase(db, "4", host::Date{}, "local", "ai_easy", finished(1, "checkMate", 40, 0));
+    S::updateDatabase(db, "5", host::Date{}, "local", "ai_easy", finished(std::nullopt, nullptr, 50, 0));
+    EXPECT_EQ(S::matchesPlayed(db), 4);
+    EXPECT_EQ(S::matchesWonTotal(db), 3);
+    EXPECT_FLOAT_EQ(*S::matchesWinPercentage(db), 0.75f);
+    EXPECT_EQ(S::checkmatesTotal(db), 2);
+    EXPECT_EQ(S::checksGivenTotal(db), 6); // white's checks in three completed local-white matches
+    EXPECT_EQ(S::checksReceivedTotal(db), 2); // black's, including nothing from the abandoned match
+    EXPECT_EQ(S::fewestMovesInMatch(db), 10);
+    EXPECT_EQ(S::mostMovesInMatch(db), 40);
+    EXPECT_EQ(S::moveTotals(db), (std::pair<std::int64_t, std::int64_t>(100, 4)));
+    EXPECT_FLOAT_EQ(*S::averageMovesPerMatch(db), 25.0f);
+    EXPECT_DOUBLE_EQ(*S::longestMatchDuration(db), 400);
+    EXPECT_DOUBLE_EQ(*S::shortestMatchDuration(db), 0);
+    EXPECT_DOUBLE_EQ(*S::averageTimePerMove(db), 300.0 / 100.0);
+}
+
+TEST(ChessDatabaseStatistics, FailedReadsAreMissingValuesNotZero) {
+    auto db = database();
+    db.dbQueue->write([](host::Database& d) { d.execute("DROP TABLE chessMatches"); });
+    EXPECT_FALSE(S::matchesWonTotal(db));
+    EXPECT_FALSE(S::checksGivenTotal(db));
+    EXPECT_FALSE(S::moveTotals(db));
+    EXPECT_FALSE(S::matchDurations(db));
+    EXPECT_FALSE(S::updateDatabase(db, "1", host::Date{}, "local", "empty", ChessStatistics{}));
+
+    platform::AppDatabase none;
+    EXPECT_EQ(S::matchesWonTotal(none), 0);
+    EXPECT_FALSE(S::matchesPlayed(none));
+    EXPECT_FALSE(S::updateDatabase(none, "1", host::Date{}, "local", "empty", ChessStatistics{}));
+}
+
+} // namespace
+} // namespace chess

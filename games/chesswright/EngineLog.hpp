@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace chesswright {
+
+// The engine's few diagnostics ("There are no possible moves!" and the like), written at
+// debug level to the engine's own log category.
+void engineLog(std::string_view message);
+
+} // namespace chesswright

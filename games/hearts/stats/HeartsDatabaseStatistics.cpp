@@ -1,0 +1,422 @@
+#include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
+
+#include "games/hearts/rules/HeartsWinners.hpp"
+#include "host/sql/DatabaseError.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <numeric>
+
+namespace hearts {
+
+namespace {
+
+void log(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::hearts);
+}
+
+constexpr const char* createMatches = R"(CREATE TABLE "heartsMatches" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "completed" BOOLEAN NOT NULL))";
+
+constexpr const char* createPlayersWithId = R"(CREATE TABLE "heartsPlayers" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
+    "playerSlot" INTEGER NOT NULL,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "playerType" TEXT NOT NULL,
+    "difficulty" TEXT NOT NULL))";
+
+constexpr const char* createRoundsWithId = R"(CREATE TABLE "heartsRounds" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
+    "playerSlot" INTEGER NOT NULL,
+    "roundNumber" INTEGER NOT NULL,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "numberOfPoints" INTEGER NOT NULL,
+    "handsTaken" INTEGER NOT NULL,
+    "shootTheMoon" BOOLEAN NOT NULL,
+    "completed" BOOLEAN NOT NULL))";
+
+constexpr const char* createRoundsWithoutId = R"(CREATE TABLE "heartsRounds_without_id" (
+    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
+    "playerSlot" INTEGER NOT NULL,
+    "roundNumber" INTEGER NOT NULL,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "numberOfPoints" INTEGER NOT NULL,
+    "handsTaken" INTEGER NOT NULL,
+    "shootTheMoon" BOOLEAN NOT NULL,
+    "completed" BOOLEAN NOT NULL,
+    PRIMARY KEY ("matchId", "playerSlot", "roundNumber")))";
+
+// Old files may hold two rows for one key: the most recently updated one is kept (later rows of
+// the ordered copy replace earlier ones) instead of failing the migration and the whole database.
+constexpr const char* copyRounds =
+    "INSERT OR REPLACE INTO heartsRounds_without_id (matchId, playerSlot, roundNumber, createdAt, updatedAt, "
+    "numberOfPoints, handsTaken, shootTheMoon, completed)\nSELECT matchId, playerSlot, roundNumber, createdAt, "
+    "updatedAt, numberOfPoints, handsTaken, shootTheMoon, completed\nFROM heartsRounds ORDER BY updatedAt, rowid;";
+
+constexpr const char* createPlayersWithoutId = R"(CREATE TABLE "heartsPlayers_without_id" (
+    "playerSlot" INTEGER NOT NULL,
+    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "playerType" TEXT NOT NULL,
+    "difficulty" TEXT NOT NULL,
+    PRIMARY KEY ("playerSlot", "matchId")))";
+
+constexpr const char* copyPlayers =
+    "INSERT OR REPLACE INTO heartsPlayers_without_id (playerSlot, matchId, createdAt, updatedAt, playerType, "
+    "difficulty)\nSELECT playerSlot, matchId, createdAt, updatedAt, playerType, difficulty\nFROM heartsPlayers "
+    "ORDER BY updatedAt, rowid;";
+
+// Upserts: every column but the key and `createdAt` takes the new value.
+constexpr const char* upsertMatch = R"(INSERT INTO "heartsMatches" ("id", "createdAt", "updatedAt", "completed")
+    VALUES (?, ?, ?, ?)
+    ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "completed" = excluded."completed")";
+
+constexpr const char* upsertPlayer =
+    R"(INSERT INTO "heartsPlayers" ("matchId", "playerSlot", "createdAt", "updatedAt", "playerType")
+    VALUES (?, ?, ?, ?, ?)
+    ON CONFLICT ("playerSlot", "matchId") DO UPDATE SET
+        "updatedAt" = excluded."updatedAt", "playerType" = excluded."playerType")";
+
+constexpr const char* upsertRound = R"(INSERT INTO "heartsRounds"
+    ("matchId", "playerSlot", "roundNumber", "createdAt", "updatedAt", "numberOfPoints", "handsTaken",
+     "shootTheMoon", "completed")
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)
+    ON CONFLICT ("matchId", "playerSlot", "roundNumber") DO UPDATE SET
+        "updatedAt" = excluded."updatedAt",
+        "numberOfPoints" = excluded."numberOfPoints",
+        "handsTaken" = excluded."handsTaken",
+        "shootTheMoon" = excluded."shootTheMoon",
+        "completed" = excluded."completed")";
+
+// Runs a figure's work in one read; no database or any failure gives nothing.
+template <typename Work>
+auto readFigure(const platform::AppDatabase& database, Work&& work) -> std::optional<decltype(work(
+                                                                         std::declval<host::Database&>()))> {
+    if (!database.dbQueue) {
+        return std::nullopt;
+    }
+    try {
+        return database.dbQueue->read(std::forward<Work>(work));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::int64_t count(host::Database& db, std::string_view sql, const host::SqlArguments& arguments) {
+    const auto row = db.fetchOne(sql, arguments);
+    return row ? row->get<std::int64_t>("count") : 0;
+}
+
+// Seat to match total, every seat with round rows (bots and remote players included).
+std::vector<std::pair<std::int64_t, std::int64_t>> matchTotals(host::Database& db, const std::string& matchId) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> totals;
+    for (const host::Row& row : db.fetchAll(R"(SELECT "playerSlot", SUM("numberOfPoints") AS "totalPoints"
+        FROM "heartsRounds" WHERE "matchId" = ? GROUP BY "playerSlot")",
+                                            {matchId})) {
+        totals.emplace_back(row.get<std::int64_t>("playerSlot"), row.get<std::int64_t>("totalPoints"));
+    }
+    return totals;
+}
+
+std::optional<std::int64_t> localSlot(host::Database& db, const std::string& matchId) {
+    const auto row = db.fetchOne(R"(SELECT "playerSlot" FROM "heartsPlayers"
+        WHERE "matchId" = ? AND "playerType" = ? LIMIT 1)",
+                                 {matchId, "local"});
+    if (!row) {
+        return std::nullopt;
+    }
+    return row->get<std::int64_t>("playerSlot");
+}
+
+// The local seat's place in a match by the shared rule, or nothing without a local seat or its rows.
+std::optional<std::int64_t> localPlacement(host::Database& db, const host::UUID& id) {
+    const std::string matchId = id.uuidString();
+    const auto slot = localSlot(db, matchId);
+    if (!slot) {
+        return std::nullopt;
+    }
+    const auto totals = matchTotals(db, matchId);
+    std::vector<std::int64_t> values;
+    std::optional<std::size_t> mine;
+    for (const auto& [seat, total] : totals) {
+        if (seat == *slot) {
+            mine = values.size();
+        }
+        values.push_back(total);
+    }
+    if (!mine) {
+        return std::nullopt;
+    }
+    return placement(values, *mine);
+}
+
+// The local seat rows of completed matches: (seat, match id text).
+std::vector<std::pair<std::int64_t, std::string>> localSeatRows(host::Database& db) {
+    std::vector<std::pair<std::int64_t, std::string>> rows;
+    for (const host::Row& row : db.fetchAll(R"(SELECT "playerSlot", "matchId" FROM "heartsPlayers"
+        WHERE "playerType" = ? AND "matchId" IN (SELECT "id" FROM "heartsMatches" WHERE "completed" = 1))",
+                                            {"local"})) {
+        rows.emplace_back(row.get<std::int64_t>("playerSlot"), row.get<std::string>("matchId"));
+    }
+    return rows;
+}
+
+template <typename PerRow>
+std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& database, PerRow&& perRow) {
+    return readFigure(database, [&](host::Database& db) {
+        std::int64_t total = 0;
+        for (const auto& [slot, matchId] : localSeatRows(db)) {
+            total += perRow(db, slot, matchId);
+        }
+        return total;
+    });
+}
+
+} // namespace
+
+void HeartsDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
+    migrator.registerMigration("Create Hearts Matches", [](host::Database& db) { db.execute(createMatches); });
+    migrator.registerMigration("Create Hearts Players Result",
+                               [](host::Database& db) { db.execute(createPlayersWithId); });
+    migrator.registerMigration("Create Hearts Round Result", [](host::Database& db) { db.execute(createRoundsWithId); });
+    migrator.registerMigration("2025-05-26 remove player and round id and make it a composite primary key",
+                               [](host::Database& db) {
+                                   db.execute(createRoundsWithoutId);
+                                   db.execute(copyRounds);
+                                   db.execute(R"(ALTER TABLE "heartsRounds" RENAME TO "heartsRounds_with_id")");
+                                   db.execute(R"(ALTER TABLE "heartsRounds_without_id" RENAME TO "heartsRounds")");
+                                   db.execute(createPlayersWithoutId);
+                                   db.execute(copyPlayers);
+                                   db.execute(R"(ALTER TABLE "heartsPlayers" RENAME TO "heartsPlayers_with_id")");
+                                   db.execute(R"(ALTER TABLE "heartsPlayers_without_id" RENAME TO "heartsPlayers")");
+                               });
+    migrator.registerMigration("2025-05-28 remove difficulty from hearts", [](host::Database& db) {
+        db.execute(R"(ALTER TABLE "heartsPlayers" DROP COLUMN "difficulty")");
+    });
+}
+
+void HeartsDatabaseStatistics::recordMatch(const HeartsCreateSessionMessageData& creationData,
+                                           const std::vector<HeartsOccupant>& occupants,
+                                           const platform::AppDatabase& database) {
+    const auto* running = std::get_if<HeartsCreateSessionMessageData::runningGame>(&creationData.value);
+    if (running == nullptr) {
+        return;
+    }
+    const HeartsScoreLedger& ledger = running->state.ledger;
+    const auto stats = getStatistics(ledger, occupants, database, running->matchID);
+    const bool isCompleted = ledger.currentRound().round > 3;
+    updateDatabase(database, stats, occupants, running->matchID, isCompleted, Clock::now());
+}
+
+std::vector<HeartsRoundStatistics> HeartsDatabaseStatistics::getStatistics(const HeartsScoreLedger& ledger,
+                                                                           const std::vector<HeartsOccupant>& occupants,
+                                                                           const platform::AppDatabase& database,
+                                                                           const host::UUID& matchId) {
+    if (database.dbQueue) {
+        try {
+            database.dbQueue->read([&](host::Database& db) {
+                db.fetchAll(R"(SELECT * FROM "heartsRounds" WHERE "matchId" = ?)", {matchId.uuidString()});
+            });
+        } catch (const std::exception& error) {
+            log(std::string("Error fetching existing rounds from database: ") + error.what());
+            return {};
+        }
+    }
+    std::vector<HeartsRoundStatistics> stats;
+    for (const HeartsScoreLedger::Round& round : ledger.rounds()) {
+        if (round.tricks.empty() && round.trades.empty()) {
+            continue;
+        }
+        for (const HeartsOccupant& occupant : occupants) {
+            stats.push_back({occupant.slot, round.round, round.score(occupant.slot), round.tricksTaken(occupant.slot),
+                             round.pointsTaken(occupant.slot) == 26, round.isComplete()});
+        }
+    }
+    return stats;
+}
+
+void HeartsDatabaseStatistics::createMatch(const platform::AppDatabase& database, const host::UUID& matchId,
+                                           const std::vector<HeartsOccupant>& occupants, bool isCompleted,
+                                           Clock::time_point creationDate) {
+    if (!database.dbQueue) {
+        return;
+    }
+    const std::string id = matchId.uuidString();
+    const std::string created = host::formatSqlDate(creationDate);
+    database.dbQueue->write([&](host::Database& db) {
+        const std::string now = host::formatSqlDate(Clock::now());
+        db.execute(upsertMatch, {id, created, now, isCompleted});
+        for (const HeartsOccupant& occupant : occupants) {
+            db.execute(upsertPlayer, {id, occupant.slot, created, now, occupant.playerType});
+        }
+    });
+}
+
+void HeartsDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
+                                              const std::vector<HeartsRoundStatistics>& stats,
+                                              const std::vector<HeartsOccupant>& occupants, const host::UUID& matchId,
+                                              bool isCompleted, Clock::time_point creationDate) {
+    const std::string id = matchId.uuidString();
+    std::cout << "-- is match completed: " << (isCompleted ? "true" : "false") << " -- Match Id: " << id << std::endl;
+    try {
+        createMatch(database, matchId, occupants, isCompleted, creationDate);
+        log("created new match record in database");
+    } catch (const std::exception& error) {
+        log("failed creating match with id: " + id + ": " + error.what());
+    }
+    if (!database.dbQueue) {
+        return;
+    }
+    try {
+        const std::string created = host::formatSqlDate(creationDate);
+        database.dbQueue->write([&](host::Database& db) {
+            const std::string now = host::formatSqlDate(Clock::now());
+            for (const HeartsRoundStatistics& entry : stats) {
+                db.execute(upsertRound, {id, entry.slot, entry.roundNumber, created, now, entry.score,
+                                         entry.handsTaken, entry.shootToTheMoon, entry.isDone});
+            }
+        });
+    } catch (const std::exception& error) {
+        log(std::string("failed creating rounds: ") + error.what());
+    }
+}
+
+std::vector<host::UUID> HeartsDatabaseStatistics::completedMatchIds(host::Database& db) {
+    std::vector<host::UUID> ids;
+    for (const host::Row& row : db.fetchAll(R"(SELECT "id" FROM "heartsMatches" WHERE "completed" = 1)")) {
+        const std::string text = row.get<std::string>("id");
+        const auto id = host::UUID::parse(text);
+        if (!id) {
+            throw host::DatabaseError(0, "not a match id: " + text);
+        }
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+std::vector<std::int64_t> HeartsDatabaseStatistics::localMatchTotals(host::Database& db) {
+    std::vector<std::int64_t> totals;
+    for (const host::UUID& id : completedMatchIds(db)) {
+        const std::string matchId = id.uuidString();
+        const auto slot = localSlot(db, matchId);
+        if (!slot) {
+            continue;
+        }
+        const auto row = db.fetchOne(R"(SELECT SUM("numberOfPoints") AS "total" FROM "heartsRounds"
+            WHERE "matchId" = ? AND "playerSlot" = ? LIMIT 1)",
+                                     {matchId, *slot});
+        if (row) {
+            if (const auto total = row->get<std::optional<std::int64_t>>("total")) {
+                totals.push_back(*total);
+            }
+        }
+    }
+    return totals;
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::matchesPlayed(const platform::AppDatabase& database) {
+    return readFigure(database, [](host::Database& db) {
+        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsMatches" WHERE "completed" = 1)", {});
+    });
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::matchesWon(const platform::AppDatabase& database) {
+    return matchesAtPlacement(database, 0);
+}
+
+std::optional<float> HeartsDatabaseStatistics::winRate(const platform::AppDatabase& database) {
+    const auto played = matchesPlayed(database);
+    if (!played || *played < 1) {
+        return std::nullopt;
+    }
+    const std::int64_t wins = matchesWon(database).value_or(0);
+    return static_cast<float>(wins) / static_cast<float>(*played);
+}
+
+std::optional<float> HeartsDatabaseStatistics::averageScore(const platform::AppDatabase& database) {
+    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
+    if (!totals || totals->empty()) {
+        return std::nullopt;
+    }
+    const std::int64_t sum = std::accumulate(totals->begin(), totals->end(), std::int64_t{0});
+    return static_cast<float>(sum) / static_cast<float>(totals->size());
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::lowestScore(const platform::AppDatabase& database) {
+    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
+    if (!totals || totals->empty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(totals->begin(), totals->end());
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::highestScore(const platform::AppDatabase& database) {
+    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
+    if (!totals || totals->empty()) {
+        return std::nullopt;
+    }
+    return *std::max_element(totals->begin(), totals->end());
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& database,
+                                                                          std::int64_t place) {
+    return readFigure(database, [place](host::Database& db) {
+        std::int64_t matches = 0;
+        for (const host::UUID& id : completedMatchIds(db)) {
+            if (localPlacement(db, id) == place) {
+                ++matches;
+            }
+        }
+        return matches;
+    });
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::shootTheMoonCount(const platform::AppDatabase& database) {
+    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
+            WHERE "playerSlot" = ? AND "matchId" = ? AND "shootTheMoon" = 1)",
+                     {slot, matchId});
+    });
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::roundsPlayed(const platform::AppDatabase& database) {
+    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
+            WHERE "playerSlot" = ? AND "matchId" = ? AND "completed" = 1)",
+                     {slot, matchId});
+    });
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::roundsWon(const platform::AppDatabase& database) {
+    // A completed round is won by every seat with the round's lowest points.
+    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds" AS r
+            WHERE r."matchId" = ? AND r."playerSlot" = ? AND r."completed" = 1
+              AND r."numberOfPoints" = (SELECT MIN(o."numberOfPoints") FROM "heartsRounds" AS o
+                  WHERE o."matchId" = r."matchId" AND o."roundNumber" = r."roundNumber" AND o."completed" = 1))",
+                     {matchId, slot});
+    });
+}
+
+std::optional<std::int64_t> HeartsDatabaseStatistics::totalHandsTaken(const platform::AppDatabase& database) {
+    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        const auto row = db.fetchOne(R"(SELECT SUM("handsTaken") AS "total" FROM "heartsRounds"
+            WHERE "matchId" = ? AND "completed" = 1 AND "playerSlot" = ? LIMIT 1)",
+                                     {matchId, slot});
+        return row ? row->get<std::optional<std::int64_t>>("total").value_or(0) : 0;
+    });
+}
+
+} // namespace hearts

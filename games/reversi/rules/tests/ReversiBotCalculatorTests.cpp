@@ -1,0 +1,109 @@
+#include "games/reversi/rules/ReversiBotCalculator.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reversi {
+namespace {
+
+using platform::EmberwickAIConfiguration;
+using Move = ReversiBotCalculator::Move;
+using Update = ReversiStateUpdateMessageData;
+
+const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+
+ReversiGameCreationData running(std::vector<PlayerMoveData> extra = {}) {
+    ReversiNetworkedData data{{openingMoves.begin(), openingMoves.end()}};
+    data.moves.insert(data.moves.end(), extra.begin(), extra.end());
+    return {ReversiGameCreationData::runningGame{data, matchId}};
+}
+
+std::optional<Update> executed(const Move& move) {
+    if (const Update* data = move.data())
+        return *data;
+    return std::nullopt;
+}
+
+const Update placeNineteen{Update::placeDisk{0, 19}};
+
+TEST(ReversiBotCalculator, everyDifficultyOpensOnNineteen) {
+    const ReversiBotCalculator bot{ReversiGameConfiguration{}};
+    for (const auto& difficulty : EmberwickAIConfiguration::allCases()) {
+        EXPECT_EQ(executed(bot.decide(0, running(), difficulty)), placeNineteen) << difficulty.identifier();
+    }
+}
+
+TEST(ReversiBotCalculator, mediumLogsWhetherItLeads) {
+    const ReversiBotCalculator bot{ReversiGameConfiguration{}};
+    host::ScopedLogCapture capture;
+    bot.decide(0, running(), EmberwickAIConfiguration::medium());
+    EXPECT_TRUE(capture.contains("[REVERSI MEDIUM BOT] LOOSING - Going Harder"));
+    // White behind by 1 to 4.
+    capture.sink().clear();
+    bot.decide(1, running({{0, 19}}), EmberwickAIConfiguration::medium());
+    EXPECT_TRUE(capture.contains("[REVERSI MEDIUM BOT] LOOSING - Going Harder"));
+    // Black ahead and to move.
+    capture.sink().clear();
+    bot.decide(0, running({{0, 19}, {1, 20}, {0, 21}, {1, 18}}), EmberwickAIConfiguration::medium());
+    EXPECT_TRUE(capture.contains("[REVERSI MEDIUM BOT] LEADING - Going Easy"));
+}
+
+// Corner scoring is decided per computation: an easy computation never switches it off for a
+// later hard one of the same calculator.
+TEST(ReversiBotCalculator, cornerScoringIsDecidedPerComputation) {
+    const ReversiBotCalculator bot{ReversiGameConfiguration{}};
+    const BoardModel board = *ReversiMatchReferee().ruleKeeper().boardModel;
+    EXPECT_FALSE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::easy(), 0, board).useCorners);
+    bot.decide(0, running(), EmberwickAIConfiguration::easy());
+    EXPECT_TRUE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::hard(), 0, board).useCorners);
+    EXPECT_TRUE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::medium(), 0, board).useCorners);
+}
+
+TEST(ReversiBotCalculator, passesOnlyWhenItHasNoMove) {
+    const ReversiBotCalculator bot{ReversiGameConfiguration{}};
+    const auto hard = EmberwickAIConfiguration::hard();
+    // Black has no possible move here and must pass with its own seat.
+    const std::vector<PlayerMoveData> blackMustPass = {{0, 19}, {1, 18}, {0, 17}, {1, 9},
+                                                       {0, 37}, {1, 16}, {0, 0},  {1, 2}};
+    EXPECT_EQ(executed(bot.decide(0, running(blackMustPass), hard)), (Update{Update::pass{0}}));
+    // White placed last but black cannot move: the turn is back with white.
+    const auto whiteAgain = executed(bot.decide(1, running(blackMustPass), hard));
+    ASSERT_TRUE(whiteAgain);
+    EXPECT_TRUE(std::holds_alternative<Update::placeDisk>(whiteAgain->value));
+    // Not its turn, a finished match, new games and broken records: nothing to send.
+    EXPECT_TRUE(bot.decide(1, running(), hard).isPass());
+    const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
+                                                 {1, 43}, {0, 51}, {1, 20}, {0, 29}};
+    EXPECT_TRUE(bot.decide(1, running(wipeOut), hard).isPass());
+    EXPECT_TRUE(bot.decide(0, {ReversiGameCreationData::newGame{matchId}}, hard).isPass());
+    EXPECT_TRUE(bot.decide(0, {ReversiGameCreationData::restartGame{matchId}}, hard).isPass());
+    host::ScopedLogCapture capture;
+    EXPECT_TRUE(bot.decide(0, running({{0, 20}}), hard).isPass());
+    EXPECT_TRUE(capture.contains("the match record does not replay"));
+    EXPECT_TRUE(bot.decide(5, running(), hard).isPass());
+}
+
+TEST(ReversiBotCalculator, answersAfterItsPause) {
+    host::TestMainLoop loop;
+    const auto bot = std::make_shared<const ReversiBotCalculator>(ReversiGameConfiguration{});
+    auto handle =
+        host::spawn([bot]() { return bot->computeMove(0, running(), EmberwickAIConfiguration::hard()); });
+    loop.advance(0.5);
+    EXPECT_FALSE(handle.isFinished());
+    loop.advance(0.1);
+    ASSERT_TRUE(handle.isFinished());
+    EXPECT_EQ(executed(handle.get()), placeNineteen);
+
+    auto cancelled =
+        host::spawn([bot]() { return bot->computeMove(0, running(), EmberwickAIConfiguration::easy()); });
+    loop.runUntilIdle();
+    cancelled.cancel();
+    loop.advance(0.6);
+    ASSERT_TRUE(cancelled.isFinished());
+    EXPECT_EQ(executed(cancelled.get()), placeNineteen) << "a cancelled pause does not stop the computation";
+}
+
+} // namespace
+} // namespace reversi

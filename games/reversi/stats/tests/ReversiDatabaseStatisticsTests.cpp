@@ -1,0 +1,254 @@
+#include "games/reversi/stats/ReversiDatabaseStatistics.hpp"
+#include "games/reversi/stats/ReversiMatch.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "platform/contract/PlayerSlotOccupantType.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reversi {
+namespace {
+
+using platform::EmberwickAIConfiguration;
+using Clock = std::chrono::system_clock;
+
+struct TestGame {
+    using AiConfigurationType = EmberwickAIConfiguration;
+};
+using Seat = platform::PlayerSlotOccupantType<TestGame>;
+
+const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+
+std::vector<PlayerMoveData> withOpening(std::vector<PlayerMoveData> moves) {
+    std::vector<PlayerMoveData> record(openingMoves.begin(), openingMoves.end());
+    record.insert(record.end(), moves.begin(), moves.end());
+    return record;
+}
+
+ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id = matchId) {
+    return {ReversiGameCreationData::runningGame{{std::move(moves)}, id}};
+}
+
+const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
+                                             {1, 43}, {0, 51}, {1, 20}, {0, 29}};
+
+class ReversiStatisticsTest : public ::testing::Test {
+protected:
+    ReversiStatisticsTest() {
+        host::DatabaseMigrator migrator;
+        ReversiDatabaseStatistics::registerMigrations(migrator);
+        migrator.migrate(*database.dbQueue);
+    }
+
+    void store(const ReversiGameCreationData& data, std::vector<Seat> seats) {
+        loop.run([&] {
+            return ReversiDatabaseStatistics::updateStatistics(data, ReversiGameConfiguration{}, seats,
+                                                               database);
+        });
+    }
+
+    std::vector<ReversiMatch> rows() {
+        return database.dbQueue->read([](host::Database& db) {
+            return db.fetchAll<ReversiMatch>(R"(SELECT * FROM "reversiMatches" ORDER BY "createdAt")", {},
+                                             ReversiMatch::fromRow);
+        });
+    }
+
+    // A finished match with the given players and figures.
+    void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
+                int scoreWhite = 32, int scoreBlack = 32, int flipsWhite = 10, int flipsBlack = 10) {
+        ReversiGameStatistics stats{scoreWhite, scoreBlack, flipsWhite, flipsBlack, std::move(winner)};
+        ReversiDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
+                                                  stats);
+    }
+
+    host::TestMainLoop loop;
+    platform::AppDatabase database{host::DatabaseQueue::inMemory()};
+};
+
+TEST_F(ReversiStatisticsTest, migrationsLeaveTenColumnsAndKeepRows) {
+    host::DatabaseMigrator full;
+    ReversiDatabaseStatistics::registerMigrations(full);
+    EXPECT_EQ(full.migrations(), (std::vector<std::string>{"Create reversi matches",
+                                                           "2025-05-27 remove ai difficulty from reversi"}));
+    const auto columns = database.dbQueue->read([](host::Database& db) {
+        std::vector<std::string> names;
+        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("reversiMatches"))"))
+            names.push_back(row.get<std::string>("name"));
+        return names;
+    });
+    EXPECT_EQ(columns,
+              (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
+                                        "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner"}));
+}
+
+TEST_F(ReversiStatisticsTest, droppingTheDifficultyColumnKeepsStoredRows) {
+    auto queue = host::DatabaseQueue::inMemory();
+    host::DatabaseMigrator full;
+    ReversiDatabaseStatistics::registerMigrations(full);
+    // Only the first migration, as an older version left the file.
+    host::DatabaseMigrator old;
+    old.registerMigration("Create reversi matches", [&](host::Database& db) {
+        db.execute(
+            R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
+            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL,
+            "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL,
+            "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))");
+    });
+    old.migrate(*queue);
+    queue->write([](host::Database& db) {
+        db.execute(
+            R"(INSERT INTO "reversiMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
+            'local', 'ai_hard', 'hard', 40, 20, 24, 8, 'White'))");
+    });
+    full.migrate(*queue);
+    const auto kept = queue->read([](host::Database& db) {
+        return db.fetchAll<ReversiMatch>(R"(SELECT * FROM "reversiMatches")", {}, ReversiMatch::fromRow);
+    });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].playerBlack, "ai_hard");
+    EXPECT_EQ(kept[0].scoreWhite, 40);
+    EXPECT_EQ(kept[0].flipsBlack, 8);
+    EXPECT_EQ(kept[0].winner, "White");
+}
+
+TEST_F(ReversiStatisticsTest, everyStoreRewritesTheRowButItsCreationDate) {
+    const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
+    ReversiGameStatistics opening;
+    opening.replay(withOpening({}));
+    ReversiDatabaseStatistics::updateDatabase(database, matchId, firstDate, "ai_hard", "local", opening);
+    store(running(withOpening(wipeOut)), {Seat::localPlayer(), Seat::remotePlayer()});
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].id, "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    EXPECT_EQ(stored[0].createdAt, firstDate);
+    EXPECT_GT(stored[0].updatedAt, firstDate);
+    EXPECT_EQ(stored[0].playerBlack, "local");
+    EXPECT_EQ(stored[0].playerWhite, "human");
+    EXPECT_EQ(stored[0].scoreBlack, 13);
+    EXPECT_EQ(stored[0].scoreWhite, 0);
+    EXPECT_EQ(stored[0].winner, "Black");
+}
+
+TEST_F(ReversiStatisticsTest, storesPlayersByTheirOccupantTexts) {
+    store(running(withOpening({{0, 19}})), {Seat::localPlayer(), Seat::ai(EmberwickAIConfiguration::hard())});
+    store(running(withOpening({}), host::UUID::random()), {Seat::none(), Seat::remotePlayer()});
+    auto stored = rows();
+    ASSERT_EQ(stored.size(), 2u);
+    std::sort(stored.begin(), stored.end(),
+              [](const auto& a, const auto& b) { return a.playerWhite < b.playerWhite; });
+    EXPECT_EQ(stored[0].playerWhite, "ai_hard");
+    EXPECT_EQ(stored[0].playerBlack, "local");
+    EXPECT_EQ(stored[0].scoreBlack, 4);
+    EXPECT_EQ(stored[0].flipsBlack, 1);
+    EXPECT_EQ(stored[0].winner, std::nullopt);
+    EXPECT_EQ(stored[1].playerWhite, "human");
+    EXPECT_EQ(stored[1].playerBlack, "empty");
+}
+
+TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADatabase) {
+    host::ScopedLogCapture capture;
+    store({ReversiGameCreationData::newGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({ReversiGameCreationData::restartGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store(running(withOpening({{0, 20}})), {Seat::localPlayer(), Seat::remotePlayer()});
+    EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
+    store(running(withOpening({})), {Seat::localPlayer()});
+    EXPECT_TRUE(rows().empty());
+
+    platform::AppDatabase closed;
+    capture.sink().clear();
+    loop.run([&] {
+        return ReversiDatabaseStatistics::updateStatistics(
+            running(withOpening({})), ReversiGameConfiguration{},
+            std::vector<Seat>{Seat::localPlayer(), Seat::none()}, closed);
+    });
+    EXPECT_TRUE(capture.sink().records().empty());
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(closed), std::nullopt);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(closed), std::nullopt);
+    EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(closed), std::nullopt);
+}
+
+TEST_F(ReversiStatisticsTest, aFailingWriteIsLoggedAndSkipped) {
+    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "reversiMatches")"); });
+    host::ScopedLogCapture capture;
+    addRow("local", "ai_easy", "White");
+    EXPECT_TRUE(capture.contains("failed updating match with id: "));
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting matched played"));
+}
+
+TEST_F(ReversiStatisticsTest, anEmptyTableGivesZeros) {
+    addRow("local", "ai_easy", std::nullopt); // unfinished: ignored everywhere
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawTotal(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 0.0f);
+    EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::averageFlipsPerMatch(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
+}
+
+TEST_F(ReversiStatisticsTest, countsTheLocalPlayersFinishedMatchesByDifficulty) {
+    addRow("local", "ai_medium", "White", 40, 24, 30, 12);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::mediumMatchesPlayed(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::hardMatchesPlayed(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonOnDiffculty(database, EmberwickAIConfiguration::medium()),
+              1);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 100.0f);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentageByDifficulty(database,
+                                                                          EmberwickAIConfiguration::medium()),
+              100.0f);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentageByDifficulty(database,
+                                                                          EmberwickAIConfiguration::easy()),
+              0.0f);
+
+    addRow("ai_hard", "local", "White", 40, 24, 30, 12); // lost as black
+    addRow("human", "local", "Draw", 32, 32, 5, 5);      // in the totals, in no difficulty
+    addRow("ai_easy", "human", "Black");                 // no local seat: never counted
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 3);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawTotal(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawOnDiffculty(database, EmberwickAIConfiguration::medium()),
+              0);
+    EXPECT_EQ(ReversiDatabaseStatistics::hardMatchesPlayed(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 1.0f / 3.0f * 100.0f);
+    // Own scores 40, 24 and 32: (96) / 3; own flips 30, 12 and 5: 47 / 3 truncated.
+    EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 32);
+    EXPECT_EQ(ReversiDatabaseStatistics::averageFlipsPerMatch(database), 15);
+}
+
+TEST_F(ReversiStatisticsTest, aRowWithTheLocalPlayerOnBothSidesCountsOnceAndAveragesTwice) {
+    addRow("local", "local", "White", 33, 31, 1, 2);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
+    EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 32);
+}
+
+TEST_F(ReversiStatisticsTest, mockMatchesAreFinishedMatchesAgainstABot) {
+    const auto date = *host::parseSqlDate("2024-12-24 18:30:00.000");
+    for (int i = 0; i < 20; ++i)
+        ReversiDatabaseStatistics::createMockMatch(date, database);
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 20u);
+    for (const ReversiMatch& match : stored) {
+        EXPECT_EQ(match.createdAt, date);
+        EXPECT_EQ(match.scoreWhite + match.scoreBlack, 64);
+        EXPECT_GE(match.flipsWhite, 1);
+        EXPECT_LE(match.flipsBlack, 80);
+        EXPECT_TRUE(match.winner == "White" || match.winner == "Black" || match.winner == "Draw");
+        const bool localWhite = match.playerWhite == "local";
+        const std::string& bot = localWhite ? match.playerBlack : match.playerWhite;
+        EXPECT_TRUE(localWhite || match.playerBlack == "local");
+        EXPECT_TRUE(bot == "ai_easy" || bot == "ai_medium" || bot == "ai_hard") << bot;
+    }
+    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 20);
+}
+
+} // namespace
+} // namespace reversi

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "host/async/AsyncStream.hpp"
+#include "host/async/Task.hpp"
+#include "host/json/UUID.hpp"
+#include "host/reactive/Publisher.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace host {
+
+// A device in a group session, known by a identifier that stays the same for the session.
+struct SessionParticipant {
+    UUID id;
+    friend bool operator==(const SessionParticipant&, const SessionParticipant&) = default;
+};
+
+enum class GroupSessionState { waiting, joined, invalidated };
+
+// One message as the messenger hands it over: its bytes and the participant the session
+// says sent it (a sender cannot name itself; the session fills it in).
+struct SessionMessage {
+    std::vector<std::uint8_t> payload;
+    SessionParticipant source;
+};
+
+// A failed send: the session is gone or the message was refused.
+class SessionSendError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The group session of a call: its participants, its state, and a reliable messenger between
+// its devices. Main loop only: publishers and the message stream deliver on the main loop.
+class GroupSession {
+public:
+    virtual ~GroupSession() = default;
+
+    virtual SessionParticipant localParticipant() const = 0;
+    virtual std::vector<SessionParticipant> activeParticipants() const = 0;
+    // The current set at once, then every change.
+    virtual AnyPublisher<std::vector<SessionParticipant>> activeParticipantsPublisher() const = 0;
+    // The current state at once, then every change.
+    virtual AnyPublisher<GroupSessionState> statePublisher() const = 0;
+
+    virtual void join() = 0;
+    // This device leaves; the others stay.
+    virtual void leave() = 0;
+    // Ends the session for everyone.
+    virtual void end() = 0;
+
+    // Sends the bytes to the given participants; throws SessionSendError when it cannot.
+    virtual Task<void> send(std::vector<std::uint8_t> payload, std::vector<SessionParticipant> recipients) = 0;
+    // The messages from the other devices; one consumer. It ends when the session does.
+    virtual AsyncStream<SessionMessage> messages() = 0;
+};
+
+} // namespace host

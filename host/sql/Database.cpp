@@ -1,0 +1,244 @@
+#include "host/sql/Database.hpp"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace host {
+
+namespace {
+
+// Owns a prepared statement for the length of one call.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view& sql) {
+        const char* tail = nullptr;
+        code_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
+        std::size_t used = tail ? static_cast<std::size_t>(tail - sql.data()) : sql.size();
+        sql.remove_prefix(used);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int prepareCode() const { return code_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int code_ = SQLITE_OK;
+};
+
+int bind(sqlite3_stmt* stmt, int index, const SqlValue& value) {
+    struct Binder {
+        sqlite3_stmt* stmt;
+        int index;
+        int operator()(std::monostate) const { return sqlite3_bind_null(stmt, index); }
+        int operator()(std::int64_t v) const { return sqlite3_bind_int64(stmt, index, v); }
+        int operator()(double v) const { return sqlite3_bind_double(stmt, index, v); }
+        int operator()(const std::string& v) const {
+            return sqlite3_bind_text64(stmt, index, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        int operator()(const SqlBlob& v) const {
+            // A zero-length blob must still bind as a blob, not NULL.
+            static const std::uint8_t empty = 0;
+            return sqlite3_bind_blob64(stmt, index, v.empty() ? &empty : v.data(), v.size(),
+                                       SQLITE_TRANSIENT);
+        }
+    };
+    return std::visit(Binder{stmt, index}, value.storage);
+}
+
+SqlValue columnValue(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return SqlValue(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return SqlValue(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return SqlValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))));
+    }
+    case SQLITE_BLOB: {
+        auto bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, i));
+        auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, i));
+        return SqlValue(SqlBlob(bytes, bytes + size));
+    }
+    default:
+        return SqlValue();
+    }
+}
+
+} // namespace
+
+Database::Database(sqlite3* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+
+Database::Database(Database&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)), path_(std::move(other.path_)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        sqlite3_close_v2(handle_);
+        handle_ = std::exchange(other.handle_, nullptr);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+Database::~Database() {
+    sqlite3_close_v2(handle_);
+}
+
+Database Database::open(const std::filesystem::path& path, const DatabaseConfiguration& configuration) {
+    sqlite3* handle = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &handle,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        std::string message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+        sqlite3_close_v2(handle);
+        throw DatabaseError(code & 0xff, "cannot open database at " + path.string() + ": " + message);
+    }
+    Database db(handle, path.string());
+    db.configure(configuration);
+    return db;
+}
+
+Database Database::openInMemory(const DatabaseConfiguration& configuration) {
+    sqlite3* handle = nullptr;
+    int code = sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        throw DatabaseError(code & 0xff,
+                            std::string("cannot open in-memory database: ") + sqlite3_errstr(code));
+    }
+    Database db(handle, ":memory:");
+    db.configure(configuration);
+    return db;
+}
+
+void Database::configure(const DatabaseConfiguration& configuration) {
+    sqlite3_extended_result_codes(handle_, 1);
+    sqlite3_busy_timeout(handle_, configuration.busyTimeoutMilliseconds);
+    execute(configuration.foreignKeys ? "PRAGMA foreign_keys = ON" : "PRAGMA foreign_keys = OFF");
+    // Reading the schema here makes a file that is not a database fail at open
+    // time rather than at the first query.
+    fetchAll("SELECT count(*) FROM sqlite_master");
+    if (configuration.journalMode == JournalMode::wal) {
+        auto row = fetchOne("PRAGMA journal_mode = WAL");
+        // In-memory databases keep their "memory" journal; only files must switch.
+        if (path_ != ":memory:" && (!row || row->get<std::string>("journal_mode") != "wal")) {
+            throw DatabaseError(SQLITE_ERROR, "could not enable write-ahead logging for " + path_);
+        }
+    }
+}
+
+void Database::fail(int code, std::string_view sql) const {
+    throw DatabaseError(code & 0xff, std::string(sqlite3_errmsg(handle_)), std::string(sql));
+}
+
+void Database::execute(std::string_view sql, const SqlArguments& arguments) {
+    std::string_view rest = sql;
+    bool first = true;
+    while (!rest.empty()) {
+        std::string_view current = rest;
+        Statement stmt(handle_, rest);
+        if (stmt.prepareCode() != SQLITE_OK)
+            fail(stmt.prepareCode(), current);
+        if (!stmt.get())
+            continue; // only whitespace or a comment was left
+        // Arguments belong to the first statement; a script's later statements take none.
+        const std::size_t expected = first ? arguments.size() : 0;
+        if (!first && !arguments.empty()) {
+            throw DatabaseError(SQLITE_MISUSE, "arguments given to a multi-statement script",
+                                std::string(sql));
+        }
+        first = false;
+        int count = sqlite3_bind_parameter_count(stmt.get());
+        if (count != static_cast<int>(expected)) {
+            throw DatabaseError(SQLITE_RANGE, "wrong number of statement arguments", std::string(sql));
+        }
+        for (int i = 0; i < count; ++i) {
+            int code = bind(stmt.get(), i + 1, arguments[static_cast<std::size_t>(i)]);
+            if (code != SQLITE_OK)
+                fail(code, sql);
+        }
+        int code;
+        while ((code = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        }
+        if (code != SQLITE_DONE)
+            fail(code, sql);
+    }
+}
+
+std::vector<Row> Database::fetchAll(std::string_view sql, const SqlArguments& arguments) {
+    std::string_view rest = sql;
+    Statement stmt(handle_, rest);
+    if (stmt.prepareCode() != SQLITE_OK)
+        fail(stmt.prepareCode(), sql);
+    if (!stmt.get())
+        throw DatabaseError(SQLITE_MISUSE, "empty query", std::string(sql));
+    int count = sqlite3_bind_parameter_count(stmt.get());
+    if (count != static_cast<int>(arguments.size())) {
+        throw DatabaseError(SQLITE_RANGE, "wrong number of statement arguments", std::string(sql));
+    }
+    for (int i = 0; i < count; ++i) {
+        int code = bind(stmt.get(), i + 1, arguments[static_cast<std::size_t>(i)]);
+        if (code != SQLITE_OK)
+            fail(code, sql);
+    }
+    int columnCount = sqlite3_column_count(stmt.get());
+    std::vector<std::string> names;
+    for (int i = 0; i < columnCount; ++i)
+        names.emplace_back(sqlite3_column_name(stmt.get(), i));
+    std::vector<Row> rows;
+    int code;
+    while ((code = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        std::vector<SqlValue> values;
+        values.reserve(static_cast<std::size_t>(columnCount));
+        for (int i = 0; i < columnCount; ++i)
+            values.push_back(columnValue(stmt.get(), i));
+        rows.emplace_back(names, std::move(values));
+    }
+    if (code != SQLITE_DONE)
+        fail(code, sql);
+    return rows;
+}
+
+std::optional<Row> Database::fetchOne(std::string_view sql, const SqlArguments& arguments) {
+    auto rows = fetchAll(sql, arguments);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+std::int64_t Database::lastInsertedRowId() const {
+    return sqlite3_last_insert_rowid(handle_);
+}
+
+int Database::changesCount() const {
+    return sqlite3_changes(handle_);
+}
+
+bool Database::tableExists(std::string_view table) {
+    return fetchOne("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {std::string(table)})
+        .has_value();
+}
+
+bool Database::isInTransaction() const {
+    return sqlite3_get_autocommit(handle_) == 0;
+}
+
+void Database::inTransaction(const std::function<void(Database&)>& body) {
+    execute("BEGIN IMMEDIATE TRANSACTION");
+    try {
+        body(*this);
+        execute("COMMIT TRANSACTION");
+    } catch (...) {
+        // SQLite may already have rolled back on some errors; then there is nothing to undo.
+        if (isInTransaction())
+            sqlite3_exec(handle_, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace host

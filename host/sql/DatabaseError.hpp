@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace host {
+
+// A failure reported by SQLite or by the record layer (a missing column, a value of
+// the wrong type). `code` is SQLite's primary result code, or 0 for the layer's own.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const std::string& message, std::string sql = {})
+        : std::runtime_error(message), code_(code), sql_(std::move(sql)) {}
+
+    int code() const { return code_; }
+    const std::string& sql() const { return sql_; }
+
+private:
+    int code_;
+    std::string sql_;
+};
+
+} // namespace host

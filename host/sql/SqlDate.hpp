@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// Dates in table columns are UTC text "yyyy-MM-dd HH:mm:ss.SSS", which sorts and
+// compares correctly as text.
+std::string formatSqlDate(std::chrono::system_clock::time_point time);
+
+// Reads "yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss" or with ".SSS"
+// (a 'T' may stand for the space). Nothing for any other text or an invalid date.
+std::optional<std::chrono::system_clock::time_point> parseSqlDate(std::string_view text);
+
+} // namespace host

@@ -1,0 +1,150 @@
+#include "host/sql/DatabaseQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace host {
+namespace {
+
+std::filesystem::path tempFile(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("playden-sql-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+TEST(Database, BoundValuesRoundTripByColumnName) {
+    auto queue = DatabaseQueue::inMemory();
+    queue->write([](Database& db) {
+        db.execute("CREATE TABLE t (i INTEGER, r REAL, s TEXT, b BLOB, n TEXT)");
+        db.execute("INSERT INTO t VALUES (?, ?, ?, ?, ?)",
+                   {std::int64_t{-9007199254740993}, 2.5, "it's \"quoted\"; DROP TABLE t", SqlBlob{0, 1, 255},
+                    nullptr});
+    });
+    auto row = queue->read([](Database& db) { return db.fetchOne("SELECT * FROM t"); });
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->get<std::int64_t>("i"), -9007199254740993);
+    EXPECT_EQ(row->get<double>("r"), 2.5);
+    EXPECT_EQ(row->get<std::string>("s"), "it's \"quoted\"; DROP TABLE t");
+    EXPECT_EQ(row->get<SqlBlob>("b"), (SqlBlob{0, 1, 255}));
+    EXPECT_EQ(row->get<std::optional<std::string>>("n"), std::nullopt);
+    EXPECT_THROW(row->get<std::string>("missing"), DatabaseError);
+    EXPECT_THROW(row->get<std::int64_t>("s"), DatabaseError);
+}
+
+TEST(Database, EmptyBlobStaysABlobNotNull) {
+    auto queue = DatabaseQueue::inMemory();
+    auto row = queue->write([](Database& db) {
+        db.execute("CREATE TABLE t (b BLOB)");
+        db.execute("INSERT INTO t VALUES (?)", {SqlBlob{}});
+        return db.fetchOne("SELECT b, typeof(b) AS kind FROM t");
+    });
+    EXPECT_EQ(row->get<std::string>("kind"), "blob");
+}
+
+TEST(Database, ArgumentCountMustMatchParameters) {
+    auto queue = DatabaseQueue::inMemory();
+    queue->write([](Database& db) { db.execute("CREATE TABLE t (a)"); });
+    EXPECT_THROW(queue->write([](Database& db) { db.execute("INSERT INTO t VALUES (?)"); }), DatabaseError);
+    EXPECT_THROW(queue->write([](Database& db) {
+        db.execute("INSERT INTO t VALUES (?)", {1, 2});
+    }),
+                 DatabaseError);
+}
+
+TEST(DatabaseQueue, FailingWriteRollsBackEveryChangeOfTheAccess) {
+    auto queue = DatabaseQueue::inMemory();
+    queue->write([](Database& db) {
+        db.execute("CREATE TABLE t (a INTEGER UNIQUE)");
+        db.execute("INSERT INTO t VALUES (1)");
+    });
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> body;
+    };
+    const Case cases[] = {
+        {"sql error",
+         [](Database& db) {
+             db.execute("INSERT INTO t VALUES (2)");
+             db.execute("INSERT INTO t VALUES (1)"); // unique violation
+         }},
+        {"exception",
+         [](Database& db) {
+             db.execute("INSERT INTO t VALUES (3)");
+             throw std::runtime_error("caller gave up");
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_ANY_THROW(queue->write(c.body)) << c.name;
+        auto count = queue->read([](Database& db) { return db.fetchOne("SELECT count(*) AS n FROM t"); });
+        EXPECT_EQ(count->get<std::int64_t>("n"), 1) << c.name;
+    }
+}
+
+TEST(DatabaseQueue, ReadAccessCannotWrite) {
+    auto queue = DatabaseQueue::inMemory();
+    queue->write([](Database& db) { db.execute("CREATE TABLE t (a)"); });
+    EXPECT_THROW(queue->read([](Database& db) { db.execute("INSERT INTO t VALUES (1)"); }), DatabaseError);
+    // The connection is writable again afterwards.
+    queue->write([](Database& db) { db.execute("INSERT INTO t VALUES (1)"); });
+}
+
+TEST(DatabaseQueue, ReentrantAccessIsRefusedInsteadOfDeadlocking) {
+    auto queue = DatabaseQueue::inMemory();
+    EXPECT_THROW(queue->write([&](Database&) { queue->read([](Database&) {}); }), DatabaseError);
+}
+
+TEST(DatabaseQueue, AccessesFromManyThreadsAreSerialised) {
+    auto queue = DatabaseQueue::inMemory();
+    queue->write(
+        [](Database& db) { db.execute("CREATE TABLE counter (n INTEGER); INSERT INTO counter VALUES (0)"); });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                queue->write([](Database& db) {
+                    auto n = db.fetchOne("SELECT n FROM counter")->get<std::int64_t>("n");
+                    db.execute("UPDATE counter SET n = ?", {n + 1});
+                });
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    auto n = queue->read(
+        [](Database& db) { return db.fetchOne("SELECT n FROM counter")->get<std::int64_t>("n"); });
+    EXPECT_EQ(n, 200);
+}
+
+TEST(DatabaseQueue, WalFileIsSharedBetweenConnections) {
+    auto path = tempFile("shared.sqlite");
+    DatabaseConfiguration wal;
+    wal.journalMode = JournalMode::wal;
+    auto first = DatabaseQueue::open(path, wal);
+    auto second = DatabaseQueue::open(path, wal);
+    first->write([](Database& db) { db.execute("CREATE TABLE t (a); INSERT INTO t VALUES (7)"); });
+    auto mode = second->read([](Database& db) { return db.fetchOne("PRAGMA journal_mode"); });
+    EXPECT_EQ(mode->get<std::string>("journal_mode"), "wal");
+    auto a =
+        second->read([](Database& db) { return db.fetchOne("SELECT a FROM t")->get<std::int64_t>("a"); });
+    EXPECT_EQ(a, 7);
+}
+
+TEST(DatabaseQueue, OpeningAFileThatIsNotADatabaseFails) {
+    auto path = tempFile("garbage.sqlite");
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fputs("this is certainly not an SQLite file, it is just some text that is long enough", f);
+        std::fclose(f);
+    }
+    EXPECT_THROW(DatabaseQueue::open(path), DatabaseError);
+    EXPECT_THROW(DatabaseQueue::open(path.parent_path() / "missing-dir" / "x.sqlite"), DatabaseError);
+}
+
+} // namespace
+} // namespace host

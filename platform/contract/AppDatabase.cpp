@@ -1,0 +1,130 @@
+#include "platform/contract/AppDatabase.hpp"
+
+#include "host/storage/AppPaths.hpp"
+#include "platform/contract/StoreFiles.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// Why a statistics file could not be used as it is.
+struct Unusable {
+    std::string reason;  // a word for the name of the file moved aside
+    std::string message; // for the log
+};
+
+host::DatabaseMigrator registerAll(const std::vector<AppDatabase::GameRegistration>& games) {
+    host::DatabaseMigrator migrator;
+    for (const auto& game : games) {
+        try {
+            game.registerMigrations(migrator);
+        } catch (const std::exception&) {
+            // Registration only lists our own migrations: a failure is a programming error.
+            fatalError("migration failed for " + game.gameName);
+        }
+    }
+    return migrator;
+}
+
+// Logs the journal against the registered migrations and says what is wrong, if anything.
+std::optional<Unusable> verifyMigrations(host::Database& db, const host::DatabaseMigrator& migrator) {
+    logMessage("Database migrations tun.", LogCategory::statistics);
+    const auto registered = migrator.migrations();
+    try {
+        for (const std::string& id : host::DatabaseMigrator::appliedIdentifiers(db)) {
+            bool known = false;
+            for (const auto& r : registered)
+                known = known || r == id;
+            logMessage(std::string("\t") + (known ? "✅" : "❌ - superseeded:") + " - " + id,
+                       LogCategory::statistics);
+        }
+    } catch (const host::DatabaseError&) {
+        // The per-identifier lines are only a report.
+    }
+    if (!migrator.hasCompletedMigrations(db))
+        return Unusable{"incomplete", "failed to complete migrations"};
+    if (migrator.hasBeenSuperseded(db))
+        return Unusable{"superseded", "database has been superseeded"};
+    return std::nullopt;
+}
+
+std::optional<Unusable> migrate(host::DatabaseQueue& queue, const host::DatabaseMigrator& migrator) {
+    try {
+        migrator.migrate(queue);
+    } catch (const std::exception& e) {
+        return Unusable{"unmigratable", std::string("failed to migrate data: ") + e.what()};
+    }
+    try {
+        return queue.read([&](host::Database& db) { return verifyMigrations(db, migrator); });
+    } catch (const std::exception& e) {
+        return Unusable{"unreadable", std::string("failed to check migration status: ") + e.what()};
+    }
+}
+
+} // namespace
+
+std::filesystem::path AppDatabase::databasePath(const std::string& folderName) {
+    return host::AppPaths::applicationSupportDirectory() / folderName / "db.sqlite";
+}
+
+std::shared_ptr<host::DatabaseQueue> AppDatabase::openDatabase(const std::string& folderName) {
+    const auto path = databasePath(folderName);
+    std::filesystem::create_directories(path.parent_path()); // throws filesystem_error
+    logMessage("created database at: " + path.string(), LogCategory::appDatabase);
+    return host::DatabaseQueue::open(path);
+}
+
+AppDatabase AppDatabase::create(const std::vector<GameRegistration>& games) {
+    const host::DatabaseMigrator migrator = registerAll(games);
+    // The second pass runs on a fresh file when the first one had to be moved aside.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::shared_ptr<host::DatabaseQueue> queue;
+        std::optional<Unusable> problem;
+        try {
+            queue = openDatabase("app_database");
+        } catch (const host::DatabaseError& e) {
+            problem = Unusable{"unopenable", std::string("cannot open statistics database: ") + e.what()};
+        } catch (const std::exception& e) {
+            loggerFor(LogCategory::appDatabase).error(std::string("no statistics this run: ") + e.what());
+            return AppDatabase{};
+        }
+        if (!problem)
+            problem = migrate(*queue, migrator);
+        if (!problem)
+            return AppDatabase{queue};
+        queue.reset(); // close the file before moving it
+        const auto path = databasePath();
+        const auto aside = moveDatabaseAside(path, problem->reason);
+        if (aside.empty()) {
+            loggerFor(LogCategory::appDatabase)
+                .error(problem->message + "; the file could not be moved aside, no statistics this run");
+            return AppDatabase{};
+        }
+        loggerFor(LogCategory::appDatabase)
+            .error(problem->message + "; kept the old file as " + aside.string() + " and started a new one");
+    }
+    loggerFor(LogCategory::appDatabase)
+        .error("a new statistics database could not be made either; no statistics this run");
+    return AppDatabase{};
+}
+
+AppDatabase AppDatabase::inMemory(const std::vector<GameRegistration>& games) {
+    logMessage("Trying to create an in-memory AppDatabase", LogCategory::statistics);
+    std::shared_ptr<host::DatabaseQueue> queue;
+    try {
+        queue = host::DatabaseQueue::inMemory();
+    } catch (const std::exception&) {
+        fatalError("Could not create AppDatabase");
+    }
+    const host::DatabaseMigrator migrator = registerAll(games);
+    // An empty database that our own migrations cannot bring up to date is a programming error.
+    if (auto problem = migrate(*queue, migrator))
+        fatalError(problem->message);
+    return AppDatabase{queue};
+}
+
+} // namespace platform

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/contract/SessionCache.hpp"
+#include "platform/contract/TypeName.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Where a game's running matches are saved for resuming. Never throws.
+template <typename Game> class SaveService {
+public:
+    using Slot = typename Game::SaveSlot;
+    virtual ~SaveService() = default;
+    // Saves the match under the slot's id, replacing an earlier save of that id.
+    virtual void save(const Slot& slot, const typename Game::GameCreationDataType& data,
+                      const typename Game::ConfigurationType& configuration,
+                      const std::vector<PlayerSlotState<Game>>& playerSlots) = 0;
+    virtual bool hasSession(const Slot& slot) = 0;
+    // The saved match, or nothing when there is none or it cannot be read. Keeps the save.
+    virtual std::optional<RestoredGameState<Game>> restoredGameState(const Slot& slot) = 0;
+    // Deletes the slot's save, if there is one.
+    virtual void remove(const Slot& slot) = 0;
+};
+
+// The saved-session service over the SQLite session store. Each service has its own
+// connection; the application keeps one for the menus and each single-player match makes
+// its own. Observers hear a will-change signal before every write.
+class CoreDataSaveService : public std::enable_shared_from_this<CoreDataSaveService> {
+public:
+    CoreDataSaveService() : CoreDataSaveService(std::make_shared<CoreDataSessionCache>()) {}
+    explicit CoreDataSaveService(std::shared_ptr<CoreDataSessionCache> cache)
+        : sessionCache_(std::move(cache)) {
+        sessionCache_->willChange = [this] {
+            for (const auto& observer : willChangeObservers_)
+                observer();
+        };
+    }
+    CoreDataSaveService(const CoreDataSaveService&) = delete;
+    CoreDataSaveService& operator=(const CoreDataSaveService&) = delete;
+
+    void addWillChangeObserver(std::function<void()> observer) {
+        willChangeObservers_.push_back(std::move(observer));
+    }
+
+    // Builds the save and replaces the slot's row with it in one transaction, so a save that
+    // fails (its payload cannot be written, or the write fails) leaves the old one in place.
+    template <typename Game>
+    void save(const typename Game::SaveSlot& slot, const typename Game::GameCreationDataType& data,
+              const typename Game::ConfigurationType& configuration,
+              const std::vector<PlayerSlotState<Game>>& playerSlots) {
+        try {
+            SavedSession<Game> session{
+                slot.stateRestorationId(),
+                "Local state for " + unqualifiedTypeName<Game>() + " for save slot " + slot.description(),
+                host::Date::now(),
+                RestoreSessionData<Game>::stamped(configuration, playerSlots, data),
+                NetworkVersion::description(NetworkVersion::current()),
+            };
+            const SavedSessionDTO row = SavedSessionDTO::from(session);
+            logMessage("Saving session " + session.label + " with UUID " + session.id,
+                       LogCategory::sessionCache);
+            sessionCache_->replaceSession(row);
+            logMessage("Successfully saved " + Game::metaData().title.key + " session for save slot " +
+                           slot.description(),
+                       LogCategory::sessionCache);
+        } catch (const std::exception& e) {
+            logMessage(std::string("Error while saving session ") + e.what(), LogCategory::sessionCache);
+        }
+    }
+
+    template <typename Slot> bool hasSession(const Slot& slot) {
+        return sessionCache_->hasSession(slot.stateRestorationId());
+    }
+
+    template <typename Game>
+    std::optional<RestoreSessionData<Game>> restore(const typename Game::SaveSlot& slot) {
+        try {
+            auto session = sessionCache_->loadSession<Game>(slot);
+            logMessage("Found cached session to restore", LogCategory::sessionCache);
+            return session.restoreSessionData;
+        } catch (const std::exception& e) {
+            logMessage(std::string("Error while restoring session: ") + e.what(), LogCategory::sessionCache);
+            return std::nullopt;
+        }
+    }
+
+    template <typename Game>
+    std::optional<RestoredGameState<Game>> restoredGameState(const typename Game::SaveSlot& slot) {
+        auto data = restore<Game>(slot);
+        if (!data)
+            return std::nullopt;
+        return RestoredGameState<Game>{data->data, data->dataVersion, data->configuration, data->appVersion,
+                                       data->playerSlots};
+    }
+
+    template <typename Slot> void remove(const Slot& slot) {
+        try {
+            sessionCache_->removeSession(slot.stateRestorationId());
+        } catch (const std::exception&) {
+            // Removing is best effort: a save that stays can still be removed later.
+        }
+    }
+
+    // This service as one game's SaveService.
+    template <typename Game> std::shared_ptr<SaveService<Game>> forGame() {
+        struct Adapter final : SaveService<Game> {
+            std::shared_ptr<CoreDataSaveService> service;
+            explicit Adapter(std::shared_ptr<CoreDataSaveService> s) : service(std::move(s)) {}
+            void save(const typename Game::SaveSlot& slot, const typename Game::GameCreationDataType& data,
+                      const typename Game::ConfigurationType& configuration,
+                      const std::vector<PlayerSlotState<Game>>& playerSlots) override {
+                service->save<Game>(slot, data, configuration, playerSlots);
+            }
+            bool hasSession(const typename Game::SaveSlot& slot) override {
+                return service->hasSession(slot);
+            }
+            std::optional<RestoredGameState<Game>>
+            restoredGameState(const typename Game::SaveSlot& slot) override {
+                return service->restoredGameState<Game>(slot);
+            }
+            void remove(const typename Game::SaveSlot& slot) override { service->remove(slot); }
+        };
+        return std::make_shared<Adapter>(shared_from_this());
+    }
+
+    CoreDataSessionCache& sessionCache() { return *sessionCache_; }
+
+private:
+    std::shared_ptr<CoreDataSessionCache> sessionCache_;
+    std::vector<std::function<void()>> willChangeObservers_;
+};
+
+} // namespace platform

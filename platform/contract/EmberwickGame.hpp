@@ -1,0 +1,220 @@
+#pragma once
+
+// The game contract: every game is a traits struct (never instantiated) that binds the
+// contract's associated types and supplies a few static operations. The engine's generic
+// pieces are templates over such a struct, checked by the EmberwickGame concept.
+//
+//     struct Reversi {
+//         using GameMetaData = ReversiMetaData;            // meets EmberwickGameMetaData
+//         using GameCreationDataType = ReversiCreationData; // coded; the full-state message
+//         ...                                              // all 22 bindings, see below
+//         static constexpr SessionType sessionType = SessionType::reversi;
+//         static GameMetaData metaData();
+//         static ConfigurationType defaultConfiguration();
+//         static GameCreationDataType newGameCreationData(const ConfigurationType&);
+//         static GameCreationDataType restartCreationData(const ConfigurationType&);
+//         static std::shared_ptr<NetworkReceiverType> makeNetworkReceiver(std::shared_ptr<GameInstanceType>);
+//     };
+//     static_assert(platform::EmberwickGame<Reversi>);
+//
+// The asset-manifest loader and the instance factory take the session runner's objects and
+// are checked by the runner, not here. Value types that are stored or sent (creation data,
+// updates, configuration and its updates, persisted data) must be host-codable and, where
+// decoded, default-constructible.
+
+#include "host/async/Task.hpp"
+#include "host/json/Date.hpp"
+#include "host/sql/DatabaseMigrator.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/PlayerSlotOccupantType.hpp"
+#include "platform/contract/PlayerSlotState.hpp"
+#include "platform/contract/QFString.hpp"
+#include "platform/foundation/SessionType.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+template <typename Game> struct GamePlayerSlots;
+
+// A closed range of seat counts.
+struct ClosedRange {
+    std::int64_t lowerBound = 0;
+    std::int64_t upperBound = 0;
+    bool contains(std::int64_t v) const { return v >= lowerBound && v <= upperBound; }
+    friend bool operator==(const ClosedRange&, const ClosedRange&) = default;
+};
+
+// The game's static description.
+template <typename M>
+concept EmberwickGameMetaData = std::default_initializable<M> && requires(const M& m) {
+    { m.maxNumberOfAis } -> std::convertible_to<std::int64_t>;
+    { m.playerSlotCountRange } -> std::convertible_to<ClosedRange>;
+    { m.title } -> std::convertible_to<QFString>;
+    { m.analyticsNameString } -> std::convertible_to<std::string>;
+    { m.deepLinkNameString } -> std::convertible_to<std::string>;
+    { m.saveSlotGameIdentifier } -> std::convertible_to<std::string>;
+    { m.multiplayerIdentifier } -> std::convertible_to<std::string>;
+    { m.persistedDataKey } -> std::convertible_to<std::string>;
+};
+
+// A ready-made metadata record with exactly the contract's members.
+struct GameMetaDataRecord {
+    std::int64_t maxNumberOfAis = 0;
+    ClosedRange playerSlotCountRange{1, 1};
+    QFString title;
+    std::string analyticsNameString;
+    std::string deepLinkNameString;
+    std::string saveSlotGameIdentifier;
+    std::string multiplayerIdentifier;
+    std::string persistedDataKey;
+};
+
+// The match configuration: equatable, coded, and it fixes the number of seats.
+template <typename C>
+concept EmberwickGameConfiguration = std::equality_comparable<C> && std::copyable<C> && requires(const C& c) {
+    typename C::AnalyticsData;
+    { c.numberOfPlayerSlots() } -> std::convertible_to<std::int64_t>;
+    { c.analyticsData() } -> std::convertible_to<typename C::AnalyticsData>;
+};
+
+// One change to a configuration, as configuration views send it.
+template <typename U>
+concept EmberwickGameConfigurationUpdate = requires(const U& u, const typename U::TypeToUpdate& config,
+                                                    std::int64_t n) {
+    requires EmberwickGameConfiguration<typename U::TypeToUpdate>;
+    { u.apply(config) } -> std::same_as<typename U::TypeToUpdate>;
+    { U::playerSlots(n) } -> std::same_as<U>;
+};
+
+// A satellite type whose `Game` is bound back to the game itself.
+template <typename S, typename G>
+concept BoundTo = std::same_as<typename S::Game, G>;
+
+template <typename S, typename G>
+concept EmberwickGameSaveSlot = BoundTo<S, G> && std::equality_comparable<S> &&
+    requires(const S& slot, const typename G::ConfigurationType& config) {
+    { S::autoSave() } -> std::same_as<S>;
+    { slot.stateRestorationId() } -> std::convertible_to<std::string>;
+    { S::slotForConfiguration(config) } -> std::same_as<S>;
+    { slot.description() } -> std::convertible_to<std::string>;
+};
+
+template <typename L, typename G>
+concept EmberwickGameLeaderboards = BoundTo<L, G> && requires(const typename G::ConfigurationType& config) {
+    { L::leaderboard(config) } -> std::same_as<std::optional<L>>;
+    { L::dailyDate(config) } -> std::same_as<std::optional<host::Date>>;
+};
+
+// The bot: made once per match from the configuration; computeMove is awaited on a worker
+// thread and must not touch the running game. It may be asked for two seats at once.
+template <typename B, typename G>
+concept EmberwickBotCalculator = BoundTo<B, G> &&
+    std::constructible_from<B, const typename G::ConfigurationType&> &&
+    requires(const B& bot, std::int64_t seat, const typename G::GameCreationDataType& state,
+             const typename G::AiConfigurationType& ai) {
+    {
+        bot.computeMove(seat, state, ai)
+        } -> std::same_as<host::Task<EmberwickBotMove<typename G::UpdateGameDataType>>>;
+};
+
+// The per-match controller, ticked every frame while its match runs.
+template <typename I, typename G>
+concept EmberwickGameEntryPoint = BoundTo<I, G> && std::derived_from<I, Tickable> &&
+    requires(I& instance, const I& constInstance, const typename G::InGameUIEvent& event) {
+    instance.handleInGameUIEvent(event);
+    instance.tearDown();
+    { constInstance.isPlaying() } -> std::convertible_to<bool>;
+};
+
+// Applies incoming messages to a running match.
+template <typename R, typename G>
+concept EmberwickGameNetworkReceiver = BoundTo<R, G> &&
+    requires(R& receiver, const typename G::UpdateGameDataType& update,
+             const typename G::GameCreationDataType& data, const GamePlayerSlots<G>& slots) {
+    receiver.receiveStateUpdate(update);
+    { receiver.currentCreationData() } -> std::same_as<typename G::GameCreationDataType>;
+    receiver.playerSlotsChanged(slots);
+    receiver.restart(data, slots);
+};
+
+// The game's statistics tables: its named migrations, and the writer of a finished match
+// (awaited on a worker thread; it checks the database for a connection itself).
+template <typename S, typename G>
+concept GameStatistics = BoundTo<S, G> &&
+    requires(host::DatabaseMigrator& migrator, const typename G::GameCreationDataType& data,
+             const typename G::ConfigurationType& config, const std::vector<PlayerSlotOccupantType<G>>& seats,
+             const AppDatabase& database) {
+    S::registerMigrations(migrator);
+    { S::updateStatistics(data, config, seats, database) } -> std::same_as<host::Task<void>>;
+};
+
+template <typename G>
+concept EmberwickGame = requires {
+    typename G::GameMetaData;
+    typename G::GameCreationDataType;
+    typename G::UpdateGameDataType;
+    typename G::GameInstanceType;
+    typename G::AssetManifestType;
+    typename G::ConfigurationType;
+    typename G::ConfigurationUpdateType;
+    typename G::NetworkReceiverType;
+    typename G::BotCalculatorType;
+    typename G::PersistedData;
+    typename G::Leaderboards;
+    typename G::GameButtonLayout;
+    typename G::GameMainMenuUIType;
+    typename G::InGameUIType;
+    typename G::InGameOptionsUIType;
+    typename G::InGameUIEvent;
+    typename G::ShortConfigUIType;
+    typename G::ConfigUIType;
+    typename G::SaveSlot;
+    typename G::AnalyticsType;
+    typename G::AiConfigurationType;
+    typename G::GameStatisticsType;
+}
+&&EmberwickGameMetaData<typename G::GameMetaData>&& std::copyable<typename G::GameCreationDataType>&&
+    std::copyable<typename G::UpdateGameDataType>&&
+        std::same_as<typename G::ConfigurationType, typename G::ConfigurationUpdateType::TypeToUpdate>&&
+            EmberwickGameConfigurationUpdate<typename G::ConfigurationUpdateType>&&
+                AiConfiguration<typename G::AiConfigurationType>&& BoundTo<typename G::AssetManifestType, G>&&
+                    BoundTo<typename G::GameButtonLayout, G>&& BoundTo<typename G::ShortConfigUIType, G>&&
+                        BoundTo<typename G::ConfigUIType, G>&&
+                            EmberwickGameSaveSlot<typename G::SaveSlot, G>&&
+                                EmberwickGameLeaderboards<typename G::Leaderboards, G>&&
+                                    EmberwickBotCalculator<typename G::BotCalculatorType, G>&&
+                                        EmberwickGameEntryPoint<typename G::GameInstanceType, G>&&
+                                            EmberwickGameNetworkReceiver<typename G::NetworkReceiverType, G>&&
+                                                GameStatistics<typename G::GameStatisticsType, G>&& requires(
+                                                    const typename G::ConfigurationType& config,
+                                                    std::shared_ptr<typename G::GameInstanceType> instance) {
+    { G::sessionType } -> std::convertible_to<SessionType>;
+    { G::metaData() } -> std::same_as<typename G::GameMetaData>;
+    { G::defaultConfiguration() } -> std::same_as<typename G::ConfigurationType>;
+    { G::newGameCreationData(config) } -> std::same_as<typename G::GameCreationDataType>;
+    { G::restartCreationData(config) } -> std::same_as<typename G::GameCreationDataType>;
+    { G::makeNetworkReceiver(instance) } -> std::same_as<std::shared_ptr<typename G::NetworkReceiverType>>;
+};
+
+// The default seating, the same for every game: the person using the device in seat 0,
+// then bots of the default difficulty coloured red, blue and yellow up to the smallest
+// seat count. Defined for smallest seat counts of 1 to 4.
+template <typename G> std::vector<PlayerSlotState<G>> defaultPlayerSlots() {
+    const AIColor pool[] = {AIColor::red, AIColor::blue, AIColor::yellow};
+    const std::int64_t count = G::metaData().playerSlotCountRange.lowerBound;
+    std::vector<PlayerSlotState<G>> slots{PlayerSlotState<G>::localSingleplayer()};
+    for (std::int64_t i = 1; i < count && i <= 3; ++i) {
+        slots.push_back(PlayerSlotState<G>::ai(G::AiConfigurationType::defaultValue(), pool[i - 1]));
+    }
+    return slots;
+}
+
+} // namespace platform

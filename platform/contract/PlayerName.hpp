@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/contract/QFString.hpp"
+
+#include <compare>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// A person's display name: the localized default, or a text of their own.
+// defaultName sorts before every custom name; custom names sort by their text.
+struct PlayerName {
+    std::optional<std::string> customName; // nothing: defaultName
+
+    static PlayerName defaultName() { return {}; }
+    static PlayerName custom(std::string name) { return {std::move(name)}; }
+
+    bool isDefault() const { return !customName.has_value(); }
+    QFString localizedName() const;
+
+    // Custom names compare as text: canonically equivalent spellings (a precomposed letter and
+    // its decomposed form) are equal.
+    friend bool operator==(const PlayerName& a, const PlayerName& b) { return (a <=> b) == 0; }
+    friend std::strong_ordering operator<=>(const PlayerName& a, const PlayerName& b);
+};
+
+// The canonical (NFC) form of a text, as names are compared and hashed.
+std::string canonicalText(const std::string& text);
+
+inline QFString PlayerName::localizedName() const {
+    return customName ? QFString::verbatim(*customName) : QFString::localized("Nametag.DefaultName");
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "host/json/Json.hpp"
+#include "host/sql/DatabaseMigrator.hpp"
+#include "host/sql/DatabaseQueue.hpp"
+#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/PlayerSlotState.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The shared file of the configuration store and how it is opened.
+struct ConfigurationDatabase {
+    // "<Documents>/com.playden.app.sqlite": named after the bundle identifier, never renamed.
+    static std::filesystem::path path();
+    // Opens the file with write-ahead logging (several stores read while one writes) and runs
+    // its migrations. A file that cannot be opened or migrated is moved aside with a log line
+    // and a fresh one is made; if even that fails the store runs in memory for this run.
+    static std::shared_ptr<host::DatabaseQueue> open();
+    static host::DatabaseMigrator migrator();
+    // Both tables: "id" INTEGER PRIMARY KEY AUTOINCREMENT, "game" TEXT NOT NULL UNIQUE ON
+    // CONFLICT REPLACE, and the payload column as TEXT NOT NULL.
+    static void defineTable(host::Database& db, const std::string& table, const std::string& payloadColumn);
+    // The JSON form of stored values: sorted keys, Base64 data, dates in milliseconds since 1970.
+    static host::JsonOptions jsonOptions();
+};
+
+// Remembers each game's last chosen configuration and seating between runs, one row per
+// game and table, keyed by the game's persistedDataKey. Never fails towards its callers:
+// a failure is printed and the game's default (or the earlier row) stands.
+template <typename Game> class SQLConfigurationService {
+public:
+    using Configuration = typename Game::ConfigurationType;
+    using Slots = std::vector<PlayerSlotState<Game>>;
+
+    struct StoredConfig {
+        std::optional<std::int64_t> id;
+        std::string game;
+        Configuration data;
+    };
+    struct StoredPlayerSlots {
+        std::optional<std::int64_t> id;
+        std::string game;
+        Slots slots;
+    };
+
+    SQLConfigurationService() : databaseQueue_(ConfigurationDatabase::open()) {}
+    explicit SQLConfigurationService(std::shared_ptr<host::DatabaseQueue> queue)
+        : databaseQueue_(std::move(queue)) {}
+
+    Configuration loadConfiguration() const {
+        return load<Configuration>("storedConfig", "data", "error when loading config: ", [] {
+            return Game::defaultConfiguration();
+        });
+    }
+    void saveConfiguration(const Configuration& configuration) const {
+        save("storedConfig", "data", configuration, "error when saving configuration: ");
+    }
+    Slots loadPlayerSlots() const {
+        return load<Slots>("storedPlayerSlots", "slots",
+                           "error when loading player slots: ", [] { return defaultPlayerSlots<Game>(); });
+    }
+    void savePlayerSlots(const Slots& slots) const {
+        save("storedPlayerSlots", "slots", slots, "error when saving player slots: ");
+    }
+
+    const std::shared_ptr<host::DatabaseQueue>& databaseQueue() const { return databaseQueue_; }
+
+private:
+    static std::string key() { return Game::metaData().persistedDataKey; }
+
+    template <typename T, typename Fallback>
+    T load(const std::string& table, const std::string& column, const char* message,
+           Fallback fallback) const {
+        try {
+            auto text = databaseQueue_->read([&](host::Database& db) -> std::optional<std::string> {
+                // Table and column names are our own constants; the key is bound.
+                auto row =
+                    db.fetchOne("SELECT " + column + " FROM " + table + " WHERE game = ? LIMIT 1", {key()});
+                if (!row)
+                    return std::nullopt;
+                return row->get<std::string>(column);
+            });
+            if (!text)
+                return fallback();
+            return host::decodeJson<T>(*text, ConfigurationDatabase::jsonOptions());
+        } catch (const std::exception& e) {
+            std::cout << message << e.what() << std::endl;
+            return fallback();
+        }
+    }
+
+    template <typename T>
+    void save(const std::string& table, const std::string& column, const T& value,
+              const char* message) const {
+        try {
+            const std::string json = host::encodeJson(value, ConfigurationDatabase::jsonOptions());
+            databaseQueue_->write([&](host::Database& db) {
+                db.execute("INSERT INTO " + table + " (game, " + column + ") VALUES (?, ?)", {key(), json});
+            });
+        } catch (const std::exception& e) {
+            std::cout << message << e.what() << std::endl;
+        }
+    }
+
+    std::shared_ptr<host::DatabaseQueue> databaseQueue_;
+};
+
+} // namespace platform

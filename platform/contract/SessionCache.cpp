@@ -1,0 +1,142 @@
+#include "platform/contract/SessionCache.hpp"
+
+#include "host/sql/DatabaseMigrator.hpp"
+#include "host/storage/AppPaths.hpp"
+#include "platform/contract/StoreFiles.hpp"
+
+#include <iostream>
+
+namespace platform {
+
+namespace {
+
+host::DatabaseMigrator sessionMigrator() {
+    host::DatabaseMigrator migrator;
+    migrator.registerMigration("Create SavedSessionDTO", [](host::Database& db) {
+        db.execute("CREATE TABLE SavedSessionDTO (created TEXT, id TEXT, label TEXT, restoreSessionData "
+                   "TEXT, version TEXT)");
+        db.execute("CREATE INDEX SavedSessionDTO_id ON SavedSessionDTO (id)");
+    });
+    return migrator;
+}
+
+std::shared_ptr<host::DatabaseQueue> openStore() {
+    const auto file = CoreDataSessionCache::storePath();
+    const auto logger = loggerFor(LogCategory::sessionCache);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::string problem;
+        try {
+            std::filesystem::create_directories(file.parent_path());
+            host::DatabaseConfiguration configuration;
+            configuration.journalMode = host::JournalMode::wal; // two services may have it open
+            auto queue = host::DatabaseQueue::open(file, configuration);
+            sessionMigrator().migrate(*queue);
+            return queue;
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        const auto aside = moveDatabaseAside(file, "unusable");
+        if (aside.empty()) {
+            logger.error("Unable to load persistent stores: " + problem);
+            break;
+        }
+        logger.error("Unable to load persistent stores: " + problem + "; kept the old file as " +
+                     aside.string() + " and started a new one");
+    }
+    logger.error("saved sessions are kept in memory for this run");
+    auto queue = host::DatabaseQueue::inMemory();
+    sessionMigrator().migrate(*queue);
+    return queue;
+}
+
+SavedSessionDTO rowFrom(const host::Row& row) {
+    SavedSessionDTO dto;
+    if (auto created = row.get<std::optional<std::string>>("created")) {
+        if (auto time = host::parseSqlDate(*created)) {
+            const double ms = static_cast<double>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(time->time_since_epoch()).count());
+            dto.created = host::Date::fromUnixMilliseconds(ms);
+        }
+    }
+    dto.id = row.get<std::optional<std::string>>("id");
+    dto.label = row.get<std::optional<std::string>>("label");
+    dto.restoreSessionData = row.get<std::optional<std::string>>("restoreSessionData");
+    dto.version = row.get<std::optional<std::string>>("version");
+    return dto;
+}
+
+host::SqlValue dateText(const std::optional<host::Date>& date) {
+    if (!date)
+        return {};
+    const auto ms = std::chrono::milliseconds(static_cast<std::int64_t>(date->millisecondsSince1970()));
+    return host::SqlValue(host::formatSqlDate(std::chrono::system_clock::time_point(ms)));
+}
+
+void insert(host::Database& db, const SavedSessionDTO& row) {
+    db.execute("INSERT INTO SavedSessionDTO (created, id, label, restoreSessionData, version) VALUES (?, ?, "
+               "?, ?, ?)",
+               {dateText(row.created), row.id, row.label, row.restoreSessionData, row.version});
+}
+
+} // namespace
+
+std::filesystem::path CoreDataSessionCache::storePath() {
+    return host::AppPaths::applicationSupportDirectory() / "SessionCache.sqlite";
+}
+
+host::DatabaseQueue& CoreDataSessionCache::queue() {
+    if (!queue_)
+        queue_ = openStore();
+    return *queue_;
+}
+
+SavedSessionDTO CoreDataSessionCache::fetchSession(const std::string& id) {
+    std::optional<host::Row> row;
+    try {
+        row = queue().read([&](host::Database& db) {
+            return db.fetchOne("SELECT * FROM SavedSessionDTO WHERE id = ? LIMIT 1", {id});
+        });
+    } catch (const std::exception&) {
+        throw SessionSaveError(SessionSaveError::Case::unableToLoad);
+    }
+    if (!row)
+        throw SessionSaveError(SessionSaveError::Case::sessionNotFound);
+    return rowFrom(*row);
+}
+
+bool CoreDataSessionCache::hasSession(const std::string& id) {
+    try {
+        fetchSession(id);
+        return true;
+    } catch (const SessionSaveError&) {
+        return false;
+    }
+}
+
+void CoreDataSessionCache::removeSession(const std::string& id) {
+    std::cout << "CoreData: Remove session" << std::endl;
+    if (!hasSession(id))
+        return;
+    if (willChange)
+        willChange();
+    queue().write([&](host::Database& db) { db.execute("DELETE FROM SavedSessionDTO WHERE id = ?", {id}); });
+}
+
+void CoreDataSessionCache::saveSession(const SavedSessionDTO& row) {
+    std::cout << "CoreData: Save session" << std::endl;
+    if (willChange)
+        willChange();
+    queue().write([&](host::Database& db) { insert(db, row); });
+}
+
+void CoreDataSessionCache::replaceSession(const SavedSessionDTO& row) {
+    std::cout << "CoreData: Save session" << std::endl;
+    if (willChange)
+        willChange();
+    queue().write([&](host::Database& db) {
+        db.execute("DELETE FROM SavedSessionDTO WHERE id = ?", {row.id});
+        insert(db, row);
+    });
+}
+
+} // namespace platform

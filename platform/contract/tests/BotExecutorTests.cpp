@@ -1,0 +1,139 @@
+#include "host/log/Log.hpp"
+#include "platform/contract/tests/SeatTableFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace platform::testgame {
+namespace {
+
+using State = PlayerSlotState<TestGame>;
+const auto easy = EmberwickAIConfiguration::easy();
+
+// Holds a bot's answer on its worker thread until the test lets it go.
+class Gate {
+public:
+    Gate() {
+        TestBot::beforeAnswer = [this](std::int64_t) {
+            entered_.set_value();
+            released_.get_future().wait();
+        };
+    }
+    ~Gate() { TestBot::beforeAnswer = nullptr; }
+    void waitUntilEntered() { entered_.get_future().wait(); }
+    void release() { released_.set_value(); }
+
+private:
+    std::promise<void> entered_;
+    std::promise<void> released_;
+};
+
+std::size_t requests(const LoopbackNetwork<TestGame>& network) {
+    std::size_t n = 0;
+    for (const auto& m : network.sent) {
+        auto s = std::get_if<NetworkMessage<TestGame>::StateUpdate>(&m.type);
+        n += s && s->_0.isRequest();
+    }
+    return n;
+}
+
+TEST(BotExecutor, BotMoveTravelsThroughTheSenderAndComesBackAsAnExecute) {
+    MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+    host::ScopedLogCapture capture;
+    match.slots().executeBotTurn(1, match.instance->state);
+    ASSERT_TRUE(match.loop.runUntil([&] { return !match.instance->applied.empty(); }));
+    match.loop.runUntilSettled();
+    EXPECT_EQ(match.instance->applied, (std::vector<TestMove>{{1, 0}}));
+    ASSERT_EQ(match.network->sent.size(), 2u);
+    EXPECT_EQ(requests(*match.network), 1u);
+    EXPECT_TRUE(match.botExecutor->executingSeats().empty());
+    for (const char* line : {"starting task for seat 1", "running task for seat 1 with config: easy",
+                             "task for seat 1 completed with data", "send data for seat 1"}) {
+        EXPECT_TRUE(capture.contains(line)) << line;
+    }
+}
+
+TEST(BotExecutor, OnlyTheArbitratorRunsBots) {
+    MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+    match.arbitrator->value = false;
+    match.slots().executeBotTurn(1, match.instance->state);
+    match.loop.runUntilSettled();
+    EXPECT_TRUE(match.network->sent.empty());
+    EXPECT_TRUE(match.botExecutor->executingSeats().empty());
+}
+
+TEST(BotExecutor, PassSendsNothingAndClearsTheSeat) {
+    MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+    host::ScopedLogCapture capture;
+    TestCreationData full = match.instance->state;
+    full.cells.assign(full.cells.size(), 0);
+    match.botExecutor->execute(1, full, easy);
+    ASSERT_TRUE(match.loop.runUntil([&] { return match.botExecutor->executingSeats().empty(); }));
+    EXPECT_TRUE(capture.contains("task for seat 1 completed with a pass"));
+    EXPECT_TRUE(match.network->sent.empty());
+}
+
+TEST(BotExecutor, ReplacedTaskNeverSendsAndNeverClearsItsSuccessor) {
+    MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+    host::ScopedLogCapture capture;
+    auto gate = std::make_unique<Gate>();
+    match.botExecutor->execute(1, match.instance->state, easy);
+    match.loop.runUntilIdle();
+    gate->waitUntilEntered(); // the first task is computing now
+    TestBot::beforeAnswer = nullptr;
+    TestCreationData later = match.instance->state;
+    later.cells[0] = 0; // the second task sees another state and takes cell 1
+    match.botExecutor->execute(1, later, easy);
+    EXPECT_TRUE(capture.contains("cancelling running task for seat 1"));
+    gate->release();
+    ASSERT_TRUE(match.loop.runUntil(
+        [&] { return match.botExecutor->executingSeats().empty() && !match.instance->applied.empty(); }));
+    match.loop.runUntilSettled();
+    EXPECT_EQ(match.instance->applied, (std::vector<TestMove>{{1, 1}}));
+    EXPECT_EQ(requests(*match.network), 1u);
+    EXPECT_TRUE(capture.contains("task for seat 1 is cancelled so abort"));
+}
+
+TEST(BotExecutor, SeatThatStopsBeingABotHasItsResultDropped) {
+    MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+    host::ScopedLogCapture capture;
+    auto gate = std::make_unique<Gate>();
+    match.slots().executeBotTurn(1, match.instance->state);
+    match.loop.runUntilIdle();
+    gate->waitUntilEntered();
+    match.table->setState(1, State::player(person(5, PlayerColor::red)));
+    match.table->publishSlotsChanged(match.receiver);
+    match.loop.runUntilIdle();
+    EXPECT_TRUE(capture.contains("slot is no longer ai. cancelling running task for seat 1"));
+    gate->release();
+    match.loop.runUntilSettled();
+    EXPECT_TRUE(match.network->sent.empty());
+    EXPECT_TRUE(match.instance->applied.empty());
+}
+
+TEST(BotExecutor, CancelAllStopsComputationsAndUnsentMoves) {
+    MatchFixture match(
+        {State::localSingleplayer(), State::ai(easy, AIColor::red), State::ai(easy, AIColor::blue)});
+    host::ScopedLogCapture capture;
+    match.botExecutor->playerSlotsChanged(*match.table);
+    EXPECT_TRUE(capture.contains("player slots changed"));
+    match.botExecutor->execute(1, match.instance->state, easy);
+    match.botExecutor->execute(2, match.instance->state, easy);
+    match.botExecutor->cancelAll();
+    match.loop.runUntilSettled();
+    EXPECT_TRUE(match.network->sent.empty());
+    EXPECT_EQ(match.botExecutor->executingSeats().size(), 2u); // entries stay
+}
+
+TEST(GameNetworkSender, MovesKeepTheirOrderAndReadParticipantsWhenSent) {
+    MatchFixture match({State::localSingleplayer(), State::empty()});
+    match.sender->send({0, 3});
+    match.sender->send({0, 4});
+    match.loop.runUntilSettled();
+    EXPECT_EQ(match.instance->applied, (std::vector<TestMove>{{0, 3}, {0, 4}}));
+    EXPECT_EQ(match.network->sent.front().version, NetworkVersion::current());
+}
+
+} // namespace
+} // namespace platform::testgame

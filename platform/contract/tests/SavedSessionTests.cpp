@@ -1,0 +1,260 @@
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+#include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/tests/SeatTableFixture.hpp"
+#include "platform/contract/tests/TempHome.hpp"
+#include "platform/contract/tests/TestGame.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform::testgame {
+namespace {
+
+using State = PlayerSlotState<TestGame>;
+using Payload = SavedSessionPayload<TestGame>;
+using Slot = DefaultSaveSlot<TestGame>;
+
+RestoreSessionData<TestGame> sample() {
+    TestCreationData data = TestGame::newGameCreationData({});
+    data.matchId = "fixed-match";
+    data.note = host::Bytes{0, 255, 7};
+    return {TestConfiguration{},
+            {State::localSingleplayer(), State::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
+            data,
+            515,
+            NetworkVersionType::release(2, 3, 7)};
+}
+
+void expectEqual(const RestoreSessionData<TestGame>& a, const RestoreSessionData<TestGame>& b) {
+    EXPECT_EQ(a.configuration, b.configuration);
+    EXPECT_EQ(a.playerSlots, b.playerSlots);
+    EXPECT_EQ(a.data, b.data);
+    EXPECT_EQ(a.dataVersion, b.dataVersion);
+    EXPECT_EQ(a.appVersion, b.appVersion);
+}
+
+// A payload made from a hand-built tree, for the older and damaged forms.
+std::string payloadOf(const host::CodingValue& tree) {
+    return host::base64Encode(host::encodeBinaryPropertyList(tree));
+}
+
+host::CodingValue currentTree() {
+    return host::encodeToValue(sample());
+}
+
+TEST(SavedSessionPayload, WritesABinaryPropertyListAndReadsItBack) {
+    const std::string text = Payload::write(sample());
+    auto bytes = host::base64Decode(text);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 8), "bplist00");
+    // Byte buffers are data objects, not Base64 text.
+    auto tree = host::decodeBinaryPropertyList(*bytes);
+    EXPECT_EQ(tree.find("data")->find("note")->kind(), host::CodingValue::Kind::data);
+    EXPECT_EQ(tree.keyAt(0), "data");
+    expectEqual(Payload::read(text), sample());
+}
+
+TEST(SavedSessionPayload, OlderFormGetsDefaultSeatsAndDataVersionOne) {
+    for (const char* dropped : {"playerSlots", "dataVersion"}) {
+        host::CodingValue older = host::CodingValue::object();
+        const host::CodingValue current = currentTree();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            if (current.keyAt(i) != dropped)
+                older.set(current.keyAt(i), current.valueAt(i));
+        }
+        auto read = Payload::read(payloadOf(older));
+        EXPECT_EQ(read.dataVersion, 1) << dropped;
+        EXPECT_EQ(read.playerSlots, defaultPlayerSlots<TestGame>()) << dropped;
+        EXPECT_EQ(read.data, sample().data);
+    }
+}
+
+TEST(SavedSessionPayload, OlderFormWhoseDefaultSeatsDoNotFitIsDiscarded) {
+    host::CodingValue older = host::CodingValue::object();
+    TestConfiguration three;
+    three.seats = 3;
+    older.set("data", host::encodeToValue(sample().data));
+    older.set("configuration", host::encodeToValue(three));
+    older.set("appVersion", host::encodeToValue(NetworkVersionType::debug()));
+    host::ScopedLogCapture capture;
+    EXPECT_THROW(Payload::read(payloadOf(older)), host::DecodingError);
+    EXPECT_TRUE(capture.contains(
+        "discarding saved session in the older form: it has 2 seats but its configuration needs 3"));
+}
+
+TEST(SavedSessionPayload, DamagedPayloadsFailClearly) {
+    const std::string good = Payload::write(sample());
+    try {
+        Payload::read(good.substr(0, 10) + "\n" + good.substr(10));
+        ADD_FAILURE();
+    } catch (const SessionSaveError& e) {
+        EXPECT_STREQ(e.what(), "Could not load session");
+    }
+    EXPECT_THROW(Payload::read(host::base64Encode(std::string("bplist00 but not really"))),
+                 host::DecodingError);
+    host::CodingValue noData = currentTree();
+    noData.set("data", host::CodingValue::string("wrong"));
+    EXPECT_THROW(Payload::read(payloadOf(noData)), host::DecodingError);
+    // An empty seat list is valid in itself; it just does not fit a two-seat configuration.
+    host::CodingValue noSeats = currentTree();
+    noSeats.set("playerSlots", host::CodingValue::array());
+    EXPECT_THROW(Payload::read(payloadOf(noSeats)), host::DecodingError);
+}
+
+TEST(SavedSessionPayload, DebugBuildStampsDebugAndDataVersionZero) {
+    NetworkVersion::setApplicationShortVersion(std::nullopt);
+    auto stamped = RestoreSessionData<TestGame>::stamped({}, {}, {});
+    EXPECT_EQ(stamped.dataVersion, 0);
+    EXPECT_EQ(host::encodeJson(stamped.appVersion), R"({"debug":{}})");
+    NetworkVersion::setApplicationShortVersion("2.3.7");
+    EXPECT_EQ(RestoreSessionData<TestGame>::stamped({}, {}, {}).dataVersion, 515);
+    NetworkVersion::setApplicationShortVersion("1.0.0");
+}
+
+struct SessionStoreFixture {
+    TempHome home;
+    host::TestMainLoop loop;
+    std::shared_ptr<CoreDataSaveService> service = std::make_shared<CoreDataSaveService>();
+    std::vector<State> seats{State::localSingleplayer(), State::empty()};
+
+    std::int64_t rowCount() {
+        return service->sessionCache().queue().read([](host::Database& db) {
+            return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO")->get<std::int64_t>("n");
+        });
+    }
+};
+
+TEST(CoreDataSaveService, SavingTwiceLeavesOneRowWithTheSecondSave) {
+    SessionStoreFixture f;
+    int signals = 0;
+    f.service->addWillChangeObserver([&] { ++signals; });
+    auto first = TestGame::newGameCreationData({});
+    auto second = TestGame::newGameCreationData({});
+    f.service->save<TestGame>(Slot::autoSave(), first, {}, f.seats);
+    EXPECT_EQ(signals, 1);
+    f.service->save<TestGame>(Slot::autoSave(), second, {}, f.seats);
+    EXPECT_EQ(f.rowCount(), 1);
+    auto restored = f.service->restoredGameState<TestGame>(Slot::autoSave());
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->data, second);
+    EXPECT_EQ(restored->playerSlots, f.seats);
+    // Restoring keeps the save.
+    EXPECT_TRUE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+    auto row = f.service->sessionCache().fetchSession("TestGameSave");
+    EXPECT_EQ(*row.label, "Local state for TestGame for save slot autoSave");
+    EXPECT_EQ(*row.version, "1.0.0");
+}
+
+TEST(CoreDataSaveService, MissingSlotsAndRowsAreHandledQuietly) {
+    SessionStoreFixture f;
+    host::ScopedLogCapture capture;
+    EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+    EXPECT_TRUE(capture.contains("Error while restoring session: Could not find session"));
+    EXPECT_NO_THROW(f.service->remove(Slot::autoSave()));
+    f.service->sessionCache().queue().write([](host::Database& db) {
+        db.execute("INSERT INTO SavedSessionDTO (id, label, version) VALUES (?, ?, ?)",
+                   {"TestGameSave", "x", "1.0.0"});
+    });
+    EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+    EXPECT_TRUE(f.service->hasSession(Slot::autoSave()));
+    f.service->remove(Slot::autoSave());
+    EXPECT_FALSE(f.service->hasSession(Slot::autoSave()));
+}
+
+TEST(CoreDataSaveService, FailedSaveKeepsTheOldOne) {
+    SessionStoreFixture f;
+    auto kept = TestGame::newGameCreationData({});
+    f.service->save<TestGame>(Slot::autoSave(), kept, {}, f.seats);
+    f.service->sessionCache().queue().write([](host::Database& db) {
+        db.execute(
+            "CREATE TABLE armed (x); INSERT INTO armed VALUES (1);"
+            "CREATE TRIGGER refuse BEFORE INSERT ON SavedSessionDTO WHEN (SELECT count(*) FROM armed) > 0 "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    });
+    host::ScopedLogCapture capture;
+    f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+    EXPECT_TRUE(capture.contains("Error while saving session "));
+    auto restored = f.service->restoredGameState<TestGame>(Slot::autoSave());
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->data, kept);
+}
+
+struct RecordingSaveService : SaveService<TestGame> {
+    int saves = 0;
+    int removes = 0;
+    void save(const Slot&, const TestCreationData&, const TestConfiguration&,
+              const std::vector<State>&) override {
+        ++saves;
+    }
+    bool hasSession(const Slot&) override { return saves > removes; }
+    std::optional<RestoredGameState<TestGame>> restoredGameState(const Slot&) override {
+        return std::nullopt;
+    }
+    void remove(const Slot&) override { ++removes; }
+};
+
+TEST(GameSaveServices, SinglePlayerSavesWhilePlayingAndFinishesWhenOver) {
+    MatchFixture match(
+        {State::localSingleplayer(), State::ai(EmberwickAIConfiguration::easy(), AIColor::red)});
+    auto database = AppDatabase::inMemory({statisticsRegistration<TestGame>("TestGame")});
+    auto sessions = std::make_shared<RecordingSaveService>();
+    auto service = std::make_shared<SinglePlayerSaveService<TestGame>>(TestConfiguration{}, match.slots(),
+                                                                       sessions, database);
+    match.loop.runUntilSettled(); // the statistics loop's first pass is over
+    {
+        host::ScopedLogCapture capture;
+        service->save();
+        service->save();
+        auto records = capture.sink().records();
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [](const auto& r) { return r.message == detail::missingInstance; }),
+                  2);
+    }
+    service->setInstance(match.instance);
+    service->save();
+    EXPECT_TRUE(service->saveQueue().hasPending());
+    match.loop.runUntilIdle();
+    EXPECT_EQ(sessions->saves, 1);
+    // The match ends: save queues the element, then finish stores a fresh one and removes the save.
+    match.instance->state.cells.assign(match.instance->state.cells.size(), 0);
+    service->save();
+    EXPECT_FALSE(service->saveQueue().hasPending());
+    match.loop.runUntilSettled();
+    EXPECT_EQ(sessions->saves, 1);
+    EXPECT_EQ(sessions->removes, 1);
+    auto kinds = database.dbQueue->read([](host::Database& db) {
+        return db.fetchOne("SELECT seats FROM testMatches")->get<std::string>("seats");
+    });
+    EXPECT_EQ(kinds, "local,ai_easy");
+    // Without an instance, finish still removes the save.
+    match.instance.reset();
+    match.receiver.reset();
+    service->finish();
+    match.loop.runUntilSettled();
+    EXPECT_EQ(sessions->removes, 2);
+}
+
+TEST(GameSaveServices, MultiPlayerAndEmptyServicesNeverTouchSavedSessions) {
+    MatchFixture match({State::localSingleplayer(), State::empty()});
+    auto database = AppDatabase::inMemory({statisticsRegistration<TestGame>("TestGame")});
+    MultiPlayerSaveService<TestGame> multi(TestConfiguration{}, match.slots(), database);
+    match.loop.runUntilSettled();
+    multi.setInstance(match.instance);
+    multi.save();
+    EXPECT_TRUE(multi.saveQueue().hasPending());
+    multi.finish();
+    EXPECT_FALSE(multi.saveQueue().hasPending());
+    match.loop.runUntilSettled();
+    EmptyGameSaveService<TestGame> empty;
+    empty.setInstance(match.instance);
+    empty.save();
+    empty.finish();
+    EXPECT_EQ(database.dbQueue->read([](host::Database& db) {
+        return db.fetchOne("SELECT count(*) AS n FROM testMatches")->get<std::int64_t>("n");
+    }),
+              1);
+}
+
+} // namespace
+} // namespace platform::testgame

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "host/async/Cancellation.hpp"
+#include "host/reactive/PublisherAsync.hpp"
+#include "platform/foundation/AsyncStreamAdapters.hpp"
+#include "platform/foundation/JoinedAsyncEventStream.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/network/EventStreamNetwork.hpp"
+#include "platform/network/NetworkVersionCompatibility.hpp"
+#include "platform/network/ParticipantIdentity.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
+#include "platform/network/RequestAuthority.hpp"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+// Records a restart of the match in analytics.
+class MatchRestartTracker {
+public:
+    virtual ~MatchRestartTracker() = default;
+    virtual void trackRestart() = 0;
+};
+
+// Tells the player that an opponent has left.
+class OpponentDisconnectedNotice {
+public:
+    virtual ~OpponentDisconnectedNotice() = default;
+    virtual void showOpponentDisconnected() = 0;
+};
+
+// What the in-game loop works with; the runner passes its own fields.
+template <typename Game>
+struct InGameReceiveContext {
+    std::shared_ptr<typename Game::NetworkReceiverType> receiver;
+    NetworkParticipant arbitrator;
+    std::shared_ptr<PickupSynchronizer> pickupSynchronizer;
+    std::shared_ptr<PlayerSlots<Game>> playerSlots;
+    std::shared_ptr<MatchRestartTracker> analytics;
+    std::shared_ptr<OpponentDisconnectedNotice> inGameUI;
+    std::shared_ptr<TableAnchorSpatialMode> tableAnchor;
+};
+
+namespace detail {
+
+inline void logNetwork(const std::string& message) { logMessage(message, LogCategory::network); }
+
+// Empties the seats of players who left and tells the player when a seated one did.
+template <typename Game>
+void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const std::vector<NetworkParticipant>& list)
+{
+    bool playersLeft = false;
+    for (const auto& state : context.playerSlots->states()) {
+        auto player = state.player();
+        if (!player) continue;
+        bool present = false;
+        for (const auto& p : list) present = present || p.id == player->networkParticipant.id;
+        playersLeft = playersLeft || !present;
+    }
+    const std::unordered_set<NetworkParticipant> present(list.begin(), list.end());
+    context.playerSlots->participantsChanged(context.receiver, present);
+    if (playersLeft || list.empty()) {
+        logNetwork("Some players left that was a player so we'll stop the game");
+        if (context.inGameUI) context.inGameUI->showOpponentDisconnected();
+    } else {
+        logNetwork("Someone left that was not a player so we'll continue");
+    }
+}
+
+// Routes one envelope of the running match. Executes count only from the arbitrator; the
+// arbitrator carries out a request only for a sender entitled to it.
+template <typename Game>
+host::Task<void> routeInGame(const std::shared_ptr<EventStreamNetwork<Game>>& network, const InGameReceiveContext<Game>& context,
+                             const IncomingMessage<Game>& incoming)
+{
+    using Envelope = NetworkEnvelope<Game>;
+    const auto local = network->localParticipant();
+    const bool isArbitrator = local.id == context.arbitrator.id;
+    const bool fromArbitrator = incoming.sender.id == context.arbitrator.id;
+    const auto& sender = incoming.sender;
+
+    if (auto full = std::get_if<typename Envelope::FullStateUpdate>(&incoming.message.type)) {
+        if (full->_0.isRequest()) {
+            if (!isArbitrator) co_return;
+            if (!mayRequestRestart(*context.playerSlots, sender, local)) {
+                logNetwork("dropped restart request from " + participantLogText(sender) + " since it holds no seat");
+                co_return;
+            }
+            auto execute = Envelope::fullStateUpdate(FullStateUpdateMessage<Game>::execute(full->_0.data()));
+            auto everyone = network->participants()->currentParticipants();
+            co_await network->send(std::move(execute), std::move(everyone));
+            co_return;
+        }
+        if (!fromArbitrator) {
+            logNetwork("dropped restart from " + participantLogText(sender) + " since it is not the arbitrator");
+            co_return;
+        }
+        if (context.analytics) context.analytics->trackRestart();
+        context.receiver->restart(full->_0.data(), GamePlayerSlots<Game>{context.playerSlots});
+    } else if (auto state = std::get_if<typename Envelope::StateUpdate>(&incoming.message.type)) {
+        if (state->_0.isRequest()) {
+            if (!isArbitrator) co_return;
+            if (!mayRequestUpdate<Game>(*context.playerSlots, state->_0.update(), sender, local)) {
+                logNetwork("dropped request from " + participantLogText(sender) + " since it does not hold the seat it acts for");
+                co_return;
+            }
+            auto execute = Envelope::stateUpdate(StateUpdateMessage<Game>::execute(state->_0.update()));
+            auto everyone = network->participants()->currentParticipants();
+            co_await network->send(std::move(execute), std::move(everyone));
+            co_return;
+        }
+        if (!fromArbitrator) {
+            logNetwork("dropped execute from " + participantLogText(sender) + " since it is not the arbitrator");
+            co_return;
+        }
+        context.receiver->receiveStateUpdate(state->_0.update());
+    } else if (std::holds_alternative<typename Envelope::Lobby>(incoming.message.type)) {
+        if (isArbitrator) logNetwork("cannot receive lobby messages while in game view");
+    } else {
+        const auto& pickup = std::get<typename Envelope::PickupSynchronization>(incoming.message.type)._0;
+        if (context.pickupSynchronizer) context.pickupSynchronizer->handle(pickup, sender);
+    }
+}
+
+} // namespace detail
+
+// The receive loop of a running match: one event at a time, messages and participant lists
+// in the order they arrive. Ends done when its task is cancelled, disconnected when the
+// transport's stream ends, incompatibleVersion (after disconnecting) at the first envelope of
+// an incompatible version.
+template <typename Game>
+host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<EventStreamNetwork<Game>> network, InGameReceiveContext<Game> context)
+{
+    using Event = NetworkMessageOrParticipantUpdate<Game>;
+    network->willReceiveInGame(context.playerSlots, context.tableAnchor);
+
+    auto toMessage = [](IncomingMessage<Game> m) { return Event{typename Event::Message{std::move(m)}}; };
+    auto toUpdate = [](std::vector<NetworkParticipant> list) { return Event{typename Event::ParticipantUpdate{std::move(list)}}; };
+    std::vector<host::AsyncStream<Event>> sources;
+    sources.push_back(platform::map(network->stream()->events(), toMessage));
+    sources.push_back(platform::map(host::asyncStream(network->participants()->participantsPublisher()), toUpdate));
+    JoinedAsyncEventStream<Event> joined(std::move(sources));
+
+    while (auto event = co_await joined.events().next()) {
+        if (auto update = std::get_if<typename Event::ParticipantUpdate>(&event->value)) {
+            detail::handleParticipantUpdate(context, update->_0);
+            continue;
+        }
+        const auto& incoming = std::get<typename Event::Message>(event->value)._0;
+        const auto localVersion = NetworkVersion::current();
+        if (!isCompatible(localVersion, incoming.message.version)) {
+            co_await network->disconnect();
+            co_return ConnectionReturnReason::incompatibleVersion(localVersion, incoming.message.version);
+        }
+        co_await detail::routeInGame(network, context, incoming);
+    }
+    network->didFinishReceivingInGame(context.tableAnchor);
+    co_return host::isCancelled() ? ConnectionReturnReason::done() : ConnectionReturnReason::disconnected();
+}
+
+} // namespace platform

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "host/random/SecureRandom.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/network/ConflictFreeReplicationData.hpp"
+#include "platform/network/EventStreamNetwork.hpp"
+#include "platform/network/LobbyReceiveLoop.hpp"
+#include "platform/network/ParticipantIdentity.hpp"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace platform {
+
+// The replicated state of one lobby: the configuration and the seating, each in a
+// last-writer-wins register, and the start of the game. Every local change is sent to every
+// other participant; every received version is merged, so all devices end with the same
+// values whatever order the messages arrive in. What a peer sends is checked first: seatings
+// only with current participants, each at most once, and a seat count the game allows; a start
+// only from the participant it names as arbitrator, and only once. Main loop only.
+template <typename Game>
+class LobbyReplication : public std::enable_shared_from_this<LobbyReplication<Game>> {
+public:
+    using Configuration = typename Game::ConfigurationType;
+    using CreationData = typename Game::GameCreationDataType;
+    using Seating = LobbySeatingData<Game>;
+    using Message = LobbyMessage<Game>;
+    using Envelope = NetworkEnvelope<Game>;
+    using StartGame = typename Message::StartGame;
+
+    static std::shared_ptr<LobbyReplication> create(std::shared_ptr<EventStreamNetwork<Game>> network, Configuration configuration,
+                                                    Seating seating, PlayerData localPlayer)
+    {
+        return std::shared_ptr<LobbyReplication>(
+            new LobbyReplication(std::move(network), std::move(configuration), std::move(seating), std::move(localPlayer)));
+    }
+
+    const ConflictFreeReplicationData<Configuration>& configuration() const { return configuration_; }
+    const ConflictFreeReplicationData<Seating>& seating() const { return seating_; }
+    const std::optional<StartGame>& startedGame() const { return startedGame_; }
+    // Called once, with the accepted start message.
+    std::function<void(const StartGame&)> onStartGame;
+
+    host::Task<void> changeConfiguration(Configuration configuration)
+    {
+        const auto version = configuration_.update(std::move(configuration));
+        auto message = Envelope::lobby(Message{typename Message::UpdateConfig{version.element, version.generation, version.tiebreaker}});
+        co_await network_->send(std::move(message), others());
+    }
+
+    host::Task<void> changeSeating(Seating seating)
+    {
+        const auto version = seating_.update(std::move(seating));
+        co_await sendSeating(version.element, version.generation, version.tiebreaker);
+    }
+
+    // Asks the others to seat this device's player among the unseated.
+    host::Task<void> requestToJoin()
+    {
+        auto message = Envelope::lobby(Message{typename Message::RequestJoinLobby{localPlayer_}});
+        co_await network_->send(std::move(message), others());
+    }
+
+    // Starts the game for everyone, this device included, with this device arbitrating.
+    host::Task<void> startGame(CreationData state)
+    {
+        const auto& seating = seating_.element();
+        std::vector<NetworkPlayer> spectators(seating.unseated.begin(), seating.unseated.end());
+        auto message = Envelope::lobby(Message{StartGame{configuration_.element(), std::move(state), network_->localParticipant(),
+                                                         seating.slots, std::move(spectators)}});
+        co_await network_->send(std::move(message), network_->participants()->currentParticipants());
+    }
+
+    // The lobby loop's handler; holds the lobby weakly.
+    LobbyMessageHandler<Game> handler()
+    {
+        std::weak_ptr<LobbyReplication> weak = this->shared_from_this();
+        return [weak](Message message, NetworkParticipant sender) -> host::Task<void> {
+            if (auto self = weak.lock()) co_await self->handle(std::move(message), std::move(sender));
+        };
+    }
+
+    host::Task<void> handle(Message message, NetworkParticipant sender)
+    {
+        if (!isParticipant(sender)) {
+            log("refused lobby message from " + participantLogText(sender) + " since it is not a participant");
+            co_return;
+        }
+        if (auto config = std::get_if<typename Message::UpdateConfig>(&message.value)) {
+            configuration_.merge(config->config, config->generation, config->tiebreaker);
+        } else if (auto update = std::get_if<typename Message::UpdateSeating>(&message.value)) {
+            if (!isValidSeating(update->seating.slots, update->seating.unseated.data)) {
+                log("refused seating from " + participantLogText(sender));
+                co_return;
+            }
+            if (seating_.merge(update->seating, update->generation, update->tiebreaker) &&
+                !containsPlayer(seating_.element(), network_->localParticipant())) {
+                co_await requestToJoin();
+            }
+        } else if (auto join = std::get_if<typename Message::RequestJoinLobby>(&message.value)) {
+            co_await seatRequester(sender, join->playerData);
+        } else if (auto start = std::get_if<StartGame>(&message.value)) {
+            acceptStart(*start, sender);
+        }
+    }
+
+private:
+    LobbyReplication(std::shared_ptr<EventStreamNetwork<Game>> network, Configuration configuration, Seating seating, PlayerData localPlayer)
+        : network_(std::move(network)), configuration_(std::move(configuration)), seating_(std::move(seating)),
+          localPlayer_(std::move(localPlayer))
+    {
+    }
+
+    static void log(const std::string& message) { logMessage(message, LogCategory::lobby); }
+
+    std::vector<NetworkParticipant> others() const
+    {
+        auto list = network_->participants()->currentParticipants();
+        const auto local = network_->localParticipant().id;
+        std::erase_if(list, [local](const NetworkParticipant& p) { return p.id == local; });
+        return list;
+    }
+
+    bool isParticipant(const NetworkParticipant& participant) const
+    {
+        for (const auto& p : network_->participants()->currentParticipants()) {
+            if (p.id == participant.id) return true;
+        }
+        return false;
+    }
+
+    static bool containsPlayer(const Seating& seating, const NetworkParticipant& participant)
+    {
+        for (const auto& p : seating.allPlayers()) {
+            if (p.networkParticipant.id == participant.id) return true;
+        }
+        return false;
+    }
+
+    // A seat count the game allows, and every player a current participant, once.
+    bool isValidSeating(const std::vector<PlayerSlotState<Game>>& slots, const std::vector<NetworkPlayer>& unseated) const
+    {
+        if (!Game::metaData().playerSlotCountRange.contains(static_cast<std::int64_t>(slots.size()))) return false;
+        std::set<std::int64_t> seen;
+        auto admit = [&](const NetworkPlayer& player) {
+            return isParticipant(player.networkParticipant) && seen.insert(player.networkParticipant.id).second;
+        };
+        for (const auto& slot : slots) {
+            if (auto player = slot.player(); player && !admit(*player)) return false;
+        }
+        for (const auto& player : unseated) {
+            if (!admit(player)) return false;
+        }
+        return true;
+    }
+
+    // Seats a newcomer among the unseated with a colour nobody has, and tells everyone.
+    host::Task<void> seatRequester(const NetworkParticipant& sender, PlayerData data)
+    {
+        Seating seating = seating_.element();
+        bool seated = false;
+        for (const auto& slot : seating.slots) {
+            if (auto player = slot.player(); player && player->networkParticipant.id == sender.id) seated = true;
+        }
+        if (!seated) {
+            data.color = freeColor(seating, data.color);
+            seating.unseated.insert(NetworkPlayer{sender, data});
+        }
+        const auto version = seating_.update(std::move(seating));
+        co_await sendSeating(version.element, version.generation, version.tiebreaker);
+    }
+
+    host::Task<void> sendSeating(const Seating& seating, std::int64_t generation, std::int64_t tiebreaker)
+    {
+        auto message = Envelope::lobby(Message{typename Message::UpdateSeating{seating, generation, tiebreaker}});
+        co_await network_->send(std::move(message), others());
+    }
+
+    static PlayerColor freeColor(const Seating& seating, PlayerColor requested)
+    {
+        static constexpr std::array<PlayerColor, 8> colors = {PlayerColor::yellow, PlayerColor::green, PlayerColor::red,
+                                                              PlayerColor::blue,   PlayerColor::pink,  PlayerColor::purple,
+                                                              PlayerColor::cyan,   PlayerColor::gray};
+        std::vector<PlayerColor> free;
+        for (auto color : colors) {
+            bool used = false;
+            for (const auto& p : seating.allPlayers()) used = used || p.playerData.color == color;
+            if (!used) free.push_back(color);
+        }
+        if (free.empty()) return requested;
+        return free[static_cast<std::size_t>(host::secureRandomUInt64() % free.size())];
+    }
+
+    void acceptStart(const StartGame& start, const NetworkParticipant& sender)
+    {
+        if (startedGame_) {
+            log("refused start from " + participantLogText(sender) + " since the game has started");
+            return;
+        }
+        if (start.arbitrator.id != sender.id) {
+            log("refused start from " + participantLogText(sender) + " since it names another arbitrator");
+            return;
+        }
+        if (!isParticipant(start.arbitrator) || !isValidSeating(start.initialPlayerSlots, start.spectators)) {
+            log("refused start from " + participantLogText(sender) + " since its seats are not valid");
+            return;
+        }
+        startedGame_ = start;
+        if (onStartGame) onStartGame(start);
+    }
+
+    std::shared_ptr<EventStreamNetwork<Game>> network_;
+    ConflictFreeReplicationData<Configuration> configuration_;
+    ConflictFreeReplicationData<Seating> seating_;
+    PlayerData localPlayer_;
+    std::optional<StartGame> startedGame_;
+};
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/contract/PlayerSlots.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/network/ParticipantIdentity.hpp"
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// A game whose updates say which seat they act for. The arbitrator then carries out a
+// request only when its sender holds that seat (a bot's seat: only this device, whose bot
+// executor plays it).
+template <typename Game>
+concept UpdatesNameTheirSeat = requires(const typename Game::UpdateGameDataType& update) {
+    { Game::requestingSeat(update) } -> std::convertible_to<std::optional<std::int64_t>>;
+};
+
+namespace detail {
+
+// Whether the sender may ask anything of the match at all: it holds a seat, or it is this
+// device (its bot executor or its own player).
+template <typename Game>
+bool holdsSomeSeatOrIsLocal(const PlayerSlots<Game>& slots, const NetworkParticipant& sender, const NetworkParticipant& local)
+{
+    if (sender.id == local.id) return true;
+    for (const auto& state : slots.states()) {
+        if (auto player = state.player(); player && player->networkParticipant.id == sender.id) return true;
+    }
+    return false;
+}
+
+} // namespace detail
+
+// Whether the arbitrator may carry out a state-update request from this sender.
+template <typename Game>
+bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::UpdateGameDataType& update,
+                      const NetworkParticipant& sender, const NetworkParticipant& local)
+{
+    if constexpr (UpdatesNameTheirSeat<Game>) {
+        const std::optional<std::int64_t> seat = Game::requestingSeat(update);
+        if (seat) {
+            const auto states = slots.states();
+            if (*seat < 0 || *seat >= static_cast<std::int64_t>(states.size())) return false;
+            const auto& state = states[static_cast<std::size_t>(*seat)];
+            if (auto player = state.player()) return player->networkParticipant.id == sender.id;
+            if (state.isAi()) return sender.id == local.id;
+            return false;
+        }
+    }
+    return detail::holdsSomeSeatOrIsLocal(slots, sender, local);
+}
+
+// Whether the arbitrator may restart the match for this sender.
+template <typename Game>
+bool mayRequestRestart(const PlayerSlots<Game>& slots, const NetworkParticipant& sender, const NetworkParticipant& local)
+{
+    return detail::holdsSomeSeatOrIsLocal(slots, sender, local);
+}
+
+} // namespace platform

@@ -1,0 +1,220 @@
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+#include "platform/network/InGameReceiveLoop.hpp"
+#include "platform/network/LobbyReceiveLoop.hpp"
+#include "platform/network/tests/MatchTable.hpp"
+#include "platform/network/tests/RecordingNetwork.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform::nettest {
+namespace {
+
+using Envelope = NetworkEnvelope<NetTestGame>;
+using State = PlayerSlotState<NetTestGame>;
+
+struct Notices : OpponentDisconnectedNotice, MatchRestartTracker, TableAnchorSpatialMode {
+    int disconnectedNotices = 0;
+    int restarts = 0;
+    std::vector<bool> spatial;
+    void showOpponentDisconnected() override { ++disconnectedNotices; }
+    void trackRestart() override { ++restarts; }
+    void setIsSpatial(bool s) override { spatial.push_back(s); }
+};
+
+struct RecordingPickup : PickupSynchronizer {
+    std::vector<std::pair<PickupSynchronizationMessage, NetworkParticipant>> handled;
+    void tick(double) override {}
+    void setListener(const std::shared_ptr<PickupSynchronizerListener>&) override {}
+    void removeListener() override {}
+    void enableSynchronization(std::int64_t, std::shared_ptr<PickupSynchronizableObject>) override {}
+    void disableSynchronization(std::int64_t) override {}
+    void requestStartOwnership(const std::vector<std::int64_t>&) override {}
+    void requestStopOwnership(const std::vector<std::int64_t>&) override {}
+    void dropObjects(const std::vector<NetworkParticipant>&) override {}
+    void handle(const PickupSynchronizationMessage& m, const NetworkParticipant& sender) override { handled.emplace_back(m, sender); }
+    std::vector<SynchronizedObjectDescription> serialize() const override { return {}; }
+    void deserialize(const std::vector<SynchronizedObjectDescription>&) override {}
+};
+
+// A match of two seated players (ids 1 and 2) and a bot seat, seen from one device.
+struct InGameLoopTest : ::testing::Test {
+    host::TestMainLoop loop;
+    host::ScopedLogCapture log;
+    NetworkParticipant one = participantFromId(1), two = participantFromId(2), spectator = participantFromId(3);
+
+    std::shared_ptr<RecordingNetwork<NetTestGame>> network;
+    std::shared_ptr<NetTestReceiver> receiver = std::make_shared<NetTestReceiver>();
+    std::shared_ptr<Notices> notices = std::make_shared<Notices>();
+    std::shared_ptr<RecordingPickup> pickup = std::make_shared<RecordingPickup>();
+    std::shared_ptr<PlayerSlots<NetTestGame>> table;
+    host::TaskHandle<ConnectionReturnReason> running;
+
+    // Runs the loop on the device of `local`, with `arbitrator` arbitrating.
+    void start(const NetworkParticipant& local, const NetworkParticipant& arbitrator)
+    {
+        network = std::make_shared<RecordingNetwork<NetTestGame>>(local);
+        for (const auto& p : {one, two, spectator}) {
+            if (p.id != local.id) network->participants()->addParticipant(p);
+        }
+        table = makeTable(network, {State::player(seatedPerson(one)), State::player(seatedPerson(two)),
+                                    State::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
+                          local.id == arbitrator.id);
+        InGameReceiveContext<NetTestGame> context{receiver, arbitrator, pickup, table, notices, notices, notices};
+        std::shared_ptr<EventStreamNetwork<NetTestGame>> transport = network;
+        running = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
+        loop.runUntilIdle();
+    }
+
+    static Envelope request(std::int64_t seat) { return Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{seat, 0})); }
+    static Envelope execute(std::int64_t seat) { return Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::execute(TestMove{seat, 0})); }
+    std::size_t executesSent() const
+    {
+        std::size_t n = 0;
+        for (const auto& s : network->sent) {
+            auto st = std::get_if<Envelope::StateUpdate>(&s.message.type);
+            n += st && !st->_0.isRequest();
+        }
+        return n;
+    }
+};
+
+TEST_F(InGameLoopTest, ArbitratorCarriesOutRequestsOnlyForTheSeatTheSenderHolds)
+{
+    start(one, one);
+    network->inject(request(1), two); // two holds seat 1
+    loop.runUntilIdle();
+    EXPECT_EQ(executesSent(), 1u);
+    ASSERT_EQ(receiver->applied.size(), 1u); // the execute came back to the arbitrator itself
+    EXPECT_EQ(network->sent.back().recipients.size(), 3u);
+
+    network->inject(request(0), two);       // seat 0 is not two's
+    network->inject(request(1), spectator); // no seat at all
+    network->inject(request(2), two);       // the bot's seat: only this device's bot executor
+    network->inject(request(7), two);       // no such seat
+    loop.runUntilIdle();
+    EXPECT_EQ(executesSent(), 1u);
+    EXPECT_TRUE(log.contains("dropped request from " + emojiForId(2) + " since it does not hold the seat it acts for"));
+
+    network->inject(request(2), one); // this device asks for the bot's seat
+    loop.runUntilIdle();
+    EXPECT_EQ(executesSent(), 2u);
+    EXPECT_EQ(receiver->applied.size(), 2u);
+}
+
+TEST_F(InGameLoopTest, ExecutesApplyOnlyFromTheArbitrator)
+{
+    start(two, one);
+    network->inject(request(1), two); // not the arbitrator: silently nothing
+    network->inject(execute(0), one);
+    network->inject(execute(0), two); // forged by a non-arbitrator (here: this device itself)
+    network->inject(execute(0), spectator);
+    loop.runUntilIdle();
+    EXPECT_TRUE(network->sent.empty());
+    EXPECT_EQ(receiver->applied.size(), 1u);
+    EXPECT_TRUE(log.contains("dropped execute from " + emojiForId(3) + " since it is not the arbitrator"));
+}
+
+TEST_F(InGameLoopTest, RestartsAreRecordedThenApplied)
+{
+    start(one, one);
+    TestCreationData data{"again", {-1, -1}, 0, {}};
+    network->inject(Envelope::fullStateUpdate(FullStateUpdateMessage<NetTestGame>::request(data)), spectator);
+    loop.runUntilIdle();
+    EXPECT_EQ(receiver->restarts, 0);
+    network->inject(Envelope::fullStateUpdate(FullStateUpdateMessage<NetTestGame>::request(data)), two);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->restarts, 1);
+    EXPECT_EQ(receiver->restarts, 1);
+    EXPECT_EQ(receiver->state.matchId, "again");
+}
+
+TEST_F(InGameLoopTest, LobbyAndPickupMessagesGoWhereTheyBelong)
+{
+    start(one, one);
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), two);
+    PickupSynchronizationMessage stop{PickupSynchronizationMessage::StopOwnership{{7}}};
+    network->inject(Envelope::pickupSynchronization(stop), two);
+    loop.runUntilIdle();
+    EXPECT_TRUE(log.contains("cannot receive lobby messages while in game view"));
+    ASSERT_EQ(pickup->handled.size(), 1u);
+    EXPECT_EQ(pickup->handled[0].second.id, 2); // the synchroniser learns the sender
+}
+
+TEST_F(InGameLoopTest, DeparturesOfSeatedPlayersEmptyTheirSeatsAndShowTheNotice)
+{
+    start(one, one);
+    EXPECT_TRUE(log.contains("Someone left that was not a player so we'll continue"));
+    network->participants()->removeParticipant(spectator);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->disconnectedNotices, 0);
+    network->participants()->removeParticipant(two);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->disconnectedNotices, 1);
+    EXPECT_TRUE(table->states()[1].isEmpty());
+    EXPECT_TRUE(log.contains("Some players left that was a player so we'll stop the game"));
+    EXPECT_FALSE(running.isFinished());
+}
+
+TEST_F(InGameLoopTest, EndsDisconnectedWhenTheStreamEndsAndDoneWhenCancelled)
+{
+    start(one, one);
+    network->end();
+    loop.runUntilIdle();
+    ASSERT_TRUE(running.isFinished());
+    EXPECT_TRUE(running.get().isDisconnected());
+    EXPECT_EQ(network->finishedInGame, 1);
+    EXPECT_EQ(notices->spatial, std::vector<bool>{false});
+
+    start(one, one);
+    running.cancel();
+    loop.runUntilIdle();
+    ASSERT_TRUE(running.isFinished());
+    EXPECT_TRUE(running.get().isDone());
+}
+
+TEST_F(InGameLoopTest, AnIncompatibleVersionDisconnectsAndStops)
+{
+    NetworkVersion::setApplicationShortVersion("1.4.2");
+    start(one, one);
+    network->inject(Envelope(NetworkVersionType::release(1, 4, 9), Envelope::NetworkMessageType{Envelope::StateUpdate{StateUpdateMessage<NetTestGame>::execute(TestMove{0, 0})}}), one);
+    loop.runUntilIdle();
+    EXPECT_EQ(receiver->applied.size(), 1u); // only the patch differs
+    network->inject(Envelope(NetworkVersionType::debug(), Envelope::NetworkMessageType{}), one);
+    loop.runUntilIdle();
+    NetworkVersion::setApplicationShortVersion(std::nullopt);
+    ASSERT_TRUE(running.isFinished());
+    const auto result = running.get();
+    auto incompatible = result.incompatible();
+    ASSERT_NE(incompatible, nullptr);
+    EXPECT_TRUE(incompatible->remoteVersion.isDebug());
+    EXPECT_EQ(incompatible->localVersion, NetworkVersionType::release(1, 4, 2));
+    EXPECT_EQ(network->disconnects, 1);
+    EXPECT_EQ(network->finishedInGame, 0);
+}
+
+TEST_F(InGameLoopTest, LobbyLoopHandsLobbyMessagesWithTheirSenderAndRefusesTheRest)
+{
+    network = std::make_shared<RecordingNetwork<NetTestGame>>(one);
+    std::vector<std::int64_t> senders;
+    std::shared_ptr<EventStreamNetwork<NetTestGame>> transport = network;
+    LobbyMessageHandler<NetTestGame> handler = [&senders](LobbyMessage<NetTestGame>, NetworkParticipant sender) -> host::Task<void> {
+        senders.push_back(sender.id);
+        co_return;
+    };
+    auto lobby = host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
+    network->inject(execute(0), one);
+    network->inject(Envelope::pickupSynchronization(PickupSynchronizationMessage{PickupSynchronizationMessage::Update{}}), one);
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), two);
+    loop.runUntilIdle();
+    EXPECT_EQ(senders, std::vector<std::int64_t>{2});
+    EXPECT_TRUE(log.contains("cannot receive game messages while in a lobby view"));
+    EXPECT_TRUE(log.contains("cannot receive pick up synchronization messages while in a lobby view"));
+    lobby.cancel();
+    loop.runUntilIdle();
+    ASSERT_TRUE(lobby.isFinished());
+    EXPECT_TRUE(lobby.get().isDone());
+}
+
+} // namespace
+} // namespace platform::nettest

@@ -1,0 +1,64 @@
+#pragma once
+
+// A small game for the network tests: seats write their number into cells. Its updates name
+// the seat they act for, so the arbitrator can check who asks.
+
+#include "platform/contract/tests/TestGame.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace platform::nettest {
+
+using testgame::TestConfiguration;
+using testgame::TestCreationData;
+using testgame::TestMove;
+
+struct NetTestGame;
+
+class NetTestReceiver {
+public:
+    using Game = NetTestGame;
+    void receiveStateUpdate(const TestMove& move) { applied.push_back(move); }
+    TestCreationData currentCreationData() const { return state; }
+    void playerSlotsChanged(const GamePlayerSlots<NetTestGame>&) { ++seatChanges; }
+    void restart(const TestCreationData& data, const GamePlayerSlots<NetTestGame>&)
+    {
+        state = data;
+        ++restarts;
+    }
+    std::vector<TestMove> applied;
+    TestCreationData state;
+    int restarts = 0;
+    int seatChanges = 0;
+};
+
+class NetTestBot {
+public:
+    using Game = NetTestGame;
+    explicit NetTestBot(const TestConfiguration&) {}
+    host::Task<EmberwickBotMove<TestMove>> computeMove(std::int64_t seat, const TestCreationData& state,
+                                                      const EmberwickAIConfiguration&) const
+    {
+        for (std::size_t i = 0; i < state.cells.size(); ++i) {
+            if (state.cells[i] < 0) co_return EmberwickBotMove<TestMove>::execute({seat, static_cast<std::int64_t>(i)});
+        }
+        co_return EmberwickBotMove<TestMove>::pass();
+    }
+};
+
+struct NetTestGame {
+    using GameMetaData = GameMetaDataRecord;
+    using GameCreationDataType = TestCreationData;
+    using UpdateGameDataType = TestMove;
+    using ConfigurationType = TestConfiguration;
+    using NetworkReceiverType = NetTestReceiver;
+    using BotCalculatorType = NetTestBot;
+    using AiConfigurationType = EmberwickAIConfiguration;
+    static constexpr SessionType sessionType = SessionType::reversi;
+
+    static GameMetaData metaData() { return testgame::TestGame::metaData(); }
+    static std::optional<std::int64_t> requestingSeat(const TestMove& move) { return move.seat; }
+};
+
+} // namespace platform::nettest

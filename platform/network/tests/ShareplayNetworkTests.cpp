@@ -1,0 +1,116 @@
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+#include "host/session/InProcessSessionHub.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
+#include "platform/network/tests/NetworkTestGame.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform::nettest {
+namespace {
+
+using Envelope = NetworkEnvelope<NetTestGame>;
+
+struct Pair {
+    host::TestMainLoop loop;
+    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(2);
+    std::shared_ptr<host::GroupSession> sa = hub->makeDevice(), sb = hub->makeDevice();
+    std::shared_ptr<ShareplayNetwork<NetTestGame>> a = ShareplayNetwork<NetTestGame>::create(sa);
+    std::shared_ptr<ShareplayNetwork<NetTestGame>> b = ShareplayNetwork<NetTestGame>::create(sb);
+
+    void send(const std::shared_ptr<ShareplayNetwork<NetTestGame>>& from, Envelope message, std::vector<NetworkParticipant> to)
+    {
+        host::spawn([from, message, to]() -> host::Task<void> { co_await from->send(message, to); });
+        loop.runUntilIdle();
+        hub->deliverAll();
+        loop.runUntilIdle();
+    }
+    std::vector<IncomingMessage<NetTestGame>> received(const std::shared_ptr<ShareplayNetwork<NetTestGame>>& on)
+    {
+        std::vector<IncomingMessage<NetTestGame>> got;
+        for (const auto& e : on->stream()->bufferedEvents()) {
+            if (!e.isFinish()) got.push_back(std::get<0>(e.value).event);
+        }
+        return got;
+    }
+};
+
+TEST(ShareplayNetwork, ParticipantsAreTheSessionsWithTheSameIdsOnEveryDevice)
+{
+    Pair p;
+    EXPECT_EQ(p.a->participants()->currentParticipants().size(), 2u);
+    EXPECT_EQ(p.b->participants()->currentParticipants(), p.a->participants()->currentParticipants());
+    EXPECT_EQ(p.a->localParticipant().id, participantFromSessionParticipant(p.sa->localParticipant().id).id);
+    EXPECT_EQ(p.a->localParticipant().displayName, PlayerName::defaultName());
+    EXPECT_TRUE(p.a->isNetworked());
+}
+
+TEST(ShareplayNetwork, TheLocalCopyArrivesOnceAndOthersGetTheSender)
+{
+    Pair p;
+    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.a->participants()->currentParticipants());
+    ASSERT_EQ(p.received(p.a).size(), 1u);
+    EXPECT_EQ(p.received(p.a)[0].sender.id, p.a->localParticipant().id);
+    ASSERT_EQ(p.received(p.b).size(), 1u);
+    EXPECT_EQ(p.received(p.b)[0].sender.id, p.a->localParticipant().id);
+    // The notice marked the sender loaded on both devices.
+    EXPECT_TRUE(p.b->participants()->allLoaded({p.a->localParticipant()}));
+    EXPECT_TRUE(p.a->participants()->allLoaded({p.a->localParticipant()}));
+
+    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), {p.a->localParticipant()});
+    EXPECT_EQ(p.hub->deliveredCount(), 1u); // never reached the messenger
+}
+
+TEST(ShareplayNetwork, AFailedSendIsLoggedAndStillDeliveredLocally)
+{
+    host::ScopedLogCapture log;
+    Pair p;
+    p.hub->setSendFailure(p.sa->localParticipant(), true);
+    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.a->participants()->currentParticipants());
+    EXPECT_TRUE(log.contains("message could not be sent: "));
+    EXPECT_EQ(p.received(p.a).size(), 1u);
+    EXPECT_TRUE(p.received(p.b).empty());
+}
+
+TEST(ShareplayNetwork, MessagesArrivingWhileWaitingForLoadingAreKeptForTheGame)
+{
+    Pair p;
+    std::vector<NetworkPlayer> seated = {NetworkPlayer{p.a->localParticipant(), PlayerData{}},
+                                         NetworkPlayer{p.b->localParticipant(), PlayerData{}}};
+    auto waiting = host::spawn([a = p.a, seated] { return a->waitForParticipantsLoaded(seated); });
+    p.loop.runUntilIdle();
+    p.send(p.b, Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{1, 1})), p.b->participants()->currentParticipants());
+    EXPECT_FALSE(waiting.isFinished());
+    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.a->participants()->currentParticipants());
+    EXPECT_FALSE(waiting.isFinished());
+    p.send(p.b, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.b->participants()->currentParticipants());
+    ASSERT_TRUE(waiting.isFinished());
+    EXPECT_TRUE(waiting.get().isDone());
+    const auto kept = p.received(p.a);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<Envelope::StateUpdate>(kept[0].message.type));
+}
+
+TEST(ShareplayNetwork, ALeavingPlayerNoLongerBlocksTheWaitAndDisconnectLeavesOrEnds)
+{
+    Pair p;
+    std::vector<NetworkPlayer> seated = {NetworkPlayer{p.b->localParticipant(), PlayerData{}}};
+    auto waiting = host::spawn([a = p.a, seated] { return a->waitForParticipantsLoaded(seated); });
+    p.loop.runUntilIdle();
+    p.loop.run([b = p.b]() -> host::Task<void> { co_await b->disconnect(); }); // two active: b leaves
+    p.loop.runUntilIdle();
+    ASSERT_TRUE(waiting.isFinished());
+    EXPECT_TRUE(waiting.get().isDone());
+    EXPECT_EQ(p.sa->activeParticipants().size(), 1u);
+    p.loop.run([a = p.a]() -> host::Task<void> { co_await a->disconnect(); }); // the last one ends it
+    p.loop.runUntilIdle();
+    bool invalidated = false;
+    auto s = p.sa->statePublisher().sink([&](host::GroupSessionState st) { invalidated = st == host::GroupSessionState::invalidated; });
+    EXPECT_TRUE(invalidated);
+    // The message stream ended, so the transport's stream finished too.
+    ASSERT_FALSE(p.a->stream()->bufferedEvents().empty());
+    EXPECT_TRUE(p.a->stream()->bufferedEvents().back().isFinish());
+}
+
+} // namespace
+} // namespace platform::nettest
