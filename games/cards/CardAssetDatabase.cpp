@@ -12,11 +12,13 @@ using Theme = CardAssetDatabase::Theme;
 
 constexpr std::array<std::string_view, 5> caseNames = {"classic", "simple", "artsy", "bold", "thickBold"};
 constexpr std::array<std::string_view, 5> ids = {"classic", "simple", "artsy", "bold", "thick_bold"};
-constexpr std::array<std::string_view, 5> titleKeys = {"Card.Skin.Classic", "Card.Skin.Simple", "Card.Skin.Artsy",
-                                                       "Card.Skin.ClassicSimple", "Card.Skin.ThickBold"};
+constexpr std::array<std::string_view, 5> titleKeys = {"Card.Skin.Classic", "Card.Skin.Simple",
+                                                       "Card.Skin.Artsy", "Card.Skin.ClassicSimple",
+                                                       "Card.Skin.ThickBold"};
 constexpr std::array<std::string_view, 5> previewImages = {"Themes/Classic", "Themes/Simple", "Themes/Artsy",
                                                            "Themes/Bold", "Themes/Large"};
-constexpr std::array<std::string_view, 5> themeWords = {"Classic", "Simple", "Artsy", "ClassicSimple", "ThickBold"};
+constexpr std::array<std::string_view, 5> themeWords = {"Classic", "Simple", "Artsy", "ClassicSimple",
+                                                        "ThickBold"};
 
 std::size_t indexOf(Theme theme) {
     return static_cast<std::size_t>(theme);

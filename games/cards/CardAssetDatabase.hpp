@@ -15,8 +15,8 @@ struct CardAssetDatabase {
     // A deck theme, stored as case index.
     enum class Theme : std::uint8_t { classic, simple, artsy, bold, thickBold };
 
-    static constexpr std::array<Theme, 5> allThemes = {Theme::classic, Theme::simple, Theme::artsy, Theme::bold,
-                                                       Theme::thickBold};
+    static constexpr std::array<Theme, 5> allThemes = {Theme::classic, Theme::simple, Theme::artsy,
+                                                       Theme::bold, Theme::thickBold};
 
     // What the configuration screens offer: every theme, in case order.
     static constexpr std::array<Theme, 5> selectableThemes = allThemes;

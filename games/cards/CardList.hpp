@@ -24,8 +24,7 @@
 namespace cards {
 
 // The whole list in ascending sortOrder; equal values keep their list order.
-template <CardElement E>
-std::vector<E> sortedBySortOrder(const std::vector<E>& cards) {
+template <CardElement E> std::vector<E> sortedBySortOrder(const std::vector<E>& cards) {
     std::vector<E> sorted = cards;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const E& a, const E& b) { return cardOf(a).sortOrder < cardOf(b).sortOrder; });
@@ -33,8 +32,7 @@ std::vector<E> sortedBySortOrder(const std::vector<E>& cards) {
 }
 
 // The pile's cards, bottom first.
-template <CardElement E>
-std::vector<E> cardsInPile(const std::vector<E>& cards, const PileOf<E>& pile) {
+template <CardElement E> std::vector<E> cardsInPile(const std::vector<E>& cards, const PileOf<E>& pile) {
     std::vector<E> inPile;
     for (const E& element : cards) {
         if (cardOf(element).pile == pile) {
@@ -44,8 +42,7 @@ std::vector<E> cardsInPile(const std::vector<E>& cards, const PileOf<E>& pile) {
     return sortedBySortOrder(inPile);
 }
 
-template <CardElement E>
-std::optional<E> topCardInPile(const std::vector<E>& cards, const PileOf<E>& pile) {
+template <CardElement E> std::optional<E> topCardInPile(const std::vector<E>& cards, const PileOf<E>& pile) {
     std::vector<E> inPile = cardsInPile(cards, pile);
     if (inPile.empty()) {
         return std::nullopt;
@@ -88,8 +85,7 @@ std::vector<E> cardsInPiles(const std::vector<E>& cards, const std::vector<PileO
 }
 
 // The cards of every other pile, lowest sortOrder first.
-template <CardElement E>
-std::vector<E> cardsOutsidePile(const std::vector<E>& cards, const PileOf<E>& pile) {
+template <CardElement E> std::vector<E> cardsOutsidePile(const std::vector<E>& cards, const PileOf<E>& pile) {
     std::vector<E> outside;
     for (const E& element : cards) {
         if (!(cardOf(element).pile == pile)) {
@@ -109,8 +105,7 @@ std::unordered_map<PileOf<E>, std::vector<E>> cardsByPile(const std::vector<E>& 
     return byPile;
 }
 
-template <CardElement E>
-bool containsElement(const std::vector<E>& cards, const E& card) {
+template <CardElement E> bool containsElement(const std::vector<E>& cards, const E& card) {
     return std::any_of(cards.begin(), cards.end(), [&](const E& element) { return sameCard(element, card); });
 }
 
@@ -122,26 +117,27 @@ bool pilesContainCard(const std::vector<E>& cards, const E& card, const std::vec
 template <CardElement E>
 bool pilesContainRank(const std::vector<E>& cards, Rank rank, const std::vector<PileOf<E>>& piles) {
     const std::vector<E> inPiles = cardsInPiles(cards, piles);
-    return std::any_of(inPiles.begin(), inPiles.end(), [&](const E& element) { return cardOf(element).rank == rank; });
+    return std::any_of(inPiles.begin(), inPiles.end(),
+                       [&](const E& element) { return cardOf(element).rank == rank; });
 }
 
 template <CardElement E>
 bool pilesContainSuit(const std::vector<E>& cards, Suit suit, const std::vector<PileOf<E>>& piles) {
     const std::vector<E> inPiles = cardsInPiles(cards, piles);
-    return std::any_of(inPiles.begin(), inPiles.end(), [&](const E& element) { return cardOf(element).suit == suit; });
+    return std::any_of(inPiles.begin(), inPiles.end(),
+                       [&](const E& element) { return cardOf(element).suit == suit; });
 }
 
-template <CardElement E>
-bool containsCard(const std::vector<E>& cards, Rank rank, Suit suit) {
+template <CardElement E> bool containsCard(const std::vector<E>& cards, Rank rank, Suit suit) {
     return std::any_of(cards.begin(), cards.end(), [&](const E& element) {
         return cardOf(element).rank == rank && cardOf(element).suit == suit;
     });
 }
 
 // Whether every card of `others` equals some card of the list.
-template <CardElement E>
-bool containsAllCards(const std::vector<E>& cards, const std::vector<E>& others) {
-    return std::all_of(others.begin(), others.end(), [&](const E& other) { return containsElement(cards, other); });
+template <CardElement E> bool containsAllCards(const std::vector<E>& cards, const std::vector<E>& others) {
+    return std::all_of(others.begin(), others.end(),
+                       [&](const E& other) { return containsElement(cards, other); });
 }
 
 // The list's cards that are not in `others`, in list order.
@@ -158,7 +154,8 @@ std::vector<E> removingCards(const std::vector<E>& cards, const std::vector<E>& 
 
 // The card's index within the given pile (0 = bottom), or nothing.
 template <CardElement E>
-std::optional<std::size_t> indexOfCardInPile(const std::vector<E>& cards, const E& card, const PileOf<E>& pile) {
+std::optional<std::size_t> indexOfCardInPile(const std::vector<E>& cards, const E& card,
+                                             const PileOf<E>& pile) {
     const std::vector<E> inPile = cardsInPile(cards, pile);
     for (std::size_t i = 0; i < inPile.size(); ++i) {
         if (sameCard(inPile[i], card)) {
@@ -169,8 +166,7 @@ std::optional<std::size_t> indexOfCardInPile(const std::vector<E>& cards, const 
 }
 
 // The card's index within its own pile (0 = bottom).
-template <CardElement E>
-std::size_t indexInPile(const std::vector<E>& cards, const E& card) {
+template <CardElement E> std::size_t indexInPile(const std::vector<E>& cards, const E& card) {
     if (auto index = indexOfCardInPile(cards, card, cardOf(card).pile)) {
         return *index;
     }
@@ -211,46 +207,40 @@ std::optional<E> firstCardForNetworkHash(const std::vector<E>& cards, std::int64
     return std::nullopt;
 }
 
-template <CardElement E>
-E cardWithRankAndSuit(const std::vector<E>& cards, Rank rank, Suit suit) {
+template <CardElement E> E cardWithRankAndSuit(const std::vector<E>& cards, Rank rank, Suit suit) {
     if (auto found = firstCardWithRankAndSuit(cards, rank, suit)) {
         return *found;
     }
-    platform::fatalError("could not get card with rank: " + std::string(shortName(rank)) + " and suit: " +
-                         std::string(symbol(suit)));
+    platform::fatalError("could not get card with rank: " + std::string(shortName(rank)) +
+                         " and suit: " + std::string(symbol(suit)));
 }
 
-template <CardElement E>
-E cardForRankAndSuit(const std::vector<E>& cards, const RankAndSuit& card) {
+template <CardElement E> E cardForRankAndSuit(const std::vector<E>& cards, const RankAndSuit& card) {
     return cardWithRankAndSuit(cards, card.rank, card.suit);
 }
 
-template <CardElement E>
-E cardForNetworkHash(const std::vector<E>& cards, std::int64_t hash) {
+template <CardElement E> E cardForNetworkHash(const std::vector<E>& cards, std::int64_t hash) {
     if (auto found = firstCardForNetworkHash(cards, hash)) {
         return *found;
     }
     platform::fatalError("could not get card with networkHash: " + std::to_string(hash));
 }
 
-template <CardElement E>
-std::vector<E> cardsWithRank(const std::vector<E>& cards, Rank rank) {
+template <CardElement E> std::vector<E> cardsWithRank(const std::vector<E>& cards, Rank rank) {
     std::vector<E> result;
     std::copy_if(cards.begin(), cards.end(), std::back_inserter(result),
                  [&](const E& element) { return cardOf(element).rank == rank; });
     return result;
 }
 
-template <CardElement E>
-std::vector<E> cardsWithSuit(const std::vector<E>& cards, Suit suit) {
+template <CardElement E> std::vector<E> cardsWithSuit(const std::vector<E>& cards, Suit suit) {
     std::vector<E> result;
     std::copy_if(cards.begin(), cards.end(), std::back_inserter(result),
                  [&](const E& element) { return cardOf(element).suit == suit; });
     return result;
 }
 
-template <CardElement E>
-std::vector<E> cardsWithFace(const std::vector<E>& cards, Face face) {
+template <CardElement E> std::vector<E> cardsWithFace(const std::vector<E>& cards, Face face) {
     std::vector<E> result;
     std::copy_if(cards.begin(), cards.end(), std::back_inserter(result),
                  [&](const E& element) { return cardOf(element).face == face; });
@@ -279,8 +269,7 @@ std::vector<E> cardsForNetworkHashes(const std::vector<E>& cards, const std::vec
 }
 
 // The card and everything lying on it in its pile, lowest first: what a player lifts.
-template <CardElement E>
-std::vector<E> cardsFromCardUpward(const std::vector<E>& cards, const E& card) {
+template <CardElement E> std::vector<E> cardsFromCardUpward(const std::vector<E>& cards, const E& card) {
     std::vector<E> result;
     for (const E& element : cardsInPile(cards, cardOf(card).pile)) {
         if (cardOf(element).sortOrder >= cardOf(card).sortOrder) {
@@ -313,8 +302,7 @@ std::int64_t highestSortOrderInPile(const std::vector<E>& cards, const PileOf<E>
 }
 
 // The wire form of a card list.
-template <CardElement E>
-std::vector<RankAndSuit> rankAndSuits(const std::vector<E>& cards) {
+template <CardElement E> std::vector<RankAndSuit> rankAndSuits(const std::vector<E>& cards) {
     std::vector<RankAndSuit> result;
     result.reserve(cards.size());
     for (const E& element : cards) {
@@ -324,8 +312,7 @@ std::vector<RankAndSuit> rankAndSuits(const std::vector<E>& cards) {
 }
 
 // Snapshots for rules and bots.
-template <CardElement E>
-std::vector<FrozenCard<PileOf<E>>> frozenCards(const std::vector<E>& cards) {
+template <CardElement E> std::vector<FrozenCard<PileOf<E>>> frozenCards(const std::vector<E>& cards) {
     std::vector<FrozenCard<PileOf<E>>> result;
     result.reserve(cards.size());
     for (const E& element : cards) {
@@ -337,8 +324,7 @@ std::vector<FrozenCard<PileOf<E>>> frozenCards(const std::vector<E>& cards) {
 // Puts the card on top of the pile: its pile becomes the pile, then its sortOrder one more than
 // the pile's highest (its own old value included, as it now counts as a card of the pile). The
 // card must be an element of the list (for value lists: a reference into it).
-template <MovableCardElement E>
-void moveCardToTop(std::vector<E>& cards, E& card, const PileOf<E>& pile) {
+template <MovableCardElement E> void moveCardToTop(std::vector<E>& cards, E& card, const PileOf<E>& pile) {
     auto& target = cardOf(card);
     target.pile = pile;
     const std::int64_t highest = highestSortOrderInPile(cards, pile);
@@ -350,8 +336,8 @@ void moveCardToTop(std::vector<E>& cards, E& card, const PileOf<E>& pile) {
 
 // Shared card objects may be named by a pointer the list does not hold itself.
 template <MovableCardElement E>
-    requires detail::IsSharedPointer<E>::value
-void moveCardToTop(std::vector<E>& cards, const E& card, const PileOf<E>& pile) {
+requires detail::IsSharedPointer<E>::value void moveCardToTop(std::vector<E>& cards, const E& card,
+                                                              const PileOf<E>& pile) {
     E alias = card;
     moveCardToTop(cards, alias, pile);
 }

@@ -14,8 +14,7 @@ struct CardSet {
     // order (ace to two), sortOrder counting 0 ... 51. The ace of hearts lies at the bottom, the
     // two of clubs on top. `makeCard(suit, rank, sortOrder)` builds one card of the game's type
     // (face down, in the game's deck pile); the 3D card supplies its own factory.
-    template <class MakeCard>
-    static auto makeDeck(MakeCard&& makeCard) {
+    template <class MakeCard> static auto makeDeck(MakeCard&& makeCard) {
         using Card = decltype(makeCard(Suit::hearts, Rank::ace, std::int64_t{0}));
         std::vector<Card> deck;
         deck.reserve(52);

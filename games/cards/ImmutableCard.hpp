@@ -44,8 +44,8 @@ concept ImmutableCard = std::equality_comparable<C> && requires(const C& card) {
 // A card object that can be moved between piles, turned over and placed in 3D. Only class
 // objects held by shared pointer qualify in practice: identity matters, lists share them.
 template <class C>
-concept MutableCard = ImmutableCard<C> && requires(C& card, const C& constCard, const glm::vec3& position,
-                                                   const glm::quat& rotation) {
+concept MutableCard = ImmutableCard<C> &&
+    requires(C& card, const C& constCard, const glm::vec3& position, const glm::quat& rotation) {
     card.sortOrder = std::int64_t{0};
     card.face = Face::up;
     card.pile = constCard.pile;
@@ -57,15 +57,12 @@ concept MutableCard = ImmutableCard<C> && requires(C& card, const C& constCard, 
 };
 
 namespace detail {
-template <class T>
-struct IsSharedPointer : std::false_type {};
-template <class T>
-struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsSharedPointer : std::false_type {};
+template <class T> struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
 } // namespace detail
 
 // The card an element of a card list stands for.
-template <class E>
-decltype(auto) cardOf(E& element) {
+template <class E> decltype(auto) cardOf(E& element) {
     if constexpr (detail::IsSharedPointer<std::remove_cv_t<E>>::value) {
         return *element;
     } else {
@@ -74,8 +71,7 @@ decltype(auto) cardOf(E& element) {
 }
 
 // The card type of a list element type (the pointee for shared pointers).
-template <class E>
-using CardOf = std::remove_cvref_t<decltype(cardOf(std::declval<const E&>()))>;
+template <class E> using CardOf = std::remove_cvref_t<decltype(cardOf(std::declval<const E&>()))>;
 
 // An element of a card list: a card, or a shared pointer to one.
 template <class E>
@@ -90,22 +86,18 @@ concept MovableCardElement = CardElement<E> && requires(E& element) {
     cardOf(element).pile = cardOf(element).pile;
 };
 
-template <CardElement E>
-using PileOf = typename CardOf<E>::Pile;
+template <CardElement E> using PileOf = typename CardOf<E>::Pile;
 
 // Two elements name the same card by the card type's equality.
-template <CardElement E>
-bool sameCard(const E& a, const E& b) {
+template <CardElement E> bool sameCard(const E& a, const E& b) {
     return cardOf(a) == cardOf(b);
 }
 
-template <ImmutableCard C>
-RankAndSuit rankAndSuit(const C& card) {
+template <ImmutableCard C> RankAndSuit rankAndSuit(const C& card) {
     return RankAndSuit{card.rank, card.suit};
 }
 
-template <ImmutableCard C>
-std::int64_t networkHash(const C& card) {
+template <ImmutableCard C> std::int64_t networkHash(const C& card) {
     return networkHash(rankAndSuit(card));
 }
 

@@ -7,8 +7,8 @@ namespace cards {
 namespace {
 constexpr std::array<std::string_view, 13> shortNames = {"A", "K", "Q", "J", "10", "9", "8",
                                                          "7", "6", "5", "4", "3",  "2"};
-constexpr std::array<std::string_view, 13> caseNames = {".ace",   ".king", ".queen", ".jack", ".ten",
-                                                        ".nine",  ".eight", ".seven", ".six", ".five",
+constexpr std::array<std::string_view, 13> caseNames = {".ace",  ".king",  ".queen", ".jack", ".ten",
+                                                        ".nine", ".eight", ".seven", ".six",  ".five",
                                                         ".four", ".three", ".two"};
 } // namespace
 

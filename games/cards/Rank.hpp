@@ -13,11 +13,25 @@ namespace cards {
 // its wire value and its part of a card's network hash. Note that the ace orders first (it is
 // the "smallest" rank here) although its value is the highest; games that rank cards by
 // strength use `value` or rules of their own.
-enum class Rank : std::uint8_t { ace, king, queen, jack, ten, nine, eight, seven, six, five, four, three, two };
+enum class Rank : std::uint8_t {
+    ace,
+    king,
+    queen,
+    jack,
+    ten,
+    nine,
+    eight,
+    seven,
+    six,
+    five,
+    four,
+    three,
+    two
+};
 
-inline constexpr std::array<Rank, 13> allRanks = {Rank::ace,  Rank::king,  Rank::queen, Rank::jack, Rank::ten,
-                                                  Rank::nine, Rank::eight, Rank::seven, Rank::six,  Rank::five,
-                                                  Rank::four, Rank::three, Rank::two};
+inline constexpr std::array<Rank, 13> allRanks = {
+    Rank::ace,   Rank::king, Rank::queen, Rank::jack, Rank::ten,   Rank::nine, Rank::eight,
+    Rank::seven, Rank::six,  Rank::five,  Rank::four, Rank::three, Rank::two};
 
 constexpr std::int64_t caseIndex(Rank rank) {
     return static_cast<std::int64_t>(rank);

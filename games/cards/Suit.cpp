@@ -6,10 +6,14 @@ namespace cards {
 
 std::string_view symbol(Suit suit) {
     switch (suit) {
-    case Suit::hearts: return "\u2665\uFE0F";
-    case Suit::spades: return "\u2660\uFE0F";
-    case Suit::diamonds: return "\u2666\uFE0F";
-    case Suit::clubs: return "\u2663\uFE0F";
+    case Suit::hearts:
+        return "\u2665\uFE0F";
+    case Suit::spades:
+        return "\u2660\uFE0F";
+    case Suit::diamonds:
+        return "\u2666\uFE0F";
+    case Suit::clubs:
+        return "\u2663\uFE0F";
     }
     return "";
 }

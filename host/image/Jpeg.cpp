@@ -39,9 +39,10 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Bitmap& bitmap, double
     if (!bitmap.isValid() || !std::isfinite(quality))
         return std::nullopt;
     const int q = static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100.0));
-    const int outChannels = bitmap.channels == 1 ? 1 : 3;
+    // Grey stays grey; everything else is written as RGB.
+    const auto channelsOf = [](const Bitmap& b) { return b.channels == 1 ? 1 : 3; };
     std::vector<std::uint8_t> row(static_cast<std::size_t>(bitmap.width) *
-                                  static_cast<std::size_t>(outChannels));
+                                  static_cast<std::size_t>(channelsOf(bitmap)));
 
     jpeg_compress_struct info{};
     ErrorManager errors;
@@ -54,6 +55,8 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Bitmap& bitmap, double
         std::free(buffer);
         return std::nullopt;
     }
+    // Derived after setjmp so that no register copy of it lives across the jump.
+    const int outChannels = channelsOf(bitmap);
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = static_cast<JDIMENSION>(bitmap.width);

@@ -1,5 +1,7 @@
 #include "host/session/RelayProtocol.hpp"
 
+#include <array>
+
 namespace host {
 
 namespace {
@@ -46,7 +48,9 @@ struct Reader {
 
 std::vector<std::uint8_t> encodeRelayFrame(const RelayFrame& frame)
 {
-    std::vector<std::uint8_t> body{static_cast<std::uint8_t>(frame.kind)};
+    std::vector<std::uint8_t> body;
+    body.reserve(1 + 16 + frame.sessionName.size() + 2 + 16 * frame.participants.size() + frame.payload.size());
+    body.push_back(static_cast<std::uint8_t>(frame.kind));
     switch (frame.kind) {
     case RelayFrame::Kind::hello:
         putUuid(body, frame.participant);
@@ -64,14 +68,11 @@ std::vector<std::uint8_t> encodeRelayFrame(const RelayFrame& frame)
         break;
     default: break;
     }
-    std::vector<std::uint8_t> out;
     const auto n = static_cast<std::uint32_t>(body.size());
-    out.push_back(static_cast<std::uint8_t>(n >> 24));
-    out.push_back(static_cast<std::uint8_t>(n >> 16));
-    out.push_back(static_cast<std::uint8_t>(n >> 8));
-    out.push_back(static_cast<std::uint8_t>(n));
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    const std::array<std::uint8_t, 4> length = {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                                                static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+    body.insert(body.begin(), length.begin(), length.end());
+    return body;
 }
 
 std::optional<RelayFrame> decodeRelayFrame(std::span<const std::uint8_t> body)

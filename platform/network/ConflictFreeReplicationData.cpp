@@ -9,7 +9,8 @@ namespace platform {
 
 std::int64_t replicationTiebreaker(std::int64_t unixSeconds, std::uint16_t randomBits)
 {
-    constexpr std::int64_t lastSecond = (std::int64_t{1} << 47) - 1;
+    // (t + 1) * 65536 must stay below 2^63.
+    constexpr std::int64_t lastSecond = (std::int64_t{1} << 47) - 2;
     const std::int64_t t = std::clamp<std::int64_t>(unixSeconds, 0, lastSecond);
     return (t + 1) * 65536 - randomBits;
 }

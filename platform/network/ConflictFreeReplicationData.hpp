@@ -12,7 +12,7 @@
 namespace platform {
 
 // The tiebreaker of a local change made at Unix second t with 16 random bits r:
-// (t + 1) * 65536 - r. Seconds outside 0 ... 2^47 - 1 are clamped, so it never overflows.
+// (t + 1) * 65536 - r. Seconds outside 0 ... 2^47 - 2 are clamped, so it never overflows.
 std::int64_t replicationTiebreaker(std::int64_t unixSeconds, std::uint16_t randomBits);
 // The tiebreaker of a local change made now.
 std::int64_t currentReplicationTiebreaker();

@@ -76,7 +76,8 @@ TEST(CardList, MovesByRankAndSuit) {
     EXPECT_EQ(moved->pile, TestPile::foundation);
     EXPECT_EQ(moved->face, Face::up);
     std::vector<CardPointer> partial(deck.begin(), deck.begin() + 3);
-    moveCardToTopByRankAndSuit(partial, {Rank::two, Suit::clubs}, TestPile::waste); // names no card: no effect
+    moveCardToTopByRankAndSuit(partial, {Rank::two, Suit::clubs},
+                               TestPile::waste); // names no card: no effect
     EXPECT_TRUE(cardsInPile(partial, TestPile::waste).empty());
 }
 
@@ -160,10 +161,12 @@ using CardListDeathTest = ::testing::Test;
 
 TEST_F(CardListDeathTest, MissingCardsAreBrokenInvariants) {
     std::vector<CardPointer> few{makeCard(Rank::ace, Suit::hearts, 0)};
-    EXPECT_DEATH(cardWithRankAndSuit(few, Rank::ten, Suit::clubs), "could not get card with rank: 10 and suit: ");
+    EXPECT_DEATH(cardWithRankAndSuit(few, Rank::ten, Suit::clubs),
+                 "could not get card with rank: 10 and suit: ");
     EXPECT_DEATH(cardForNetworkHash(few, 7), "could not get card with networkHash: 7");
     const CardPointer stranger = makeCard(Rank::two, Suit::clubs, 0);
-    EXPECT_DEATH(indexInPile(few, stranger), "the card must be in the pile it is in so it must have an index");
+    EXPECT_DEATH(indexInPile(few, stranger),
+                 "the card must be in the pile it is in so it must have an index");
 }
 
 } // namespace

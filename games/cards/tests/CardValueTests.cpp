@@ -3,8 +3,8 @@
 #include "games/cards/tests/TestPile.hpp"
 #include "host/json/Json.hpp"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include <set>
 

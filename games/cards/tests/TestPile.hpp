@@ -12,9 +12,12 @@ enum class TestPile { stock, waste, foundation };
 
 inline std::string description(TestPile pile) {
     switch (pile) {
-    case TestPile::stock: return ".stock";
-    case TestPile::waste: return ".waste";
-    case TestPile::foundation: return ".foundation";
+    case TestPile::stock:
+        return ".stock";
+    case TestPile::waste:
+        return ".waste";
+    case TestPile::foundation:
+        return ".foundation";
     }
     return "";
 }

@@ -28,27 +28,11 @@ std::string_view caseName(CheckersColor color) {
     return color == CheckersColor::white ? "white" : "black";
 }
 
-std::optional<CheckersColor> checkersColorNamed(std::string_view name) {
-    for (CheckersColor color : allCheckersColors) {
-        if (caseName(color) == name)
-            return color;
-    }
-    return std::nullopt;
-}
-
 std::string_view caseName(CheckersPieceId id) {
     const int i = index(id);
     if (i < 0 || i >= checkersPieceIdCount)
         platform::fatalError("no such checkers piece id");
     return pieceNames[static_cast<std::size_t>(i)];
-}
-
-std::optional<CheckersPieceId> checkersPieceIdNamed(std::string_view name) {
-    for (int i = 0; i < checkersPieceIdCount; ++i) {
-        if (pieceNames[static_cast<std::size_t>(i)] == name)
-            return pieceId(i);
-    }
-    return std::nullopt;
 }
 
 } // namespace checkers

@@ -21,7 +21,6 @@ constexpr CheckersColor opposite(CheckersColor color) {
 // The colour of seat 0 or 1; any other seat is a programming error and ends the program.
 CheckersColor colorForSeat(int seat);
 std::string_view caseName(CheckersColor color);
-std::optional<CheckersColor> checkersColorNamed(std::string_view name);
 
 // The 24 piece identities: piece00...piece11 are black's men, piece12...piece23 white's.
 enum class CheckersPieceId : std::uint8_t {};
@@ -35,6 +34,5 @@ constexpr int index(CheckersPieceId id) {
 }
 // "piece00" ... "piece23"
 std::string_view caseName(CheckersPieceId id);
-std::optional<CheckersPieceId> checkersPieceIdNamed(std::string_view name);
 
 } // namespace checkers

@@ -25,31 +25,6 @@ std::string_view caseName(CheckersSupportedDraw value) {
     return value == CheckersSupportedDraw::fourtyMoveDraw ? "fourtyMoveDraw" : "threeRepeatedStatesDraw";
 }
 
-std::optional<CheckersForcedCapture> forcedCaptureWithCode(std::int64_t code) {
-    for (CheckersForcedCapture value : allForcedCaptures) {
-        if (static_cast<std::int64_t>(value) == code)
-            return value;
-    }
-    return std::nullopt;
-}
-
-std::optional<CheckersTheme> themeWithCode(std::int64_t code) {
-    for (CheckersTheme value : allCheckersThemes) {
-        if (static_cast<std::int64_t>(value) == code)
-            return value;
-    }
-    return std::nullopt;
-}
-
-std::optional<CheckersSupportedDraw> supportedDrawNamed(std::string_view name) {
-    for (CheckersSupportedDraw value :
-         {CheckersSupportedDraw::fourtyMoveDraw, CheckersSupportedDraw::threeRepeatedStatesDraw}) {
-        if (caseName(value) == name)
-            return value;
-    }
-    return std::nullopt;
-}
-
 CheckersConfigurationAnalyticsData CheckersGameConfiguration::analyticsData() const {
     return {*this};
 }

@@ -25,9 +25,6 @@ enum class CheckersSupportedDraw { fourtyMoveDraw, threeRepeatedStatesDraw };
 std::string_view caseName(CheckersForcedCapture value);
 std::string_view caseName(CheckersTheme value);
 std::string_view caseName(CheckersSupportedDraw value);
-std::optional<CheckersForcedCapture> forcedCaptureWithCode(std::int64_t code);
-std::optional<CheckersTheme> themeWithCode(std::int64_t code);
-std::optional<CheckersSupportedDraw> supportedDrawNamed(std::string_view name);
 
 struct CheckersConfigurationAnalyticsData;
 

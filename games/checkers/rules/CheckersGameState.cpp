@@ -49,12 +49,6 @@ std::optional<std::string> winnerText(CheckersEndingReason reason) {
     return std::nullopt;
 }
 
-std::optional<CheckersForcedEndingReason> forcedEndingReasonWithCode(std::int64_t code) {
-    if (code < 0 || code > 3)
-        return std::nullopt;
-    return static_cast<CheckersForcedEndingReason>(code);
-}
-
 CheckersGameState::CheckersGameState(CheckersBoardState board, std::vector<CheckersMove> moves,
                                      const CheckersGameConfiguration& configuration,
                                      CheckersForcedEndingReason forcedEndingReason,

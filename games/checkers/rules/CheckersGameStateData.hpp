@@ -28,8 +28,6 @@ enum class CheckersForcedEndingReason : std::int64_t {
     agreedDraw = 3
 };
 
-std::optional<CheckersForcedEndingReason> forcedEndingReasonWithCode(std::int64_t code);
-
 // A running match as its move history and forced ending; replayed from the starting position.
 struct CheckersGameStateData {
     std::vector<CheckersMoveData> moves;

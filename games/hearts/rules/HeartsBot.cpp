@@ -82,7 +82,8 @@ int lowestFirstKey(const HeartsFrozenCard& card) {
 } // namespace
 
 void HeartsBot::log(const std::string& message) const {
-    platform::logBotMessage(message, platform::GameBotExecutorLogCategory::botExecutor(platform::SessionType::hearts));
+    platform::logBotMessage(message,
+                            platform::GameBotExecutorLogCategory::botExecutor(platform::SessionType::hearts));
 }
 
 BotMove HeartsBot::play(std::int64_t seat, const HeartsFrozenCard& card) const {
@@ -90,7 +91,8 @@ BotMove HeartsBot::play(std::int64_t seat, const HeartsFrozenCard& card) const {
 }
 
 std::optional<BotMove> HeartsBot::nextMove(std::int64_t seat, const Difficulty& difficulty,
-                                           const HeartsScoreLedger& ledger, const HeartsFrozenCards& cards) const {
+                                           const HeartsScoreLedger& ledger,
+                                           const HeartsFrozenCards& cards) const {
     if (ledger.currentRound().round > 3) {
         return std::nullopt;
     }
@@ -104,12 +106,14 @@ std::optional<BotMove> HeartsBot::nextMove(std::int64_t seat, const Difficulty& 
 }
 
 std::optional<BotMove> HeartsBot::tradeCard(std::int64_t seat, const Difficulty& difficulty,
-                                            const HeartsScoreLedger& ledger, const HeartsFrozenCards& cards) const {
+                                            const HeartsScoreLedger& ledger,
+                                            const HeartsFrozenCards& cards) const {
     const auto& round = ledger.currentRound();
     if (rulesMarshall.tradeDirection(round.round) == TradeDirection::none) {
         return std::nullopt;
     }
-    const auto onTradePile = static_cast<std::int64_t>(cards::cardsInPile(cards, HeartsPile::trade(seat)).size());
+    const auto onTradePile =
+        static_cast<std::int64_t>(cards::cardsInPile(cards, HeartsPile::trade(seat)).size());
     const std::int64_t missing = HeartsRulesMarshall::cardsPerTrade - onTradePile;
     if (missing <= 0) {
         return std::nullopt;
@@ -126,10 +130,11 @@ std::optional<BotMove> HeartsBot::tradeCard(std::int64_t seat, const Difficulty&
 RankAndSuit HeartsBot::chooseCardToTrade(std::int64_t seat, const Difficulty& difficulty,
                                          const HeartsFrozenCards& cards,
                                          const std::vector<RankAndSuit>& previousChoices) const {
-    const HeartsFrozenCards available = excludingChoices(cards::cardsInPile(cards, HeartsPile::hand(seat)),
-                                                         previousChoices);
+    const HeartsFrozenCards available =
+        excludingChoices(cards::cardsInPile(cards, HeartsPile::hand(seat)), previousChoices);
     const std::string bot = "bot " + name(seat, difficulty);
-    const bool strategic = difficulty.level == Level::hard || (difficulty.level == Level::medium && random_.draw() > 0.4);
+    const bool strategic =
+        difficulty.level == Level::hard || (difficulty.level == Level::medium && random_.draw() > 0.4);
     if (strategic) {
         for (const RankAndSuit& wanted : {queenOfSpades, aceOfSpades, kingOfSpades}) {
             if (const HeartsFrozenCard* card = find(available, wanted)) {
@@ -159,15 +164,16 @@ RankAndSuit HeartsBot::chooseCardToTrade(std::int64_t seat, const Difficulty& di
 }
 
 std::optional<BotMove> HeartsBot::playTrickCard(std::int64_t seat, const Difficulty& difficulty,
-                                                const HeartsScoreLedger& ledger, const HeartsFrozenCards& cards) const {
+                                                const HeartsScoreLedger& ledger,
+                                                const HeartsFrozenCards& cards) const {
     if (seat != rulesMarshall.seatToPlay(cards, ledger) ||
         !cards::cardsInPile(cards, HeartsPile::trick(seat)).empty()) {
         return std::nullopt;
     }
     const auto& round = ledger.currentRound();
     const std::string bot = "bot " + name(seat, difficulty);
-    log(bot + " is preparing to play (Round " + std::to_string(round.round) + ", Trick: " +
-        std::to_string(round.tricks.size()) +
+    log(bot + " is preparing to play (Round " + std::to_string(round.round) +
+        ", Trick: " + std::to_string(round.tricks.size()) +
         ") with card hand: " + cards::cardListText(cards::cardsInPile(cards, HeartsPile::hand(seat))));
 
     const HeartsFrozenCards hand = cards::cardsInPile(cards, HeartsPile::hand(seat));
@@ -233,8 +239,9 @@ std::optional<BotMove> HeartsBot::playTrickCard(std::int64_t seat, const Difficu
         return std::nullopt;
     }
     const HeartsFrozenCard lowest = *std::min_element(
-        playable.begin(), playable.end(),
-        [](const HeartsFrozenCard& a, const HeartsFrozenCard& b) { return lowestFirstKey(a) < lowestFirstKey(b); });
+        playable.begin(), playable.end(), [](const HeartsFrozenCard& a, const HeartsFrozenCard& b) {
+            return lowestFirstKey(a) < lowestFirstKey(b);
+        });
     log(bot + " plays lowest card " + cards::cardText(lowest));
     return play(seat, lowest);
 }
@@ -256,7 +263,8 @@ std::optional<BotMove> HeartsBot::tryPlaySafeCard(std::int64_t seat, const Diffi
     const std::string bot = "bot " + name(seat, difficulty);
     for (const RankAndSuit& wanted : {queenOfSpades, aceOfSpades, kingOfSpades}) {
         if (const HeartsFrozenCard* card = find(safe, wanted)) {
-            log(bot + " plays " + std::string(cards::symbol(Suit::spades)) + std::string(cards::shortName(wanted.rank)));
+            log(bot + " plays " + std::string(cards::symbol(Suit::spades)) +
+                std::string(cards::shortName(wanted.rank)));
             return play(seat, *card);
         }
     }
@@ -270,8 +278,9 @@ std::optional<BotMove> HeartsBot::tryPlaySafeCard(std::int64_t seat, const Diffi
     }
     if (!safe.empty()) {
         const HeartsFrozenCard highest = *std::min_element(
-            safe.begin(), safe.end(),
-            [](const HeartsFrozenCard& a, const HeartsFrozenCard& b) { return cards::rankAndSuit(a) < cards::rankAndSuit(b); });
+            safe.begin(), safe.end(), [](const HeartsFrozenCard& a, const HeartsFrozenCard& b) {
+                return cards::rankAndSuit(a) < cards::rankAndSuit(b);
+            });
         log(bot + " plays a safe card " + cards::cardText(highest));
         return play(seat, highest);
     }

@@ -28,22 +28,24 @@ public:
 
     // Pass while the round passes, play while tricks run; nothing once the match's four rounds
     // are over or the seat's hand is empty.
-    std::optional<BotMove> nextMove(std::int64_t seat, const Difficulty& difficulty, const HeartsScoreLedger& ledger,
-                                    const HeartsFrozenCards& cards) const;
+    std::optional<BotMove> nextMove(std::int64_t seat, const Difficulty& difficulty,
+                                    const HeartsScoreLedger& ledger, const HeartsFrozenCards& cards) const;
 
     // The cards still missing from the seat's pass (3 less what its trade pile already holds: a
     // seat taken over by a bot mid-pass completes it instead of overfilling it).
-    std::optional<BotMove> tradeCard(std::int64_t seat, const Difficulty& difficulty, const HeartsScoreLedger& ledger,
-                                     const HeartsFrozenCards& cards) const;
+    std::optional<BotMove> tradeCard(std::int64_t seat, const Difficulty& difficulty,
+                                     const HeartsScoreLedger& ledger, const HeartsFrozenCards& cards) const;
     cards::RankAndSuit chooseCardToTrade(std::int64_t seat, const Difficulty& difficulty,
                                          const HeartsFrozenCards& cards,
                                          const std::vector<cards::RankAndSuit>& previousChoices) const;
     std::optional<BotMove> playTrickCard(std::int64_t seat, const Difficulty& difficulty,
-                                         const HeartsScoreLedger& ledger, const HeartsFrozenCards& cards) const;
+                                         const HeartsScoreLedger& ledger,
+                                         const HeartsFrozenCards& cards) const;
     std::optional<BotMove> tryPlayRandomCard(std::int64_t seat, const Difficulty& difficulty,
                                              const HeartsFrozenCards& playable) const;
     std::optional<BotMove> tryPlaySafeCard(std::int64_t seat, const Difficulty& difficulty,
-                                           const HeartsScoreLedger& ledger, const HeartsFrozenCards& cards) const;
+                                           const HeartsScoreLedger& ledger,
+                                           const HeartsFrozenCards& cards) const;
 
     HeartsRulesMarshall rulesMarshall;
 

@@ -11,11 +11,13 @@ HeartsBotCalculator::HeartsBotCalculator(const HeartsGameConfiguration& configur
     : HeartsBotCalculator(configuration,
                           std::make_shared<SystemHeartsBotRandom>(platform::PsuedoRandomNumberGenerator{})) {}
 
-HeartsBotCalculator::HeartsBotCalculator(const HeartsGameConfiguration&, std::shared_ptr<HeartsBotRandom> random)
+HeartsBotCalculator::HeartsBotCalculator(const HeartsGameConfiguration&,
+                                         std::shared_ptr<HeartsBotRandom> random)
     : random_(std::move(random)) {}
 
-host::Task<BotAnswer> HeartsBotCalculator::computeMove(std::int64_t seat, HeartsCreateSessionMessageData data,
-                                                       platform::EmberwickAIConfiguration aiConfiguration) const {
+host::Task<BotAnswer>
+HeartsBotCalculator::computeMove(std::int64_t seat, HeartsCreateSessionMessageData data,
+                                 platform::EmberwickAIConfiguration aiConfiguration) const {
     co_await host::trySleepFor(thinkingDelay);
     if (host::isCancelled()) {
         co_return BotAnswer::pass();
@@ -35,7 +37,8 @@ BotAnswer HeartsBotCalculator::decide(std::int64_t seat, const HeartsCreateSessi
     if (!move) {
         return BotAnswer::pass();
     }
-    return BotAnswer::execute(HeartsStateUpdateMessageData{HeartsStateUpdateMessageData::move{move->cards, move->to}});
+    return BotAnswer::execute(
+        HeartsStateUpdateMessageData{HeartsStateUpdateMessageData::move{move->cards, move->to}});
 }
 
 } // namespace hearts

@@ -27,19 +27,21 @@ public:
     // The configuration is not used.
     explicit HeartsBotCalculator(const HeartsGameConfiguration& configuration);
     // Draws from the given source instead of the system's (tests, simulations).
-    HeartsBotCalculator(const HeartsGameConfiguration& configuration, std::shared_ptr<HeartsBotRandom> random);
+    HeartsBotCalculator(const HeartsGameConfiguration& configuration,
+                        std::shared_ptr<HeartsBotRandom> random);
 
     // After the delay: the bot's move for the seat as a move message, or a pass when there is
     // nothing to do, when the creation data is not a running game, when the state cannot be
     // played on (a seat outside 0 ... 3, not all 52 cards) or when the task was cancelled while
     // waiting (its seat is no longer a bot's, so its answer must not be sent).
-    host::Task<platform::EmberwickBotMove<HeartsStateUpdateMessageData>> computeMove(
-        std::int64_t seat, HeartsCreateSessionMessageData data, platform::EmberwickAIConfiguration aiConfiguration) const;
+    host::Task<platform::EmberwickBotMove<HeartsStateUpdateMessageData>>
+    computeMove(std::int64_t seat, HeartsCreateSessionMessageData data,
+                platform::EmberwickAIConfiguration aiConfiguration) const;
 
     // The decision itself, without waiting.
-    platform::EmberwickBotMove<HeartsStateUpdateMessageData> decide(
-        std::int64_t seat, const HeartsCreateSessionMessageData& data,
-        const platform::EmberwickAIConfiguration& aiConfiguration) const;
+    platform::EmberwickBotMove<HeartsStateUpdateMessageData>
+    decide(std::int64_t seat, const HeartsCreateSessionMessageData& data,
+           const platform::EmberwickAIConfiguration& aiConfiguration) const;
 
 private:
     std::shared_ptr<HeartsBotRandom> random_;

@@ -20,14 +20,14 @@ public:
 };
 
 // Draws from any of the shared generators.
-template <platform::RandomNumberGenerator G>
-class GeneratorHeartsBotRandom final : public HeartsBotRandom {
+template <platform::RandomNumberGenerator G> class GeneratorHeartsBotRandom final : public HeartsBotRandom {
 public:
     explicit GeneratorHeartsBotRandom(G generator) : generator_(std::move(generator)) {}
 
     double draw() override {
         constexpr std::int64_t steps = std::int64_t{1} << 24;
-        return static_cast<double>(platform::randomInClosedRange(generator_, 0, steps)) / static_cast<double>(steps);
+        return static_cast<double>(platform::randomInClosedRange(generator_, 0, steps)) /
+               static_cast<double>(steps);
     }
 
     std::size_t index(std::size_t count) override {

@@ -8,9 +8,10 @@ std::string description(const HeartsCodableCard& card) {
 
 std::string longDescription(const HeartsCodableCard& card) {
     return "HeartsCodableCard(suit: " + std::string(cards::caseName(card.suit)) +
-           ", rank: " + std::string(cards::caseName(card.rank)) + ", pile: " + labelledDescription(card.pile) +
-           ", face: " + std::string(cards::caseName(card.face)) + ", sortOrder: " + std::to_string(card.sortOrder) +
-           ")";
+           ", rank: " + std::string(cards::caseName(card.rank)) +
+           ", pile: " + labelledDescription(card.pile) +
+           ", face: " + std::string(cards::caseName(card.face)) +
+           ", sortOrder: " + std::to_string(card.sortOrder) + ")";
 }
 
 void encodeCoded(host::Encoder& encoder, const HeartsCodableCard& card) {
@@ -30,7 +31,8 @@ void decodeCoded(const host::Decoder& decoder, HeartsCodableCard& card) {
     card.face = container.decode<cards::Face>("face");
     card.sortOrder = container.decode<std::int64_t>("sortOrder");
     if (card.sortOrder < 0 || card.sortOrder > 51) {
-        container.throwDataCorrupted("sortOrder", "did not expect a value of " + std::to_string(card.sortOrder));
+        container.throwDataCorrupted("sortOrder",
+                                     "did not expect a value of " + std::to_string(card.sortOrder));
     }
 }
 

@@ -7,15 +7,13 @@ namespace hearts {
 
 namespace {
 
-template <class Case>
-void encodeSeeded(host::Encoder& encoder, const Case& data) {
+template <class Case> void encodeSeeded(host::Encoder& encoder, const Case& data) {
     auto container = encoder.keyed();
     container.encode("matchID", data.matchID);
     container.encode("seed", data.seed);
 }
 
-template <class Case>
-void decodeSeeded(const host::Decoder& decoder, Case& data) {
+template <class Case> void decodeSeeded(const host::Decoder& decoder, Case& data) {
     const auto container = decoder.keyed();
     data.matchID = container.decode<host::UUID>("matchID");
     data.seed = container.decode<std::int64_t>("seed");
@@ -56,16 +54,16 @@ const host::UUID& HeartsCreateSessionMessageData::matchID() const {
 
 std::string description(const HeartsCreateSessionMessageData& data) {
     if (const auto* game = std::get_if<HeartsCreateSessionMessageData::newGame>(&data.value)) {
-        return "HeartsCreateSessionMessageData.newGame(matchID: UUID(uuidString:" + game->matchID.uuidString() +
-               "), seed: " + std::to_string(game->seed) + ")";
+        return "HeartsCreateSessionMessageData.newGame(matchID: UUID(uuidString:" +
+               game->matchID.uuidString() + "), seed: " + std::to_string(game->seed) + ")";
     }
     if (const auto* game = std::get_if<HeartsCreateSessionMessageData::restart>(&data.value)) {
-        return "HeartsCreateSessionMessageData.restart(matchID:UUID(uuidString:" + game->matchID.uuidString() +
-               "), seed: " + std::to_string(game->seed) + ")";
+        return "HeartsCreateSessionMessageData.restart(matchID:UUID(uuidString:" +
+               game->matchID.uuidString() + "), seed: " + std::to_string(game->seed) + ")";
     }
     const auto& running = std::get<HeartsCreateSessionMessageData::runningGame>(data.value);
-    return "HeartsCreateSessionMessageData.runningGame(matchID: UUID(uuidString:" + running.matchID.uuidString() +
-           "), state: " + description(running.state) + ")";
+    return "HeartsCreateSessionMessageData.runningGame(matchID: UUID(uuidString:" +
+           running.matchID.uuidString() + "), state: " + description(running.state) + ")";
 }
 
 } // namespace hearts

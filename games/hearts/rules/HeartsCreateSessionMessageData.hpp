@@ -36,7 +36,8 @@ struct HeartsCreateSessionMessageData {
 
     const host::UUID& matchID() const;
 
-    friend bool operator==(const HeartsCreateSessionMessageData&, const HeartsCreateSessionMessageData&) = default;
+    friend bool operator==(const HeartsCreateSessionMessageData&,
+                           const HeartsCreateSessionMessageData&) = default;
 };
 
 // The one-line text form of the creation data.

@@ -11,7 +11,8 @@ HeartsConfigurationAnalyticsData HeartsGameConfiguration::analyticsData() const 
     return {*this};
 }
 
-HeartsGameConfiguration HeartsGameConfigurationUpdate::apply(const HeartsGameConfiguration& configuration) const {
+HeartsGameConfiguration
+HeartsGameConfigurationUpdate::apply(const HeartsGameConfiguration& configuration) const {
     HeartsGameConfiguration changed = configuration;
     if (const auto* change = std::get_if<ThemeChange>(&value)) {
         changed.theme = change->_0;

@@ -45,12 +45,17 @@ struct HeartsGameConfigurationUpdate {
 
     std::variant<ThemeChange, PlayerSlotsChange> value;
 
-    static HeartsGameConfigurationUpdate theme(cards::CardAssetDatabase::Theme theme) { return {ThemeChange{theme}}; }
-    static HeartsGameConfigurationUpdate playerSlots(std::int64_t count) { return {PlayerSlotsChange{count}}; }
+    static HeartsGameConfigurationUpdate theme(cards::CardAssetDatabase::Theme theme) {
+        return {ThemeChange{theme}};
+    }
+    static HeartsGameConfigurationUpdate playerSlots(std::int64_t count) {
+        return {PlayerSlotsChange{count}};
+    }
 
     HeartsGameConfiguration apply(const HeartsGameConfiguration& configuration) const;
 
-    friend bool operator==(const HeartsGameConfigurationUpdate&, const HeartsGameConfigurationUpdate&) = default;
+    friend bool operator==(const HeartsGameConfigurationUpdate&,
+                           const HeartsGameConfigurationUpdate&) = default;
 };
 
 // How a single press on a card acts: select it, or play it at once.
@@ -67,9 +72,9 @@ void decodeCoded(const host::Decoder& decoder, HeartsGameConfigurationUpdate& up
 } // namespace hearts
 
 // The theme, then the seat count.
-template <>
-struct std::hash<hearts::HeartsGameConfiguration> {
+template <> struct std::hash<hearts::HeartsGameConfiguration> {
     std::size_t operator()(const hearts::HeartsGameConfiguration& configuration) const noexcept {
-        return static_cast<std::size_t>(configuration.theme) * 31u + static_cast<std::size_t>(configuration.numberOfPlayerSlots());
+        return static_cast<std::size_t>(configuration.theme) * 31u +
+               static_cast<std::size_t>(configuration.numberOfPlayerSlots());
     }
 };

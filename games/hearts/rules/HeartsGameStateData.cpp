@@ -10,7 +10,8 @@ bool HeartsGameStateData::hasCompleteDeck() const {
     }
     std::array<bool, 52> seen{};
     for (const HeartsCodableCard& card : cards) {
-        const auto index = static_cast<std::size_t>(cards::caseIndex(card.suit) * 13 + cards::caseIndex(card.rank));
+        const auto index =
+            static_cast<std::size_t>(cards::caseIndex(card.suit) * 13 + cards::caseIndex(card.rank));
         if (seen[index]) {
             return false;
         }

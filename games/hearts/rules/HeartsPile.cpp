@@ -7,11 +7,16 @@ namespace hearts {
 namespace {
 const char* kindName(HeartsPile::Kind kind) {
     switch (kind) {
-    case HeartsPile::Kind::stock: return ".stock";
-    case HeartsPile::Kind::hand: return ".hand";
-    case HeartsPile::Kind::trade: return ".trade";
-    case HeartsPile::Kind::trick: return ".trick";
-    case HeartsPile::Kind::score: return ".score";
+    case HeartsPile::Kind::stock:
+        return ".stock";
+    case HeartsPile::Kind::hand:
+        return ".hand";
+    case HeartsPile::Kind::trade:
+        return ".trade";
+    case HeartsPile::Kind::trick:
+        return ".trick";
+    case HeartsPile::Kind::score:
+        return ".score";
     }
     return "";
 }

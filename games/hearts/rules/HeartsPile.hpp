@@ -65,8 +65,7 @@ std::string description(const HeartsPile& pile);
 std::string labelledDescription(const HeartsPile& pile);
 
 // The seats of seat piles, in list order.
-template <class Piles>
-std::vector<std::int64_t> seats(const Piles& piles) {
+template <class Piles> std::vector<std::int64_t> seats(const Piles& piles) {
     std::vector<std::int64_t> result;
     for (const HeartsPile& pile : piles) {
         result.push_back(pile.seat());
@@ -81,8 +80,7 @@ void decodeCoded(const host::Decoder& decoder, HeartsPile& pile);
 } // namespace hearts
 
 // Fed with the case number (stock 0 ... score 4) and, for seat piles, the seat.
-template <>
-struct std::hash<hearts::HeartsPile> {
+template <> struct std::hash<hearts::HeartsPile> {
     std::size_t operator()(const hearts::HeartsPile& pile) const noexcept {
         const auto kind = static_cast<std::size_t>(pile.kind);
         if (pile.isStock()) {

@@ -16,7 +16,8 @@ bool isTrickOrScore(const HeartsPile& pile) {
 }
 
 bool containsRankAndSuit(const HeartsFrozenCards& list, const RankAndSuit& card) {
-    return std::any_of(list.begin(), list.end(), [&](const HeartsFrozenCard& c) { return cards::rankAndSuit(c) == card; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const HeartsFrozenCard& c) { return cards::rankAndSuit(c) == card; });
 }
 
 std::int64_t lastTrickTakerOrSeatZero(const HeartsScoreLedger& ledger) {
@@ -66,11 +67,16 @@ std::optional<std::int64_t> commonHandSeat(const HeartsFrozenCards& picked) {
 
 TradeDirection HeartsRulesMarshall::tradeDirection(std::int64_t round) const {
     switch (round % 4) {
-    case 0: return TradeDirection::left;
-    case 1: return TradeDirection::right;
-    case 2: return TradeDirection::over;
-    case 3: return TradeDirection::none;
-    default: platform::fatalError("there can only be four states here");
+    case 0:
+        return TradeDirection::left;
+    case 1:
+        return TradeDirection::right;
+    case 2:
+        return TradeDirection::over;
+    case 3:
+        return TradeDirection::none;
+    default:
+        platform::fatalError("there can only be four states here");
     }
 }
 
@@ -87,14 +93,19 @@ bool HeartsRulesMarshall::isTradingComplete(const HeartsScoreLedger& ledger) con
     return true;
 }
 
-std::optional<HeartsPile> HeartsRulesMarshall::tradeDestination(const HeartsPile& tradePile, const HeartsFrozenCards&,
+std::optional<HeartsPile> HeartsRulesMarshall::tradeDestination(const HeartsPile& tradePile,
+                                                                const HeartsFrozenCards&,
                                                                 const HeartsScoreLedger& ledger) const {
     const std::int64_t seat = tradePile.seat();
     switch (tradeDirection(ledger.currentRound().round)) {
-    case TradeDirection::left: return HeartsPile::hand(seatModulo(seat + 1));
-    case TradeDirection::right: return HeartsPile::hand(seatModulo(seat - 1));
-    case TradeDirection::over: return HeartsPile::hand(seatModulo(seat + 2));
-    case TradeDirection::none: return std::nullopt;
+    case TradeDirection::left:
+        return HeartsPile::hand(seatModulo(seat + 1));
+    case TradeDirection::right:
+        return HeartsPile::hand(seatModulo(seat - 1));
+    case TradeDirection::over:
+        return HeartsPile::hand(seatModulo(seat + 2));
+    case TradeDirection::none:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -104,11 +115,13 @@ bool HeartsRulesMarshall::hasOpeningLeadBeenMade(const HeartsFrozenCards& cards)
 }
 
 bool HeartsRulesMarshall::areHeartsBroken(const HeartsFrozenCards& cards) const {
-    return std::any_of(cards.begin(), cards.end(),
-                       [](const HeartsFrozenCard& c) { return c.suit == Suit::hearts && isTrickOrScore(c.pile); });
+    return std::any_of(cards.begin(), cards.end(), [](const HeartsFrozenCard& c) {
+        return c.suit == Suit::hearts && isTrickOrScore(c.pile);
+    });
 }
 
-std::int64_t HeartsRulesMarshall::trickLeader(const HeartsFrozenCards& cards, const HeartsScoreLedger& ledger) const {
+std::int64_t HeartsRulesMarshall::trickLeader(const HeartsFrozenCards& cards,
+                                              const HeartsScoreLedger& ledger) const {
     const HeartsPile& openingPile = cards::cardForRankAndSuit(cards, openingCard).pile;
     if (openingPile.isHand() || openingPile.isTrick()) {
         return openingPile.seat();
@@ -116,7 +129,8 @@ std::int64_t HeartsRulesMarshall::trickLeader(const HeartsFrozenCards& cards, co
     return lastTrickTakerOrSeatZero(ledger);
 }
 
-std::int64_t HeartsRulesMarshall::seatToPlay(const HeartsFrozenCards& cards, const HeartsScoreLedger& ledger) const {
+std::int64_t HeartsRulesMarshall::seatToPlay(const HeartsFrozenCards& cards,
+                                             const HeartsScoreLedger& ledger) const {
     const std::int64_t leader = trickLeader(cards, ledger);
     for (std::int64_t offset = 0; offset < numberOfSeats; ++offset) {
         const std::int64_t seat = seatModulo(leader + offset);
@@ -127,7 +141,8 @@ std::int64_t HeartsRulesMarshall::seatToPlay(const HeartsFrozenCards& cards, con
     return lastTrickTakerOrSeatZero(ledger);
 }
 
-std::optional<Suit> HeartsRulesMarshall::ledSuit(const HeartsFrozenCards& cards, const HeartsScoreLedger& ledger) const {
+std::optional<Suit> HeartsRulesMarshall::ledSuit(const HeartsFrozenCards& cards,
+                                                 const HeartsScoreLedger& ledger) const {
     if (!hasOpeningLeadBeenMade(cards)) {
         return Suit::clubs;
     }
@@ -233,7 +248,8 @@ bool HeartsRulesMarshall::canPickUpCard(const HeartsFrozenCard& card, const Hear
     return canPickUpFrozenCards({card}, cards, ledger);
 }
 
-bool HeartsRulesMarshall::canPickUpFrozenCards(const HeartsFrozenCards& picked, const HeartsFrozenCards& cards,
+bool HeartsRulesMarshall::canPickUpFrozenCards(const HeartsFrozenCards& picked,
+                                               const HeartsFrozenCards& cards,
                                                const HeartsScoreLedger& ledger) const {
     const auto seat = commonHandSeat(picked);
     if (!seat) {
@@ -251,7 +267,8 @@ bool HeartsRulesMarshall::canPickUpFrozenCards(const HeartsFrozenCards& picked, 
     return static_cast<std::int64_t>(pileSize(cards, HeartsPile::trade(*seat))) < cardsPerTrade;
 }
 
-std::int64_t HeartsRulesMarshall::trickWinner(const HeartsFrozenCards& cards, const HeartsScoreLedger& ledger) const {
+std::int64_t HeartsRulesMarshall::trickWinner(const HeartsFrozenCards& cards,
+                                              const HeartsScoreLedger& ledger) const {
     const auto led = ledSuit(cards, ledger);
     if (!led) {
         platform::fatalError("the trick is not won yet");
@@ -260,8 +277,8 @@ std::int64_t HeartsRulesMarshall::trickWinner(const HeartsFrozenCards& cards, co
     std::int64_t bestSeat = 0;
     for (const HeartsPile& pile : HeartsPile::allTricks()) {
         const HeartsFrozenCards inPile = cards::cardsInPile(cards, pile);
-        const bool hasLedSuit =
-            std::any_of(inPile.begin(), inPile.end(), [&](const HeartsFrozenCard& c) { return c.suit == *led; });
+        const bool hasLedSuit = std::any_of(inPile.begin(), inPile.end(),
+                                            [&](const HeartsFrozenCard& c) { return c.suit == *led; });
         if (!hasLedSuit) {
             continue;
         }

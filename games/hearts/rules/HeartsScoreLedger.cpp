@@ -42,21 +42,18 @@ std::string joinedCards(const std::vector<RankAndSuit>& cards) {
     return text;
 }
 
-template <class Entry>
-std::string entryText(const char* typeName, const Entry& entry) {
-    return std::string(typeName) + "(seat: " + std::to_string(entry.seat) + ", cards: [" + joinedCards(entry.cards) +
-           "])";
+template <class Entry> std::string entryText(const char* typeName, const Entry& entry) {
+    return std::string(typeName) + "(seat: " + std::to_string(entry.seat) + ", cards: [" +
+           joinedCards(entry.cards) + "])";
 }
 
-template <class Entry>
-void encodeEntry(host::Encoder& encoder, const Entry& entry) {
+template <class Entry> void encodeEntry(host::Encoder& encoder, const Entry& entry) {
     auto container = encoder.keyed();
     container.encode("seat", entry.seat);
     container.encode("cards", entry.cards);
 }
 
-template <class Entry>
-void decodeEntry(const host::Decoder& decoder, Entry& entry) {
+template <class Entry> void decodeEntry(const host::Decoder& decoder, Entry& entry) {
     const auto container = decoder.keyed();
     entry.seat = container.decode<std::int64_t>("seat");
     if (entry.seat < 0 || entry.seat >= numberOfSeats) {
@@ -105,7 +102,8 @@ std::int64_t HeartsScoreLedger::Round::pointsTaken(std::int64_t seat) const {
 
 bool HeartsScoreLedger::Round::didPickupQueenOfSpades(std::int64_t seat) const {
     const auto taken = cardsTaken(seat);
-    return std::find(taken.begin(), taken.end(), RankAndSuit{cards::Rank::queen, cards::Suit::spades}) != taken.end();
+    return std::find(taken.begin(), taken.end(), RankAndSuit{cards::Rank::queen, cards::Suit::spades}) !=
+           taken.end();
 }
 
 std::int64_t HeartsScoreLedger::Round::score(std::int64_t seat) const {
@@ -125,7 +123,8 @@ std::int64_t HeartsScoreLedger::Round::score(std::int64_t seat) const {
 }
 
 std::int64_t HeartsScoreLedger::Round::tricksTaken(std::int64_t seat) const {
-    return std::count_if(tricks.begin(), tricks.end(), [seat](const LedgerTrickEntry& e) { return e.seat == seat; });
+    return std::count_if(tricks.begin(), tricks.end(),
+                         [seat](const LedgerTrickEntry& e) { return e.seat == seat; });
 }
 
 bool HeartsScoreLedger::Round::isComplete() const {

@@ -36,7 +36,8 @@ struct HeartsStateUpdateMessageData {
 
     std::variant<move, drop, pickup, cancelPickup> value;
 
-    friend bool operator==(const HeartsStateUpdateMessageData&, const HeartsStateUpdateMessageData&) = default;
+    friend bool operator==(const HeartsStateUpdateMessageData&,
+                           const HeartsStateUpdateMessageData&) = default;
 };
 
 HOST_CODABLE(HeartsStateUpdateMessageData::move, cards, toPile)

@@ -39,14 +39,12 @@ std::int64_t nextRoundSeed(const std::vector<cards::RankAndSuit>& stockBottomFir
 // The magnitude of a 64-bit pattern read as a signed integer, in unsigned arithmetic.
 std::int64_t seedMagnitude(std::uint64_t pattern);
 
-template <HeartsTableCard E>
-std::int64_t nextRoundSeed(const std::vector<E>& cards) {
+template <HeartsTableCard E> std::int64_t nextRoundSeed(const std::vector<E>& cards) {
     return nextRoundSeed(cards::rankAndSuits(cards::cardsInPile(cards, HeartsPile::stock())));
 }
 
 // Renumbers a hand 0, 1, 2 ... in hand order.
-template <HeartsTableCard E>
-void sortIntoHandOrder(std::vector<E>& cards, const HeartsPile& hand) {
+template <HeartsTableCard E> void sortIntoHandOrder(std::vector<E>& cards, const HeartsPile& hand) {
     std::vector<std::size_t> members;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (cards::cardOf(cards[i]).pile == hand) {
@@ -63,8 +61,7 @@ void sortIntoHandOrder(std::vector<E>& cards, const HeartsPile& hand) {
     }
 }
 
-template <HeartsTableCard E>
-void sortAllHands(std::vector<E>& cards) {
+template <HeartsTableCard E> void sortAllHands(std::vector<E>& cards) {
     for (const HeartsPile& hand : HeartsPile::allHands()) {
         sortIntoHandOrder(cards, hand);
     }
@@ -73,8 +70,7 @@ void sortAllHands(std::vector<E>& cards) {
 // Gathers every card face down in the stock in an order fixed by the seed, so that every device
 // shuffles the same deck from the same seed. The shuffle is the shared seeded Fisher-Yates over
 // the list's order; the last card of the shuffled order is the top of the stock.
-template <HeartsTableCard E>
-void shuffleDeck(std::vector<E>& cards, std::int64_t seed) {
+template <HeartsTableCard E> void shuffleDeck(std::vector<E>& cards, std::int64_t seed) {
     platform::SeededRandomNumberGenerator generator(seed);
     std::vector<std::size_t> order(cards.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -89,8 +85,7 @@ void shuffleDeck(std::vector<E>& cards, std::int64_t seed) {
 
 // Deals the stock round the table from its top, seat 0 first, face up, then sorts every hand.
 // Returns the dealt cards in dealing order.
-template <HeartsTableCard E>
-std::vector<cards::RankAndSuit> deal(std::vector<E>& cards) {
+template <HeartsTableCard E> std::vector<cards::RankAndSuit> deal(std::vector<E>& cards) {
     std::vector<cards::RankAndSuit> dealt;
     const std::size_t rounds = cards.size() / HeartsPile::allHands().size();
     for (std::size_t round = 0; round < rounds; ++round) {
@@ -111,7 +106,8 @@ std::vector<cards::RankAndSuit> deal(std::vector<E>& cards) {
 // Puts cards onto a pile one after the other, in the given order: face down on a trade pile,
 // face up anywhere else.
 template <HeartsTableCard E>
-void placeOnPile(std::vector<E>& cards, const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+void placeOnPile(std::vector<E>& cards, const std::vector<cards::RankAndSuit>& moving,
+                 const HeartsPile& pile) {
     const cards::Face face = pile.isTrade() ? cards::Face::down : cards::Face::up;
     for (const cards::RankAndSuit& card : moving) {
         cards::moveCardToTopByRankAndSuitWithFace(cards, card, pile, face);
@@ -140,13 +136,13 @@ std::vector<cards::RankAndSuit> executeTrade(std::vector<E>& cards, const Hearts
 
 // A complete trick goes face down to its winner's score pile and is recorded in the ledger.
 // Returns the winner.
-template <HeartsTableCard E>
-std::int64_t collectTrick(std::vector<E>& cards, HeartsScoreLedger& ledger) {
+template <HeartsTableCard E> std::int64_t collectTrick(std::vector<E>& cards, HeartsScoreLedger& ledger) {
     const std::int64_t winner = HeartsRulesMarshall{}.trickWinner(cards::frozenCards(cards), ledger);
     std::vector<cards::RankAndSuit> taken;
     for (const HeartsPile& trick : HeartsPile::allTricks()) {
         for (const cards::RankAndSuit& card : cards::rankAndSuits(cards::cardsInPile(cards, trick))) {
-            cards::moveCardToTopByRankAndSuitWithFace(cards, card, HeartsPile::score(winner), cards::Face::down);
+            cards::moveCardToTopByRankAndSuitWithFace(cards, card, HeartsPile::score(winner),
+                                                      cards::Face::down);
             taken.push_back(card);
         }
     }
@@ -156,8 +152,7 @@ std::int64_t collectTrick(std::vector<E>& cards, HeartsScoreLedger& ledger) {
 
 // At a round's end: every card outside the stock, pile by pile in HeartsPile::allPiles order and
 // each pile bottom first, goes face down onto the stock, which is then numbered 0, 1, 2 ...
-template <HeartsTableCard E>
-void gatherToStock(std::vector<E>& cards) {
+template <HeartsTableCard E> void gatherToStock(std::vector<E>& cards) {
     for (const HeartsPile& pile : HeartsPile::allPiles()) {
         if (pile.isStock()) {
             continue;

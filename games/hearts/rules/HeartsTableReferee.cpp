@@ -9,8 +9,8 @@ namespace hearts {
 
 namespace {
 std::size_t countIn(const std::vector<HeartsCodableCard>& cards, bool (HeartsPile::*kind)() const) {
-    return static_cast<std::size_t>(
-        std::count_if(cards.begin(), cards.end(), [&](const HeartsCodableCard& c) { return (c.pile.*kind)(); }));
+    return static_cast<std::size_t>(std::count_if(
+        cards.begin(), cards.end(), [&](const HeartsCodableCard& c) { return (c.pile.*kind)(); }));
 }
 } // namespace
 
@@ -30,7 +30,8 @@ bool HeartsTableReferee::drop(const std::vector<cards::RankAndSuit>& moving, con
     }
     const HeartsFrozenCards table = frozen();
     const HeartsFrozenCards picked = cards::cardsForRankAndSuits(table, moving);
-    if (!rules_.canPickUpFrozenCards(picked, table, ledger_) || !rules_.canDrop(picked, pile, table, ledger_)) {
+    if (!rules_.canPickUpFrozenCards(picked, table, ledger_) ||
+        !rules_.canDrop(picked, pile, table, ledger_)) {
         return false;
     }
     placeOnPile(cards_, moving, pile);

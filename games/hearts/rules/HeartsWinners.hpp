@@ -26,7 +26,8 @@ inline std::vector<std::int64_t> winningSeats(const std::vector<std::int64_t>& t
 // A seat's place by the same rule (0 is first): the number of seats with a strictly lower
 // total, so tied seats share a place and every winner is in place 0.
 inline std::int64_t placement(const std::vector<std::int64_t>& totals, std::size_t seat) {
-    return std::count_if(totals.begin(), totals.end(), [&](std::int64_t total) { return total < totals.at(seat); });
+    return std::count_if(totals.begin(), totals.end(),
+                         [&](std::int64_t total) { return total < totals.at(seat); });
 }
 
 } // namespace hearts

@@ -61,8 +61,10 @@ constexpr const char* createRoundsWithoutId = R"(CREATE TABLE "heartsRounds_with
 // the ordered copy replace earlier ones) instead of failing the migration and the whole database.
 constexpr const char* copyRounds =
     "INSERT OR REPLACE INTO heartsRounds_without_id (matchId, playerSlot, roundNumber, createdAt, updatedAt, "
-    "numberOfPoints, handsTaken, shootTheMoon, completed)\nSELECT matchId, playerSlot, roundNumber, createdAt, "
-    "updatedAt, numberOfPoints, handsTaken, shootTheMoon, completed\nFROM heartsRounds ORDER BY updatedAt, rowid;";
+    "numberOfPoints, handsTaken, shootTheMoon, completed)\nSELECT matchId, playerSlot, roundNumber, "
+    "createdAt, "
+    "updatedAt, numberOfPoints, handsTaken, shootTheMoon, completed\nFROM heartsRounds ORDER BY updatedAt, "
+    "rowid;";
 
 constexpr const char* createPlayersWithoutId = R"(CREATE TABLE "heartsPlayers_without_id" (
     "playerSlot" INTEGER NOT NULL,
@@ -75,11 +77,13 @@ constexpr const char* createPlayersWithoutId = R"(CREATE TABLE "heartsPlayers_wi
 
 constexpr const char* copyPlayers =
     "INSERT OR REPLACE INTO heartsPlayers_without_id (playerSlot, matchId, createdAt, updatedAt, playerType, "
-    "difficulty)\nSELECT playerSlot, matchId, createdAt, updatedAt, playerType, difficulty\nFROM heartsPlayers "
+    "difficulty)\nSELECT playerSlot, matchId, createdAt, updatedAt, playerType, difficulty\nFROM "
+    "heartsPlayers "
     "ORDER BY updatedAt, rowid;";
 
 // Upserts: every column but the key and `createdAt` takes the new value.
-constexpr const char* upsertMatch = R"(INSERT INTO "heartsMatches" ("id", "createdAt", "updatedAt", "completed")
+constexpr const char* upsertMatch =
+    R"(INSERT INTO "heartsMatches" ("id", "createdAt", "updatedAt", "completed")
     VALUES (?, ?, ?, ?)
     ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "completed" = excluded."completed")";
 
@@ -102,8 +106,8 @@ constexpr const char* upsertRound = R"(INSERT INTO "heartsRounds"
 
 // Runs a figure's work in one read; no database or any failure gives nothing.
 template <typename Work>
-auto readFigure(const platform::AppDatabase& database, Work&& work) -> std::optional<decltype(work(
-                                                                         std::declval<host::Database&>()))> {
+auto readFigure(const platform::AppDatabase& database, Work&& work)
+    -> std::optional<decltype(work(std::declval<host::Database&>()))> {
     if (!database.dbQueue) {
         return std::nullopt;
     }
@@ -120,7 +124,8 @@ std::int64_t count(host::Database& db, std::string_view sql, const host::SqlArgu
 }
 
 // Seat to match total, every seat with round rows (bots and remote players included).
-std::vector<std::pair<std::int64_t, std::int64_t>> matchTotals(host::Database& db, const std::string& matchId) {
+std::vector<std::pair<std::int64_t, std::int64_t>> matchTotals(host::Database& db,
+                                                               const std::string& matchId) {
     std::vector<std::pair<std::int64_t, std::int64_t>> totals;
     for (const host::Row& row : db.fetchAll(R"(SELECT "playerSlot", SUM("numberOfPoints") AS "totalPoints"
         FROM "heartsRounds" WHERE "matchId" = ? GROUP BY "playerSlot")",
@@ -187,21 +192,23 @@ std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& da
 } // namespace
 
 void HeartsDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create Hearts Matches", [](host::Database& db) { db.execute(createMatches); });
+    migrator.registerMigration("Create Hearts Matches",
+                               [](host::Database& db) { db.execute(createMatches); });
     migrator.registerMigration("Create Hearts Players Result",
                                [](host::Database& db) { db.execute(createPlayersWithId); });
-    migrator.registerMigration("Create Hearts Round Result", [](host::Database& db) { db.execute(createRoundsWithId); });
-    migrator.registerMigration("2025-05-26 remove player and round id and make it a composite primary key",
-                               [](host::Database& db) {
-                                   db.execute(createRoundsWithoutId);
-                                   db.execute(copyRounds);
-                                   db.execute(R"(ALTER TABLE "heartsRounds" RENAME TO "heartsRounds_with_id")");
-                                   db.execute(R"(ALTER TABLE "heartsRounds_without_id" RENAME TO "heartsRounds")");
-                                   db.execute(createPlayersWithoutId);
-                                   db.execute(copyPlayers);
-                                   db.execute(R"(ALTER TABLE "heartsPlayers" RENAME TO "heartsPlayers_with_id")");
-                                   db.execute(R"(ALTER TABLE "heartsPlayers_without_id" RENAME TO "heartsPlayers")");
-                               });
+    migrator.registerMigration("Create Hearts Round Result",
+                               [](host::Database& db) { db.execute(createRoundsWithId); });
+    migrator.registerMigration(
+        "2025-05-26 remove player and round id and make it a composite primary key", [](host::Database& db) {
+            db.execute(createRoundsWithoutId);
+            db.execute(copyRounds);
+            db.execute(R"(ALTER TABLE "heartsRounds" RENAME TO "heartsRounds_with_id")");
+            db.execute(R"(ALTER TABLE "heartsRounds_without_id" RENAME TO "heartsRounds")");
+            db.execute(createPlayersWithoutId);
+            db.execute(copyPlayers);
+            db.execute(R"(ALTER TABLE "heartsPlayers" RENAME TO "heartsPlayers_with_id")");
+            db.execute(R"(ALTER TABLE "heartsPlayers_without_id" RENAME TO "heartsPlayers")");
+        });
     migrator.registerMigration("2025-05-28 remove difficulty from hearts", [](host::Database& db) {
         db.execute(R"(ALTER TABLE "heartsPlayers" DROP COLUMN "difficulty")");
     });
@@ -220,10 +227,10 @@ void HeartsDatabaseStatistics::recordMatch(const HeartsCreateSessionMessageData&
     updateDatabase(database, stats, occupants, running->matchID, isCompleted, Clock::now());
 }
 
-std::vector<HeartsRoundStatistics> HeartsDatabaseStatistics::getStatistics(const HeartsScoreLedger& ledger,
-                                                                           const std::vector<HeartsOccupant>& occupants,
-                                                                           const platform::AppDatabase& database,
-                                                                           const host::UUID& matchId) {
+std::vector<HeartsRoundStatistics>
+HeartsDatabaseStatistics::getStatistics(const HeartsScoreLedger& ledger,
+                                        const std::vector<HeartsOccupant>& occupants,
+                                        const platform::AppDatabase& database, const host::UUID& matchId) {
     if (database.dbQueue) {
         try {
             database.dbQueue->read([&](host::Database& db) {
@@ -240,8 +247,9 @@ std::vector<HeartsRoundStatistics> HeartsDatabaseStatistics::getStatistics(const
             continue;
         }
         for (const HeartsOccupant& occupant : occupants) {
-            stats.push_back({occupant.slot, round.round, round.score(occupant.slot), round.tricksTaken(occupant.slot),
-                             round.pointsTaken(occupant.slot) == 26, round.isComplete()});
+            stats.push_back({occupant.slot, round.round, round.score(occupant.slot),
+                             round.tricksTaken(occupant.slot), round.pointsTaken(occupant.slot) == 26,
+                             round.isComplete()});
         }
     }
     return stats;
@@ -266,10 +274,12 @@ void HeartsDatabaseStatistics::createMatch(const platform::AppDatabase& database
 
 void HeartsDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
                                               const std::vector<HeartsRoundStatistics>& stats,
-                                              const std::vector<HeartsOccupant>& occupants, const host::UUID& matchId,
-                                              bool isCompleted, Clock::time_point creationDate) {
+                                              const std::vector<HeartsOccupant>& occupants,
+                                              const host::UUID& matchId, bool isCompleted,
+                                              Clock::time_point creationDate) {
     const std::string id = matchId.uuidString();
-    std::cout << "-- is match completed: " << (isCompleted ? "true" : "false") << " -- Match Id: " << id << std::endl;
+    std::cout << "-- is match completed: " << (isCompleted ? "true" : "false") << " -- Match Id: " << id
+              << std::endl;
     try {
         createMatch(database, matchId, occupants, isCompleted, creationDate);
         log("created new match record in database");
@@ -370,8 +380,8 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::highestScore(const platfor
     return *std::max_element(totals->begin(), totals->end());
 }
 
-std::optional<std::int64_t> HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& database,
-                                                                          std::int64_t place) {
+std::optional<std::int64_t>
+HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& database, std::int64_t place) {
     return readFigure(database, [place](host::Database& db) {
         std::int64_t matches = 0;
         for (const host::UUID& id : completedMatchIds(db)) {
@@ -383,40 +393,45 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::matchesAtPlacement(const p
     });
 }
 
-std::optional<std::int64_t> HeartsDatabaseStatistics::shootTheMoonCount(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
+std::optional<std::int64_t>
+HeartsDatabaseStatistics::shootTheMoonCount(const platform::AppDatabase& database) {
+    return sumOverLocalSeatRows(database,
+                                [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+                                    return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
             WHERE "playerSlot" = ? AND "matchId" = ? AND "shootTheMoon" = 1)",
-                     {slot, matchId});
-    });
+                                                 {slot, matchId});
+                                });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsPlayed(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
+    return sumOverLocalSeatRows(database,
+                                [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+                                    return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
             WHERE "playerSlot" = ? AND "matchId" = ? AND "completed" = 1)",
-                     {slot, matchId});
-    });
+                                                 {slot, matchId});
+                                });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsWon(const platform::AppDatabase& database) {
     // A completed round is won by every seat with the round's lowest points.
-    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds" AS r
+    return sumOverLocalSeatRows(database,
+                                [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+                                    return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds" AS r
             WHERE r."matchId" = ? AND r."playerSlot" = ? AND r."completed" = 1
               AND r."numberOfPoints" = (SELECT MIN(o."numberOfPoints") FROM "heartsRounds" AS o
                   WHERE o."matchId" = r."matchId" AND o."roundNumber" = r."roundNumber" AND o."completed" = 1))",
-                     {matchId, slot});
-    });
+                                                 {matchId, slot});
+                                });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::totalHandsTaken(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-        const auto row = db.fetchOne(R"(SELECT SUM("handsTaken") AS "total" FROM "heartsRounds"
+    return sumOverLocalSeatRows(
+        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+            const auto row = db.fetchOne(R"(SELECT SUM("handsTaken") AS "total" FROM "heartsRounds"
             WHERE "matchId" = ? AND "completed" = 1 AND "playerSlot" = ? LIMIT 1)",
-                                     {matchId, slot});
-        return row ? row->get<std::optional<std::int64_t>>("total").value_or(0) : 0;
-    });
+                                         {matchId, slot});
+            return row ? row->get<std::optional<std::int64_t>>("total").value_or(0) : 0;
+        });
 }
 
 } // namespace hearts

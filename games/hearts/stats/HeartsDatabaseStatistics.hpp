@@ -54,8 +54,9 @@ struct HeartsDatabaseStatistics {
 
     // Records a running match; seats in seat order, each answering its occupant text.
     template <typename SeatType>
-    static host::Task<void> updateStatistics(HeartsCreateSessionMessageData creationData, HeartsGameConfiguration,
-                                             std::vector<SeatType> playerSlots, platform::AppDatabase database) {
+    static host::Task<void> updateStatistics(HeartsCreateSessionMessageData creationData,
+                                             HeartsGameConfiguration, std::vector<SeatType> playerSlots,
+                                             platform::AppDatabase database) {
         std::vector<HeartsOccupant> occupants;
         for (std::size_t i = 0; i < playerSlots.size(); ++i) {
             occupants.push_back({playerSlots[i].analyticsName(), static_cast<std::int64_t>(i)});
@@ -66,16 +67,18 @@ struct HeartsDatabaseStatistics {
 
     // The body of updateStatistics: only a running match is recorded.
     static void recordMatch(const HeartsCreateSessionMessageData& creationData,
-                            const std::vector<HeartsOccupant>& occupants, const platform::AppDatabase& database);
+                            const std::vector<HeartsOccupant>& occupants,
+                            const platform::AppDatabase& database);
 
     // Per round that has a trade or a trick, one entry per seat, round-major; empty when the
     // stored rounds cannot be read.
     static std::vector<HeartsRoundStatistics> getStatistics(const HeartsScoreLedger& ledger,
-                                                             const std::vector<HeartsOccupant>& occupants,
-                                                             const platform::AppDatabase& database,
-                                                             const host::UUID& matchId);
+                                                            const std::vector<HeartsOccupant>& occupants,
+                                                            const platform::AppDatabase& database,
+                                                            const host::UUID& matchId);
 
-    static void updateDatabase(const platform::AppDatabase& database, const std::vector<HeartsRoundStatistics>& stats,
+    static void updateDatabase(const platform::AppDatabase& database,
+                               const std::vector<HeartsRoundStatistics>& stats,
                                const std::vector<HeartsOccupant>& occupants, const host::UUID& matchId,
                                bool isCompleted, Clock::time_point creationDate);
 
@@ -92,7 +95,8 @@ struct HeartsDatabaseStatistics {
     static std::optional<std::int64_t> lowestScore(const platform::AppDatabase& database);
     static std::optional<std::int64_t> highestScore(const platform::AppDatabase& database);
     // Matches finished in this place (0 is first).
-    static std::optional<std::int64_t> matchesAtPlacement(const platform::AppDatabase& database, std::int64_t place);
+    static std::optional<std::int64_t> matchesAtPlacement(const platform::AppDatabase& database,
+                                                          std::int64_t place);
     static std::optional<std::int64_t> shootTheMoonCount(const platform::AppDatabase& database);
     static std::optional<std::int64_t> roundsPlayed(const platform::AppDatabase& database);
     static std::optional<std::int64_t> roundsWon(const platform::AppDatabase& database);

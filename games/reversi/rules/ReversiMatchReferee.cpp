@@ -88,6 +88,26 @@ std::optional<std::string> ReversiMatchReferee::refusalToPass(int seat) const {
     return std::nullopt;
 }
 
+std::optional<std::string> ReversiMatchReferee::refusalOf(const ReversiStateUpdateMessageData& update) const {
+    auto seatRefusal = [](std::int64_t seat) -> std::optional<std::string> {
+        if (seat < 0 || seat > 1)
+            return "seat " + std::to_string(seat) + " out of range";
+        return std::nullopt;
+    };
+    if (const auto* place = std::get_if<ReversiStateUpdateMessageData::placeDisk>(&update.value)) {
+        if (auto refusal = seatRefusal(place->seat))
+            return refusal;
+        if (place->tileIndex < 0 || place->tileIndex >= tileCount) {
+            return "tile " + std::to_string(place->tileIndex) + " out of range";
+        }
+        return refusalToPlace(static_cast<int>(place->seat), static_cast<int>(place->tileIndex));
+    }
+    const auto& pass = std::get<ReversiStateUpdateMessageData::pass>(update.value);
+    if (auto refusal = seatRefusal(pass.seat))
+        return refusal;
+    return refusalToPass(static_cast<int>(pass.seat));
+}
+
 std::vector<int> ReversiMatchReferee::place(int seat, int tileIndex) {
     std::vector<int> flips = ruleKeeper_.applyMove(seat, tileIndex);
     seatToMove_ = nextSeat(seat);

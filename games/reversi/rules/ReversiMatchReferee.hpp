@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/reversi/rules/PlayerMoveData.hpp"
+#include "games/reversi/rules/ReversiMessages.hpp"
 #include "games/reversi/rules/RuleKeeper.hpp"
 
 #include <memory>
@@ -37,6 +38,10 @@ public:
     std::optional<std::string> refusalToPlace(int seat, int tileIndex) const;
     // Why `seat` may not pass now, or nothing when it must (it has no possible move).
     std::optional<std::string> refusalToPass(int seat) const;
+
+    // Why a requested or executed update may not be applied now, or nothing when it may.
+    // Seats and tiles from a peer are checked in their full 64-bit range before use.
+    std::optional<std::string> refusalOf(const ReversiStateUpdateMessageData& update) const;
 
     // Carry out a move already judged legal; returns the flipped tiles.
     std::vector<int> place(int seat, int tileIndex);

@@ -24,8 +24,7 @@ public:
     std::size_t index(std::size_t count) override { return pop(indices, std::size_t{0}) % count; }
 
 private:
-    template <class T>
-    static T pop(std::deque<T>& queue, T fallback) {
+    template <class T> static T pop(std::deque<T>& queue, T fallback) {
         if (queue.empty()) {
             return fallback;
         }
@@ -43,7 +42,8 @@ const RankAndSuit kingSpades = card(Rank::king, Suit::spades);
 TEST(HeartsBot, HardPassesTheDangerousSpadesFirst) {
     ScriptedRandom random;
     const HeartsBot bot(random);
-    auto table = TableBuilder().put({kingSpades, queenSpades, aceSpades}, HeartsPile::hand(1)).fillHands().frozen();
+    auto table =
+        TableBuilder().put({kingSpades, queenSpades, aceSpades}, HeartsPile::hand(1)).fillHands().frozen();
     const auto move = bot.nextMove(1, Difficulty::hard(), HeartsScoreLedger(), table);
     ASSERT_TRUE(move);
     EXPECT_EQ(move->cards, (std::vector{queenSpades, aceSpades, kingSpades}));
@@ -55,13 +55,14 @@ TEST(HeartsBot, HardDepletesItsShortestSuit) {
     const HeartsBot bot(random);
     TableBuilder builder;
     builder.put({card(Rank::five, Suit::clubs), card(Rank::jack, Suit::clubs)}, HeartsPile::hand(0));
-    builder.put({card(Rank::three, Suit::diamonds), card(Rank::queen, Suit::diamonds), card(Rank::nine, Suit::diamonds)},
+    builder.put({card(Rank::three, Suit::diamonds), card(Rank::queen, Suit::diamonds),
+                 card(Rank::nine, Suit::diamonds)},
                 HeartsPile::hand(0));
-    builder.put({card(Rank::two, Suit::hearts), card(Rank::three, Suit::hearts), card(Rank::four, Suit::hearts),
-                 card(Rank::five, Suit::hearts)},
+    builder.put({card(Rank::two, Suit::hearts), card(Rank::three, Suit::hearts),
+                 card(Rank::four, Suit::hearts), card(Rank::five, Suit::hearts)},
                 HeartsPile::hand(0));
-    builder.put({card(Rank::two, Suit::spades), card(Rank::three, Suit::spades), card(Rank::four, Suit::spades),
-                 card(Rank::five, Suit::spades)},
+    builder.put({card(Rank::two, Suit::spades), card(Rank::three, Suit::spades),
+                 card(Rank::four, Suit::spades), card(Rank::five, Suit::spades)},
                 HeartsPile::hand(0));
     const auto move = bot.nextMove(0, Difficulty::hard(), HeartsScoreLedger(), builder.fillHands(1).frozen());
     ASSERT_TRUE(move);
@@ -101,7 +102,8 @@ TEST(HeartsBot, ASeatTakenOverMidPassCompletesItsPass) {
     ASSERT_TRUE(move);
     EXPECT_EQ(move->cards.size(), 2u);
     EXPECT_TRUE(table.drop(move->cards, move->to));
-    EXPECT_FALSE(bot.nextMove(0, Difficulty::easy(), table.ledger(), table.frozen())) << "the pass is complete";
+    EXPECT_FALSE(bot.nextMove(0, Difficulty::easy(), table.ledger(), table.frozen()))
+        << "the pass is complete";
 }
 
 TEST(HeartsBot, WhenThereIsNothingToDo) {
@@ -167,8 +169,9 @@ TEST(HeartsBot, HardFollowsWithItsLowestCardOfTheLedSuit) {
     TableBuilder builder;
     builder.put(twoClubs, HeartsPile::score(3));
     builder.put(card(Rank::eight, Suit::diamonds), HeartsPile::trick(3));
-    builder.put({card(Rank::king, Suit::diamonds), card(Rank::four, Suit::diamonds), card(Rank::ace, Suit::hearts)},
-                HeartsPile::hand(0));
+    builder.put(
+        {card(Rank::king, Suit::diamonds), card(Rank::four, Suit::diamonds), card(Rank::ace, Suit::hearts)},
+        HeartsPile::hand(0));
     auto ledger = ledgerAtRound(3);
     ledger.record(3, {twoClubs});
     ScriptedRandom random;
@@ -182,14 +185,16 @@ TEST(HeartsBotCalculator, AnswersOnlyForARunningGame) {
     const HeartsBotCalculator calculator(HeartsGameConfiguration{}, random);
     HeartsTableReferee table(4);
     const auto state = table.state();
-    const HeartsCreateSessionMessageData running{HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}};
+    const HeartsCreateSessionMessageData running{
+        HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}};
     const auto answer = calculator.decide(table.seatsToAct().front(), running, Difficulty::hard());
     ASSERT_FALSE(answer.isPass());
     const auto* move = std::get_if<HeartsStateUpdateMessageData::move>(&answer.data()->value);
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->cards.size(), 3u);
 
-    EXPECT_TRUE(calculator.decide(0, HeartsCreateSessionMessageData::makeNewGame(), Difficulty::hard()).isPass());
+    EXPECT_TRUE(
+        calculator.decide(0, HeartsCreateSessionMessageData::makeNewGame(), Difficulty::hard()).isPass());
     EXPECT_TRUE(calculator.decide(7, running, Difficulty::hard()).isPass()) << "no such seat";
     HeartsCreateSessionMessageData broken = running;
     std::get<HeartsCreateSessionMessageData::runningGame>(broken.value).state.cards.pop_back();
@@ -204,14 +209,16 @@ TEST(HeartsBotCalculator, ThinksHalfASecondAndPassesWhenCancelled) {
     const HeartsCreateSessionMessageData running{
         HeartsCreateSessionMessageData::runningGame{host::UUID::random(), table.state()}};
 
-    auto answered = host::spawn([calculator, running] { return calculator->computeMove(0, running, Difficulty::easy()); });
+    auto answered = host::spawn(
+        [calculator, running] { return calculator->computeMove(0, running, Difficulty::easy()); });
     loop.advance(0.4);
     EXPECT_FALSE(answered.isFinished());
     loop.advance(0.1);
     ASSERT_TRUE(answered.isFinished());
     EXPECT_FALSE(answered.get().isPass());
 
-    auto cancelled = host::spawn([calculator, running] { return calculator->computeMove(0, running, Difficulty::easy()); });
+    auto cancelled = host::spawn(
+        [calculator, running] { return calculator->computeMove(0, running, Difficulty::easy()); });
     loop.advance(0.2);
     cancelled.cancel();
     loop.runUntilIdle();

@@ -12,11 +12,13 @@ using Theme = cards::CardAssetDatabase::Theme;
 TEST(HeartsConfiguration, StoresOnlyTheTheme) {
     const HeartsGameConfiguration configuration{Theme::artsy};
     EXPECT_EQ(host::encodeJson(configuration), R"({"theme":{"artsy":{}}})");
-    const auto decoded = host::decodeJson<HeartsGameConfiguration>(R"({"theme":{"artsy":{}},"numberOfPlayerSlots":2})");
+    const auto decoded =
+        host::decodeJson<HeartsGameConfiguration>(R"({"theme":{"artsy":{}},"numberOfPlayerSlots":2})");
     EXPECT_EQ(decoded.theme, Theme::artsy);
     EXPECT_EQ(decoded.numberOfPlayerSlots(), 4);
     EXPECT_EQ(decoded, configuration);
-    EXPECT_EQ(std::hash<HeartsGameConfiguration>{}(decoded), std::hash<HeartsGameConfiguration>{}(configuration));
+    EXPECT_EQ(std::hash<HeartsGameConfiguration>{}(decoded),
+              std::hash<HeartsGameConfiguration>{}(configuration));
     EXPECT_EQ(HeartsGameConfiguration{}.theme, Theme::thickBold);
 }
 
@@ -27,13 +29,16 @@ TEST(HeartsConfiguration, UpdatesKeepFourSeats) {
     EXPECT_EQ(slots.numberOfPlayerSlots(), 4);
     EXPECT_EQ(HeartsGameConfigurationUpdate::theme(Theme::bold).apply(configuration).theme, Theme::bold);
 
-    EXPECT_EQ(host::encodeJson(HeartsGameConfigurationUpdate::theme(Theme::bold)), R"({"theme":{"_0":{"bold":{}}}})");
+    EXPECT_EQ(host::encodeJson(HeartsGameConfigurationUpdate::theme(Theme::bold)),
+              R"({"theme":{"_0":{"bold":{}}}})");
     EXPECT_EQ(host::encodeJson(HeartsGameConfigurationUpdate::playerSlots(4)), R"({"playerSlots":{"_0":4}})");
-    for (const auto& update : {HeartsGameConfigurationUpdate::theme(Theme::classic), HeartsGameConfigurationUpdate::playerSlots(3)}) {
+    for (const auto& update : {HeartsGameConfigurationUpdate::theme(Theme::classic),
+                               HeartsGameConfigurationUpdate::playerSlots(3)}) {
         EXPECT_EQ(host::decodeJson<HeartsGameConfigurationUpdate>(host::encodeJson(update)), update);
     }
     try {
-        host::decodeJson<HeartsGameConfigurationUpdate>(R"({"theme":{"_0":{"bold":{}}},"playerSlots":{"_0":4}})");
+        host::decodeJson<HeartsGameConfigurationUpdate>(
+            R"({"theme":{"_0":{"bold":{}}},"playerSlots":{"_0":4}})");
         FAIL();
     } catch (const host::DecodingError& error) {
         EXPECT_EQ(error.debugDescription(), "Invalid number of keys found, expected one.");

@@ -31,8 +31,9 @@ TEST(HeartsCodableCard, WireFormAndTexts) {
     HeartsCodableCard inHand = queen;
     inHand.pile = HeartsPile::hand(2);
     EXPECT_EQ(description(inHand), "\u2660\uFE0FQ(.hand2)");
-    EXPECT_EQ(longDescription(inHand),
-              "HeartsCodableCard(suit: .spades, rank: .queen, pile: .hand(seat: 2), face: .up, sortOrder: 2)");
+    EXPECT_EQ(
+        longDescription(inHand),
+        "HeartsCodableCard(suit: .spades, rank: .queen, pile: .hand(seat: 2), face: .up, sortOrder: 2)");
     HeartsCodableCard moved = queen;
     moved.sortOrder = 3;
     EXPECT_NE(moved, queen);
@@ -47,8 +48,9 @@ TEST(HeartsCodableCard, BadPileIsRefusedAtThePilePath) {
         EXPECT_EQ(error.debugDescription(), "did not expect a value of 104");
         EXPECT_EQ(host::codingPathText(error.codingPath()), "pile");
     }
-    EXPECT_THROW(host::decodeJson<HeartsCodableCard>(R"({"suit":1,"rank":2,"pile":104,"face":true,"sortOrder":99})"),
-                 host::DecodingError);
+    EXPECT_THROW(
+        host::decodeJson<HeartsCodableCard>(R"({"suit":1,"rank":2,"pile":104,"face":true,"sortOrder":99})"),
+        host::DecodingError);
 }
 
 TEST(HeartsGameStateData, BuiltPileByPileWithPositions) {
@@ -65,14 +67,27 @@ TEST(HeartsGameStateData, BuiltPileByPileWithPositions) {
     EXPECT_EQ(host::decodeJson<HeartsGameStateData>(host::encodeJson(state)), state);
 
     const HeartsGameStateData empty{HeartsScoreLedger(), {}};
-    EXPECT_EQ(host::encodeJson(empty), R"({"ledger":{"rounds":[{"round":0,"tricks":[],"trades":[]}]},"cards":[]})");
+    EXPECT_EQ(host::encodeJson(empty),
+              R"({"ledger":{"rounds":[{"round":0,"tricks":[],"trades":[]}]},"cards":[]})");
     EXPECT_EQ(host::decodeJson<HeartsGameStateData>(host::encodeJson(empty)), empty);
     EXPECT_FALSE(empty.hasCompleteDeck());
 }
 
+TEST(HeartsGameStateData, HoldsItsOwnCopyOfTheLedger) {
+    TableBuilder builder;
+    builder.fillHands();
+    HeartsScoreLedger live;
+    const auto state = HeartsGameStateData::fromTable(live, builder.codable());
+    live.record(1, {card(Rank::queen, Suit::spades)});
+    live.finishRound();
+    EXPECT_TRUE(state.ledger.currentRound().tricks.empty());
+    EXPECT_EQ(state.ledger.rounds().size(), 1u);
+}
+
 TEST(HeartsMessages, CreationDataForms) {
     const Create newGame{Create::newGame{matchID, -5}};
-    EXPECT_EQ(host::encodeJson(newGame), R"({"newGame":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-5}})");
+    EXPECT_EQ(host::encodeJson(newGame),
+              R"({"newGame":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-5}})");
     EXPECT_EQ(host::decodeJson<Create>(host::encodeJson(newGame)), newGame);
     const Create restart{Create::restart{matchID, std::int64_t(0x8000000000000001ULL)}};
     EXPECT_EQ(host::decodeJson<Create>(host::encodeJson(restart)), restart);
@@ -81,21 +96,24 @@ TEST(HeartsMessages, CreationDataForms) {
     builder.fillHands();
     HeartsScoreLedger ledger;
     ledger.recordTraded(0, {card(Rank::two, Suit::clubs)});
-    const Create running{Create::runningGame{matchID, HeartsGameStateData::fromTable(ledger, builder.codable())}};
+    const Create running{
+        Create::runningGame{matchID, HeartsGameStateData::fromTable(ledger, builder.codable())}};
     EXPECT_EQ(host::decodeJson<Create>(host::encodeJson(running)), running);
     EXPECT_EQ(running.matchID(), matchID);
 }
 
 TEST(HeartsMessages, TheMostNegativeSeedIsRefused) {
-    for (const char* json : {R"({"newGame":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-9223372036854775808}})",
-                             R"({"restart":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-9223372036854775808}})"}) {
+    for (const char* json :
+         {R"({"newGame":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-9223372036854775808}})",
+          R"({"restart":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-9223372036854775808}})"}) {
         EXPECT_EQ(expectDecodingError([&] { host::decodeJson<Create>(json); }),
                   "did not expect a value of -9223372036854775808");
     }
 }
 
 TEST(HeartsMessages, CaseKeysMustBeExactlyOne) {
-    for (const char* json : {"{}", R"({"pickup":{"cards":[]},"drop":{"cards":[],"onPile":0}})", R"({"jump":{}})"}) {
+    for (const char* json :
+         {"{}", R"({"pickup":{"cards":[]},"drop":{"cards":[],"onPile":0}})", R"({"jump":{}})"}) {
         EXPECT_EQ(expectDecodingError([&] { host::decodeJson<Update>(json); }),
                   "Invalid number of keys found, expected one.")
             << json;
@@ -108,8 +126,10 @@ TEST(HeartsMessages, UpdateForms) {
     EXPECT_EQ(host::decodeJson<Update>(R"({"pickup":{"cards":[]}})"), (Update{Update::pickup{}}));
     const Update move{Update::move{{card(Rank::two, Suit::clubs)}, HeartsPile::trick(2)}};
     EXPECT_EQ(host::encodeJson(move), R"({"move":{"cards":[{"rank":12,"suit":3}],"toPile":302}})");
-    const Update drop{Update::drop{{card(Rank::ace, Suit::hearts), card(Rank::king, Suit::hearts)}, HeartsPile::trade(0)}};
-    EXPECT_EQ(host::encodeJson(drop), R"({"drop":{"cards":[{"rank":0,"suit":0},{"rank":1,"suit":0}],"onPile":200}})");
+    const Update drop{
+        Update::drop{{card(Rank::ace, Suit::hearts), card(Rank::king, Suit::hearts)}, HeartsPile::trade(0)}};
+    EXPECT_EQ(host::encodeJson(drop),
+              R"({"drop":{"cards":[{"rank":0,"suit":0},{"rank":1,"suit":0}],"onPile":200}})");
     for (const Update& update : {move, drop, Update{Update::cancelPickup{{card(Rank::ten, Suit::spades)}}}}) {
         EXPECT_EQ(host::decodeJson<Update>(host::encodeJson(update)), update);
     }
@@ -117,14 +137,18 @@ TEST(HeartsMessages, UpdateForms) {
 
 TEST(HeartsMessages, CreationTexts) {
     EXPECT_EQ(description(Create{Create::newGame{matchID, 42}}),
-              "HeartsCreateSessionMessageData.newGame(matchID: UUID(uuidString:E621E1F8-C36C-495A-93FC-0C247A3E6E5F), "
+              "HeartsCreateSessionMessageData.newGame(matchID: "
+              "UUID(uuidString:E621E1F8-C36C-495A-93FC-0C247A3E6E5F), "
               "seed: 42)");
     EXPECT_EQ(description(Create{Create::restart{matchID, -7}}),
-              "HeartsCreateSessionMessageData.restart(matchID:UUID(uuidString:E621E1F8-C36C-495A-93FC-0C247A3E6E5F), "
+              "HeartsCreateSessionMessageData.restart(matchID:UUID(uuidString:E621E1F8-C36C-495A-93FC-"
+              "0C247A3E6E5F), "
               "seed: -7)");
     const std::string running = description(Create{Create::runningGame{matchID, HeartsGameStateData{}}});
-    EXPECT_EQ(running.rfind("HeartsCreateSessionMessageData.runningGame(matchID: UUID(uuidString:E621E1F8", 0), 0u);
-    EXPECT_NE(running.find("state: HeartsGameStateData(ledger: HeartsScoreLedger(rounds:"), std::string::npos);
+    EXPECT_EQ(
+        running.rfind("HeartsCreateSessionMessageData.runningGame(matchID: UUID(uuidString:E621E1F8", 0), 0u);
+    EXPECT_NE(running.find("state: HeartsGameStateData(ledger: HeartsScoreLedger(rounds:"),
+              std::string::npos);
 }
 
 TEST(HeartsMessages, FreshMatchesHaveTheirOwnIdentity) {

@@ -54,12 +54,14 @@ TEST(HeartsRules, TradingIsCompleteOnceEverySeatPassedExactlyThree) {
 }
 
 TEST(HeartsRules, TheHolderOfTheTwoOfClubsOpens) {
-    const auto table = TableBuilder().put(card(Rank::two, Suit::clubs), HeartsPile::hand(2)).fillHands().frozen();
+    const auto table =
+        TableBuilder().put(card(Rank::two, Suit::clubs), HeartsPile::hand(2)).fillHands().frozen();
     const auto ledger = ledgerAtRound(3);
     EXPECT_EQ(rules.trickLeader(table, ledger), 2);
     EXPECT_EQ(rules.seatToPlay(table, ledger), 2);
     EXPECT_EQ(rules.ledSuit(table, ledger), Suit::clubs);
-    EXPECT_EQ(rankAndSuitsOf(rules.playableCards(2, table, ledger)), std::vector{card(Rank::two, Suit::clubs)});
+    EXPECT_EQ(rankAndSuitsOf(rules.playableCards(2, table, ledger)),
+              std::vector{card(Rank::two, Suit::clubs)});
     for (std::int64_t seat : {0, 1, 3}) {
         EXPECT_TRUE(rules.playableCards(seat, table, ledger).empty()) << seat;
     }
@@ -74,8 +76,8 @@ TEST(HeartsRules, AfterTheOpeningTrickTheLastTakerLeads) {
                 HeartsPile::score(1));
     const auto table = builder.fillHands().frozen();
     auto ledger = ledgerAtRound(3);
-    ledger.record(1, {card(Rank::two, Suit::clubs), card(Rank::ace, Suit::clubs), card(Rank::three, Suit::clubs),
-                      card(Rank::four, Suit::clubs)});
+    ledger.record(1, {card(Rank::two, Suit::clubs), card(Rank::ace, Suit::clubs),
+                      card(Rank::three, Suit::clubs), card(Rank::four, Suit::clubs)});
     EXPECT_EQ(rules.trickLeader(table, ledger), 1);
     EXPECT_EQ(rules.seatToPlay(table, ledger), 1);
     EXPECT_EQ(rules.ledSuit(table, ledger), std::nullopt);
@@ -99,8 +101,8 @@ TEST(HeartsRules, LeadingHearts) {
     };
     for (const LeadCase& c : cases) {
         TableBuilder builder;
-        builder.put({card(Rank::two, Suit::clubs), card(Rank::ace, Suit::clubs), card(Rank::three, Suit::clubs),
-                     card(Rank::four, Suit::clubs)},
+        builder.put({card(Rank::two, Suit::clubs), card(Rank::ace, Suit::clubs),
+                     card(Rank::three, Suit::clubs), card(Rank::four, Suit::clubs)},
                     HeartsPile::score(0));
         if (c.heartsBroken) {
             builder.put(card(Rank::two, Suit::hearts), HeartsPile::score(2));
@@ -168,7 +170,8 @@ TEST(HeartsRules, TrickWinnerIsTheHighestCardOfTheLedSuit) {
         TableBuilder builder;
         builder.put(card(Rank::two, Suit::clubs), HeartsPile::score(0));
         builder.put(c.led, HeartsPile::trick(0));
-        const auto second = c.led == card(Rank::ace, Suit::spades) ? card(Rank::king, Suit::hearts) : card(Rank::ace, Suit::spades);
+        const auto second = c.led == card(Rank::ace, Suit::spades) ? card(Rank::king, Suit::hearts)
+                                                                   : card(Rank::ace, Suit::spades);
         builder.put(second, HeartsPile::trick(1));
         builder.put(card(Rank::two, Suit::hearts), HeartsPile::trick(2));
         builder.put(card(Rank::ace, Suit::hearts), HeartsPile::trick(3));
@@ -188,10 +191,13 @@ TEST(HeartsRules, DropsWhilePassing) {
     EXPECT_TRUE(rules.canDrop({hand0[0], hand0[1], hand0[2]}, HeartsPile::trade(0), table, ledger));
     EXPECT_FALSE(rules.canDrop({}, HeartsPile::trade(0), table, ledger));
     EXPECT_FALSE(rules.canDrop({hand0[0], hand1[0]}, HeartsPile::trade(0), table, ledger)) << "two piles";
-    EXPECT_FALSE(rules.canDrop({hand0[0]}, HeartsPile::trade(1), table, ledger)) << "another seat's trade pile";
+    EXPECT_FALSE(rules.canDrop({hand0[0]}, HeartsPile::trade(1), table, ledger))
+        << "another seat's trade pile";
     EXPECT_FALSE(rules.canDrop({hand0[0]}, HeartsPile::hand(1), table, ledger));
-    EXPECT_FALSE(rules.canDrop({hand0[0], hand0[1], hand0[2], hand0[3]}, HeartsPile::trade(0), table, ledger));
-    EXPECT_FALSE(rules.canDrop({hand0[0], hand0[0]}, HeartsPile::trade(0), table, ledger)) << "one card twice";
+    EXPECT_FALSE(
+        rules.canDrop({hand0[0], hand0[1], hand0[2], hand0[3]}, HeartsPile::trade(0), table, ledger));
+    EXPECT_FALSE(rules.canDrop({hand0[0], hand0[0]}, HeartsPile::trade(0), table, ledger))
+        << "one card twice";
     EXPECT_FALSE(rules.canDrop({hand0[0]}, HeartsPile::trick(0), table, ledger)) << "no play while passing";
 
     // With two cards down, one more fits and two do not; with three, nothing.
@@ -204,15 +210,18 @@ TEST(HeartsRules, DropsWhilePassing) {
     EXPECT_TRUE(rules.canPickUpFrozenCards({rest[0], rest[1]}, partlyTable, ledger));
     partly.put(rankAndSuit(rest[0]), HeartsPile::trade(0));
     partlyTable = partly.frozen();
-    EXPECT_FALSE(rules.canDrop({cards::cardsInPile(partlyTable, HeartsPile::hand(0))[0]}, HeartsPile::trade(0),
-                               partlyTable, ledger));
-    EXPECT_FALSE(rules.canPickUpCard(cards::cardsInPile(partlyTable, HeartsPile::hand(0))[0], partlyTable, ledger));
+    EXPECT_FALSE(rules.canDrop({cards::cardsInPile(partlyTable, HeartsPile::hand(0))[0]},
+                               HeartsPile::trade(0), partlyTable, ledger));
+    EXPECT_FALSE(
+        rules.canPickUpCard(cards::cardsInPile(partlyTable, HeartsPile::hand(0))[0], partlyTable, ledger));
     // Cards on a trade pile cannot be picked up again.
-    EXPECT_FALSE(rules.canPickUpCard(cards::cardsInPile(partlyTable, HeartsPile::trade(0))[0], partlyTable, ledger));
+    EXPECT_FALSE(
+        rules.canPickUpCard(cards::cardsInPile(partlyTable, HeartsPile::trade(0))[0], partlyTable, ledger));
 }
 
 TEST(HeartsRules, TrickDropsTakeExactlyOnePlayableCard) {
-    const auto table = TableBuilder().put(card(Rank::two, Suit::clubs), HeartsPile::hand(2)).fillHands().frozen();
+    const auto table =
+        TableBuilder().put(card(Rank::two, Suit::clubs), HeartsPile::hand(2)).fillHands().frozen();
     const auto ledger = tradedLedger();
     ASSERT_TRUE(rules.isTradingComplete(ledger));
     const auto hand2 = cards::cardsInPile(table, HeartsPile::hand(2));
@@ -229,11 +238,12 @@ TEST(HeartsRules, TrickDropsTakeExactlyOnePlayableCard) {
 }
 
 TEST(HeartsRules, SafeCardsWhenVoidInTheLedSuit) {
-    auto table = TableBuilder()
-                     .put(card(Rank::two, Suit::clubs), HeartsPile::score(3))
-                     .put(card(Rank::ten, Suit::diamonds), HeartsPile::trick(3))
-                     .put({card(Rank::ace, Suit::hearts), card(Rank::queen, Suit::spades)}, HeartsPile::hand(0))
-                     .frozen();
+    auto table =
+        TableBuilder()
+            .put(card(Rank::two, Suit::clubs), HeartsPile::score(3))
+            .put(card(Rank::ten, Suit::diamonds), HeartsPile::trick(3))
+            .put({card(Rank::ace, Suit::hearts), card(Rank::queen, Suit::spades)}, HeartsPile::hand(0))
+            .frozen();
     auto ledger = ledgerAtRound(3);
     ledger.record(3, {card(Rank::two, Suit::clubs)});
     EXPECT_EQ(rankAndSuitsOf(rules.safeCards(0, table, ledger)),

@@ -23,7 +23,8 @@ const RankAndSuit queenSpades = card(Rank::queen, Suit::spades);
 
 // A complete round: the 13 hearts to `heartsTaker`, the queen of spades to `queenTaker`, the
 // other 38 cards to seat 3, in 13 trick entries.
-HeartsScoreLedger::Round completeRound(std::int64_t number, std::int64_t heartsTaker, std::int64_t queenTaker) {
+HeartsScoreLedger::Round completeRound(std::int64_t number, std::int64_t heartsTaker,
+                                       std::int64_t queenTaker) {
     HeartsScoreLedger::Round round;
     round.round = number;
     std::vector<RankAndSuit> rest;
@@ -38,7 +39,8 @@ HeartsScoreLedger::Round completeRound(std::int64_t number, std::int64_t heartsT
     round.tricks.push_back({queenTaker, {queenSpades}});
     for (std::size_t i = 0; i < rest.size(); i += 4) {
         std::vector<RankAndSuit> trick(rest.begin() + static_cast<std::ptrdiff_t>(i),
-                                       rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), i + 4)));
+                                       rest.begin() +
+                                           static_cast<std::ptrdiff_t>(std::min(rest.size(), i + 4)));
         round.tricks.push_back({3, trick});
     }
     return round;
@@ -85,8 +87,8 @@ TEST(HeartsScoreLedger, PointsAndScores) {
 }
 
 TEST(HeartsScoreLedger, RoundupCountsCompleteRoundsAndTotalsAllButTheCurrent) {
-    HeartsScoreLedger ledger({completeRound(0, 1, 1), completeRound(1, 0, 2), HeartsScoreLedger::Round{2, {}, {}},
-                              completeRound(3, 2, 2)});
+    HeartsScoreLedger ledger({completeRound(0, 1, 1), completeRound(1, 0, 2),
+                              HeartsScoreLedger::Round{2, {}, {}}, completeRound(3, 2, 2)});
     // Round 2 was finished without tricks: in the totals (as 0), not in the roundup's rounds.
     // Round 3 is current: complete, yet in neither.
     const auto roundup = ledger.roundup();
@@ -113,7 +115,8 @@ TEST(HeartsScoreLedger, FinishRoundLogsTheClosedRound) {
     ledger.recordTraded(0, {queenSpades});
     ledger.finishRound();
     EXPECT_TRUE(capture.contains("finishing round 1"));
-    EXPECT_TRUE(capture.contains("record in round 1 that seat 0 traded [RankAndSuit(rank: .queen, suit: .spades)]"));
+    EXPECT_TRUE(
+        capture.contains("record in round 1 that seat 0 traded [RankAndSuit(rank: .queen, suit: .spades)]"));
     EXPECT_EQ(ledger.rounds().size(), 3u);
     EXPECT_EQ(ledger.currentRound().round, 2);
 }
@@ -138,10 +141,10 @@ TEST(HeartsScoreLedger, LedgersThatCannotBePlayedAreRefused) {
 TEST(HeartsScoreLedger, Texts) {
     HeartsScoreLedger ledger;
     ledger.record(1, {queenSpades});
-    EXPECT_EQ(description(ledger),
-              "HeartsScoreLedger(rounds:\n[HeartsScoreLedger.Round(round: 0,\n tricks: "
-              "[HeartsScoreLedger.LedgerTrickEntry(seat: 1, cards: [RankAndSuit(rank: .queen, suit: .spades)])\n],\n "
-              "trades: [\n])\n])");
+    EXPECT_EQ(description(ledger), "HeartsScoreLedger(rounds:\n[HeartsScoreLedger.Round(round: 0,\n tricks: "
+                                   "[HeartsScoreLedger.LedgerTrickEntry(seat: 1, cards: [RankAndSuit(rank: "
+                                   ".queen, suit: .spades)])\n],\n "
+                                   "trades: [\n])\n])");
 }
 
 TEST(HeartsWinners, ATiedLowestTotalWinsForEveryTiedSeat) {

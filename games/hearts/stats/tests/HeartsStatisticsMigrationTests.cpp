@@ -18,7 +18,8 @@ std::vector<std::string> columns(host::Database& db, const std::string& table) {
 // The schema of the first three migrations, as files written by earlier versions hold it.
 void registerEarlierMigrations(host::DatabaseMigrator& migrator) {
     migrator.registerMigration("Create Hearts Matches", [](host::Database& db) {
-        db.execute(R"(CREATE TABLE "heartsMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
+        db.execute(
+            R"(CREATE TABLE "heartsMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
             "updatedAt" DATETIME NOT NULL, "completed" BOOLEAN NOT NULL))");
     });
     migrator.registerMigration("Create Hearts Players Result", [](host::Database& db) {
@@ -40,9 +41,11 @@ TEST(HeartsStatisticsMigrations, ANewFileEndsWithTheFinalSchema) {
     const auto database = heartsDatabase();
     ASSERT_TRUE(database.dbQueue);
     database.dbQueue->read([](host::Database& db) {
-        EXPECT_EQ(columns(db, "heartsMatches"), (std::vector<std::string>{"id", "createdAt", "updatedAt", "completed"}));
-        EXPECT_EQ(columns(db, "heartsPlayers"),
-                  (std::vector<std::string>{"playerSlot", "matchId", "createdAt", "updatedAt", "playerType"}));
+        EXPECT_EQ(columns(db, "heartsMatches"),
+                  (std::vector<std::string>{"id", "createdAt", "updatedAt", "completed"}));
+        EXPECT_EQ(
+            columns(db, "heartsPlayers"),
+            (std::vector<std::string>{"playerSlot", "matchId", "createdAt", "updatedAt", "playerType"}));
         EXPECT_EQ(columns(db, "heartsRounds"),
                   (std::vector<std::string>{"matchId", "playerSlot", "roundNumber", "createdAt", "updatedAt",
                                             "numberOfPoints", "handsTaken", "shootTheMoon", "completed"}));
@@ -53,7 +56,8 @@ TEST(HeartsStatisticsMigrations, ANewFileEndsWithTheFinalSchema) {
     host::DatabaseMigrator migrator;
     HeartsDatabaseStatistics::registerMigrations(migrator);
     EXPECT_EQ(migrator.migrations().size(), 5u);
-    EXPECT_EQ(migrator.migrations()[3], "2025-05-26 remove player and round id and make it a composite primary key");
+    EXPECT_EQ(migrator.migrations()[3],
+              "2025-05-26 remove player and round id and make it a composite primary key");
     EXPECT_EQ(migrator.migrations()[4], "2025-05-28 remove difficulty from hearts");
 }
 
@@ -63,7 +67,8 @@ TEST(HeartsStatisticsMigrations, EarlierRowsMoveToTheKeyedTablesAndDuplicatesDoN
     registerEarlierMigrations(earlier);
     earlier.migrate(*queue);
     queue->write([](host::Database& db) {
-        db.execute("INSERT INTO heartsMatches VALUES ('M', '2024-01-01 00:00:00.000', '2024-01-01 00:00:00.000', 1)");
+        db.execute("INSERT INTO heartsMatches VALUES ('M', '2024-01-01 00:00:00.000', '2024-01-01 "
+                   "00:00:00.000', 1)");
         db.execute("INSERT INTO heartsPlayers VALUES ('p0', 'M', 0, 'a', 'a', 'local', 'none')");
         db.execute("INSERT INTO heartsPlayers VALUES ('p1', 'M', 1, 'a', 'a', 'ai', 'hard')");
         db.execute("INSERT INTO heartsRounds VALUES ('r0', 'M', 0, 0, 'a', '2024-01-01', 5, 3, 0, 1)");
@@ -77,12 +82,12 @@ TEST(HeartsStatisticsMigrations, EarlierRowsMoveToTheKeyedTablesAndDuplicatesDoN
     ASSERT_NO_THROW(full.migrate(*queue));
     queue->read([](host::Database& db) {
         EXPECT_EQ(db.fetchOne("SELECT COUNT(*) AS n FROM heartsRounds")->get<std::int64_t>("n"), 2);
-        EXPECT_EQ(db.fetchOne("SELECT numberOfPoints FROM heartsRounds WHERE playerSlot = 1")->get<std::int64_t>(
-                      "numberOfPoints"),
+        EXPECT_EQ(db.fetchOne("SELECT numberOfPoints FROM heartsRounds WHERE playerSlot = 1")
+                      ->get<std::int64_t>("numberOfPoints"),
                   20);
         EXPECT_EQ(db.fetchOne("SELECT COUNT(*) AS n FROM heartsRounds_with_id")->get<std::int64_t>("n"), 3);
-        EXPECT_EQ(db.fetchOne("SELECT playerType FROM heartsPlayers WHERE playerSlot = 0")->get<std::string>(
-                      "playerType"),
+        EXPECT_EQ(db.fetchOne("SELECT playerType FROM heartsPlayers WHERE playerSlot = 0")
+                      ->get<std::string>("playerType"),
                   "local");
         EXPECT_EQ(db.fetchOne("SELECT COUNT(*) AS n FROM heartsPlayers_with_id")->get<std::int64_t>("n"), 2);
         EXPECT_EQ(columns(db, "heartsPlayers").size(), 5u);

@@ -22,7 +22,8 @@ inline std::vector<HeartsOccupant> occupants(std::vector<std::string> types) {
 
 inline std::int64_t countRows(const platform::AppDatabase& database, const std::string& sql,
                               const host::SqlArguments& arguments = {}) {
-    return database.dbQueue->read([&](host::Database& db) { return db.fetchOne(sql, arguments)->get<std::int64_t>("n"); });
+    return database.dbQueue->read(
+        [&](host::Database& db) { return db.fetchOne(sql, arguments)->get<std::int64_t>("n"); });
 }
 
 } // namespace hearts::testing

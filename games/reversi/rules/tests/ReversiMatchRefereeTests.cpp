@@ -44,6 +44,19 @@ TEST(ReversiMatchReferee, refusesRequestsThatAreNotTheSeatsPossibleMoves) {
     EXPECT_EQ(referee.refusalToPass(1), std::optional<std::string>("seat 1 is not to move"));
 }
 
+TEST(ReversiMatchReferee, checksUpdatesInTheirFullRange) {
+    using Update = ReversiStateUpdateMessageData;
+    ReversiMatchReferee referee;
+    EXPECT_EQ(referee.refusalOf({Update::placeDisk{0, 19}}), std::nullopt);
+    // 2^32 would become seat 0 and tile 19 if narrowed before the check.
+    EXPECT_EQ(referee.refusalOf({Update::placeDisk{std::int64_t{1} << 32, 19}}),
+              std::optional<std::string>("seat 4294967296 out of range"));
+    EXPECT_EQ(referee.refusalOf({Update::placeDisk{0, (std::int64_t{1} << 32) + 19}}),
+              std::optional<std::string>("tile 4294967315 out of range"));
+    EXPECT_EQ(referee.refusalOf({Update::pass{0}}), std::optional<std::string>("seat 0 has a possible move"));
+    EXPECT_EQ(referee.refusalOf({Update::pass{-3}}), std::optional<std::string>("seat -3 out of range"));
+}
+
 TEST(ReversiMatchReferee, placingHandsTheTurnOver) {
     ReversiMatchReferee referee;
     EXPECT_EQ(referee.place(0, 19), std::vector<int>{27});

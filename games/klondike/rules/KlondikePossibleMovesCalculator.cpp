@@ -1,0 +1,10 @@
+#include "games/klondike/rules/KlondikePossibleMovesCalculator.hpp"
+
+namespace klondike {
+
+std::string KlondikePossibleMovesCalculator::Move::description() const {
+    return "move(" + cards::cardListText(cards) + ", from: " + klondike::description(from) +
+           ", to: " + klondike::description(to) + ")";
+}
+
+} // namespace klondike

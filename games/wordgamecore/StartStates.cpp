@@ -1,0 +1,75 @@
+#include "games/wordgamecore/StartStates.hpp"
+
+#include "host/sql/DatabaseQueue.hpp"
+#include "host/storage/ResourceBundle.hpp"
+
+#include <memory>
+
+namespace wordgamecore {
+
+namespace {
+
+std::shared_ptr<host::DatabaseQueue> openDatabase(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw PuzzleDatabaseError("Could not find word_game_data.db");
+    try {
+        return host::DatabaseQueue::open(file);
+    } catch (const std::exception&) {
+        throw PuzzleDatabaseError("Unable to open database word_game_data.db");
+    }
+}
+
+} // namespace
+
+std::filesystem::path StartStates::databaseFile() {
+    if (auto bundle = host::ResourceBundle::named("wordgame")) {
+        if (auto url = bundle->url("word_game_data", "db"))
+            return *url;
+    }
+    throw PuzzleDatabaseError("Could not find word_game_data.db");
+}
+
+std::int64_t StartStates::puzzleCount(LetterLanguage language, const std::filesystem::path& file) {
+    auto queue = openDatabase(file);
+    std::optional<std::int64_t> count;
+    try {
+        count = queue->read([&](host::Database& db) -> std::optional<std::int64_t> {
+            auto row = db.fetchOne("SELECT COUNT(*) AS count FROM puzzle WHERE language = ?",
+                                   {std::string(languageCode(language))});
+            if (!row)
+                return std::nullopt;
+            return row->get<std::optional<std::int64_t>>("count");
+        });
+    } catch (const std::exception&) {
+        throw PuzzleDatabaseError("Error when reading from database.");
+    }
+    if (!count)
+        throw PuzzleDatabaseError("Coult not fetch count from database.");
+    return *count;
+}
+
+StoredPuzzle StartStates::loadStoredPuzzle(LetterLanguage language, std::int64_t dayNumber,
+                                           const std::filesystem::path& file) {
+    auto queue = openDatabase(file);
+    return queue->read([&](host::Database& db) {
+        auto row = db.fetchOne(
+            "SELECT id, language, must_use_letters, normal_letters FROM puzzle WHERE language = ? AND day_number = ?",
+            {std::string(languageCode(language)), dayNumber});
+        if (!row)
+            throw PuzzleDatabaseError("Could not find puzzle");
+        StoredPuzzle puzzle;
+        puzzle.id = row->get<std::int64_t>("id");
+        puzzle.language = row->get<std::string>("language");
+        puzzle.mustUseLetters = row->get<std::string>("must_use_letters");
+        puzzle.normalLetters = row->get<std::string>("normal_letters");
+        for (const host::Row& word :
+             db.fetchAll("SELECT value FROM puzzle_word INNER JOIN word ON word.id = puzzle_word.word_id "
+                         "WHERE puzzle_id = ?",
+                         {puzzle.id}))
+            puzzle.words.push_back(word.get<std::string>("value"));
+        return puzzle;
+    });
+}
+
+} // namespace wordgamecore

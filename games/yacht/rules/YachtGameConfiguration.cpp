@@ -1,0 +1,97 @@
+#include "games/yacht/rules/YachtGameConfiguration.hpp"
+
+#include "host/json/CaseCoding.hpp"
+
+#include <cmath>
+#include <string_view>
+
+namespace yacht {
+
+YachtConfigurationAnalyticsData YachtGameConfiguration::analyticsData() const {
+    return {*this};
+}
+
+YachtGameConfiguration YachtGameConfigurationUpdate::apply(const YachtGameConfiguration& configuration) const {
+    YachtGameConfiguration changed = configuration;
+    if (const auto* change = std::get_if<ThemeChange>(&value)) {
+        changed.theme = change->_0;
+    } else {
+        changed.seats = std::get<PlayerSlotsChange>(value)._0;
+    }
+    return changed;
+}
+
+std::vector<PlayerSlotConfiguration> PlayerSlotConfiguration::configurations(std::int64_t seatCount) {
+    // The full turn is this constant, not the float nearest to two pi; the seats depend on it.
+    constexpr float fullTurn = 6.283185f;
+    std::vector<PlayerSlotConfiguration> seats;
+    if (seatCount < 1) {
+        return seats;
+    }
+    const float step = fullTurn / static_cast<float>(seatCount);
+    for (std::int64_t k = 0;; ++k) {
+        const float angle = static_cast<float>(k) * step;
+        if (!(angle < fullTurn) || k >= seatCount) {
+            break;
+        }
+        seats.push_back({{-0.35f * std::sin(angle), 0.0f, 0.35f * std::cos(angle)}});
+    }
+    return seats;
+}
+
+namespace {
+constexpr std::array<std::string_view, 2> updateCases = {"theme", "playerSlots"};
+
+std::string_view analyticsThemeName(DiceTheme theme) {
+    switch (theme) {
+    case DiceTheme::classic:
+        return "classic";
+    case DiceTheme::woodGold:
+        return "wood_gold";
+    case DiceTheme::gold:
+        return "gold";
+    case DiceTheme::red:
+        return "red";
+    }
+    return "classic";
+}
+} // namespace
+
+void encodeCoded(host::Encoder& encoder, const YachtGameConfiguration& configuration) {
+    auto container = encoder.keyed();
+    container.encode("playerSlots", configuration.seats);
+    container.encode("theme", configuration.theme);
+}
+
+void decodeCoded(const host::Decoder& decoder, YachtGameConfiguration& configuration) {
+    auto container = decoder.keyed();
+    container.decode("playerSlots", configuration.seats);
+    container.decode("theme", configuration.theme);
+}
+
+void encodeCoded(host::Encoder& encoder, const YachtConfigurationAnalyticsData& data) {
+    auto container = encoder.keyed();
+    container.encode("yacht_config_theme", analyticsThemeName(data.config.theme));
+    container.encode("yacht_config_number_of_player_slots", data.config.seats);
+}
+
+void encodeCoded(host::Encoder& encoder, const YachtGameConfigurationUpdate& update) {
+    auto payload = host::encodeCaseKey(encoder, updateCases[update.value.index()]).keyed();
+    if (const auto* change = std::get_if<YachtGameConfigurationUpdate::ThemeChange>(&update.value)) {
+        payload.encode("_0", change->_0);
+    } else {
+        payload.encode("_0", std::get<YachtGameConfigurationUpdate::PlayerSlotsChange>(update.value)._0);
+    }
+}
+
+void decodeCoded(const host::Decoder& decoder, YachtGameConfigurationUpdate& update) {
+    const std::size_t index = host::decodeCaseIndex(decoder, updateCases, "YachtGameConfigurationUpdate");
+    const auto payload = host::caseDecoder(decoder, updateCases[index]).keyed();
+    if (index == 0) {
+        update = YachtGameConfigurationUpdate::theme(payload.decode<DiceTheme>("_0"));
+    } else {
+        update = YachtGameConfigurationUpdate::playerSlots(payload.decode<std::int64_t>("_0"));
+    }
+}
+
+} // namespace yacht

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/text/Locale.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace loc {
+
+// Numbers and durations as a locale writes them, over ICU.
+namespace LocaleFormatter {
+
+// A whole number with the locale's digits and grouping: "1,234" in en_US, "1.234" in de_DE.
+std::string integer(const host::Locale& locale, std::int64_t value);
+
+// A number in a style, with at most that many fraction digits (rounded half to even):
+// none (no grouping), decimal, percent (0.25 is "25%"), ordinal ("2nd", "2.").
+// Nothing for a value the style cannot show (not a number, infinite).
+std::optional<std::string> number(const host::Locale& locale, std::int64_t value, platform::QFNumberStyle style,
+                                  int maximumFractionDigits);
+std::optional<std::string> number(const host::Locale& locale, double value, platform::QFNumberStyle style,
+                                  int maximumFractionDigits);
+
+// A time interval in abbreviated units, days to seconds, zero units left out ("1h 2m 5s",
+// "0s"); whole seconds, rounded down. Nothing when it is not finite or beyond a century.
+std::optional<std::string> duration(const host::Locale& locale, double seconds);
+
+} // namespace LocaleFormatter
+
+} // namespace loc

@@ -1,0 +1,119 @@
+#include "localizations/KeyCatalogue.hpp"
+#include "localizations/QFStringKeys.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <cmath>
+#include <set>
+
+namespace loc {
+namespace {
+
+using Value = platform::QFString;
+using Kind = platform::QFStringArgumentKind;
+
+std::vector<std::string> segments(std::string_view key) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        auto dot = key.find('.', start);
+        out.emplace_back(key.substr(start, dot - start));
+        if (dot == std::string_view::npos)
+            return out;
+        start = dot + 1;
+    }
+}
+
+TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
+    std::set<std::string> lowered;
+    std::map<std::size_t, int> bySegmentCount;
+    int lowerCaseLast = 0;
+    for (const auto& info : allKeys()) {
+        std::string key(info.key);
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_TRUE(lowered.insert(key).second) << info.key;
+        auto parts = segments(info.key);
+        ++bySegmentCount[parts.size()];
+        lowerCaseLast += std::islower(static_cast<unsigned char>(parts.back()[0])) ? 1 : 0;
+    }
+    EXPECT_EQ(allKeys().size(), 884u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 173}, {3, 517}, {4, 176}, {5, 18}}));
+    EXPECT_EQ(lowerCaseLast, 31);
+}
+
+TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
+    std::set<std::string> namespaces;
+    std::map<std::string, int> keysBelow;
+    std::map<std::size_t, int> namespacesByDepth;
+    for (const auto& info : allKeys()) {
+        auto parts = segments(info.key);
+        ++keysBelow[parts[0]];
+        std::string path;
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            path += (i ? "." : "") + parts[i];
+            if (namespaces.insert(path).second)
+                ++namespacesByDepth[i];
+        }
+    }
+    EXPECT_EQ(namespaces.size(), 231u);
+    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 139}, {2, 52}, {3, 7}}));
+    const std::map<std::string, int> expected = {
+        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 70}, {"Card", 5},
+        {"Checkers", 46},    {"Chess", 48},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
+        {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
+        {"Menu", 191},       {"Multiplayer", 61}, {"Nametag", 3},   {"News", 17},       {"Notifications", 1},
+        {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},
+        {"SeaBattle", 27},   {"Startup", 1},    {"Survey", 19},     {"Turn", 4},        {"UI", 3},
+        {"WinScreen", 1},    {"WordGame", 61},  {"Yacht", 17}};
+    EXPECT_EQ(keysBelow, expected);
+}
+
+TEST(KeyCatalogueTest, ArgumentsAreTheDeclaredOnes) {
+    std::map<std::vector<Kind>, int> shapes;
+    for (const auto& info : allKeys()) {
+        if (!info.arguments.empty())
+            ++shapes[info.arguments];
+    }
+    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{
+                          {{Kind::string}, 35}, {{Kind::integer}, 5}, {{Kind::string, Kind::string}, 3}}));
+}
+
+TEST(KeyCatalogueTest, AccessorsBuildLocalizedValuesOfTheirKeyAndArguments) {
+    struct Case {
+        Value value;
+        const char* key;
+        std::vector<platform::QFStringArgument> arguments;
+    };
+    const std::vector<Case> cases = {
+        {QFString::Yacht::Rules::Page01(), "Yacht.Rules.Page01", {}},
+        {QFString::Menu::Pause::ForfeitButtonLabel(), "Menu.Pause.ForfeitButtonLabel", {}},
+        {QFString::Menu::DailyText(), "Menu.Daily", {}},
+        {QFString::Menu::Daily::Body(), "Menu.Daily.Body", {}},
+        {QFString::Menu::Daily::Timer("May 3 - May 4"), "Menu.Daily.Timer", {"May 3 - May 4"}},
+        {QFString::Menu::StatsText(), "Menu.Stats", {}},
+        {QFString::Klondike::TapModeText(), "Klondike.TapMode", {}},
+        {QFString::App::Store::KeywordsText(), "App.Store.Keywords", {}},
+        {QFString::Games::backgammonSubtitle(), "Games.backgammonSubtitle", {}},
+        {QFString::Checkers::subtitle(), "Checkers.subtitle", {}},
+        {QFString::Menu::Stats::Placement::Thrid(), "Menu.Stats.Placement.Thrid", {}},
+        {QFString::Checkers::EndScreen::FourtyMoveDraw(), "Checkers.EndScreen.FourtyMoveDraw", {}},
+        {QFString::Achievement::Wordgame::Pangram::Title(), "Achievement.Wordgame.Pangram.Title", {}},
+        {QFString::Yacht::Hint::RollsLeft(2), "Yacht.Hint.RollsLeft", {std::int64_t{2}}},
+        {QFString::WordGame::WordsFound("3", "10"), "WordGame.WordsFound", {"3", "10"}},
+        {QFString::Survey::Appreciate("a", "b"), "Survey.Appreciate", {"a", "b"}},
+        {QFString::Intro::Terms::Text("terms", "privacy"), "Intro.Terms.Text", {"terms", "privacy"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value.key, c.key);
+        EXPECT_EQ(c.value.arguments, c.arguments) << c.key;
+        EXPECT_TRUE(c.value.isLocalized) << c.key;
+    }
+    EXPECT_EQ(QFString::Hearts::Rounds(4), QFString::Hearts::Rounds(4));
+    EXPECT_NE(QFString::Hearts::Rounds(4), QFString::Hearts::Rounds(5));
+}
+
+} // namespace
+} // namespace loc

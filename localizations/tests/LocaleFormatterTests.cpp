@@ -1,0 +1,68 @@
+#include "localizations/LocaleFormatter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace loc {
+namespace {
+
+using platform::QFNumberStyle;
+
+const host::Locale us("en_US");
+const host::Locale de("de_DE");
+const std::string nbsp = "\u00A0";
+
+TEST(LocaleFormatterTest, WholeNumbersUseTheLocalesGrouping) {
+    EXPECT_EQ(LocaleFormatter::integer(us, 1234567), "1,234,567");
+    EXPECT_EQ(LocaleFormatter::integer(de, 1234567), "1.234.567");
+    EXPECT_EQ(LocaleFormatter::integer(us, -5), "-5");
+    EXPECT_EQ(LocaleFormatter::integer(us, INT64_MIN), "-9,223,372,036,854,775,808");
+}
+
+TEST(LocaleFormatterTest, NumberStylesFollowTheLocale) {
+    struct Case {
+        const host::Locale& locale;
+        double value;
+        QFNumberStyle style;
+        int fractionDigits;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {us, 2.5, QFNumberStyle::decimal, 2, "2.5"},
+        {de, 2.5, QFNumberStyle::decimal, 2, "2,5"},
+        {us, 1234.567, QFNumberStyle::decimal, 2, "1,234.57"},
+        {us, 1234.567, QFNumberStyle::decimal, 0, "1,235"},
+        {us, 1234.0, QFNumberStyle::none, 2, "1234"},
+        {us, 0.125, QFNumberStyle::decimal, 2, "0.12"}, // half to even
+        {us, 0.25, QFNumberStyle::percent, 0, "25%"},
+        {de, 0.5, QFNumberStyle::percent, 0, "50" + nbsp + "%"},
+        {us, 2, QFNumberStyle::ordinal, 0, "2nd"},
+        {de, 2, QFNumberStyle::ordinal, 0, "2."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LocaleFormatter::number(c.locale, c.value, c.style, c.fractionDigits), c.expected)
+            << c.locale.identifier() << " " << c.value;
+    }
+    EXPECT_EQ(LocaleFormatter::number(us, std::int64_t{3}, QFNumberStyle::ordinal, 0), "3rd");
+    EXPECT_EQ(LocaleFormatter::number(us, std::int64_t{9007199254740993}, QFNumberStyle::none, 2),
+              "9007199254740993");
+    EXPECT_EQ(LocaleFormatter::number(us, std::nan(""), QFNumberStyle::decimal, 2), std::nullopt);
+}
+
+TEST(LocaleFormatterTest, DurationsUseAbbreviatedUnitsAndLeaveOutZeros) {
+    EXPECT_EQ(LocaleFormatter::duration(us, 3725), "1h 2m 5s");
+    EXPECT_EQ(LocaleFormatter::duration(us, 60), "1m");
+    EXPECT_EQ(LocaleFormatter::duration(us, 0), "0s");
+    EXPECT_EQ(LocaleFormatter::duration(us, 59.9), "59s");
+    EXPECT_EQ(LocaleFormatter::duration(us, 90061), "1d 1h 1m 1s");
+    EXPECT_EQ(LocaleFormatter::duration(us, -65), "-1m 5s");
+    EXPECT_EQ(LocaleFormatter::duration(us, std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(LocaleFormatter::duration(us, 1e300), std::nullopt);
+    EXPECT_NE(LocaleFormatter::duration(de, 3725), std::nullopt);
+}
+
+} // namespace
+} // namespace loc
