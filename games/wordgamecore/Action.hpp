@@ -28,15 +28,21 @@ template <Letter L> struct Action {
     };
     struct timeOver {};
 
-    using Value = std::variant<didPressLetter, didPressErase, didPressSubmit, didPressShuffle, didPressUseHint,
-                               didPressConfirmUseHint, didPressShowStatistics, didPressDismissPanel, reloadState,
-                               timeOver>;
+    using Value = std::variant<didPressLetter, didPressErase, didPressSubmit, didPressShuffle,
+                               didPressUseHint, didPressConfirmUseHint, didPressShowStatistics,
+                               didPressDismissPanel, reloadState, timeOver>;
     Value value;
 
-    static constexpr std::array<std::string_view, 10> caseNames{
-        "didPressLetter",         "didPressErase",        "didPressSubmit", "didPressShuffle",
-        "didPressUseHint",        "didPressConfirmUseHint", "didPressShowStatistics", "didPressDismissPanel",
-        "reloadState",            "timeOver"};
+    static constexpr std::array<std::string_view, 10> caseNames{"didPressLetter",
+                                                                "didPressErase",
+                                                                "didPressSubmit",
+                                                                "didPressShuffle",
+                                                                "didPressUseHint",
+                                                                "didPressConfirmUseHint",
+                                                                "didPressShowStatistics",
+                                                                "didPressDismissPanel",
+                                                                "reloadState",
+                                                                "timeOver"};
 
     std::string_view caseName() const { return caseNames[value.index()]; }
 
@@ -62,16 +68,36 @@ template <Letter L> void decodeCoded(const host::Decoder& decoder, Action<L>& ac
     const host::Decoder payload = host::caseDecoder(decoder, A::caseNames[index]);
     const auto object = payload.keyed();
     switch (index) {
-    case 0: action.value = typename A::didPressLetter{object.template decode<L>("_0")}; return;
-    case 1: action.value = typename A::didPressErase{}; return;
-    case 2: action.value = typename A::didPressSubmit{}; return;
-    case 3: action.value = typename A::didPressShuffle{}; return;
-    case 4: action.value = typename A::didPressUseHint{}; return;
-    case 5: action.value = typename A::didPressConfirmUseHint{}; return;
-    case 6: action.value = typename A::didPressShowStatistics{}; return;
-    case 7: action.value = typename A::didPressDismissPanel{}; return;
-    case 8: action.value = typename A::reloadState{object.template decode<State<L>>("_0")}; return;
-    default: action.value = typename A::timeOver{}; return;
+    case 0:
+        action.value = typename A::didPressLetter{object.template decode<L>("_0")};
+        return;
+    case 1:
+        action.value = typename A::didPressErase{};
+        return;
+    case 2:
+        action.value = typename A::didPressSubmit{};
+        return;
+    case 3:
+        action.value = typename A::didPressShuffle{};
+        return;
+    case 4:
+        action.value = typename A::didPressUseHint{};
+        return;
+    case 5:
+        action.value = typename A::didPressConfirmUseHint{};
+        return;
+    case 6:
+        action.value = typename A::didPressShowStatistics{};
+        return;
+    case 7:
+        action.value = typename A::didPressDismissPanel{};
+        return;
+    case 8:
+        action.value = typename A::reloadState{object.template decode<State<L>>("_0")};
+        return;
+    default:
+        action.value = typename A::timeOver{};
+        return;
     }
 }
 

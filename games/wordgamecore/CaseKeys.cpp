@@ -14,7 +14,9 @@ bool isAscii(std::string_view text) {
 }
 } // namespace
 
-void encodeCaseKeyOnly(host::Encoder& encoder, std::string_view key) { host::encodeCaseKey(encoder, key).keyed(); }
+void encodeCaseKeyOnly(host::Encoder& encoder, std::string_view key) {
+    host::encodeCaseKey(encoder, key).keyed();
+}
 
 std::size_t caseKeyIndex(std::string_view text, const std::string_view* keys, std::size_t count) {
     // Keys are stored precomposed; only non-ASCII text can need composing first.

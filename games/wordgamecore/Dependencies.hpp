@@ -13,8 +13,16 @@ namespace wordgamecore {
 struct DateGenerator {
     std::function<host::Date()> generate;
 
-    static DateGenerator live() { return {[] { return host::Date::now(); }}; }
-    static DateGenerator constant(host::Date date) { return {[date] { return date; }}; }
+    static DateGenerator live() {
+        return {[] {
+            return host::Date::now();
+        }};
+    }
+    static DateGenerator constant(host::Date date) {
+        return {[date] {
+            return date;
+        }};
+    }
 };
 
 // Any 64-bit generator behind one interface; the reducer draws from it only when shuffling.
@@ -23,7 +31,9 @@ struct AnyRandomNumberGenerator {
 
     template <class G> static AnyRandomNumberGenerator wrapping(G generator) {
         auto shared = std::make_shared<G>(std::move(generator));
-        return {[shared] { return shared->next(); }};
+        return {[shared] {
+            return shared->next();
+        }};
     }
     std::uint64_t next() { return nextValue(); }
 };

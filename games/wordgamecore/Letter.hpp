@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace wordgamecore {
 
@@ -31,8 +32,12 @@ concept Letter = std::is_enum_v<L> && requires {
     { LetterTable<L>::typeName } -> std::convertible_to<std::string_view>;
 };
 
-template <Letter L> constexpr std::size_t letterCount() { return LetterTable<L>::texts.size(); }
-template <Letter L> constexpr std::size_t position(L letter) { return static_cast<std::size_t>(letter); }
+template <Letter L> constexpr std::size_t letterCount() {
+    return LetterTable<L>::texts.size();
+}
+template <Letter L> constexpr std::size_t position(L letter) {
+    return static_cast<std::size_t>(letter);
+}
 
 // Every case in declaration order.
 template <Letter L> constexpr std::array<L, letterCount<L>()> allCases() {
@@ -42,10 +47,18 @@ template <Letter L> constexpr std::array<L, letterCount<L>()> allCases() {
     return cases;
 }
 
-template <Letter L> constexpr std::string_view text(L letter) { return LetterTable<L>::texts[position(letter)]; }
-template <Letter L> constexpr std::int64_t pointValue(L letter) { return LetterTable<L>::points[position(letter)]; }
-template <Letter L> constexpr L baseLetter(L letter) { return static_cast<L>(LetterTable<L>::bases[position(letter)]); }
-template <Letter L> constexpr LetterLanguage letterLanguage() { return LetterTable<L>::language; }
+template <Letter L> constexpr std::string_view text(L letter) {
+    return LetterTable<L>::texts[position(letter)];
+}
+template <Letter L> constexpr std::int64_t pointValue(L letter) {
+    return LetterTable<L>::points[position(letter)];
+}
+template <Letter L> constexpr L baseLetter(L letter) {
+    return static_cast<L>(LetterTable<L>::bases[position(letter)]);
+}
+template <Letter L> constexpr LetterLanguage letterLanguage() {
+    return LetterTable<L>::language;
+}
 
 // The letter upper-cased under its language's locale: "é" gives "É".
 std::string uppercasedLetterText(std::string_view text, LetterLanguage language);

@@ -7,16 +7,21 @@ namespace wordgamecore {
 namespace {
 constexpr std::array<std::string_view, 6> codes{"en", "fr", "de", "es", "it", "sv"};
 constexpr std::array<std::string_view, 6> locales{"en-US", "fr-FR", "de-DE", "es-ES", "it-IT", "sv-SE"};
-constexpr std::array<std::string_view, 6> names{"english", "french", "german", "spanish", "italian", "swedish"};
+constexpr std::array<std::string_view, 6> names{"english", "french",  "german",
+                                                "spanish", "italian", "swedish"};
 } // namespace
 
-std::string_view languageCode(LetterLanguage language) { return codes[static_cast<std::size_t>(language)]; }
+std::string_view languageCode(LetterLanguage language) {
+    return codes[static_cast<std::size_t>(language)];
+}
 
 std::string_view localeIdentifier(LetterLanguage language) {
     return locales[static_cast<std::size_t>(language)];
 }
 
-std::string_view caseName(LetterLanguage language) { return names[static_cast<std::size_t>(language)]; }
+std::string_view caseName(LetterLanguage language) {
+    return names[static_cast<std::size_t>(language)];
+}
 
 void encodeCoded(host::Encoder& encoder, const LetterLanguage& language) {
     encodeCaseKeyOnly(encoder, caseName(language));

@@ -102,18 +102,24 @@ template <> struct LetterTable<SwedishLetter> {
 };
 // clang-format on
 
-static_assert(Letter<EnglishLetter> && Letter<FrenchLetter> && Letter<GermanLetter> && Letter<SpanishLetter> &&
-              Letter<ItalianLetter> && Letter<SwedishLetter>);
+static_assert(Letter<EnglishLetter> && Letter<FrenchLetter> && Letter<GermanLetter> &&
+              Letter<SpanishLetter> && Letter<ItalianLetter> && Letter<SwedishLetter>);
 
 // Calls `body` with a value-initialised letter of the language's type (for dispatch on language).
 template <class Body> decltype(auto) withLetterType(LetterLanguage language, Body&& body) {
     switch (language) {
-    case LetterLanguage::english: return body(EnglishLetter{});
-    case LetterLanguage::french: return body(FrenchLetter{});
-    case LetterLanguage::german: return body(GermanLetter{});
-    case LetterLanguage::spanish: return body(SpanishLetter{});
-    case LetterLanguage::italian: return body(ItalianLetter{});
-    case LetterLanguage::swedish: break;
+    case LetterLanguage::english:
+        return body(EnglishLetter{});
+    case LetterLanguage::french:
+        return body(FrenchLetter{});
+    case LetterLanguage::german:
+        return body(GermanLetter{});
+    case LetterLanguage::spanish:
+        return body(SpanishLetter{});
+    case LetterLanguage::italian:
+        return body(ItalianLetter{});
+    case LetterLanguage::swedish:
+        break;
     }
     return body(SwedishLetter{});
 }

@@ -19,7 +19,9 @@ inline constexpr std::array<LevelType, 9> allLevelTypes{
     LevelType::nice,     LevelType::great,     LevelType::amazing,  LevelType::genius};
 HOST_CODABLE_CASES(LevelType, beginner, goodStart, movingUp, good, solid, nice, great, amazing, genius)
 
-inline std::int64_t ordinal(LevelType type) { return static_cast<std::int64_t>(type); }
+inline std::int64_t ordinal(LevelType type) {
+    return static_cast<std::int64_t>(type);
+}
 // The level type of an ordinal written by this program; any other value is a programming
 // error and ends the program with "can not convert int <n> to LevelType".
 LevelType levelTypeFromInt(std::int64_t value);
@@ -42,18 +44,22 @@ std::vector<Level> levelsForTotal(std::int64_t total);
 enum class EndingReason { foundAllWords, timeOver };
 HOST_CODABLE_CASES(EndingReason, foundAllWords, timeOver)
 
+// The panel cases live outside Panel so that Panel's variant is default-constructible.
+struct PanelConfirmHint {
+    std::int64_t availableHints = 0;
+    friend bool operator==(const PanelConfirmHint&, const PanelConfirmHint&) = default;
+};
+struct PanelWeeklyStatistics {
+    friend bool operator==(const PanelWeeklyStatistics&, const PanelWeeklyStatistics&) = default;
+};
+
 struct Panel {
-    struct confirmHint {
-        std::int64_t availableHints = 0;
-        friend bool operator==(const confirmHint&, const confirmHint&) = default;
-    };
-    struct weeklyStatistics {
-        friend bool operator==(const weeklyStatistics&, const weeklyStatistics&) = default;
-    };
+    using confirmHint = PanelConfirmHint;
+    using weeklyStatistics = PanelWeeklyStatistics;
     std::variant<confirmHint, weeklyStatistics> value;
     friend bool operator==(const Panel&, const Panel&) = default;
 };
-HOST_CODABLE(Panel::confirmHint, availableHints)
+HOST_CODABLE(PanelConfirmHint, availableHints)
 HOST_CODABLE_VARIANT(Panel, value, confirmHint, weeklyStatistics)
 
 enum class InvalidWordReason { tooShort, doesNotHaveRequiredLetters, invalidWord, alreadySubmitted };

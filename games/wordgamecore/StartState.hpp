@@ -26,8 +26,9 @@ template <Letter L> std::vector<Level> levels(const std::set<Word<L>>& scoringWo
 template <Letter L>
 State<L> freshState(std::set<Word<L>> scoringWords, OrderedSet<L> mustUseLetters, OrderedSet<L> normalLetters,
                     std::vector<Level> levelList, std::vector<host::Date> hintRevealTimes) {
-    return State<L>::fromStoredFields(std::move(scoringWords), std::move(mustUseLetters), std::move(normalLetters),
-                                      {}, {}, 0, std::move(levelList), std::move(hintRevealTimes), 0, std::nullopt);
+    return State<L>::fromStoredFields(std::move(scoringWords), std::move(mustUseLetters),
+                                      std::move(normalLetters), {}, {}, 0, std::move(levelList),
+                                      std::move(hintRevealTimes), 0, std::nullopt);
 }
 
 // A fresh state whose levels follow from its words.
@@ -42,7 +43,8 @@ State<L> freshState(std::set<Word<L>> scoringWords, OrderedSet<L> mustUseLetters
 // A fresh state of a loaded puzzle (its language text is not used).
 template <Letter L>
 State<L> freshState(const WordConfiguration<L>& puzzle, std::vector<host::Date> hintRevealTimes) {
-    return freshState(puzzle.scoringWords, puzzle.mustUseLetters, puzzle.normalLetters, std::move(hintRevealTimes));
+    return freshState(puzzle.scoringWords, puzzle.mustUseLetters, puzzle.normalLetters,
+                      std::move(hintRevealTimes));
 }
 
 } // namespace wordgamecore

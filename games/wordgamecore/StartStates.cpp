@@ -53,9 +53,9 @@ StoredPuzzle StartStates::loadStoredPuzzle(LetterLanguage language, std::int64_t
                                            const std::filesystem::path& file) {
     auto queue = openDatabase(file);
     return queue->read([&](host::Database& db) {
-        auto row = db.fetchOne(
-            "SELECT id, language, must_use_letters, normal_letters FROM puzzle WHERE language = ? AND day_number = ?",
-            {std::string(languageCode(language)), dayNumber});
+        auto row = db.fetchOne("SELECT id, language, must_use_letters, normal_letters FROM puzzle WHERE "
+                               "language = ? AND day_number = ?",
+                               {std::string(languageCode(language)), dayNumber});
         if (!row)
             throw PuzzleDatabaseError("Could not find puzzle");
         StoredPuzzle puzzle;

@@ -18,12 +18,12 @@ namespace wordgamecore {
 // One running daily puzzle: everything the reducer reads and changes. Also the word game's
 // data format: saved games and messages carry it in the coded form below.
 template <Letter L> struct State {
-    std::set<Word<L>> scoringWords;   // every accepted word, with its accents; kept in text order
-    OrderedSet<L> mustUseLetters;     // an accepted word has at least one of them
-    OrderedSet<L> normalLetters;      // only shuffling reorders them
-    std::vector<Level> levels;        // nine, beginner to genius, non-decreasing thresholds
-    std::vector<L> pendingWord;       // typed since the last submission, at most 22 letters
-    std::vector<Word<L>> foundWords;  // in the order found
+    std::set<Word<L>> scoringWords;  // every accepted word, with its accents; kept in text order
+    OrderedSet<L> mustUseLetters;    // an accepted word has at least one of them
+    OrderedSet<L> normalLetters;     // only shuffling reorders them
+    std::vector<Level> levels;       // nine, beginner to genius, non-decreasing thresholds
+    std::vector<L> pendingWord;      // typed since the last submission, at most 22 letters
+    std::vector<Word<L>> foundWords; // in the order found
     std::int64_t points = 0;
     std::vector<Level> completedLevels; // stored: recomputed only when points change
     Level highestLevel;
@@ -64,9 +64,9 @@ template <Letter L> struct State {
     // The state from its stored fields: levels bookkeeping derived, no ending.
     static State fromStoredFields(std::set<Word<L>> scoringWords, OrderedSet<L> mustUseLetters,
                                   OrderedSet<L> normalLetters, std::vector<L> pendingWord,
-                                  std::vector<Word<L>> foundWords, std::int64_t points, std::vector<Level> levels,
-                                  std::vector<host::Date> hintRevealTimes, std::int64_t usedHints,
-                                  std::optional<Panel> showingPanel) {
+                                  std::vector<Word<L>> foundWords, std::int64_t points,
+                                  std::vector<Level> levels, std::vector<host::Date> hintRevealTimes,
+                                  std::int64_t usedHints, std::optional<Panel> showingPanel) {
         State state;
         state.scoringWords = std::move(scoringWords);
         state.mustUseLetters = std::move(mustUseLetters);

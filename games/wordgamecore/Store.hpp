@@ -23,7 +23,8 @@ template <class G>
 concept ReducerGame = requires(typename G::State& state, const typename G::Action& action,
                                typename G::Dependencies& dependencies) {
     { G::reduce(state, action, dependencies) } -> std::same_as<Effect<typename G::Animation>>;
-} && std::equality_comparable<typename G::State>;
+}
+&&std::equality_comparable<typename G::State>;
 
 // Plays one animation showing one state; returns when it has finished.
 template <class A, class G>
@@ -33,7 +34,7 @@ concept EffectAnimator = requires(A& animator, const typename G::Animation& anim
 };
 
 template <ReducerGame G, class A>
-    requires EffectAnimator<A, G>
+requires EffectAnimator<A, G>
 class Store {
 public:
     using State = typename G::State;

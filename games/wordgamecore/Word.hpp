@@ -104,7 +104,8 @@ template <wordgamecore::Letter L> struct std::hash<wordgamecore::Word<L>> {
     std::size_t operator()(const wordgamecore::Word<L>& word) const noexcept {
         std::size_t h = word.letters.size();
         for (L letter : word.letters)
-            h = h * 1099511628211ull ^ (static_cast<std::size_t>(letter) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+            h = h * 1099511628211ull ^
+                (static_cast<std::size_t>(letter) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
         return h;
     }
 };

@@ -102,12 +102,12 @@ private:
         const Word<L> base = typed.withoutDiacritics();
         if (auto reason = rejection(s, base)) {
             s.pendingWord.clear();
-            return Effect::sequence(
-                {Animation{typename Animation::invalidWord{typed.text(), *reason}}, Animation::buttons(false)});
+            return Effect::sequence({Animation{typename Animation::invalidWord{typed.text(), *reason}},
+                                     Animation::buttons(false)});
         }
         std::int64_t deduction = 0;
-        const std::size_t deducted = std::min<std::size_t>(s.pendingWord.size(),
-                                                           static_cast<std::size_t>(std::max<std::int64_t>(s.usedHints, 0)));
+        const std::size_t deducted = std::min<std::size_t>(
+            s.pendingWord.size(), static_cast<std::size_t>(std::max<std::int64_t>(s.usedHints, 0)));
         for (std::size_t i = 0; i < deducted; ++i)
             deduction += pointValue(s.pendingWord[i]);
         std::vector<Animation> list;
@@ -147,14 +147,17 @@ private:
         return Effect::single(Animation{typename Animation::showPanel{panel}});
     }
 
-    static Effect apply(State& s, const typename Action::didPressConfirmUseHint&, Dependencies& dependencies) {
-        if (!s.showingPanel || !std::holds_alternative<Panel::confirmHint>(s.showingPanel->value) || !running(s))
+    static Effect apply(State& s, const typename Action::didPressConfirmUseHint&,
+                        Dependencies& dependencies) {
+        if (!s.showingPanel || !std::holds_alternative<Panel::confirmHint>(s.showingPanel->value) ||
+            !running(s))
             return Effect::nothing();
         if (unlockedHints(s, dependencies) - s.usedHints < 1)
             return Effect::nothing();
         s.usedHints += 1;
         s.showingPanel.reset();
-        return Effect::sequence({Animation{typename Animation::hidePanel{}}, Animation{typename Animation::useHint{}}});
+        return Effect::sequence(
+            {Animation{typename Animation::hidePanel{}}, Animation{typename Animation::useHint{}}});
     }
 
     static Effect apply(State& s, const typename Action::didPressShowStatistics&, Dependencies&) {

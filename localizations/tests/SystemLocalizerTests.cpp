@@ -58,7 +58,7 @@ TEST_F(SystemLocalizerTest, ResolvesInTheLanguageOfTheMomentAndFallsBackToEnglis
     Value round = QFString::Hearts::Rounds(1200);
     EXPECT_EQ(home.description(), "Home");
     EXPECT_EQ(round.description(), "Round 1,200");
-    locale = "de_AT";
+    locale = "de_DE";
     EXPECT_EQ(home.description(), "Start");
     EXPECT_EQ(round.description(), "Runde 1.200");
     locale = "fr_FR"; // no French table: the development language

@@ -1,7 +1,10 @@
 #include "platform/contract/AppDatabase.hpp"
 
+#include "host/sql/DatabaseError.hpp"
+#include "host/sql/SqlDate.hpp"
 #include "host/storage/AppPaths.hpp"
 #include "platform/contract/StoreFiles.hpp"
+#include "platform/foundation/CollectionUtilities.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -50,6 +53,13 @@ std::optional<Unusable> verifyMigrations(host::Database& db, const host::Databas
     if (migrator.hasBeenSuperseded(db))
         return Unusable{"superseded", "database has been superseeded"};
     return std::nullopt;
+}
+
+// A figure summed from the file's values; nothing means it left 64 bits.
+std::int64_t figureOrFail(std::optional<std::int64_t> figure) {
+    if (!figure)
+        throw host::DatabaseError(0, "sum does not fit 64 bits");
+    return *figure;
 }
 
 std::optional<Unusable> migrate(host::DatabaseQueue& queue, const host::DatabaseMigrator& migrator) {
@@ -125,6 +135,54 @@ AppDatabase AppDatabase::inMemory(const std::vector<GameRegistration>& games) {
     if (auto problem = migrate(*queue, migrator))
         fatalError(problem->message);
     return AppDatabase{queue};
+}
+
+void AppDatabase::logFailure(const std::string& failureLine, const std::exception& error) {
+    logMessage(failureLine + " (" + error.what() + ")", LogCategory::statistics);
+}
+
+std::int64_t AppDatabase::countRows(host::Database& db, std::string_view table, std::string_view condition,
+                                    const host::SqlArguments& arguments) {
+    const auto row = db.fetchOne(R"(SELECT COUNT(*) AS "count" FROM ")" + std::string(table) + "\" WHERE " +
+                                     std::string(condition),
+                                 arguments);
+    return row ? row->get<std::int64_t>("count") : 0;
+}
+
+std::vector<std::int64_t> AppDatabase::integerColumn(host::Database& db, std::string_view table,
+                                                     std::string_view column, std::string_view condition,
+                                                     const host::SqlArguments& arguments) {
+    std::vector<std::int64_t> values;
+    for (const host::Row& row : db.fetchAll("SELECT \"" + std::string(column) + "\" AS \"value\" FROM \"" +
+                                                std::string(table) + "\" WHERE " + std::string(condition),
+                                            arguments))
+        values.push_back(row.get<std::int64_t>("value"));
+    return values;
+}
+
+std::chrono::system_clock::time_point AppDatabase::dateColumn(const host::Row& row, std::string_view column) {
+    const auto text = row.get<std::string>(column);
+    const auto date = host::parseSqlDate(text);
+    if (!date)
+        throw host::DatabaseError(0, "invalid date in column " + std::string(column) + ": " + text);
+    return *date;
+}
+
+std::int64_t AppDatabase::combinedSum(const std::vector<std::int64_t>& a,
+                                      const std::vector<std::int64_t>& b) {
+    return figureOrFail(checkedCombinedIntegerSum(a, b));
+}
+
+std::int64_t AppDatabase::combinedAverage(const std::vector<std::int64_t>& a,
+                                          const std::vector<std::int64_t>& b) {
+    return figureOrFail(checkedCombinedIntegerMean(a, b));
+}
+
+std::optional<std::int64_t> AppDatabase::countOrLog(const std::string& failureLine, std::string_view table,
+                                                    std::string_view condition,
+                                                    const host::SqlArguments& arguments) const {
+    return readOrLog(failureLine,
+                     [&](host::Database& db) { return countRows(db, table, condition, arguments); });
 }
 
 } // namespace platform

@@ -3,10 +3,17 @@
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/sql/DatabaseQueue.hpp"
 
+#include <chrono>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -37,6 +44,70 @@ struct AppDatabase {
     // Steps of `create`, exposed for tests.
     static std::filesystem::path databasePath(const std::string& folderName = "app_database");
     static std::shared_ptr<host::DatabaseQueue> openDatabase(const std::string& folderName);
+
+    // The statistics queries' reads. Each runs one read access and answers nothing without a
+    // connection or when the access throws: a statistics screen shows a gap, never an error.
+    // `readOr` hands the error to `onFailure`; `readOrLog` logs it under `statistics` as
+    // "<failureLine> (<error>)".
+    template <typename Body, typename OnFailure>
+    auto readOr(Body&& body, OnFailure&& onFailure) const
+        -> std::optional<std::invoke_result_t<Body, host::Database&>> {
+        if (!dbQueue)
+            return std::nullopt;
+        try {
+            return dbQueue->read(std::forward<Body>(body));
+        } catch (const std::exception& error) {
+            onFailure(error);
+            return std::nullopt;
+        }
+    }
+    template <typename Body>
+    auto readOrLog(const std::string& failureLine, Body&& body) const
+        -> std::optional<std::invoke_result_t<Body, host::Database&>> {
+        return readOr(std::forward<Body>(body),
+                      [&](const std::exception& error) { logFailure(failureLine, error); });
+    }
+    // `countRows` as a read of its own, a failure logged as by `readOrLog`.
+    std::optional<std::int64_t> countOrLog(const std::string& failureLine, std::string_view table,
+                                           std::string_view condition,
+                                           const host::SqlArguments& arguments = {}) const;
+    // The writers' counterpart: one write access, which lands whole or not at all. Answers
+    // whether it landed; without a connection nothing is written and nothing logged.
+    template <typename Body, typename OnFailure> bool writeOr(Body&& body, OnFailure&& onFailure) const {
+        if (!dbQueue)
+            return false;
+        try {
+            dbQueue->write(std::forward<Body>(body));
+            return true;
+        } catch (const std::exception& error) {
+            onFailure(error);
+            return false;
+        }
+    }
+    template <typename Body> bool writeOrLog(const std::string& failureLine, Body&& body) const {
+        return writeOr(std::forward<Body>(body),
+                       [&](const std::exception& error) { logFailure(failureLine, error); });
+    }
+    // "<failureLine> (<error>)" under `statistics`.
+    static void logFailure(const std::string& failureLine, const std::exception& error);
+
+    // Helpers for use inside a read. `condition` is a WHERE clause whose `?` are bound to
+    // `arguments`; table and column names are our own constants, never outside input.
+    static std::int64_t countRows(host::Database& db, std::string_view table, std::string_view condition,
+                                  const host::SqlArguments& arguments = {});
+    // The integer values of `column` in the rows meeting `condition`, in the table's order.
+    static std::vector<std::int64_t> integerColumn(host::Database& db, std::string_view table,
+                                                   std::string_view column, std::string_view condition,
+                                                   const host::SqlArguments& arguments = {});
+    // The sum and the truncated mean (0 without values) of two lists of figures read from the
+    // file, such as a player's values from the white and the black columns. Figures whose sum
+    // leaves 64 bits come from a corrupt table: the read fails with host::DatabaseError.
+    static std::int64_t combinedSum(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b);
+    static std::int64_t combinedAverage(const std::vector<std::int64_t>& a,
+                                        const std::vector<std::int64_t>& b);
+
+    // A date column ("yyyy-MM-dd HH:mm:ss.SSS"); any other text throws host::DatabaseError.
+    static std::chrono::system_clock::time_point dateColumn(const host::Row& row, std::string_view column);
 };
 
 // The registration of game type G: its statistics type's migrations, under its name.

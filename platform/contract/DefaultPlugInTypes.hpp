@@ -9,6 +9,7 @@
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/PlayerSlotState.hpp"
+#include "platform/foundation/FatalError.hpp"
 
 #include <functional>
 #include <optional>
@@ -80,6 +81,8 @@ template <typename G> struct NoLeaderboards {
         return std::nullopt;
     }
     static std::optional<host::Date> dailyDate(const typename G::ConfigurationType&) { return std::nullopt; }
+    // No value of this type exists, so nothing can ask for its identifier.
+    std::string leaderboardId() const { platform::fatalError("No leaderboard Id"); }
 };
 
 // The bot of games without bots: it always passes.

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "host/async/Task.hpp"
+#include "platform/contract/AnalyticsContext.hpp"
+#include "platform/contract/IncomingMessage.hpp"
 #include "platform/contract/NetworkMessage.hpp"
 #include "platform/contract/NetworkParticipant.hpp"
+#include "platform/contract/NetworkParticipantDatabase.hpp"
+#include "platform/contract/PlayerData.hpp"
+#include "platform/foundation/AsyncEventsStream.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace platform {
+
+template <typename Game> class PlayerSlots;
 
 // Answers this device's own participant at the moment of asking.
 class CurrentLocalParticipantProvider {
@@ -16,21 +23,61 @@ public:
     virtual NetworkParticipant localParticipant() const = 0;
 };
 
-// The match's transport, as the game contract uses it: who is in the session and how a
-// message leaves the device. The networking layer's transports (group session,
-// single-player loop-back) implement it together with their receive loops.
+// The 3D table of a running match, as far as a transport touches it.
+class TableAnchorSpatialMode {
+public:
+    virtual ~TableAnchorSpatialMode() = default;
+    virtual void setIsSpatial(bool isSpatial) = 0;
+};
+
+// The match's transport: who is in the session, how a message leaves the device, the one
+// stream of received messages (with their senders), loading waits and leaving. Every
+// transport delivers the copy addressed to its own participant into its own stream, so one
+// device runs the same arbitrated road as many. The transports themselves (single-player
+// loop-back, group session) live in platform/network. Main loop only.
 template <typename Game> class Network : public CurrentLocalParticipantProvider {
 public:
     using GameType = Game;
+    using Stream = AsyncEventsStream<IncomingMessage<Game>>;
 
+    // The participants now in the session, each with its loaded flag; one object for life.
+    virtual std::shared_ptr<NetworkParticipantDatabase> participants() const = 0;
     // Everyone in the session now, this device included.
-    virtual std::vector<NetworkParticipant> currentParticipants() const = 0;
-    // Delivers the message to each recipient (this device too when it is one).
-    // Reports no error: a transport logs and drops what it cannot deliver.
-    virtual host::Task<void> send(NetworkMessage<Game> message,
-                                  std::vector<NetworkParticipant> recipients) = 0;
+    virtual std::vector<NetworkParticipant> currentParticipants() const
+    {
+        return participants()->currentParticipants();
+    }
+    virtual AnalyticsContext analyticsContext() const = 0;
+
+    // Sends the message to each recipient; this device's copy comes back through stream().
+    // Reports no error: a transport logs what it cannot deliver.
+    virtual host::Task<void> send(NetworkMessage<Game> message, std::vector<NetworkParticipant> recipients) = 0;
+
+    // Done once every given player who is a participant has loaded; disconnected when the
+    // stream ends first (done if the waiting task was cancelled).
+    virtual host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer> players) = 0;
+    virtual host::Task<void> disconnect() = 0;
     // False only for the single-player loop-back.
     virtual bool isNetworked() const = 0;
+
+    // The one incoming queue; one consumer at a time.
+    virtual std::shared_ptr<Stream> stream() const = 0;
+    // Hooks the receive loops call as they take over the stream and give it back.
+    virtual void willReceiveInLobby() {}
+    virtual void willReceiveInGame(const std::shared_ptr<PlayerSlots<Game>>&,
+                                   const std::shared_ptr<TableAnchorSpatialMode>&)
+    {
+    }
+    virtual void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>&) {}
 };
+
+// Sends the message to one participant and waits until the transport has taken it.
+template <typename Game>
+host::Task<void> sendToParticipant(std::shared_ptr<Network<Game>> network, NetworkMessage<Game> message,
+                                   NetworkParticipant participant)
+{
+    std::vector<NetworkParticipant> recipients(1, participant);
+    co_await network->send(std::move(message), std::move(recipients));
+}
 
 } // namespace platform

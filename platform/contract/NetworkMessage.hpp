@@ -1,10 +1,11 @@
 #pragma once
 
-// The game kinds of the network envelope, as the game contract sends them. The
-// networking layer adds the lobby and pick-up kinds beside these.
+// The envelope of every message between devices and the game kinds it carries.
 
 #include "host/json/CodableMacros.hpp"
+#include "platform/contract/LobbyMessage.hpp"
 #include "platform/contract/NetworkVersion.hpp"
+#include "platform/contract/PickupSynchronizationMessage.hpp"
 
 #include <cstdint>
 #include <string>
@@ -58,8 +59,11 @@ struct FullStateUpdateOrigin {
 void encodeCoded(host::Encoder& encoder, const FullStateUpdateOrigin& origin);
 void decodeCoded(const host::Decoder& decoder, FullStateUpdateOrigin& origin);
 
-// The envelope of every message between devices: the sender's version and the message.
-template <typename Game> struct NetworkMessage {
+// The envelope of every message between devices: the sender's network version and one of the
+// four kinds of message. The two game kinds are the game contract's own; the lobby and pick-up
+// kinds are shared by all games.
+template <typename Game>
+struct NetworkMessage {
     struct FullStateUpdate {
         FullStateUpdateMessage<Game> _0;
         FullStateUpdateOrigin origin;
@@ -67,21 +71,37 @@ template <typename Game> struct NetworkMessage {
     struct StateUpdate {
         StateUpdateMessage<Game> _0;
     };
-    using NetworkMessageType = std::variant<FullStateUpdate, StateUpdate>;
+    struct Lobby {
+        LobbyMessage<Game> _0;
+    };
+    struct PickupSynchronization {
+        PickupSynchronizationMessage _0;
+    };
+    using NetworkMessageType = std::variant<FullStateUpdate, StateUpdate, Lobby, PickupSynchronization>;
 
     NetworkVersionType version;
     NetworkMessageType type;
 
-    // Every envelope is made here: it carries the running application's version.
+    // Every envelope a device makes is stamped with the running application's version.
     explicit NetworkMessage(NetworkMessageType t) : version(NetworkVersion::current()), type(std::move(t)) {}
     NetworkMessage(NetworkVersionType v, NetworkMessageType t) : version(std::move(v)), type(std::move(t)) {}
-    NetworkMessage() : NetworkMessage(StateUpdate{}) {}
+    NetworkMessage() : NetworkMessage(NetworkVersionType::debug(), NetworkMessageType{}) {}
 
-    static NetworkMessage stateUpdate(StateUpdateMessage<Game> m) {
-        return NetworkMessage(StateUpdate{std::move(m)});
-    }
-    static NetworkMessage fullStateUpdate(FullStateUpdateMessage<Game> m) {
+    static NetworkMessage stateUpdate(StateUpdateMessage<Game> m) { return NetworkMessage(StateUpdate{std::move(m)}); }
+    static NetworkMessage fullStateUpdate(FullStateUpdateMessage<Game> m)
+    {
         return NetworkMessage(FullStateUpdate{std::move(m), {}});
+    }
+    static NetworkMessage lobby(LobbyMessage<Game> m) { return NetworkMessage(Lobby{std::move(m)}); }
+    static NetworkMessage pickupSynchronization(PickupSynchronizationMessage m)
+    {
+        return NetworkMessage(PickupSynchronization{std::move(m)});
+    }
+
+    const LobbyMessage<Game>* lobbyMessage() const
+    {
+        auto l = std::get_if<Lobby>(&type);
+        return l ? &l->_0 : nullptr;
     }
 };
 
@@ -109,7 +129,7 @@ HOST_CODABLE(NetworkSessionNumber, _0)
 HOST_CODABLE(NetworkSessionName, _0)
 HOST_CODABLE_VARIANT(NetworkSessionId, value, Number, Named)
 
-// ---- coded forms of the game kinds
+// ---- coded forms
 
 template <typename Game> void encodeCoded(host::Encoder& encoder, const StateUpdateMessage<Game>& m) {
     host::encodeCaseKey(encoder, m.isRequest() ? "request" : "execute").keyed().encode("_0", m.update());
@@ -139,36 +159,56 @@ template <typename Game> void decodeCoded(const host::Decoder& decoder, FullStat
                    : FullStateUpdateMessage<Game>::execute(std::move(data));
 }
 
-template <typename Game> void encodeCoded(host::Encoder& encoder, const NetworkMessage<Game>& m) {
+// {"version": {"version": <version type>}, "type": {"<kind>": {"_0": ..., ["origin": ...]}}}
+template <typename Game>
+void encodeCoded(host::Encoder& encoder, const NetworkMessage<Game>& envelope)
+{
+    using E = NetworkMessage<Game>;
     auto container = encoder.keyed();
-    container.encode("version", m.version);
+    container.nestedKeyed("version").encode("version", envelope.version);
     host::Encoder typeEncoder = container.encoderFor("type");
-    if (auto full = std::get_if<typename NetworkMessage<Game>::FullStateUpdate>(&m.type)) {
+    if (auto full = std::get_if<typename E::FullStateUpdate>(&envelope.type)) {
         auto payload = host::encodeCaseKey(typeEncoder, "fullStateUpdate").keyed();
         payload.encode("_0", full->_0);
         payload.encode("origin", full->origin);
+    } else if (auto state = std::get_if<typename E::StateUpdate>(&envelope.type)) {
+        host::encodeCaseKey(typeEncoder, "stateUpdate").keyed().encode("_0", state->_0);
+    } else if (auto lobby = std::get_if<typename E::Lobby>(&envelope.type)) {
+        host::encodeCaseKey(typeEncoder, "lobby").keyed().encode("_0", lobby->_0);
     } else {
-        host::encodeCaseKey(typeEncoder, "stateUpdate")
+        host::encodeCaseKey(typeEncoder, "pickupSynchronization")
             .keyed()
-            .encode("_0", std::get<typename NetworkMessage<Game>::StateUpdate>(m.type)._0);
+            .encode("_0", std::get<typename E::PickupSynchronization>(envelope.type)._0);
     }
 }
 
-template <typename Game> void decodeCoded(const host::Decoder& decoder, NetworkMessage<Game>& m) {
-    using Message = NetworkMessage<Game>;
-    static constexpr std::array<std::string_view, 2> cases = {"fullStateUpdate", "stateUpdate"};
+template <typename Game>
+void decodeCoded(const host::Decoder& decoder, NetworkMessage<Game>& envelope)
+{
+    using E = NetworkMessage<Game>;
+    static constexpr std::array<std::string_view, 4> cases = {"fullStateUpdate", "stateUpdate", "lobby",
+                                                              "pickupSynchronization"};
     auto container = decoder.keyed();
-    auto version = container.template decode<NetworkVersionType>("version");
+    auto version = container.nestedKeyed("version").template decode<NetworkVersionType>("version");
     host::Decoder typeDecoder = container.decoderFor("type");
     const std::size_t index = host::decodeCaseIndex(typeDecoder, cases, "NetworkMessageType");
     auto payload = host::caseDecoder(typeDecoder, cases[index]).keyed();
-    if (index == 0) {
+    switch (index) {
+    case 0: {
         auto message = payload.template decode<FullStateUpdateMessage<Game>>("_0");
         auto origin = payload.template decode<FullStateUpdateOrigin>("origin");
-        m = Message(std::move(version), typename Message::FullStateUpdate{std::move(message), origin});
-    } else {
-        m = Message(std::move(version),
-                    typename Message::StateUpdate{payload.template decode<StateUpdateMessage<Game>>("_0")});
+        envelope = E(std::move(version), typename E::FullStateUpdate{std::move(message), origin});
+        break;
+    }
+    case 1:
+        envelope = E(std::move(version), typename E::StateUpdate{payload.template decode<StateUpdateMessage<Game>>("_0")});
+        break;
+    case 2:
+        envelope = E(std::move(version), typename E::Lobby{payload.template decode<LobbyMessage<Game>>("_0")});
+        break;
+    default:
+        envelope = E(std::move(version), typename E::PickupSynchronization{payload.template decode<PickupSynchronizationMessage>("_0")});
+        break;
     }
 }
 

@@ -20,16 +20,12 @@ struct NetworkParticipant {
     friend std::strong_ordering operator<=>(const NetworkParticipant& a, const NetworkParticipant& b) {
         return a.id <=> b.id;
     }
-    // For log lines.
+    // For log lines: the emoji of the id, never the `emoji` a peer sent.
     std::string description() const;
 };
 
 // The emoji of participant id 0, the local player of a single-player match.
 inline constexpr const char* firstParticipantEmoji = "\U0001F4AF";
-
-inline std::string NetworkParticipant::description() const {
-    return "NetworkParticipant(id: " + std::to_string(id) + ", emoji: " + emoji + ")";
-}
 
 } // namespace platform
 

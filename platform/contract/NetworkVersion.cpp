@@ -1,5 +1,7 @@
 #include "platform/contract/NetworkVersion.hpp"
 
+#include "platform/foundation/AppReview.hpp"
+
 #include <charconv>
 #include <mutex>
 
@@ -43,7 +45,9 @@ std::optional<std::int64_t> number(std::string_view part) {
 }
 
 std::mutex versionMutex;
-std::optional<std::string> versionText = std::string("1.0.0");
+// Read from the main bundle once, on first use: every envelope asks for it.
+bool versionResolved = false;
+std::optional<std::string> versionText;
 } // namespace
 
 NetworkVersionType parse(std::string_view text) {
@@ -81,12 +85,17 @@ std::int64_t packedMajorMinor(const NetworkVersionType& version) {
 
 std::optional<std::string> applicationShortVersion() {
     std::lock_guard lock(versionMutex);
+    if (!versionResolved) {
+        versionText = AppVersion::shortVersion();
+        versionResolved = true;
+    }
     return versionText;
 }
 
 void setApplicationShortVersion(std::optional<std::string> text) {
     std::lock_guard lock(versionMutex);
     versionText = std::move(text);
+    versionResolved = true;
 }
 
 NetworkVersionType current() {
@@ -95,4 +104,21 @@ NetworkVersionType current() {
 }
 
 } // namespace NetworkVersion
+
+bool isCompatible(const NetworkVersionType& a, const NetworkVersionType& b)
+{
+    auto ra = std::get_if<NetworkVersionType::Release>(&a.value);
+    auto rb = std::get_if<NetworkVersionType::Release>(&b.value);
+    if (!ra || !rb) return !ra && !rb;
+    return ra->major == rb->major && ra->minor == rb->minor;
+}
+
+std::string debugText(const NetworkVersionType& version)
+{
+    auto r = std::get_if<NetworkVersionType::Release>(&version.value);
+    if (!r) return "debug";
+    return "release(major: " + std::to_string(r->major) + ", minor: " + std::to_string(r->minor) +
+           ", patch: " + std::to_string(r->patch) + ")";
+}
+
 } // namespace platform

@@ -48,12 +48,20 @@ NetworkVersionType parse(std::string_view text);
 std::string description(const NetworkVersionType& version);
 // (major << 8) | minor in signed 16-bit arithmetic, widened with its sign; 0 for debug.
 std::int64_t packedMajorMinor(const NetworkVersionType& version);
-// The running application's version text (its short version string), if it has one.
+// The running application's version text: the main bundle's short version string, read
+// once, or the text last set below.
 std::optional<std::string> applicationShortVersion();
 // Replaces the version text the process reports (start-up and tests).
 void setApplicationShortVersion(std::optional<std::string> text);
 // The running application's version: the short version string parsed, or debug.
 NetworkVersionType current();
 } // namespace NetworkVersion
+
+// Two debug builds always play together; two releases when major and minor agree (the patch
+// is not compared); a debug build never with a release. Symmetric.
+bool isCompatible(const NetworkVersionType& a, const NetworkVersionType& b);
+
+// "debug" or "release(major: 1, minor: 4, patch: 2)", for log lines.
+std::string debugText(const NetworkVersionType& version);
 
 } // namespace platform

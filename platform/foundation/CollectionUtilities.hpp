@@ -138,6 +138,16 @@ std::optional<std::int64_t> integerMean(const std::vector<std::int64_t>& list);
 std::int64_t combinedIntegerSum(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b);
 // 0 when both lists are empty.
 std::int64_t combinedIntegerMean(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b);
+// The same for figures from outside (a file), where a sum leaving 64 bits is bad input rather
+// than a programming error: nothing then.
+std::optional<std::int64_t> checkedIntegerSum(const std::vector<std::int64_t>& list);
+std::optional<std::int64_t> checkedCombinedIntegerSum(const std::vector<std::int64_t>& a,
+                                                      const std::vector<std::int64_t>& b);
+std::optional<std::int64_t> checkedCombinedIntegerMean(const std::vector<std::int64_t>& a,
+                                                       const std::vector<std::int64_t>& b);
+// `part` of `whole` in percent, in single precision as the statistics screens show it; 0 when
+// either is 0.
+float integerPercentage(std::int64_t part, std::int64_t whole);
 
 // Floating-point statistics.
 

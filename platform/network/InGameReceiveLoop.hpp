@@ -5,9 +5,9 @@
 #include "platform/foundation/AsyncStreamAdapters.hpp"
 #include "platform/foundation/JoinedAsyncEventStream.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "platform/network/EventStreamNetwork.hpp"
-#include "platform/network/NetworkVersionCompatibility.hpp"
-#include "platform/network/ParticipantIdentity.hpp"
+#include "platform/contract/Network.hpp"
+#include "platform/contract/NetworkVersion.hpp"
+#include "platform/contract/ParticipantIdentity.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
 #include "platform/network/RequestAuthority.hpp"
 
@@ -72,10 +72,10 @@ void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const st
 // Routes one envelope of the running match. Executes count only from the arbitrator; the
 // arbitrator carries out a request only for a sender entitled to it.
 template <typename Game>
-host::Task<void> routeInGame(const std::shared_ptr<EventStreamNetwork<Game>>& network, const InGameReceiveContext<Game>& context,
+host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, const InGameReceiveContext<Game>& context,
                              const IncomingMessage<Game>& incoming)
 {
-    using Envelope = NetworkEnvelope<Game>;
+    using Envelope = NetworkMessage<Game>;
     const auto local = network->localParticipant();
     const bool isArbitrator = local.id == context.arbitrator.id;
     const bool fromArbitrator = incoming.sender.id == context.arbitrator.id;
@@ -131,7 +131,7 @@ host::Task<void> routeInGame(const std::shared_ptr<EventStreamNetwork<Game>>& ne
 // transport's stream ends, incompatibleVersion (after disconnecting) at the first envelope of
 // an incompatible version.
 template <typename Game>
-host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<EventStreamNetwork<Game>> network, InGameReceiveContext<Game> context)
+host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> network, InGameReceiveContext<Game> context)
 {
     using Event = NetworkMessageOrParticipantUpdate<Game>;
     network->willReceiveInGame(context.playerSlots, context.tableAnchor);

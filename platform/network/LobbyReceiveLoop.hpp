@@ -2,8 +2,8 @@
 
 #include "host/async/Cancellation.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "platform/network/EventStreamNetwork.hpp"
-#include "platform/network/NetworkVersionCompatibility.hpp"
+#include "platform/contract/Network.hpp"
+#include "platform/contract/NetworkVersion.hpp"
 
 #include <functional>
 #include <memory>
@@ -17,9 +17,9 @@ using LobbyMessageHandler = std::function<host::Task<void>(LobbyMessage<Game>, N
 // The receive loop of a lobby: lobby messages go to the handler (awaited, one at a time);
 // game and pick-up messages are refused. Ends like the in-game loop, without hooks at its end.
 template <typename Game>
-host::Task<ConnectionReturnReason> receiveInLobby(std::shared_ptr<EventStreamNetwork<Game>> network, LobbyMessageHandler<Game> handler)
+host::Task<ConnectionReturnReason> receiveInLobby(std::shared_ptr<Network<Game>> network, LobbyMessageHandler<Game> handler)
 {
-    using Envelope = NetworkEnvelope<Game>;
+    using Envelope = NetworkMessage<Game>;
     network->willReceiveInLobby();
     auto events = network->stream()->events();
     while (auto incoming = co_await events.next()) {

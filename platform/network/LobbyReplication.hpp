@@ -3,9 +3,9 @@
 #include "host/random/SecureRandom.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/network/ConflictFreeReplicationData.hpp"
-#include "platform/network/EventStreamNetwork.hpp"
+#include "platform/contract/Network.hpp"
 #include "platform/network/LobbyReceiveLoop.hpp"
-#include "platform/network/ParticipantIdentity.hpp"
+#include "platform/contract/ParticipantIdentity.hpp"
 
 #include <array>
 #include <functional>
@@ -29,10 +29,10 @@ public:
     using CreationData = typename Game::GameCreationDataType;
     using Seating = LobbySeatingData<Game>;
     using Message = LobbyMessage<Game>;
-    using Envelope = NetworkEnvelope<Game>;
+    using Envelope = NetworkMessage<Game>;
     using StartGame = typename Message::StartGame;
 
-    static std::shared_ptr<LobbyReplication> create(std::shared_ptr<EventStreamNetwork<Game>> network, Configuration configuration,
+    static std::shared_ptr<LobbyReplication> create(std::shared_ptr<Network<Game>> network, Configuration configuration,
                                                     Seating seating, PlayerData localPlayer)
     {
         return std::shared_ptr<LobbyReplication>(
@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    LobbyReplication(std::shared_ptr<EventStreamNetwork<Game>> network, Configuration configuration, Seating seating, PlayerData localPlayer)
+    LobbyReplication(std::shared_ptr<Network<Game>> network, Configuration configuration, Seating seating, PlayerData localPlayer)
         : network_(std::move(network)), configuration_(std::move(configuration)), seating_(std::move(seating)),
           localPlayer_(std::move(localPlayer))
     {
@@ -213,7 +213,7 @@ private:
         if (onStartGame) onStartGame(start);
     }
 
-    std::shared_ptr<EventStreamNetwork<Game>> network_;
+    std::shared_ptr<Network<Game>> network_;
     ConflictFreeReplicationData<Configuration> configuration_;
     ConflictFreeReplicationData<Seating> seating_;
     PlayerData localPlayer_;

@@ -1,22 +1,15 @@
 #pragma once
 
 #include "platform/contract/PlayerSlots.hpp"
+#include "platform/contract/RequestingSeat.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "platform/network/ParticipantIdentity.hpp"
+#include "platform/contract/ParticipantIdentity.hpp"
 
 #include <concepts>
 #include <cstdint>
 #include <optional>
 
 namespace platform {
-
-// A game whose updates say which seat they act for. The arbitrator then carries out a
-// request only when its sender holds that seat (a bot's seat: only this device, whose bot
-// executor plays it).
-template <typename Game>
-concept UpdatesNameTheirSeat = requires(const typename Game::UpdateGameDataType& update) {
-    { Game::requestingSeat(update) } -> std::convertible_to<std::optional<std::int64_t>>;
-};
 
 namespace detail {
 

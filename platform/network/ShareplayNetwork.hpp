@@ -1,12 +1,13 @@
 #pragma once
 
+#include "host/async/Cancellation.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/json/Json.hpp"
 #include "host/reactive/PublisherAsync.hpp"
 #include "host/session/GroupSession.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "platform/network/EventStreamNetwork.hpp"
-#include "platform/network/ParticipantIdentity.hpp"
+#include "platform/contract/Network.hpp"
+#include "platform/contract/ParticipantIdentity.hpp"
 
 #include <memory>
 #include <string>
@@ -20,11 +21,11 @@ namespace platform {
 // as it arrives, so waiting for loaded players never takes messages off the stream: whatever
 // arrives meanwhile waits there for the in-game loop. Main loop only.
 template <typename Game>
-class ShareplayNetwork final : public EventStreamNetwork<Game>, public std::enable_shared_from_this<ShareplayNetwork<Game>> {
+class ShareplayNetwork final : public Network<Game>, public std::enable_shared_from_this<ShareplayNetwork<Game>> {
 public:
-    using typename EventStreamNetwork<Game>::Envelope;
-    using typename EventStreamNetwork<Game>::Stream;
-    using EventStreamNetwork<Game>::send;
+    using Envelope = NetworkMessage<Game>;
+    using typename Network<Game>::Stream;
+    using Network<Game>::send;
 
     // Joins the session and starts following its participants, state and messages.
     static std::shared_ptr<ShareplayNetwork> create(std::shared_ptr<host::GroupSession> session)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/network/EventStreamNetwork.hpp"
-#include "platform/network/ParticipantEmojis.hpp"
+#include "platform/contract/Network.hpp"
+#include "platform/contract/ParticipantEmojis.hpp"
 
 namespace platform {
 
@@ -9,11 +9,11 @@ namespace platform {
 // own stream as a message from the local participant (id 0), who is the only participant and
 // the arbitrator. Nothing is coded, delayed or lost.
 template <typename Game>
-class SingleplayerNetwork final : public EventStreamNetwork<Game> {
+class SingleplayerNetwork final : public Network<Game> {
 public:
-    using typename EventStreamNetwork<Game>::Envelope;
-    using typename EventStreamNetwork<Game>::Stream;
-    using EventStreamNetwork<Game>::send;
+    using Envelope = NetworkMessage<Game>;
+    using typename Network<Game>::Stream;
+    using Network<Game>::send;
 
     SingleplayerNetwork()
         : localParticipant_{0, PlayerName::defaultName(), participantEmojis().front()},

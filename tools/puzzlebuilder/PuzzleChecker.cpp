@@ -7,6 +7,7 @@
 #include "host/text/TextTransforms.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace puzzlebuilder {
 
@@ -15,7 +16,8 @@ namespace {
 using namespace wordgamecore;
 
 template <Letter L>
-void checkPuzzle(const StoredPuzzle& stored, std::int64_t day, const PuzzleRules& rules, LanguageReport& report) {
+void checkPuzzle(const StoredPuzzle& stored, std::int64_t day, const PuzzleRules& rules,
+                 LanguageReport& report) {
     auto problem = [&](const std::string& text) {
         if (report.problems.size() < 50)
             report.problems.push_back("day " + std::to_string(day) + ": " + text);
@@ -30,9 +32,6 @@ void checkPuzzle(const StoredPuzzle& stored, std::int64_t day, const PuzzleRules
     std::uint64_t mustUse = 0;
     for (L letter : puzzle.mustUseLetters)
         mustUse |= std::uint64_t{1} << position(letter);
-    for (L letter : puzzle.allLettersOrNormal()) {
-        (void)letter;
-    }
     for (L letter : puzzle.mustUseLetters) {
         keys |= std::uint64_t{1} << position(letter);
         if (baseLetter(letter) != letter)
@@ -55,7 +54,7 @@ void checkPuzzle(const StoredPuzzle& stored, std::int64_t day, const PuzzleRules
         const std::uint64_t mask = baseMask(word);
         if (word.length() != host::graphemeCount(value) || host::normalizedNFC(value) != value)
             problem("word " + value + " has characters that are no letters of the language");
-        if (word.length() < rules.minimumLetters() || word.length() > maximumLetters)
+        if (word.length() < minimumLetters || word.length() > maximumLetters)
             problem("word " + value + " has an unplayable length");
         if ((mask & ~keys) != 0)
             problem("word " + value + " uses a letter that is not in the puzzle");
@@ -68,7 +67,7 @@ void checkPuzzle(const StoredPuzzle& stored, std::int64_t day, const PuzzleRules
     const std::size_t count = puzzle.scoringWords.size();
     if (count < rules.minimumWords || count > rules.maximumWords)
         problem(std::to_string(count) + " words is not a playable size");
-    report.fewestWords = report.puzzleCount == 0 && day == 0 ? count : std::min(report.fewestWords, count);
+    report.fewestWords = day == 0 ? count : std::min(report.fewestWords, count);
     report.mostWords = std::max(report.mostWords, count);
 }
 
@@ -84,8 +83,9 @@ std::vector<LanguageReport> checkPuzzleDatabase(const std::filesystem::path& fil
         const std::int64_t count = StartStates::puzzleCount(language, file);
         const auto days = queue->read([&](host::Database& db) {
             std::vector<std::int64_t> numbers;
-            for (const host::Row& row : db.fetchAll("SELECT day_number FROM puzzle WHERE language = ? ORDER BY day_number",
-                                                    {std::string(languageCode(language))}))
+            for (const host::Row& row :
+                 db.fetchAll("SELECT day_number FROM puzzle WHERE language = ? ORDER BY day_number",
+                             {std::string(languageCode(language))}))
                 numbers.push_back(row.get<std::int64_t>("day_number"));
             return numbers;
         });
@@ -99,9 +99,8 @@ std::vector<LanguageReport> checkPuzzleDatabase(const std::filesystem::path& fil
         }
         for (std::int64_t day = 0; day < count; ++day) {
             const StoredPuzzle stored = StartStates::loadStoredPuzzle(language, day, file);
-            withLetterType(language, [&](auto sample) {
-                checkPuzzle<decltype(sample)>(stored, day, rules, report);
-            });
+            withLetterType(language,
+                           [&](auto sample) { checkPuzzle<decltype(sample)>(stored, day, rules, report); });
         }
         report.puzzleCount = count;
         reports.push_back(std::move(report));

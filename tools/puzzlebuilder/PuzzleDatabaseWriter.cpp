@@ -25,8 +25,9 @@ CREATE TABLE puzzle_word (
 )";
 } // namespace
 
-void writePuzzleDatabase(const std::filesystem::path& file,
-                         const std::map<wordgamecore::LetterLanguage, std::vector<GeneratedPuzzle>>& puzzles) {
+void writePuzzleDatabase(
+    const std::filesystem::path& file,
+    const std::map<wordgamecore::LetterLanguage, std::vector<GeneratedPuzzle>>& puzzles) {
     std::filesystem::remove(file);
     host::Database db = host::Database::open(file);
     db.execute(schema);
@@ -46,7 +47,8 @@ void writePuzzleDatabase(const std::filesystem::path& file,
                         tx.execute("INSERT INTO word (value) VALUES (?)", {word});
                         it->second = tx.lastInsertedRowId();
                     }
-                    tx.execute("INSERT INTO puzzle_word (puzzle_id, word_id) VALUES (?, ?)", {puzzleId, it->second});
+                    tx.execute("INSERT INTO puzzle_word (puzzle_id, word_id) VALUES (?, ?)",
+                               {puzzleId, it->second});
                 }
             }
         }

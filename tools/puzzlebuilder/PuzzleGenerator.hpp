@@ -23,7 +23,7 @@
 namespace puzzlebuilder {
 
 struct PuzzleRules {
-    std::size_t letterCount = 7;  // the typewriter's seven keys: one must-use, six normal
+    std::size_t letterCount = 7; // the typewriter's seven keys: one must-use, six normal
     std::size_t minimumWords = 15;
     std::size_t maximumWords = 60;
 };

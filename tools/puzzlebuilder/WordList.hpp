@@ -46,6 +46,20 @@ template <wordgamecore::Letter L> std::optional<wordgamecore::Word<L>> plainWord
     return word;
 }
 
+// True when the word has a vowel. Lower-case abbreviations in the lists ("ttys", "mfg") have
+// none; English counts y as a consonant here, the other languages as a vowel.
+template <wordgamecore::Letter L> bool hasVowel(const wordgamecore::Word<L>& word) {
+    const bool yIsVowel = wordgamecore::letterLanguage<L>() != wordgamecore::LetterLanguage::english;
+    for (L letter : word.letters) {
+        const std::string_view base = wordgamecore::text(wordgamecore::baseLetter(letter));
+        if (base == "a" || base == "e" || base == "i" || base == "o" || base == "u" ||
+            (yIsVowel && base == "y") || base == "\u00e4" || base == "\u00f6" || base == "\u00fc" ||
+            base == "\u00e5")
+            return true;
+    }
+    return false;
+}
+
 // The playable words of a list, sorted by text and without repeats.
 template <wordgamecore::Letter L> std::vector<PlayableWord> readPlayableWords(std::istream& lines) {
     std::set<std::string> seen;
@@ -55,17 +69,19 @@ template <wordgamecore::Letter L> std::vector<PlayableWord> readPlayableWords(st
         while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
             line.pop_back();
         auto word = plainWord<L>(line);
-        if (!word || word->length() < minimumLetters || word->length() > maximumLetters)
+        if (!word || word->length() < minimumLetters || word->length() > maximumLetters || !hasVowel(*word))
             continue;
         std::string text = word->text();
         if (seen.insert(text).second)
             words.push_back({std::move(text), baseMask(*word)});
     }
-    std::sort(words.begin(), words.end(), [](const PlayableWord& a, const PlayableWord& b) { return a.text < b.text; });
+    std::sort(words.begin(), words.end(),
+              [](const PlayableWord& a, const PlayableWord& b) { return a.text < b.text; });
     return words;
 }
 
 // The Debian word list of a language under `folder`.
-std::filesystem::path wordListFile(wordgamecore::LetterLanguage language, const std::filesystem::path& folder);
+std::filesystem::path wordListFile(wordgamecore::LetterLanguage language,
+                                   const std::filesystem::path& folder);
 
 } // namespace puzzlebuilder

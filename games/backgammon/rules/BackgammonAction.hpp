@@ -71,4 +71,13 @@ struct BackgammonAction {
     }
 };
 
+// The action log's wire form, binding for saved games and every device of a match.
+// {"move": {"from": P, "to": P, "withDie": D}}; `from` must be a point or a bar and `to` a point
+// or a nest (whether the move is legal is the replay's question).
+void encodeCoded(host::Encoder& encoder, const BackgammonMoveAction& action);
+void decodeCoded(const host::Decoder& decoder, BackgammonMoveAction& action);
+// {"diceroll": {"roll": {...}}}, {"undo": {}}, {"doublingRequested": {"requester": 0}}, ...
+void encodeCoded(host::Encoder& encoder, const BackgammonAction& action);
+void decodeCoded(const host::Decoder& decoder, BackgammonAction& action);
+
 } // namespace backgammon

@@ -56,7 +56,7 @@ std::optional<BackgammonGameState> BackgammonBotCalculator::debugGame(const host
 }
 
 BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const BackgammonGameState& state,
-                                                           BackgammonBotDifficulty difficulty)
+                                                           BackgammonBotDifficulty difficulty) const
 {
     using Kind = BackgammonBotDecision::Kind;
     if (state.endingReason != BackgammonEndingReason::none) {
@@ -143,6 +143,93 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
         logGameMessage("This should never happen");
         return {};
     }
+}
+
+std::optional<BackgammonGameState> BackgammonBotCalculator::stateFor(const BackgammonCreateSessionMessageData& data,
+                                                                     std::string* error) const
+{
+    using Data = BackgammonCreateSessionMessageData;
+    if (const auto* running = std::get_if<Data::runningGame>(&data.value)) {
+        const auto& record = running->state;
+        return runningGame(record.matchID, record.moves, record.matchScore, record.seed, error);
+    }
+    if (const auto* fresh = std::get_if<Data::newGame>(&data.value)) {
+        return newGame(fresh->matchID, fresh->seed);
+    }
+    if (const auto* restarted = std::get_if<Data::restart>(&data.value)) {
+        return newGame(restarted->matchID, restarted->seed);
+    }
+    const auto& debug = std::get<Data::debugGame>(data.value);
+    return debugGame(debug.matchID, debug.state, debug.seed, error);
+}
+
+BackgammonBotDifficulty BackgammonBotCalculator::difficultyFor(const platform::EmberwickAIConfiguration& aiConfiguration)
+{
+    switch (aiConfiguration.level) {
+    case platform::EmberwickAIConfiguration::Level::easy:
+        return BackgammonBotDifficulty::easy;
+    case platform::EmberwickAIConfiguration::Level::medium:
+        return BackgammonBotDifficulty::medium;
+    case platform::EmberwickAIConfiguration::Level::hard:
+        break;
+    }
+    return BackgammonBotDifficulty::hard;
+}
+
+BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::answerFor(const BackgammonBotDecision& decision)
+{
+    using Kind = BackgammonBotDecision::Kind;
+    using Message = BackgammonStateUpdateMessageData;
+    Message message;
+    switch (decision.kind) {
+    case Kind::pass:
+        return BotAnswer::pass();
+    case Kind::move:
+        message.value = Message::move{decision.moves, false};
+        break;
+    case Kind::confirm:
+        message.value = Message::confirm{decision.color};
+        break;
+    case Kind::doubleAccept:
+        message.value = Message::doubleAccept{decision.color};
+        break;
+    case Kind::doubleReject:
+        message.value = Message::doubleReject{decision.color};
+        break;
+    case Kind::requestDouble:
+        message.value = Message::requestDouble{decision.color};
+        break;
+    case Kind::rollDice:
+        message.value = Message::rollDice{};
+        break;
+    }
+    return BotAnswer::execute(std::move(message));
+}
+
+BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::decide(std::int64_t seat,
+                                                                   const BackgammonCreateSessionMessageData& data,
+                                                                   const platform::EmberwickAIConfiguration& aiConfiguration) const
+{
+    if (seat != 0 && seat != 1) {
+        logGameMessage("no colour for seat " + std::to_string(seat));
+        return BotAnswer::pass();
+    }
+    std::string error;
+    const auto state = stateFor(data, &error);
+    if (!state) {
+        // Creation data from a peer or a saved game that describes no match: nothing to play.
+        logGameMessage("bot cannot rebuild the match: " + error);
+        return BotAnswer::pass();
+    }
+    return answerFor(computeMove(static_cast<int>(seat), *state, difficultyFor(aiConfiguration)));
+}
+
+host::Task<BackgammonBotCalculator::BotAnswer>
+BackgammonBotCalculator::computeMove(std::int64_t seat, BackgammonCreateSessionMessageData data,
+                                     platform::EmberwickAIConfiguration aiConfiguration) const
+{
+    auto answer = decide(seat, data, aiConfiguration);
+    co_return answer;
 }
 
 } // namespace backgammon

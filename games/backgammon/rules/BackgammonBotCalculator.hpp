@@ -1,7 +1,11 @@
 #pragma once
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonMLBot.hpp"
+#include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
+#include "host/async/Task.hpp"
+#include "platform/contract/AiConfiguration.hpp"
 
 #include <memory>
 #include <optional>
@@ -9,6 +13,9 @@
 #include <vector>
 
 namespace backgammon {
+
+// The backgammon game type, declared with the game's session.
+struct Backgammon;
 
 enum class BackgammonBotDifficulty { easy, medium, hard };
 
@@ -27,6 +34,9 @@ struct BackgammonBotDecision {
 // given. One calculator serves one decision at a time per seat; its bot's cache is locked.
 class BackgammonBotCalculator {
 public:
+    using Game = Backgammon;
+    using BotAnswer = platform::EmberwickBotMove<BackgammonStateUpdateMessageData>;
+
     explicit BackgammonBotCalculator(const BackgammonGameConfiguration& configuration);
     BackgammonBotCalculator(const BackgammonGameConfiguration& configuration, std::shared_ptr<BackgammonMLBot> bot);
 
@@ -41,7 +51,23 @@ public:
                                                  std::int64_t seed, std::string* error = nullptr) const;
 
     // The seat's next request. A seat other than 0 or 1 has nothing to do.
-    BackgammonBotDecision computeMove(int seat, const BackgammonGameState& state, BackgammonBotDifficulty difficulty);
+    BackgammonBotDecision computeMove(int seat, const BackgammonGameState& state, BackgammonBotDifficulty difficulty) const;
+
+    // The bot as the bot executor runs it, on a worker thread: the state is rebuilt from the
+    // creation data it is handed, never taken from the live game. Creation data that describes
+    // no playable state (a log that does not fit, a board text that does not read) gives a pass.
+    host::Task<BotAnswer> computeMove(std::int64_t seat, BackgammonCreateSessionMessageData data,
+                                      platform::EmberwickAIConfiguration aiConfiguration) const;
+    // The same decision, without the task.
+    BotAnswer decide(std::int64_t seat, const BackgammonCreateSessionMessageData& data,
+                     const platform::EmberwickAIConfiguration& aiConfiguration) const;
+    // The state the creation data describes, with this calculator's configuration.
+    std::optional<BackgammonGameState> stateFor(const BackgammonCreateSessionMessageData& data,
+                                                std::string* error = nullptr) const;
+
+    static BackgammonBotDifficulty difficultyFor(const platform::EmberwickAIConfiguration& aiConfiguration);
+    // The state-update request for a decision; a pass stays a pass.
+    static BotAnswer answerFor(const BackgammonBotDecision& decision);
 
     const BackgammonGameConfiguration& configuration() const { return configuration_; }
     BackgammonMLBot& mlBot() { return *mlBot_; }

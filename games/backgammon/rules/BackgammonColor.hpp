@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+namespace host {
+class Encoder;
+class Decoder;
+} // namespace host
+
 namespace backgammon {
 
 // The two sides. Seat 0 plays light, seat 1 plays dark.
@@ -25,5 +30,9 @@ constexpr std::string_view caseName(BackgammonColor color)
 {
     return color == BackgammonColor::light ? "light" : "dark";
 }
+
+// Coded as the integer 0 (light) or 1 (dark); any other integer is refused.
+void encodeCoded(host::Encoder& encoder, const BackgammonColor& color);
+void decodeCoded(const host::Decoder& decoder, BackgammonColor& color);
 
 } // namespace backgammon

@@ -63,6 +63,13 @@ struct BackgammonDiceOrientation {
     friend bool operator==(const BackgammonDiceOrientation&, const BackgammonDiceOrientation&) = default;
 };
 
+// {"light1": {}}.
+void encodeCoded(host::Encoder& encoder, const BackgammonDiceId& id);
+void decodeCoded(const host::Decoder& decoder, BackgammonDiceId& id);
+// {"dice1": 3, "dice2": 5}; a value outside 1 to 6 is refused.
+void encodeCoded(host::Encoder& encoder, const BackgammonDiceRoll& roll);
+void decodeCoded(const host::Decoder& decoder, BackgammonDiceRoll& roll);
+
 } // namespace backgammon
 
 template <> struct std::hash<backgammon::BackgammonDiceRoll> {

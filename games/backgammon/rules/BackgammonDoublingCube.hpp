@@ -45,4 +45,15 @@ BackgammonCubeOwner ownerFor(BackgammonColor color);
 std::string_view caseName(BackgammonCubeValue value);
 std::string_view caseName(BackgammonCubeOwner owner);
 
+// {"value": {"one": {}}, "owner": {"none": {}}, "state": {"idle": {}}}. No message carries a
+// cube (the log rebuilds it), but the form is kept for logs and tools.
+void encodeCoded(host::Encoder& encoder, const BackgammonCubeValue& value);
+void decodeCoded(const host::Decoder& decoder, BackgammonCubeValue& value);
+void encodeCoded(host::Encoder& encoder, const BackgammonCubeOwner& owner);
+void decodeCoded(const host::Decoder& decoder, BackgammonCubeOwner& owner);
+void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube::State& state);
+void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube::State& state);
+void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube& cube);
+void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube& cube);
+
 } // namespace backgammon

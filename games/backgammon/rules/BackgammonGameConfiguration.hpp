@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+namespace host {
+class Encoder;
+class Decoder;
+} // namespace host
+
 namespace backgammon {
 
 enum class BackgammonDoublingCubeUse : std::uint8_t { disabled = 0, enabled = 1 };
@@ -28,5 +33,9 @@ struct BackgammonGameConfiguration {
                a.matchScore == b.matchScore;
     }
 };
+
+// {"three": {}}.
+void encodeCoded(host::Encoder& encoder, const BackgammonMatchScore& score);
+void decodeCoded(const host::Decoder& decoder, BackgammonMatchScore& score);
 
 } // namespace backgammon

@@ -36,4 +36,8 @@ struct BackgammonPiecePosition {
     friend bool operator==(const BackgammonPiecePosition&, const BackgammonPiecePosition&) = default;
 };
 
+// {"piece07": {}}. Pieces themselves travel only by identity.
+void encodeCoded(host::Encoder& encoder, const BackgammonPieceId& id);
+void decodeCoded(const host::Decoder& decoder, BackgammonPieceId& id);
+
 } // namespace backgammon

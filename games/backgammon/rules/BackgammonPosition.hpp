@@ -111,6 +111,23 @@ struct BackgammonToPosition {
     friend bool operator==(const BackgammonToPosition&, const BackgammonToPosition&) = default;
 };
 
+// Coded forms. A point is its raw value 0 to 23; stack indexes lie in 0 to 14 (a stack holds at
+// most the 15 pieces of one side), and anything else from outside is refused.
+inline constexpr std::int64_t maximumStackIndex = 14;
+void encodeCoded(host::Encoder& encoder, const BackgammonBoardPosition& point);
+void decodeCoded(const host::Decoder& decoder, BackgammonBoardPosition& point);
+void encodeCoded(host::Encoder& encoder, const BackgammonBarPosition& bar);
+void decodeCoded(const host::Decoder& decoder, BackgammonBarPosition& bar);
+void encodeCoded(host::Encoder& encoder, const BackgammonNestPosition& nest);
+void decodeCoded(const host::Decoder& decoder, BackgammonNestPosition& nest);
+// {"board": {"_0": 5, "positionInPoint": 2}}, {"bar": {"_0": {"color": 1}, "positionInBar": 0}}, ...
+void encodeCoded(host::Encoder& encoder, const BackgammonPosition& position);
+void decodeCoded(const host::Decoder& decoder, BackgammonPosition& position);
+void encodeCoded(host::Encoder& encoder, const BackgammonFromPosition& position);
+void decodeCoded(const host::Decoder& decoder, BackgammonFromPosition& position);
+void encodeCoded(host::Encoder& encoder, const BackgammonToPosition& position);
+void decodeCoded(const host::Decoder& decoder, BackgammonToPosition& position);
+
 } // namespace backgammon
 
 template <> struct std::hash<backgammon::BackgammonPosition> {

@@ -1,7 +1,6 @@
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
-#include <exception>
-#include <stdexcept>
+#include "platform/foundation/CollectionUtilities.hpp"
 
 namespace checkers {
 
@@ -10,7 +9,9 @@ namespace {
 using platform::AppDatabase;
 using platform::EmberwickAIConfiguration;
 
-// Row conditions over "checkersMatches"; "local" is the player of this device.
+constexpr const char* table = "checkersMatches";
+
+// Row conditions over the table; "local" is the player of this device.
 constexpr const char* played =
     R"((("playerWhite" = 'local' OR "playerBlack" = 'local') AND "winner" IS NOT NULL))";
 constexpr const char* won =
@@ -24,78 +25,46 @@ std::string aiOccupant(const EmberwickAIConfiguration& difficulty) {
     return "ai_" + difficulty.identifier();
 }
 
-// Runs one read access; a failure is logged with the query's line and gives nothing.
-template <typename Body>
-auto readOrLog(const AppDatabase& database, const std::string& failureLine, Body&& body)
-    -> std::optional<decltype(body(std::declval<host::Database&>()))> {
-    if (!database.dbQueue)
-        return std::nullopt;
-    try {
-        return database.dbQueue->read(body);
-    } catch (const std::exception& error) {
-        platform::logMessage(failureLine + " (" + error.what() + ")", platform::LogCategory::statistics);
-        return std::nullopt;
-    }
-}
-
 std::int64_t count(host::Database& db, const std::string& where, const host::SqlArguments& arguments = {}) {
-    auto row = db.fetchOne(R"(SELECT COUNT(*) AS "count" FROM "checkersMatches" WHERE )" + where, arguments);
-    return row ? row->get<std::int64_t>("count") : 0;
-}
-
-std::optional<std::int64_t> countQuery(const AppDatabase& database, const std::string& failureLine,
-                                       const std::string& where, const host::SqlArguments& arguments = {}) {
-    return readOrLog(database, failureLine, [&](host::Database& db) { return count(db, where, arguments); });
+    return AppDatabase::countRows(db, table, where, arguments);
 }
 
 std::optional<std::int64_t> playedAgainst(const AppDatabase& database, const std::string& failureLine,
                                           const EmberwickAIConfiguration& difficulty) {
     const std::string bot = aiOccupant(difficulty);
-    return countQuery(database, failureLine, std::string(played) + " AND " + against, {bot, bot});
+    return database.countOrLog(failureLine, table, std::string(played) + " AND " + against, {bot, bot});
 }
 
-float percentage(std::int64_t wonCount, std::int64_t playedCount) {
-    if (wonCount == 0 || playedCount == 0)
-        return 0;
-    return static_cast<float>(wonCount) / static_cast<float>(playedCount) * 100.0f;
-}
-
-// The local player's own figures: the white column where it played white, the black one
-// where it played black. Gives (sum, number of values).
-std::pair<std::int64_t, std::int64_t> ownValues(host::Database& db, const std::string& figure) {
-    std::int64_t total = 0;
-    std::int64_t values = 0;
-    for (const char* side : {"White", "Black"}) {
-        const std::string sql = "SELECT \"" + figure + side +
-                                "\" AS \"value\" FROM \"checkersMatches\" WHERE \"player" + side +
-                                "\" = 'local' AND \"winner\" IS NOT NULL";
-        for (const host::Row& row : db.fetchAll(sql)) {
-            if (__builtin_add_overflow(total, row.get<std::int64_t>("value"), &total)) {
-                throw std::overflow_error("sum does not fit 64 bits");
-            }
-            ++values;
-        }
-    }
-    return {total, values};
+// The local player's own values of a figure: the white column where it played white, the
+// black one where it played black.
+std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> ownValues(host::Database& db,
+                                                                          const std::string& figure) {
+    return {AppDatabase::integerColumn(db, table, figure + "White",
+                                       R"("playerWhite" = 'local' AND "winner" IS NOT NULL)"),
+            AppDatabase::integerColumn(db, table, figure + "Black",
+                                       R"("playerBlack" = 'local' AND "winner" IS NOT NULL)")};
 }
 
 std::optional<std::int64_t> averageOfOwn(const AppDatabase& database, const std::string& failureLine,
                                          const std::string& figure) {
-    return readOrLog(database, failureLine, [&](host::Database& db) -> std::int64_t {
-        const auto [total, values] = ownValues(db, figure);
-        return values == 0 ? 0 : total / values;
+    return database.readOrLog(failureLine, [&](host::Database& db) {
+        const auto [white, black] = ownValues(db, figure);
+        return AppDatabase::combinedAverage(white, black);
     });
 }
 
 std::optional<std::int64_t> sumOfOwn(const AppDatabase& database, const std::string& failureLine,
                                      const std::string& figure) {
-    return readOrLog(database, failureLine, [&](host::Database& db) { return ownValues(db, figure).first; });
+    return database.readOrLog(failureLine, [&](host::Database& db) {
+        const auto [white, black] = ownValues(db, figure);
+        return AppDatabase::combinedSum(white, black);
+    });
 }
 
 } // namespace
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::matchesPlayed(const AppDatabase& in) {
-    return countQuery(in, "failed getting matched played", played);
+    return in.countOrLog("failed getting matched played", table, played);
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::easyMatchesPlayed(const AppDatabase& in) {
@@ -111,43 +80,45 @@ std::optional<std::int64_t> CheckersDatabaseStatistics::hardMatchesPlayed(const 
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::matchesWonTotal(const AppDatabase& in) {
-    return countQuery(in, "failed getting total matches won", won);
+    return in.countOrLog("failed getting total matches won", table, won);
 }
 
 std::optional<std::int64_t>
 CheckersDatabaseStatistics::matchesWonOnDiffculty(const AppDatabase& in,
                                                   const EmberwickAIConfiguration& difficulty) {
     const std::string bot = aiOccupant(difficulty);
-    return countQuery(in, "failed getting matches won on difficulty: " + difficulty.identifier(),
-                      std::string(won) + " AND " + against, {bot, bot});
+    return in.countOrLog("failed getting matches won on difficulty: " + difficulty.identifier(), table,
+                         std::string(won) + " AND " + against, {bot, bot});
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::matchesDrawTotal(const AppDatabase& in) {
-    return countQuery(in, "failed getting total matches draw", drawn);
+    return in.countOrLog("failed getting total matches draw", table, drawn);
 }
 
 std::optional<std::int64_t>
 CheckersDatabaseStatistics::matchesDrawOnDiffculty(const AppDatabase& in,
                                                    const EmberwickAIConfiguration& difficulty) {
     const std::string bot = aiOccupant(difficulty);
-    return countQuery(in, "failed getting matches draw on difficulty: " + difficulty.identifier(),
-                      std::string(drawn) + " AND " + against, {bot, bot});
+    return in.countOrLog("failed getting matches draw on difficulty: " + difficulty.identifier(), table,
+                         std::string(drawn) + " AND " + against, {bot, bot});
 }
 
 std::optional<float> CheckersDatabaseStatistics::matchesWinPercentage(const AppDatabase& in) {
-    return readOrLog(in, "failed getting total win percentage",
-                     [](host::Database& db) { return percentage(count(db, won), count(db, played)); });
+    return in.readOrLog("failed getting total win percentage", [](host::Database& db) {
+        return platform::integerPercentage(count(db, won), count(db, played));
+    });
 }
 
 std::optional<float>
 CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(const AppDatabase& in,
                                                              const EmberwickAIConfiguration& difficulty) {
     const std::string bot = aiOccupant(difficulty);
-    return readOrLog(in, "failed getting win percentage for difficulty: " + difficulty.identifier(),
-                     [&](host::Database& db) {
-                         return percentage(count(db, std::string(won) + " AND " + against, {bot, bot}),
-                                           count(db, std::string(played) + " AND " + against, {bot, bot}));
-                     });
+    return in.readOrLog("failed getting win percentage for difficulty: " + difficulty.identifier(),
+                        [&](host::Database& db) {
+                            return platform::integerPercentage(
+                                count(db, std::string(won) + " AND " + against, {bot, bot}),
+                                count(db, std::string(played) + " AND " + against, {bot, bot}));
+                        });
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::averageMovesPerMatch(const AppDatabase& in) {

@@ -7,8 +7,6 @@
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
-#include <exception>
-
 namespace checkers {
 
 namespace {
@@ -96,22 +94,17 @@ void CheckersDatabaseStatistics::updateDatabase(const platform::AppDatabase& dat
                                                 const std::string& whitePlayer,
                                                 const std::string& blackPlayer,
                                                 const CheckersMatchTotals& stats) {
-    if (!database.dbQueue)
-        return;
     const std::string id = matchId.uuidString();
-    try {
-        database.dbQueue->write([&](host::Database& db) {
-            db.fetchAll(upsertMatch,
-                        {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()),
-                         whitePlayer, blackPlayer, stats.movesWhite, stats.movesBlack, stats.capturesWhite,
-                         stats.capturesBlack, stats.crownsWhite, stats.crownsBlack, stats.doubleJumpsWhite,
-                         stats.doubleJumpsBlack, stats.tripleJumpsWhite, stats.tripleJumpsBlack,
-                         stats.quadJumpsWhite, stats.quadJumpsBlack, stats.winner});
-        });
+    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
+        db.fetchAll(upsertMatch,
+                    {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()), whitePlayer,
+                     blackPlayer, stats.movesWhite, stats.movesBlack, stats.capturesWhite,
+                     stats.capturesBlack, stats.crownsWhite, stats.crownsBlack, stats.doubleJumpsWhite,
+                     stats.doubleJumpsBlack, stats.tripleJumpsWhite, stats.tripleJumpsBlack,
+                     stats.quadJumpsWhite, stats.quadJumpsBlack, stats.winner});
+    });
+    if (written)
         log("updated match with id: " + id);
-    } catch (const std::exception& error) {
-        log("failed updating match with id: " + id + " (" + error.what() + ")");
-    }
 }
 
 void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,

@@ -1,27 +1,14 @@
 #include "games/checkers/stats/CheckersMatch.hpp"
 
-#include "host/sql/DatabaseError.hpp"
-#include "host/sql/SqlDate.hpp"
+#include "platform/contract/AppDatabase.hpp"
 
 namespace checkers {
-
-namespace {
-
-std::chrono::system_clock::time_point dateColumn(const host::Row& row, const char* column) {
-    const auto text = row.get<std::string>(column);
-    auto date = host::parseSqlDate(text);
-    if (!date)
-        throw host::DatabaseError(0, std::string("invalid date in column ") + column + ": " + text);
-    return *date;
-}
-
-} // namespace
 
 CheckersMatch CheckersMatch::fromRow(const host::Row& row) {
     CheckersMatch m;
     m.id = row.get<std::string>("id");
-    m.createdAt = dateColumn(row, "createdAt");
-    m.updatedAt = dateColumn(row, "updatedAt");
+    m.createdAt = platform::AppDatabase::dateColumn(row, "createdAt");
+    m.updatedAt = platform::AppDatabase::dateColumn(row, "updatedAt");
     m.playerWhite = row.get<std::string>("playerWhite");
     m.playerBlack = row.get<std::string>("playerBlack");
     m.movesWhite = row.get<std::int64_t>("movesWhite");

@@ -26,12 +26,10 @@ std::string sqlDate(host::Date date) {
 // Runs one read; no rows when it fails (logged), so callers can tell failure from emptiness.
 std::optional<std::vector<host::Row>> read(const AppDatabase& database, const std::string& sql,
                                            const host::SqlArguments& arguments) {
-    try {
-        return database.dbQueue->read([&](host::Database& db) { return db.fetchAll(sql, arguments); });
-    } catch (const std::exception& error) {
-        log(std::string("failed reading chess statistics: ") + error.what());
-        return std::nullopt;
-    }
+    return database.readOr([&](host::Database& db) { return db.fetchAll(sql, arguments); },
+                           [](const std::exception& error) {
+                               log(std::string("failed reading chess statistics: ") + error.what());
+                           });
 }
 
 // One aggregate over one side's matches: nothing when the read failed, an empty optional
@@ -172,8 +170,8 @@ bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const 
     }
     const std::string sql = "INSERT INTO chessMatches (" + columns + ") VALUES (" + placeholders +
                             ") ON CONFLICT(id) DO UPDATE SET " + updates + " RETURNING *";
-    try {
-        database.dbQueue->write([&](host::Database& db) {
+    const bool written = database.writeOr(
+        [&](host::Database& db) {
             DatabaseChessMatch row;
             row.id = matchId;
             row.createdAt = sqlDate(creationDate);
@@ -188,9 +186,11 @@ bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const 
             if (stored) {
                 DatabaseChessMatch::fromRow(*stored);
             }
+        },
+        [&](const std::exception& error) {
+            log("failed updating match with id: " + matchId + ", error: " + error.what());
         });
-    } catch (const std::exception& error) {
-        log("failed updating match with id: " + matchId + ", error: " + error.what());
+    if (!written) {
         return false;
     }
     log("updated match with id: " + matchId);

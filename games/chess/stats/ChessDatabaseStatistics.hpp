@@ -10,6 +10,7 @@
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -69,6 +70,26 @@ public:
     static std::optional<double> longestMatchDuration(const platform::AppDatabase& database);
     static std::optional<double> averageMatchDuration(const platform::AppDatabase& database);
     static std::optional<double> averageTimePerMove(const platform::AppDatabase& database);
+
+    // --- test matches for the debug statistics screen
+    // Where the generators draw from: the system's source unless a test hands in its own.
+    struct RandomDraws {
+        std::function<std::uint64_t()> draw;
+        std::uint64_t next() { return draw(); }
+        static RandomDraws system();
+    };
+    // checkMate, forfeit or outOfTime with a random winner, or staleMate.
+    static ChessEndType randomEndType(RandomDraws& random);
+    // Independent random counts and durations (0 to 7200 s per side) and a random end.
+    static ChessStatistics randomStatistics(RandomDraws& random);
+    // One completed random match against a bot, created at the date; returns whether it was written.
+    static host::Task<bool> addRandomMatch(host::Date date, platform::AppDatabase database,
+                                           RandomDraws random = RandomDraws::system());
+    static host::Task<void> addRandomMatchesForDates(std::vector<host::Date> dates, platform::AppDatabase database,
+                                                     RandomDraws random = RandomDraws::system());
+    // One match for each of now and the `days` days before it (days + 1 matches).
+    static host::Task<void> addRandomMatchesForDays(std::int64_t days, platform::AppDatabase database,
+                                                    RandomDraws random = RandomDraws::system());
 
     // The seat text of this device's player.
     static constexpr const char* localPlayer = "local";

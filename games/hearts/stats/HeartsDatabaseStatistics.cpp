@@ -104,23 +104,14 @@ constexpr const char* upsertRound = R"(INSERT INTO "heartsRounds"
         "shootTheMoon" = excluded."shootTheMoon",
         "completed" = excluded."completed")";
 
-// Runs a figure's work in one read; no database or any failure gives nothing.
-template <typename Work>
-auto readFigure(const platform::AppDatabase& database, Work&& work)
-    -> std::optional<decltype(work(std::declval<host::Database&>()))> {
-    if (!database.dbQueue) {
-        return std::nullopt;
-    }
-    try {
-        return database.dbQueue->read(std::forward<Work>(work));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+// Runs a figure's work in one read; no database or any failure gives nothing (not logged).
+template <typename Work> auto readFigure(const platform::AppDatabase& database, Work&& work) {
+    return database.readOr(std::forward<Work>(work), [](const std::exception&) {});
 }
 
-std::int64_t count(host::Database& db, std::string_view sql, const host::SqlArguments& arguments) {
-    const auto row = db.fetchOne(sql, arguments);
-    return row ? row->get<std::int64_t>("count") : 0;
+std::int64_t countRounds(host::Database& db, std::string_view condition,
+                         const host::SqlArguments& arguments) {
+    return platform::AppDatabase::countRows(db, "heartsRounds", condition, arguments);
 }
 
 // Seat to match total, every seat with round rows (bots and remote players included).
@@ -286,21 +277,16 @@ void HeartsDatabaseStatistics::updateDatabase(const platform::AppDatabase& datab
     } catch (const std::exception& error) {
         log("failed creating match with id: " + id + ": " + error.what());
     }
-    if (!database.dbQueue) {
-        return;
-    }
-    try {
-        const std::string created = host::formatSqlDate(creationDate);
-        database.dbQueue->write([&](host::Database& db) {
+    const std::string created = host::formatSqlDate(creationDate);
+    database.writeOr(
+        [&](host::Database& db) {
             const std::string now = host::formatSqlDate(Clock::now());
             for (const HeartsRoundStatistics& entry : stats) {
                 db.execute(upsertRound, {id, entry.slot, entry.roundNumber, created, now, entry.score,
                                          entry.handsTaken, entry.shootToTheMoon, entry.isDone});
             }
-        });
-    } catch (const std::exception& error) {
-        log(std::string("failed creating rounds: ") + error.what());
-    }
+        },
+        [](const std::exception& error) { log(std::string("failed creating rounds: ") + error.what()); });
 }
 
 std::vector<host::UUID> HeartsDatabaseStatistics::completedMatchIds(host::Database& db) {
@@ -338,7 +324,7 @@ std::vector<std::int64_t> HeartsDatabaseStatistics::localMatchTotals(host::Datab
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::matchesPlayed(const platform::AppDatabase& database) {
     return readFigure(database, [](host::Database& db) {
-        return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsMatches" WHERE "completed" = 1)", {});
+        return platform::AppDatabase::countRows(db, "heartsMatches", R"("completed" = 1)");
     });
 }
 
@@ -395,33 +381,30 @@ HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& databa
 
 std::optional<std::int64_t>
 HeartsDatabaseStatistics::shootTheMoonCount(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(database,
-                                [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-                                    return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
-            WHERE "playerSlot" = ? AND "matchId" = ? AND "shootTheMoon" = 1)",
-                                                 {slot, matchId});
-                                });
+    return sumOverLocalSeatRows(
+        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+            return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "shootTheMoon" = 1)",
+                               {slot, matchId});
+        });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsPlayed(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(database,
-                                [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-                                    return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds"
-            WHERE "playerSlot" = ? AND "matchId" = ? AND "completed" = 1)",
-                                                 {slot, matchId});
-                                });
+    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot,
+                                             const std::string& matchId) {
+        return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "completed" = 1)", {slot, matchId});
+    });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsWon(const platform::AppDatabase& database) {
     // A completed round is won by every seat with the round's lowest points.
-    return sumOverLocalSeatRows(database,
-                                [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-                                    return count(db, R"(SELECT COUNT(*) AS "count" FROM "heartsRounds" AS r
-            WHERE r."matchId" = ? AND r."playerSlot" = ? AND r."completed" = 1
-              AND r."numberOfPoints" = (SELECT MIN(o."numberOfPoints") FROM "heartsRounds" AS o
-                  WHERE o."matchId" = r."matchId" AND o."roundNumber" = r."roundNumber" AND o."completed" = 1))",
-                                                 {matchId, slot});
-                                });
+    return sumOverLocalSeatRows(
+        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+            return countRounds(db, R"("matchId" = ? AND "playerSlot" = ? AND "completed" = 1
+              AND "numberOfPoints" = (SELECT MIN(o."numberOfPoints") FROM "heartsRounds" AS o
+                  WHERE o."matchId" = "heartsRounds"."matchId" AND o."roundNumber" = "heartsRounds"."roundNumber"
+                    AND o."completed" = 1))",
+                               {matchId, slot});
+        });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::totalHandsTaken(const platform::AppDatabase& database) {

@@ -44,19 +44,34 @@ void decodeCoded(const host::Decoder& decoder, KlondikeGameConfiguration& config
 
 KlondikeGameConfiguration KlondikeGameConfigurationUpdate::apply(const KlondikeGameConfiguration& configuration) const {
     KlondikeGameConfiguration copy = configuration;
-    if (const auto* t = std::get_if<theme>(&value)) {
+    if (const auto* t = std::get_if<ThemeChange>(&value)) {
         copy.theme = t->_0;
-    } else if (const auto* g = std::get_if<gameMode>(&value)) {
+    } else if (const auto* g = std::get_if<GameModeChange>(&value)) {
         copy.gameMode = g->_0;
-    } else if (const auto* d = std::get_if<initialDifficulty>(&value)) {
+    } else if (const auto* d = std::get_if<InitialDifficultyChange>(&value)) {
         copy.initialDifficulty = d->_0;
-    } else if (const auto* s = std::get_if<scoringSystem>(&value)) {
+    } else if (const auto* s = std::get_if<ScoringSystemChange>(&value)) {
         copy.scoring = s->_0;
-    } else if (const auto* c = std::get_if<singleClickMode>(&value)) {
+    } else if (const auto* c = std::get_if<SingleClickModeChange>(&value)) {
         copy.singleClickMode = c->_0;
     }
     copy.numberOfPlayerSlotsValue = 1;
     return copy;
+}
+
+namespace {
+constexpr std::array<std::string_view, 7> updateCaseNames = {"theme",         "playerSlots",     "gameMode",
+                                                             "initialDifficulty", "scoringSystem", "singleClickMode",
+                                                             "aiDifficulty"};
+} // namespace
+
+void encodeCoded(host::Encoder& encoder, const KlondikeGameConfigurationUpdate& update) {
+    host::encodeTaggedVariant(encoder, update.value, updateCaseNames);
+}
+
+void decodeCoded(const host::Decoder& decoder, KlondikeGameConfigurationUpdate& update) {
+    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, updateCaseNames,
+                                                                     "KlondikeGameConfigurationUpdate");
 }
 
 } // namespace klondike

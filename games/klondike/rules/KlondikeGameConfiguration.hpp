@@ -66,59 +66,73 @@ struct KlondikeGameConfiguration {
 void encodeCoded(host::Encoder& encoder, const KlondikeGameConfiguration& configuration);
 void decodeCoded(const host::Decoder& decoder, KlondikeGameConfiguration& configuration);
 
-// One change to a configuration, as the configuration screens and the lobby send it.
+// One change to a configuration, as the configuration screens and the lobby send it. Coded as
+// {"theme": {"_0": ...}}, {"playerSlots": {"_0": 1}}, {"gameMode": ...}, {"initialDifficulty": ...},
+// {"scoringSystem": ...}, {"singleClickMode": ...}, {"aiDifficulty": ...}.
 struct KlondikeGameConfigurationUpdate {
     using TypeToUpdate = KlondikeGameConfiguration;
 
-    struct theme {
-        cards::CardAssetDatabase::Theme _0 = cards::CardAssetDatabase::Theme::classic;
-        friend bool operator==(const theme&, const theme&) = default;
+    struct ThemeChange {
+        cards::CardAssetDatabase::Theme _0;
+        friend bool operator==(const ThemeChange&, const ThemeChange&) = default;
     };
-    struct playerSlots {
-        std::int64_t _0 = 1;
-        friend bool operator==(const playerSlots&, const playerSlots&) = default;
+    struct PlayerSlotsChange {
+        std::int64_t _0;
+        friend bool operator==(const PlayerSlotsChange&, const PlayerSlotsChange&) = default;
     };
-    struct gameMode {
-        KlondikeGameMode _0 = KlondikeGameMode::oneCardDraw;
-        friend bool operator==(const gameMode&, const gameMode&) = default;
+    struct GameModeChange {
+        KlondikeGameMode _0;
+        friend bool operator==(const GameModeChange&, const GameModeChange&) = default;
     };
-    struct initialDifficulty {
+    struct InitialDifficultyChange {
         KlondikeDifficulty _0;
-        friend bool operator==(const initialDifficulty&, const initialDifficulty&) = default;
+        friend bool operator==(const InitialDifficultyChange&, const InitialDifficultyChange&) = default;
     };
-    struct scoringSystem {
-        KlondikeScoringSystem _0 = KlondikeScoringSystem::none;
-        friend bool operator==(const scoringSystem&, const scoringSystem&) = default;
+    struct ScoringSystemChange {
+        KlondikeScoringSystem _0;
+        friend bool operator==(const ScoringSystemChange&, const ScoringSystemChange&) = default;
     };
-    struct singleClickMode {
-        KlondikeSingleClickMode _0 = KlondikeSingleClickMode::autoMove;
-        friend bool operator==(const singleClickMode&, const singleClickMode&) = default;
+    struct SingleClickModeChange {
+        KlondikeSingleClickMode _0;
+        friend bool operator==(const SingleClickModeChange&, const SingleClickModeChange&) = default;
     };
-    struct aiDifficulty {
+    struct AiDifficultyChange {
         platform::EmberwickAIConfiguration _0;
-        friend bool operator==(const aiDifficulty&, const aiDifficulty&) = default;
+        friend bool operator==(const AiDifficultyChange&, const AiDifficultyChange&) = default;
     };
 
-    std::variant<theme, playerSlots, gameMode, initialDifficulty, scoringSystem, singleClickMode, aiDifficulty>
-        value = theme{};
+    std::variant<ThemeChange, PlayerSlotsChange, GameModeChange, InitialDifficultyChange, ScoringSystemChange,
+                 SingleClickModeChange, AiDifficultyChange>
+        value;
+
+    static KlondikeGameConfigurationUpdate theme(cards::CardAssetDatabase::Theme t) { return {ThemeChange{t}}; }
+    static KlondikeGameConfigurationUpdate playerSlots(std::int64_t count) { return {PlayerSlotsChange{count}}; }
+    static KlondikeGameConfigurationUpdate gameMode(KlondikeGameMode m) { return {GameModeChange{m}}; }
+    static KlondikeGameConfigurationUpdate initialDifficulty(KlondikeDifficulty d) {
+        return {InitialDifficultyChange{d}};
+    }
+    static KlondikeGameConfigurationUpdate scoringSystem(KlondikeScoringSystem s) { return {ScoringSystemChange{s}}; }
+    static KlondikeGameConfigurationUpdate singleClickMode(KlondikeSingleClickMode m) {
+        return {SingleClickModeChange{m}};
+    }
+    static KlondikeGameConfigurationUpdate aiDifficulty(platform::EmberwickAIConfiguration a) {
+        return {AiDifficultyChange{a}};
+    }
 
     // The configuration with the update's field replaced; seats and bots change nothing.
     KlondikeGameConfiguration apply(const KlondikeGameConfiguration& configuration) const;
-    static KlondikeGameConfigurationUpdate playerSlots(std::int64_t count) {
-        return {KlondikeGameConfigurationUpdate::playerSlots{count}};
-    }
 
     friend bool operator==(const KlondikeGameConfigurationUpdate&, const KlondikeGameConfigurationUpdate&) = default;
 };
-HOST_CODABLE(KlondikeGameConfigurationUpdate::theme, _0)
-HOST_CODABLE(KlondikeGameConfigurationUpdate::playerSlots, _0)
-HOST_CODABLE(KlondikeGameConfigurationUpdate::gameMode, _0)
-HOST_CODABLE(KlondikeGameConfigurationUpdate::initialDifficulty, _0)
-HOST_CODABLE(KlondikeGameConfigurationUpdate::scoringSystem, _0)
-HOST_CODABLE(KlondikeGameConfigurationUpdate::singleClickMode, _0)
-HOST_CODABLE(KlondikeGameConfigurationUpdate::aiDifficulty, _0)
-HOST_CODABLE_VARIANT(KlondikeGameConfigurationUpdate, value, theme, playerSlots, gameMode, initialDifficulty,
-                     scoringSystem, singleClickMode, aiDifficulty)
+HOST_CODABLE(KlondikeGameConfigurationUpdate::ThemeChange, _0)
+HOST_CODABLE(KlondikeGameConfigurationUpdate::PlayerSlotsChange, _0)
+HOST_CODABLE(KlondikeGameConfigurationUpdate::GameModeChange, _0)
+HOST_CODABLE(KlondikeGameConfigurationUpdate::InitialDifficultyChange, _0)
+HOST_CODABLE(KlondikeGameConfigurationUpdate::ScoringSystemChange, _0)
+HOST_CODABLE(KlondikeGameConfigurationUpdate::SingleClickModeChange, _0)
+HOST_CODABLE(KlondikeGameConfigurationUpdate::AiDifficultyChange, _0)
+void encodeCoded(host::Encoder& encoder, const KlondikeGameConfigurationUpdate& update);
+void decodeCoded(const host::Decoder& decoder, KlondikeGameConfigurationUpdate& update);
 
 // Klondike's static description: one seat, no bots.
 struct KlondikeGameMetaData {

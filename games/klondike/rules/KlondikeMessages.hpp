@@ -42,7 +42,7 @@ void decodeCoded(const host::Decoder& decoder, KlondikeGameStateData& state);
 struct KlondikeCreateSessionMessageData {
     struct newGame {
         host::UUID matchID;
-        std::int64_t seed = 0;
+        std::int64_t seed;
         friend bool operator==(const newGame&, const newGame&) = default;
     };
     struct runningGame {
@@ -52,7 +52,7 @@ struct KlondikeCreateSessionMessageData {
     };
     struct restart {
         host::UUID matchID;
-        std::int64_t seed = 0;
+        std::int64_t seed;
         friend bool operator==(const restart&, const restart&) = default;
     };
 
@@ -76,12 +76,12 @@ HOST_CODABLE_VARIANT(KlondikeCreateSessionMessageData, value, newGame, runningGa
 struct KlondikeStateUpdateMessageData {
     struct move {
         std::vector<cards::RankAndSuit> cards;
-        KlondikePile toPile = KlondikePile::stock;
+        KlondikePile toPile;
         friend bool operator==(const move&, const move&) = default;
     };
     struct drop {
         std::vector<cards::RankAndSuit> cards;
-        KlondikePile onPile = KlondikePile::stock;
+        KlondikePile onPile;
         friend bool operator==(const drop&, const drop&) = default;
     };
     struct pickup {

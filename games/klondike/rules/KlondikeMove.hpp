@@ -15,14 +15,14 @@ struct KlondikeMove {
     // The cards went together from one pile to another, in the order they were handed over.
     struct moved {
         std::vector<cards::RankAndSuit> cards;
-        KlondikePile from = KlondikePile::stock;
-        KlondikePile to = KlondikePile::stock;
+        KlondikePile from;
+        KlondikePile to;
         friend bool operator==(const moved&, const moved&) = default;
     };
     // A face-down card lying in that pile was turned face up.
     struct revealed {
         cards::RankAndSuit card;
-        KlondikePile in = KlondikePile::stock;
+        KlondikePile in;
         friend bool operator==(const revealed&, const revealed&) = default;
     };
     // The waste was turned over into the stock.

@@ -50,6 +50,9 @@ public:
     // At the end of a won match: appends the day of a standard daily challenge.
     void recordCompletedDailyChallenge(const KlondikeGameConfiguration& configuration) const;
 
+    // The days won so far, as far as they can be read; nothing when no list is stored.
+    std::optional<std::vector<std::int64_t>> completedDailyChallenges() const { return readableDays(); }
+
 private:
     // A best whose fields are each present when readable.
     struct ReadableBest {

@@ -1,6 +1,6 @@
 #include "games/klondike/rules/KlondikeSeeds.hpp"
 
-#include "games/klondike/rules/KlondikeDailyCalendar.hpp"
+#include "platform/analytics/DailyLeaderboardHelpers.hpp"
 #include "platform/foundation/IntegerArithmetic.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
@@ -36,14 +36,14 @@ std::vector<std::int64_t> seedsFor(const KlondikeDifficulty& difficulty, Klondik
     }
     if (const std::int64_t* day = difficulty.dayNumber()) {
         Level level = Level::easy;
-        switch (dailyTypeForDay(*day)) {
-        case KlondikeDailyType::easyOneCardDraw:
+        switch (platform::klondikeDailyTypeForDay(*day)) {
+        case platform::KlondikeDailyType::easyOneCardDraw:
             level = Level::easy;
             break;
-        case KlondikeDailyType::mediumOneCardDraw:
+        case platform::KlondikeDailyType::mediumOneCardDraw:
             level = Level::medium;
             break;
-        case KlondikeDailyType::hardOneCardDraw:
+        case platform::KlondikeDailyType::hardOneCardDraw:
             level = Level::hard;
             break;
         }

@@ -7,8 +7,6 @@
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
-#include <exception>
-
 namespace reversi {
 
 namespace {
@@ -79,20 +77,14 @@ void ReversiDatabaseStatistics::updateDatabase(const platform::AppDatabase& data
                                                const host::UUID& matchId, Clock::time_point creationDate,
                                                const std::string& whitePlayer, const std::string& blackPlayer,
                                                const ReversiGameStatistics& stats) {
-    if (!database.dbQueue)
-        return;
     const std::string id = matchId.uuidString();
-    try {
-        database.dbQueue->write([&](host::Database& db) {
-            db.fetchAll(upsertMatch,
-                        {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()),
-                         whitePlayer, blackPlayer, stats.scoreWhite, stats.flipsWhite, stats.scoreBlack,
-                         stats.flipsBlack, stats.winner});
-        });
+    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
+        db.fetchAll(upsertMatch, {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()),
+                                  whitePlayer, blackPlayer, stats.scoreWhite, stats.flipsWhite,
+                                  stats.scoreBlack, stats.flipsBlack, stats.winner});
+    });
+    if (written)
         log("updated match with id: " + id);
-    } catch (const std::exception& error) {
-        log("failed updating match with id: " + id + " (" + error.what() + ")");
-    }
 }
 
 void ReversiDatabaseStatistics::createMockMatch(Clock::time_point date,

@@ -135,6 +135,17 @@ SeaBattleHeatMap heatMap(const SeaBattleGameBoardNetworked& board, const BoardKn
     return map;
 }
 
+// The latest attack point (in attack order) that lies on a ship still afloat.
+std::optional<GridPosition> latestLiveHit(const SeaBattleGameBoardNetworked& board, const BoardKnowledge& knowledge) {
+    for (auto point = board.attackPoints.rbegin(); point != board.attackPoints.rend(); ++point) {
+        if (!knowledge.isInside(*point))
+            continue;
+        if (const auto type = knowledge.ship(*point); type && !knowledge.isSunk(*type))
+            return *point;
+    }
+    return std::nullopt;
+}
+
 std::vector<GridPosition> candidatesAround(const BoardKnowledge& knowledge, const GridPosition& lastHit) {
     std::int64_t longest = 0;
     for (const SeaBattleShipType type : allShipTypes)
@@ -243,12 +254,9 @@ std::vector<SeaBattleShipType> SeaBattleBotLogic::remainingShipTypes(const SeaBa
 }
 
 std::optional<GridPosition> SeaBattleBotLogic::lastLiveHit(const SeaBattleGameBoardNetworked& board) {
-    const auto hits = board.shipHitPositions();
-    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
-        if (board.isShipAfloat(*hit))
-            return *hit;
-    }
-    return std::nullopt;
+    if (!isWorkableBoard(board))
+        return std::nullopt;
+    return latestLiveHit(board, BoardKnowledge(board));
 }
 
 SeaBattleHeatMap SeaBattleBotLogic::buildHeatMap(const SeaBattleGameBoardNetworked& board,
@@ -302,10 +310,17 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
         return std::nullopt;
     }
     const BoardKnowledge knowledge(board);
-    const auto lastHit = lastLiveHit(board);
-    const SeaBattleHeatMap heat = heatMap(board, knowledge, remaining);
+    const auto lastHit = latestLiveHit(board, knowledge);
+    // The heat map takes no draws, so it is built only where it is read: by the log, and by a
+    // strategic hunt.
+    std::optional<SeaBattleHeatMap> heatCache;
+    const auto heatOfBoard = [&]() -> const SeaBattleHeatMap& {
+        if (!heatCache)
+            heatCache = heatMap(board, knowledge, remaining);
+        return *heatCache;
+    };
     logGameMessageLazily([&] {
-        return "bot " + bot + " is analyzing possible ship placements...\n" + heatMapDescription(heat);
+        return "bot " + bot + " is analyzing possible ship placements...\n" + heatMapDescription(heatOfBoard());
     });
 
     if (lastHit && random.nextProbability() < parameters.chanceToFocusOnTarget) {
@@ -346,6 +361,7 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
 
     const auto unattacked = unattackedCells(board, knowledge);
     if (random.nextProbability() < parameters.chanceToHuntStrategically) {
+        const SeaBattleHeatMap& heat = heatOfBoard();
         std::optional<std::int64_t> maxHeat;
         for (const GridPosition& cell : unattacked) {
             if (const auto value = heat.at(cell))

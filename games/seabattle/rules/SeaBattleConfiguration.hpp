@@ -47,7 +47,7 @@ struct SeaBattleGameConfigurationUpdate {
 
     // The cases "playerSlots", "aiConfiguration" and "nothing", payloads under "_0".
     struct PlayerSlots {
-        std::int64_t _0 = 0;
+        std::int64_t _0;
         friend bool operator==(const PlayerSlots&, const PlayerSlots&) = default;
     };
     struct AiConfiguration {

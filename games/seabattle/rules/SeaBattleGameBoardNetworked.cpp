@@ -18,11 +18,11 @@ bool isNear(std::int64_t value, std::int64_t size) {
     return value >= -anchorMargin && value - anchorMargin < size;
 }
 
-bool contains(const std::vector<GridPosition>& cells, const GridPosition& position) {
+template <typename Cells> bool contains(const Cells& cells, const GridPosition& position) {
     return std::find(cells.begin(), cells.end(), position) != cells.end();
 }
 
-std::string quotedList(const std::vector<GridPosition>& cells) {
+std::string quotedList(const SeaBattleShipCells& cells) {
     std::string text = "[";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)

@@ -17,38 +17,39 @@ namespace seabattle {
 // One change of a match, asked of the arbitrator and executed on every device. `startTime` is
 // the sender's clock (seconds since 2001-01-01 UTC); nobody reads it.
 struct SeaBattleStateUpdateMessageData {
+    // The case structs are aggregates without defaults, always built in full.
     // Part of the format; never sent, and ignored when received.
     struct pickupPiece {
-        double startTime = 0;
+        double startTime;
         friend bool operator==(const pickupPiece&, const pickupPiece&) = default;
     };
     struct dropPiece {
-        double startTime = 0;
+        double startTime;
         friend bool operator==(const dropPiece&, const dropPiece&) = default;
     };
     struct placeShip {
-        double startTime = 0;
-        std::int64_t seat = 0;
-        SeaBattleShipType shipType = SeaBattleShipType::carrier;
+        double startTime;
+        std::int64_t seat;
+        SeaBattleShipType shipType;
         SeaBattlePose pose;
         friend bool operator==(const placeShip&, const placeShip&) = default;
     };
     struct removeShip {
-        double startTime = 0;
-        std::int64_t seat = 0;
-        SeaBattleShipType shipType = SeaBattleShipType::carrier;
+        double startTime;
+        std::int64_t seat;
+        SeaBattleShipType shipType;
         friend bool operator==(const removeShip&, const removeShip&) = default;
     };
     struct setBoardShipsLockState {
-        double startTime = 0;
-        std::int64_t seat = 0;
-        bool locked = false;
+        double startTime;
+        std::int64_t seat;
+        bool locked;
         friend bool operator==(const setBoardShipsLockState&, const setBoardShipsLockState&) = default;
     };
     struct attackPosition {
-        double startTime = 0;
-        std::int64_t attackerSeat = 0;
-        std::int64_t targetSeat = 0;
+        double startTime;
+        std::int64_t attackerSeat;
+        std::int64_t targetSeat;
         GridPosition position;
         friend bool operator==(const attackPosition&, const attackPosition&) = default;
     };

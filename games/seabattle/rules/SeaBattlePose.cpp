@@ -19,10 +19,9 @@ std::string SeaBattlePose::debugDescription() const {
     return "[" + std::string(caseName(orientation)) + " at " + position.description() + "]";
 }
 
-std::vector<GridPosition> shipCells(SeaBattleShipType type, const SeaBattlePose& pose) {
-    std::vector<GridPosition> cells;
+SeaBattleShipCells shipCells(SeaBattleShipType type, const SeaBattlePose& pose) {
+    SeaBattleShipCells cells;
     const auto& offsets = cellOffsets(type);
-    cells.reserve(offsets.size());
     for (const auto& [dx, dy] : offsets) {
         const auto [ox, oy] = orient(pose.orientation, dx, dy);
         cells.push_back({saturatingAdd(pose.position.x, ox), saturatingAdd(pose.position.y, oy)});

@@ -17,7 +17,7 @@ struct SeaBattleShipInstanceNetworked {
     SeaBattlePose pose;
 
     // The cells it covers, back end first.
-    std::vector<GridPosition> occupiedPositions() const { return shipCells(shipType, pose); }
+    SeaBattleShipCells occupiedPositions() const { return shipCells(shipType, pose); }
 
     friend bool operator==(const SeaBattleShipInstanceNetworked&, const SeaBattleShipInstanceNetworked&) = default;
 };

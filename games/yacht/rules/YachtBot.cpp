@@ -270,7 +270,10 @@ YachtBotMove YachtBot::handleCanNotThrowMoreState(const YachtGameStateData& stat
     if (open(C::fourInARow) && possible.at(C::fourInARow) > 0) {
         return markWith(C::fourInARow, "");
     }
-    if (hard) {
+    // Medium takes the good-enough marks as well: without them it fills the number categories in
+    // order whatever the dice show and ends below the easy bot, whose random marks favour
+    // scoring categories.
+    if (difficulty != Difficulty::easy()) {
         const std::string goodEnough = " as a \"good enough\" option";
         if (open(C::choice) && possible.at(C::choice) > 19) {
             return markWith(C::choice, goodEnough);

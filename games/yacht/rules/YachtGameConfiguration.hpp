@@ -44,11 +44,11 @@ struct YachtGameConfigurationUpdate {
     using TypeToUpdate = YachtGameConfiguration;
 
     struct ThemeChange {
-        DiceTheme _0 = DiceTheme::classic;
+        DiceTheme _0;
         friend bool operator==(const ThemeChange&, const ThemeChange&) = default;
     };
     struct PlayerSlotsChange {
-        std::int64_t _0 = 2;
+        std::int64_t _0;
         friend bool operator==(const PlayerSlotsChange&, const PlayerSlotsChange&) = default;
     };
 

@@ -14,11 +14,22 @@ namespace platform::testgame {
 
 template <typename Game> class LoopbackNetwork final : public Network<Game> {
 public:
-    explicit LoopbackNetwork(NetworkParticipant local) : local_(std::move(local)) {}
+    explicit LoopbackNetwork(NetworkParticipant local)
+        : local_(std::move(local)), participants_(std::make_shared<NetworkParticipantDatabase>()),
+          stream_(Network<Game>::Stream::create()) {
+        participants_->addParticipant(local_);
+    }
 
     NetworkParticipant localParticipant() const override { return local_; }
-    std::vector<NetworkParticipant> currentParticipants() const override { return {local_}; }
+    std::shared_ptr<NetworkParticipantDatabase> participants() const override { return participants_; }
+    AnalyticsContext analyticsContext() const override { return AnalyticsContext::singleplayer; }
     bool isNetworked() const override { return false; }
+    host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer>) override {
+        co_return ConnectionReturnReason::done();
+    }
+    host::Task<void> disconnect() override { co_return; }
+    // Routed at once in send(); nothing is queued here.
+    std::shared_ptr<typename Network<Game>::Stream> stream() const override { return stream_; }
 
     host::Task<void> send(NetworkMessage<Game> message, std::vector<NetworkParticipant> recipients) override {
         sent.push_back(message);
@@ -39,13 +50,15 @@ private:
         if (state->_0.isRequest()) {
             auto execute =
                 NetworkMessage<Game>::stateUpdate(StateUpdateMessage<Game>::execute(state->_0.update()));
-            co_await send(std::move(execute), currentParticipants());
+            co_await send(std::move(execute), this->currentParticipants());
         } else if (onExecute) {
             onExecute(state->_0.update());
         }
     }
 
     NetworkParticipant local_;
+    std::shared_ptr<NetworkParticipantDatabase> participants_;
+    std::shared_ptr<typename Network<Game>::Stream> stream_;
 };
 
 } // namespace platform::testgame

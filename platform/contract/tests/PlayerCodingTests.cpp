@@ -257,7 +257,7 @@ TEST(NetworkMessage, StateUpdateRequestCodesAndDecodes) {
                                                 StateUpdateMessage<TestGame>::request(TestMove{1, 3})});
     const std::string json = host::encodeJson(message, {.sortedKeys = true});
     EXPECT_EQ(json, R"({"type":{"stateUpdate":{"_0":{"request":{"_0":{"cell":3,"seat":1}}}}},)"
-                    R"("version":{"release":{"major":1,"minor":4,"patch":2}}})");
+                    R"("version":{"version":{"release":{"major":1,"minor":4,"patch":2}}}})");
     auto back = host::decodeJson<NetworkMessage<TestGame>>(json);
     EXPECT_EQ(back.version, message.version);
     auto* state = std::get_if<NetworkMessage<TestGame>::StateUpdate>(&back.type);
@@ -267,11 +267,12 @@ TEST(NetworkMessage, StateUpdateRequestCodesAndDecodes) {
     EXPECT_THROW(host::decodeJson<NetworkMessage<TestGame>>(
                      R"({"type":{"stateUpdate":{"_0":{"request":{"_0":{}}}}}})"),
                  host::DecodingError);
+    // Lobby is a kind of its own: a type naming two kinds is refused.
     EXPECT_EQ(
         decodeError<NetworkMessage<TestGame>>(
-            R"({"version":{"debug":{}},"type":{"lobby":{},"stateUpdate":{"_0":{"execute":{"_0":{"seat":0,"cell":0}}}}}})"),
-        "");
-    EXPECT_EQ(decodeError<NetworkMessage<TestGame>>(R"({"version":{"debug":{}},"type":{"other":{}}})"),
+            R"({"version":{"version":{"debug":{}}},"type":{"lobby":{},"stateUpdate":{"_0":{"execute":{"_0":{"seat":0,"cell":0}}}}}})"),
+        wrongKeys);
+    EXPECT_EQ(decodeError<NetworkMessage<TestGame>>(R"({"version":{"version":{"debug":{}}},"type":{"other":{}}})"),
               wrongKeys);
     EXPECT_NE(host::encodeJson(NetworkSessionId{NetworkSessionId::Number{5}}),
               host::encodeJson(NetworkSessionId{NetworkSessionId::Named{"5"}}));

@@ -106,6 +106,57 @@ TEST(AppDatabase, InMemoryDatabaseMigrates) {
     EXPECT_EQ(count(db, "SELECT count(*) AS n FROM testMatches"), 0);
 }
 
+// A table of figures for the statistics read helpers.
+AppDatabase figuresDatabase(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
+    AppDatabase db = AppDatabase::inMemory(games());
+    db.dbQueue->write([&](host::Database& d) {
+        d.execute(R"(CREATE TABLE "figures" ("side" TEXT NOT NULL, "value" INTEGER NOT NULL))");
+        for (const auto& [side, value] : rows)
+            d.execute(R"(INSERT INTO "figures" VALUES (?, ?))", {side, value});
+    });
+    return db;
+}
+
+TEST(AppDatabase, StatisticsReadsCountAndCollectBoundRows) {
+    const AppDatabase db = figuresDatabase({{"white", 3}, {"black", 4}, {"white", 8}});
+    EXPECT_EQ(db.countOrLog("failed counting", "figures", R"("side" = ?)", {"white"}), 2);
+    EXPECT_EQ(db.countOrLog("failed counting", "figures", "1"), 3);
+    const auto average = db.readOrLog("failed averaging", [](host::Database& d) {
+        return AppDatabase::combinedAverage(
+            AppDatabase::integerColumn(d, "figures", "value", R"("side" = 'white')"),
+            AppDatabase::integerColumn(d, "figures", "value", R"("side" = 'black')"));
+    });
+    EXPECT_EQ(average, 5); // 15 / 3, truncated
+    const auto sum = db.readOrLog("failed summing", [](host::Database& d) {
+        return AppDatabase::combinedSum(
+            AppDatabase::integerColumn(d, "figures", "value", R"("side" = 'none')"), {});
+    });
+    EXPECT_EQ(sum, 0);
+}
+
+TEST(AppDatabase, FailedStatisticsReadsAnswerNothingAndAreLoggedWithTheirLine) {
+    host::ScopedLogCapture capture;
+    const AppDatabase none;
+    EXPECT_EQ(none.countOrLog("failed counting nothing", "figures", "1"), std::nullopt);
+    EXPECT_FALSE(capture.contains("failed counting nothing"));
+
+    const AppDatabase db = figuresDatabase({{"white", INT64_MAX}, {"black", 1}});
+    EXPECT_EQ(db.countOrLog("failed counting a missing table", "missing", "1"), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed counting a missing table ("));
+    const auto sum = db.readOrLog("failed summing", [](host::Database& d) {
+        return AppDatabase::combinedSum(AppDatabase::integerColumn(d, "figures", "value", "1"), {});
+    });
+    EXPECT_EQ(sum, std::nullopt);
+    EXPECT_TRUE(capture.contains("failed summing (sum does not fit 64 bits)"));
+
+    std::string handed;
+    const auto silent =
+        db.readOr([](host::Database& d) { return d.fetchAll("SELECT nonsense FROM missing").size(); },
+                  [&](const std::exception& error) { handed = error.what(); });
+    EXPECT_EQ(silent, std::nullopt);
+    EXPECT_FALSE(handed.empty());
+}
+
 struct SaveQueueFixture {
     host::TestMainLoop loop;
     AppDatabase database = AppDatabase::inMemory(games());

@@ -10,6 +10,7 @@
 #include "platform/contract/DefaultPlugInTypes.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/contract/PlayerSlots.hpp"
+#include "platform/contract/RequestingSeat.hpp"
 
 #include <functional>
 #include <memory>
@@ -181,6 +182,8 @@ struct TestGame {
         return m;
     }
     static ConfigurationType defaultConfiguration() { return {}; }
+    // Every move acts for the seat it names.
+    static std::optional<std::int64_t> requestingSeat(const TestMove& move) { return move.seat; }
     static GameCreationDataType newGameCreationData(const ConfigurationType&) {
         return {host::UUID::random().uuidString(), std::vector<std::int64_t>(6, -1), 0, {}};
     }
@@ -209,5 +212,6 @@ TestStatistics::updateStatistics(const TestCreationData& data, const TestConfigu
 }
 
 static_assert(EmberwickGame<TestGame>);
+static_assert(UpdatesNameTheirSeat<TestGame>);
 
 } // namespace platform::testgame

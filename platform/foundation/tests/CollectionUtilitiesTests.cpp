@@ -83,6 +83,26 @@ TEST(CollectionUtilities, integerStatisticsTruncateTowardZero) {
     EXPECT_EQ(platform::combinedIntegerSum({1}, {2, 4}), 7);
 }
 
+TEST(CollectionUtilities, checkedIntegerStatisticsRefuseSumsOutside64Bits) {
+    EXPECT_EQ(platform::checkedIntegerSum({}), 0);
+    EXPECT_EQ(platform::checkedIntegerSum({INT64_MAX, 1}), std::nullopt);
+    // A running sum, as the unchecked one.
+    EXPECT_EQ(platform::checkedIntegerSum({INT64_MAX, 1, -1}), std::nullopt);
+    EXPECT_EQ(platform::checkedCombinedIntegerSum({1}, {2, 4}), 7);
+    EXPECT_EQ(platform::checkedCombinedIntegerSum({INT64_MAX}, {1}), std::nullopt);
+    EXPECT_EQ(platform::checkedCombinedIntegerMean({}, {}), 0);
+    EXPECT_EQ(platform::checkedCombinedIntegerMean({1}, {2, 4}), 2);
+    EXPECT_EQ(platform::checkedCombinedIntegerMean({-3}, {0}), -1);
+    EXPECT_EQ(platform::checkedCombinedIntegerMean({INT64_MAX}, {INT64_MAX}), std::nullopt);
+}
+
+TEST(CollectionUtilities, integerPercentageIsZeroWhenEitherSideIsZero) {
+    EXPECT_FLOAT_EQ(platform::integerPercentage(1, 4), 25.0f);
+    EXPECT_FLOAT_EQ(platform::integerPercentage(3, 2), 150.0f);
+    EXPECT_EQ(platform::integerPercentage(0, 4), 0.0f);
+    EXPECT_EQ(platform::integerPercentage(4, 0), 0.0f);
+}
+
 TEST(CollectionUtilitiesDeathTest, anOverflowingSumIsAProgrammingError) {
     EXPECT_DEATH(platform::integerSum({INT64_MAX, 1}), "integer sum overflows");
 }

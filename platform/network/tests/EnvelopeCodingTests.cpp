@@ -1,6 +1,6 @@
 #include "host/json/Json.hpp"
-#include "platform/network/NetworkEnvelope.hpp"
-#include "platform/network/ParticipantIdentity.hpp"
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/contract/ParticipantIdentity.hpp"
 #include "platform/network/tests/NetworkTestGame.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace platform::nettest {
 namespace {
 
-using Envelope = NetworkEnvelope<NetTestGame>;
+using Envelope = NetworkMessage<NetTestGame>;
 using Lobby = LobbyMessage<NetTestGame>;
 using Pickup = PickupSynchronizationMessage;
 
@@ -29,7 +29,7 @@ std::string decodeOutcome(const std::string& json)
     }
 }
 
-TEST(NetworkEnvelope, CarriesTheVersionUnderItsOwnKeyAndEachKindUnderItsCase)
+TEST(NetworkMessage, CarriesTheVersionUnderItsOwnKeyAndEachKindUnderItsCase)
 {
     NetworkVersion::setApplicationShortVersion("1.4.2");
     const auto envelope = Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{1, 2}));
@@ -44,7 +44,7 @@ TEST(NetworkEnvelope, CarriesTheVersionUnderItsOwnKeyAndEachKindUnderItsCase)
     EXPECT_TRUE(Envelope::lobby(Lobby::finishedLoading()).version.isDebug());
 }
 
-TEST(NetworkEnvelope, EveryKindReadsBackEqual)
+TEST(NetworkMessage, EveryKindReadsBackEqual)
 {
     TestCreationData data{"m", {-1, 0}, 1, {}};
     Pickup::UpdateData update{-7, {1, 2, 3}, glm::quat(0.5f, 0.5f, 0.5f, 0.5f), {1, 1, 1}, 0.34};
@@ -67,7 +67,7 @@ TEST(NetworkEnvelope, EveryKindReadsBackEqual)
     }
 }
 
-TEST(NetworkEnvelope, DecodingFollowsTheCaseRules)
+TEST(NetworkMessage, DecodingFollowsTheCaseRules)
 {
     const std::string invalid = "Invalid number of keys found, expected one.";
     const std::string move = R"({"request":{"_0":{"seat":0,"cell":1}}})";

@@ -10,7 +10,7 @@
 namespace platform::nettest {
 namespace {
 
-using Envelope = NetworkEnvelope<NetTestGame>;
+using Envelope = NetworkMessage<NetTestGame>;
 using State = PlayerSlotState<NetTestGame>;
 
 struct Notices : OpponentDisconnectedNotice, MatchRestartTracker, TableAnchorSpatialMode {
@@ -61,7 +61,7 @@ struct InGameLoopTest : ::testing::Test {
                                     State::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
                           local.id == arbitrator.id);
         InGameReceiveContext<NetTestGame> context{receiver, arbitrator, pickup, table, notices, notices, notices};
-        std::shared_ptr<EventStreamNetwork<NetTestGame>> transport = network;
+        std::shared_ptr<Network<NetTestGame>> transport = network;
         running = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
         loop.runUntilIdle();
     }
@@ -197,7 +197,7 @@ TEST_F(InGameLoopTest, LobbyLoopHandsLobbyMessagesWithTheirSenderAndRefusesTheRe
 {
     network = std::make_shared<RecordingNetwork<NetTestGame>>(one);
     std::vector<std::int64_t> senders;
-    std::shared_ptr<EventStreamNetwork<NetTestGame>> transport = network;
+    std::shared_ptr<Network<NetTestGame>> transport = network;
     LobbyMessageHandler<NetTestGame> handler = [&senders](LobbyMessage<NetTestGame>, NetworkParticipant sender) -> host::Task<void> {
         senders.push_back(sender.id);
         co_return;

@@ -41,7 +41,7 @@ struct LobbySession {
         for (auto& d : devices) {
             d.lobby = Lobby::create(d.network, TestConfiguration{}, Seating{{State::empty(), State::empty()}, {}},
                                     PlayerData{PlayerColor::yellow, PlayerName::defaultName(), {}});
-            std::shared_ptr<EventStreamNetwork<NetTestGame>> transport = d.network;
+            std::shared_ptr<Network<NetTestGame>> transport = d.network;
             auto handler = d.lobby->handler();
             d.loop = host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
         }
@@ -121,7 +121,7 @@ TEST(LobbyReplication, StartIsAcceptedOnlyFromTheArbitratorItNamesAndOnlyOnce)
     for (std::size_t i = 0; i < 3; ++i) s.on(i, [](Lobby& l) { return l.requestToJoin(); });
     s.settle();
     // Device 1 forges a start naming device 0 as arbitrator.
-    auto forged = NetworkEnvelope<NetTestGame>::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::StartGame{
+    auto forged = NetworkMessage<NetTestGame>::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::StartGame{
         TestConfiguration{}, TestCreationData{}, s.devices[0].network->localParticipant(), {State::empty(), State::empty()}, {}}});
     auto network = s.devices[1].network;
     host::spawn([network, forged]() -> host::Task<void> {
@@ -160,7 +160,7 @@ TEST(LobbyReplication, SeatingsWithStrangersDuplicatesOrBadSeatCountsAreRefused)
     auto network = s.devices[0].network;
     const auto to = std::vector<NetworkParticipant>(1, s.devices[1].network->localParticipant());
     for (const auto& seating : bad) {
-        auto message = NetworkEnvelope<NetTestGame>::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::UpdateSeating{seating, 100, 0}});
+        auto message = NetworkMessage<NetTestGame>::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::UpdateSeating{seating, 100, 0}});
         host::spawn([network, message, to]() -> host::Task<void> { co_await network->send(message, to); });
     }
     s.loop.runUntilIdle();

@@ -3,8 +3,8 @@
 // A transport for loop tests: it records what is sent, delivers the local copy back like every
 // transport, and lets a test inject envelopes from any sender.
 
-#include "platform/network/EventStreamNetwork.hpp"
-#include "platform/network/ParticipantIdentity.hpp"
+#include "platform/contract/Network.hpp"
+#include "platform/contract/ParticipantIdentity.hpp"
 
 #include <memory>
 #include <vector>
@@ -12,11 +12,11 @@
 namespace platform::nettest {
 
 template <typename Game>
-class RecordingNetwork final : public EventStreamNetwork<Game> {
+class RecordingNetwork final : public Network<Game> {
 public:
-    using typename EventStreamNetwork<Game>::Envelope;
-    using typename EventStreamNetwork<Game>::Stream;
-    using EventStreamNetwork<Game>::send;
+    using Envelope = NetworkMessage<Game>;
+    using typename Network<Game>::Stream;
+    using Network<Game>::send;
 
     struct Sent {
         Envelope message;

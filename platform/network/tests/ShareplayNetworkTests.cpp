@@ -9,7 +9,7 @@
 namespace platform::nettest {
 namespace {
 
-using Envelope = NetworkEnvelope<NetTestGame>;
+using Envelope = NetworkMessage<NetTestGame>;
 
 struct Pair {
     host::TestMainLoop loop;

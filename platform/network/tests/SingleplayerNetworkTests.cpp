@@ -9,7 +9,7 @@
 namespace platform::nettest {
 namespace {
 
-using Envelope = NetworkEnvelope<NetTestGame>;
+using Envelope = NetworkMessage<NetTestGame>;
 
 TEST(SingleplayerNetwork, HoldsOnlyTheLocalParticipantWhoArbitrates)
 {
@@ -66,7 +66,7 @@ TEST(SingleplayerNetwork, BotMovesComeBackAsExecutes)
         co_await network->send(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), network->currentParticipants());
     });
     InGameReceiveContext<NetTestGame> context{receiver, network->localParticipant(), nullptr, table, nullptr, nullptr, nullptr};
-    std::shared_ptr<EventStreamNetwork<NetTestGame>> transport = network;
+    std::shared_ptr<Network<NetTestGame>> transport = network;
     auto running = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
     sender->send(TestMove{0, 3});
     table->executeBotTurn(1, TestCreationData{"m", {-1, -1}, 1, {}});

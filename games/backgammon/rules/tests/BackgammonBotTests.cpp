@@ -1,6 +1,10 @@
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
 #include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
 
+#include "host/async/TestMainLoop.hpp"
+#include "host/json/Json.hpp"
+#include "host/log/Log.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,6 +130,97 @@ TEST(BackgammonBotCalculator, RollWithoutMoveIsConfirmed)
     s.currentTurn = L;
     s = s.applyingRoll(6, 5);
     EXPECT_EQ(calculator.computeMove(0, s, BackgammonBotDifficulty::medium).kind, BackgammonBotDecision::Kind::confirm);
+}
+
+// The bot executor's call shape: made from the configuration, awaited with the seat, the
+// creation data and the shared difficulty, answering a state-update request or a pass.
+static_assert(std::is_constructible_v<BackgammonBotCalculator, const BackgammonGameConfiguration&>);
+static_assert(std::is_same_v<decltype(std::declval<const BackgammonBotCalculator&>().computeMove(
+                                 std::int64_t{}, std::declval<const BackgammonCreateSessionMessageData&>(),
+                                 std::declval<const platform::EmberwickAIConfiguration&>())),
+                             host::Task<platform::EmberwickBotMove<BackgammonStateUpdateMessageData>>>);
+
+TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData)
+{
+    using Create = BackgammonCreateSessionMessageData;
+    using Update = BackgammonStateUpdateMessageData;
+    host::TestMainLoop loop;
+    const BackgammonBotCalculator calculator(cubeConfig(), std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
+    const auto id = host::UUID::random();
+    const auto started = BackgammonGameState(id, cubeConfig(), BackgammonMatchScore::three, {}, 17).startRound(true);
+    const BackgammonGameStateData record{started.moves, 17, 1, BackgammonMatchScore::three, id, 0};
+    const Create running{Create::runningGame{record}};
+    const auto onTurn = seatIndex(started.currentTurn);
+
+    const auto answer = loop.run([&] {
+        return calculator.computeMove(onTurn, running, platform::EmberwickAIConfiguration::hard());
+    });
+    ASSERT_FALSE(answer.isPass());
+    const auto* move = std::get_if<Update::move>(&answer.data()->value);
+    ASSERT_NE(move, nullptr);
+    EXPECT_FALSE(move->isDrag);
+    ASSERT_FALSE(move->_0.empty());
+    auto log = started.moves;
+    for (const auto& m : move->_0) log.push_back(BackgammonAction::move(m));
+    std::string error;
+    EXPECT_TRUE(BackgammonGameState::replay(id, cubeConfig(), log, BackgammonMatchScore::three, 17, &error)) << error;
+    EXPECT_TRUE(calculator.decide(1 - onTurn, running, platform::EmberwickAIConfiguration::easy()).isPass());
+
+    // Before the first round nobody has anything to do.
+    for (const Create& fresh : {Create{Create::newGame{id, 5}}, Create{Create::restart{id, 6}}}) {
+        EXPECT_TRUE(calculator.decide(0, fresh, platform::EmberwickAIConfiguration::medium()).isPass());
+        EXPECT_TRUE(calculator.decide(1, fresh, platform::EmberwickAIConfiguration::medium()).isPass());
+    }
+
+    // A debug board starts a round at once: one of the seats plays.
+    const auto text = testing::makeBoard({.light = {{6, 15}}, .dark = {{19, 15}}}).asciiBoard(false, false, {});
+    const Create debug{Create::debugGame{id, 4, text, 3}};
+    const auto debugState = calculator.stateFor(debug);
+    ASSERT_TRUE(debugState);
+    EXPECT_FALSE(calculator.decide(seatIndex(debugState->currentTurn), debug, platform::EmberwickAIConfiguration::hard()).isPass());
+}
+
+TEST(BackgammonBotCalculator, ContractCallPassesOnDataThatDescribesNoMatch)
+{
+    using Create = BackgammonCreateSessionMessageData;
+    host::ScopedLogCapture logs;
+    const BackgammonBotCalculator calculator({}, std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
+    const auto id = host::UUID::random();
+    // A log whose opening roll is not the one the seed draws.
+    const BackgammonGameStateData record{{BackgammonAction::pass()}, 17, 0, BackgammonMatchScore::one, id, 0};
+    const auto hard = platform::EmberwickAIConfiguration::hard();
+    EXPECT_TRUE(calculator.decide(0, Create{Create::runningGame{record}}, hard).isPass());
+    EXPECT_TRUE(logs.contains("bot cannot rebuild the match"));
+    EXPECT_TRUE(calculator.decide(0, Create{Create::debugGame{id, 0, "\nshort", 1}}, hard).isPass());
+    EXPECT_TRUE(calculator.decide(2, Create{Create::newGame{id, 1}}, hard).isPass());
+    EXPECT_TRUE(calculator.decide(-1, Create{Create::newGame{id, 1}}, hard).isPass());
+}
+
+TEST(BackgammonBotCalculator, SharedDifficultiesAndDecisionsMapOneToOne)
+{
+    using Update = BackgammonStateUpdateMessageData;
+    using Kind = BackgammonBotDecision::Kind;
+    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::easy()), BackgammonBotDifficulty::easy);
+    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::medium()), BackgammonBotDifficulty::medium);
+    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::hard()), BackgammonBotDifficulty::hard);
+
+    const auto hop = BackgammonMoveAction::move(BackgammonPosition::board(BackgammonBoardPosition::point13, 4),
+                                                BackgammonPosition::board(BackgammonBoardPosition::point8, 3),
+                                                BackgammonDiceId::light1);
+    const std::vector<std::pair<BackgammonBotDecision, Update>> table{
+        {{Kind::move, {hop}, L}, {Update::move{{hop}, false}}},
+        {{Kind::confirm, {}, D}, {Update::confirm{D}}},
+        {{Kind::doubleAccept, {}, L}, {Update::doubleAccept{L}}},
+        {{Kind::doubleReject, {}, D}, {Update::doubleReject{D}}},
+        {{Kind::requestDouble, {}, L}, {Update::requestDouble{L}}},
+        {{Kind::rollDice, {}, D}, {Update::rollDice{}}},
+    };
+    for (const auto& [decision, update] : table) {
+        const auto answer = BackgammonBotCalculator::answerFor(decision);
+        ASSERT_FALSE(answer.isPass());
+        EXPECT_EQ(*answer.data(), update) << host::encodeJson(update);
+    }
+    EXPECT_TRUE(BackgammonBotCalculator::answerFor({}).isPass());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host/log/Log.hpp"
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,6 @@ CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
 
 class CheckersStatisticsTest : public ::testing::Test {
 protected:
-    CheckersStatisticsTest() {
-        host::DatabaseMigrator migrator;
-        CheckersDatabaseStatistics::registerMigrations(migrator);
-        migrator.migrate(*database.dbQueue);
-    }
-
     void store(const CheckersCreateSessionMessageData& data, std::vector<Seat> seats) {
         loop.run([&] {
             return CheckersDatabaseStatistics::updateStatistics(data, CheckersGameConfiguration{}, seats,
@@ -62,7 +57,7 @@ protected:
     }
 
     host::TestMainLoop loop;
-    platform::AppDatabase database{host::DatabaseQueue::inMemory()};
+    platform::AppDatabase database = platform::statisticsTestDatabase<CheckersDatabaseStatistics>();
 };
 
 TEST_F(CheckersStatisticsTest, migrationsLeaveEighteenColumnsAndKeepRows) {
@@ -227,10 +222,7 @@ TEST_F(CheckersStatisticsTest, threeWinsOfFourAndAMatchWithLocalOnBothSides) {
     CheckersMatchTotals both;
     both.movesWhite = 3;
     both.movesBlack = 4;
-    platform::AppDatabase fresh{host::DatabaseQueue::inMemory()};
-    host::DatabaseMigrator migrator;
-    CheckersDatabaseStatistics::registerMigrations(migrator);
-    migrator.migrate(*fresh.dbQueue);
+    const platform::AppDatabase fresh = platform::statisticsTestDatabase<CheckersDatabaseStatistics>();
     both.winner = "White";
     CheckersDatabaseStatistics::updateDatabase(fresh, matchId, Clock::now(), "local", "local", both);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(fresh), 1);

@@ -1,4 +1,5 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace {
 using S = ChessDatabaseStatistics;
 
 platform::AppDatabase database() {
-    return platform::AppDatabase::inMemory({{"Chess", [](host::DatabaseMigrator& m) { S::registerMigrations(m); }}});
+    return platform::statisticsTestDatabase<S>();
 }
 
 ChessStatistics finished(std::optional<std::int64_t> winner, const char* result, std::int64_t moves, double seconds) {

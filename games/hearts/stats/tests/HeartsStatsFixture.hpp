@@ -1,15 +1,14 @@
 #pragma once
 
 #include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
 
 namespace hearts::testing {
 
 inline platform::AppDatabase heartsDatabase() {
-    return platform::AppDatabase::inMemory({{"Hearts", [](host::DatabaseMigrator& migrator) {
-                                                 HeartsDatabaseStatistics::registerMigrations(migrator);
-                                             }}});
+    return platform::statisticsTestDatabase<HeartsDatabaseStatistics>();
 }
 
 inline std::vector<HeartsOccupant> occupants(std::vector<std::string> types) {

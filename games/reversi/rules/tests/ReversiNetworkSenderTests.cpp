@@ -1,5 +1,8 @@
 #include "games/reversi/rules/ReversiNetworkSender.hpp"
 
+#include "games/reversi/rules/ReversiGameConfiguration.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+
 #include "host/async/TestMainLoop.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,9 @@ namespace {
 struct SenderTestGame {
     using UpdateGameDataType = ReversiStateUpdateMessageData;
     using GameCreationDataType = ReversiGameCreationData;
+    // The envelope also carries the lobby's kinds, which name these.
+    using ConfigurationType = ReversiGameConfiguration;
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
 };
 
 class RecordingNetwork final : public platform::Network<SenderTestGame> {
@@ -26,6 +32,14 @@ public:
         co_return;
     }
     bool isNetworked() const override { return true; }
+    // Unused by the sender.
+    std::shared_ptr<platform::NetworkParticipantDatabase> participants() const override { return nullptr; }
+    platform::AnalyticsContext analyticsContext() const override { return platform::AnalyticsContext::multiplayer; }
+    host::Task<platform::ConnectionReturnReason> waitForParticipantsLoaded(std::vector<platform::NetworkPlayer>) override {
+        co_return platform::ConnectionReturnReason::done();
+    }
+    host::Task<void> disconnect() override { co_return; }
+    std::shared_ptr<Stream> stream() const override { return nullptr; }
 
     std::vector<platform::NetworkMessage<SenderTestGame>> sent;
     std::vector<std::size_t> recipientCounts;

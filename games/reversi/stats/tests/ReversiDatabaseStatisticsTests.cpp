@@ -5,6 +5,7 @@
 #include "host/log/Log.hpp"
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,6 @@ const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11},
 
 class ReversiStatisticsTest : public ::testing::Test {
 protected:
-    ReversiStatisticsTest() {
-        host::DatabaseMigrator migrator;
-        ReversiDatabaseStatistics::registerMigrations(migrator);
-        migrator.migrate(*database.dbQueue);
-    }
-
     void store(const ReversiGameCreationData& data, std::vector<Seat> seats) {
         loop.run([&] {
             return ReversiDatabaseStatistics::updateStatistics(data, ReversiGameConfiguration{}, seats,
@@ -65,7 +60,7 @@ protected:
     }
 
     host::TestMainLoop loop;
-    platform::AppDatabase database{host::DatabaseQueue::inMemory()};
+    platform::AppDatabase database = platform::statisticsTestDatabase<ReversiDatabaseStatistics>();
 };
 
 TEST_F(ReversiStatisticsTest, migrationsLeaveTenColumnsAndKeepRows) {

@@ -1,0 +1,237 @@
+#include "games/backgammon/rules/BackgammonAction.hpp"
+#include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
+#include "games/backgammon/rules/BackgammonDoublingCube.hpp"
+#include "games/backgammon/rules/BackgammonPiece.hpp"
+#include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
+#include "host/json/Codable.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace backgammon {
+namespace {
+
+constexpr auto L = BackgammonColor::light;
+constexpr auto D = BackgammonColor::dark;
+using Kind = host::DecodingError::Kind;
+
+template <class T> T roundTrip(const T& value) { return host::decodeJson<T>(host::encodeJson(value)); }
+
+// The decoding error for the text, or a test failure when it decodes.
+template <class T> host::DecodingError refusal(const std::string& json)
+{
+    try {
+        host::decodeJson<T>(json);
+    } catch (const host::DecodingError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "decoded: " << json;
+    return host::DecodingError(Kind::dataCorrupted, {}, "");
+}
+
+BackgammonPosition point(int number, std::int64_t index)
+{
+    return BackgammonPosition::board(boardPositionFromIndex(number - 1), index);
+}
+
+TEST(BackgammonCoding, ScalarsAndPositionsHaveTheirWireForms)
+{
+    EXPECT_EQ(host::encodeJson(L), "0");
+    EXPECT_EQ(host::encodeJson(D), "1");
+    EXPECT_EQ(host::encodeJson(point(6, 2)), R"({"board":{"_0":5,"positionInPoint":2}})");
+    EXPECT_EQ(host::encodeJson(BackgammonPosition::bar({D}, 0)), R"({"bar":{"_0":{"color":1},"positionInBar":0}})");
+    EXPECT_EQ(host::encodeJson(BackgammonPosition::nest({L}, 14)), R"({"nest":{"_0":{"color":0},"positionInNest":14}})");
+    EXPECT_EQ(host::encodeJson(BackgammonPieceId::piece07), R"({"piece07":{}})");
+    EXPECT_EQ(host::encodeJson(BackgammonDiceId::dark2Double), R"({"dark2Double":{}})");
+    EXPECT_EQ(host::encodeJson(BackgammonDiceRoll{3, 5}), R"({"dice1":3,"dice2":5})");
+    EXPECT_EQ(host::encodeJson(BackgammonFromPosition{BackgammonFromPosition::Kind::bar, {}, 0, D, 1}),
+              R"({"bar":{"color":1,"indexInBar":1}})");
+    EXPECT_EQ(host::encodeJson(BackgammonToPosition{BackgammonToPosition::Kind::board, BackgammonBoardPosition::point3, L}),
+              R"({"board":{"point":2}})");
+
+    for (auto p : allBoardPositions()) {
+        const auto position = BackgammonPosition::board(p, 0);
+        EXPECT_EQ(roundTrip(position), position);
+    }
+    for (auto c : allColors) {
+        EXPECT_EQ(roundTrip(BackgammonPosition::bar({c}, 3)), BackgammonPosition::bar({c}, 3));
+        EXPECT_EQ(roundTrip(BackgammonPosition::nest({c}, 14)), BackgammonPosition::nest({c}, 14));
+        const BackgammonToPosition nest{BackgammonToPosition::Kind::nest, BackgammonBoardPosition::point1, c};
+        EXPECT_EQ(roundTrip(nest), nest);
+    }
+    for (int i = 0; i < pieceIdCount; ++i) {
+        EXPECT_EQ(roundTrip(*pieceIdFromIndex(i)), *pieceIdFromIndex(i));
+    }
+    for (auto id : allDiceIds) {
+        EXPECT_EQ(roundTrip(id), id);
+    }
+    EXPECT_EQ(host::decodeJson<BackgammonPieceId>(R"({"piece03":{},"other":1})"), BackgammonPieceId::piece03);
+    EXPECT_EQ(host::decodeJson<BackgammonDiceId>(R"({"light2":{},"six":{}})"), BackgammonDiceId::light2);
+    EXPECT_EQ(host::decodeJson<BackgammonPosition>(R"({"board":{"_0":0,"positionInPoint":0},"x":1})"), point(1, 0));
+}
+
+TEST(BackgammonCoding, MalformedValuesFromOutsideAreRefused)
+{
+    struct Case {
+        std::string json;
+        Kind kind;
+        std::string description; // empty: any text
+    };
+    const std::string keys = "Invalid number of keys found, expected one.";
+    const std::vector<std::pair<std::string, Case>> colourCases{
+        {"2", {"2", Kind::dataCorrupted, "did not expect a value of 2"}},
+        {"-1", {"-1", Kind::dataCorrupted, "did not expect a value of -1"}},
+    };
+    for (const auto& [name, c] : colourCases) {
+        const auto error = refusal<BackgammonColor>(c.json);
+        EXPECT_EQ(error.kind(), c.kind) << name;
+        EXPECT_EQ(error.debugDescription(), c.description) << name;
+    }
+    const std::vector<Case> positions{
+        {R"({"board":{"_0":5,"positionInPoint":0},"bar":{"_0":{"color":0},"positionInBar":0}})", Kind::typeMismatch, keys},
+        {R"({})", Kind::typeMismatch, keys},
+        {R"({"board":{"_0":24,"positionInPoint":0}})", Kind::dataCorrupted, ""},
+        {R"({"board":{"_0":3,"positionInPoint":-1}})", Kind::dataCorrupted, ""},
+        {R"({"board":{"_0":3,"positionInPoint":15}})", Kind::dataCorrupted, ""},
+        {R"({"bar":{"_0":{"color":2},"positionInBar":0}})", Kind::dataCorrupted, "did not expect a value of 2"},
+        {R"({"nest":{"_0":{"color":0}}})", Kind::keyNotFound, ""},
+    };
+    for (const auto& c : positions) {
+        const auto error = refusal<BackgammonPosition>(c.json);
+        EXPECT_EQ(error.kind(), c.kind) << c.json;
+        if (!c.description.empty()) {
+            EXPECT_EQ(error.debugDescription(), c.description) << c.json;
+        }
+    }
+    EXPECT_EQ(refusal<BackgammonPieceId>(R"({"piece03":{},"piece04":{}})").debugDescription(), keys);
+    EXPECT_EQ(refusal<BackgammonPieceId>(R"({})").debugDescription(), keys);
+    EXPECT_EQ(refusal<BackgammonPieceId>(R"({"piece03":3})").kind(), Kind::typeMismatch);
+    EXPECT_EQ(refusal<BackgammonDiceId>(R"({"light1":{},"dark1":{}})").debugDescription(), keys);
+    EXPECT_EQ(refusal<BackgammonDiceId>(R"({"light1":7})").kind(), Kind::typeMismatch);
+    for (const auto* roll : {R"({"dice1":0,"dice2":3})", R"({"dice1":3,"dice2":7})", R"({"dice1":-4,"dice2":1})"}) {
+        EXPECT_EQ(refusal<BackgammonDiceRoll>(roll).kind(), Kind::dataCorrupted) << roll;
+    }
+    EXPECT_EQ(refusal<BackgammonDiceRoll>(R"({"dice1":3})").kind(), Kind::keyNotFound);
+    EXPECT_EQ(refusal<BackgammonToPosition>(R"({"board":{"point":-1}})").kind(), Kind::dataCorrupted);
+    EXPECT_EQ(refusal<BackgammonFromPosition>(R"({"board":{"point":1,"indexInPoint":99}})").kind(), Kind::dataCorrupted);
+}
+
+TEST(BackgammonCoding, CubeCodesItsThreeFields)
+{
+    EXPECT_EQ(host::encodeJson(BackgammonDoublingCube{}), R"({"value":{"one":{}},"owner":{"none":{}},"state":{"idle":{}}})");
+    const BackgammonDoublingCube redouble{BackgammonCubeValue::four, BackgammonCubeOwner::dark,
+                                          BackgammonDoublingCube::State::requestedBy(D)};
+    const auto json = host::encodeJson(redouble);
+    EXPECT_EQ(json, R"({"value":{"four":{}},"owner":{"dark":{}},"state":{"requestedBy":{"player":1}}})");
+    EXPECT_EQ(host::decodeJson<BackgammonDoublingCube>(json), redouble);
+    const BackgammonDoublingCube rejected{BackgammonCubeValue::sixtyfour, BackgammonCubeOwner::light,
+                                          BackgammonDoublingCube::State::rejectedBy(L)};
+    EXPECT_EQ(roundTrip(rejected), rejected);
+    EXPECT_EQ(refusal<BackgammonDoublingCube>(
+                  R"({"value":{"one":{}},"owner":{"none":{}},"state":{"idle":{},"requestedBy":{"player":0}}})")
+                  .debugDescription(),
+              "Invalid number of keys found, expected one.");
+    EXPECT_EQ(refusal<BackgammonDoublingCube>(R"({"value":{"one":{}},"owner":{"none":{}}})").kind(), Kind::keyNotFound);
+    EXPECT_EQ(refusal<BackgammonDoublingCube>(
+                  R"({"value":{"one":{}},"owner":{"none":{}},"state":{"requestedBy":{"player":5}}})")
+                  .kind(),
+              Kind::dataCorrupted);
+}
+
+TEST(BackgammonCoding, ActionLogRoundTripsEntryByEntry)
+{
+    const auto hop = BackgammonMoveAction::move(point(13, 4), point(8, 3), BackgammonDiceId::light1);
+    const auto hit = BackgammonMoveAction::moveAndCapture(point(13, 4), point(8, 3), BackgammonDiceId::light1);
+    const auto enter = BackgammonMoveAction::move(BackgammonPosition::bar({D}, 0), point(3, 0), BackgammonDiceId::dark2Double);
+    const auto off = BackgammonMoveAction::move(point(2, 0), BackgammonPosition::nest({L}, 14), BackgammonDiceId::light2);
+    const std::vector<BackgammonAction> log{
+        BackgammonAction::diceroll({3, 5}), BackgammonAction::move(hop),  BackgammonAction::move(hit),
+        BackgammonAction::undo(),           BackgammonAction::pass(),     BackgammonAction::doublingRequested(D),
+        BackgammonAction::doublingAccepted(D), BackgammonAction::move(enter), BackgammonAction::move(off),
+        BackgammonAction::doublingRejected(L)};
+    EXPECT_EQ(roundTrip(log), log);
+
+    EXPECT_EQ(host::encodeJson(BackgammonAction::diceroll({3, 5})), R"({"diceroll":{"roll":{"dice1":3,"dice2":5}}})");
+    EXPECT_EQ(host::encodeJson(BackgammonAction::undo()), R"({"undo":{}})");
+    EXPECT_EQ(host::encodeJson(BackgammonAction::doublingRejected(D)), R"({"doublingRejected":{"requester":1}})");
+    const auto moveJson = host::encodeJson(hop);
+    const auto hitJson = host::encodeJson(hit);
+    EXPECT_EQ(moveJson.substr(0, 9), R"({"move":{)");
+    EXPECT_EQ(hitJson.substr(0, 19), R"({"moveAndCapture":{)");
+    EXPECT_NE(hop, hit);
+    EXPECT_EQ(host::encodeJson(BackgammonAction::move(hop)), R"({"move":{"move":)" + moveJson + "}}");
+}
+
+TEST(BackgammonCoding, ActionDecodingIgnoresOnlyWhatTheFormAllows)
+{
+    const std::string keys = "Invalid number of keys found, expected one.";
+    EXPECT_EQ(host::decodeJson<BackgammonAction>(R"({"undo":5})"), BackgammonAction::undo());
+    EXPECT_EQ(host::decodeJson<BackgammonAction>(R"({"pass":{"extra":true},"note":1})"), BackgammonAction::pass());
+    EXPECT_EQ(refusal<BackgammonAction>(R"({"undo":{},"pass":{}})").debugDescription(), keys);
+    EXPECT_EQ(refusal<BackgammonAction>(R"({"diceroll":{}})").kind(), Kind::keyNotFound);
+    EXPECT_EQ(refusal<BackgammonAction>(R"({"diceroll":{"roll":{"dice1":9,"dice2":1}}})").kind(), Kind::dataCorrupted);
+    EXPECT_EQ(refusal<BackgammonAction>(R"({"doublingAccepted":{"requester":2}})").debugDescription(),
+              "did not expect a value of 2");
+    EXPECT_EQ(refusal<BackgammonMoveAction>(R"({"move":{},"moveAndCapture":{}})").debugDescription(), keys);
+    const auto piece = R"({"board":{"_0":5,"positionInPoint":0}})";
+    const auto die = R"({"light1":{}})";
+    const auto nest = R"({"nest":{"_0":{"color":0},"positionInNest":0}})";
+    const auto bar = R"({"bar":{"_0":{"color":0},"positionInBar":0}})";
+    const auto moveOf = [&](const std::string& from, const std::string& to) {
+        return R"({"move":{"from":)" + from + R"(,"to":)" + to + R"(,"withDie":)" + die + "}}";
+    };
+    EXPECT_NO_THROW(host::decodeJson<BackgammonMoveAction>(moveOf(bar, piece)));
+    EXPECT_NO_THROW(host::decodeJson<BackgammonMoveAction>(moveOf(piece, nest)));
+    EXPECT_EQ(refusal<BackgammonMoveAction>(moveOf(nest, piece)).kind(), Kind::dataCorrupted);
+    EXPECT_EQ(refusal<BackgammonMoveAction>(moveOf(piece, bar)).kind(), Kind::dataCorrupted);
+    EXPECT_EQ(refusal<BackgammonMoveAction>(R"({"move":{"from":)" + std::string(piece) + R"(,"to":)" + piece + "}}").kind(),
+              Kind::keyNotFound);
+    // A whole log with one bad entry is refused as a whole.
+    EXPECT_EQ(refusal<std::vector<BackgammonAction>>(R"([{"pass":{}},{"diceroll":{"roll":{"dice1":1,"dice2":0}}}])").kind(),
+              Kind::dataCorrupted);
+}
+
+TEST(BackgammonCoding, MessagesHaveTheirWireForms)
+{
+    using Update = BackgammonStateUpdateMessageData;
+    const auto hop = BackgammonMoveAction::move(point(13, 4), point(8, 3), BackgammonDiceId::light1);
+    const std::vector<Update> updates{
+        {Update::emptyAction{}}, {Update::move{{hop}, true}}, {Update::move{}}, {Update::drop{{BackgammonPieceId::piece29}}},
+        {Update::rollDice{}},    {Update::pass{D}},           {Update::undo{}}, {Update::confirm{L}},
+        {Update::doubleAccept{D}}, {Update::doubleReject{L}}, {Update::requestDouble{D}}};
+    for (const auto& update : updates) {
+        EXPECT_EQ(roundTrip(update), update) << host::encodeJson(update);
+    }
+    EXPECT_EQ(host::encodeJson(Update{Update::rollDice{}}), R"({"rollDice":{}})");
+    EXPECT_EQ(refusal<Update>(R"({"move":{"isDrag":true}})").kind(), Kind::keyNotFound);
+    EXPECT_EQ(refusal<Update>(R"({"undo":{},"rollDice":{}})").debugDescription(), "Invalid number of keys found, expected one.");
+    EXPECT_EQ(host::decodeJson<Update>(R"({"undo":{},"later":{}})"), Update{Update::undo{}});
+
+    using Create = BackgammonCreateSessionMessageData;
+    const auto id = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    BackgammonGameStateData record{{BackgammonAction::diceroll({3, 1})}, -42, 1, BackgammonMatchScore::five, id, 0};
+    const std::vector<Create> creations{{Create::newGame{id, -7}}, {Create::runningGame{record}},
+                                        {Create::debugGame{id, 2, "board", 9}}, {Create::restart{id, 3}}};
+    for (const auto& creation : creations) {
+        EXPECT_EQ(roundTrip(creation), creation) << host::encodeJson(creation);
+        EXPECT_EQ(creation.matchID(), id);
+    }
+    EXPECT_EQ((host::encodeJson(Create{Create::newGame{id, -7}})),
+              R"({"newGame":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-7}})");
+    EXPECT_EQ(host::encodeJson(record),
+              R"({"moves":[{"diceroll":{"roll":{"dice1":3,"dice2":1}}}],"seed":-42,"rolls":1,"matchScore":{"five":{}},)"
+              R"("matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","round":0})");
+
+    record.moves.clear();
+    EXPECT_EQ((Create{Create::runningGame{record}}.description()),
+              "BackgammonCreateSessionMessageData.runningGame(state: BackgammonGameStateData(matchID: "
+              "E621E1F8-C36C-495A-93FC-0C247A3E6E5F, round: 0, seed: -42, moves:\n[\n],\n"
+              "                        rolls: 1,\n                        matchScore: .five))");
+    EXPECT_EQ((Create{Create::restart{id, 3}}.description()),
+              "BackgammonCreateSessionMessageData.restart(matchID: E621E1F8-C36C-495A-93FC-0C247A3E6E5F, seed: 3)");
+}
+
+} // namespace
+} // namespace backgammon

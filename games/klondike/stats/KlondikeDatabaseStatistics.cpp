@@ -1,0 +1,592 @@
+#include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
+
+#include "host/json/UUID.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/CollectionUtilities.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
+#include "platform/foundation/RandomNumberGenerator.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+namespace klondike {
+
+namespace {
+
+void logGame(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::klondike);
+}
+
+constexpr const char* createDailyTable = R"(CREATE TABLE "klondikeDailyMatches" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "dayNumber" INTEGER NOT NULL,
+    "duration" DOUBLE NOT NULL,
+    "completed" BOOLEAN NOT NULL,
+    "score" INTEGER NOT NULL,
+    "moves" INTEGER NOT NULL,
+    "deckFlips" INTEGER NOT NULL,
+    "numberOfUndos" INTEGER NOT NULL))";
+
+constexpr const char* createCustomTable = R"(CREATE TABLE "klondikeCustomMatches" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "seed" INTEGER NOT NULL,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "duration" DOUBLE NOT NULL,
+    "completed" BOOLEAN NOT NULL,
+    "difficulty" TEXT NOT NULL,
+    "gameMode" INTEGER NOT NULL,
+    "moves" INTEGER NOT NULL,
+    "deckFlips" INTEGER NOT NULL,
+    "numberOfUndos" INTEGER NOT NULL))";
+
+constexpr const char* createOldDailyTable = R"(CREATE TABLE "klondikeOldDailyMatches" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "dayNumber" INTEGER NOT NULL))";
+
+constexpr const char* upsertCustom = R"(INSERT INTO "klondikeCustomMatches"
+    ("id", "seed", "createdAt", "updatedAt", "duration", "completed", "difficulty", "gameMode", "moves", "deckFlips", "numberOfUndos")
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+    ON CONFLICT ("id") DO UPDATE SET
+        "seed" = excluded."seed", "updatedAt" = excluded."updatedAt", "duration" = excluded."duration",
+        "completed" = excluded."completed", "difficulty" = excluded."difficulty", "gameMode" = excluded."gameMode",
+        "moves" = excluded."moves", "deckFlips" = excluded."deckFlips", "numberOfUndos" = excluded."numberOfUndos"
+    RETURNING *)";
+
+constexpr const char* upsertDaily = R"(INSERT INTO "klondikeDailyMatches"
+    ("id", "createdAt", "updatedAt", "dayNumber", "duration", "completed", "score", "moves", "deckFlips", "numberOfUndos")
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+    ON CONFLICT ("id") DO UPDATE SET
+        "updatedAt" = excluded."updatedAt", "dayNumber" = excluded."dayNumber", "duration" = excluded."duration",
+        "completed" = excluded."completed", "score" = excluded."score", "moves" = excluded."moves",
+        "deckFlips" = excluded."deckFlips", "numberOfUndos" = excluded."numberOfUndos"
+    RETURNING *)";
+
+// Adds a day only when no row holds it yet.
+constexpr const char* insertOldDay = R"(INSERT INTO "klondikeOldDailyMatches" ("id", "dayNumber")
+    SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM "klondikeOldDailyMatches" WHERE "dayNumber" = ?))";
+
+// Adds the distinct days not stored yet; a failing day is logged and the others still go in.
+std::int64_t importDays(host::Database& db, const std::vector<std::int64_t>& days) {
+    std::int64_t added = 0;
+    std::set<std::int64_t> seen;
+    for (std::int64_t day : days) {
+        if (!seen.insert(day).second) {
+            continue;
+        }
+        const std::string id = host::UUID::random().uuidString();
+        try {
+            const std::int64_t before = db.fetchOne(R"(SELECT COUNT(*) AS n FROM "klondikeOldDailyMatches")")->get<std::int64_t>("n");
+            db.execute(insertOldDay, {id, day, day});
+            const std::int64_t after = db.fetchOne(R"(SELECT COUNT(*) AS n FROM "klondikeOldDailyMatches")")->get<std::int64_t>("n");
+            added += after - before;
+        } catch (const std::exception& error) {
+            platform::logMessage("failed to migrate old data of " + std::to_string(day) + " with id: " + id +
+                                     " to new database : " + error.what(),
+                                 platform::LogCategory::statistics);
+        }
+    }
+    return added;
+}
+
+// The running match of the creation data, or nothing for a new game or a restart.
+const KlondikeCreateSessionMessageData::runningGame* runningGameOf(const KlondikeCreateSessionMessageData& data) {
+    return std::get_if<KlondikeCreateSessionMessageData::runningGame>(&data.value);
+}
+
+// ---- reads ----
+
+// The figure of one read; nothing without a database or when the read fails (not logged).
+template <class Body> auto readFigure(const platform::AppDatabase& database, Body&& body) {
+    return database.readOr(std::forward<Body>(body), [](const std::exception&) {});
+}
+
+// A flattening of readFigure for bodies that answer an optional themselves.
+template <class T, class Body>
+std::optional<T> readOptional(const platform::AppDatabase& database, Body&& body) {
+    auto result = readFigure(database, std::forward<Body>(body));
+    return result ? *result : std::nullopt;
+}
+
+const std::string customWon = R"(FROM "klondikeCustomMatches" WHERE "completed" = 1 AND "gameMode" = ?)";
+const std::string customPlayed = R"(FROM "klondikeCustomMatches" WHERE "gameMode" = ?)";
+const std::string dailyWon = R"(FROM "klondikeDailyMatches" WHERE "completed" = 1)";
+const std::string dailyPlayed = R"(FROM "klondikeDailyMatches")";
+const std::string oldDays = R"(FROM "klondikeOldDailyMatches")";
+
+std::optional<std::int64_t> count(const platform::AppDatabase& database, const std::string& scope,
+                                  const host::SqlArguments& arguments) {
+    return readFigure(database, [&](host::Database& db) {
+        return db.fetchOne("SELECT COUNT(*) AS n " + scope, arguments)->get<std::int64_t>("n");
+    });
+}
+
+template <class T>
+std::optional<T> extreme(const platform::AppDatabase& database, const std::string& scope,
+                         const host::SqlArguments& arguments, const std::string& column, bool ascending) {
+    return readOptional<T>(database, [&](host::Database& db) -> std::optional<T> {
+        const auto row = db.fetchOne("SELECT \"" + column + "\" AS v " + scope + " ORDER BY \"" + column + "\" " +
+                                         (ascending ? "ASC" : "DESC") + " LIMIT 1",
+                                     arguments);
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->get<T>("v");
+    });
+}
+
+template <class T>
+std::optional<std::vector<T>> column(const platform::AppDatabase& database, const std::string& scope,
+                                     const host::SqlArguments& arguments, const std::string& name) {
+    return readFigure(database, [&](host::Database& db) {
+        std::vector<T> values;
+        for (const host::Row& row : db.fetchAll("SELECT \"" + name + "\" AS v " + scope, arguments)) {
+            values.push_back(row.get<T>("v"));
+        }
+        return values;
+    });
+}
+
+std::optional<std::int64_t> total(const platform::AppDatabase& database, const std::string& scope,
+                                  const host::SqlArguments& arguments, const std::string& name) {
+    const auto values = column<std::int64_t>(database, scope, arguments, name);
+    if (!values || values->empty()) {
+        return std::nullopt;
+    }
+    return platform::integerSum(*values);
+}
+
+std::optional<float> mean(const platform::AppDatabase& database, const std::string& scope,
+                          const host::SqlArguments& arguments, const std::string& name) {
+    const auto values = column<std::int64_t>(database, scope, arguments, name);
+    if (!values || values->empty()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(platform::integerSum(*values)) / static_cast<float>(values->size());
+}
+
+std::optional<double> meanDuration(const platform::AppDatabase& database, const std::string& scope,
+                                   const host::SqlArguments& arguments) {
+    const auto values = column<double>(database, scope, arguments, "duration");
+    if (!values || values->empty()) {
+        return std::nullopt;
+    }
+    return platform::mean(*values);
+}
+
+std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, const std::string& scope,
+                                      const host::SqlArguments& arguments) {
+    const auto values = column<std::int64_t>(database, scope, arguments, "numberOfUndos");
+    if (!values || values->empty()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(std::count(values->begin(), values->end(), 0));
+}
+
+std::vector<std::int64_t> distinctDays(const platform::AppDatabase& database, const std::string& scope) {
+    return readFigure(database, [&](host::Database& db) {
+               std::vector<std::int64_t> days;
+               for (const host::Row& row : db.fetchAll("SELECT DISTINCT \"dayNumber\" AS v " + scope)) {
+                   days.push_back(row.get<std::int64_t>("v"));
+               }
+               return days;
+           })
+        .value_or(std::vector<std::int64_t>{});
+}
+
+std::vector<std::int64_t> allDailyDaysDescending(const platform::AppDatabase& database) {
+    std::vector<std::int64_t> days = distinctDays(database, dailyWon);
+    const std::vector<std::int64_t> old = distinctDays(database, oldDays);
+    days.insert(days.end(), old.begin(), old.end());
+    std::sort(days.rbegin(), days.rend());
+    return days;
+}
+
+// The days on which the won custom matches of the draw mode were won: the day of the row's last
+// store, which is the store that marked it completed.
+std::optional<std::vector<std::int64_t>> customWinDaysDescending(KlondikeGameMode gameMode,
+                                                                 const platform::AppDatabase& database) {
+    const auto stamps = readFigure(database, [&](host::Database& db) {
+        std::vector<std::string> values;
+        for (const host::Row& row : db.fetchAll("SELECT \"updatedAt\" AS v " + customWon + " ORDER BY \"updatedAt\" DESC",
+                                                {storedValue(gameMode)})) {
+            values.push_back(row.get<std::string>("v"));
+        }
+        return values;
+    });
+    if (!stamps) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> days;
+    for (const std::string& text : *stamps) {
+        if (const auto time = host::parseSqlDate(text)) {
+            const double seconds = std::chrono::duration<double>(time->time_since_epoch()).count();
+            days.push_back(platform::DailyLeaderboardHelpers::dayNumber(host::Date::fromUnixSeconds(seconds)));
+        }
+    }
+    std::sort(days.rbegin(), days.rend());
+    return days;
+}
+
+std::string sqlDate(KlondikeDatabaseStatistics::Clock::time_point time) {
+    return host::formatSqlDate(time);
+}
+
+KlondikeDatabaseStatistics::Clock::time_point timePointOf(host::Date date) {
+    const auto micros = static_cast<std::int64_t>(date.timeIntervalSince1970() * 1e6);
+    return KlondikeDatabaseStatistics::Clock::time_point(std::chrono::microseconds(micros));
+}
+
+} // namespace
+
+// ---- migrations and writers ----
+
+void KlondikeDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
+    registerMigrations(migrator, KlondikePersonalBestStore(platform::GamePersistance::cloudKeyValueStore()));
+}
+
+void KlondikeDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator, KlondikePersonalBestStore record) {
+    migrator.registerMigration("Create Daily Klondike Matches", [](host::Database& db) { db.execute(createDailyTable); });
+    migrator.registerMigration("Create Custom Klondike Matches",
+                               [](host::Database& db) { db.execute(createCustomTable); });
+    migrator.registerMigration("Create Old Daily Match Klondike Table",
+                               [](host::Database& db) { db.execute(createOldDailyTable); });
+    migrator.registerMigration("Migrate Old Daily Data", [record](host::Database& db) {
+        if (const auto days = record.completedDailyChallenges()) {
+            importDays(db, *days);
+        }
+    });
+}
+
+std::int64_t KlondikeDatabaseStatistics::importOldDailyResults(const KlondikePersonalBestStore& record,
+                                                               const platform::AppDatabase& database) {
+    const auto days = record.completedDailyChallenges();
+    if (!days || !database.hasConnection()) {
+        return 0;
+    }
+    try {
+        return database.dbQueue->write([&](host::Database& db) { return importDays(db, *days); });
+    } catch (const std::exception& error) {
+        platform::logMessage(std::string("failed to import old daily results: ") + error.what(),
+                             platform::LogCategory::statistics);
+        return 0;
+    }
+}
+
+void KlondikeDatabaseStatistics::upsert(host::Database& db, const DatabaseCustomMatch& row) {
+    db.fetchAll(upsertCustom, {row.id, row.seed, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.duration,
+                               row.completed, row.difficulty, row.gameMode, row.moves, row.deckFlips,
+                               row.numberOfUndos});
+}
+
+void KlondikeDatabaseStatistics::upsert(host::Database& db, const DatabaseDailyMatch& row) {
+    db.fetchAll(upsertDaily, {row.id, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.dayNumber, row.duration,
+                              row.completed, row.score, row.moves, row.deckFlips, row.numberOfUndos});
+}
+
+void KlondikeDatabaseStatistics::updateCustom(const KlondikeCreateSessionMessageData& creationData,
+                                              const KlondikeGameConfiguration& config,
+                                              const platform::AppDatabase& database, Clock::time_point now) {
+    const std::string id = "custom_" + creationData.matchID().uuidString();
+    const auto* running = runningGameOf(creationData);
+    if (!running || !database.hasConnection()) {
+        return;
+    }
+    const KlondikeGameStateData& state = running->state;
+    DatabaseCustomMatch row;
+    row.id = id;
+    row.seed = state.currentSeed;
+    row.createdAt = now;
+    row.updatedAt = now;
+    row.duration = state.statistics.durationTime;
+    row.completed = state.isCompleted();
+    row.difficulty = config.initialDifficulty.textValue();
+    row.gameMode = storedValue(config.gameMode);
+    row.moves = state.statistics.numberOfMoves;
+    row.deckFlips = state.statistics.numberOfDeckFlips;
+    row.numberOfUndos = state.ledger.numberOfUndos();
+    database.writeOr([&](host::Database& db) { upsert(db, row); },
+                     [&](const std::exception&) { logGame("failed to upsert klondike custom match with id: " + id); });
+}
+
+void KlondikeDatabaseStatistics::updateDailyMatch(const KlondikeCreateSessionMessageData& creationData,
+                                                  const KlondikeGameConfiguration& config,
+                                                  const platform::AppDatabase& database, Clock::time_point now) {
+    const std::int64_t* dayNumber = config.initialDifficulty.dayNumber();
+    if (!dayNumber) {
+        platform::fatalError("failed to load daynumber from config, difficulity not set to daily something is wrong");
+    }
+    const std::string id = "daily_" + creationData.matchID().uuidString();
+    const auto* running = runningGameOf(creationData);
+    if (!running || !database.hasConnection()) {
+        return;
+    }
+    const KlondikeGameStateData& state = running->state;
+    DatabaseDailyMatch row;
+    row.id = id;
+    row.createdAt = now;
+    row.updatedAt = now;
+    row.dayNumber = *dayNumber;
+    row.duration = state.statistics.durationTime;
+    row.completed = state.isCompleted();
+    row.score = state.ledger.score(config.gameMode, config.scoring);
+    row.moves = state.statistics.numberOfMoves;
+    row.deckFlips = state.statistics.numberOfDeckFlips;
+    row.numberOfUndos = state.ledger.numberOfUndos();
+    database.writeOr([&](host::Database& db) { upsert(db, row); },
+                     [&](const std::exception&) { logGame("failed to upsert klondike dayly match with id: " + id); });
+}
+
+// ---- custom queries ----
+
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesWon(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return count(d, customWon, {storedValue(g)});
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesPlayed(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return count(d, customPlayed, {storedValue(g)});
+}
+std::optional<float> KlondikeDatabaseStatistics::customWinPercentage(KlondikeGameMode g, const platform::AppDatabase& d) {
+    const auto won = customGamesWon(g, d);
+    const auto played = customGamesPlayed(g, d);
+    if (!won || !played || *played < 1) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*won) / static_cast<float>(*played);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customWinsWithoutUndo(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return zeroCount(d, customWon, {storedValue(g)});
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customFewestMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "moves", true);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "moves", false);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return total(d, customWon, {storedValue(g)}, "moves");
+}
+std::optional<float> KlondikeDatabaseStatistics::customAverageMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return mean(d, customWon, {storedValue(g)}, "moves");
+}
+std::optional<double> KlondikeDatabaseStatistics::customShortestTime(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return extreme<double>(d, customWon, {storedValue(g)}, "duration", true);
+}
+std::optional<double> KlondikeDatabaseStatistics::customLongestTime(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return extreme<double>(d, customWon, {storedValue(g)}, "duration", false);
+}
+std::optional<double> KlondikeDatabaseStatistics::customAverageTime(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return meanDuration(d, customWon, {storedValue(g)});
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customFewestDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "deckFlips", true);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "deckFlips", false);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return total(d, customWon, {storedValue(g)}, "deckFlips");
+}
+std::optional<float> KlondikeDatabaseStatistics::customAverageDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+    return mean(d, customWon, {storedValue(g)}, "deckFlips");
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customCurrentStreak(KlondikeGameMode g,
+                                                                            const platform::AppDatabase& d,
+                                                                            host::Date now) {
+    const auto days = customWinDaysDescending(g, d);
+    if (!days) {
+        return std::nullopt;
+    }
+    return currentStreak(*days, platform::DailyLeaderboardHelpers::dayNumber(now));
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customBestStreak(KlondikeGameMode g, const platform::AppDatabase& d) {
+    const auto days = customWinDaysDescending(g, d);
+    if (!days) {
+        return std::nullopt;
+    }
+    return bestStreak(*days, false);
+}
+
+// ---- daily queries ----
+
+std::int64_t KlondikeDatabaseStatistics::dailyGamesWon(const platform::AppDatabase& d) {
+    return count(d, dailyWon, {}).value_or(0) + count(d, oldDays, {}).value_or(0);
+}
+std::int64_t KlondikeDatabaseStatistics::dailyGamesPlayed(const platform::AppDatabase& d) {
+    return count(d, dailyPlayed, {}).value_or(0) + count(d, oldDays, {}).value_or(0);
+}
+std::optional<float> KlondikeDatabaseStatistics::dailyWinPercentage(const platform::AppDatabase& d) {
+    const std::int64_t played = dailyGamesPlayed(d);
+    if (played < 1) {
+        return std::nullopt;
+    }
+    return static_cast<float>(dailyGamesWon(d)) / static_cast<float>(played);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyWinsWithoutUndo(const platform::AppDatabase& d) {
+    return zeroCount(d, dailyWon, {});
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyBestScore(const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, dailyWon, {}, "score", false);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyLowestScore(const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, dailyWon, {}, "score", true);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalScore(const platform::AppDatabase& d) {
+    return total(d, dailyWon, {}, "score");
+}
+std::optional<float> KlondikeDatabaseStatistics::dailyAverageScore(const platform::AppDatabase& d) {
+    return mean(d, dailyWon, {}, "score");
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyFewestMoves(const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, dailyWon, {}, "moves", true);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyMostMoves(const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, dailyWon, {}, "moves", false);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalMoves(const platform::AppDatabase& d) {
+    const auto values = column<std::int64_t>(d, dailyWon, {}, "moves");
+    if (!values) {
+        return std::nullopt;
+    }
+    return platform::integerSum(*values);
+}
+std::optional<float> KlondikeDatabaseStatistics::dailyAverageMoves(const platform::AppDatabase& d) {
+    return mean(d, dailyWon, {}, "moves");
+}
+std::optional<double> KlondikeDatabaseStatistics::dailyShortestTime(const platform::AppDatabase& d) {
+    return extreme<double>(d, dailyWon, {}, "duration", true);
+}
+std::optional<double> KlondikeDatabaseStatistics::dailyLongestTime(const platform::AppDatabase& d) {
+    return extreme<double>(d, dailyWon, {}, "duration", false);
+}
+std::optional<double> KlondikeDatabaseStatistics::dailyAverageTime(const platform::AppDatabase& d) {
+    return meanDuration(d, dailyWon, {});
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyFewestDeckFlips(const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, dailyWon, {}, "deckFlips", true);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyMostDeckFlips(const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, dailyWon, {}, "deckFlips", false);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalDeckFlips(const platform::AppDatabase& d) {
+    return total(d, dailyWon, {}, "deckFlips");
+}
+std::optional<float> KlondikeDatabaseStatistics::dailyAverageDeckFlips(const platform::AppDatabase& d) {
+    return mean(d, dailyWon, {}, "deckFlips");
+}
+std::int64_t KlondikeDatabaseStatistics::dailyCurrentStreak(const platform::AppDatabase& d, host::Date now) {
+    return currentStreak(allDailyDaysDescending(d), platform::DailyLeaderboardHelpers::dayNumber(now));
+}
+std::int64_t KlondikeDatabaseStatistics::dailyMaxStreak(const platform::AppDatabase& d) {
+    return bestStreak(allDailyDaysDescending(d), true);
+}
+
+bool KlondikeDatabaseStatistics::hasCompletedDaily(host::Date date, const platform::AppDatabase& database) {
+    const std::int64_t day = platform::DailyLeaderboardHelpers::dayNumber(date);
+    return database
+        .readOr(
+            [&](host::Database& db) {
+                return platform::AppDatabase::countRows(db, "klondikeDailyMatches",
+                                                        R"("dayNumber" = ? AND "completed" = 1)", {day}) > 0;
+            },
+            [&](const std::exception&) { logGame("failed to get daily klondike status for " + std::to_string(day)); })
+        .value_or(false);
+}
+
+// ---- streaks ----
+
+std::int64_t KlondikeDatabaseStatistics::currentStreak(const std::vector<std::int64_t>& days, std::int64_t today) {
+    if (days.empty() || (days.front() != today && days.front() != today - 1)) {
+        return 0;
+    }
+    std::int64_t streak = 1;
+    std::int64_t previous = days.front();
+    for (std::size_t i = 1; i < days.size(); ++i) {
+        const std::int64_t day = days[i];
+        if (day == previous) {
+            continue;
+        }
+        if (day != previous - 1) {
+            break;
+        }
+        ++streak;
+        previous = day;
+    }
+    return streak;
+}
+
+std::int64_t KlondikeDatabaseStatistics::bestStreak(const std::vector<std::int64_t>& days, bool repeatsBreakRun) {
+    if (days.empty()) {
+        return 0;
+    }
+    std::int64_t best = 1;
+    std::int64_t run = 1;
+    for (std::size_t i = 1; i < days.size(); ++i) {
+        const std::int64_t a = days[i - 1];
+        const std::int64_t b = days[i];
+        if (a == b && !repeatsBreakRun) {
+            continue;
+        }
+        if (a == b + 1) {
+            ++run;
+            best = std::max(best, run);
+        } else {
+            run = 1;
+        }
+    }
+    return best;
+}
+
+// ---- mock rows ----
+
+void KlondikeDatabaseStatistics::createMockDailyMatches(const std::vector<host::Date>& dates,
+                                                        const platform::AppDatabase& database) {
+    platform::PsuedoRandomNumberGenerator random;
+    for (const host::Date& date : dates) {
+        const std::string id = host::UUID::random().uuidString();
+        if (!database.hasConnection()) {
+            continue;
+        }
+        DatabaseDailyMatch row;
+        row.id = id;
+        row.createdAt = row.updatedAt = timePointOf(date);
+        row.dayNumber = platform::DailyLeaderboardHelpers::dayNumber(date);
+        row.completed = true;
+        row.score = platform::randomInClosedRange(random, 0, 100);
+        row.moves = platform::randomInClosedRange(random, 0, 100);
+        row.deckFlips = platform::randomInClosedRange(random, 0, 100);
+        row.numberOfUndos = platform::randomInClosedRange(random, 0, 100);
+        database.writeOr([&](host::Database& db) { upsert(db, row); },
+                         [&](const std::exception&) { logGame("failed to upsert klondike dayly match with id: " + id); });
+    }
+}
+
+void KlondikeDatabaseStatistics::createMockCustomMatches(const std::vector<host::Date>& dates,
+                                                         const platform::AppDatabase& database) {
+    platform::PsuedoRandomNumberGenerator random;
+    for (const host::Date& date : dates) {
+        const std::string id = host::UUID::random().uuidString();
+        if (!database.hasConnection()) {
+            continue;
+        }
+        DatabaseCustomMatch row;
+        row.id = id;
+        row.seed = 12345;
+        row.createdAt = row.updatedAt = timePointOf(date);
+        row.completed = true;
+        row.difficulty = "random";
+        row.gameMode = 0;
+        row.moves = platform::randomInClosedRange(random, 0, 100);
+        row.deckFlips = platform::randomInClosedRange(random, 0, 100);
+        row.numberOfUndos = platform::randomInClosedRange(random, 0, 100);
+        database.writeOr([&](host::Database& db) { upsert(db, row); },
+                         [&](const std::exception&) { logGame("failed to upsert klondike custom match with id: " + id); });
+    }
+}
+
+} // namespace klondike

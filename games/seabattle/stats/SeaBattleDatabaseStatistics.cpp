@@ -1,0 +1,137 @@
+#include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
+
+#include "host/sql/SqlDate.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
+#include "platform/foundation/RandomNumberGenerator.hpp"
+
+#include <array>
+
+namespace seabattle {
+
+namespace {
+
+void log(const std::string& message) {
+    platform::logMessage(message, platform::LogCategory::statistics);
+}
+
+constexpr const char* createTable = R"(CREATE TABLE "seaBattleMatches" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "playerWhite" TEXT NOT NULL,
+    "playerBlack" TEXT NOT NULL,
+    "aiDifficulty" TEXT NOT NULL,
+    "missilesFiredWhite" INTEGER NOT NULL,
+    "missilesHitWhite" INTEGER NOT NULL,
+    "missilesMissedWhite" INTEGER NOT NULL,
+    "shipsSunkWhite" INTEGER NOT NULL,
+    "missilesFiredBlack" INTEGER NOT NULL,
+    "missilesHitBlack" INTEGER NOT NULL,
+    "missilesMissedBlack" INTEGER NOT NULL,
+    "shipsSunkBlack" INTEGER NOT NULL,
+    "winner" TEXT))";
+
+// Every column but the key and `createdAt` takes the new value on a conflict.
+constexpr const char* upsertMatch = R"(INSERT INTO "seaBattleMatches"
+    ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
+     "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite", "shipsSunkWhite",
+     "missilesFiredBlack", "missilesHitBlack", "missilesMissedBlack", "shipsSunkBlack", "winner")
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+    ON CONFLICT ("id") DO UPDATE SET
+        "updatedAt" = excluded."updatedAt",
+        "playerWhite" = excluded."playerWhite",
+        "playerBlack" = excluded."playerBlack",
+        "missilesFiredWhite" = excluded."missilesFiredWhite",
+        "missilesHitWhite" = excluded."missilesHitWhite",
+        "missilesMissedWhite" = excluded."missilesMissedWhite",
+        "shipsSunkWhite" = excluded."shipsSunkWhite",
+        "missilesFiredBlack" = excluded."missilesFiredBlack",
+        "missilesHitBlack" = excluded."missilesHitBlack",
+        "missilesMissedBlack" = excluded."missilesMissedBlack",
+        "shipsSunkBlack" = excluded."shipsSunkBlack",
+        "winner" = excluded."winner")";
+
+std::string aiOccupant(const platform::EmberwickAIConfiguration& difficulty) {
+    return "ai_" + difficulty.identifier();
+}
+
+} // namespace
+
+void SeaBattleDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
+    migrator.registerMigration("Create sea battle matches", [](host::Database& db) { db.execute(createTable); });
+    migrator.registerMigration("2025-05-27 remove ai difficulty from seabattle", [](host::Database& db) {
+        db.execute(R"(ALTER TABLE "seaBattleMatches" DROP COLUMN "aiDifficulty")");
+    });
+}
+
+void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleGameSerialized& match,
+                                                    const std::string& whitePlayer, const std::string& blackPlayer,
+                                                    const platform::AppDatabase& database) {
+    const auto& data = match.gameDataNetworked;
+    if (auto problem = match.inconsistency()) {
+        log("refused match with id: " + data.matchId.uuidString() + ": " + *problem);
+        return;
+    }
+    const SeaBattleGameStatistics stats(data.boards, data.seatCount);
+    updateDatabase(database, data.matchId, Clock::now(), whitePlayer, blackPlayer, stats);
+}
+
+void SeaBattleDatabaseStatistics::updateDatabase(const platform::AppDatabase& database, const host::UUID& matchId,
+                                                 Clock::time_point creationDate, const std::string& whitePlayer,
+                                                 const std::string& blackPlayer, const SeaBattleGameStatistics& stats) {
+    const std::string id = matchId.uuidString();
+    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
+        db.execute(upsertMatch,
+                   {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()), whitePlayer,
+                    blackPlayer, stats.missilesFiredWhite, stats.missilesHitWhite, stats.missilesMissedWhite,
+                    stats.shipsSunkWhite, stats.missilesFiredBlack, stats.missilesHitBlack,
+                    stats.missilesMissedBlack, stats.shipsSunkBlack, stats.winner});
+    });
+    if (written)
+        log("updated match with id: " + id);
+}
+
+SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {
+    platform::PsuedoRandomNumberGenerator random;
+    static const std::array<std::string, 3> winners{"White", "Black", "Draw"};
+    SeaBattleGameStatistics stats;
+    stats.winner = *platform::randomElement(random, winners);
+    stats.missilesFiredWhite = platform::randomInClosedRange(random, 1, 100);
+    stats.missilesFiredBlack = platform::randomInClosedRange(random, 1, 100);
+    stats.missilesHitWhite = platform::randomInClosedRange(random, 1, 20);
+    stats.missilesHitBlack = platform::randomInClosedRange(random, 1, 20);
+    // Made-up figures: the misses may come out negative, as the debug screens allow.
+    stats.missilesMissedWhite = stats.missilesFiredWhite - stats.missilesHitWhite;
+    stats.missilesMissedBlack = stats.missilesFiredBlack - stats.missilesHitBlack;
+    stats.shipsSunkWhite = 20 / stats.missilesHitWhite;
+    stats.shipsSunkBlack = 20 / stats.missilesHitBlack;
+    stats.winnerIndex = stats.winner == "White" ? 0 : 1;
+    return stats;
+}
+
+void SeaBattleDatabaseStatistics::insertSampleMatch(Clock::time_point date, const platform::AppDatabase& database) {
+    platform::PsuedoRandomNumberGenerator random;
+    const host::UUID matchId = host::UUID::random();
+    const bool localIsWhite = platform::randomBool(random);
+    const std::string bot = aiOccupant(*platform::randomElement(random, platform::EmberwickAIConfiguration::allCases()));
+    updateDatabase(database, matchId, date, localIsWhite ? "local" : bot, localIsWhite ? bot : "local",
+                   randomSample());
+}
+
+void SeaBattleDatabaseStatistics::insertSampleMatches(std::int64_t days, const platform::AppDatabase& database) {
+    std::vector<std::optional<Clock::time_point>> dates;
+    const auto now = Clock::now();
+    for (std::int64_t day = 0; day <= days; ++day)
+        dates.emplace_back(now - std::chrono::hours(24) * day);
+    insertSampleMatches(dates, database);
+}
+
+void SeaBattleDatabaseStatistics::insertSampleMatches(const std::vector<std::optional<Clock::time_point>>& dates,
+                                                      const platform::AppDatabase& database) {
+    for (const auto& date : dates) {
+        if (date)
+            insertSampleMatch(*date, database);
+    }
+}
+
+} // namespace seabattle

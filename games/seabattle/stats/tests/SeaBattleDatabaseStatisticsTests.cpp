@@ -1,0 +1,282 @@
+#include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
+#include "games/seabattle/stats/SeaBattleMatch.hpp"
+
+#include "games/seabattle/rules/SeaBattleLimits.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "platform/contract/PlayerSlotOccupantType.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+using platform::EmberwickAIConfiguration;
+using Clock = std::chrono::system_clock;
+using Stats = SeaBattleDatabaseStatistics;
+
+struct TestGame {
+    using AiConfigurationType = EmberwickAIConfiguration;
+};
+using Seat = platform::PlayerSlotOccupantType<TestGame>;
+
+const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+
+// Both fleets placed and locked in the top rows, the fight on.
+SeaBattleGameSerialized matchWithFleets() {
+    SeaBattleGameSerialized match;
+    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, matchId);
+    const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{{{SeaBattleShipType::carrier, {0, 2}},
+                                                                           {SeaBattleShipType::battleship, {2, 2}},
+                                                                           {SeaBattleShipType::cruiser, {4, 1}},
+                                                                           {SeaBattleShipType::submarine, {6, 1}},
+                                                                           {SeaBattleShipType::destroyer, {8, 1}}}};
+    for (auto& board : match.gameDataNetworked.boards) {
+        for (const auto& [type, position] : fleet)
+            board.ships[type] = {type, board.seat, {position, SeaBattleOrientation::southNorth}};
+        board.shipsLocked = true;
+    }
+    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
+    return match;
+}
+
+void sinkFleet(SeaBattleGameBoardNetworked& board) {
+    for (const auto& [type, ship] : board.ships) {
+        for (const GridPosition& cell : ship.occupiedPositions())
+            board.attackPoints.push_back(cell);
+    }
+}
+
+class SeaBattleStatisticsTest : public ::testing::Test {
+protected:
+    void store(const SeaBattleGameSerialized& match, std::vector<Seat> seats) {
+        loop.run([&] {
+            return Stats::updateStatistics(SeaBattleCreateSessionMessageData{match}, SeaBattleConfiguration{}, seats,
+                                           database);
+        });
+    }
+
+    std::vector<SeaBattleMatch> rows() {
+        return database.dbQueue->read([](host::Database& db) {
+            return db.fetchAll<SeaBattleMatch>(R"(SELECT * FROM "seaBattleMatches" ORDER BY "createdAt")", {},
+                                               SeaBattleMatch::fromRow);
+        });
+    }
+
+    // A match of the given players; `fired` and `hit` are both sides' figures.
+    void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
+                std::int64_t firedWhite = 30, std::int64_t firedBlack = 30, std::int64_t hitWhite = 17,
+                std::int64_t hitBlack = 17) {
+        SeaBattleGameStatistics stats;
+        stats.missilesFiredWhite = firedWhite;
+        stats.missilesFiredBlack = firedBlack;
+        stats.missilesHitWhite = hitWhite;
+        stats.missilesHitBlack = hitBlack;
+        stats.missilesMissedWhite = firedWhite - hitWhite;
+        stats.missilesMissedBlack = firedBlack - hitBlack;
+        stats.shipsSunkWhite = 5;
+        stats.shipsSunkBlack = 3;
+        stats.winner = std::move(winner);
+        Stats::updateDatabase(database, host::UUID::random(), Clock::now(), white, black, stats);
+    }
+
+    host::TestMainLoop loop;
+    platform::AppDatabase database = platform::statisticsTestDatabase<Stats>();
+};
+
+TEST_F(SeaBattleStatisticsTest, migrationsLeaveFourteenColumnsAndKeepStoredRows) {
+    auto queue = host::DatabaseQueue::inMemory();
+    host::DatabaseMigrator full;
+    Stats::registerMigrations(full);
+    EXPECT_EQ(full.migrations(), (std::vector<std::string>{"Create sea battle matches",
+                                                           "2025-05-27 remove ai difficulty from seabattle"}));
+    // The first migration alone, as an older version left the file, with one row in it.
+    host::DatabaseMigrator old;
+    Stats::registerMigrations(old);
+    host::DatabaseMigrator first;
+    first.registerMigration(old.migrations()[0], [](host::Database& db) {
+        db.execute(R"(CREATE TABLE "seaBattleMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
+            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL,
+            "aiDifficulty" TEXT NOT NULL, "missilesFiredWhite" INTEGER NOT NULL, "missilesHitWhite" INTEGER NOT NULL,
+            "missilesMissedWhite" INTEGER NOT NULL, "shipsSunkWhite" INTEGER NOT NULL,
+            "missilesFiredBlack" INTEGER NOT NULL, "missilesHitBlack" INTEGER NOT NULL,
+            "missilesMissedBlack" INTEGER NOT NULL, "shipsSunkBlack" INTEGER NOT NULL, "winner" TEXT))");
+    });
+    first.migrate(*queue);
+    queue->write([](host::Database& db) {
+        db.execute(R"(INSERT INTO "seaBattleMatches" VALUES ('A', '2025-01-01 10:00:00.000',
+            '2025-01-01 10:05:00.000', 'local', 'ai_hard', 'hard', 40, 17, 23, 5, 38, 12, 26, 3, 'White'))");
+    });
+    full.migrate(*queue);
+    const auto columns = queue->read([](host::Database& db) {
+        std::vector<std::string> names;
+        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("seaBattleMatches"))"))
+            names.push_back(row.get<std::string>("name"));
+        return names;
+    });
+    EXPECT_EQ(columns, (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
+                                                 "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite",
+                                                 "shipsSunkWhite", "missilesFiredBlack", "missilesHitBlack",
+                                                 "missilesMissedBlack", "shipsSunkBlack", "winner"}));
+    const auto kept = queue->read([](host::Database& db) {
+        return db.fetchAll<SeaBattleMatch>(R"(SELECT * FROM "seaBattleMatches")", {}, SeaBattleMatch::fromRow);
+    });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].playerBlack, "ai_hard");
+    EXPECT_EQ(kept[0].missilesFiredWhite, 40);
+    EXPECT_EQ(kept[0].winner, "White");
+}
+
+TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
+    const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
+    Stats::updateDatabase(database, matchId, firstDate, "local", "ai_medium", SeaBattleGameStatistics{});
+    auto stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].winner, std::nullopt) << "a match in progress has no winner";
+    EXPECT_EQ(stored[0].missilesFiredWhite, 0);
+
+    auto match = matchWithFleets();
+    auto& seat1 = match.gameDataNetworked.board(1);
+    seat1.attackPoints = {{3, 3}, {0, 0}, {3, 3}};
+    sinkFleet(seat1);
+    store(match, {Seat::localPlayer(), Seat::ai(EmberwickAIConfiguration::hard())});
+    stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].id, "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    EXPECT_EQ(stored[0].createdAt, firstDate);
+    EXPECT_GT(stored[0].updatedAt, firstDate);
+    EXPECT_EQ(stored[0].playerWhite, "local");
+    EXPECT_EQ(stored[0].playerBlack, "ai_hard");
+    EXPECT_EQ(stored[0].missilesFiredWhite, 20);
+    EXPECT_EQ(stored[0].missilesHitWhite, 18) << "(0,0) lies on the carrier and is hit twice";
+    EXPECT_EQ(stored[0].missilesMissedWhite, 2);
+    EXPECT_EQ(stored[0].shipsSunkWhite, 5);
+    EXPECT_EQ(stored[0].missilesFiredBlack, 0);
+    EXPECT_EQ(stored[0].winner, "White");
+}
+
+TEST_F(SeaBattleStatisticsTest, aRemoteOpponentIsWrittenAsHumanAndAShortSeatingWritesNothing) {
+    host::ScopedLogCapture capture;
+    store(matchWithFleets(), {Seat::remotePlayer(), Seat::localPlayer()});
+    store(matchWithFleets(), {Seat::localPlayer()});
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].playerWhite, "human");
+    EXPECT_EQ(stored[0].playerBlack, "local");
+    EXPECT_TRUE(capture.contains("sea battle statistics need two seats, got 1"));
+}
+
+TEST_F(SeaBattleStatisticsTest, aSnapshotThatIsNoMatchIsLoggedAndNotWritten) {
+    host::ScopedLogCapture capture;
+    auto match = matchWithFleets();
+    match.gameDataNetworked.boards.pop_back();
+    store(match, {Seat::localPlayer(), Seat::remotePlayer()});
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
+}
+
+TEST_F(SeaBattleStatisticsTest, withoutAnOpenDatabaseNothingIsWrittenOrLoggedAndQueriesAreAbsent) {
+    host::ScopedLogCapture capture;
+    const platform::AppDatabase closed;
+    Stats::updateDatabase(closed, matchId, Clock::now(), "local", "ai_easy", SeaBattleGameStatistics{});
+    loop.run([&] {
+        return Stats::updateStatistics(SeaBattleCreateSessionMessageData{matchWithFleets()}, SeaBattleConfiguration{},
+                                       std::vector<Seat>{Seat::localPlayer(), Seat::remotePlayer()}, closed);
+    });
+    EXPECT_EQ(Stats::matchesPlayed(closed), std::nullopt);
+    EXPECT_EQ(Stats::matchesWinPercentage(closed), std::nullopt);
+    EXPECT_EQ(Stats::averageSunkenShipsPerMatch(closed), std::nullopt);
+    EXPECT_EQ(Stats::missilesHitPercentage(closed), std::nullopt);
+    EXPECT_TRUE(capture.sink().records().empty());
+}
+
+TEST_F(SeaBattleStatisticsTest, anEmptyTableGivesZerosNotAbsence) {
+    EXPECT_EQ(Stats::matchesPlayed(database), 0);
+    EXPECT_EQ(Stats::matchesWonTotal(database), 0);
+    EXPECT_EQ(Stats::matchesWinPercentage(database), 0.0f);
+    EXPECT_EQ(Stats::averageMisslesFiredPerMatch(database), 0);
+    EXPECT_EQ(Stats::missilesHitPercentage(database), 0.0f);
+    EXPECT_EQ(Stats::averageSunkenShipsPerMatch(database), 0);
+}
+
+TEST_F(SeaBattleStatisticsTest, winPercentagesAreSinglePrecisionQuotientsTimesAHundred) {
+    addRow("local", "ai_easy", "White");
+    addRow("ai_easy", "local", "Black");
+    addRow("local", "ai_hard", "White");
+    addRow("local", "ai_hard", "Black");
+    EXPECT_EQ(Stats::matchesPlayed(database), 4);
+    EXPECT_EQ(Stats::matchesWonTotal(database), 3);
+    EXPECT_EQ(Stats::matchesWinPercentage(database), 75.0f);
+    EXPECT_EQ(Stats::matchesWinPercentageByDifficulty(database, EmberwickAIConfiguration::hard()), 50.0f);
+    addRow("local", "ai_medium", "White");
+    addRow("local", "ai_medium", "Black");
+    addRow("ai_medium", "local", "White");
+    EXPECT_EQ(Stats::matchesWinPercentageByDifficulty(database, EmberwickAIConfiguration::medium()), 33.333336f);
+    EXPECT_EQ(Stats::matchesWonOnDiffculty(database, EmberwickAIConfiguration::medium()), 1);
+    EXPECT_EQ(Stats::mediumMatchesPlayed(database), 3);
+    EXPECT_EQ(Stats::easyMatchesPlayed(database), 2);
+    EXPECT_EQ(Stats::hardMatchesPlayed(database), 2);
+}
+
+TEST_F(SeaBattleStatisticsTest, onlyFinishedLocalMatchesCountAnywhere) {
+    addRow("local", "ai_easy", std::nullopt, 99, 99, 1, 1); // in progress
+    addRow("ai_hard", "ai_easy", "White");                 // not this player's
+    addRow("local", "human", "White");
+    addRow("ai_medium", "local", "Draw"); // a sample row
+    EXPECT_EQ(Stats::matchesPlayed(database), 2);
+    EXPECT_EQ(Stats::matchesWonTotal(database), 1);
+    EXPECT_EQ(Stats::easyMatchesPlayed(database), 0) << "the unfinished match against the easy bot";
+    EXPECT_EQ(Stats::mediumMatchesPlayed(database), 1);
+    EXPECT_EQ(Stats::matchesWonOnDiffculty(database, EmberwickAIConfiguration::medium()), 0);
+    EXPECT_EQ(Stats::averageMisslesFiredPerMatch(database), 30) << "the unfinished 99 is left out";
+    EXPECT_EQ(Stats::missilesHitPercentage(database), 17.0f / 30.0f * 100.0f);
+}
+
+TEST_F(SeaBattleStatisticsTest, sideMeansTakeTheLocalPlayersOwnColumnAndTruncate) {
+    addRow("local", "ai_easy", "White", 20, 77);
+    addRow("ai_easy", "local", "White", 77, 31);
+    EXPECT_EQ(Stats::averageMisslesFiredPerMatch(database), 25);
+    database.dbQueue->write([](host::Database& db) { db.execute(R"(DELETE FROM "seaBattleMatches")"); });
+    addRow("local", "ai_easy", "White", 10, 77);
+    addRow("ai_easy", "local", "White", 77, 15);
+    EXPECT_EQ(Stats::averageMisslesFiredPerMatch(database), 12);
+    EXPECT_EQ(Stats::averageSunkenShipsPerMatch(database), 4) << "(5 + 3) / 2";
+}
+
+TEST_F(SeaBattleStatisticsTest, aHitPercentageWithoutMissilesIsZero) {
+    addRow("local", "ai_easy", "White", 0, 0, 0, 0);
+    EXPECT_EQ(Stats::missilesHitPercentage(database), 0.0f);
+}
+
+TEST_F(SeaBattleStatisticsTest, aFailedReadIsLoggedAndAbsent) {
+    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "seaBattleMatches")"); });
+    host::ScopedLogCapture capture;
+    EXPECT_EQ(Stats::matchesPlayed(database), std::nullopt);
+    EXPECT_EQ(Stats::matchesWonOnDiffculty(database, EmberwickAIConfiguration::hard()), std::nullopt);
+    EXPECT_EQ(Stats::averageMissilesMissedPerMatch(database), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting matched played"));
+    EXPECT_TRUE(capture.contains("failed getting matches won on difficulty: hard"));
+    EXPECT_TRUE(capture.contains("failed getting average missiles missed per match"));
+}
+
+TEST_F(SeaBattleStatisticsTest, sampleMatchesWriteOneRowPerDay) {
+    Stats::insertSampleMatches(0, database);
+    EXPECT_EQ(rows().size(), 1u);
+    Stats::insertSampleMatches(5, database);
+    EXPECT_EQ(rows().size(), 7u);
+    Stats::insertSampleMatches({std::nullopt, Clock::now()}, database);
+    EXPECT_EQ(rows().size(), 8u);
+    for (const auto& row : rows()) {
+        EXPECT_TRUE(row.playerWhite == "local" || row.playerBlack == "local");
+        EXPECT_TRUE(row.winner == "White" || row.winner == "Black" || row.winner == "Draw");
+    }
+    const auto sample = Stats::randomSample();
+    EXPECT_EQ(sample.missilesMissedWhite, sample.missilesFiredWhite - sample.missilesHitWhite);
+    EXPECT_EQ(sample.shipsSunkBlack, 20 / sample.missilesHitBlack);
+}
+
+} // namespace
+} // namespace seabattle

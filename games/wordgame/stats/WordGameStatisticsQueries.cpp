@@ -1,0 +1,280 @@
+#include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
+
+#include "games/wordgame/rules/WordGameStartStates.hpp"
+
+#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace wordgame {
+
+namespace {
+
+constexpr std::int64_t graceStart = 20201; // the day of 2025-04-23T12:00:00Z
+constexpr std::int64_t graceEnd = 20233;   // the day of 2025-05-25T12:00:00Z
+
+std::string code(Language language) {
+    return std::string(languageCode(language));
+}
+
+std::int64_t count(host::Database& db, std::string_view sql, const host::SqlArguments& arguments) {
+    const auto row = db.fetchOne(sql, arguments);
+    return row ? row->get<std::int64_t>("count") : 0;
+}
+
+// True when every day from `first` to `last` lies in the grace period (or there is none).
+bool onlyGraceDaysBetween(std::int64_t first, std::int64_t last) {
+    return first > last || (first >= graceStart && last <= graceEnd);
+}
+
+struct Streaks {
+    std::int64_t current = 0;
+    std::int64_t longest = 0;
+};
+
+// Consecutive played days up to today; an unplayed day ends a run unless it lies in the grace
+// period. Days after today do not count.
+Streaks walk(const std::vector<std::int64_t>& days, std::int64_t today) {
+    std::set<std::int64_t> played;
+    for (std::int64_t day : days) {
+        if (day <= today)
+            played.insert(day);
+    }
+    Streaks streaks;
+    std::optional<std::int64_t> previous;
+    for (std::int64_t day : played) {
+        if (previous && !onlyGraceDaysBetween(*previous + 1, day - 1))
+            streaks.current = 0;
+        streaks.current += 1;
+        streaks.longest = std::max(streaks.longest, streaks.current);
+        previous = day;
+    }
+    if (previous && !onlyGraceDaysBetween(*previous + 1, today))
+        streaks.current = 0;
+    return streaks;
+}
+
+template <class Body>
+auto readOrNothing(const platform::AppDatabase& in, Body&& body)
+    -> std::optional<decltype(body(std::declval<host::Database&>()))> {
+    if (!in.hasConnection())
+        return std::nullopt;
+    try {
+        return in.dbQueue->read(body);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::int64_t scoringWordCount(Language language, std::int64_t dayNumber) {
+    try {
+        return WordGameStartStates::startState(language, dayNumber).totalWordCount();
+    } catch (const std::exception& e) {
+        platform::logMessage(std::string("no puzzle to count for the week table: ") + e.what(),
+                             platform::LogCategory::statistics);
+        return 0;
+    }
+}
+
+} // namespace
+
+bool WordGameDatabaseStatistics::isGraceDay(std::int64_t dayNumber) {
+    return dayNumber >= graceStart && dayNumber <= graceEnd;
+}
+
+std::int64_t WordGameDatabaseStatistics::today() {
+    return platform::DailyLeaderboardHelpers::dayNumber(now());
+}
+
+std::int64_t WordGameDatabaseStatistics::computeCurrentStreak(const std::vector<std::int64_t>& days,
+                                                              std::int64_t today) {
+    return walk(days, today).current;
+}
+
+std::int64_t WordGameDatabaseStatistics::computeLongestStreak(const std::vector<std::int64_t>& days,
+                                                              std::int64_t today) {
+    return walk(days, today).longest;
+}
+
+std::int64_t WordGameDatabaseStatistics::computeCurrentStreak(const std::vector<std::int64_t>& days) {
+    return computeCurrentStreak(days, today());
+}
+
+std::int64_t WordGameDatabaseStatistics::computeLongestStreak(const std::vector<std::int64_t>& days) {
+    return computeLongestStreak(days, today());
+}
+
+std::int64_t WordGameDatabaseStatistics::foundWordCount(host::Database& db) {
+    return count(db, R"(SELECT COUNT(*) AS count FROM "wordgameWords" WHERE "found")", {});
+}
+
+std::int64_t WordGameDatabaseStatistics::dayMatchCount(host::Database& db, std::int64_t dayNumber,
+                                                       Language language) {
+    return count(
+        db, R"(SELECT COUNT(*) AS count FROM "wordgameMatches" WHERE "dayNumber" = ? AND "language" = ?)",
+        {dayNumber, code(language)});
+}
+
+std::int64_t WordGameDatabaseStatistics::languageMatchCount(host::Database& db, Language language) {
+    return count(db, R"(SELECT COUNT(*) AS count FROM "wordgameMatches" WHERE "language" = ?)",
+                 {code(language)});
+}
+
+std::int64_t WordGameDatabaseStatistics::levelMatchCount(host::Database& db, wordgamecore::LevelType level,
+                                                         Language language) {
+    return count(db,
+                 R"(SELECT COUNT(*) AS count FROM "wordgameMatches" WHERE "level" = ? AND "language" = ?)",
+                 {wordgamecore::ordinal(level), code(language)});
+}
+
+std::vector<std::int64_t> WordGameDatabaseStatistics::playedDayNumbers(host::Database& db,
+                                                                       Language language) {
+    std::vector<std::int64_t> days;
+    for (const host::Row& row : db.fetchAll(
+             R"(SELECT "dayNumber" FROM "wordgameMatches" WHERE "language" = ? ORDER BY "dayNumber" DESC)",
+             {code(language)}))
+        days.push_back(row.get<std::int64_t>("dayNumber"));
+    return days;
+}
+
+std::optional<WordGameDatabaseStatistics::DatabaseWord>
+WordGameDatabaseStatistics::longestFoundWordRow(host::Database& db, Language language) {
+    const auto row = db.fetchOne(R"(SELECT "wordgameWords".* FROM "wordgameWords"
+        INNER JOIN "wordgameMatches" ON "wordgameMatches"."id" = "wordgameWords"."matchId"
+            AND "wordgameMatches"."language" = ?
+        WHERE "wordgameWords"."found"
+        ORDER BY LENGTH("wordgameWords"."word") DESC
+        LIMIT 1)",
+                                 {code(language)});
+    if (!row)
+        return std::nullopt;
+    return DatabaseWord::fromRow(*row);
+}
+
+std::optional<MatchWonStatistics> WordGameDatabaseStatistics::matchWonStatistics(host::Database& db,
+                                                                                 std::int64_t dayNumber,
+                                                                                 Language language) {
+    const auto matchRow =
+        db.fetchOne(R"(SELECT * FROM "wordgameMatches" WHERE "dayNumber" = ? AND "language" = ?)",
+                    {dayNumber, code(language)});
+    if (!matchRow)
+        return std::nullopt;
+    const DatabaseMatch match = DatabaseMatch::fromRow(*matchRow);
+    // The level comes from a file: a value no version wrote is a bad row, not a crash.
+    const auto level = wordgamecore::levelTypeIfValid(match.level);
+    if (!level)
+        throw host::DatabaseError(0, "level " + std::to_string(match.level) + " of match " + match.id +
+                                         " is no level");
+    MatchWonStatistics result;
+    result.matchId = match.id;
+    result.highestLevel = *level;
+    for (const host::Row& row :
+         db.fetchAll(R"(SELECT * FROM "wordgameWords" WHERE "matchId" = ?)", {match.id})) {
+        const DatabaseWord word = DatabaseWord::fromRow(row);
+        if (word.found)
+            result.foundWords.push_back(word.word);
+        result.totalWords.push_back(word.word);
+    }
+    return result;
+}
+
+std::optional<std::int64_t> WordGameDatabaseStatistics::matchesPlayed(const platform::AppDatabase& in,
+                                                                      Language language) {
+    if (!in.hasConnection())
+        return std::nullopt;
+    try {
+        return in.dbQueue->read([&](host::Database& db) { return languageMatchCount(db, language); });
+    } catch (const std::exception&) {
+        platform::logMessage("failed getting matched played", platform::LogCategory::statistics);
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> WordGameDatabaseStatistics::hasPlayedDay(const platform::AppDatabase& in,
+                                                             Language language, std::int64_t dayNumber) {
+    return readOrNothing(in, [&](host::Database& db) { return dayMatchCount(db, dayNumber, language) > 0; });
+}
+
+std::optional<std::int64_t> WordGameDatabaseStatistics::currentStreak(const platform::AppDatabase& in,
+                                                                      Language language) {
+    const auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
+    if (!days)
+        return std::nullopt;
+    return days->empty() ? 0 : computeCurrentStreak(*days);
+}
+
+std::optional<std::int64_t> WordGameDatabaseStatistics::longestStreak(const platform::AppDatabase& in,
+                                                                      Language language) {
+    const auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
+    if (!days)
+        return std::nullopt;
+    return days->empty() ? 0 : computeLongestStreak(*days);
+}
+
+std::optional<std::int64_t>
+WordGameDatabaseStatistics::currentStreakCountingToday(const platform::AppDatabase& in, Language language) {
+    auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
+    if (!days)
+        return std::nullopt;
+    const std::int64_t day = today();
+    days->push_back(day);
+    return computeCurrentStreak(*days, day);
+}
+
+// Today counts as played, so the longest streak is at least the current one, and at least 1.
+std::optional<std::int64_t>
+WordGameDatabaseStatistics::longestStreakCountingToday(const platform::AppDatabase& in, Language language) {
+    auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
+    if (!days)
+        return std::nullopt;
+    const std::int64_t day = today();
+    days->push_back(day);
+    return computeLongestStreak(*days, day);
+}
+
+std::optional<std::string> WordGameDatabaseStatistics::longestFoundWord(const platform::AppDatabase& in,
+                                                                        Language language) {
+    if (!in.hasConnection())
+        return std::nullopt;
+    const auto row = in.dbQueue->read([&](host::Database& db) { return longestFoundWordRow(db, language); });
+    if (!row)
+        return std::nullopt;
+    return row->word;
+}
+
+WordGameWeeklyStatistics::DayStatistics
+WordGameDatabaseStatistics::dayStatistics(std::int64_t today, Language language,
+                                          const platform::AppDatabase& in, std::int64_t dayNumber) {
+    using Day = WordGameWeeklyStatistics::DayStatistics;
+    Day day;
+    day.dayNumber = dayNumber;
+    day.weekdayNumber = platform::DailyLeaderboardHelpers::weekdayOrdinalOfDay(dayNumber);
+    if (dayNumber > today) {
+        day.value = Day::upcoming{};
+        return day;
+    }
+    const auto match =
+        readOrNothing(in, [&](host::Database& db) { return matchWonStatistics(db, dayNumber, language); });
+    if (!match || !*match) {
+        day.value = Day::notPlayed{scoringWordCount(language, dayNumber)};
+        return day;
+    }
+    day.value = Day::played{(*match)->highestLevel, static_cast<std::int64_t>((*match)->foundWords.size()),
+                            static_cast<std::int64_t>((*match)->totalWords.size())};
+    return day;
+}
+
+WordGameWeeklyStatistics WordGameDatabaseStatistics::weeklyStatistics(const platform::AppDatabase& in,
+                                                                      std::int64_t dayNumber,
+                                                                      Language language) {
+    const auto week = platform::DailyLeaderboardHelpers::dayNumbersOfWeek(platform::DailyLeaderboardHelpers::dayStart(dayNumber));
+    const std::int64_t todayNumber = today();
+    WordGameWeeklyStatistics statistics;
+    for (std::int64_t day : week)
+        statistics.days.push_back(dayStatistics(todayNumber, language, in, day));
+    return statistics;
+}
+
+} // namespace wordgame

@@ -1,0 +1,70 @@
+#include "games/wordgame/stats/WordGameWeeklyStatistics.hpp"
+
+#include "host/text/Locale.hpp"
+#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+
+#include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
+
+#include <array>
+#include <memory>
+
+namespace wordgame {
+
+namespace {
+constexpr std::array<std::string_view, 9> keys{
+    "WordGame.Level.Novice",  "WordGame.Level.Rookie", "WordGame.Level.Adept",
+    "WordGame.Level.Skilled", "WordGame.Level.Expert", "WordGame.Level.Master",
+    "WordGame.Level.Elite",   "WordGame.Level.Epic",   "WordGame.Level.Legend"};
+constexpr std::array<std::string_view, 9> emoji{"\U0001F423", "\U0001F331",       "\U0001F539",
+                                                "\U0001F527", "\U0001F6E0\uFE0F", "\u2694\uFE0F",
+                                                "\U0001F3C6", "\U0001F525",       "\U0001F984"};
+} // namespace
+
+std::string_view levelKey(wordgamecore::LevelType level) {
+    return keys[static_cast<std::size_t>(level)];
+}
+
+std::string_view levelEmoji(wordgamecore::LevelType level) {
+    return emoji[static_cast<std::size_t>(level)];
+}
+
+std::string shortDateText(double unixSeconds) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(host::Locale::current().identifier().c_str());
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status))
+        return {};
+    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("MMMdj"), status);
+    icu::SimpleDateFormat format(pattern, locale, status);
+    if (U_FAILURE(status))
+        return {};
+    icu::UnicodeString text;
+    format.format(static_cast<UDate>(unixSeconds * 1000.0), text);
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+platform::QFString WordGameWeeklyStatistics::DayStatistics::valueText(const DayStatistics& day) {
+    using platform::QFString;
+    if (std::holds_alternative<upcoming>(day.value)) {
+        const double start = platform::DailyLeaderboardHelpers::dayStart(day.dayNumber).timeIntervalSince1970();
+        return QFString::localized("Menu.StartsDateAtTime", {shortDateText(start)});
+    }
+    if (const auto* none = std::get_if<notPlayed>(&day.value)) {
+        const QFString found =
+            QFString::localized("WordGame.WordsFound", {std::int64_t{0}, none->totalWords});
+        return QFString::verbatim("-- " + found.description());
+    }
+    const auto& result = std::get<played>(day.value);
+    const QFString level = QFString::localized(std::string(levelKey(result.highestLevel)));
+    const QFString found = QFString::localized("WordGame.WordsFound", {result.foundWords, result.totalWords});
+    return QFString::verbatim(level.description() + " " + std::string(levelEmoji(result.highestLevel)) + " " +
+                              found.description());
+}
+
+} // namespace wordgame

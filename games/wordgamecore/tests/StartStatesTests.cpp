@@ -1,0 +1,104 @@
+#include "games/wordgamecore/Letters.hpp"
+#include "games/wordgamecore/StartStates.hpp"
+
+#include "host/sql/Database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace wordgamecore;
+
+namespace {
+
+// A small puzzle database written row by row, so that odd rows can be stored too.
+struct PuzzleFile : ::testing::Test {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("wordgame-puzzles-" + std::to_string(::getpid()) + ".db");
+
+    void SetUp() override {
+        std::filesystem::remove(file);
+        auto db = host::Database::open(file);
+        db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT NOT NULL, must_use_letters "
+                   "TEXT NOT NULL,"
+                   " normal_letters TEXT NOT NULL, day_number INTEGER NOT NULL);"
+                   "CREATE TABLE word (id INTEGER PRIMARY KEY, value TEXT NOT NULL);"
+                   "CREATE TABLE puzzle_word (puzzle_id INTEGER NOT NULL, word_id INTEGER NOT NULL);");
+    }
+    void TearDown() override { std::filesystem::remove(file); }
+
+    void addPuzzle(std::int64_t id, const std::string& language, std::int64_t day, const std::string& mustUse,
+                   const std::string& normal, const std::vector<std::string>& words) {
+        auto db = host::Database::open(file);
+        db.execute("INSERT INTO puzzle (id, language, must_use_letters, normal_letters, day_number) VALUES "
+                   "(?, ?, ?, ?, ?)",
+                   {id, language, mustUse, normal, day});
+        for (const std::string& value : words) {
+            db.execute("INSERT INTO word (value) VALUES (?)", {value});
+            db.execute("INSERT INTO puzzle_word (puzzle_id, word_id) VALUES (?, ?)",
+                       {id, db.lastInsertedRowId()});
+        }
+    }
+};
+
+template <Letter L> std::vector<L> lettersOf(const OrderedSet<L>& set) {
+    return set.elements();
+}
+
+} // namespace
+
+TEST_F(PuzzleFile, ReadsLettersInTextOrderSkippingWhatIsNoLetter) {
+    using E = EnglishLetter;
+    addPuzzle(1, "en", 0, "abca", "aB1c", {"plane", "plane", "caf\u00e9", "123"});
+    addPuzzle(2, "en", 1, "", "", {});
+    const auto puzzle = StartStates::loadPuzzle<E>(0, file);
+    EXPECT_EQ(puzzle.language, "en");
+    EXPECT_EQ(lettersOf(puzzle.mustUseLetters), (std::vector<E>{E::a, E::b, E::c}));
+    EXPECT_EQ(lettersOf(puzzle.normalLetters), (std::vector<E>{E::a, E::c}));
+    EXPECT_EQ(puzzle.scoringWords,
+              (std::set<Word<E>>{Word<E>::fromText("plane"), Word<E>::fromText("caf"), Word<E>{}}));
+    const auto empty = StartStates::loadPuzzle<E>(1, file);
+    EXPECT_TRUE(empty.mustUseLetters.empty());
+    EXPECT_TRUE(empty.normalLetters.empty());
+    EXPECT_TRUE(empty.scoringWords.empty());
+}
+
+TEST_F(PuzzleFile, SelectsByLanguageCode) {
+    addPuzzle(1, "de", 0, "a\u0308", "xyz", {"h\u00e4user"});
+    addPuzzle(2, "sv", 0, "\u00e5", "abc", {"\u00e5ska"});
+    addPuzzle(3, "sv", 1, "b", "abc", {});
+    EXPECT_EQ(StartStates::puzzleCount(LetterLanguage::swedish, file), 2);
+    EXPECT_EQ(StartStates::puzzleCount(LetterLanguage::german, file), 1);
+    EXPECT_EQ(StartStates::puzzleCount(LetterLanguage::italian, file), 0);
+    EXPECT_EQ(lettersOf(StartStates::loadPuzzle<GermanLetter>(0, file).mustUseLetters),
+              (std::vector<GermanLetter>{GermanLetter::aDiaeresis}));
+    EXPECT_EQ(StartStates::loadPuzzle<SwedishLetter>(0, file).language, "sv");
+    // In English the composed ä is no letter and is skipped.
+    EXPECT_THROW(StartStates::loadPuzzle<EnglishLetter>(0, file), PuzzleDatabaseError);
+}
+
+TEST_F(PuzzleFile, MissingThingsAreClearErrors) {
+    addPuzzle(1, "en", 0, "a", "b", {});
+    try {
+        StartStates::loadPuzzle<EnglishLetter>(5, file);
+        FAIL();
+    } catch (const PuzzleDatabaseError& e) {
+        EXPECT_STREQ(e.what(), "Could not find puzzle");
+    }
+    try {
+        StartStates::puzzleCount(LetterLanguage::english, file.string() + ".missing");
+        FAIL();
+    } catch (const PuzzleDatabaseError& e) {
+        EXPECT_STREQ(e.what(), "Could not find word_game_data.db");
+    }
+}
+
+TEST(ShippedPuzzleDatabase, HasAYearOfPuzzlesInEveryLanguage) {
+    for (LetterLanguage language : allLetterLanguages)
+        EXPECT_GE(StartStates::puzzleCount(language), 366) << languageCode(language);
+    const auto puzzle = StartStates::loadPuzzle<ItalianLetter>(0);
+    EXPECT_EQ(puzzle.language, "it");
+    EXPECT_EQ(puzzle.mustUseLetters.size(), 1u);
+    EXPECT_EQ(puzzle.normalLetters.size(), 6u);
+    EXPECT_GE(puzzle.scoringWords.size(), 15u);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "games/yacht/rules/DiceGameStateData.hpp"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace yacht {
+
+// One timed action of the dice handler's queue, played one after the other on its update.
+struct DiceActionType {
+    struct spawnDice {};
+    struct lockDice {
+        std::vector<DiceGameStateData::DiceStateData> dice;
+    };
+    struct botShakeDice {};
+    struct throwDice {
+        std::string identity;
+        std::vector<DiceGameStateData::DiceThrowData> throwData;
+    };
+    struct alignDiceToResult {
+        std::vector<DiceGameStateData::DiceStateData> dice;
+        TablePosition position{};
+        bool respawn = false;
+    };
+    struct alignDiceAsDisplayed {};
+    struct attachDiceWhileChangingTurn {
+        std::int64_t nextPlayerSlot = 0;
+    };
+    struct reportDiceResults {
+        DiceGameStateData::DiceResultData result;
+        TablePosition position{};
+    };
+    struct confirmDice {
+        std::int64_t playerSlot = 0;
+    };
+    struct wait {};
+
+    std::variant<spawnDice, lockDice, botShakeDice, throwDice, alignDiceToResult, alignDiceAsDisplayed,
+                 attachDiceWhileChangingTurn, reportDiceResults, confirmDice, wait>
+        action;
+    double duration = 0;
+};
+
+} // namespace yacht

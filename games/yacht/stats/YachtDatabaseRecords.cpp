@@ -1,0 +1,60 @@
+#include "games/yacht/stats/YachtDatabaseRecords.hpp"
+
+#include "host/sql/SqlDate.hpp"
+
+#include <array>
+
+namespace yacht {
+
+namespace {
+
+std::chrono::system_clock::time_point dateColumn(const host::Row& row, std::string_view name) {
+    return host::parseSqlDate(row.get<std::string>(name)).value_or(std::chrono::system_clock::time_point{});
+}
+
+} // namespace
+
+YachtDatabaseMatch YachtDatabaseMatch::fromRow(const host::Row& row) {
+    return {row.get<std::string>("id"), dateColumn(row, "createdAt"), dateColumn(row, "updatedAt"),
+            row.get<std::int64_t>("completed") != 0};
+}
+
+YachtDatabasePlayerResult YachtDatabasePlayerResult::fromRow(const host::Row& row) {
+    YachtDatabasePlayerResult r;
+    r.matchId = row.get<std::string>("matchId");
+    r.playerId = row.get<std::int64_t>("playerId");
+    r.createdAt = dateColumn(row, "createdAt");
+    r.updatedAt = dateColumn(row, "updatedAt");
+    r.playerType = row.get<std::string>("playerType");
+    using O = std::optional<std::int64_t>;
+    r.ones = row.get<O>("ones");
+    r.twos = row.get<O>("twos");
+    r.threes = row.get<O>("threes");
+    r.fours = row.get<O>("fours");
+    r.fives = row.get<O>("fives");
+    r.sixes = row.get<O>("sixes");
+    r.fourOfAKind = row.get<O>("fourOfAKind");
+    r.fullHouse = row.get<O>("fullHouse");
+    r.fourInARow = row.get<O>("fourInARow");
+    r.fiveInARow = row.get<O>("fiveInARow");
+    r.choice = row.get<O>("choice");
+    r.yacht = row.get<O>("yacht");
+    r.totalScore = row.get<O>("totalScore");
+    return r;
+}
+
+std::string_view columnName(YachtDatabaseMatch::Columns column) {
+    static constexpr std::array<std::string_view, 4> names = {"id", "createdAt", "updatedAt", "completed"};
+    return names[static_cast<std::size_t>(column)];
+}
+
+std::string_view columnName(YachtDatabasePlayerResult::Columns column) {
+    static constexpr std::array<std::string_view, 19> names = {
+        "id",     "playerId", "matchId",     "createdAt", "updatedAt",  "playerType", "ones",
+        "twos",   "threes",   "fours",       "fives",     "sixes",      "fourOfAKind", "fullHouse",
+        "fourInARow", "fiveInARow", "choice", "yacht",    "totalScore",
+    };
+    return names[static_cast<std::size_t>(column)];
+}
+
+} // namespace yacht

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/sql/Row.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace yacht {
+
+// One row of "yachtMatches".
+struct YachtDatabaseMatch {
+    static constexpr std::string_view databaseTableName = "yachtMatches";
+    enum class Columns { id, createdAt, updatedAt, completed };
+
+    std::string id;
+    std::chrono::system_clock::time_point createdAt;
+    std::chrono::system_clock::time_point updatedAt;
+    bool completed = false;
+
+    static YachtDatabaseMatch fromRow(const host::Row& row);
+};
+
+// One seat of a match in "yachtPlayersResult"; a category column is NULL while it is open.
+struct YachtDatabasePlayerResult {
+    static constexpr std::string_view databaseTableName = "yachtPlayersResult";
+    // `id` names the column of the first layout; no query uses it.
+    enum class Columns {
+        id, playerId, matchId, createdAt, updatedAt, playerType, ones, twos, threes, fours, fives, sixes,
+        fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore,
+    };
+
+    std::string matchId;
+    std::int64_t playerId = 0;
+    std::chrono::system_clock::time_point createdAt;
+    std::chrono::system_clock::time_point updatedAt;
+    std::string playerType;
+    std::optional<std::int64_t> ones, twos, threes, fours, fives, sixes, fourOfAKind, fullHouse, fourInARow,
+        fiveInARow, choice, yacht, totalScore;
+
+    static YachtDatabasePlayerResult fromRow(const host::Row& row);
+};
+
+// The column's name: the case name.
+std::string_view columnName(YachtDatabaseMatch::Columns column);
+std::string_view columnName(YachtDatabasePlayerResult::Columns column);
+
+} // namespace yacht

@@ -1,0 +1,238 @@
+#include "games/yacht/stats/YachtDatabaseStatistics.hpp"
+
+#include "host/sql/SqlDate.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <exception>
+
+namespace yacht {
+
+namespace {
+
+constexpr const char* createMatches = R"(CREATE TABLE "yachtMatches" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "completed" BOOLEAN NOT NULL))";
+
+constexpr const char* createFirstPlayerResults = R"(CREATE TABLE "yachtPlayersResult" (
+    "id" TEXT NOT NULL PRIMARY KEY,
+    "matchId" TEXT NOT NULL REFERENCES "yachtMatches"("id"),
+    "playerId" INTEGER NOT NULL,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "playerType" TEXT NOT NULL,
+    "difficulty" TEXT NOT NULL,
+    "ones" INTEGER, "twos" INTEGER, "threes" INTEGER, "fours" INTEGER, "fives" INTEGER, "sixes" INTEGER,
+    "fourOfAKind" INTEGER, "fullHouse" INTEGER, "fourInARow" INTEGER, "fiveInARow" INTEGER,
+    "choice" INTEGER, "yacht" INTEGER, "totalScore" INTEGER))";
+
+constexpr const char* createDeterministicPlayerResults = R"(CREATE TABLE "yachtPlayersResult_deterministic" (
+    "matchId" TEXT NOT NULL REFERENCES "yachtMatches"("id"),
+    "playerId" INTEGER NOT NULL,
+    "createdAt" DATETIME NOT NULL,
+    "updatedAt" DATETIME NOT NULL,
+    "playerType" TEXT NOT NULL,
+    "ones" INTEGER, "twos" INTEGER, "threes" INTEGER, "fours" INTEGER, "fives" INTEGER, "sixes" INTEGER,
+    "fourOfAKind" INTEGER, "fullHouse" INTEGER, "fourInARow" INTEGER, "fiveInARow" INTEGER,
+    "choice" INTEGER, "yacht" INTEGER, "totalScore" INTEGER,
+    PRIMARY KEY ("matchId", "playerId")))";
+
+constexpr const char* copyPlayerResults =
+    "INSERT INTO yachtPlayersResult_deterministic (matchId, playerId, createdAt, updatedAt, playerType, ones, twos, "
+    "threes, fours, fives, sixes, fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore)\n"
+    "SELECT matchId, playerId, createdAt, updatedAt, playerType, ones, twos, threes, fours, fives, sixes, "
+    "fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore\n"
+    "FROM yachtPlayersResult;";
+
+// An existing match keeps its first "createdAt".
+constexpr const char* upsertMatch = R"(INSERT INTO "yachtMatches" ("id", "createdAt", "updatedAt", "completed")
+    VALUES (?, ?, ?, ?)
+    ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "completed" = excluded."completed")";
+
+// An existing seat row keeps its first "createdAt" as well; everything else is the newest.
+constexpr const char* upsertPlayer = R"(INSERT INTO "yachtPlayersResult"
+    ("matchId", "playerId", "createdAt", "updatedAt", "playerType", "ones", "twos", "threes", "fours", "fives",
+     "sixes", "fourOfAKind", "fullHouse", "fourInARow", "fiveInARow", "choice", "yacht", "totalScore")
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+    ON CONFLICT ("matchId", "playerId") DO UPDATE SET
+        "updatedAt" = excluded."updatedAt", "playerType" = excluded."playerType",
+        "ones" = excluded."ones", "twos" = excluded."twos", "threes" = excluded."threes",
+        "fours" = excluded."fours", "fives" = excluded."fives", "sixes" = excluded."sixes",
+        "fourOfAKind" = excluded."fourOfAKind", "fullHouse" = excluded."fullHouse",
+        "fourInARow" = excluded."fourInARow", "fiveInARow" = excluded."fiveInARow",
+        "choice" = excluded."choice", "yacht" = excluded."yacht", "totalScore" = excluded."totalScore")";
+
+constexpr const char* completedMatches = R"(SELECT "id" FROM "yachtMatches" WHERE "completed" = 1)";
+
+constexpr const char* localCompletedTotals = R"(FROM "yachtPlayersResult"
+    WHERE "playerType" = 'local' AND "totalScore" IS NOT NULL
+    AND "matchId" IN (SELECT "id" FROM "yachtMatches" WHERE "completed" = 1))";
+
+void logGame(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::yacht);
+}
+
+std::optional<std::int64_t> optionalInteger(const platform::AppDatabase& database, const std::string& sql) {
+    if (!database.hasConnection()) {
+        return std::nullopt;
+    }
+    return database.dbQueue->read([&](host::Database& db) -> std::optional<std::int64_t> {
+        auto row = db.fetchOne(sql);
+        if (!row) {
+            return std::nullopt;
+        }
+        return row->get<std::optional<std::int64_t>>("value");
+    });
+}
+
+std::optional<std::int64_t> optionalPoints(const std::map<std::string, std::int64_t>& scores, YachtCategory category) {
+    auto found = scores.find(std::string(rawValue(category)));
+    if (found == scores.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+} // namespace
+
+void YachtDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
+    migrator.registerMigration("Create Yacht Matches", [](host::Database& db) { db.execute(createMatches); });
+    migrator.registerMigration("Create Yacht Player Results",
+                               [](host::Database& db) { db.execute(createFirstPlayerResults); });
+    migrator.registerMigration("2025-05-26 make player result primary key a composite of matchid and playerId",
+                               [](host::Database&) {});
+    migrator.registerMigration(
+        "2025-05-26 make player result primary key a composite of matchid and playerId and drop difficulty",
+        [](host::Database& db) {
+            db.execute(createDeterministicPlayerResults);
+            db.execute(copyPlayerResults);
+            db.execute(R"(ALTER TABLE "yachtPlayersResult" RENAME TO "yachtPlayersResult_with_old_id_and_with_difficulty")");
+            db.execute(R"(ALTER TABLE "yachtPlayersResult_deterministic" RENAME TO "yachtPlayersResult")");
+        });
+}
+
+void YachtDatabaseStatistics::recordMatch(const YachtCreateSessionMessageData& creationData,
+                                          const std::vector<std::string>& occupants,
+                                          const platform::AppDatabase& database, Clock::time_point now) {
+    const auto* running = std::get_if<YachtCreateSessionMessageData::runningGame>(&creationData.value);
+    if (running == nullptr) {
+        return;
+    }
+    const std::string id = running->matchID.uuidString();
+    if (auto invalid = running->state.invalidity()) {
+        logGame("refused yacht match with id: " + id + ": " + *invalid);
+        return;
+    }
+    const auto& turn = running->state.turnData;
+    const bool completed = turn.currentRound >= turn.totalRounds;
+    struct Seat {
+        std::int64_t seat;
+        std::string occupant;
+        const std::map<std::string, std::int64_t>* scores;
+    };
+    std::vector<Seat> seats;
+    for (const auto& entry : running->state.playerScoreData) {
+        if (entry.playerId < 0 || entry.playerId >= static_cast<std::int64_t>(occupants.size())) {
+            logGame("skipped seat " + std::to_string(entry.playerId) + " of yacht match " + id + ": no occupant");
+            continue;
+        }
+        seats.push_back({entry.playerId, occupants[static_cast<std::size_t>(entry.playerId)], &entry.scores});
+    }
+    const std::string time = host::formatSqlDate(now);
+    database.writeOr(
+        [&](host::Database& db) {
+            db.execute(upsertMatch, {id, time, time, completed});
+            for (const auto& seat : seats) {
+                std::int64_t total = 0;
+                for (const auto& [key, points] : *seat.scores) {
+                    total += points;
+                }
+                const auto& s = *seat.scores;
+                using C = YachtCategory;
+                db.execute(upsertPlayer,
+                           {id, seat.seat, time, time, seat.occupant, optionalPoints(s, C::ones),
+                            optionalPoints(s, C::twos), optionalPoints(s, C::threes), optionalPoints(s, C::fours),
+                            optionalPoints(s, C::fives), optionalPoints(s, C::sixes), optionalPoints(s, C::fourOfAKind),
+                            optionalPoints(s, C::fullHouse), optionalPoints(s, C::fourInARow),
+                            optionalPoints(s, C::fiveInARow), optionalPoints(s, C::choice), optionalPoints(s, C::yacht),
+                            total});
+            }
+        },
+        [&](const std::exception& error) {
+            logGame("failed to create yacht match with id: " + id + ": " + error.what());
+        });
+}
+
+std::optional<std::int64_t> YachtDatabaseStatistics::gamesPlayed(const platform::AppDatabase& database) {
+    return optionalInteger(database, R"(SELECT COUNT(*) AS value FROM "yachtMatches" WHERE "completed" = 1)");
+}
+
+std::optional<std::int64_t> YachtDatabaseStatistics::gamesWon(const platform::AppDatabase& database) {
+    if (!database.hasConnection()) {
+        return std::nullopt;
+    }
+    return database.dbQueue->read([](host::Database& db) -> std::optional<std::int64_t> {
+        const auto matches = db.fetchAll(completedMatches);
+        if (matches.empty()) {
+            return std::nullopt;
+        }
+        std::int64_t won = 0;
+        for (const auto& match : matches) {
+            const std::string id = match.get<std::string>("id");
+            auto best = db.fetchOne(R"(SELECT MAX("totalScore") AS value FROM "yachtPlayersResult" WHERE "matchId" = ?)", {id});
+            const auto highest = best ? best->get<std::optional<std::int64_t>>("value") : std::nullopt;
+            if (!highest) {
+                continue;
+            }
+            const auto leaders = db.fetchAll(
+                R"(SELECT "playerType" FROM "yachtPlayersResult" WHERE "matchId" = ? AND "totalScore" = ?)", {id, *highest});
+            if (leaders.size() == 1 && leaders[0].get<std::string>("playerType") == "local") {
+                ++won;
+            }
+        }
+        return won;
+    });
+}
+
+std::optional<float> YachtDatabaseStatistics::winRate(const platform::AppDatabase& database) {
+    const auto played = gamesPlayed(database);
+    if (!played || *played < 1) {
+        return std::nullopt;
+    }
+    return static_cast<float>(gamesWon(database).value_or(0)) / static_cast<float>(*played);
+}
+
+std::optional<std::int64_t> YachtDatabaseStatistics::highestScore(const platform::AppDatabase& database) {
+    return optionalInteger(database, std::string(R"(SELECT MAX("totalScore") AS value )") + localCompletedTotals);
+}
+
+std::optional<std::int64_t> YachtDatabaseStatistics::lowestScore(const platform::AppDatabase& database) {
+    return optionalInteger(database, std::string(R"(SELECT MIN("totalScore") AS value )") + localCompletedTotals);
+}
+
+std::optional<std::int64_t> YachtDatabaseStatistics::aggregateScore(const platform::AppDatabase& database) {
+    return optionalInteger(database, std::string(R"(SELECT SUM("totalScore") AS value )") + localCompletedTotals);
+}
+
+std::optional<float> YachtDatabaseStatistics::averageScore(const platform::AppDatabase& database) {
+    const auto played = gamesPlayed(database);
+    if (!played || *played < 1) {
+        return std::nullopt;
+    }
+    const auto total = aggregateScore(database);
+    if (!total) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*total) / static_cast<float>(*played);
+}
+
+std::int64_t YachtDatabaseStatistics::timesScored(host::Database& db, YachtDatabasePlayerResult::Columns column) {
+    // The column name comes from our own fixed list, never from outside.
+    const std::string sql = std::string(R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
+                            std::string(columnName(column)) + R"(" IS NOT NULL)";
+    auto row = db.fetchOne(sql);
+    return row ? row->get<std::int64_t>("value") : 0;
+}
+
+} // namespace yacht

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "host/gameservice/GameService.hpp"
+#include "host/sql/DatabaseQueue.hpp"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace host {
+
+// The game service kept on this device in a SQLite file: one local player, the achievement
+// descriptions the application declares, the player's progress and every submitted score.
+// Leaderboards are declared too; a recurring one repeats every `periodSeconds` from `origin`.
+// Used from the main loop; the file is touched through its serial queue.
+class LocalGameService final : public GameService {
+public:
+    struct LeaderboardDeclaration {
+        std::string identifier;
+        LeaderboardType type = LeaderboardType::classic;
+        double origin = 0;          // seconds since 1970 of an occurrence start (recurring)
+        double periodSeconds = 0;   // length of one occurrence (recurring)
+    };
+
+    LocalGameService(std::shared_ptr<DatabaseQueue> database, std::function<Date()> now = [] { return Date::now(); });
+    static std::shared_ptr<LocalGameService> open(const std::filesystem::path& file);
+
+    void declareAchievements(std::vector<AchievementDescription> descriptions);
+    void declareLeaderboard(LeaderboardDeclaration declaration);
+    // Signs the stored player in (created on first use) or out; observers hear of it.
+    void signIn(std::string alias);
+    void signOut();
+    void setFlags(bool isUnderage, bool isMultiplayerGamingRestricted);
+
+    LocalPlayerState localPlayer() const override;
+    ObserverId addAuthenticationObserver(std::function<void()> observer) override;
+    void removeAuthenticationObserver(ObserverId id) override;
+
+    Task<std::vector<AchievementDescription>> loadAchievementDescriptions() override;
+    Task<std::vector<Achievement>> loadAchievements() override;
+    Task<void> reportAchievements(std::vector<Achievement> achievements) override;
+    Task<std::vector<Leaderboard>> loadLeaderboards(std::vector<std::string> identifiers) override;
+    Task<void> submitScore(std::string leaderboardID, std::int64_t score, std::uint64_t context) override;
+    Task<LeaderboardEntries> loadEntries(std::string leaderboardID, LeaderboardPlayerScopeKind playerScope,
+                                         LeaderboardTimeScopeKind timeScope, std::int64_t rangeStart,
+                                         std::int64_t length) override;
+    Task<LeaderboardEntries> loadEntriesForPlayers(std::string leaderboardID, std::vector<GameServicePlayer> players,
+                                                   LeaderboardTimeScopeKind timeScope) override;
+
+private:
+    void requireSignedIn() const;
+    void notify();
+    std::optional<Leaderboard> leaderboardNow(const std::string& identifier) const;
+    LeaderboardEntries ranked(const std::string& identifier, LeaderboardTimeScopeKind timeScope) const;
+
+    std::shared_ptr<DatabaseQueue> database_;
+    std::function<Date()> now_;
+    ObserverId nextObserver_ = 1;
+    std::map<ObserverId, std::function<void()>> observers_;
+};
+
+} // namespace host

@@ -1,0 +1,75 @@
+#include "host/async/TestMainLoop.hpp"
+#include "host/http/HttpClient.hpp"
+#include "host/http/TestHttpServer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::TestHttpServer;
+
+host::HttpRequest postTo(const std::string& url) {
+    host::HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.headers = {{"Content-Type", "application/json"}, {"Authorization", "secret=="}};
+    request.body = "{ \"events\" : [] }";
+    request.timeoutSeconds = 5;
+    return request;
+}
+
+TEST(CurlHttpClient, SendsTheRequestAndReturnsEveryStatusAsAnAnswer) {
+    for (long status : {200L, 301L, 404L, 429L, 503L}) {
+        TestHttpServer server;
+        server.enqueue(TestHttpServer::Reply::withStatus(status, "body text"));
+        host::TestMainLoop loop;
+        host::CurlHttpClient client;
+        auto request = postTo(server.baseUrl() + "/live/applications/A/events");
+        auto response = loop.run([&]() -> host::Task<host::HttpResponse> {
+            co_return co_await client.send(request);
+        });
+        EXPECT_EQ(response.statusCode, status);
+        EXPECT_EQ(response.body, "body text");
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].method, "POST");
+        EXPECT_EQ(requests[0].target, "/live/applications/A/events");
+        EXPECT_EQ(requests[0].headers.at("authorization"), "secret==");
+        EXPECT_EQ(requests[0].headers.at("content-type"), "application/json");
+        EXPECT_EQ(requests[0].body, "{ \"events\" : [] }");
+    }
+}
+
+TEST(CurlHttpClient, AConnectionClosedWithoutAnswerIsATransportError) {
+    TestHttpServer server;
+    server.enqueue(TestHttpServer::Reply::nothing());
+    host::TestMainLoop loop;
+    host::CurlHttpClient client;
+    auto request = postTo(server.baseUrl() + "/x");
+    bool failed = false;
+    loop.run([&]() -> host::Task<void> {
+        try {
+            co_await client.send(request);
+        } catch (const host::HttpTransportError&) {
+            failed = true;
+        }
+    });
+    EXPECT_TRUE(failed);
+}
+
+TEST(CurlHttpClient, RefusesSchemesOtherThanHttp) {
+    host::TestMainLoop loop;
+    host::CurlHttpClient client;
+    auto request = postTo("file:///etc/passwd");
+    bool failed = false;
+    loop.run([&]() -> host::Task<void> {
+        try {
+            co_await client.send(request);
+        } catch (const host::HttpTransportError&) {
+            failed = true;
+        }
+    });
+    EXPECT_TRUE(failed);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/gameservice/FakeGameService.hpp"
+#include "host/json/Codable.hpp"
+#include "host/log/Log.hpp"
+#include "host/storage/CloudKeyValueStore.hpp"
+#include "platform/analytics/AnalyticsSessionContext.hpp"
+#include "platform/analytics/Leaderboards.hpp"
+#include "platform/analytics/TelemetrySendEvent.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/EmberwickGame.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace analyticstest {
+
+// A temporary folder that is removed afterwards.
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("playden-analytics-" + std::to_string(std::random_device{}()) + std::to_string(std::rand()));
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// Points PLAYDEN_HOME at a temporary folder for the test's lifetime.
+class ScopedPlaydenHome {
+public:
+    ScopedPlaydenHome() {
+        if (const char* previous = std::getenv("PLAYDEN_HOME")) {
+            previous_ = previous;
+        }
+        ::setenv("PLAYDEN_HOME", folder_.path.c_str(), 1);
+    }
+    ~ScopedPlaydenHome() {
+        if (previous_) {
+            ::setenv("PLAYDEN_HOME", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("PLAYDEN_HOME");
+        }
+    }
+    ScopedPlaydenHome(const ScopedPlaydenHome&) = delete;
+    ScopedPlaydenHome& operator=(const ScopedPlaydenHome&) = delete;
+    const std::filesystem::path& path() const { return folder_.path; }
+
+private:
+    TempFolder folder_;
+    std::optional<std::string> previous_;
+};
+
+// Keeps every record it is given.
+class RecordingService final : public platform::AnalyticsService {
+public:
+    platform::Analytics::TrackingMode mode = platform::Analytics::TrackingMode::collectionOnly;
+    std::vector<platform::TelemetrySendEventData> records;
+    int submissions = 0;
+
+    platform::Analytics::TrackingMode trackingMode() const override { return mode; }
+    void setTrackingMode(platform::Analytics::TrackingMode m) override { mode = m; }
+    void track(const platform::TelemetrySendEventData& record) override { records.push_back(record); }
+    host::Task<void> submitSavedBatches() override {
+        ++submissions;
+        co_return;
+    }
+    // The record's JSON object.
+    nlohmann::json json(std::size_t index) const {
+        platform::TelemetrySendEvent event{"ID", "game_event", "1", records.at(index), 0};
+        return nlohmann::json::parse(event.jsonString());
+    }
+};
+
+// A small daily game for the generic contexts and the ledger.
+struct DailyConfigAnalytics {
+    std::string theme;
+};
+inline void encodeCoded(host::Encoder& encoder, const DailyConfigAnalytics& data) {
+    auto object = encoder.keyed();
+    object.encode("daily_config_theme", data.theme);
+}
+struct DailyGame;
+struct DailyConfiguration {
+    using AnalyticsData = DailyConfigAnalytics;
+    std::optional<std::int64_t> day;
+    std::string theme = "green";
+    DailyConfigAnalytics analyticsData() const { return {theme}; }
+};
+struct DailyEvent {
+    std::int64_t wordsFound = 0;
+};
+inline void encodeCoded(host::Encoder& encoder, const DailyEvent& event) {
+    auto object = encoder.keyed();
+    object.encode("ingame_event_type", std::string("foundWord"));
+    object.encode("ingame_daily_words_found", event.wordsFound);
+}
+struct DailyBoards {
+    using Game = DailyGame;
+    static std::optional<DailyBoards> leaderboard(const DailyConfiguration& config) {
+        return config.day ? std::optional<DailyBoards>(DailyBoards{}) : std::nullopt;
+    }
+    static std::optional<host::Date> dailyDate(const DailyConfiguration& config);
+    std::string leaderboardId() const { return "dailyGame1"; }
+};
+struct DailyGame {
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
+    using ConfigurationType = DailyConfiguration;
+    using AnalyticsType = DailyEvent;
+    using Leaderboards = DailyBoards;
+    static platform::GameMetaDataRecord metaData() {
+        platform::GameMetaDataRecord data;
+        data.analyticsNameString = "dailygame";
+        return data;
+    }
+};
+
+} // namespace analyticstest

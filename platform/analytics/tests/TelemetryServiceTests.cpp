@@ -1,0 +1,228 @@
+#include "host/http/TestHttpServer.hpp"
+#include "platform/analytics/CorvaneTelemetryService.hpp"
+#include "platform/analytics/TelemetrySendEventRecords.hpp"
+#include "platform/analytics/TelemetrySetup.hpp"
+#include "platform/analytics/tests/AnalyticsTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace platform;
+using analyticstest::TempFolder;
+using host::TestHttpServer;
+
+constexpr const char* appId = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
+
+struct ServiceFixture : ::testing::Test {
+    TempFolder folder;
+    host::TestMainLoop loop;
+    TestHttpServer server;
+    std::shared_ptr<AppSettings> settings =
+        std::make_shared<AppSettings>(std::make_shared<host::KeyValueStore>(folder.path / "defaults.json"), &loop.loop());
+    std::shared_ptr<host::CloudKeyValueStore> cloud =
+        std::make_shared<host::CloudKeyValueStore>(folder.path / "cloud.json");
+    std::shared_ptr<host::FakeGameService> gameService = std::make_shared<host::FakeGameService>();
+
+    std::shared_ptr<CorvaneTelemetryService> makeService(bool withEndpoint = true) {
+        CorvaneTelemetryService::Dependencies dependencies;
+        dependencies.settings = settings;
+        dependencies.cloudStore = cloud;
+        dependencies.gameService = gameService;
+        dependencies.http = std::make_shared<host::CurlHttpClient>();
+        if (withEndpoint) {
+            dependencies.endpoint = TelemetryEndpoint::make(server.baseUrl(), appId, "c2VjcmV0==");
+        }
+        dependencies.applicationSupport = folder.path / "ApplicationSupport";
+        return CorvaneTelemetryService::create({"emberwick", "1.4.212"}, dependencies);
+    }
+
+    static TelemetrySendEventData event(int n) {
+        TelemetrySendEventDataRulesOpen record;
+        record.header = {"rules_open", 1000.0 + n, 0, "S"};
+        record.device = "Linux";
+        record.game_type = "chess";
+        return record;
+    }
+
+    std::string fileText(CorvaneTelemetryService& service, std::int64_t number) {
+        std::ifstream file(service.batches().fileOf(number));
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    void submit(const std::shared_ptr<CorvaneTelemetryService>& service) {
+        auto handle = host::spawn([service]() -> host::Task<void> { co_await service->submitSavedBatches(); });
+        ASSERT_TRUE(loop.runUntil([&] { return handle.isFinished(); }, 20));
+    }
+
+    std::vector<std::int64_t> unsubmitted() { return settings->value(AppSettings::telemetryUnsubmittedBatchNumbers()); }
+};
+
+TEST_F(ServiceFixture, BatchesCloseAfterFiveEventsAndHoldTheirTextsJoined) {
+    auto service = makeService();
+    for (int i = 0; i < 12; ++i) {
+        service->track(event(i));
+    }
+    EXPECT_EQ(settings->value(AppSettings::telemetryLastBatchNumber()), 2);
+    EXPECT_EQ(unsubmitted(), (std::vector<std::int64_t>{0, 1, 2}));
+    EXPECT_TRUE(service->hasOpenBatch());
+    const auto text = fileText(*service, 0);
+    EXPECT_EQ(text.front(), '{');
+    EXPECT_EQ(text.find("}, {") != std::string::npos, true);
+    const auto json = nlohmann::json::parse("[" + text + "]");
+    EXPECT_EQ(json.size(), 5u);
+    EXPECT_EQ(json[0]["event_timestamp"], 1000);
+    EXPECT_EQ(json[0]["app_version"], "1.4.212");
+    EXPECT_EQ(json[0]["send_timestamp"], 0);
+}
+
+TEST_F(ServiceFixture, OnlyFinalAnswersSettleABatch) {
+    struct Case {
+        TestHttpServer::Reply reply;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {TestHttpServer::Reply::withStatus(200), true},  {TestHttpServer::Reply::withStatus(404), true},
+        {TestHttpServer::Reply::withStatus(503), false}, {TestHttpServer::Reply::withStatus(429), false},
+        {TestHttpServer::Reply::withStatus(301), false}, {TestHttpServer::Reply::nothing(), false},
+    };
+    auto service = makeService();
+    service->setTrackingMode(Analytics::TrackingMode::collectionAndSubmission);
+    for (const auto& c : cases) {
+        settings->set(std::vector<std::int64_t>{}, AppSettings::telemetryUnsubmittedBatchNumbers());
+        service->track(event(1));
+        server.enqueue(c.reply);
+        host::ScopedLogCapture capture;
+        submit(service);
+        EXPECT_EQ(unsubmitted().empty(), c.deleted) << c.reply.status;
+        if (c.reply.status == 404) {
+            EXPECT_TRUE(capture.contains("HTTP error when submitting batches: "));
+        }
+        EXPECT_FALSE(capture.contains("c2VjcmV0"));
+    }
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_EQ(requests[0].target, std::string("/live/applications/") + appId + "/events");
+    EXPECT_EQ(requests[0].headers.at("authorization"), "c2VjcmV0==");
+    const auto body = nlohmann::json::parse(requests[0].body);
+    ASSERT_EQ(body["events"].size(), 1u);
+    EXPECT_GT(body["events"][0]["send_timestamp"].get<double>(), 1.6e9);
+}
+
+TEST_F(ServiceFixture, KeptBatchesAreRetriedWithACappedBackOff) {
+    auto service = makeService();
+    service->setTrackingMode(Analytics::TrackingMode::collectionAndSubmission);
+    server.setDefaultReply(TestHttpServer::Reply::withStatus(503));
+    service->track(event(1));
+    EXPECT_EQ(service->nextSubmissionDelay(), 10);
+    submit(service);
+    EXPECT_EQ(service->nextSubmissionDelay(), 20);
+    for (int i = 0; i < 8; ++i) {
+        submit(service);
+    }
+    EXPECT_EQ(service->nextSubmissionDelay(), CorvaneTelemetryService::maximumSubmissionInterval);
+    EXPECT_EQ(unsubmitted().size(), 1u);
+    server.setDefaultReply(TestHttpServer::Reply::withStatus(200));
+    submit(service);
+    EXPECT_TRUE(unsubmitted().empty());
+    EXPECT_EQ(service->nextSubmissionDelay(), 10);
+}
+
+TEST_F(ServiceFixture, WithoutAnEndpointBatchesAreKeptAndNothingIsSent) {
+    auto service = makeService(false);
+    service->setTrackingMode(Analytics::TrackingMode::collectionAndSubmission);
+    service->track(event(1));
+    host::ScopedLogCapture capture;
+    submit(service);
+    EXPECT_TRUE(capture.contains("no telemetry endpoint"));
+    EXPECT_EQ(unsubmitted().size(), 1u);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ServiceFixture, CollectionOnlySkipsUploadsAndTheTimerFiresAfterTenSeconds) {
+    auto service = makeService();
+    service->track(event(1));
+    host::ScopedLogCapture capture;
+    loop.advance(10);
+    EXPECT_TRUE(capture.contains("skipping submitSavedBatches, trackingMode=collectionOnly"));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ServiceFixture, DisablingDeletesBatchesAndWritesTheMirror) {
+    auto service = makeService();
+    service->track(event(1));
+    service->setTrackingMode(Analytics::TrackingMode::disabled);
+    EXPECT_TRUE(unsubmitted().empty());
+    EXPECT_FALSE(std::filesystem::exists(service->batches().fileOf(0)));
+    EXPECT_EQ(cloud->stringValue("AnalyticsConsent"), "disabled");
+    service->track(event(2));
+    EXPECT_FALSE(service->hasOpenBatch());
+    service->setTrackingMode(Analytics::TrackingMode::collectionOnly);
+    service->track(event(3));
+    EXPECT_EQ(unsubmitted(), (std::vector<std::int64_t>{1}));
+}
+
+TEST_F(ServiceFixture, AnotherDevicesRefusalOrAnUnderagePlayerStopsCollection) {
+    auto service = makeService();
+    cloud->setString("AnalyticsConsent", "somethingElse");
+    service->track(event(1));
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::collectionOnly);
+    cloud->setString("AnalyticsConsent", "disabled");
+    service->track(event(2));
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::disabled);
+    EXPECT_TRUE(unsubmitted().empty());
+}
+
+TEST_F(ServiceFixture, ConsentSetsTheModeAndOpensThePromptGate) {
+    auto service = makeService();
+    gameService->signIn("Ann");
+    auto setup = TelemetrySetup::create(service, {settings, cloud, gameService});
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::collectionOnly);
+    EXPECT_FALSE(cloud->stringValue("AnalyticsConsent"));
+    setup->markWinScreenSeen();
+    for (int i = 0; i < 4; ++i) {
+        setup->countMenuState();
+    }
+    EXPECT_FALSE(setup->shouldAskForConsent());
+    setup->countMenuState();
+    setup->countMenuState();
+    EXPECT_EQ(settings->value(AppSettings::menuStateCount()), 5);
+    EXPECT_TRUE(setup->shouldAskForConsent());
+
+    settings->set(std::optional<bool>(true), AppSettings::hasConsentedToAnalytics());
+    loop.runUntilIdle();
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::collectionAndSubmission);
+    EXPECT_EQ(cloud->stringValue("AnalyticsConsent"), "collectionAndSubmission");
+    EXPECT_FALSE(setup->shouldAskForConsent());
+
+    cloud->setString("AnalyticsConsent", "disabled");
+    setup->shouldAskForConsent();
+    loop.runUntilIdle();
+    EXPECT_EQ(settings->value(AppSettings::hasConsentedToAnalytics()), false);
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::disabled);
+
+    auto state = gameService->localPlayer();
+    state.isUnderage = true;
+    gameService->setLocalPlayer(state);
+    settings->set(std::optional<bool>(true), AppSettings::hasConsentedToAnalytics());
+    loop.runUntilIdle();
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::disabled);
+    EXPECT_FALSE(setup->shouldAskForConsent());
+}
+
+TEST(TelemetryEndpointConfiguration, RefusesMalformedValues) {
+    EXPECT_FALSE(TelemetryEndpoint::make("", appId, "k"));
+    EXPECT_FALSE(TelemetryEndpoint::make("ftp://host", appId, "k"));
+    EXPECT_FALSE(TelemetryEndpoint::make("https://host", "../../x", "k"));
+    EXPECT_FALSE(TelemetryEndpoint::make("https://host", appId, "k\r\nX-Evil: 1"));
+    const auto endpoint = TelemetryEndpoint::make("https://host/", appId, "k");
+    ASSERT_TRUE(endpoint);
+    EXPECT_EQ(endpoint->eventsUrl(), std::string("https://host/live/applications/") + appId + "/events");
+}
+
+} // namespace

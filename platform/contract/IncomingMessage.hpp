@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/contract/NetworkMessage.hpp"
+
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// One received envelope and the participant the transport says sent it.
+template <typename Game>
+struct IncomingMessage {
+    NetworkMessage<Game> message;
+    NetworkParticipant sender;
+};
+
+// An event of the in-game loop's merged stream: a message, or the whole new participant list.
+template <typename Game>
+struct NetworkMessageOrParticipantUpdate {
+    struct Message {
+        IncomingMessage<Game> _0;
+    };
+    struct ParticipantUpdate {
+        std::vector<NetworkParticipant> _0;
+    };
+    std::variant<Message, ParticipantUpdate> value;
+};
+
+// How a receive loop or a loading wait ended. Never leaves the device.
+struct ConnectionReturnReason {
+    struct IncompatibleVersion {
+        NetworkVersionType localVersion;
+        NetworkVersionType remoteVersion;
+    };
+    struct Disconnected {};
+    struct Done {};
+    std::variant<IncompatibleVersion, Disconnected, Done> value;
+
+    static ConnectionReturnReason incompatibleVersion(NetworkVersionType local, NetworkVersionType remote)
+    {
+        return {IncompatibleVersion{std::move(local), std::move(remote)}};
+    }
+    static ConnectionReturnReason disconnected() { return {Disconnected{}}; }
+    static ConnectionReturnReason done() { return {Done{}}; }
+    bool isDone() const { return std::holds_alternative<Done>(value); }
+    bool isDisconnected() const { return std::holds_alternative<Disconnected>(value); }
+    const IncompatibleVersion* incompatible() const { return std::get_if<IncompatibleVersion>(&value); }
+};
+
+} // namespace platform

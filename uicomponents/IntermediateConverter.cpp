@@ -1,0 +1,92 @@
+#include "uicomponents/IntermediateConverter.hpp"
+
+#include "host/log/Log.hpp"
+
+#include <cmark-gfm.h>
+
+namespace ui {
+
+namespace {
+
+using R = IntermediateMarkdownResult;
+
+const host::Logger& log() {
+    static const host::Logger logger("com.playden.app", "ui");
+    return logger;
+}
+
+} // namespace
+
+bool IntermediateConverter::isSafeImageSource(std::string_view source) {
+    return source.find("..") == std::string_view::npos && !source.starts_with("/");
+}
+
+R::Children IntermediateConverter::convertChildren(cmark_node* node) const {
+    R::Children children;
+    for (cmark_node* child = cmark_node_first_child(node); child; child = cmark_node_next(child))
+        children.push_back(convert(child));
+    return children;
+}
+
+R::Children IntermediateConverter::convertListItems(cmark_node* list) const {
+    R::Children items;
+    std::int64_t index = 0;
+    for (cmark_node* item = cmark_node_first_child(list); item; item = cmark_node_next(item), ++index)
+        items.push_back(R::listItem{index, convertChildren(item)});
+    return items;
+}
+
+R IntermediateConverter::convertImage(cmark_node* image) const {
+    const char* source = cmark_node_get_url(image);
+    if (source == nullptr)
+        return R::brokenImage{};
+    if (!isSafeImageSource(source)) {
+        log().error("refused the image source \"" + std::string(source) + "\": it leaves the image folder");
+        return R::brokenImage{};
+    }
+    const char* title = cmark_node_get_title(image);
+    return R::image{imageBaseUrl / source, std::string(title ? title : "")};
+}
+
+R IntermediateConverter::convertUnknown(cmark_node* node) const { return R::unknown{convertChildren(node)}; }
+
+R IntermediateConverter::convert(cmark_node* node) const {
+    const auto type = cmark_node_get_type(node);
+    if (type == CMARK_NODE_DOCUMENT)
+        return R::document{convertChildren(node)};
+    if (type == CMARK_NODE_PARAGRAPH)
+        return R::paragraph{convertChildren(node)};
+    if (type == CMARK_NODE_HEADING)
+        return R::heading{cmark_node_get_heading_level(node), convertChildren(node)};
+    if (type == CMARK_NODE_LIST) {
+        // The start number of an ordered list is not kept: items are numbered from 1 when shown.
+        if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST)
+            return R::orderedList{convertListItems(node)};
+        return R::unorderedList{convertListItems(node)};
+    }
+    if (type == CMARK_NODE_ITEM) {
+        std::int64_t index = 0;
+        for (cmark_node* before = cmark_node_previous(node); before; before = cmark_node_previous(before))
+            ++index;
+        return R::listItem{index, convertChildren(node)};
+    }
+    if (type == CMARK_NODE_EMPH)
+        return R::emphasis{convertChildren(node)};
+    if (type == CMARK_NODE_STRONG)
+        return R::strong{convertChildren(node)};
+    if (type == CMARK_NODE_TEXT) {
+        const char* literal = cmark_node_get_literal(node);
+        return R::text{literal ? literal : ""};
+    }
+    if (type == CMARK_NODE_LINEBREAK)
+        return R::linebreak{};
+    if (type == CMARK_NODE_SOFTBREAK)
+        return R::softbreak{};
+    if (type == CMARK_NODE_IMAGE)
+        return convertImage(node);
+    // Code, raw HTML and thematic breaks hold no child nodes: they come out empty. Links, quotes,
+    // tables and strikethrough keep their text through their children.
+    return convertUnknown(node);
+}
+
+} // namespace ui

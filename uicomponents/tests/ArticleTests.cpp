@@ -1,0 +1,48 @@
+#include "uicomponents/IntermediateMarkdownResult.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+using R = IntermediateMarkdownResult;
+
+// Every game ships its three help articles with their image folders, and each converts into a
+// document that starts with a heading and names only images that exist.
+class GameArticlesTest : public testing::TestWithParam<std::string> {};
+
+void collectImages(const R& node, std::vector<R::image>& images, int& broken) {
+    if (auto image = node.as<R::image>())
+        images.push_back(*image);
+    if (node.as<R::brokenImage>())
+        ++broken;
+    for (const R& child : node.children())
+        collectImages(child, images, broken);
+}
+
+TEST_P(GameArticlesTest, AllThreeArticlesLoadAndConvert) {
+    auto bundle = host::ResourceBundle::named(GetParam());
+    ASSERT_TRUE(bundle) << GetParam();
+    const std::pair<const char*, const char*> tabs[] = {
+        {"HowTo", "ArticleImages/HowTo"}, {"Rules", "ArticleImages/Rules"}, {"Tips", "ArticleImages/Tips"}};
+    for (const auto& [article, folder] : tabs) {
+        auto loaded = R::loadArticle(article, folder, *bundle);
+        ASSERT_TRUE(loaded) << GetParam() << "/" << article << ": " << loaded.error;
+        const auto& blocks = loaded.document->children();
+        ASSERT_GE(blocks.size(), 2u) << GetParam() << "/" << article;
+        EXPECT_NE(blocks.front().as<R::heading>(), nullptr) << GetParam() << "/" << article;
+        std::vector<R::image> images;
+        int broken = 0;
+        collectImages(*loaded.document, images, broken);
+        EXPECT_EQ(broken, 0) << GetParam() << "/" << article;
+        for (const auto& image : images)
+            EXPECT_TRUE(std::filesystem::is_regular_file(*image.url)) << image.url->string();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameArticlesTest,
+                         testing::Values("backgammon", "checkers", "chess", "hearts", "klondike", "reversi",
+                                         "seabattle", "wordgame", "yacht"));
+
+} // namespace
+} // namespace ui
