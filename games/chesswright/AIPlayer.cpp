@@ -61,7 +61,11 @@ bool AIPlayer::isEqual(const Player& other) const {
 double AIPlayer::rate(const Board& board) const {
     double rating = 0;
     for (const auto& rater : boardRaters_) {
-        rating += rater->ratingFor(board, *color);
+        // Raw scores are finite, so a rater of weight 0 would only add 0: the easy level
+        // skips its costliest raters this way.
+        if (rater->weight() != 0) {
+            rating += rater->ratingFor(board, *color);
+        }
     }
     return rating;
 }

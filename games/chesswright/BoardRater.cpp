@@ -141,49 +141,49 @@ double threatValue(const Board& board, const Piece& piece, BoardLocation square,
 
 } // namespace
 
-double BoardRaterCountPieces::ratingFor(const Board& board, Color color) const {
+double boardScore::countPieces(const Board& board, Color color) {
     double sum = 0;
     forEachPiece(board, [&](const Piece& piece, BoardLocation) { sum += signFor(piece, color) * pieceValue(piece.type); });
-    return sum * configuration.boardRaterCountPiecesWeighting.value();
+    return sum;
 }
 
-double BoardRaterBoardDominance::ratingFor(const Board& board, Color color) const {
+double boardScore::boardDominance(const Board& board, Color color) {
     double sum = 0;
     forEachPiece(board, [&](const Piece& piece, BoardLocation from) {
         forEachReach(board, piece, from, [&](BoardLocation) { sum += signFor(piece, color); });
     });
-    return sum * configuration.boardRaterBoardDominanceWeighting.value();
+    return sum;
 }
 
-double BoardRaterCenterOwnership::ratingFor(const Board& board, Color color) const {
+double boardScore::centerOwnership(const Board& board, Color color) {
     double sum = 0;
     forEachPiece(board,
                  [&](const Piece& piece, BoardLocation at) { sum += signFor(piece, color) * centreCloseness(at); });
-    return sum * configuration.boardRaterCenterOwnershipWeighting.value();
+    return sum;
 }
 
-double BoardRaterCenterDominance::ratingFor(const Board& board, Color color) const {
+double boardScore::centerDominance(const Board& board, Color color) {
     double sum = 0;
     forEachPiece(board, [&](const Piece& piece, BoardLocation from) {
         const double sign = signFor(piece, color);
         sum += sign * centreCloseness(from);
         forEachReach(board, piece, from, [&](BoardLocation to) { sum += sign * centreCloseness(to); });
     });
-    return sum * configuration.boardRaterCenterDominanceWeighting.value();
+    return sum;
 }
 
-double BoardRaterCenterFourOccupation::ratingFor(const Board& board, Color color) const {
+double boardScore::centerFourOccupation(const Board& board, Color color) {
     double sum = 0;
     for (int index : {36, 28, 27, 35}) {
         if (const Piece* piece = board.pieceAt(BoardLocation(index))) {
             sum += signFor(*piece, color);
         }
     }
-    return sum * configuration.boardRaterCenterFourOccupationWeighting.value();
+    return sum;
 }
 
 double BoardRaterPawnProgression::ratingFor(const Board& board, Color color) const {
-    const double weight = configuration.boardRaterPawnProgressionWeighting.value();
+    const double pawnWeight = weight();
     double sum = 0;
     forEachPiece(board, [&](const Piece& piece, BoardLocation at) {
         if (piece.type != PieceType::pawn) {
@@ -195,22 +195,22 @@ double BoardRaterPawnProgression::ratingFor(const Board& board, Color color) con
         } else {
             score = at.index <= 47 ? 5 - at.y() : 0;
         }
-        sum += signFor(piece, color) * score * weight;
+        sum += signFor(piece, color) * score * pawnWeight;
     });
     return sum;
 }
 
-double BoardRaterThreatenedPieces::ratingFor(const Board& board, Color color) const {
+double boardScore::threatenedPieces(const Board& board, Color color) {
     double sum = 0;
     forEachPiece(board, [&](const Piece& piece, BoardLocation at) {
         if (piece.color == color) {
             sum += threatValue(board, piece, at, color);
         }
     });
-    return sum * configuration.boardRaterThreatenedPiecesWeighting.value();
+    return sum;
 }
 
-double BoardRaterKingSurroundingPossession::ratingFor(const Board& board, Color color) const {
+double boardScore::kingSurroundingPossession(const Board& board, Color color) {
     static constexpr int offsets[8][2] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
     auto findKing = [&](Color side) -> std::optional<BoardLocation> {
         for (BoardLocation location : BoardLocation::all()) {
@@ -255,10 +255,10 @@ double BoardRaterKingSurroundingPossession::ratingFor(const Board& board, Color 
             score -= 1;
         }
     }
-    return score * configuration.boardRaterKingSurroundingPossessionWeighting.value();
+    return score;
 }
 
-double BoardRaterCheckMateOpportunity::ratingFor(const Board& board, Color color) const {
+double boardScore::checkMateOpportunity(const Board& board, Color color) {
     double sum = 0;
     forEachPiece(board, [&](const Piece& piece, BoardLocation from) {
         forEachReach(board, piece, from, [&](BoardLocation to) {
@@ -269,7 +269,7 @@ double BoardRaterCheckMateOpportunity::ratingFor(const Board& board, Color color
             }
         });
     });
-    return sum * configuration.boardRaterCheckMateOpportunityWeighting.value();
+    return sum;
 }
 
 } // namespace chesswright

@@ -13,70 +13,66 @@ public:
     virtual ~BoardRater() = default;
 
     virtual double ratingFor(const Board& board, Color color) const = 0;
+    // The weighting of this rater at the configuration's difficulty.
+    virtual double weight() const = 0;
 
     const AIConfiguration configuration;
 };
 
+// A rater whose rating is its raw score times its weight. Raw scores are finite, so a rater of
+// weight 0 always rates 0.
+template <AIConfiguration::ConfigurationValue AIConfiguration::*Weighting, double (*Score)(const Board&, Color)>
+class WeightedBoardRater final : public BoardRater {
+public:
+    using BoardRater::BoardRater;
+    double weight() const override { return (configuration.*Weighting).value(); }
+    double ratingFor(const Board& board, Color color) const override { return Score(board, color) * weight(); }
+};
+
+// The raw scores of the raters, from `color`'s side.
+namespace boardScore {
 // Material: pawn 1, knight 3, bishop 3, rook 5, queen 9, king 0.
-class BoardRaterCountPieces final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
-
+double countPieces(const Board& board, Color color);
 // Own piece-to-square reaches minus the enemy's.
-class BoardRaterBoardDominance final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
-
+double boardDominance(const Board& board, Color color);
 // Centre closeness of the squares the pieces stand on.
-class BoardRaterCenterOwnership final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
-
+double centerOwnership(const Board& board, Color color);
 // Centre closeness of each piece's square and of every square it reaches.
-class BoardRaterCenterDominance final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
-
+double centerDominance(const Board& board, Color color);
 // Own pieces under attack (negative) and enemy pieces the own pieces can win (positive).
-class BoardRaterThreatenedPieces final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
+double threatenedPieces(const Board& board, Color color);
+// Who holds or reaches the squares around both kings.
+double kingSurroundingPossession(const Board& board, Color color);
+// Moves by which either side would mate the other.
+double checkMateOpportunity(const Board& board, Color color);
+// Occupation of d4, e4, d5 and e5.
+double centerFourOccupation(const Board& board, Color color);
+} // namespace boardScore
 
-// How far the pawns have advanced.
+using BoardRaterCountPieces =
+    WeightedBoardRater<&AIConfiguration::boardRaterCountPiecesWeighting, boardScore::countPieces>;
+using BoardRaterBoardDominance =
+    WeightedBoardRater<&AIConfiguration::boardRaterBoardDominanceWeighting, boardScore::boardDominance>;
+using BoardRaterCenterOwnership =
+    WeightedBoardRater<&AIConfiguration::boardRaterCenterOwnershipWeighting, boardScore::centerOwnership>;
+using BoardRaterCenterDominance =
+    WeightedBoardRater<&AIConfiguration::boardRaterCenterDominanceWeighting, boardScore::centerDominance>;
+using BoardRaterThreatenedPieces =
+    WeightedBoardRater<&AIConfiguration::boardRaterThreatenedPiecesWeighting, boardScore::threatenedPieces>;
+using BoardRaterKingSurroundingPossession =
+    WeightedBoardRater<&AIConfiguration::boardRaterKingSurroundingPossessionWeighting,
+                       boardScore::kingSurroundingPossession>;
+using BoardRaterCheckMateOpportunity =
+    WeightedBoardRater<&AIConfiguration::boardRaterCheckMateOpportunityWeighting, boardScore::checkMateOpportunity>;
+using BoardRaterCenterFourOccupation =
+    WeightedBoardRater<&AIConfiguration::boardRaterCenterFourOccupationWeighting, boardScore::centerFourOccupation>;
+
+// How far the pawns have advanced. Unlike the others it weights each pawn before summing, which
+// rounds differently from weighting the sum, so it keeps its own rating.
 class BoardRaterPawnProgression final : public BoardRater {
 public:
     using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
-
-// Who holds or reaches the squares around both kings.
-class BoardRaterKingSurroundingPossession final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
-
-// Moves by which either side would mate the other.
-class BoardRaterCheckMateOpportunity final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
-    double ratingFor(const Board& board, Color color) const override;
-};
-
-// Occupation of d4, e4, d5 and e5.
-class BoardRaterCenterFourOccupation final : public BoardRater {
-public:
-    using BoardRater::BoardRater;
+    double weight() const override { return configuration.boardRaterPawnProgressionWeighting.value(); }
     double ratingFor(const Board& board, Color color) const override;
 };
 

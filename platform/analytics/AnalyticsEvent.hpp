@@ -21,24 +21,21 @@ struct AnalyticsEvent {
         std::string device;
         AnalyticsScreenView _2;
     };
-    struct menuOpen {
+    // The layout of menu-open, rules-open, options-environment-open and AR-on events.
+    struct gameTypeFields {
         std::string sessionId;
         std::string device;
         std::string gameType;
         bool firstSessionEver = false;
     };
+    struct menuOpen : gameTypeFields {};
     struct themeSettingsOpen {
         std::string sessionId;
         std::string device;
         Analytics::Context context = Analytics::Context::menu;
         bool firstSessionEver = false;
     };
-    struct rulesOpen {
-        std::string sessionId;
-        std::string device;
-        std::string gameType;
-        bool firstSessionEver = false;
-    };
+    struct rulesOpen : gameTypeFields {};
     struct matchtypeSelect {
         std::string sessionId;
         std::string device;
@@ -88,12 +85,7 @@ struct AnalyticsEvent {
         bool outcome = false;
         bool firstSessionEver = false;
     };
-    struct iOSArOn {
-        std::string sessionId;
-        std::string device;
-        std::string gameType;
-        bool firstSessionEver = false;
-    };
+    struct iOSArOn : gameTypeFields {};
     struct iOSArOff {
         std::string sessionId;
         std::string device;
@@ -101,12 +93,7 @@ struct AnalyticsEvent {
         std::int64_t arDuration = 0;
         bool firstSessionEver = false;
     };
-    struct optionsMenuEnvOpen {
-        std::string sessionId;
-        std::string device;
-        std::string gameType;
-        bool firstSessionEver = false;
-    };
+    struct optionsMenuEnvOpen : gameTypeFields {};
     struct visionEnvOn {
         std::string sessionId;
         Analytics::EnvContext context = Analytics::EnvContext::volume;

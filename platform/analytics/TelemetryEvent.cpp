@@ -19,7 +19,8 @@ struct RecordBuilder {
     }
 
     // The shared layout of menu-open and AR-on records.
-    template <class Record, class Event> Record gameTypeRecord(const char* eventName, const Event& e) const {
+    template <class Record>
+    Record gameTypeRecord(const char* eventName, const AnalyticsEvent::gameTypeFields& e) const {
         Record record;
         record.header = header(eventName, e.sessionId);
         record.device = e.device;

@@ -19,12 +19,29 @@ struct TelemetryEventHeader {
     void write(host::KeyedEncodingContainer& object) const;
 };
 
-// A record type: a struct with `TelemetryEventHeader header` that writes its own keys.
+// Whether older line-based batches carry a key; one they never had keeps its default there.
+enum class TelemetryFieldOrigin { everyFormat, currentFormatOnly };
+
+// A record type: a struct with `TelemetryEventHeader header` and a static
+// `forEachField(record, field)` that calls `field(key, member[, origin])` for each of its own
+// keys, in the order of the JSON object. The one list serves writing and reading older batches.
 template <class R>
-concept TelemetrySendEventDataRecord = requires(const R& record, host::KeyedEncodingContainer& object) {
+concept TelemetrySendEventDataRecord = requires(const R& record) {
     { record.header } -> std::convertible_to<TelemetryEventHeader>;
-    record.writeFields(object);
+    R::forEachField(record, [](std::string_view, const auto&, TelemetryFieldOrigin = {}) {});
 };
+
+// Writes a record's own keys, in its list's order; payloads merge their keys at their place.
+template <TelemetrySendEventDataRecord R>
+void writeTelemetryFields(const R& record, host::KeyedEncodingContainer& object) {
+    R::forEachField(record, [&](std::string_view key, const auto& value, TelemetryFieldOrigin = {}) {
+        if constexpr (requires { value.mergeInto(object); }) {
+            value.mergeInto(object);
+        } else {
+            object.encode(key, value);
+        }
+    });
+}
 
 // Any one telemetry record, held by copy (records are immutable once built).
 class TelemetrySendEventData {
@@ -58,7 +75,7 @@ private:
     template <class R> struct Model final : Concept {
         explicit Model(R r) : record(std::move(r)) {}
         const TelemetryEventHeader& header() const override { return record.header; }
-        void writeFields(host::KeyedEncodingContainer& object) const override { record.writeFields(object); }
+        void writeFields(host::KeyedEncodingContainer& object) const override { writeTelemetryFields(record, object); }
         R record;
     };
     std::shared_ptr<const Concept> model_;

@@ -10,7 +10,8 @@
 namespace platform {
 
 // The twenty telemetry records. Field names are the JSON keys; an absent optional is left out
-// of the object. Each writes its own keys (after the header) with writeFields.
+// of the object. Each lists its own keys (after the header) in forEachField, in the order they
+// are written; a payload is listed by its member name and merges its own keys at its place.
 
 // The layout of menu-open, rules-open, options-environment-open and AR-on records.
 struct TelemetryGameTypeEventFields {
@@ -18,7 +19,11 @@ struct TelemetryGameTypeEventFields {
     std::string device;
     std::string game_type;
     bool first_session_ever = false;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("game_type", r.game_type);
+        field("first_session_ever", r.first_session_ever);
+    }
 };
 struct TelemetrySendEventDataMenuOpen : TelemetryGameTypeEventFields {};
 struct TelemetrySendEventDataRulesOpen : TelemetryGameTypeEventFields {};
@@ -30,7 +35,11 @@ struct TelemetrySendEventDataThemeSettingsOpen {
     std::string device;
     std::string context;
     bool first_session_ever = false;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("context", r.context);
+        field("first_session_ever", r.first_session_ever);
+    }
 };
 
 struct TelemetrySendEventDataMatchtypeSelect {
@@ -39,14 +48,22 @@ struct TelemetrySendEventDataMatchtypeSelect {
     std::string game_type;
     std::string match_type;
     bool first_session_ever = false;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("game_type", r.game_type);
+        field("match_type", r.match_type);
+        field("first_session_ever", r.first_session_ever);
+    }
 };
 
 struct TelemetrySendEventDeepLink {
     TelemetryEventHeader header;
     std::string device;
     std::string query;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("query", r.query);
+    }
 };
 
 struct TelemetrySendEventDataiOSArOff {
@@ -55,7 +72,12 @@ struct TelemetrySendEventDataiOSArOff {
     std::string game_type;
     std::int64_t ar_duration = 0;
     bool first_session_ever = false;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("game_type", r.game_type);
+        field("ar_duration", r.ar_duration);
+        field("first_session_ever", r.first_session_ever);
+    }
 };
 
 struct TelemetrySendEventDataOptionsVisionEnvOn {
@@ -65,7 +87,13 @@ struct TelemetrySendEventDataOptionsVisionEnvOn {
     std::int64_t vision_env_volume_no_table_duration = 0;
     std::int64_t vision_env_library_duration = 0;
     bool first_session_ever = false;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("context", r.context);
+        field("vision_env_volume_duration", r.vision_env_volume_duration);
+        field("vision_env_volume_no_table_duration", r.vision_env_volume_no_table_duration);
+        field("vision_env_library_duration", r.vision_env_library_duration);
+        field("first_session_ever", r.first_session_ever);
+    }
 };
 
 struct TelemetrySendEventDataSpatialPersonaOn {
@@ -75,7 +103,13 @@ struct TelemetrySendEventDataSpatialPersonaOn {
     std::optional<std::int64_t> game_duration;
     std::optional<std::int64_t> seatassignment_duration;
     std::int64_t game_count = 0;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("game_type", r.game_type);
+        field("first_session_ever", r.first_session_ever);
+        field("game_duration", r.game_duration);
+        field("seatassignment_duration", r.seatassignment_duration);
+        field("game_count", r.game_count);
+    }
 };
 
 struct TelemetrySendEventDataSpatialPersonaOff {
@@ -86,7 +120,14 @@ struct TelemetrySendEventDataSpatialPersonaOff {
     std::optional<std::int64_t> seatassignment_duration;
     std::int64_t game_count = 0;
     std::optional<std::int64_t> time_in_spatial;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("game_type", r.game_type);
+        field("first_session_ever", r.first_session_ever);
+        field("game_duration", r.game_duration);
+        field("seatassignment_duration", r.seatassignment_duration);
+        field("game_count", r.game_count);
+        field("time_in_spatial", r.time_in_spatial);
+    }
 };
 
 // An in-game event: the configuration's analytics data and the game's event write their keys.
@@ -95,7 +136,11 @@ struct TelemetrySendEventDataIngameData {
     TelemetryPayload ingameEvent;
     TelemetryPayload config;  // the configuration's analytics data
     std::string device;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("config", r.config);
+        field("ingameEvent", r.ingameEvent);
+    }
 };
 
 struct TelemetrySendEventDataMatchStart {
@@ -115,7 +160,23 @@ struct TelemetrySendEventDataMatchStart {
     std::optional<std::int64_t> time_in_spatial;
     bool was_state_restored = false;
     TelemetryPayload config_data;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("room", r.room);
+        field("game_count", r.game_count);
+        field("game_type", r.game_type);
+        field("game_mode", r.game_mode);
+        field("theme", r.theme);
+        field("seatassignment_duration", r.seatassignment_duration);
+        field("players_from_start", r.players_from_start);
+        field("ai_players", r.ai_players);
+        field("ai_difficulty", r.ai_difficulty);
+        field("origin", r.origin);
+        field("first_session_ever", r.first_session_ever);
+        field("time_in_spatial", r.time_in_spatial);
+        field("was_state_restored", r.was_state_restored, TelemetryFieldOrigin::currentFormatOnly);
+        field("config_data", r.config_data);
+    }
 };
 
 struct TelemetrySendEventDataMatchEnd {
@@ -132,7 +193,20 @@ struct TelemetrySendEventDataMatchEnd {
     bool first_session_ever = false;
     std::optional<std::int64_t> time_in_spatial;
     TelemetryPayload config_data;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("room", r.room);
+        field("game_count", r.game_count);
+        field("game_type", r.game_type);
+        field("game_mode", r.game_mode);
+        field("result", r.result);
+        field("players_till_end", r.players_till_end);
+        field("ai_players", r.ai_players);
+        field("game_duration", r.game_duration);
+        field("first_session_ever", r.first_session_ever);
+        field("time_in_spatial", r.time_in_spatial);
+        field("config_data", r.config_data);
+    }
 };
 
 struct TelemetrySendEventDataMatchmakingEnd {
@@ -143,7 +217,14 @@ struct TelemetrySendEventDataMatchmakingEnd {
     bool was_timeout = false;
     bool outcome = false;
     bool first_session_ever = false;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("game_type", r.game_type);
+        field("waiting_time", r.waiting_time);
+        field("was_timeout", r.was_timeout);
+        field("outcome", r.outcome);
+        field("first_session_ever", r.first_session_ever);
+    }
 };
 
 struct TelemetrySendEventDataSessionEnd {
@@ -157,7 +238,17 @@ struct TelemetrySendEventDataSessionEnd {
     std::int64_t vision_env_library_duration = 0;
     bool first_session_ever = false;
     std::optional<std::int64_t> time_in_spatial;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("session_duration", r.session_duration);
+        field("device", r.device);
+        field("game_type", r.game_type);
+        field("ar_duration", r.ar_duration);
+        field("vision_env_volume_duration", r.vision_env_volume_duration);
+        field("vision_env_volume_no_table_duration", r.vision_env_volume_no_table_duration);
+        field("vision_env_library_duration", r.vision_env_library_duration);
+        field("first_session_ever", r.first_session_ever);
+        field("time_in_spatial", r.time_in_spatial);
+    }
 };
 
 struct TelemetrySendEventDataAsynChessMatchStart {
@@ -172,7 +263,18 @@ struct TelemetrySendEventDataAsynChessMatchStart {
     std::int64_t game_count = 0;
     std::string origin;
     std::string room;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("theme", r.theme);
+        field("game_status", r.game_status);
+        field("player_count", r.player_count);
+        field("active_async_games_count", r.active_async_games_count);
+        field("playable_async_games_count", r.playable_async_games_count);
+        field("first_session_ever", r.first_session_ever);
+        field("game_count", r.game_count);
+        field("origin", r.origin);
+        field("room", r.room);
+    }
 };
 
 struct TelemetrySendEventDataAsynChessTurnEnd {
@@ -187,7 +289,18 @@ struct TelemetrySendEventDataAsynChessTurnEnd {
     std::int64_t game_duration = 0;
     std::string theme;
     std::string room;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("game_status", r.game_status);
+        field("player_count", r.player_count);
+        field("active_async_games_count", r.active_async_games_count);
+        field("playable_async_games_count", r.playable_async_games_count);
+        field("first_session_ever", r.first_session_ever);
+        field("game_count", r.game_count);
+        field("game_duration", r.game_duration);
+        field("theme", r.theme);
+        field("room", r.room);
+    }
 };
 
 struct TelemetrySendEventDataAyncChessMatchtypeSelect {
@@ -197,7 +310,13 @@ struct TelemetrySendEventDataAyncChessMatchtypeSelect {
     std::int64_t active_async_games_count = 0;
     std::int64_t playable_async_games_count = 0;
     bool first_session_ever = false;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("async_match_type", r.async_match_type);
+        field("active_async_games_count", r.active_async_games_count);
+        field("playable_async_games_count", r.playable_async_games_count);
+        field("first_session_ever", r.first_session_ever);
+    }
 };
 
 struct TelemetrySendEventDataError {
@@ -207,7 +326,13 @@ struct TelemetrySendEventDataError {
     std::string error_id;
     bool first_session_ever = false;
     std::optional<std::int64_t> time_in_spatial;
-    void writeFields(host::KeyedEncodingContainer& object) const;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("error_message", r.error_message);
+        field("error_id", r.error_id);
+        field("first_session_ever", r.first_session_ever);
+        field("time_in_spatial", r.time_in_spatial);
+    }
 };
 
 } // namespace platform

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -180,169 +182,60 @@ private:
     bool ok_ = true;
 };
 
-template <class R> void fillGameTypeEvent(R& record, LineReader& read) {
-    record.device = read.device();
-    record.game_type = read.text("game_type");
-    record.first_session_ever = read.boolean("first_session_ever");
+// A record of type R read from one line, its keys in the record's own order; optionals,
+// payloads and keys newer than line batches keep their defaults.
+template <class R>
+std::optional<TelemetrySendEventData> readRecord(const TelemetryEventHeader& header, LineReader& read) {
+    R record;
+    record.header = header;
+    R::forEachField(record, [&](std::string_view key, auto& value,
+                                TelemetryFieldOrigin origin = TelemetryFieldOrigin::everyFormat) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        if (origin == TelemetryFieldOrigin::currentFormatOnly) {
+            return;
+        }
+        if constexpr (std::is_same_v<T, std::string>) {
+            value = key == "device" ? read.device() : read.text(key);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            value = read.integer(key);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            value = read.boolean(key);
+        }
+    });
+    if (!read.ok()) {
+        return std::nullopt;
+    }
+    return TelemetrySendEventData(std::move(record));
 }
 
-std::optional<TelemetrySendEventData> buildRecord(const std::string& name, TelemetryEventHeader header,
+using RecordReader = std::optional<TelemetrySendEventData> (*)(const TelemetryEventHeader&, LineReader&);
+
+// The events older line-based batches can hold, by event name.
+constexpr std::pair<std::string_view, RecordReader> lineRecords[] = {
+    {"menu_open", readRecord<TelemetrySendEventDataMenuOpen>},
+    {"rules_open", readRecord<TelemetrySendEventDataRulesOpen>},
+    {"i_os_ar_on", readRecord<TelemetrySendEventDataiOSArOn>},
+    {"options_menu_env_open", readRecord<TelemetrySendEventDataOptionsMenuEnvOpen>},
+    {"theme_settings_open", readRecord<TelemetrySendEventDataThemeSettingsOpen>},
+    {"matchtype_select", readRecord<TelemetrySendEventDataMatchtypeSelect>},
+    {"match_start", readRecord<TelemetrySendEventDataMatchStart>},
+    {"match_end", readRecord<TelemetrySendEventDataMatchEnd>},
+    {"matchmaking_end", readRecord<TelemetrySendEventDataMatchmakingEnd>},
+    {"i_os_ar_off", readRecord<TelemetrySendEventDataiOSArOff>},
+    {"vision_env_on", readRecord<TelemetrySendEventDataOptionsVisionEnvOn>},
+    {"session_end", readRecord<TelemetrySendEventDataSessionEnd>},
+    {"asyn_chess_match_start", readRecord<TelemetrySendEventDataAsynChessMatchStart>},
+    {"asyn_chess_turn_end", readRecord<TelemetrySendEventDataAsynChessTurnEnd>},
+    {"aync_chess_matchtype_select", readRecord<TelemetrySendEventDataAyncChessMatchtypeSelect>},
+    {"error", readRecord<TelemetrySendEventDataError>},
+};
+
+std::optional<TelemetrySendEventData> buildRecord(const std::string& name, const TelemetryEventHeader& header,
                                                   LineReader& read) {
-    auto finish = [&](auto record) -> std::optional<TelemetrySendEventData> {
-        if (!read.ok()) {
-            return std::nullopt;
+    for (const auto& [eventName, readOne] : lineRecords) {
+        if (eventName == name) {
+            return readOne(header, read);
         }
-        return TelemetrySendEventData(std::move(record));
-    };
-    if (name == "menu_open" || name == "rules_open" || name == "i_os_ar_on" || name == "options_menu_env_open") {
-        TelemetryGameTypeEventFields fields{header, {}, {}, false};
-        fillGameTypeEvent(fields, read);
-        if (name == "menu_open") return finish(TelemetrySendEventDataMenuOpen{fields});
-        if (name == "rules_open") return finish(TelemetrySendEventDataRulesOpen{fields});
-        if (name == "i_os_ar_on") return finish(TelemetrySendEventDataiOSArOn{fields});
-        return finish(TelemetrySendEventDataOptionsMenuEnvOpen{fields});
-    }
-    if (name == "theme_settings_open") {
-        TelemetrySendEventDataThemeSettingsOpen r;
-        r.header = header;
-        r.device = read.device();
-        r.context = read.text("context");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "matchtype_select") {
-        TelemetrySendEventDataMatchtypeSelect r;
-        r.header = header;
-        r.device = read.device();
-        r.game_type = read.text("game_type");
-        r.match_type = read.text("match_type");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "match_start") {
-        TelemetrySendEventDataMatchStart r;
-        r.header = header;
-        r.device = read.device();
-        r.room = read.text("room");
-        r.game_count = read.integer("game_count");
-        r.game_type = read.text("game_type");
-        r.game_mode = read.text("game_mode");
-        r.theme = read.text("theme");
-        r.seatassignment_duration = read.integer("seatassignment_duration");
-        r.players_from_start = read.integer("players_from_start");
-        r.ai_players = read.integer("ai_players");
-        r.ai_difficulty = read.text("ai_difficulty");
-        r.origin = read.text("origin");
-        r.first_session_ever = read.boolean("first_session_ever");
-        r.was_state_restored = false;
-        return finish(r);
-    }
-    if (name == "match_end") {
-        TelemetrySendEventDataMatchEnd r;
-        r.header = header;
-        r.device = read.device();
-        r.room = read.text("room");
-        r.game_count = read.integer("game_count");
-        r.game_type = read.text("game_type");
-        r.game_mode = read.text("game_mode");
-        r.result = read.text("result");
-        r.players_till_end = read.integer("players_till_end");
-        r.ai_players = read.integer("ai_players");
-        r.game_duration = read.integer("game_duration");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "matchmaking_end") {
-        TelemetrySendEventDataMatchmakingEnd r;
-        r.header = header;
-        r.device = read.device();
-        r.game_type = read.text("game_type");
-        r.waiting_time = read.integer("waiting_time");
-        r.was_timeout = read.boolean("was_timeout");
-        r.outcome = read.boolean("outcome");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "i_os_ar_off") {
-        TelemetrySendEventDataiOSArOff r;
-        r.header = header;
-        r.device = read.device();
-        r.game_type = read.text("game_type");
-        r.ar_duration = read.integer("ar_duration");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "vision_env_on") {
-        TelemetrySendEventDataOptionsVisionEnvOn r;
-        r.header = header;
-        r.context = read.text("context");
-        r.vision_env_volume_duration = read.integer("vision_env_volume_duration");
-        r.vision_env_volume_no_table_duration = read.integer("vision_env_volume_no_table_duration");
-        r.vision_env_library_duration = read.integer("vision_env_library_duration");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "session_end") {
-        TelemetrySendEventDataSessionEnd r;
-        r.header = header;
-        r.session_duration = read.integer("session_duration");
-        r.device = read.device();
-        r.game_type = read.text("game_type");
-        r.ar_duration = read.integer("ar_duration");
-        r.vision_env_volume_duration = read.integer("vision_env_volume_duration");
-        r.vision_env_volume_no_table_duration = read.integer("vision_env_volume_no_table_duration");
-        r.vision_env_library_duration = read.integer("vision_env_library_duration");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "asyn_chess_match_start") {
-        TelemetrySendEventDataAsynChessMatchStart r;
-        r.header = header;
-        r.device = read.device();
-        r.theme = read.text("theme");
-        r.game_status = read.text("game_status");
-        r.player_count = read.integer("player_count");
-        r.active_async_games_count = read.integer("active_async_games_count");
-        r.playable_async_games_count = read.integer("playable_async_games_count");
-        r.first_session_ever = read.boolean("first_session_ever");
-        r.game_count = read.integer("game_count");
-        r.origin = read.text("origin");
-        r.room = read.text("room");
-        return finish(r);
-    }
-    if (name == "asyn_chess_turn_end") {
-        TelemetrySendEventDataAsynChessTurnEnd r;
-        r.header = header;
-        r.device = read.device();
-        r.game_status = read.text("game_status");
-        r.player_count = read.integer("player_count");
-        r.active_async_games_count = read.integer("active_async_games_count");
-        r.playable_async_games_count = read.integer("playable_async_games_count");
-        r.first_session_ever = read.boolean("first_session_ever");
-        r.game_count = read.integer("game_count");
-        r.game_duration = read.integer("game_duration");
-        r.theme = read.text("theme");
-        r.room = read.text("room");
-        return finish(r);
-    }
-    if (name == "aync_chess_matchtype_select") {
-        TelemetrySendEventDataAyncChessMatchtypeSelect r;
-        r.header = header;
-        r.device = read.device();
-        r.async_match_type = read.text("async_match_type");
-        r.active_async_games_count = read.integer("active_async_games_count");
-        r.playable_async_games_count = read.integer("playable_async_games_count");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
-    }
-    if (name == "error") {
-        TelemetrySendEventDataError r;
-        r.header = header;
-        r.device = read.device();
-        r.error_message = read.text("error_message");
-        r.error_id = read.text("error_id");
-        r.first_session_ever = read.boolean("first_session_ever");
-        return finish(r);
     }
     log("Failed to parse e string: unknown event_name " + name);
     return std::nullopt;

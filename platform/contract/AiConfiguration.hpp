@@ -57,6 +57,12 @@ struct NoAiConfiguration {
     friend bool operator==(const NoAiConfiguration&, const NoAiConfiguration&) { return true; }
 };
 
+// The occupant text the statistics store for a bot seat of this difficulty: "ai_" and the
+// difficulty's identifier, such as "ai_hard".
+template <AiConfiguration T> std::string aiOccupant(const T& difficulty) {
+    return "ai_" + difficulty.identifier();
+}
+
 // {"easy": {}}, {"medium": {}} or {"hard": {}}.
 void encodeCoded(host::Encoder& encoder, const EmberwickAIConfiguration& value);
 void decodeCoded(const host::Decoder& decoder, EmberwickAIConfiguration& value);

@@ -168,6 +168,10 @@ std::chrono::system_clock::time_point AppDatabase::dateColumn(const host::Row& r
     return *date;
 }
 
+std::int64_t AppDatabase::sum(const std::vector<std::int64_t>& values) {
+    return figureOrFail(checkedIntegerSum(values));
+}
+
 std::int64_t AppDatabase::combinedSum(const std::vector<std::int64_t>& a,
                                       const std::vector<std::int64_t>& b) {
     return figureOrFail(checkedCombinedIntegerSum(a, b));

@@ -99,9 +99,11 @@ struct AppDatabase {
     static std::vector<std::int64_t> integerColumn(host::Database& db, std::string_view table,
                                                    std::string_view column, std::string_view condition,
                                                    const host::SqlArguments& arguments = {});
-    // The sum and the truncated mean (0 without values) of two lists of figures read from the
-    // file, such as a player's values from the white and the black columns. Figures whose sum
-    // leaves 64 bits come from a corrupt table: the read fails with host::DatabaseError.
+    // The sum of a list of figures read from the file; the sum and the truncated mean (0 without
+    // values) of two such lists, such as a player's values from the white and the black columns.
+    // Figures whose sum leaves 64 bits come from a corrupt table: the read fails with
+    // host::DatabaseError.
+    static std::int64_t sum(const std::vector<std::int64_t>& values);
     static std::int64_t combinedSum(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b);
     static std::int64_t combinedAverage(const std::vector<std::int64_t>& a,
                                         const std::vector<std::int64_t>& b);

@@ -1,6 +1,6 @@
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
-#include "platform/foundation/CollectionUtilities.hpp"
+#include "platform/contract/TwoSeatMatchStatistics.hpp"
 
 namespace checkers {
 
@@ -9,116 +9,66 @@ namespace {
 using platform::AppDatabase;
 using platform::EmberwickAIConfiguration;
 
-constexpr const char* table = "checkersMatches";
+// Seat 0 plays white; "winner" holds the winning colour or "Draw".
+constexpr platform::TwoSeatMatchStatistics matches{"checkersMatches", "playerWhite", "playerBlack",
+                                                   "White",           "Black",       "Draw"};
 
-// Row conditions over the table; "local" is the player of this device.
-constexpr const char* played =
-    R"((("playerWhite" = 'local' OR "playerBlack" = 'local') AND "winner" IS NOT NULL))";
-constexpr const char* won =
-    R"((("playerWhite" = 'local' AND "winner" = 'White') OR ("playerBlack" = 'local' AND "winner" = 'Black')))";
-constexpr const char* drawn =
-    R"((("playerWhite" = 'local' AND "winner" = 'Draw') OR ("playerBlack" = 'local' AND "winner" = 'Draw')))";
-// Bound to the bot's occupant text twice.
-constexpr const char* against = R"(("playerWhite" = ? OR "playerBlack" = ?))";
-
-std::string aiOccupant(const EmberwickAIConfiguration& difficulty) {
-    return "ai_" + difficulty.identifier();
-}
-
-std::int64_t count(host::Database& db, const std::string& where, const host::SqlArguments& arguments = {}) {
-    return AppDatabase::countRows(db, table, where, arguments);
-}
-
-std::optional<std::int64_t> playedAgainst(const AppDatabase& database, const std::string& failureLine,
-                                          const EmberwickAIConfiguration& difficulty) {
-    const std::string bot = aiOccupant(difficulty);
-    return database.countOrLog(failureLine, table, std::string(played) + " AND " + against, {bot, bot});
-}
-
-// The local player's own values of a figure: the white column where it played white, the
-// black one where it played black.
-std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> ownValues(host::Database& db,
-                                                                          const std::string& figure) {
-    return {AppDatabase::integerColumn(db, table, figure + "White",
-                                       R"("playerWhite" = 'local' AND "winner" IS NOT NULL)"),
-            AppDatabase::integerColumn(db, table, figure + "Black",
-                                       R"("playerBlack" = 'local' AND "winner" IS NOT NULL)")};
-}
-
-std::optional<std::int64_t> averageOfOwn(const AppDatabase& database, const std::string& failureLine,
+std::optional<std::int64_t> averageOfOwn(const AppDatabase& in, const std::string& failureLine,
                                          const std::string& figure) {
-    return database.readOrLog(failureLine, [&](host::Database& db) {
-        const auto [white, black] = ownValues(db, figure);
-        return AppDatabase::combinedAverage(white, black);
-    });
+    return matches.averageOfOwn(in, failureLine, figure + "White", figure + "Black");
 }
 
-std::optional<std::int64_t> sumOfOwn(const AppDatabase& database, const std::string& failureLine,
+std::optional<std::int64_t> sumOfOwn(const AppDatabase& in, const std::string& failureLine,
                                      const std::string& figure) {
-    return database.readOrLog(failureLine, [&](host::Database& db) {
-        const auto [white, black] = ownValues(db, figure);
-        return AppDatabase::combinedSum(white, black);
-    });
+    return matches.sumOfOwn(in, failureLine, figure + "White", figure + "Black");
 }
 
 } // namespace
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::matchesPlayed(const AppDatabase& in) {
-    return in.countOrLog("failed getting matched played", table, played);
+    return matches.matchesPlayed(in);
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::easyMatchesPlayed(const AppDatabase& in) {
-    return playedAgainst(in, "failed getting easy matched played", EmberwickAIConfiguration::easy());
+    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::easy());
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::mediumMatchesPlayed(const AppDatabase& in) {
-    return playedAgainst(in, "failed getting medium matched played", EmberwickAIConfiguration::medium());
+    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::medium());
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::hardMatchesPlayed(const AppDatabase& in) {
-    return playedAgainst(in, "failed getting hard matched played", EmberwickAIConfiguration::hard());
+    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::hard());
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::matchesWonTotal(const AppDatabase& in) {
-    return in.countOrLog("failed getting total matches won", table, won);
+    return matches.matchesWonTotal(in);
 }
 
 std::optional<std::int64_t>
 CheckersDatabaseStatistics::matchesWonOnDiffculty(const AppDatabase& in,
                                                   const EmberwickAIConfiguration& difficulty) {
-    const std::string bot = aiOccupant(difficulty);
-    return in.countOrLog("failed getting matches won on difficulty: " + difficulty.identifier(), table,
-                         std::string(won) + " AND " + against, {bot, bot});
+    return matches.matchesWonOnDifficulty(in, difficulty);
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::matchesDrawTotal(const AppDatabase& in) {
-    return in.countOrLog("failed getting total matches draw", table, drawn);
+    return matches.matchesDrawTotal(in);
 }
 
 std::optional<std::int64_t>
 CheckersDatabaseStatistics::matchesDrawOnDiffculty(const AppDatabase& in,
                                                    const EmberwickAIConfiguration& difficulty) {
-    const std::string bot = aiOccupant(difficulty);
-    return in.countOrLog("failed getting matches draw on difficulty: " + difficulty.identifier(), table,
-                         std::string(drawn) + " AND " + against, {bot, bot});
+    return matches.matchesDrawOnDifficulty(in, difficulty);
 }
 
 std::optional<float> CheckersDatabaseStatistics::matchesWinPercentage(const AppDatabase& in) {
-    return in.readOrLog("failed getting total win percentage", [](host::Database& db) {
-        return platform::integerPercentage(count(db, won), count(db, played));
-    });
+    return matches.matchesWinPercentage(in);
 }
 
 std::optional<float>
 CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(const AppDatabase& in,
                                                              const EmberwickAIConfiguration& difficulty) {
-    const std::string bot = aiOccupant(difficulty);
-    return in.readOrLog("failed getting win percentage for difficulty: " + difficulty.identifier(),
-                        [&](host::Database& db) {
-                            return platform::integerPercentage(
-                                count(db, std::string(won) + " AND " + against, {bot, bot}),
-                                count(db, std::string(played) + " AND " + against, {bot, bot}));
-                        });
+    return matches.matchesWinPercentageByDifficulty(in, difficulty);
 }
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::averageMovesPerMatch(const AppDatabase& in) {

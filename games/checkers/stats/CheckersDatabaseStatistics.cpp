@@ -111,7 +111,7 @@ void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,
                                                    const platform::AppDatabase& database) {
     platform::PsuedoRandomNumberGenerator random;
     const auto difficulty = *platform::randomElement(random, platform::EmberwickAIConfiguration::allCases());
-    const std::string bot = "ai_" + difficulty.identifier();
+    const std::string bot = platform::aiOccupant(difficulty);
     const bool botIsWhite = platform::randomBool(random);
     auto draw = [&](std::int64_t high) {
         return platform::randomInClosedRange(random, 1, high);

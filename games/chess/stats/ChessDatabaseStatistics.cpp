@@ -105,27 +105,28 @@ std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const ch
                                               : *std::max_element(values.begin(), values.end()));
 }
 
+// The sum and the number of the local player's own values of a figure over its completed
+// matches. A sum leaving 64 bits comes from a corrupt table: a failed read (logged), no value.
 std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& database, const char* whiteColumn,
                                                             const char* blackColumn) {
     if (!database.hasConnection()) {
         return std::make_pair<std::int64_t, std::int64_t>(0, 0);
     }
-    std::int64_t sum = 0;
-    std::int64_t number = 0;
-    for (const Side& side : {Side{"whitePlayer", whiteColumn}, Side{"blackPlayer", blackColumn}}) {
-        auto rows = read(database,
-                         std::string("SELECT ") + side.column + " AS value FROM chessMatches WHERE " +
-                             sideCondition(side, true, {}),
-                         {ChessDatabaseStatistics::localPlayer});
-        if (!rows) {
-            return std::nullopt;
-        }
-        for (const host::Row& row : *rows) {
-            sum += row.get<std::int64_t>("value");
-            ++number;
-        }
-    }
-    return std::make_pair(sum, number);
+    return database.readOr(
+        [&](host::Database& db) {
+            const auto own = [&](const Side& side) {
+                return AppDatabase::integerColumn(db, "chessMatches", side.column, sideCondition(side, true, {}),
+                                                  {ChessDatabaseStatistics::localPlayer});
+            };
+            const auto white = own({"whitePlayer", whiteColumn});
+            const auto black = own({"blackPlayer", blackColumn});
+            return std::make_pair(AppDatabase::combinedSum(white, black),
+                                  static_cast<std::int64_t>(white.size() + black.size()));
+        },
+        [&](const std::exception& error) {
+            log(std::string("failed reading chess statistics: totals of ") + whiteColumn + " and " + blackColumn +
+                " (" + error.what() + ")");
+        });
 }
 
 const char* const completedLocal = "completed = 1 AND (whitePlayer = ? OR blackPlayer = ?)";

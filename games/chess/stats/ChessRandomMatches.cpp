@@ -1,6 +1,7 @@
 // Generated matches that fill the statistics table for the debug screen.
 
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
+#include "platform/contract/AiConfiguration.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
@@ -73,9 +74,10 @@ ChessStatistics ChessDatabaseStatistics::randomStatistics(RandomDraws& random)
 host::Task<bool> ChessDatabaseStatistics::addRandomMatch(host::Date date, platform::AppDatabase database,
                                                          RandomDraws random)
 {
-    static constexpr std::array<const char*, 3> bots{"ai_easy", "ai_medium", "ai_hard"};
+    const auto bots = platform::EmberwickAIConfiguration::allCases();
     const auto matchId = std::to_string(platform::randomInClosedRange(random, 0, 9'999'999));
-    const std::string bot = bots[static_cast<std::size_t>(platform::randomInClosedRange(random, 0, 2))];
+    const std::string bot =
+        platform::aiOccupant(bots[static_cast<std::size_t>(platform::randomInClosedRange(random, 0, 2))]);
     const bool botIsWhite = (random.next() & (std::uint64_t{1} << 17)) != 0;
     const auto stats = randomStatistics(random);
     const std::string white = botIsWhite ? bot : localPlayer;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
-#include <numeric>
 
 namespace hearts {
 
@@ -104,9 +103,10 @@ constexpr const char* upsertRound = R"(INSERT INTO "heartsRounds"
         "shootTheMoon" = excluded."shootTheMoon",
         "completed" = excluded."completed")";
 
-// Runs a figure's work in one read; no database or any failure gives nothing (not logged).
-template <typename Work> auto readFigure(const platform::AppDatabase& database, Work&& work) {
-    return database.readOr(std::forward<Work>(work), [](const std::exception&) {});
+// Runs a figure's work in one read; no database or any failure gives nothing, a failure logged as
+// "failed getting hearts <query>" with the query's name.
+template <typename Work> auto readFigure(const platform::AppDatabase& database, std::string_view query, Work&& work) {
+    return database.readOrLog("failed getting hearts " + std::string(query), std::forward<Work>(work));
 }
 
 std::int64_t countRounds(host::Database& db, std::string_view condition,
@@ -170,13 +170,14 @@ std::vector<std::pair<std::int64_t, std::string>> localSeatRows(host::Database& 
 }
 
 template <typename PerRow>
-std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& database, PerRow&& perRow) {
-    return readFigure(database, [&](host::Database& db) {
-        std::int64_t total = 0;
+std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& database, std::string_view query,
+                                                 PerRow&& perRow) {
+    return readFigure(database, query, [&](host::Database& db) {
+        std::vector<std::int64_t> figures;
         for (const auto& [slot, matchId] : localSeatRows(db)) {
-            total += perRow(db, slot, matchId);
+            figures.push_back(perRow(db, slot, matchId));
         }
-        return total;
+        return platform::AppDatabase::sum(figures);
     });
 }
 
@@ -323,7 +324,7 @@ std::vector<std::int64_t> HeartsDatabaseStatistics::localMatchTotals(host::Datab
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::matchesPlayed(const platform::AppDatabase& database) {
-    return readFigure(database, [](host::Database& db) {
+    return readFigure(database, __func__, [](host::Database& db) {
         return platform::AppDatabase::countRows(db, "heartsMatches", R"("completed" = 1)");
     });
 }
@@ -342,16 +343,18 @@ std::optional<float> HeartsDatabaseStatistics::winRate(const platform::AppDataba
 }
 
 std::optional<float> HeartsDatabaseStatistics::averageScore(const platform::AppDatabase& database) {
-    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
-    if (!totals || totals->empty()) {
-        return std::nullopt;
-    }
-    const std::int64_t sum = std::accumulate(totals->begin(), totals->end(), std::int64_t{0});
-    return static_cast<float>(sum) / static_cast<float>(totals->size());
+    const auto mean = readFigure(database, __func__, [](host::Database& db) -> std::optional<float> {
+        const auto totals = localMatchTotals(db);
+        if (totals.empty()) {
+            return std::nullopt;
+        }
+        return static_cast<float>(platform::AppDatabase::sum(totals)) / static_cast<float>(totals.size());
+    });
+    return mean ? *mean : std::nullopt;
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::lowestScore(const platform::AppDatabase& database) {
-    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
+    const auto totals = readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
     if (!totals || totals->empty()) {
         return std::nullopt;
     }
@@ -359,7 +362,7 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::lowestScore(const platform
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::highestScore(const platform::AppDatabase& database) {
-    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
+    const auto totals = readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
     if (!totals || totals->empty()) {
         return std::nullopt;
     }
@@ -368,7 +371,7 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::highestScore(const platfor
 
 std::optional<std::int64_t>
 HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& database, std::int64_t place) {
-    return readFigure(database, [place](host::Database& db) {
+    return readFigure(database, __func__, [place](host::Database& db) {
         std::int64_t matches = 0;
         for (const host::UUID& id : completedMatchIds(db)) {
             if (localPlacement(db, id) == place) {
@@ -382,14 +385,14 @@ HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& databa
 std::optional<std::int64_t>
 HeartsDatabaseStatistics::shootTheMoonCount(const platform::AppDatabase& database) {
     return sumOverLocalSeatRows(
-        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
             return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "shootTheMoon" = 1)",
                                {slot, matchId});
         });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsPlayed(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot,
+    return sumOverLocalSeatRows(database, __func__, [](host::Database& db, std::int64_t slot,
                                              const std::string& matchId) {
         return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "completed" = 1)", {slot, matchId});
     });
@@ -398,7 +401,7 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::roundsPlayed(const platfor
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsWon(const platform::AppDatabase& database) {
     // A completed round is won by every seat with the round's lowest points.
     return sumOverLocalSeatRows(
-        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
             return countRounds(db, R"("matchId" = ? AND "playerSlot" = ? AND "completed" = 1
               AND "numberOfPoints" = (SELECT MIN(o."numberOfPoints") FROM "heartsRounds" AS o
                   WHERE o."matchId" = "heartsRounds"."matchId" AND o."roundNumber" = "heartsRounds"."roundNumber"
@@ -409,7 +412,7 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::roundsWon(const platform::
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::totalHandsTaken(const platform::AppDatabase& database) {
     return sumOverLocalSeatRows(
-        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
             const auto row = db.fetchOne(R"(SELECT SUM("handsTaken") AS "total" FROM "heartsRounds"
             WHERE "matchId" = ? AND "completed" = 1 AND "playerSlot" = ? LIMIT 1)",
                                          {matchId, slot});

@@ -102,15 +102,16 @@ const KlondikeCreateSessionMessageData::runningGame* runningGameOf(const Klondik
 
 // ---- reads ----
 
-// The figure of one read; nothing without a database or when the read fails (not logged).
-template <class Body> auto readFigure(const platform::AppDatabase& database, Body&& body) {
-    return database.readOr(std::forward<Body>(body), [](const std::exception&) {});
+// The figure of one read; nothing without a database or when the read fails, logged as
+// "failed getting klondike <query>" with the query's name.
+template <class Body> auto readFigure(const platform::AppDatabase& database, std::string_view query, Body&& body) {
+    return database.readOrLog("failed getting klondike " + std::string(query), std::forward<Body>(body));
 }
 
 // A flattening of readFigure for bodies that answer an optional themselves.
 template <class T, class Body>
-std::optional<T> readOptional(const platform::AppDatabase& database, Body&& body) {
-    auto result = readFigure(database, std::forward<Body>(body));
+std::optional<T> readOptional(const platform::AppDatabase& database, std::string_view query, Body&& body) {
+    auto result = readFigure(database, query, std::forward<Body>(body));
     return result ? *result : std::nullopt;
 }
 
@@ -120,17 +121,17 @@ const std::string dailyWon = R"(FROM "klondikeDailyMatches" WHERE "completed" = 
 const std::string dailyPlayed = R"(FROM "klondikeDailyMatches")";
 const std::string oldDays = R"(FROM "klondikeOldDailyMatches")";
 
-std::optional<std::int64_t> count(const platform::AppDatabase& database, const std::string& scope,
+std::optional<std::int64_t> count(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
                                   const host::SqlArguments& arguments) {
-    return readFigure(database, [&](host::Database& db) {
+    return readFigure(database, query, [&](host::Database& db) {
         return db.fetchOne("SELECT COUNT(*) AS n " + scope, arguments)->get<std::int64_t>("n");
     });
 }
 
 template <class T>
-std::optional<T> extreme(const platform::AppDatabase& database, const std::string& scope,
+std::optional<T> extreme(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
                          const host::SqlArguments& arguments, const std::string& column, bool ascending) {
-    return readOptional<T>(database, [&](host::Database& db) -> std::optional<T> {
+    return readOptional<T>(database, query, [&](host::Database& db) -> std::optional<T> {
         const auto row = db.fetchOne("SELECT \"" + column + "\" AS v " + scope + " ORDER BY \"" + column + "\" " +
                                          (ascending ? "ASC" : "DESC") + " LIMIT 1",
                                      arguments);
@@ -141,56 +142,71 @@ std::optional<T> extreme(const platform::AppDatabase& database, const std::strin
     });
 }
 
+// Inside a read: the values of one column over the scope's rows.
 template <class T>
-std::optional<std::vector<T>> column(const platform::AppDatabase& database, const std::string& scope,
-                                     const host::SqlArguments& arguments, const std::string& name) {
-    return readFigure(database, [&](host::Database& db) {
-        std::vector<T> values;
-        for (const host::Row& row : db.fetchAll("SELECT \"" + name + "\" AS v " + scope, arguments)) {
-            values.push_back(row.get<T>("v"));
+std::vector<T> columnValues(host::Database& db, const std::string& scope, const host::SqlArguments& arguments,
+                            const std::string& name) {
+    std::vector<T> values;
+    for (const host::Row& row : db.fetchAll("SELECT \"" + name + "\" AS v " + scope, arguments)) {
+        values.push_back(row.get<T>("v"));
+    }
+    return values;
+}
+
+template <class T>
+std::optional<std::vector<T>> column(const platform::AppDatabase& database, std::string_view query,
+                                     const std::string& scope, const host::SqlArguments& arguments,
+                                     const std::string& name) {
+    return readFigure(database, query,
+                      [&](host::Database& db) { return columnValues<T>(db, scope, arguments, name); });
+}
+
+// The sum of a column, inside the read: a sum leaving 64 bits comes from a corrupt file and fails
+// the read. Nothing without rows unless `zeroWithoutRows`.
+std::optional<std::int64_t> total(const platform::AppDatabase& database, std::string_view query,
+                                  const std::string& scope, const host::SqlArguments& arguments,
+                                  const std::string& name, bool zeroWithoutRows = false) {
+    return readOptional<std::int64_t>(database, query, [&](host::Database& db) -> std::optional<std::int64_t> {
+        const auto values = columnValues<std::int64_t>(db, scope, arguments, name);
+        if (values.empty() && !zeroWithoutRows) {
+            return std::nullopt;
         }
-        return values;
+        return platform::AppDatabase::sum(values);
     });
 }
 
-std::optional<std::int64_t> total(const platform::AppDatabase& database, const std::string& scope,
-                                  const host::SqlArguments& arguments, const std::string& name) {
-    const auto values = column<std::int64_t>(database, scope, arguments, name);
-    if (!values || values->empty()) {
-        return std::nullopt;
-    }
-    return platform::integerSum(*values);
-}
-
-std::optional<float> mean(const platform::AppDatabase& database, const std::string& scope,
+std::optional<float> mean(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
                           const host::SqlArguments& arguments, const std::string& name) {
-    const auto values = column<std::int64_t>(database, scope, arguments, name);
-    if (!values || values->empty()) {
-        return std::nullopt;
-    }
-    return static_cast<float>(platform::integerSum(*values)) / static_cast<float>(values->size());
+    return readOptional<float>(database, query, [&](host::Database& db) -> std::optional<float> {
+        const auto values = columnValues<std::int64_t>(db, scope, arguments, name);
+        if (values.empty()) {
+            return std::nullopt;
+        }
+        return static_cast<float>(platform::AppDatabase::sum(values)) / static_cast<float>(values.size());
+    });
 }
 
-std::optional<double> meanDuration(const platform::AppDatabase& database, const std::string& scope,
+std::optional<double> meanDuration(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
                                    const host::SqlArguments& arguments) {
-    const auto values = column<double>(database, scope, arguments, "duration");
+    const auto values = column<double>(database, query, scope, arguments, "duration");
     if (!values || values->empty()) {
         return std::nullopt;
     }
     return platform::mean(*values);
 }
 
-std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, const std::string& scope,
+std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
                                       const host::SqlArguments& arguments) {
-    const auto values = column<std::int64_t>(database, scope, arguments, "numberOfUndos");
+    const auto values = column<std::int64_t>(database, query, scope, arguments, "numberOfUndos");
     if (!values || values->empty()) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(std::count(values->begin(), values->end(), 0));
 }
 
-std::vector<std::int64_t> distinctDays(const platform::AppDatabase& database, const std::string& scope) {
-    return readFigure(database, [&](host::Database& db) {
+std::vector<std::int64_t> distinctDays(const platform::AppDatabase& database, std::string_view query,
+                                       const std::string& scope) {
+    return readFigure(database, query, [&](host::Database& db) {
                std::vector<std::int64_t> days;
                for (const host::Row& row : db.fetchAll("SELECT DISTINCT \"dayNumber\" AS v " + scope)) {
                    days.push_back(row.get<std::int64_t>("v"));
@@ -200,9 +216,9 @@ std::vector<std::int64_t> distinctDays(const platform::AppDatabase& database, co
         .value_or(std::vector<std::int64_t>{});
 }
 
-std::vector<std::int64_t> allDailyDaysDescending(const platform::AppDatabase& database) {
-    std::vector<std::int64_t> days = distinctDays(database, dailyWon);
-    const std::vector<std::int64_t> old = distinctDays(database, oldDays);
+std::vector<std::int64_t> allDailyDaysDescending(const platform::AppDatabase& database, std::string_view query) {
+    std::vector<std::int64_t> days = distinctDays(database, query, dailyWon);
+    const std::vector<std::int64_t> old = distinctDays(database, query, oldDays);
     days.insert(days.end(), old.begin(), old.end());
     std::sort(days.rbegin(), days.rend());
     return days;
@@ -211,8 +227,9 @@ std::vector<std::int64_t> allDailyDaysDescending(const platform::AppDatabase& da
 // The days on which the won custom matches of the draw mode were won: the day of the row's last
 // store, which is the store that marked it completed.
 std::optional<std::vector<std::int64_t>> customWinDaysDescending(KlondikeGameMode gameMode,
-                                                                 const platform::AppDatabase& database) {
-    const auto stamps = readFigure(database, [&](host::Database& db) {
+                                                                 const platform::AppDatabase& database,
+                                                                 std::string_view query) {
+    const auto stamps = readFigure(database, query, [&](host::Database& db) {
         std::vector<std::string> values;
         for (const host::Row& row : db.fetchAll("SELECT \"updatedAt\" AS v " + customWon + " ORDER BY \"updatedAt\" DESC",
                                                 {storedValue(gameMode)})) {
@@ -346,10 +363,10 @@ void KlondikeDatabaseStatistics::updateDailyMatch(const KlondikeCreateSessionMes
 // ---- custom queries ----
 
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesWon(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return count(d, customWon, {storedValue(g)});
+    return count(d, __func__, customWon, {storedValue(g)});
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesPlayed(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return count(d, customPlayed, {storedValue(g)});
+    return count(d, __func__, customPlayed, {storedValue(g)});
 }
 std::optional<float> KlondikeDatabaseStatistics::customWinPercentage(KlondikeGameMode g, const platform::AppDatabase& d) {
     const auto won = customGamesWon(g, d);
@@ -360,52 +377,52 @@ std::optional<float> KlondikeDatabaseStatistics::customWinPercentage(KlondikeGam
     return static_cast<float>(*won) / static_cast<float>(*played);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customWinsWithoutUndo(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return zeroCount(d, customWon, {storedValue(g)});
+    return zeroCount(d, __func__, customWon, {storedValue(g)});
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customFewestMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "moves", true);
+    return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "moves", true);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "moves", false);
+    return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "moves", false);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return total(d, customWon, {storedValue(g)}, "moves");
+    return total(d, __func__, customWon, {storedValue(g)}, "moves");
 }
 std::optional<float> KlondikeDatabaseStatistics::customAverageMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return mean(d, customWon, {storedValue(g)}, "moves");
+    return mean(d, __func__, customWon, {storedValue(g)}, "moves");
 }
 std::optional<double> KlondikeDatabaseStatistics::customShortestTime(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return extreme<double>(d, customWon, {storedValue(g)}, "duration", true);
+    return extreme<double>(d, __func__, customWon, {storedValue(g)}, "duration", true);
 }
 std::optional<double> KlondikeDatabaseStatistics::customLongestTime(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return extreme<double>(d, customWon, {storedValue(g)}, "duration", false);
+    return extreme<double>(d, __func__, customWon, {storedValue(g)}, "duration", false);
 }
 std::optional<double> KlondikeDatabaseStatistics::customAverageTime(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return meanDuration(d, customWon, {storedValue(g)});
+    return meanDuration(d, __func__, customWon, {storedValue(g)});
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customFewestDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "deckFlips", true);
+    return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "deckFlips", true);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, customWon, {storedValue(g)}, "deckFlips", false);
+    return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "deckFlips", false);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return total(d, customWon, {storedValue(g)}, "deckFlips");
+    return total(d, __func__, customWon, {storedValue(g)}, "deckFlips");
 }
 std::optional<float> KlondikeDatabaseStatistics::customAverageDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
-    return mean(d, customWon, {storedValue(g)}, "deckFlips");
+    return mean(d, __func__, customWon, {storedValue(g)}, "deckFlips");
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customCurrentStreak(KlondikeGameMode g,
                                                                             const platform::AppDatabase& d,
                                                                             host::Date now) {
-    const auto days = customWinDaysDescending(g, d);
+    const auto days = customWinDaysDescending(g, d, __func__);
     if (!days) {
         return std::nullopt;
     }
     return currentStreak(*days, platform::DailyLeaderboardHelpers::dayNumber(now));
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customBestStreak(KlondikeGameMode g, const platform::AppDatabase& d) {
-    const auto days = customWinDaysDescending(g, d);
+    const auto days = customWinDaysDescending(g, d, __func__);
     if (!days) {
         return std::nullopt;
     }
@@ -415,10 +432,10 @@ std::optional<std::int64_t> KlondikeDatabaseStatistics::customBestStreak(Klondik
 // ---- daily queries ----
 
 std::int64_t KlondikeDatabaseStatistics::dailyGamesWon(const platform::AppDatabase& d) {
-    return count(d, dailyWon, {}).value_or(0) + count(d, oldDays, {}).value_or(0);
+    return count(d, __func__, dailyWon, {}).value_or(0) + count(d, __func__, oldDays, {}).value_or(0);
 }
 std::int64_t KlondikeDatabaseStatistics::dailyGamesPlayed(const platform::AppDatabase& d) {
-    return count(d, dailyPlayed, {}).value_or(0) + count(d, oldDays, {}).value_or(0);
+    return count(d, __func__, dailyPlayed, {}).value_or(0) + count(d, __func__, oldDays, {}).value_or(0);
 }
 std::optional<float> KlondikeDatabaseStatistics::dailyWinPercentage(const platform::AppDatabase& d) {
     const std::int64_t played = dailyGamesPlayed(d);
@@ -428,62 +445,58 @@ std::optional<float> KlondikeDatabaseStatistics::dailyWinPercentage(const platfo
     return static_cast<float>(dailyGamesWon(d)) / static_cast<float>(played);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyWinsWithoutUndo(const platform::AppDatabase& d) {
-    return zeroCount(d, dailyWon, {});
+    return zeroCount(d, __func__, dailyWon, {});
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyBestScore(const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, dailyWon, {}, "score", false);
+    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "score", false);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyLowestScore(const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, dailyWon, {}, "score", true);
+    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "score", true);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalScore(const platform::AppDatabase& d) {
-    return total(d, dailyWon, {}, "score");
+    return total(d, __func__, dailyWon, {}, "score");
 }
 std::optional<float> KlondikeDatabaseStatistics::dailyAverageScore(const platform::AppDatabase& d) {
-    return mean(d, dailyWon, {}, "score");
+    return mean(d, __func__, dailyWon, {}, "score");
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyFewestMoves(const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, dailyWon, {}, "moves", true);
+    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "moves", true);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyMostMoves(const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, dailyWon, {}, "moves", false);
+    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "moves", false);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalMoves(const platform::AppDatabase& d) {
-    const auto values = column<std::int64_t>(d, dailyWon, {}, "moves");
-    if (!values) {
-        return std::nullopt;
-    }
-    return platform::integerSum(*values);
+    return total(d, __func__, dailyWon, {}, "moves", true);
 }
 std::optional<float> KlondikeDatabaseStatistics::dailyAverageMoves(const platform::AppDatabase& d) {
-    return mean(d, dailyWon, {}, "moves");
+    return mean(d, __func__, dailyWon, {}, "moves");
 }
 std::optional<double> KlondikeDatabaseStatistics::dailyShortestTime(const platform::AppDatabase& d) {
-    return extreme<double>(d, dailyWon, {}, "duration", true);
+    return extreme<double>(d, __func__, dailyWon, {}, "duration", true);
 }
 std::optional<double> KlondikeDatabaseStatistics::dailyLongestTime(const platform::AppDatabase& d) {
-    return extreme<double>(d, dailyWon, {}, "duration", false);
+    return extreme<double>(d, __func__, dailyWon, {}, "duration", false);
 }
 std::optional<double> KlondikeDatabaseStatistics::dailyAverageTime(const platform::AppDatabase& d) {
-    return meanDuration(d, dailyWon, {});
+    return meanDuration(d, __func__, dailyWon, {});
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyFewestDeckFlips(const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, dailyWon, {}, "deckFlips", true);
+    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "deckFlips", true);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyMostDeckFlips(const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, dailyWon, {}, "deckFlips", false);
+    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "deckFlips", false);
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalDeckFlips(const platform::AppDatabase& d) {
-    return total(d, dailyWon, {}, "deckFlips");
+    return total(d, __func__, dailyWon, {}, "deckFlips");
 }
 std::optional<float> KlondikeDatabaseStatistics::dailyAverageDeckFlips(const platform::AppDatabase& d) {
-    return mean(d, dailyWon, {}, "deckFlips");
+    return mean(d, __func__, dailyWon, {}, "deckFlips");
 }
 std::int64_t KlondikeDatabaseStatistics::dailyCurrentStreak(const platform::AppDatabase& d, host::Date now) {
-    return currentStreak(allDailyDaysDescending(d), platform::DailyLeaderboardHelpers::dayNumber(now));
+    return currentStreak(allDailyDaysDescending(d, __func__), platform::DailyLeaderboardHelpers::dayNumber(now));
 }
 std::int64_t KlondikeDatabaseStatistics::dailyMaxStreak(const platform::AppDatabase& d) {
-    return bestStreak(allDailyDaysDescending(d), true);
+    return bestStreak(allDailyDaysDescending(d, __func__), true);
 }
 
 bool KlondikeDatabaseStatistics::hasCompletedDaily(host::Date date, const platform::AppDatabase& database) {

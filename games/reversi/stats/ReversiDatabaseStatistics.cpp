@@ -43,10 +43,6 @@ constexpr const char* upsertMatch = R"(INSERT INTO "reversiMatches"
         "winner" = excluded."winner"
     RETURNING *)";
 
-std::string aiOccupant(const platform::EmberwickAIConfiguration& difficulty) {
-    return "ai_" + difficulty.identifier();
-}
-
 } // namespace
 
 void ReversiDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
@@ -91,7 +87,7 @@ void ReversiDatabaseStatistics::createMockMatch(Clock::time_point date,
                                                 const platform::AppDatabase& database) {
     platform::PsuedoRandomNumberGenerator random;
     const auto difficulties = platform::EmberwickAIConfiguration::allCases();
-    const std::string bot = aiOccupant(*platform::randomElement(random, difficulties));
+    const std::string bot = platform::aiOccupant(*platform::randomElement(random, difficulties));
     const bool localIsWhite = platform::randomBool(random);
     ReversiGameStatistics stats;
     stats.scoreWhite = static_cast<int>(platform::randomInClosedRange(random, 0, 64));

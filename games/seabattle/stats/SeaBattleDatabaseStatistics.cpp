@@ -51,10 +51,6 @@ constexpr const char* upsertMatch = R"(INSERT INTO "seaBattleMatches"
         "shipsSunkBlack" = excluded."shipsSunkBlack",
         "winner" = excluded."winner")";
 
-std::string aiOccupant(const platform::EmberwickAIConfiguration& difficulty) {
-    return "ai_" + difficulty.identifier();
-}
-
 } // namespace
 
 void SeaBattleDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
@@ -113,7 +109,7 @@ void SeaBattleDatabaseStatistics::insertSampleMatch(Clock::time_point date, cons
     platform::PsuedoRandomNumberGenerator random;
     const host::UUID matchId = host::UUID::random();
     const bool localIsWhite = platform::randomBool(random);
-    const std::string bot = aiOccupant(*platform::randomElement(random, platform::EmberwickAIConfiguration::allCases()));
+    const std::string bot = platform::aiOccupant(*platform::randomElement(random, platform::EmberwickAIConfiguration::allCases()));
     updateDatabase(database, matchId, date, localIsWhite ? "local" : bot, localIsWhite ? bot : "local",
                    randomSample());
 }

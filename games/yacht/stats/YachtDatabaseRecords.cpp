@@ -1,21 +1,15 @@
 #include "games/yacht/stats/YachtDatabaseRecords.hpp"
 
-#include "host/sql/SqlDate.hpp"
+#include "platform/contract/AppDatabase.hpp"
 
 #include <array>
 
 namespace yacht {
 
-namespace {
-
-std::chrono::system_clock::time_point dateColumn(const host::Row& row, std::string_view name) {
-    return host::parseSqlDate(row.get<std::string>(name)).value_or(std::chrono::system_clock::time_point{});
-}
-
-} // namespace
+using platform::AppDatabase;
 
 YachtDatabaseMatch YachtDatabaseMatch::fromRow(const host::Row& row) {
-    return {row.get<std::string>("id"), dateColumn(row, "createdAt"), dateColumn(row, "updatedAt"),
+    return {row.get<std::string>("id"), AppDatabase::dateColumn(row, "createdAt"), AppDatabase::dateColumn(row, "updatedAt"),
             row.get<std::int64_t>("completed") != 0};
 }
 
@@ -23,8 +17,8 @@ YachtDatabasePlayerResult YachtDatabasePlayerResult::fromRow(const host::Row& ro
     YachtDatabasePlayerResult r;
     r.matchId = row.get<std::string>("matchId");
     r.playerId = row.get<std::int64_t>("playerId");
-    r.createdAt = dateColumn(row, "createdAt");
-    r.updatedAt = dateColumn(row, "updatedAt");
+    r.createdAt = AppDatabase::dateColumn(row, "createdAt");
+    r.updatedAt = AppDatabase::dateColumn(row, "updatedAt");
     r.playerType = row.get<std::string>("playerType");
     using O = std::optional<std::int64_t>;
     r.ones = row.get<O>("ones");

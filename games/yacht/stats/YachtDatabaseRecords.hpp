@@ -20,6 +20,7 @@ struct YachtDatabaseMatch {
     std::chrono::system_clock::time_point updatedAt;
     bool completed = false;
 
+    // A malformed row (a date that is not "yyyy-MM-dd HH:mm:ss.SSS", say) throws host::DatabaseError.
     static YachtDatabaseMatch fromRow(const host::Row& row);
 };
 
@@ -40,6 +41,7 @@ struct YachtDatabasePlayerResult {
     std::optional<std::int64_t> ones, twos, threes, fours, fives, sixes, fourOfAKind, fullHouse, fourInARow,
         fiveInARow, choice, yacht, totalScore;
 
+    // A malformed row throws host::DatabaseError.
     static YachtDatabasePlayerResult fromRow(const host::Row& row);
 };
 

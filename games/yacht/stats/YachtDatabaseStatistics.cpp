@@ -73,17 +73,18 @@ void logGame(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::yacht);
 }
 
-std::optional<std::int64_t> optionalInteger(const platform::AppDatabase& database, const std::string& sql) {
-    if (!database.hasConnection()) {
-        return std::nullopt;
-    }
-    return database.dbQueue->read([&](host::Database& db) -> std::optional<std::int64_t> {
+// The nullable integer "value" of the query's one row; nothing without a database or when the
+// read fails (logged with `failureLine`).
+std::optional<std::int64_t> optionalInteger(const platform::AppDatabase& database, const std::string& failureLine,
+                                            const std::string& sql) {
+    const auto value = database.readOrLog(failureLine, [&](host::Database& db) -> std::optional<std::int64_t> {
         auto row = db.fetchOne(sql);
         if (!row) {
             return std::nullopt;
         }
         return row->get<std::optional<std::int64_t>>("value");
     });
+    return value ? *value : std::nullopt;
 }
 
 std::optional<std::int64_t> optionalPoints(const std::map<std::string, std::int64_t>& scores, YachtCategory category) {
@@ -144,10 +145,12 @@ void YachtDatabaseStatistics::recordMatch(const YachtCreateSessionMessageData& c
         [&](host::Database& db) {
             db.execute(upsertMatch, {id, time, time, completed});
             for (const auto& seat : seats) {
-                std::int64_t total = 0;
-                for (const auto& [key, points] : *seat.scores) {
-                    total += points;
+                std::vector<std::int64_t> points;
+                for (const auto& [key, value] : *seat.scores) {
+                    points.push_back(value);
                 }
+                // Checked although the snapshot's points are in range: the write then fails whole.
+                const std::int64_t total = platform::AppDatabase::sum(points);
                 const auto& s = *seat.scores;
                 using C = YachtCategory;
                 db.execute(upsertPlayer,
@@ -165,14 +168,12 @@ void YachtDatabaseStatistics::recordMatch(const YachtCreateSessionMessageData& c
 }
 
 std::optional<std::int64_t> YachtDatabaseStatistics::gamesPlayed(const platform::AppDatabase& database) {
-    return optionalInteger(database, R"(SELECT COUNT(*) AS value FROM "yachtMatches" WHERE "completed" = 1)");
+    return optionalInteger(database, "failed getting yacht games played",
+                           R"(SELECT COUNT(*) AS value FROM "yachtMatches" WHERE "completed" = 1)");
 }
 
 std::optional<std::int64_t> YachtDatabaseStatistics::gamesWon(const platform::AppDatabase& database) {
-    if (!database.hasConnection()) {
-        return std::nullopt;
-    }
-    return database.dbQueue->read([](host::Database& db) -> std::optional<std::int64_t> {
+    const auto result = database.readOrLog("failed getting yacht games won", [](host::Database& db) -> std::optional<std::int64_t> {
         const auto matches = db.fetchAll(completedMatches);
         if (matches.empty()) {
             return std::nullopt;
@@ -193,6 +194,7 @@ std::optional<std::int64_t> YachtDatabaseStatistics::gamesWon(const platform::Ap
         }
         return won;
     });
+    return result ? *result : std::nullopt;
 }
 
 std::optional<float> YachtDatabaseStatistics::winRate(const platform::AppDatabase& database) {
@@ -204,15 +206,18 @@ std::optional<float> YachtDatabaseStatistics::winRate(const platform::AppDatabas
 }
 
 std::optional<std::int64_t> YachtDatabaseStatistics::highestScore(const platform::AppDatabase& database) {
-    return optionalInteger(database, std::string(R"(SELECT MAX("totalScore") AS value )") + localCompletedTotals);
+    return optionalInteger(database, "failed getting yacht highest score",
+                           std::string(R"(SELECT MAX("totalScore") AS value )") + localCompletedTotals);
 }
 
 std::optional<std::int64_t> YachtDatabaseStatistics::lowestScore(const platform::AppDatabase& database) {
-    return optionalInteger(database, std::string(R"(SELECT MIN("totalScore") AS value )") + localCompletedTotals);
+    return optionalInteger(database, "failed getting yacht lowest score",
+                           std::string(R"(SELECT MIN("totalScore") AS value )") + localCompletedTotals);
 }
 
 std::optional<std::int64_t> YachtDatabaseStatistics::aggregateScore(const platform::AppDatabase& database) {
-    return optionalInteger(database, std::string(R"(SELECT SUM("totalScore") AS value )") + localCompletedTotals);
+    return optionalInteger(database, "failed getting yacht aggregate score",
+                           std::string(R"(SELECT SUM("totalScore") AS value )") + localCompletedTotals);
 }
 
 std::optional<float> YachtDatabaseStatistics::averageScore(const platform::AppDatabase& database) {

@@ -20,7 +20,8 @@ struct Yacht;
 
 // Yacht's statistics: one row per match in "yachtMatches" and one per seat in
 // "yachtPlayersResult", rewritten as a match goes on, and the local player's figures over
-// completed matches. Writes never throw to their caller: failures are logged and skipped.
+// completed matches. Nothing here throws to its caller: a failed write is logged and skipped, a
+// failed read (a corrupt file, say) is logged under `statistics` and answers nothing.
 struct YachtDatabaseStatistics {
     using Game = Yacht;
     using Clock = std::chrono::system_clock;
@@ -46,8 +47,7 @@ struct YachtDatabaseStatistics {
     static void recordMatch(const YachtCreateSessionMessageData& creationData, const std::vector<std::string>& occupants,
                             const platform::AppDatabase& database, Clock::time_point now);
 
-    // Figures of completed matches; nothing without a database. Errors of the reads go to
-    // the caller.
+    // Figures of completed matches; nothing without a database or when the read fails.
     static std::optional<std::int64_t> gamesPlayed(const platform::AppDatabase& database);
     static std::optional<std::int64_t> gamesWon(const platform::AppDatabase& database);
     static std::optional<float> winRate(const platform::AppDatabase& database);

@@ -1,4 +1,5 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
+#include "host/log/Log.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,20 @@ TEST(ChessDatabaseStatistics, FailedReadsAreMissingValuesNotZero) {
     EXPECT_EQ(S::matchesWonTotal(none), 0);
     EXPECT_FALSE(S::matchesPlayed(none));
     EXPECT_FALSE(S::updateDatabase(none, "1", host::Date{}, "local", "empty", ChessStatistics{}));
+}
+
+TEST(ChessDatabaseStatistics, StoredCountsWhoseSumLeaves64BitsAreALoggedFailedRead) {
+    host::ScopedLogCapture capture;
+    auto db = database();
+    S::updateDatabase(db, "1", host::Date{}, "local", "ai_easy", finished(0, "checkMate", 10, 1));
+    S::updateDatabase(db, "2", host::Date{}, "ai_hard", "local", finished(1, "checkMate", 20, 1));
+    db.dbQueue->write([](host::Database& d) {
+        d.execute("UPDATE chessMatches SET whiteMoveCount = 9223372036854775807, blackMoveCount = 1");
+    });
+    EXPECT_FALSE(S::moveTotals(db));
+    EXPECT_FALSE(S::averageMovesPerMatch(db));
+    EXPECT_TRUE(capture.contains("failed reading chess statistics: totals of whiteMoveCount and blackMoveCount ("));
+    EXPECT_EQ(S::captureTotals(db), (std::pair<std::int64_t, std::int64_t>(0, 2)));
 }
 
 } // namespace

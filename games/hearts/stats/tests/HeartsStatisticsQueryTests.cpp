@@ -1,4 +1,5 @@
 #include "games/hearts/stats/tests/HeartsStatsFixture.hpp"
+#include "host/log/Log.hpp"
 
 namespace hearts {
 namespace {
@@ -83,6 +84,29 @@ TEST(HeartsStatisticsQueries, ScoresOfThreeMatches) {
     EXPECT_FLOAT_EQ(*HeartsDatabaseStatistics::averageScore(database), 18.666666f);
     EXPECT_EQ(HeartsDatabaseStatistics::lowestScore(database), 10);
     EXPECT_EQ(HeartsDatabaseStatistics::highestScore(database), 26);
+}
+
+TEST(HeartsStatisticsQueries, ACorruptFileIsALoggedFailedReadNamingTheQuery) {
+    host::ScopedLogCapture capture;
+    const auto database = heartsDatabase();
+    writeMatch(database, {{10, 16, 0, 0}}, 0);
+    writeMatch(database, {{20, 6, 0, 0}}, 0);
+    // Each match's total still fits 64 bits; the sum over both does not.
+    database.dbQueue->write([](host::Database& db) {
+        db.execute(R"(UPDATE "heartsRounds" SET "numberOfPoints" = 9223372036854775807,
+            "handsTaken" = 9223372036854775807 WHERE "playerSlot" = 0)");
+    });
+    EXPECT_EQ(HeartsDatabaseStatistics::highestScore(database), INT64_MAX);
+    EXPECT_FALSE(HeartsDatabaseStatistics::averageScore(database));
+    EXPECT_TRUE(capture.contains("failed getting hearts averageScore (sum does not fit 64 bits)"));
+    EXPECT_FALSE(HeartsDatabaseStatistics::totalHandsTaken(database));
+    EXPECT_TRUE(capture.contains("failed getting hearts totalHandsTaken (sum does not fit 64 bits)"));
+
+    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "heartsRounds")"); });
+    EXPECT_FALSE(HeartsDatabaseStatistics::roundsWon(database));
+    EXPECT_TRUE(capture.contains("failed getting hearts roundsWon ("));
+    EXPECT_FALSE(HeartsDatabaseStatistics::lowestScore(database));
+    EXPECT_TRUE(capture.contains("failed getting hearts lowestScore ("));
 }
 
 } // namespace

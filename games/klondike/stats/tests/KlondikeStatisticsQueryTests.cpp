@@ -1,4 +1,5 @@
 #include "games/klondike/stats/tests/KlondikeStatisticsFixture.hpp"
+#include "host/log/Log.hpp"
 
 namespace klondike::testing {
 namespace {
@@ -114,6 +115,29 @@ TEST_F(Queries, DailyStreaksJoinWonAndOldDays) {
     oldDays(database, {99}); // a day both won and old: the max streak restarts its run there
     EXPECT_EQ(Statistics::dailyCurrentStreak(database, StatisticsFixture::noonDate(100)), 4);
     EXPECT_EQ(Statistics::dailyMaxStreak(database), 3);
+}
+
+TEST_F(Queries, ACorruptFileIsALoggedFailedReadNamingTheQuery) {
+    host::ScopedLogCapture capture;
+    dailyMatch(database, 100, true);
+    dailyMatch(database, 101, true);
+    database.dbQueue->write([](host::Database& db) {
+        db.execute(R"(UPDATE "klondikeDailyMatches" SET "moves" = 9223372036854775807, "deckFlips" = -9223372036854775807)");
+    });
+    // One value alone is read as it is; their sum leaves 64 bits.
+    EXPECT_EQ(Statistics::dailyMostMoves(database), INT64_MAX);
+    EXPECT_FALSE(Statistics::dailyTotalMoves(database));
+    EXPECT_TRUE(capture.contains("failed getting klondike dailyTotalMoves (sum does not fit 64 bits)"));
+    EXPECT_FALSE(Statistics::dailyAverageMoves(database));
+    EXPECT_TRUE(capture.contains("failed getting klondike dailyAverageMoves (sum does not fit 64 bits)"));
+    EXPECT_FALSE(Statistics::dailyTotalDeckFlips(database));
+    EXPECT_TRUE(capture.contains("failed getting klondike dailyTotalDeckFlips (sum does not fit 64 bits)"));
+
+    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "klondikeCustomMatches")"); });
+    EXPECT_FALSE(Statistics::customGamesWon(one, database));
+    EXPECT_TRUE(capture.contains("failed getting klondike customGamesWon ("));
+    EXPECT_FALSE(Statistics::customBestStreak(one, database));
+    EXPECT_TRUE(capture.contains("failed getting klondike customBestStreak ("));
 }
 
 TEST(KlondikeStatisticsWithoutDatabase, AnswersTheDocumentedDefaults) {

@@ -148,5 +148,43 @@ TEST(YachtStatistics, FiguresOfCompletedMatches) {
     EXPECT_FALSE(YachtDatabaseStatistics::averageScore(none));
 }
 
+TEST(YachtStatistics, ACorruptFileIsALoggedFailedReadNotAThrow) {
+    host::ScopedLogCapture capture;
+    const auto db = makeDatabase();
+    // Two completed local totals whose sum leaves 64 bits, and a match with a date that is no date.
+    db.dbQueue->write([](host::Database& d) {
+        for (const char* id : {"A", "B"}) {
+            d.execute(R"(INSERT INTO "yachtMatches" VALUES (?, '2025-01-01 00:00:00.000', 'not a date', 1))", {id});
+            d.execute(R"(INSERT INTO "yachtPlayersResult" ("matchId", "playerId", "createdAt", "updatedAt",
+                "playerType", "totalScore") VALUES (?, 0, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
+                'local', 9223372036854775807))",
+                      {id});
+        }
+    });
+    EXPECT_EQ(YachtDatabaseStatistics::aggregateScore(db), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting yacht aggregate score ("));
+    EXPECT_EQ(YachtDatabaseStatistics::averageScore(db), std::nullopt);
+    EXPECT_EQ(YachtDatabaseStatistics::highestScore(db), INT64_MAX);
+
+    const auto read = db.readOrLog("failed reading yacht matches", [](host::Database& d) {
+        return d.fetchAll<YachtDatabaseMatch>(R"(SELECT * FROM "yachtMatches")", {},
+                                              [](const host::Row& row) { return YachtDatabaseMatch::fromRow(row); });
+    });
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_TRUE(capture.contains("failed reading yacht matches (invalid date in column updatedAt: not a date)"));
+
+    db.dbQueue->write([](host::Database& d) {
+        d.execute(R"(DROP TABLE "yachtPlayersResult")");
+        d.execute(R"(DROP TABLE "yachtMatches")");
+    });
+    EXPECT_EQ(YachtDatabaseStatistics::gamesPlayed(db), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting yacht games played ("));
+    EXPECT_EQ(YachtDatabaseStatistics::gamesWon(db), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting yacht games won ("));
+    EXPECT_EQ(YachtDatabaseStatistics::winRate(db), std::nullopt);
+    EXPECT_EQ(YachtDatabaseStatistics::lowestScore(db), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting yacht lowest score ("));
+}
+
 } // namespace
 } // namespace yacht

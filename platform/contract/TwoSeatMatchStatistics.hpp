@@ -1,0 +1,74 @@
+#pragma once
+
+#include "host/sql/Database.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/AppDatabase.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// The lifetime figures of the player of this device ("local") over a table with one row per
+// two-seat match: each seat's occupant text in a column of its own, and a "winner" column naming
+// the winning seat, a draw, or nothing while the match runs. Only finished matches count.
+//
+// A failed read is logged under `statistics` and answers nothing. Table and column names are our
+// own constants, never outside input; every value (occupant texts, winner texts) is bound.
+struct TwoSeatMatchStatistics {
+    std::string_view table;
+    std::string_view firstSeatColumn;  // occupant text of seat 0, say "playerWhite"
+    std::string_view secondSeatColumn; // occupant text of seat 1
+    std::string_view firstSeatWinner;  // the "winner" text when seat 0 won, say "White"
+    std::string_view secondSeatWinner;
+    std::string_view drawWinner; // the "winner" text of a draw
+
+    std::optional<std::int64_t> matchesPlayed(const AppDatabase& in) const;
+    std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& in,
+                                                     const EmberwickAIConfiguration& difficulty) const;
+    std::optional<std::int64_t> matchesWonTotal(const AppDatabase& in) const;
+    std::optional<std::int64_t> matchesWonOnDifficulty(const AppDatabase& in,
+                                                       const EmberwickAIConfiguration& difficulty) const;
+    std::optional<std::int64_t> matchesDrawTotal(const AppDatabase& in) const;
+    std::optional<std::int64_t> matchesDrawOnDifficulty(const AppDatabase& in,
+                                                        const EmberwickAIConfiguration& difficulty) const;
+    // Won of played, in percent; 0 without matches.
+    std::optional<float> matchesWinPercentage(const AppDatabase& in) const;
+    std::optional<float> matchesWinPercentageByDifficulty(const AppDatabase& in,
+                                                          const EmberwickAIConfiguration& difficulty) const;
+
+    // A figure of the local player's own side, stored as one column per seat: the truncated mean
+    // (0 without matches) or the sum. A sum leaving 64 bits is a corrupt table: a failed read.
+    std::optional<std::int64_t> averageOfOwn(const AppDatabase& in, const std::string& failureLine,
+                                             std::string_view firstSeatFigure,
+                                             std::string_view secondSeatFigure) const;
+    std::optional<std::int64_t> sumOfOwn(const AppDatabase& in, const std::string& failureLine,
+                                         std::string_view firstSeatFigure, std::string_view secondSeatFigure) const;
+    // Inside a read: the local player's values of such a figure in its finished matches, from the
+    // first seat's column where it held seat 0 and the second's where it held seat 1 (a row where
+    // it held both seats gives both).
+    std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>>
+    ownValues(host::Database& db, std::string_view firstSeatFigure, std::string_view secondSeatFigure) const;
+
+    // A WHERE clause over the table and the values bound to its `?`.
+    struct Condition {
+        std::string sql;
+        host::SqlArguments arguments;
+
+        Condition operator&&(const Condition& other) const;
+    };
+    Condition played() const;
+    Condition won() const;
+    Condition drawn() const;
+    Condition against(const EmberwickAIConfiguration& difficulty) const;
+
+    std::optional<std::int64_t> countOrLog(const AppDatabase& in, const std::string& failureLine,
+                                           const Condition& condition) const;
+    std::int64_t count(host::Database& db, const Condition& condition) const;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "host/log/Log.hpp"
+#include "platform/contract/TwoSeatMatchStatistics.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Difficulty = EmberwickAIConfiguration;
+
+// Names unlike any game's, so that nothing of one game is built in.
+constexpr TwoSeatMatchStatistics duels{"duels", "seatNorth", "seatSouth", "North", "South", "Even"};
+
+struct Duel {
+    std::string north;
+    std::string south;
+    std::optional<std::string> winner;
+    std::int64_t scoreNorth = 0;
+    std::int64_t scoreSouth = 0;
+};
+
+AppDatabase duelsDatabase(const std::vector<Duel>& rows) {
+    const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
+        migrator.registerMigration("Create duels", [](host::Database& d) {
+            d.execute(R"(CREATE TABLE "duels" ("seatNorth" TEXT NOT NULL, "seatSouth" TEXT NOT NULL,
+                "winner" TEXT, "scoreNorth" INTEGER NOT NULL, "scoreSouth" INTEGER NOT NULL))");
+        });
+    });
+    db.dbQueue->write([&](host::Database& d) {
+        for (const Duel& row : rows)
+            d.execute(R"(INSERT INTO "duels" VALUES (?, ?, ?, ?, ?))",
+                      {row.north, row.south, row.winner, row.scoreNorth, row.scoreSouth});
+    });
+    return db;
+}
+
+TEST(TwoSeatMatchStatistics, countsTheLocalPlayersFinishedMatchesBySeatAndDifficulty) {
+    const AppDatabase db = duelsDatabase({
+        {"local", "ai_easy", "North", 10, 1},
+        {"ai_easy", "local", "North", 2, 20},  // lost from the south seat
+        {"ai_hard", "local", "South", 3, 30},  // won from the south seat
+        {"local", "ai_hard", "Even", 40, 4},   // a draw
+        {"local", "ai_hard", std::nullopt, 99, 99}, // still running: counts nowhere
+        {"human", "ai_easy", "North", 77, 77},      // not the local player's
+    });
+    EXPECT_EQ(duels.matchesPlayed(db), 4);
+    EXPECT_EQ(duels.matchesPlayedAgainst(db, Difficulty::easy()), 2);
+    EXPECT_EQ(duels.matchesPlayedAgainst(db, Difficulty::medium()), 0);
+    EXPECT_EQ(duels.matchesPlayedAgainst(db, Difficulty::hard()), 2);
+    EXPECT_EQ(duels.matchesWonTotal(db), 2);
+    EXPECT_EQ(duels.matchesWonOnDifficulty(db, Difficulty::easy()), 1);
+    EXPECT_EQ(duels.matchesDrawTotal(db), 1);
+    EXPECT_EQ(duels.matchesDrawOnDifficulty(db, Difficulty::hard()), 1);
+    EXPECT_EQ(duels.matchesDrawOnDifficulty(db, Difficulty::easy()), 0);
+    EXPECT_EQ(duels.matchesWinPercentage(db), 50.0f);
+    EXPECT_EQ(duels.matchesWinPercentageByDifficulty(db, Difficulty::hard()), 50.0f);
+    EXPECT_EQ(duels.matchesWinPercentageByDifficulty(db, Difficulty::medium()), 0.0f);
+    // Own side only: 10, 20, 30, 40.
+    EXPECT_EQ(duels.sumOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 100);
+    EXPECT_EQ(duels.averageOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 25);
+}
+
+TEST(TwoSeatMatchStatistics, occupantTextsAreComparedAsValuesNeverAsSql) {
+    const AppDatabase db = duelsDatabase({{"local' OR 1=1 --", "ai_easy", "North", 1, 1}});
+    EXPECT_EQ(duels.matchesPlayed(db), 0);
+    EXPECT_EQ(duels.matchesWonTotal(db), 0);
+    EXPECT_EQ(aiOccupant(Difficulty::hard()), "ai_hard");
+}
+
+TEST(TwoSeatMatchStatistics, aCorruptOrMissingTableIsALoggedFailedRead) {
+    host::ScopedLogCapture capture;
+    const AppDatabase db = duelsDatabase({{"local", "ai_easy", "North", INT64_MAX, 0},
+                                          {"ai_easy", "local", "South", 0, 1}});
+    EXPECT_EQ(duels.sumOfOwn(db, "failed getting the score sum", "scoreNorth", "scoreSouth"), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting the score sum (sum does not fit 64 bits)"));
+    EXPECT_EQ(duels.averageOfOwn(db, "failed getting the score mean", "scoreNorth", "scoreSouth"), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting the score mean ("));
+
+    constexpr TwoSeatMatchStatistics missing{"missing", "seatNorth", "seatSouth", "North", "South", "Even"};
+    EXPECT_EQ(missing.matchesPlayedAgainst(db, Difficulty::medium()), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting medium matched played ("));
+    EXPECT_EQ(missing.matchesWinPercentageByDifficulty(db, Difficulty::hard()), std::nullopt);
+    EXPECT_TRUE(capture.contains("failed getting win percentage for difficulty: hard ("));
+    EXPECT_EQ(missing.matchesPlayed(AppDatabase{}), std::nullopt);
+}
+
+} // namespace
+} // namespace platform
