@@ -118,7 +118,8 @@ function(playden_test)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # A test that hangs fails after five minutes instead of eating the CI run.
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 function(playden_benchmark)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/json/CaseCoding.hpp"
+#include "platform/contract/AiConfiguration.hpp"
 
 #include <string>
 #include <variant>
@@ -35,7 +36,7 @@ template <typename Game> struct PlayerSlotOccupantType {
     // "ai_<identifier>", "local", "human" or "empty".
     std::string analyticsName() const {
         if (auto a = std::get_if<Ai>(&value))
-            return "ai_" + a->difficulty.identifier();
+            return aiOccupant(a->difficulty);
         if (std::holds_alternative<LocalPlayer>(value))
             return "local";
         if (std::holds_alternative<RemotePlayer>(value))

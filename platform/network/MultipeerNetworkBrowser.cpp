@@ -72,8 +72,8 @@ MultipeerNetworkBrowser::MultipeerNetworkBrowser(std::shared_ptr<host::PeerToPee
 
 host::Task<MultipeerConnection> MultipeerNetworkBrowser::browse()
 {
-    // Pairing needs no secrecy from the platform's own session; ask for encryption anyway.
-    auto session = service_->makeSession(localPeerId_, host::PeerEncryption::required);
+    // Our radios carry sessions unencrypted; asking for more would only pretend.
+    auto session = service_->makeSession(localPeerId_, host::PeerEncryption::none);
     auto delegate = std::make_shared<MultipeerBrowserDelegate>(session, nearbyServiceBrowser_, participants_);
     auto browser = nearbyServiceBrowser_;
 

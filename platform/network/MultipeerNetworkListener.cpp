@@ -82,7 +82,7 @@ host::Task<MultipeerConnection> MultiPeerSessionConnector::connect()
         answer(false, nullptr);
         throw FailedConnectError();
     }
-    auto session = service_->makeSession(myPeerId_, host::PeerEncryption::required);
+    auto session = service_->makeSession(myPeerId_, host::PeerEncryption::none);
     logNetwork("SessionConnector: " + emojiOf(myPeerId_) + " accepts invitation from " + emojiOf(invitingPeer_) +
                " on serviceName: " + serviceName_.serviceType());
     logNetwork("accepting invite");

@@ -5,6 +5,7 @@
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <numeric>
 
@@ -64,6 +65,18 @@ std::optional<std::optional<double>> aggregate(const AppDatabase& database, cons
     return std::optional<double>{rows->front().get<double>("value")};
 }
 
+// A figure SQLite handed back as a real number, as a 64-bit integer. Values that do not fit
+// (or are not finite) only come from a corrupt table and make the read fail.
+std::optional<std::int64_t> storedInteger(double value) {
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(value) || value < -limit || value >= limit) {
+        platform::logMessage("failed reading chess statistics: a stored figure does not fit 64 bits",
+                             platform::LogCategory::statistics);
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(value);
+}
+
 // White side plus black side. No queue: 0. A failed read: no value.
 std::optional<std::int64_t> sumOfSides(const AppDatabase& database, const std::string& whiteFunction,
                                        const std::string& blackFunction, bool completedOnly,
@@ -79,7 +92,13 @@ std::optional<std::int64_t> sumOfSides(const AppDatabase& database, const std::s
     if (!blackValue) {
         return std::nullopt;
     }
-    return static_cast<std::int64_t>(whiteValue->value_or(0)) + static_cast<std::int64_t>(blackValue->value_or(0));
+    auto white = storedInteger(whiteValue->value_or(0));
+    auto black = storedInteger(blackValue->value_or(0));
+    std::int64_t sum = 0;
+    if (!white || !black || __builtin_add_overflow(*white, *black, &sum)) {
+        return std::nullopt;
+    }
+    return sum;
 }
 
 std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const char* function, const char* whiteColumn,
@@ -101,8 +120,8 @@ std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const ch
     if (values.empty()) {
         return std::nullopt;
     }
-    return static_cast<std::int64_t>(smallest ? *std::min_element(values.begin(), values.end())
-                                              : *std::max_element(values.begin(), values.end()));
+    return storedInteger(smallest ? *std::min_element(values.begin(), values.end())
+                                  : *std::max_element(values.begin(), values.end()));
 }
 
 // The sum and the number of the local player's own values of a figure over its completed

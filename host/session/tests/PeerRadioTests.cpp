@@ -21,7 +21,7 @@ struct Radio : ::testing::Test {
     std::shared_ptr<PeerToPeerService> a = radio->makeDevice(), b = radio->makeDevice();
     PeerId pa = PeerId::make("a"), pb = PeerId::make("b");
     std::shared_ptr<Recorder> ra = std::make_shared<Recorder>(), rb = std::make_shared<Recorder>();
-    std::shared_ptr<PeerSession> sa = a->makeSession(pa, PeerEncryption::required);
+    std::shared_ptr<PeerSession> sa = a->makeSession(pa, PeerEncryption::none);
     std::shared_ptr<PeerAdvertiser> advertiser = b->makeAdvertiser(pb, {}, "svc");
     std::shared_ptr<PeerBrowser> browser = a->makeBrowser(pa, "svc");
 
@@ -39,7 +39,7 @@ TEST_F(Radio, AnAcceptedInvitationConnectsBothSessionsAndCarriesDataInOrder)
 {
     invite();
     ASSERT_EQ(rb->invitations.size(), 1u);
-    auto sb = b->makeSession(pb, PeerEncryption::required);
+    auto sb = b->makeSession(pb, PeerEncryption::none);
     sb->setDelegate(rb);
     rb->invitations[0](true, sb);
     loop.runUntilIdle();
@@ -74,7 +74,7 @@ TEST_F(Radio, DeclinedAndUnansweredInvitationsEndNotConnected)
     loop.advance(0.2);
     EXPECT_EQ(ra->states.size(), 2u);
     // A late answer changes nothing.
-    rb->invitations[1](true, b->makeSession(pb, PeerEncryption::required));
+    rb->invitations[1](true, b->makeSession(pb, PeerEncryption::none));
     loop.runUntilIdle();
     EXPECT_TRUE(sa->connectedPeers().empty());
 }

@@ -112,5 +112,15 @@ TEST(ChessDatabaseStatistics, StoredCountsWhoseSumLeaves64BitsAreALoggedFailedRe
     EXPECT_EQ(S::captureTotals(db), (std::pair<std::int64_t, std::int64_t>(0, 2)));
 }
 
+TEST(ChessDatabaseStatistics, StoredFiguresBeyond64BitsAreALoggedFailedReadNotAnOverflow) {
+    host::ScopedLogCapture capture;
+    auto db = database();
+    S::updateDatabase(db, "1", host::Date{}, "local", "ai_easy", finished(0, "checkMate", 10, 1));
+    // A corrupt file may hold real numbers where counts belong; SUM then answers a real.
+    db.dbQueue->write([](host::Database& d) { d.execute("UPDATE chessMatches SET whiteChecksGiven = 1e30"); });
+    EXPECT_FALSE(S::checksGivenTotal(db));
+    EXPECT_TRUE(capture.contains("a stored figure does not fit 64 bits"));
+}
+
 } // namespace
 } // namespace chess
