@@ -82,9 +82,9 @@ std::int64_t importDays(host::Database& db, const std::vector<std::int64_t>& day
         }
         const std::string id = host::UUID::random().uuidString();
         try {
-            const std::int64_t before = db.fetchOne(R"(SELECT COUNT(*) AS n FROM "klondikeOldDailyMatches")")->get<std::int64_t>("n");
+            const std::int64_t before = platform::AppDatabase::countRows(db, "klondikeOldDailyMatches", "1");
             db.execute(insertOldDay, {id, day, day});
-            const std::int64_t after = db.fetchOne(R"(SELECT COUNT(*) AS n FROM "klondikeOldDailyMatches")")->get<std::int64_t>("n");
+            const std::int64_t after = platform::AppDatabase::countRows(db, "klondikeOldDailyMatches", "1");
             added += after - before;
         } catch (const std::exception& error) {
             platform::logMessage("failed to migrate old data of " + std::to_string(day) + " with id: " + id +
@@ -115,25 +115,35 @@ std::optional<T> readOptional(const platform::AppDatabase& database, std::string
     return result ? *result : std::nullopt;
 }
 
-const std::string customWon = R"(FROM "klondikeCustomMatches" WHERE "completed" = 1 AND "gameMode" = ?)";
-const std::string customPlayed = R"(FROM "klondikeCustomMatches" WHERE "gameMode" = ?)";
-const std::string dailyWon = R"(FROM "klondikeDailyMatches" WHERE "completed" = 1)";
-const std::string dailyPlayed = R"(FROM "klondikeDailyMatches")";
-const std::string oldDays = R"(FROM "klondikeOldDailyMatches")";
+// The rows a figure is read from: one of our tables and a WHERE clause over it.
+struct Scope {
+    std::string_view table;
+    std::string_view condition;
+};
 
-std::optional<std::int64_t> count(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
+constexpr Scope customWon{"klondikeCustomMatches", R"("completed" = 1 AND "gameMode" = ?)"};
+constexpr Scope customPlayed{"klondikeCustomMatches", R"("gameMode" = ?)"};
+constexpr Scope dailyWon{"klondikeDailyMatches", R"("completed" = 1)"};
+constexpr Scope dailyPlayed{"klondikeDailyMatches", "1"}; // every row
+constexpr Scope oldDays{"klondikeOldDailyMatches", "1"};
+
+// " FROM <table> WHERE <condition>" for the reads the shared helpers do not cover.
+std::string fromClause(const Scope& scope) {
+    return " FROM \"" + std::string(scope.table) + "\" WHERE " + std::string(scope.condition);
+}
+
+std::optional<std::int64_t> count(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
                                   const host::SqlArguments& arguments) {
-    return readFigure(database, query, [&](host::Database& db) {
-        return db.fetchOne("SELECT COUNT(*) AS n " + scope, arguments)->get<std::int64_t>("n");
-    });
+    return database.countOrLog("failed getting klondike " + std::string(query), scope.table, scope.condition,
+                               arguments);
 }
 
 template <class T>
-std::optional<T> extreme(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
+std::optional<T> extreme(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
                          const host::SqlArguments& arguments, const std::string& column, bool ascending) {
     return readOptional<T>(database, query, [&](host::Database& db) -> std::optional<T> {
-        const auto row = db.fetchOne("SELECT \"" + column + "\" AS v " + scope + " ORDER BY \"" + column + "\" " +
-                                         (ascending ? "ASC" : "DESC") + " LIMIT 1",
+        const auto row = db.fetchOne("SELECT \"" + column + "\" AS v" + fromClause(scope) + " ORDER BY \"" +
+                                         column + "\" " + (ascending ? "ASC" : "DESC") + " LIMIT 1",
                                      arguments);
         if (!row) {
             return std::nullopt;
@@ -142,32 +152,19 @@ std::optional<T> extreme(const platform::AppDatabase& database, std::string_view
     });
 }
 
-// Inside a read: the values of one column over the scope's rows.
-template <class T>
-std::vector<T> columnValues(host::Database& db, const std::string& scope, const host::SqlArguments& arguments,
-                            const std::string& name) {
-    std::vector<T> values;
-    for (const host::Row& row : db.fetchAll("SELECT \"" + name + "\" AS v " + scope, arguments)) {
-        values.push_back(row.get<T>("v"));
-    }
-    return values;
-}
-
-template <class T>
-std::optional<std::vector<T>> column(const platform::AppDatabase& database, std::string_view query,
-                                     const std::string& scope, const host::SqlArguments& arguments,
-                                     const std::string& name) {
-    return readFigure(database, query,
-                      [&](host::Database& db) { return columnValues<T>(db, scope, arguments, name); });
+// Inside a read: the integer values of one column over the scope's rows.
+std::vector<std::int64_t> integerValues(host::Database& db, const Scope& scope, const host::SqlArguments& arguments,
+                                        const std::string& name) {
+    return platform::AppDatabase::integerColumn(db, scope.table, name, scope.condition, arguments);
 }
 
 // The sum of a column, inside the read: a sum leaving 64 bits comes from a corrupt file and fails
 // the read. Nothing without rows unless `zeroWithoutRows`.
-std::optional<std::int64_t> total(const platform::AppDatabase& database, std::string_view query,
-                                  const std::string& scope, const host::SqlArguments& arguments,
-                                  const std::string& name, bool zeroWithoutRows = false) {
+std::optional<std::int64_t> total(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
+                                  const host::SqlArguments& arguments, const std::string& name,
+                                  bool zeroWithoutRows = false) {
     return readOptional<std::int64_t>(database, query, [&](host::Database& db) -> std::optional<std::int64_t> {
-        const auto values = columnValues<std::int64_t>(db, scope, arguments, name);
+        const auto values = integerValues(db, scope, arguments, name);
         if (values.empty() && !zeroWithoutRows) {
             return std::nullopt;
         }
@@ -175,10 +172,10 @@ std::optional<std::int64_t> total(const platform::AppDatabase& database, std::st
     });
 }
 
-std::optional<float> mean(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
+std::optional<float> mean(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
                           const host::SqlArguments& arguments, const std::string& name) {
     return readOptional<float>(database, query, [&](host::Database& db) -> std::optional<float> {
-        const auto values = columnValues<std::int64_t>(db, scope, arguments, name);
+        const auto values = integerValues(db, scope, arguments, name);
         if (values.empty()) {
             return std::nullopt;
         }
@@ -186,18 +183,26 @@ std::optional<float> mean(const platform::AppDatabase& database, std::string_vie
     });
 }
 
-std::optional<double> meanDuration(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
+// Durations are fractional seconds, which the shared integer helpers do not read.
+std::optional<double> meanDuration(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
                                    const host::SqlArguments& arguments) {
-    const auto values = column<double>(database, query, scope, arguments, "duration");
+    const auto values = readFigure(database, query, [&](host::Database& db) {
+        std::vector<double> durations;
+        for (const host::Row& row : db.fetchAll("SELECT \"duration\" AS v" + fromClause(scope), arguments)) {
+            durations.push_back(row.get<double>("v"));
+        }
+        return durations;
+    });
     if (!values || values->empty()) {
         return std::nullopt;
     }
     return platform::mean(*values);
 }
 
-std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, std::string_view query, const std::string& scope,
+std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
                                       const host::SqlArguments& arguments) {
-    const auto values = column<std::int64_t>(database, query, scope, arguments, "numberOfUndos");
+    const auto values = readFigure(
+        database, query, [&](host::Database& db) { return integerValues(db, scope, arguments, "numberOfUndos"); });
     if (!values || values->empty()) {
         return std::nullopt;
     }
@@ -205,10 +210,10 @@ std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, std
 }
 
 std::vector<std::int64_t> distinctDays(const platform::AppDatabase& database, std::string_view query,
-                                       const std::string& scope) {
+                                       const Scope& scope) {
     return readFigure(database, query, [&](host::Database& db) {
                std::vector<std::int64_t> days;
-               for (const host::Row& row : db.fetchAll("SELECT DISTINCT \"dayNumber\" AS v " + scope)) {
+               for (const host::Row& row : db.fetchAll("SELECT DISTINCT \"dayNumber\" AS v" + fromClause(scope))) {
                    days.push_back(row.get<std::int64_t>("v"));
                }
                return days;
@@ -231,7 +236,7 @@ std::optional<std::vector<std::int64_t>> customWinDaysDescending(KlondikeGameMod
                                                                  std::string_view query) {
     const auto stamps = readFigure(database, query, [&](host::Database& db) {
         std::vector<std::string> values;
-        for (const host::Row& row : db.fetchAll("SELECT \"updatedAt\" AS v " + customWon + " ORDER BY \"updatedAt\" DESC",
+        for (const host::Row& row : db.fetchAll("SELECT \"updatedAt\" AS v" + fromClause(customWon) + " ORDER BY \"updatedAt\" DESC",
                                                 {storedValue(gameMode)})) {
             values.push_back(row.get<std::string>("v"));
         }

@@ -19,11 +19,6 @@ std::string code(Language language) {
     return std::string(languageCode(language));
 }
 
-std::int64_t count(host::Database& db, std::string_view sql, const host::SqlArguments& arguments) {
-    const auto row = db.fetchOne(sql, arguments);
-    return row ? row->get<std::int64_t>("count") : 0;
-}
-
 // True when every day from `first` to `last` lies in the grace period (or there is none).
 bool onlyGraceDaysBetween(std::int64_t first, std::int64_t last) {
     return first > last || (first >= graceStart && last <= graceEnd);
@@ -56,16 +51,9 @@ Streaks walk(const std::vector<std::int64_t>& days, std::int64_t today) {
     return streaks;
 }
 
-template <class Body>
-auto readOrNothing(const platform::AppDatabase& in, Body&& body)
-    -> std::optional<decltype(body(std::declval<host::Database&>()))> {
-    if (!in.hasConnection())
-        return std::nullopt;
-    try {
-        return in.dbQueue->read(body);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+// A read whose failure leaves a gap on the screen without a log line.
+template <class Body> auto readOrNothing(const platform::AppDatabase& in, Body&& body) {
+    return in.readOr(std::forward<Body>(body), [](const std::exception&) {});
 }
 
 std::int64_t scoringWordCount(Language language, std::int64_t dayNumber) {
@@ -107,26 +95,23 @@ std::int64_t WordGameDatabaseStatistics::computeLongestStreak(const std::vector<
 }
 
 std::int64_t WordGameDatabaseStatistics::foundWordCount(host::Database& db) {
-    return count(db, R"(SELECT COUNT(*) AS count FROM "wordgameWords" WHERE "found")", {});
+    return platform::AppDatabase::countRows(db, "wordgameWords", R"("found")");
 }
 
 std::int64_t WordGameDatabaseStatistics::dayMatchCount(host::Database& db, std::int64_t dayNumber,
                                                        Language language) {
-    return count(
-        db, R"(SELECT COUNT(*) AS count FROM "wordgameMatches" WHERE "dayNumber" = ? AND "language" = ?)",
-        {dayNumber, code(language)});
+    return platform::AppDatabase::countRows(db, "wordgameMatches", R"("dayNumber" = ? AND "language" = ?)",
+                                            {dayNumber, code(language)});
 }
 
 std::int64_t WordGameDatabaseStatistics::languageMatchCount(host::Database& db, Language language) {
-    return count(db, R"(SELECT COUNT(*) AS count FROM "wordgameMatches" WHERE "language" = ?)",
-                 {code(language)});
+    return platform::AppDatabase::countRows(db, "wordgameMatches", R"("language" = ?)", {code(language)});
 }
 
 std::int64_t WordGameDatabaseStatistics::levelMatchCount(host::Database& db, wordgamecore::LevelType level,
                                                          Language language) {
-    return count(db,
-                 R"(SELECT COUNT(*) AS count FROM "wordgameMatches" WHERE "level" = ? AND "language" = ?)",
-                 {wordgamecore::ordinal(level), code(language)});
+    return platform::AppDatabase::countRows(db, "wordgameMatches", R"("level" = ? AND "language" = ?)",
+                                            {wordgamecore::ordinal(level), code(language)});
 }
 
 std::vector<std::int64_t> WordGameDatabaseStatistics::playedDayNumbers(host::Database& db,
@@ -182,14 +167,11 @@ std::optional<MatchWonStatistics> WordGameDatabaseStatistics::matchWonStatistics
 
 std::optional<std::int64_t> WordGameDatabaseStatistics::matchesPlayed(const platform::AppDatabase& in,
                                                                       Language language) {
-    if (!in.hasConnection())
-        return std::nullopt;
-    try {
-        return in.dbQueue->read([&](host::Database& db) { return languageMatchCount(db, language); });
-    } catch (const std::exception&) {
-        platform::logMessage("failed getting matched played", platform::LogCategory::statistics);
-        return std::nullopt;
-    }
+    // The line names no error, unlike `readOrLog`'s.
+    return in.readOr([&](host::Database& db) { return languageMatchCount(db, language); },
+                     [](const std::exception&) {
+                         platform::logMessage("failed getting matched played", platform::LogCategory::statistics);
+                     });
 }
 
 std::optional<bool> WordGameDatabaseStatistics::hasPlayedDay(const platform::AppDatabase& in,

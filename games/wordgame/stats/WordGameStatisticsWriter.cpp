@@ -78,10 +78,8 @@ void WordGameDatabaseStatistics::writeMatch(const CreateMessage& data, const Con
                                             const platform::AppDatabase& database) {
     const std::string id = matchIdentifier(config.dayNumber(), config.language);
     const wordgamecore::AllLanguageState state = data.allLanguageState();
-    if (!database.hasConnection())
-        return;
-    try {
-        database.dbQueue->write([&](host::Database& db) {
+    database.writeOr(
+        [&](host::Database& db) {
             const std::string created = timestampNow();
             const auto row =
                 db.fetchOne(upsertMatch, {id, created, timestampNow(), state.points,
@@ -102,11 +100,12 @@ void WordGameDatabaseStatistics::writeMatch(const CreateMessage& data, const Con
                               << std::endl;
                 }
             }
+        },
+        // The line names no error, unlike `writeOrLog`'s.
+        [&](const std::exception&) {
+            platform::logMessage("failed updating wordgame match with id: " + id,
+                                 platform::LogCategory::statistics);
         });
-    } catch (const std::exception&) {
-        platform::logMessage("failed updating wordgame match with id: " + id,
-                             platform::LogCategory::statistics);
-    }
 }
 
 } // namespace wordgame

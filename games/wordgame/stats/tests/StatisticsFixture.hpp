@@ -7,6 +7,7 @@
 #include "games/wordgamecore/StartState.hpp"
 
 #include "host/log/Log.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,9 @@ struct StatisticsTest : ::testing::Test {
     }
     void open() {
         auto persistance = memoryPersistance(cloud);
-        database = platform::AppDatabase::inMemory(
-            {{"WordGame", [persistance](host::DatabaseMigrator& migrator) {
-                  WordGameDatabaseStatistics::registerMigrations(migrator, persistance);
-              }}});
+        database = platform::statisticsTestDatabase([persistance](host::DatabaseMigrator& migrator) {
+            WordGameDatabaseStatistics::registerMigrations(migrator, persistance);
+        });
         ASSERT_TRUE(database.hasConnection());
     }
     void setToday(std::int64_t day) { clock = platform::DailyLeaderboardHelpers::dayStart(day).timeIntervalSince1970() + 3600; }
