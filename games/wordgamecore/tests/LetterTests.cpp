@@ -2,6 +2,8 @@
 
 #include "host/json/Codable.hpp"
 
+#include "host/json/testing/DecodeError.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,14 +12,7 @@ using namespace wordgamecore;
 
 namespace {
 
-template <class L> std::string decodeError(const std::string& json) {
-    try {
-        host::decodeJson<L>(json);
-    } catch (const host::DecodingError& e) {
-        return e.debugDescription();
-    }
-    return "decoded";
-}
+using host::testing::decodeError;
 
 } // namespace
 

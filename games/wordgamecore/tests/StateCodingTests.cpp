@@ -2,20 +2,16 @@
 
 #include "host/json/Codable.hpp"
 
+#include "host/json/testing/DecodeError.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace wordgamecore;
 using namespace wordgamecore::testing;
 
 namespace {
-template <class T> std::string decodeError(const std::string& json) {
-    try {
-        host::decodeJson<T>(json);
-    } catch (const host::DecodingError& e) {
-        return e.debugDescription();
-    }
-    return "decoded";
-}
+using host::testing::decodeError;
+
 } // namespace
 
 TEST(StateCoding, RoundTripsAndLeavesOutAbsentOptionals) {

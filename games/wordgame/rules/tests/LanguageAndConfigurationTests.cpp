@@ -3,19 +3,15 @@
 
 #include "host/log/Log.hpp"
 
+#include "host/json/testing/DecodeError.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace wordgame;
 
 namespace {
-template <class T> std::string decodeError(const std::string& json) {
-    try {
-        host::decodeJson<T>(json);
-    } catch (const host::DecodingError& e) {
-        return e.debugDescription();
-    }
-    return "decoded";
-}
+using host::testing::decodeError;
+
 } // namespace
 
 TEST(Language, CodesAndLetterLanguagesGoByName) {

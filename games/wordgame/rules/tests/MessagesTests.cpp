@@ -2,6 +2,8 @@
 
 #include "games/wordgamecore/StartState.hpp"
 
+#include "host/json/testing/DecodeError.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace wordgame;
@@ -18,14 +20,7 @@ State<L> puzzleOf(std::initializer_list<const char*> texts, const char* mustUse,
                       OrderedSet<L>::from(Word<L>::fromText(normal).letters), {host::Date{5}});
 }
 
-template <class T> std::string decodeError(const std::string& json) {
-    try {
-        host::decodeJson<T>(json);
-    } catch (const host::DecodingError& e) {
-        return e.debugDescription();
-    }
-    return "decoded";
-}
+using host::testing::decodeError;
 
 } // namespace
 
