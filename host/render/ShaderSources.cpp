@@ -2,6 +2,25 @@
 
 namespace host::shaders {
 
+namespace {
+
+// Linear below the knee, so that ordinary colours keep their values; above it highlights roll
+// off smoothly towards white. The inverse lets opaque unlit surfaces come out exactly as given.
+const char* const toneCurve = R"(
+const float toneKnee = 0.8;
+vec3 toneMap(vec3 c) {
+    vec3 over = max(c - toneKnee, 0.0);
+    return min(c, toneKnee) + (1.0 - toneKnee) * over / (over + (1.0 - toneKnee));
+}
+vec3 inverseToneMap(vec3 y) {
+    y = min(y, vec3(0.999));
+    vec3 over = max(y - toneKnee, 0.0);
+    return min(y, toneKnee) + over * (1.0 - toneKnee) / (1.0 - y);
+}
+)";
+
+} // namespace
+
 std::string materialVertex(const std::string& geometrySnippet, int maxJoints) {
     std::string s = "#version 330 core\n#define MAX_JOINTS " + std::to_string(maxJoints) + "\n";
     s += R"(
@@ -102,6 +121,9 @@ uniform float uEnvironmentMaxLod;
 uniform float uEnvironmentIntensity;
 
 const float PI = 3.14159265;
+)";
+    s += toneCurve;
+    s += R"(
 
 struct Surface {
     vec3 baseColor;   // linear
@@ -242,6 +264,7 @@ void main() {
     if (uOpacityThreshold > 0.0 && s.opacity < uOpacityThreshold) discard;
     float alpha = uTransparent ? clamp(s.opacity, 0.0, 1.0) : 1.0;
     vec3 color = s.unlit ? s.baseColor + s.emissive : shade(s, v);
+    if (s.unlit && alpha >= 1.0) color = inverseToneMap(color);
     fragColor = vec4(color * alpha, alpha); // premultiplied
 }
 )";
@@ -273,16 +296,14 @@ void main() {
 }
 )";
 
-const char* const toneMapFragment = R"(#version 330 core
+std::string toneMapFragment() {
+    std::string s = R"(#version 330 core
 out vec4 fragColor;
 uniform sampler2D uScene;
 uniform float uExposure;
-// Linear below the knee so that unlit colours keep their values; highlights roll off smoothly.
-vec3 toneMap(vec3 c) {
-    const float knee = 0.8;
-    vec3 over = max(c - knee, 0.0);
-    return min(c, knee) + (1.0 - knee) * over / (over + (1.0 - knee));
-}
+)";
+    s += toneCurve;
+    s += R"(
 vec3 encodeSrgb(vec3 c) {
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
 }
@@ -291,6 +312,14 @@ void main() {
     fragColor = vec4(encodeSrgb(clamp(toneMap(c.rgb * uExposure), 0.0, 1.0)), 1.0);
 }
 )";
+    return s;
+}
+
+float inverseToneMap(float y) {
+    constexpr float knee = 0.8f;
+    y = y < 0.999f ? y : 0.999f;
+    return y <= knee ? y : knee + (y - knee) * (1.0f - knee) / (1.0f - y);
+}
 
 const char* const blurFragment = R"(#version 330 core
 in vec2 vUV;

@@ -19,7 +19,9 @@ std::string materialFragment(const std::string& surfaceSnippet);
 extern const char* const fullScreenVertex;
 extern const char* const skyFragment;
 // Turns the linear HDR scene into display colours (soft highlight roll-off, sRGB encoding).
-extern const char* const toneMapFragment;
+std::string toneMapFragment();
+// The tone curve's inverse for one channel: the scene value that displays as `y` (0...1).
+float inverseToneMap(float y);
 // One direction of a separable Gaussian blur.
 extern const char* const blurFragment;
 // Draws a texture into a rectangle, optionally with rounded corners (the blurred backdrop).
