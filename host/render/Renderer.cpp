@@ -106,7 +106,7 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     };
     if (error != nullptr) error->clear();
     impl->sky = build("sky", shaders::fullScreenVertex, shaders::skyFragment);
-    impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment().c_str());
+    impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment);
     impl->blur = build("blur", shaders::fullScreenVertex, shaders::blurFragment);
     impl->roundedCopy = build("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment);
     impl->overlay = build("overlay", shaders::fullScreenVertex, shaders::overlayFragment);
@@ -154,10 +154,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     glScissor(rect.x, glY, rect.width, rect.height);
     Color clear = Color::black();
     if (const auto* solid = std::get_if<SceneBackground::SolidColor>(&background.kind)) clear = solid->color;
-    // A background colour shows exactly as given, through the tone curve and exposure.
-    const float exposure = lighting_.exposure > 0.0f ? lighting_.exposure : 1.0f;
-    glClearColor(shaders::inverseToneMap(clear.r) / exposure, shaders::inverseToneMap(clear.g) / exposure,
-                 shaders::inverseToneMap(clear.b) / exposure, 1.0f);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -228,6 +225,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             glUniform3fv(program->location("uHarmonics"), 9, glm::value_ptr(harmonics->coefficients[0]));
             glUniform1f(program->location("uEnvironmentMaxLod"), static_cast<float>(maxLod));
             glUniform1f(program->location("uEnvironmentIntensity"), lighting_.environmentIntensity);
+            glUniform1f(program->location("uExposure"), lighting_.exposure);
             glActiveTexture(GL_TEXTURE0 + unitEnvironment);
             glBindTexture(GL_TEXTURE_2D, environmentTexture);
         }
@@ -270,7 +268,6 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, d.targets.resolved().texture);
     glUniform1i(d.toneMap->location("uScene"), 0);
-    glUniform1f(d.toneMap->location("uExposure"), lighting_.exposure);
     d.drawFullScreen();
     glDisable(GL_SCISSOR_TEST);
 }

@@ -4,18 +4,15 @@ namespace host::shaders {
 
 namespace {
 
-// Linear below the knee, so that ordinary colours keep their values; above it highlights roll
-// off smoothly towards white. The inverse lets opaque unlit surfaces come out exactly as given.
+// Lit colours are tone mapped where they are shaded, before blending: linear below the knee,
+// so that ordinary colours keep their values, with highlights rolling off smoothly towards
+// white. Unlit colours, backgrounds and the sky are written as given, so they show exactly and
+// blend linearly.
 const char* const toneCurve = R"(
 const float toneKnee = 0.8;
 vec3 toneMap(vec3 c) {
     vec3 over = max(c - toneKnee, 0.0);
     return min(c, toneKnee) + (1.0 - toneKnee) * over / (over + (1.0 - toneKnee));
-}
-vec3 inverseToneMap(vec3 y) {
-    y = min(y, vec3(0.999));
-    vec3 over = max(y - toneKnee, 0.0);
-    return min(y, toneKnee) + over * (1.0 - toneKnee) / (1.0 - y);
 }
 )";
 
@@ -119,6 +116,7 @@ uniform vec3 uHarmonics[9];
 uniform sampler2D uEnvironment;
 uniform float uEnvironmentMaxLod;
 uniform float uEnvironmentIntensity;
+uniform float uExposure;
 
 const float PI = 3.14159265;
 )";
@@ -263,8 +261,7 @@ void main() {
 
     if (uOpacityThreshold > 0.0 && s.opacity < uOpacityThreshold) discard;
     float alpha = uTransparent ? clamp(s.opacity, 0.0, 1.0) : 1.0;
-    vec3 color = s.unlit ? s.baseColor + s.emissive : shade(s, v);
-    if (s.unlit && alpha >= 1.0) color = inverseToneMap(color);
+    vec3 color = s.unlit ? s.baseColor + s.emissive : toneMap(shade(s, v) * uExposure);
     fragColor = vec4(color * alpha, alpha); // premultiplied
 }
 )";
@@ -296,30 +293,17 @@ void main() {
 }
 )";
 
-std::string toneMapFragment() {
-    std::string s = R"(#version 330 core
+const char* const toneMapFragment = R"(#version 330 core
 out vec4 fragColor;
 uniform sampler2D uScene;
-uniform float uExposure;
-)";
-    s += toneCurve;
-    s += R"(
 vec3 encodeSrgb(vec3 c) {
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
 }
 void main() {
     vec4 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0);
-    fragColor = vec4(encodeSrgb(clamp(toneMap(c.rgb * uExposure), 0.0, 1.0)), 1.0);
+    fragColor = vec4(encodeSrgb(clamp(c.rgb, 0.0, 1.0)), 1.0);
 }
 )";
-    return s;
-}
-
-float inverseToneMap(float y) {
-    constexpr float knee = 0.8f;
-    y = y < 0.999f ? y : 0.999f;
-    return y <= knee ? y : knee + (y - knee) * (1.0f - knee) / (1.0f - y);
-}
 
 const char* const blurFragment = R"(#version 330 core
 in vec2 vUV;

@@ -18,10 +18,8 @@ std::string materialFragment(const std::string& surfaceSnippet);
 // Draws the sky texture behind everything from a full-screen triangle.
 extern const char* const fullScreenVertex;
 extern const char* const skyFragment;
-// Turns the linear HDR scene into display colours (soft highlight roll-off, sRGB encoding).
-std::string toneMapFragment();
-// The tone curve's inverse for one channel: the scene value that displays as `y` (0...1).
-float inverseToneMap(float y);
+// Turns the linear scene into display colours (sRGB encoding).
+extern const char* const toneMapFragment;
 // One direction of a separable Gaussian blur.
 extern const char* const blurFragment;
 // Draws a texture into a rectangle, optionally with rounded corners (the blurred backdrop).
