@@ -8,10 +8,16 @@
 
 namespace host {
 
+// Why a file gave no sound: it could not be read as a sound file at all, or it reads but cannot
+// be played (a sample rate of 0, no frames, more frames than a 32-bit count holds).
+struct AudioDecodeError {
+    enum class Kind { unreadable, unplayable };
+    Kind kind = Kind::unreadable;
+    std::string message;
+};
+
 // Reads a whole sound file (WAV, OGG, FLAC, AIFF ... whatever libsndfile reads, by content) into
-// float samples. Files with more than two channels keep their first two. Refused, with a reason
-// text: unreadable or unknown files, a sample rate of 0, no frames, and more frames than a
-// 32-bit frame count holds. Safe on worker threads.
-std::variant<AudioBuffer, std::string> decodeAudioFile(const std::filesystem::path& path);
+// float samples. Files with more than two channels keep their first two. Safe on worker threads.
+std::variant<AudioBuffer, AudioDecodeError> decodeAudioFile(const std::filesystem::path& path);
 
 } // namespace host

@@ -22,7 +22,7 @@ TEST_F(AudioDecoder, ReadsWavFilesAsFloatFrames) {
     host::testsounds::writeConstantWav(dir / "mono.wav", 22050, 1, 2205, 0.5f);
     host::testsounds::writeConstantWav(dir / "stereo.wav", 48000, 2, 480, -0.25f);
     const auto mono = host::decodeAudioFile(dir / "mono.wav");
-    ASSERT_TRUE(std::holds_alternative<host::AudioBuffer>(mono)) << std::get<std::string>(mono);
+    ASSERT_TRUE(std::holds_alternative<host::AudioBuffer>(mono)) << std::get<host::AudioDecodeError>(mono).message;
     const auto& m = std::get<host::AudioBuffer>(mono);
     EXPECT_EQ(m.sampleRate, 22050);
     EXPECT_EQ(m.channels, 1);
@@ -42,10 +42,19 @@ TEST_F(AudioDecoder, RefusesFilesThatCannotBePlayed) {
     host::testsounds::writeRawWav(dir / "no-frames.wav", 44100, 1, 0);
     std::ofstream(dir / "garbage.wav") << "RIFF\x10\0\0\0WAVEjunkjunkjunk";
     std::ofstream(dir / "text.m4a") << "not a sound at all";
-    for (const char* name : {"no-rate.wav", "no-frames.wav", "garbage.wav", "text.m4a", "missing.wav"}) {
-        SCOPED_TRACE(name);
-        const auto result = host::decodeAudioFile(dir / name);
-        ASSERT_TRUE(std::holds_alternative<std::string>(result));
-        EXPECT_FALSE(std::get<std::string>(result).empty());
+    using Kind = host::AudioDecodeError::Kind;
+    const struct {
+        const char* name;
+        Kind kind;
+    } cases[] = {{"no-frames.wav", Kind::unplayable}, {"garbage.wav", Kind::unreadable},
+                 {"text.m4a", Kind::unreadable}, {"missing.wav", Kind::unreadable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = host::decodeAudioFile(dir / c.name);
+        ASSERT_TRUE(std::holds_alternative<host::AudioDecodeError>(result));
+        EXPECT_EQ(std::get<host::AudioDecodeError>(result).kind, c.kind);
+        EXPECT_FALSE(std::get<host::AudioDecodeError>(result).message.empty());
     }
+    // libsndfile already refuses a header with a zero rate; either way it never plays.
+    EXPECT_TRUE(std::holds_alternative<host::AudioDecodeError>(host::decodeAudioFile(dir / "no-rate.wav")));
 }
