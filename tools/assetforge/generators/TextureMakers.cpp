@@ -71,8 +71,10 @@ double woodGrain(const ValueNoise& n, double u, double v, double planks) {
     const double warp = n.fractal(u * 3 + offset, v * 20, 4);
     const double rings = std::sin((v * planks * 9 + warp * 6 + n.at(u * 1.5 + offset, plank) * 3) * 3.14159 * 2);
     const double fine = n.fractal(u * 60 + offset, v * 300, 2);
-    const double seam = std::abs(std::fmod(v * planks, 1.0) - 0.5) > 0.485 ? 0.35 : 0.0;
-    return std::clamp(0.55 + 0.25 * rings * rings - 0.35 * seam + 0.2 * (fine - 0.5), 0.0, 1.0);
+    const double seam = std::abs(std::fmod(v * planks, 1.0) - 0.5) > 0.488 ? 0.6 : 0.0;
+    // Every plank has a tone of its own, as boards cut from different trees do.
+    const double tone = (n.at(plank * 5.3 + 0.5, 1.7) - 0.5) * 0.35;
+    return std::clamp(0.5 + tone + 0.25 * rings * rings - 0.5 * seam + 0.2 * (fine - 0.5), 0.0, 1.0);
 }
 
 const RegisterTexture solid("solid", [](Canvas& c) { fill(c, c.params.color("color", {0.5, 0.5, 0.5, 1})); });
@@ -299,7 +301,8 @@ const RegisterTexture library("library", [](Canvas& c) {
             const double inRow = row - std::floor(row);
             const int book = static_cast<int>(u * books + std::floor(row) * 17);
             const double pick = n.at(book * 0.71, std::floor(row) * 3.1);
-            dvec4 spine = spines[static_cast<int>(pick * 6) % 6] * (0.75 + 0.5 * n.at(book * 1.3, 9.0));
+            // Old leather and cloth: each spine's colour is muted towards a warm brown.
+            dvec4 spine = mix(spines[static_cast<int>(pick * 6) % 6], dvec4(0.36, 0.24, 0.15, 1), 0.35) * (0.7 + 0.45 * n.at(book * 1.3, 9.0));
             const double height = 0.55 + 0.35 * n.at(book * 2.1, std::floor(row));
             color = inRow < 0.12 ? dvec4(0.22, 0.13, 0.07, 1) : (inRow > 1 - height ? spine : dvec4(0.12, 0.07, 0.04, 1));
         } else {
