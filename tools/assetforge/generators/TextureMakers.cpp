@@ -291,13 +291,15 @@ const RegisterTexture library("library", [](Canvas& c) {
     const double shade = c.params.number("brightness", 1.0);
     const dvec4 spines[6] = {{0.45, 0.14, 0.10, 1}, {0.16, 0.27, 0.22, 1}, {0.50, 0.36, 0.16, 1},
                              {0.20, 0.22, 0.36, 1}, {0.55, 0.45, 0.30, 1}, {0.33, 0.16, 0.20, 1}};
+    // Ceiling above `top`, shelves down to `bottom` (where the room's floor meets the wall), floor below.
+    const double top = c.params.number("shelfTop", 0.30), bottom = c.params.number("shelfBottom", 0.62);
     shadePixels(c, [&](double u, double v) {
         dvec4 color;
-        if (v < 0.30) {
-            color = mix(ceiling * 0.7, ceiling, v / 0.30);
-        } else if (v < 0.62) {
+        if (v < top) {
+            color = mix(ceiling * 0.7, ceiling, v / top);
+        } else if (v < bottom) {
             // Shelves: rows of spines between dark boards, lit from above.
-            const double row = (v - 0.30) / 0.32 * 4;
+            const double row = (v - top) / (bottom - top) * c.params.number("rows", 4);
             const double inRow = row - std::floor(row);
             const int book = static_cast<int>(u * books + std::floor(row) * 17);
             const double pick = n.at(book * 0.71, std::floor(row) * 3.1);
@@ -306,7 +308,18 @@ const RegisterTexture library("library", [](Canvas& c) {
             const double height = 0.55 + 0.35 * n.at(book * 2.1, std::floor(row));
             color = inRow < 0.12 ? dvec4(0.22, 0.13, 0.07, 1) : (inRow > 1 - height ? spine : dvec4(0.12, 0.07, 0.04, 1));
         } else {
-            color = mix(floor * 1.3, floor * 0.6, (v - 0.62) / 0.38);
+            // The floor, as the dome lays it flat: distance from the middle of the room in metres.
+            const double r = c.params.number("room", 8.0) * std::sin(M_PI * v);
+            const double rug = c.params.number("rug", 0.0);
+            color = floor * (0.92 + 0.08 * std::cos(r * 14));
+            if (r < rug) {
+                const dvec4 red(0.42, 0.11, 0.09, 1), gold(0.72, 0.52, 0.22, 1);
+                const bool border = r > rug * 0.86 && r < rug * 0.92;
+                color = border ? gold : red * (0.88 + 0.12 * std::cos(r * 9));
+            }
+            // Softly darker under the table.
+            color *= 0.55 + 0.45 * std::clamp((r - 0.4) / 1.2, 0.0, 1.0);
+            color.a = 1;
         }
         // A warm glow of lamps along the horizon, brightest towards one side of the room.
         const double lamp = std::exp(-std::pow((v - 0.34) / 0.16, 2)) * (0.55 + 0.45 * std::cos((u - 0.25) * 2 * M_PI));
