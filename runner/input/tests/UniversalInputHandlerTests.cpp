@@ -1,4 +1,4 @@
-#include "runner/tests/InputScene.hpp"
+#include "runner/input/tests/InputScene.hpp"
 
 #include "platform/input/DiceParameters.hpp"
 

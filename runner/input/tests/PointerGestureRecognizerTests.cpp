@@ -1,4 +1,4 @@
-#include "runner/tests/InputScene.hpp"
+#include "runner/input/tests/InputScene.hpp"
 
 using namespace runner;
 using namespace runner::testing;
