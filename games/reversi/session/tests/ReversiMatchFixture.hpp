@@ -63,6 +63,8 @@ struct ReversiMatchFixture {
     std::shared_ptr<platform::PlayerSlots<Reversi>> slots;
     std::shared_ptr<RecordingTurns> turns = std::make_shared<RecordingTurns>();
     std::shared_ptr<SilentReversiTable> table = std::make_shared<SilentReversiTable>();
+    // What the instance shows on: the silent table unless a test brings its own.
+    std::shared_ptr<ReversiTable> presentation = table;
     std::shared_ptr<SilentReversiPages> pages = std::make_shared<SilentReversiPages>();
     std::shared_ptr<RecordingSaveService> saves = std::make_shared<RecordingSaveService>();
     std::vector<platform::Analytics::Result> results;
@@ -93,7 +95,7 @@ struct ReversiMatchFixture {
         ReversiEntryPoint::Dependencies deps{ReversiGameConfiguration{},
                                              platform::GamePlayerSlots<Reversi>{slots},
                                              ReversiNetworkSender<Reversi>{sender},
-                                             table,
+                                             presentation,
                                              pages,
                                              saves,
                                              nullptr,
