@@ -1,4 +1,5 @@
 #include "platform/assets/QFAnimationAsset.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/QFMaterialDefinition.hpp"
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/assets/QFShaderAsset.hpp"
@@ -65,4 +66,23 @@ TEST(AssetDescriptions, AnimationsCountTheSourceByNameAndTheWindow) {
     EXPECT_EQ(plain.animationType, Type::skinned);
     EXPECT_FALSE(plain.trim);
     EXPECT_FALSE(plain.loop);
+}
+
+TEST(AssetDescriptions, LoadErrorsPrintTheirCaseAndPayload) {
+    const struct {
+        QFAssetLoadError::Case value;
+        const char* text;
+    } cases[] = {
+        {QFAssetLoadError::fileNotFound{"/r/a.png"}, "fileNotFound(/r/a.png)"},
+        {QFAssetLoadError::fileNotFound{""}, "fileNotFound()"},
+        {QFAssetLoadError::internalError{"Failed to loadAudioGroup", "decoder said no"},
+         "internalError(Failed to loadAudioGroup, decoder said no)"},
+        {QFAssetLoadError::materialCountMismatch{}, "materialCountMismatch"},
+        {QFAssetLoadError::assetPreparationFailed{}, "assetPreparationFailed"},
+    };
+    for (const auto& c : cases) {
+        const QFAssetLoadError error(c.value);
+        EXPECT_EQ(error.description(), c.text);
+        EXPECT_STREQ(error.what(), c.text);
+    }
 }
