@@ -1,12 +1,19 @@
-#include "games/reversi/assets/Reversi3DAssetsSmall.hpp"
+#include "games/reversi/assets/catalogue/Reversi3DAssetsSmall.hpp"
+
+#include "core3dassets/support/CatalogueCheck.hpp"
 
 #include <gtest/gtest.h>
 
 namespace reversi {
 namespace {
 
-using Catalogue = Reversi3DAssetsSmall;
+namespace Catalogue = Reversi3DAssetsSmall;
 using Channel = platform::QFMaterialTextureChannel;
+
+TEST(Reversi3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+    for (const auto& problem : assets3d::checkCatalogueFiles(Reversi3DAssetsSmall::contents()))
+        ADD_FAILURE() << problem;
+}
 
 TEST(Reversi3DAssetsSmall, fileURLsLieInTheCataloguesBundleFolders) {
     const std::string root = Reversi3DAssetsBundleExport::resourceURL();
