@@ -1,6 +1,7 @@
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 
 #include "games/reversi/visuals/ReversiBoardGeometry.hpp"
+#include "games/reversi/visuals/ReversiScoreCircle.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/animation/AudioRigs.hpp"
@@ -67,6 +68,9 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, st
         plate->setPosition({0.033f, 0.0f, 0.0f});
         plate->setOrientation(quarterTurnX(1.0f));
         group->addChild(plate);
+        auto circle = makeScoreCircle(seat == 0 ? 0.0f : 1.0f);
+        circle->setPosition({0.035f, 0.0f, 0.005f});
+        group->addChild(circle);
         scoreRoot_->addChild(group);
     }
     restMarker();

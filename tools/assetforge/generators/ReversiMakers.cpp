@@ -92,14 +92,18 @@ const RegisterTexture reversiDiscFaces("reversiDiscFaces", [](Canvas& c) {
     cairo_fill(cr);
 });
 
-// A highlight square's coverage: a soft rounded square with a brighter edge.
+// A highlight square's coverage as a grey map (opacity is read from red): a soft rounded
+// square with a brighter edge on black.
 const RegisterTexture reversiTileOpacity("reversiTileOpacity", [](Canvas& c) {
     cairo_t* cr = c.cr;
     const double w = c.width, inset = w * 0.08;
-    setColor(cr, {1, 1, 1, c.params.number("fill", 0.35)});
+    setColor(cr, {0, 0, 0, 1});
+    cairo_paint(cr);
+    const double fill = c.params.number("fill", 0.35), edge = c.params.number("edge", 0.9);
+    setColor(cr, {fill, fill, fill, 1});
     roundedRectangle(cr, inset, inset, w - 2 * inset, w - 2 * inset, w * 0.12);
     cairo_fill_preserve(cr);
-    setColor(cr, {1, 1, 1, c.params.number("edge", 0.9)});
+    setColor(cr, {edge, edge, edge, 1});
     cairo_set_line_width(cr, w * 0.05);
     cairo_stroke(cr);
 });
