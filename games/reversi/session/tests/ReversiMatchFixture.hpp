@@ -60,6 +60,7 @@ struct ReversiMatchFixture {
         std::make_shared<platform::SingleplayerNetwork<Reversi>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Reversi>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Reversi>>(network);
+    std::shared_ptr<platform::BotExecutor<Reversi>> bots;
     std::shared_ptr<platform::PlayerSlots<Reversi>> slots;
     std::shared_ptr<RecordingTurns> turns = std::make_shared<RecordingTurns>();
     std::shared_ptr<SilentReversiTable> table = std::make_shared<SilentReversiTable>();
@@ -78,16 +79,19 @@ struct ReversiMatchFixture {
         d.networkSender = std::make_unique<QuietSlotSender>();
         d.currentLocalParticipantProvider = network;
         d.currentIsArbitratorProvider = std::make_shared<AlwaysArbitrator>();
-        d.botExecutor = std::make_shared<platform::BotExecutor<Reversi>>(
+        bots = std::make_shared<platform::BotExecutor<Reversi>>(
             std::make_shared<const ReversiBotCalculator>(configuration), sender);
+        d.botExecutor = bots;
         d.playerEventsController = std::make_shared<platform::PlayerEventsController>(std::make_shared<QuietEvents>());
         d.turnStateListeners.push_back(turns);
         slots = platform::PlayerSlots<Reversi>::create(Reversi::metaData(), seats, configuration, std::move(d));
     }
 
+    // A bot still thinking is stopped and let finish, so nothing outlives the loop.
     ~ReversiMatchFixture() {
+        bots->cancelAll();
         receiving.cancel();
-        loop.runUntilIdle();
+        loop.runUntilSettled();
     }
 
     // Builds the instance from the creation data and starts receiving.

@@ -1,10 +1,13 @@
 #include "games/reversi/session/tests/ReversiMatchFixture.hpp"
 #include "games/reversi/visuals/ReversiBoardGeometry.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
+#include "games/reversi/visuals/ReversiTileInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace reversi {
 namespace {
@@ -147,6 +150,53 @@ TEST(ReversiBoardPresentation, aRestartRebuildsTheTilesWithoutStackingThem) {
     EXPECT_EQ(f.listened.size(), 64u);
     f.instance->tearDown();
     EXPECT_TRUE(f.listened.empty());
+}
+
+} // namespace
+} // namespace reversi
+
+namespace reversi {
+namespace {
+
+// The coordinator as the tiles see it: who listens to what.
+struct RecordingCoordinator final : platform::AnyInputCoordinator {
+    std::map<const host::Entity*, platform::InputHandlerType> listening;
+    void tick(double) override {}
+    void listen(const platform::EntityPtr& e, platform::InputHandlerType type) override { listening.emplace(e.get(), type); }
+    void listenWithCollisionEntity(const platform::EntityPtr&, platform::InputHandlerType, const platform::EntityPtr&) override {}
+    void listenWithCollisionEntities(const platform::EntityPtr&, platform::InputHandlerType, const platform::EntityList&) override {}
+    void stopListening(const platform::EntityPtr& e) override { listening.erase(e.get()); }
+    void endHoverSession(const std::shared_ptr<platform::HoverSession>&) override {}
+    void endPickupSession(const std::shared_ptr<platform::PickupSession>&) override {}
+    void endSelectionSession(const std::shared_ptr<platform::SelectionSession>&) override {}
+    void endPressedSession(const std::shared_ptr<platform::PressedSession>&) override {}
+    host::Task<platform::EntityPtr> waitForPress(std::unordered_set<platform::EntityPtr>) override { co_return nullptr; }
+};
+
+TEST(ReversiTileInput, theMouseHoversAndClicksOnlyTheLitSquares) {
+    ReversiMatchFixture f;
+    auto coordinator = std::make_shared<RecordingCoordinator>();
+    auto input = std::make_shared<ReversiTileInput>();
+    auto root = host::Entity::make("game root");
+    auto board = std::make_shared<ReversiBoardPresentation>(plainModels(), root, false,
+                                                            ReversiTileInput::services(coordinator, input));
+    input->setBoard(board);
+    f.presentation = board;
+    f.start(Reversi::newGameCreationData({}));
+    EXPECT_EQ(coordinator->listening.size(), 64u);
+    const auto& tiles = board->localData().inputListeners;
+    using Kind = platform::InputHoverResult::Kind;
+    EXPECT_EQ(input->hoverResult(tiles[19]).kind, Kind::hover);
+    EXPECT_EQ(input->hoverResult(tiles[20]).kind, Kind::pass);
+    EXPECT_EQ(input->hoverResult(root).kind, Kind::pass) << "not a tile";
+    EXPECT_EQ(input->pressUpResult(tiles[20]).kind, platform::InputPressUpResult::Kind::pass);
+    ASSERT_EQ(input->pressUpResult(tiles[44]).kind, platform::InputPressUpResult::Kind::press);
+    input->pressedUpPressable({tiles[44]});
+    f.loop.runUntilIdle();
+    EXPECT_EQ(f.instance->networkedData().moves.back(), (PlayerMoveData{0, 44}));
+    EXPECT_EQ(input->hoverResult(tiles[19]).kind, Kind::pass) << "white's turn now";
+    f.instance->tearDown();
+    EXPECT_TRUE(coordinator->listening.empty());
 }
 
 } // namespace
