@@ -68,6 +68,10 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, st
         plate->setPosition({0.033f, 0.0f, 0.0f});
         plate->setOrientation(quarterTurnX(1.0f));
         group->addChild(plate);
+        auto& label = seat == 0 ? blackCount_ : whiteCount_;
+        label = std::make_shared<ReversiScoreLabel>(seat == 0 ? "Reversi Black Count" : "Reversi White Count");
+        label->entity()->setPosition({0.065f, 0.0f, 0.005f});
+        group->addChild(label->entity());
         auto circle = makeScoreCircle(seat == 0 ? 0.0f : 1.0f);
         circle->setPosition({0.035f, 0.0f, 0.005f});
         group->addChild(circle);
@@ -212,6 +216,8 @@ void ReversiBoardPresentation::markLastPlaced(int tileIndex) {
 void ReversiBoardPresentation::setScores(int black, int white) {
     localData_.playerScores[0] = black;
     localData_.playerScores[1] = white;
+    blackCount_->setCount(black);
+    whiteCount_->setCount(white);
     if (services_.widgets)
         services_.widgets->setScores(black, white);
 }

@@ -3,6 +3,7 @@
 #include "games/reversi/assets/ReversiAssetManifest.hpp"
 #include "games/reversi/session/ReversiTable.hpp"
 #include "games/reversi/visuals/LocalData.hpp"
+#include "games/reversi/visuals/ReversiScoreLabel.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
@@ -95,6 +96,7 @@ private:
     std::weak_ptr<ReversiTileListener> listener_;
     LocalData localData_;
     std::shared_ptr<host::Entity> scoreRoot_;
+    std::shared_ptr<ReversiScoreLabel> blackCount_, whiteCount_;
     bool hintShown_ = false;
 };
 
