@@ -1,7 +1,8 @@
 #include "host/session/NatsKey.hpp"
 
+#include "host/random/SecureRandom.hpp"
+
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 #include <stdexcept>
@@ -137,7 +138,7 @@ NatsKey::NatsKey(Kind kind, const std::array<std::uint8_t, 32>& seed) : kind_(ki
 NatsKey NatsKey::generate(Kind kind)
 {
     std::array<std::uint8_t, 32> seed{};
-    if (RAND_bytes(seed.data(), static_cast<int>(seed.size())) != 1) throw std::runtime_error("no random bytes for a key");
+    fillSecureRandom(seed);
     return NatsKey(kind, seed);
 }
 
