@@ -207,6 +207,9 @@ std::string NatsLink::subscribeStream(const std::string& filter)
     options.Stream = natsStreamName;
     options.Ordered = true;
     options.Config.DeliverPolicy = js_DeliverAll;
+    // A consumer lost with a node shows as missing heartbeats; the client then makes a new
+    // one after the last sequence it handled. Short heartbeats keep that pause short.
+    options.Config.Heartbeat = nanosecondsPerSecond;
     auto* ref = new HookRef(hooks_);
     natsSubscription* subscription = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
