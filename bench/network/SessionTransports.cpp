@@ -1,5 +1,4 @@
-// Group sessions over loopback: the NATS cluster (three nodes, a replicated stream) against the
-// old single-process relay, in the same run.
+// Group sessions over loopback through a NATS cluster (three nodes, a replicated stream).
 //
 // - Latency: two devices of one session, on different nodes; one message at a time from one to
 //   the other, publish to delivery (median and 99th percentile over 500 messages).
@@ -11,8 +10,6 @@
 #include "host/async/Spawn.hpp"
 #include "host/session/NatsGroupSession.hpp"
 #include "host/session/NatsServerProcess.hpp"
-#include "host/session/RelayServer.hpp"
-#include "host/session/TcpGroupSession.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +17,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -124,24 +120,6 @@ void measureThroughput(benchmark::State& state, host::MainLoop& loop, const Make
     for (auto& r : readers) r->task.cancel();
 }
 
-struct RelayRig {
-    host::RelayServer relay{"127.0.0.1", 0};
-    std::thread serving{[this] { relay.run(); }};
-    ~RelayRig()
-    {
-        relay.stop();
-        serving.join();
-    }
-    MakePair maker()
-    {
-        return [this](int index) {
-            const std::string name = "bench-" + std::to_string(index);
-            return std::pair<SessionPtr, SessionPtr>{host::TcpGroupSession::connect("127.0.0.1", relay.port(), name),
-                                                     host::TcpGroupSession::connect("127.0.0.1", relay.port(), name)};
-        };
-    }
-};
-
 struct NatsRig {
     host::NatsTrust trust = host::NatsTrust::generate();
     std::unique_ptr<host::NatsCluster> cluster = host::NatsCluster::start(trust);
@@ -176,14 +154,6 @@ void NatsClusterLatency(benchmark::State& state)
     measureLatency(state, loop, rig.maker());
 }
 
-void RelayLatency(benchmark::State& state)
-{
-    host::MainLoop loop;
-    host::MainLoopScope scope(loop);
-    RelayRig rig;
-    measureLatency(state, loop, rig.maker());
-}
-
 void NatsCluster200Sessions(benchmark::State& state)
 {
     host::MainLoop loop;
@@ -192,17 +162,7 @@ void NatsCluster200Sessions(benchmark::State& state)
     measureThroughput(state, loop, rig.maker());
 }
 
-void Relay200Sessions(benchmark::State& state)
-{
-    host::MainLoop loop;
-    host::MainLoopScope scope(loop);
-    RelayRig rig;
-    measureThroughput(state, loop, rig.maker());
-}
-
 BENCHMARK(NatsClusterLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RelayLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NatsCluster200Sessions)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Relay200Sessions)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -39,7 +39,13 @@ constexpr auto storeRetryLimit = std::chrono::seconds(60);
 
 struct StreamEvent {
     std::string sender;
+    std::uint64_t sequence = 0;
     NatsSessionRecord record;
+};
+// What waits to be stored: a game message, or an arrival or end record (sent alone).
+struct Outgoing {
+    NatsSessionRecord::Kind kind = NatsSessionRecord::Kind::batch;
+    NatsSessionRecord::Message message;
 };
 struct PresenceEvent {
     std::string sender;
@@ -113,7 +119,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             if (!plain) return sessionLog.error("dropped a message from " + sender->substr(0, 8) + " that does not open with the session key");
             auto record = decodeNatsRecord(*plain);
             if (!record) return sessionLog.error("dropped a malformed message from " + sender->substr(0, 8));
-            inbox->push(StreamEvent{*sender, std::move(*record)});
+            inbox->push(StreamEvent{*sender, sequence, std::move(*record)});
         };
         h.presence = [inbox = inbox, seal = seal, name = sessionName](const std::string& subject, std::span<const std::uint8_t> data) {
             const auto sender = natsSubjectSender(subject, natsPresencePrefix, name);
@@ -143,8 +149,13 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
 
     void handle(StreamEvent& event)
     {
+        if (event.record.kind == NatsSessionRecord::Kind::joined) {
+            joinOrder.emplace(event.sender, event.sequence);
+            if (event.sender == selfKey) ownArrivalSeen = true;
+            return publishMembers();
+        }
         if (event.sender == selfKey) return;
-        if (event.record.endsSession) {
+        if (event.record.kind == NatsSessionRecord::Kind::end) {
             sessionLog.info("session " + sessionName + " was ended by " + event.sender.substr(0, 8));
             return invalidate();
         }
@@ -177,12 +188,20 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         link->publishPlain(subject, seal.seal(encodeNatsPresence(presence), subject));
     }
 
+    // Participants in the order they arrived in the stream, the same on every device. The
+    // first list waits until this device's own arrival came back through the stream (so every
+    // earlier one was read) and the others had a moment to answer its hello: a device that
+    // sees a list grow one by one would otherwise order it differently from the rest.
     void publishMembers()
     {
-        if (!joined()) return;
-        std::vector<SessionParticipant> now{self};
-        for (const auto& [key, seen] : lastSeen) now.push_back(natsParticipant(key));
-        std::sort(now.begin(), now.end(), [](const auto& a, const auto& b) { return a.id.bytes() < b.id.bytes(); });
+        if (!joined() || !ownArrivalSeen || inbox->loop->now() < gatherUntil) return;
+        std::vector<std::pair<std::uint64_t, std::string>> present;
+        for (const auto& [key, sequence] : joinOrder) {
+            if (key == selfKey || lastSeen.count(key) > 0) present.emplace_back(sequence, key);
+        }
+        std::sort(present.begin(), present.end());
+        std::vector<SessionParticipant> now;
+        for (const auto& entry : present) now.push_back(natsParticipant(entry.second));
         if (now != members.value()) members.send(now);
     }
 
@@ -216,18 +235,18 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             NatsSessionRecord record;
             {
                 std::unique_lock lock(outMutex);
-                outReady.wait(lock, [&] { return stopping || !outbox.empty() || endQueued; });
-                if (outbox.empty() && !endQueued) return; // stopping with nothing left
+                outReady.wait(lock, [&] { return stopping || !outbox.empty(); });
+                if (outbox.empty()) return; // stopping with nothing left
                 if (stopping && std::chrono::steady_clock::now() > stopDeadline) return;
-                if (outbox.empty()) {
-                    record.endsSession = true;
-                    endQueued = false;
+                if (outbox.front().kind != NatsSessionRecord::Kind::batch) {
+                    record.kind = outbox.front().kind;
+                    outbox.pop_front();
                 } else {
                     std::size_t bytes = 0;
-                    while (!outbox.empty() && record.messages.size() < maxBatchEntries &&
-                           (record.messages.empty() || bytes + natsRecordEntrySize(outbox.front()) <= maxNatsBatchBytes)) {
-                        bytes += natsRecordEntrySize(outbox.front());
-                        record.messages.push_back(std::move(outbox.front()));
+                    while (!outbox.empty() && outbox.front().kind == NatsSessionRecord::Kind::batch && record.messages.size() < maxBatchEntries &&
+                           (record.messages.empty() || bytes + natsRecordEntrySize(outbox.front().message) <= maxNatsBatchBytes)) {
+                        bytes += natsRecordEntrySize(outbox.front().message);
+                        record.messages.push_back(std::move(outbox.front().message));
                         outbox.pop_front();
                     }
                 }
@@ -262,15 +281,17 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     CurrentValueSubject<GroupSessionState> state{GroupSessionState::waiting};
     std::optional<AsyncStream<SessionMessage>> stream;
     AsyncStream<SessionMessage>::Continuation continuation;
-    std::map<std::string, double> lastSeen;
+    std::map<std::string, double> lastSeen;      // others, by user key: when last heard
+    std::map<std::string, std::uint64_t> joinOrder; // everyone's arrival in the stream
+    bool ownArrivalSeen = false;
+    double gatherUntil = 0;
     TimerHandle heartbeat;
 
     // Between the main loop and the sending thread.
     std::mutex outMutex;
     std::condition_variable outReady;
     std::condition_variable outEmpty;
-    std::deque<NatsSessionRecord::Message> outbox;
-    bool endQueued = false;
+    std::deque<Outgoing> outbox;
     bool stopping = false;
     std::chrono::steady_clock::time_point stopDeadline;
     std::thread sender;
@@ -299,6 +320,7 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
             return {nullptr, code, "The game server cannot hold the session: " + error + "."};
         }
     }
+    if (!settings.playerKey) sessionLog.info("no NATS player key: messages are sealed, but the server does not check who sends them");
     impl.sender = std::thread([raw = session->impl_.get()] { raw->sendLoop(); });
     sessionLog.info("opened session " + impl.sessionName + " as " + impl.selfKey.substr(0, 8));
     return {session, code, ""};
@@ -333,6 +355,7 @@ NatsGroupSession::~NatsGroupSession()
     impl_->link.reset();
 }
 
+std::string NatsGroupSession::userKey() const { return impl_->selfKey; }
 SessionParticipant NatsGroupSession::localParticipant() const { return impl_->self; }
 std::vector<SessionParticipant> NatsGroupSession::activeParticipants() const { return impl_->members.value(); }
 AnyPublisher<std::vector<SessionParticipant>> NatsGroupSession::activeParticipantsPublisher() const
@@ -346,6 +369,16 @@ void NatsGroupSession::join()
     if (impl_->state.value() != GroupSessionState::waiting) return;
     impl_->state.send(GroupSessionState::joined);
     impl_->announce(NatsPresence::hello);
+    {
+        std::lock_guard lock(impl_->outMutex);
+        impl_->outbox.push_back(Outgoing{NatsSessionRecord::Kind::joined, {}});
+    }
+    impl_->outReady.notify_one();
+    const double gather = std::min(impl_->settings.heartbeatInterval, 0.5);
+    impl_->gatherUntil = impl_->inbox->loop->now() + gather;
+    impl_->inbox->loop->postAfter(gather, [weak = std::weak_ptr<Impl>(impl_)] {
+        if (auto impl = weak.lock()) impl->publishMembers();
+    });
     impl_->beat();
 }
 
@@ -364,7 +397,7 @@ void NatsGroupSession::end()
     if (impl_->state.value() == GroupSessionState::invalidated) return;
     {
         std::lock_guard lock(impl_->outMutex);
-        impl_->endQueued = true;
+        impl_->outbox.push_back(Outgoing{NatsSessionRecord::Kind::end, {}});
     }
     impl_->outReady.notify_all();
     if (impl_->joined()) impl_->announce(NatsPresence::goodbye);
@@ -379,7 +412,7 @@ Task<void> NatsGroupSession::send(std::vector<std::uint8_t> payload, std::vector
     {
         std::lock_guard lock(impl_->outMutex);
         if (impl_->outbox.size() >= outboxCapacity) throw SessionSendError("too many messages wait to be sent");
-        impl_->outbox.push_back(NatsSessionRecord::Message{std::move(recipients), std::move(payload)});
+        impl_->outbox.push_back(Outgoing{NatsSessionRecord::Kind::batch, {std::move(recipients), std::move(payload)}});
     }
     impl_->outReady.notify_one();
     co_return;

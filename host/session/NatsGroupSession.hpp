@@ -45,6 +45,8 @@ public:
     ~NatsGroupSession() override;
 
     const SessionCode& code() const { return code_; }
+    // The public user key this device speaks under (the last token of its subjects).
+    std::string userKey() const;
 
     SessionParticipant localParticipant() const override;
     std::vector<SessionParticipant> activeParticipants() const override;

@@ -237,12 +237,13 @@ std::string NatsLink::subscribePresence(const std::string& filter)
     return "";
 }
 
-bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error)
+bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
+                             int waitMilliseconds)
 {
     jsPubOptions options;
     jsPubOptions_Init(&options);
     options.MsgId = id.c_str();
-    options.MaxWait = 5000;
+    options.MaxWait = waitMilliseconds;
     options.ExpectStream = natsStreamName;
     jsPubAck* ack = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);

@@ -38,9 +38,10 @@ public:
     std::string subscribeStream(const std::string& filter);
     std::string subscribePresence(const std::string& filter);
 
-    // Stores a message in the stream and waits for the acknowledgement (five seconds at most).
-    // The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
-    bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error);
+    // Stores a message in the stream and waits for the acknowledgement (five seconds by
+    // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
+    bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
+                       int waitMilliseconds = 5000);
     // Sends without storing or waiting (presence).
     void publishPlain(const std::string& subject, std::span<const std::uint8_t> data);
     void flush(int milliseconds);

@@ -59,12 +59,12 @@ std::uint16_t freeLoopbackPort()
     return ntohs(address.sin_port);
 }
 
-NatsServerProcess::NatsServerProcess(const NatsTrust& trust, NatsNodeConfig node, std::filesystem::path folder)
-    : trust_(trust), node_(std::move(node)), folder_(std::move(folder))
+NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder)
+    : trust_(std::move(trust)), node_(std::move(node)), folder_(std::move(folder))
 {
     std::filesystem::create_directories(folder_ / "store");
     node_.storeDirectory = (folder_ / "store").string();
-    std::ofstream(folder_ / "server.conf") << trust_.serverConfig(node_);
+    std::ofstream(folder_ / "server.conf") << (trust_ ? trust_->serverConfig(node_) : natsNodeConfigText(node_));
 }
 
 std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust)
@@ -73,7 +73,16 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrus
     node.name = "single";
     node.port = freeLoopbackPort();
     std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(trust, node, makeTemporaryFolder()));
-    server->launch();
+    server->restart();
+    return server;
+}
+
+std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen()
+{
+    NatsNodeConfig node;
+    node.name = "open";
+    node.port = freeLoopbackPort();
+    std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder()));
     server->restart();
     return server;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // Starts a single node and waits (at most ten seconds) until it accepts connections;
     // throws std::runtime_error when it cannot.
     static std::unique_ptr<NatsServerProcess> startSingle(const NatsTrust& trust);
+    // A single node without any trust, as `nats-server -js` runs: anyone may connect.
+    static std::unique_ptr<NatsServerProcess> startOpen();
     ~NatsServerProcess();
     NatsServerProcess(const NatsServerProcess&) = delete;
     NatsServerProcess& operator=(const NatsServerProcess&) = delete;
@@ -36,11 +39,11 @@ public:
 
 private:
     friend class NatsCluster;
-    NatsServerProcess(const NatsTrust& trust, NatsNodeConfig node, std::filesystem::path folder);
+    NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder);
     void launch();
     void stop();
 
-    NatsTrust trust_;
+    std::optional<NatsTrust> trust_;
     NatsNodeConfig node_;
     std::filesystem::path folder_;
     pid_t pid_ = -1;

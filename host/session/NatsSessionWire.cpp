@@ -6,8 +6,6 @@
 namespace host {
 namespace {
 
-constexpr std::uint8_t recordBatch = 1;
-constexpr std::uint8_t recordEnd = 2;
 constexpr std::size_t maxBatchEntries = 4096;
 constexpr std::size_t maxRecipients = 64;
 
@@ -36,8 +34,8 @@ std::size_t natsRecordEntrySize(const NatsSessionRecord::Message& message) { ret
 std::vector<std::uint8_t> encodeNatsRecord(const NatsSessionRecord& record)
 {
     std::vector<std::uint8_t> out;
-    if (record.endsSession) return {recordEnd};
-    out.push_back(recordBatch);
+    if (record.kind != NatsSessionRecord::Kind::batch) return {static_cast<std::uint8_t>(record.kind)};
+    out.push_back(static_cast<std::uint8_t>(record.kind));
     putU32(out, static_cast<std::uint32_t>(record.messages.size()));
     for (const auto& message : record.messages) {
         out.push_back(static_cast<std::uint8_t>(message.recipients.size()));
@@ -54,12 +52,12 @@ std::optional<NatsSessionRecord> decodeNatsRecord(std::span<const std::uint8_t> 
     if (!in.has(1)) return std::nullopt;
     NatsSessionRecord record;
     const auto kind = in.u8();
-    if (kind == recordEnd) {
+    if (kind == static_cast<std::uint8_t>(NatsSessionRecord::Kind::end) || kind == static_cast<std::uint8_t>(NatsSessionRecord::Kind::joined)) {
         if (in.has(1)) return std::nullopt;
-        record.endsSession = true;
+        record.kind = static_cast<NatsSessionRecord::Kind>(kind);
         return record;
     }
-    if (kind != recordBatch || !in.has(4)) return std::nullopt;
+    if (kind != static_cast<std::uint8_t>(NatsSessionRecord::Kind::batch) || !in.has(4)) return std::nullopt;
     const auto count = in.u32();
     if (count == 0 || count > maxBatchEntries) return std::nullopt;
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -17,14 +17,16 @@ namespace host {
 inline constexpr std::size_t maxNatsSessionMessage = 1 << 20;
 inline constexpr std::size_t maxNatsBatchBytes = (1 << 20) + 4096;
 
-// One message for the stream: either a batch of game messages (in the order they were sent)
-// or the end of the session.
+// One message for the stream: a batch of game messages (in the order they were sent), a
+// participant's arrival (the stream's order of arrivals is the order of participants every
+// device lists), or the end of the session.
 struct NatsSessionRecord {
+    enum class Kind : std::uint8_t { batch = 1, end = 2, joined = 3 };
     struct Message {
         std::vector<SessionParticipant> recipients; // empty: everyone
         std::vector<std::uint8_t> payload;
     };
-    bool endsSession = false;
+    Kind kind = Kind::batch;
     std::vector<Message> messages;
 };
 

@@ -127,7 +127,7 @@ NatsTrust NatsTrust::generate()
     return trust;
 }
 
-std::string NatsTrust::serverConfig(const NatsNodeConfig& node) const
+std::string natsNodeConfigText(const NatsNodeConfig& node)
 {
     std::string config;
     config += "server_name: " + Json(node.name).dump() + "\n";
@@ -139,6 +139,12 @@ std::string NatsTrust::serverConfig(const NatsNodeConfig& node) const
         for (const auto& route : node.routes) config += "    " + Json(route).dump() + "\n";
         config += "  ]\n}\n";
     }
+    return config;
+}
+
+std::string NatsTrust::serverConfig(const NatsNodeConfig& node) const
+{
+    std::string config = natsNodeConfigText(node);
     config += "operator: " + operatorToken_ + "\n";
     config += "system_account: " + systemAccount_ + "\n";
     config += "resolver: MEMORY\n";

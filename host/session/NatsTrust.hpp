@@ -44,6 +44,10 @@ struct NatsNodeConfig {
     std::string clusterName = "playden";
 };
 
+// The node part of a configuration file (listen address, JetStream, cluster), without any
+// trust: alone it makes an open server, like `nats-server -js`.
+std::string natsNodeConfigText(const NatsNodeConfig& node);
+
 // The trust chain of a Playden NATS deployment: an operator, its system account and the
 // players' account with one scoped signing key. Everything is generated; keep the result
 // (the configuration text holds only public material, the player key is for the players).

@@ -49,8 +49,12 @@ TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender)
     Device a(settings, code), b(settings, code), c(settings, code);
     Device elsewhere(settings, SessionCode::generate());
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3 && c.members() == 3; }, 10));
-    EXPECT_EQ(a.session->activeParticipants(), b.session->activeParticipants());
-    EXPECT_EQ(elsewhere.members(), 1u);
+    // Every device lists the participants in the same order: the order they arrived in.
+    const std::vector<SessionParticipant> arrival{a.id(), b.id(), c.id()};
+    EXPECT_EQ(a.session->activeParticipants(), arrival);
+    EXPECT_EQ(b.session->activeParticipants(), arrival);
+    EXPECT_EQ(c.session->activeParticipants(), arrival);
+    ASSERT_TRUE(loop.runUntil([&] { return elsewhere.members() == 1; }, 10));
 
     a.send(bytes("to b"), {b.id()});
     a.send(bytes("to everyone"), {});
@@ -110,9 +114,9 @@ TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)
     NatsSessionRecord forged;
     forged.messages.push_back({{}, bytes("I am a")});
     std::string error;
-    // Under A's subject: the server refuses it (no acknowledgement comes).
-    const std::string aSubject = natsMessageSubject(code.sessionName(), "U" + std::string(55, 'A'));
-    EXPECT_FALSE(link->publishStored(aSubject, seal.seal(encodeNatsRecord(forged), aSubject), "f1", error));
+    // Under A's subject: the server refuses it (no acknowledgement comes, nothing is stored).
+    const std::string aSubject = natsMessageSubject(code.sessionName(), a.session->userKey());
+    EXPECT_FALSE(link->publishStored(aSubject, seal.seal(encodeNatsRecord(forged), aSubject), "f1", error, 1000));
     // Under her own subject but sealed with another key: stored, then dropped by every reader.
     const std::string own = natsMessageSubject(code.sessionName(), mallory.publicKey());
     const SessionSeal wrong(SessionCode::generate().key);
@@ -177,6 +181,23 @@ TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)
     EXPECT_LT(accepted, 100000);
     server->restart();
     ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 10001u + static_cast<std::size_t>(accepted); }, 30)) << b.got->size();
+}
+
+// Friends may run a plain `nats-server -js`: sessions work without a player key (sealed, but
+// with senders the server does not check).
+TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey)
+{
+    auto server = NatsServerProcess::startOpen();
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    NatsSessionSettings settings;
+    settings.servers = {server->url()};
+    const auto code = SessionCode::generate();
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+    a.send(bytes("hi"), {b.id()});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
+    EXPECT_EQ((*b.got)[0].source, a.id());
 }
 
 TEST(NatsSessionOpening, ErrorsComeBackAsTextsForThePlayer)

@@ -72,14 +72,15 @@ TEST(NatsSessionWire, RecordsReadBackAndMalformedOnesAreRefused)
     ASSERT_EQ(back->messages.size(), 2u);
     EXPECT_EQ(back->messages[0].payload, record.messages[0].payload);
     EXPECT_EQ(back->messages[1].recipients, record.messages[1].recipients);
-    EXPECT_TRUE(decodeNatsRecord(encodeNatsRecord(NatsSessionRecord{true, {}}))->endsSession);
+    for (auto kind : {NatsSessionRecord::Kind::end, NatsSessionRecord::Kind::joined})
+        EXPECT_EQ(decodeNatsRecord(encodeNatsRecord(NatsSessionRecord{kind, {}}))->kind, kind);
 
     auto truncated = bytes;
     truncated.pop_back();
     auto trailing = bytes;
     trailing.push_back(0);
     const std::vector<std::vector<std::uint8_t>> bad = {
-        {}, {9}, {2, 0}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 200}, {1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF}, truncated, trailing};
+        {}, {9}, {2, 0}, {3, 1}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 200}, {1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF}, truncated, trailing};
     for (const auto& b : bad) EXPECT_FALSE(decodeNatsRecord(b)) << b.size();
     EXPECT_FALSE(decodeNatsPresence(std::vector<std::uint8_t>{7}));
 }
