@@ -5,6 +5,7 @@
 #include "host/log/Log.hpp"
 #include "host/reactive/CurrentValueSubject.hpp"
 #include "host/session/NatsLink.hpp"
+#include "host/session/NatsOutbox.hpp"
 #include "host/session/NatsSessionWire.hpp"
 #include "host/session/SessionSeal.hpp"
 
@@ -12,13 +13,11 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <variant>
 
 namespace host {
@@ -30,23 +29,13 @@ const Logger sessionLog("com.playden.session", "nats");
 // delivers into a full inbox waits, which makes the server hold back (flow control) instead
 // of this process growing without end under a flood.
 constexpr std::size_t inboxCapacity = 4096;
-// Messages a device may have waiting to be stored.
-constexpr std::size_t outboxCapacity = 20000;
-constexpr std::size_t maxBatchEntries = 1024;
-// How long a batch is retried (the client moving to another node) before the session is
-// given up.
-constexpr auto storeRetryLimit = std::chrono::seconds(60);
 
 struct StreamEvent {
     std::string sender;
     std::uint64_t sequence = 0;
     NatsSessionRecord record;
 };
-// What waits to be stored: a game message, or an arrival or end record (sent alone).
-struct Outgoing {
-    NatsSessionRecord::Kind kind = NatsSessionRecord::Kind::batch;
-    NatsSessionRecord::Message message;
-};
+
 struct PresenceEvent {
     std::string sender;
     NatsPresence presence;
@@ -226,47 +215,6 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         continuation.finish();
     }
 
-    // The sending thread: one batch of what waits at a time, stored before the next.
-    void sendLoop()
-    {
-        std::uint64_t batchNumber = 0;
-        const auto subject = natsMessageSubject(sessionName, selfKey);
-        while (true) {
-            NatsSessionRecord record;
-            {
-                std::unique_lock lock(outMutex);
-                outReady.wait(lock, [&] { return stopping || !outbox.empty(); });
-                if (outbox.empty()) return; // stopping with nothing left
-                if (stopping && std::chrono::steady_clock::now() > stopDeadline) return;
-                if (outbox.front().kind != NatsSessionRecord::Kind::batch) {
-                    record.kind = outbox.front().kind;
-                    outbox.pop_front();
-                } else {
-                    std::size_t bytes = 0;
-                    while (!outbox.empty() && outbox.front().kind == NatsSessionRecord::Kind::batch && record.messages.size() < maxBatchEntries &&
-                           (record.messages.empty() || bytes + natsRecordEntrySize(outbox.front().message) <= maxNatsBatchBytes)) {
-                        bytes += natsRecordEntrySize(outbox.front().message);
-                        record.messages.push_back(std::move(outbox.front().message));
-                        outbox.pop_front();
-                    }
-                }
-            }
-            const auto sealed = seal.seal(encodeNatsRecord(record), subject);
-            const std::string id = selfKey.substr(1, 20) + "-" + std::to_string(++batchNumber);
-            const auto giveUp = std::chrono::steady_clock::now() + storeRetryLimit;
-            std::string error;
-            while (!link->publishStored(subject, sealed, id, error)) {
-                if (std::chrono::steady_clock::now() > giveUp || (stopping && std::chrono::steady_clock::now() > stopDeadline)) {
-                    inbox->push(ClosedEvent{"messages could not be stored: " + error});
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            std::lock_guard lock(outMutex);
-            if (outbox.empty()) outEmpty.notify_all();
-        }
-    }
-
     NatsSessionSettings settings;
     SessionSeal seal;
     std::string sessionName;
@@ -275,6 +223,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     SessionParticipant self;
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     std::unique_ptr<NatsLink> link;
+    std::unique_ptr<NatsOutbox> outbox; // before the link goes
 
     // Main loop.
     CurrentValueSubject<std::vector<SessionParticipant>> members{{}};
@@ -287,14 +236,6 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     double gatherUntil = 0;
     TimerHandle heartbeat;
 
-    // Between the main loop and the sending thread.
-    std::mutex outMutex;
-    std::condition_variable outReady;
-    std::condition_variable outEmpty;
-    std::deque<Outgoing> outbox;
-    bool stopping = false;
-    std::chrono::steady_clock::time_point stopDeadline;
-    std::thread sender;
 };
 
 NatsGroupSession::NatsGroupSession(const SessionCode& code) : code_(code) {}
@@ -321,7 +262,8 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
         }
     }
     if (!settings.playerKey) sessionLog.info("no NATS player key: messages are sealed, but the server does not check who sends them");
-    impl.sender = std::thread([raw = session->impl_.get()] { raw->sendLoop(); });
+    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, natsMessageSubject(impl.sessionName, impl.selfKey), impl.selfKey.substr(1, 20),
+                                               [inbox = impl.inbox](std::string reason) { inbox->push(ClosedEvent{std::move(reason)}); });
     sessionLog.info("opened session " + impl.sessionName + " as " + impl.selfKey.substr(0, 8));
     return {session, code, ""};
 }
@@ -341,16 +283,7 @@ NatsGroupSession::~NatsGroupSession()
 {
     if (!impl_) return;
     impl_->inbox->close();
-    if (impl_->sender.joinable()) {
-        {
-            std::lock_guard lock(impl_->outMutex);
-            impl_->stopping = true;
-            // What was sent before the session was dropped still gets a moment to be stored.
-            impl_->stopDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        }
-        impl_->outReady.notify_all();
-        impl_->sender.join();
-    }
+    impl_->outbox.reset();
     impl_->heartbeat.cancel();
     impl_->link.reset();
 }
@@ -369,11 +302,7 @@ void NatsGroupSession::join()
     if (impl_->state.value() != GroupSessionState::waiting) return;
     impl_->state.send(GroupSessionState::joined);
     impl_->announce(NatsPresence::hello);
-    {
-        std::lock_guard lock(impl_->outMutex);
-        impl_->outbox.push_back(Outgoing{NatsSessionRecord::Kind::joined, {}});
-    }
-    impl_->outReady.notify_one();
+    impl_->outbox->pushRecord(NatsSessionRecord::Kind::joined);
     const double gather = std::min(impl_->settings.heartbeatInterval, 0.5);
     impl_->gatherUntil = impl_->inbox->loop->now() + gather;
     impl_->inbox->loop->postAfter(gather, [weak = std::weak_ptr<Impl>(impl_)] {
@@ -395,11 +324,7 @@ void NatsGroupSession::leave()
 void NatsGroupSession::end()
 {
     if (impl_->state.value() == GroupSessionState::invalidated) return;
-    {
-        std::lock_guard lock(impl_->outMutex);
-        impl_->outbox.push_back(Outgoing{NatsSessionRecord::Kind::end, {}});
-    }
-    impl_->outReady.notify_all();
+    impl_->outbox->pushRecord(NatsSessionRecord::Kind::end);
     if (impl_->joined()) impl_->announce(NatsPresence::goodbye);
     impl_->invalidate();
 }
@@ -409,12 +334,8 @@ Task<void> NatsGroupSession::send(std::vector<std::uint8_t> payload, std::vector
     if (!impl_->joined()) throw SessionSendError("the session is closed");
     if (payload.size() > maxNatsSessionMessage) throw SessionSendError("the message is too large");
     if (recipients.size() > 64) throw SessionSendError("too many recipients");
-    {
-        std::lock_guard lock(impl_->outMutex);
-        if (impl_->outbox.size() >= outboxCapacity) throw SessionSendError("too many messages wait to be sent");
-        impl_->outbox.push_back(Outgoing{NatsSessionRecord::Kind::batch, {std::move(recipients), std::move(payload)}});
-    }
-    impl_->outReady.notify_one();
+    if (!impl_->outbox->push(NatsSessionRecord::Message{std::move(recipients), std::move(payload)}))
+        throw SessionSendError("too many messages wait to be sent");
     co_return;
 }
 
