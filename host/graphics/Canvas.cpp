@@ -1,0 +1,264 @@
+#include "host/graphics/Canvas.hpp"
+
+#include "host/graphics/Blur.hpp"
+#include "host/graphics/FontRegistry.hpp"
+#include "host/graphics/SymbolIcons.hpp"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace host {
+
+Layer::~Layer() {
+    if (pattern_) {
+        cairo_pattern_destroy(pattern_);
+    }
+}
+
+Layer::Layer(Layer&& other) noexcept : pattern_(other.pattern_) { other.pattern_ = nullptr; }
+
+Layer& Layer::operator=(Layer&& other) noexcept {
+    if (this != &other) {
+        if (pattern_) {
+            cairo_pattern_destroy(pattern_);
+        }
+        pattern_ = other.pattern_;
+        other.pattern_ = nullptr;
+    }
+    return *this;
+}
+
+Canvas::Canvas(ImageSurface& target, double pixelScale)
+    : target_(target), pixelScale_(pixelScale > 0 && std::isfinite(pixelScale) ? pixelScale : 1),
+      cr_(cairo_create(target.native())) {
+    cairo_scale(cr_, pixelScale_, pixelScale_);
+}
+
+Canvas::~Canvas() { cairo_destroy(cr_); }
+
+void Canvas::save() { cairo_save(cr_); }
+void Canvas::restore() { cairo_restore(cr_); }
+void Canvas::translate(double dx, double dy) { cairo_translate(cr_, dx, dy); }
+void Canvas::scale(double sx, double sy) {
+    if (sx != 0 && sy != 0 && std::isfinite(sx) && std::isfinite(sy)) {
+        cairo_scale(cr_, sx, sy);
+    }
+}
+void Canvas::rotate(double radians) { cairo_rotate(cr_, radians); }
+
+void Canvas::concat(const AffineTransform& t) {
+    if (t.a * t.d - t.b * t.c == 0) {
+        return; // a singular map would put Cairo into an error state
+    }
+    cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_transform(cr_, &m);
+}
+
+AffineTransform Canvas::transform() const {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    double s = 1 / pixelScale_;
+    return {m.xx * s, m.yx * s, m.xy * s, m.yy * s, m.x0 * s, m.y0 * s};
+}
+
+void Canvas::setTransform(const AffineTransform& t) {
+    cairo_matrix_t m{t.a * pixelScale_, t.b * pixelScale_, t.c * pixelScale_,
+                     t.d * pixelScale_, t.tx * pixelScale_, t.ty * pixelScale_};
+    cairo_set_matrix(cr_, &m);
+}
+
+void Canvas::clip(const Path& path, FillRule rule, bool antialias) {
+    path.apply(cr_);
+    cairo_set_fill_rule(cr_, rule == FillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr_);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+}
+
+void Canvas::clipRect(const Rect& rect) {
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(cr_);
+}
+
+void Canvas::resetClip() { cairo_reset_clip(cr_); }
+
+Rect Canvas::clipBounds() const {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Canvas::clear(const Rect& rect) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
+    path.apply(cr_);
+    setCairoSource(cr_, paint);
+    cairo_set_fill_rule(cr_, rule == FillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr_);
+}
+
+void Canvas::fillRect(const Rect& rect, const Paint& paint) { fill(Path::rect(rect), paint); }
+
+void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& style) {
+    if (!(style.lineWidth > 0)) {
+        return;
+    }
+    path.apply(cr_);
+    setCairoSource(cr_, paint);
+    cairo_set_line_width(cr_, style.lineWidth);
+    cairo_set_line_cap(cr_, style.cap == LineCap::round    ? CAIRO_LINE_CAP_ROUND
+                            : style.cap == LineCap::square ? CAIRO_LINE_CAP_SQUARE
+                                                           : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr_, style.join == LineJoin::round   ? CAIRO_LINE_JOIN_ROUND
+                             : style.join == LineJoin::bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                             : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr_, std::max(1.0, style.miterLimit));
+    bool dashed = !style.dash.empty();
+    for (double d : style.dash) {
+        dashed = dashed && d >= 0 && std::isfinite(d);
+    }
+    if (dashed) {
+        cairo_set_dash(cr_, style.dash.data(), static_cast<int>(style.dash.size()), style.dashPhase);
+    }
+    cairo_stroke(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void Canvas::drawImage(const ImageSurface& image, const Rect& dest, double opacity, const std::optional<Rgba>& tint,
+                       bool templateTint, ImageScaling scaling) {
+    if (!image.isValid() || dest.isEmpty() || opacity <= 0) {
+        return;
+    }
+    cairo_save(cr_);
+    cairo_translate(cr_, dest.x, dest.y);
+    cairo_scale(cr_, dest.width / image.width(), dest.height / image.height());
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.native());
+    cairo_pattern_set_filter(pattern, scaling == ImageScaling::nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, 0, 0, image.width(), image.height());
+    cairo_clip(cr_);
+    if (tint && templateTint) {
+        cairo_set_source_rgba(cr_, tint->r, tint->g, tint->b, tint->a * opacity);
+        cairo_mask(cr_, pattern);
+    } else if (tint) {
+        cairo_push_group(cr_);
+        cairo_set_source(cr_, pattern);
+        cairo_paint(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr_, tint->r, tint->g, tint->b);
+        cairo_paint(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source(cr_, pattern);
+        cairo_paint(cr_);
+        cairo_pop_group_to_source(cr_);
+        cairo_paint_with_alpha(cr_, opacity * tint->a);
+    } else {
+        cairo_set_source(cr_, pattern);
+        cairo_paint_with_alpha(cr_, opacity);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr_);
+}
+
+void Canvas::drawText(const TextLayout& text, Point origin, const Paint& defaultPaint) {
+    text.draw(cr_, origin, defaultPaint);
+}
+
+bool Canvas::drawSymbol(const std::string& systemName, const Rect& box, double pointSize, const Paint& paint) {
+    auto glyph = SymbolIcons::glyphText(systemName);
+    if (!glyph) {
+        return false;
+    }
+    TextAttributes attributes;
+    attributes.font = Font{FontFace{FontRegistry::symbolFamily(), 400, false}, pointSize};
+    TextLayout layout(AttributedText::plain(*glyph, attributes));
+    Size size = layout.size();
+    drawText(layout, {box.midX() - size.width / 2, box.midY() - size.height / 2}, paint);
+    return true;
+}
+
+void Canvas::beginLayer(const Rect& bounds) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, bounds.x, bounds.y, bounds.width, bounds.height);
+    cairo_clip(cr_);
+    cairo_push_group(cr_);
+}
+
+Layer Canvas::endLayer() {
+    cairo_pattern_t* pattern = cairo_pop_group(cr_);
+    cairo_restore(cr_);
+    return Layer(pattern);
+}
+
+void Canvas::composite(const Layer& layer, const LayerEffects& effects) {
+    if (!layer.isValid() || effects.opacity <= 0) {
+        return;
+    }
+    cairo_surface_t* content = nullptr;
+    cairo_pattern_get_surface(layer.pattern_, &content);
+    double offX = 0, offY = 0;
+    if (content) {
+        cairo_surface_get_device_offset(content, &offX, &offY);
+    }
+    double deviceScale = pixelScale_;
+    {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        deviceScale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+    }
+    if (content && !effects.shadows.empty()) {
+        int w = cairo_image_surface_get_width(content), h = cairo_image_surface_get_height(content);
+        for (const Shadow& shadow : effects.shadows) {
+            if (shadow.color.a <= 0) {
+                continue;
+            }
+            cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+            cairo_t* acr = cairo_create(alpha);
+            cairo_set_source_surface(acr, content, 0, 0);
+            cairo_set_operator(acr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(acr);
+            cairo_destroy(acr);
+            gaussianBlur(alpha, shadow.radius * deviceScale);
+            double ddx = shadow.dx, ddy = shadow.dy;
+            cairo_user_to_device_distance(cr_, &ddx, &ddy);
+            cairo_save(cr_);
+            cairo_identity_matrix(cr_);
+            cairo_set_source_rgba(cr_, shadow.color.r, shadow.color.g, shadow.color.b,
+                                  shadow.color.a * effects.opacity);
+            cairo_mask_surface(cr_, alpha, -offX + ddx, -offY + ddy);
+            cairo_restore(cr_);
+            cairo_surface_destroy(alpha);
+        }
+    }
+    if (content && effects.blurRadius > 0) {
+        gaussianBlur(content, effects.blurRadius * deviceScale);
+    }
+    if (effects.mask && effects.mask->isValid()) {
+        if (effects.opacity < 1) {
+            cairo_push_group(cr_);
+        }
+        cairo_set_source(cr_, layer.pattern_);
+        cairo_mask(cr_, effects.mask->pattern_);
+        if (effects.opacity < 1) {
+            cairo_pop_group_to_source(cr_);
+            cairo_paint_with_alpha(cr_, effects.opacity);
+        }
+    } else {
+        cairo_set_source(cr_, layer.pattern_);
+        cairo_paint_with_alpha(cr_, std::min(1.0, effects.opacity));
+    }
+}
+
+} // namespace host

@@ -1,0 +1,217 @@
+#include "host/graphics/Blur.hpp"
+#include "host/graphics/Canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace host {
+namespace {
+
+::testing::AssertionResult near(Rgba got, Rgba want, float tolerance = 0.03f) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
+                                         << ") want (" << want.r << ", " << want.g << ", " << want.b << ", "
+                                         << want.a << ")";
+}
+
+std::uint32_t word(ImageSurface& s, int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(s.data() + static_cast<std::ptrdiff_t>(y) * s.stride())[x];
+}
+
+TEST(CanvasTests, PixelsArePremultipliedArgbAndConvertToStraightRgba) {
+    ImageSurface surface(4, 4);
+    {
+        Canvas canvas(surface);
+        canvas.fillRect({0, 0, 4, 4}, Rgba{1, 0, 0, 0.5f});
+    }
+    // Alpha in the top byte, red already multiplied by alpha.
+    std::uint32_t p = word(surface, 1, 1);
+    EXPECT_NEAR(static_cast<int>(p >> 24), 128, 1);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 128, 1);
+    EXPECT_EQ(p & 0xFFFF, 0u);
+    RgbaBitmap straight = surface.toRgbaBitmap();
+    ASSERT_TRUE(straight.isValid());
+    EXPECT_EQ(straight.pixels[0], 255);
+    EXPECT_NEAR(straight.pixels[3], 128, 1);
+    ImageSurface back = ImageSurface::fromRgba(straight);
+    EXPECT_TRUE(near(back.pixel(2, 2), Rgba{1, 0, 0, 0.5f}));
+}
+
+TEST(CanvasTests, PixelScaleDrawsPointsAsSeveralPixels) {
+    ImageSurface surface(20, 20);
+    Canvas canvas(surface, 2);
+    canvas.fillRect({0, 0, 5, 5}, Rgba::white());
+    EXPECT_TRUE(near(surface.pixel(9, 9), Rgba::white()));
+    EXPECT_TRUE(near(surface.pixel(11, 11), Rgba::clear()));
+}
+
+TEST(CanvasTests, GradientsRunFromTheirFirstToTheirLastStop) {
+    ImageSurface surface(100, 10);
+    Canvas canvas(surface);
+    canvas.fillRect({0, 0, 100, 10},
+                    LinearGradient{evenStops({Rgba::hex(0xFF0000), Rgba::hex(0x0000FF)}), {0, 0}, {100, 0}});
+    EXPECT_TRUE(near(surface.pixel(0, 5), Rgba{1, 0, 0, 1}, 0.05f));
+    EXPECT_TRUE(near(surface.pixel(99, 5), Rgba{0, 0, 1, 1}, 0.05f));
+    EXPECT_TRUE(near(surface.pixel(50, 5), Rgba{0.5f, 0, 0.5f, 1}, 0.05f));
+
+    ImageSurface radial(100, 100);
+    Canvas rc(radial);
+    rc.fillRect({0, 0, 100, 100}, RadialGradient{evenStops({Rgba::white(), Rgba::black()}), {50, 50}, 0, 50});
+    EXPECT_GT(radial.pixel(50, 50).r, 0.95f);
+    EXPECT_LT(radial.pixel(99, 50).r, 0.05f);
+}
+
+TEST(CanvasTests, StrokeCapsJoinsAndDashes) {
+    struct Case { LineCap cap; bool coversPastTheEnd; };
+    for (Case c : {Case{LineCap::butt, false}, Case{LineCap::square, true}, Case{LineCap::round, true}}) {
+        ImageSurface surface(60, 20);
+        Canvas canvas(surface);
+        Path line = Path().moveTo({10, 10}).lineTo({50, 10});
+        StrokeStyle style;
+        style.lineWidth = 8;
+        style.cap = c.cap;
+        canvas.stroke(line, Rgba::black(), style);
+        EXPECT_EQ(surface.pixel(8, 10).a > 0.5f, c.coversPastTheEnd) << static_cast<int>(c.cap);
+        EXPECT_GT(surface.pixel(30, 12).a, 0.9f);
+    }
+    ImageSurface dashed(60, 20);
+    Canvas canvas(dashed);
+    StrokeStyle dash;
+    dash.lineWidth = 4;
+    dash.dash = {10, 10};
+    canvas.stroke(Path().moveTo({0, 10}).lineTo({60, 10}), Rgba::black(), dash);
+    EXPECT_GT(dashed.pixel(5, 10).a, 0.9f);
+    EXPECT_LT(dashed.pixel(15, 10).a, 0.1f);
+    EXPECT_GT(dashed.pixel(25, 10).a, 0.9f);
+
+    // A sharp angle: the miter reaches far past the corner unless the limit bevels it.
+    Path vee = Path().moveTo({10, 40}).lineTo({30, 10}).lineTo({50, 40});
+    ImageSurface mitred(60, 50), bevelled(60, 50);
+    StrokeStyle miter;
+    miter.lineWidth = 8;
+    Canvas(mitred).stroke(vee, Rgba::black(), miter);
+    miter.miterLimit = 1;
+    Canvas(bevelled).stroke(vee, Rgba::black(), miter);
+    EXPECT_GT(mitred.pixel(30, 4).a, 0.5f);
+    EXPECT_LT(bevelled.pixel(30, 4).a, 0.1f);
+}
+
+TEST(CanvasTests, ClipsLimitDrawingAndClearMakesTransparent) {
+    ImageSurface surface(40, 40);
+    Canvas canvas(surface);
+    canvas.save();
+    canvas.clip(Path::ellipse({0, 0, 40, 40}));
+    canvas.fillRect({0, 0, 40, 40}, Rgba::white());
+    canvas.restore();
+    EXPECT_TRUE(near(surface.pixel(1, 1), Rgba::clear()));
+    EXPECT_TRUE(near(surface.pixel(20, 20), Rgba::white()));
+    canvas.clear({10, 10, 20, 20});
+    EXPECT_TRUE(near(surface.pixel(20, 20), Rgba::clear()));
+    EXPECT_TRUE(near(surface.pixel(20, 5), Rgba::white()));
+}
+
+TEST(CanvasTests, ShadowsFallTowardsTheirOffsetAndStackedShadowsDarken) {
+    auto shadowAlpha = [](std::vector<Shadow> shadows) {
+        ImageSurface surface(100, 100);
+        Canvas canvas(surface);
+        canvas.beginLayer({0, 0, 100, 100});
+        canvas.fillRect({30, 30, 30, 30}, Rgba::white());
+        Layer layer = canvas.endLayer();
+        LayerEffects effects;
+        effects.shadows = std::move(shadows);
+        canvas.composite(layer, effects);
+        return std::pair{surface.pixel(63, 45).a, surface.pixel(26, 45).a};
+    };
+    auto [below, above] = shadowAlpha({Shadow{Rgba::black(0.5f), 4, 6, 6}});
+    EXPECT_GT(below, 0.2f);
+    EXPECT_LT(above, 0.02f);
+    auto [twice, ignored] = shadowAlpha({Shadow{Rgba::black(0.5f), 4, 6, 6}, Shadow{Rgba::black(0.5f), 4, 6, 6}});
+    (void)ignored;
+    EXPECT_GT(twice, below + 0.05f);
+}
+
+TEST(CanvasTests, BlurSpreadsAnEdgeAndKeepsTheCoverage) {
+    ImageSurface surface(64, 64);
+    Canvas canvas(surface);
+    canvas.fillRect({16, 0, 24, 64}, Rgba::white());
+    auto total = [&] {
+        double sum = 0;
+        for (int x = 0; x < 64; ++x) sum += surface.pixel(x, 32).a;
+        return sum;
+    };
+    double before = total();
+    gaussianBlur(surface, 8);
+    EXPECT_GT(surface.pixel(42, 32).a, 0.05f);
+    EXPECT_LT(surface.pixel(37, 32).a, 0.95f);
+    EXPECT_GT(surface.pixel(28, 32).a, 0.9f);
+    // Nothing lost away from the raster's border, where the blur only moves coverage.
+    EXPECT_NEAR(total(), before, 1.5);
+}
+
+TEST(CanvasTests, MasksAndLayerOpacity) {
+    ImageSurface surface(40, 20);
+    Canvas canvas(surface);
+    canvas.beginLayer({0, 0, 40, 20});
+    canvas.fillRect({0, 0, 40, 20}, Rgba::hex(0x00FF00));
+    Layer content = canvas.endLayer();
+    canvas.beginLayer({0, 0, 40, 20});
+    canvas.fillRect({0, 0, 20, 20}, Rgba::black());
+    Layer mask = canvas.endLayer();
+    LayerEffects effects;
+    effects.opacity = 0.5;
+    effects.mask = &mask;
+    canvas.composite(content, effects);
+    EXPECT_TRUE(near(surface.pixel(10, 10), Rgba{0, 1, 0, 0.5f}));
+    EXPECT_TRUE(near(surface.pixel(30, 10), Rgba::clear()));
+}
+
+TEST(CanvasTests, ImagesScaleAndTint) {
+    ImageSurface image(2, 2);
+    {
+        Canvas c(image);
+        c.fillRect({0, 0, 1, 2}, Rgba::white());
+        c.fillRect({1, 0, 1, 2}, Rgba{1, 1, 1, 0});
+    }
+    ImageSurface surface(40, 40);
+    Canvas canvas(surface);
+    canvas.drawImage(image, {0, 0, 40, 40}, 1, Rgba::hex(0x0000FF), true, ImageScaling::nearest);
+    EXPECT_TRUE(near(surface.pixel(5, 20), Rgba{0, 0, 1, 1}));
+    EXPECT_TRUE(near(surface.pixel(35, 20), Rgba::clear()));
+    ImageSurface multiplied(40, 40);
+    Canvas(multiplied).drawImage(image, {0, 0, 40, 40}, 1, Rgba{1, 0.5f, 0, 1}, false, ImageScaling::nearest);
+    EXPECT_TRUE(near(multiplied.pixel(5, 20), Rgba{1, 0.5f, 0, 1}));
+    EXPECT_TRUE(near(multiplied.pixel(35, 20), Rgba::clear()));
+}
+
+TEST(CanvasTests, PngRoundTripAndDamagedFilesAreRefused) {
+    auto dir = std::filesystem::temp_directory_path() / ("playden-canvas-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ImageSurface surface(8, 8);
+    Canvas(surface).fillRect({0, 0, 4, 8}, Rgba{0.2f, 0.4f, 0.6f, 1});
+    ASSERT_TRUE(surface.writePng(dir / "a.png"));
+    auto loaded = ImageSurface::loadPng(dir / "a.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(near(loaded->pixel(1, 1), Rgba{0.2f, 0.4f, 0.6f, 1}, 0.01f));
+    EXPECT_TRUE(near(loaded->pixel(6, 1), Rgba::clear()));
+    std::FILE* f = std::fopen((dir / "bad.png").c_str(), "wb");
+    std::fputs("not a png", f);
+    std::fclose(f);
+    EXPECT_FALSE(ImageSurface::loadPng(dir / "bad.png"));
+    EXPECT_FALSE(ImageSurface::loadPng(dir / "missing.png"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CanvasTests, ImpossibleSizesGiveAnInvalidSurface) {
+    EXPECT_FALSE(ImageSurface(0, 10).isValid());
+    EXPECT_FALSE(ImageSurface(10, ImageSurface::maxDimension + 1).isValid());
+    ImageSurface none;
+    EXPECT_FALSE(none.toRgbaBitmap().isValid());
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,103 @@
+#include "host/graphics/Canvas.hpp"
+#include "host/graphics/TextLayout.hpp"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+TextAttributes sized(double size) {
+    TextAttributes a;
+    a.font = Font::system(size);
+    return a;
+}
+
+// The horizontal ink extent of a raster (first and last column with ink).
+std::pair<int, int> inkColumns(const ImageSurface& s) {
+    int first = s.width(), last = -1;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y).a > 0.3f) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+TEST(TextLayoutTests, WrapWidthBreaksLinesAndLineLimitsEllipsize) {
+    AttributedText text = AttributedText::plain("The quick brown fox jumps over the lazy dog", sized(16));
+    TextLayout oneLine(text);
+    EXPECT_EQ(oneLine.lineCount(), 1);
+    EXPECT_FALSE(oneLine.isTruncated());
+    TextLayout wrapped(text, {.wrapWidth = 120});
+    EXPECT_GE(wrapped.lineCount(), 3);
+    EXPECT_LE(wrapped.size().width, 120);
+    EXPECT_GT(wrapped.size().height, oneLine.size().height * 2.5);
+    TextLayout limited(text, {.wrapWidth = 120, .lineLimit = 2});
+    EXPECT_EQ(limited.lineCount(), 2);
+    EXPECT_TRUE(limited.isTruncated());
+    EXPECT_NEAR(wrapped.naturalWidth(), oneLine.size().width, 1);
+}
+
+TEST(TextLayoutTests, EmptyTextHasNoSizeAndNoLines) {
+    TextLayout empty(AttributedText::plain("", sized(20)));
+    EXPECT_EQ(empty.size(), (Size{0, 0}));
+    EXPECT_EQ(empty.lineCount(), 0);
+    ImageSurface surface(10, 10);
+    Canvas canvas(surface);
+    canvas.drawText(empty, {0, 0}); // draws nothing, no failure
+}
+
+TEST(TextLayoutTests, RunsKeepTheirOwnSizesAndSizesDoNotDependOnPixelScale) {
+    AttributedText small = AttributedText::plain("Aa", sized(10));
+    AttributedText mixed = small;
+    mixed.append(AttributedText::plain("Aa", sized(40)));
+    EXPECT_GT(TextLayout(mixed).size().height, TextLayout(small).size().height * 3);
+    EXPECT_GT(TextLayout(mixed).firstBaseline(), TextLayout(small).firstBaseline() * 3);
+    AttributedText doubled = small.scaled(2);
+    EXPECT_NEAR(TextLayout(doubled).size().width, TextLayout(small).size().width * 2, 1.5);
+    EXPECT_EQ(AttributedText::joined({small, small}, AttributedText::plain(", ")).plainText(), "Aa, Aa");
+}
+
+TEST(TextLayoutTests, AlignmentPlacesShortLinesInsideTheWrapBox) {
+    AttributedText text = AttributedText::plain("LONG FIRST LINE HERE\nSHORT", sized(16));
+    auto inkOfLastLine = [&](TextAlignment alignment) {
+        TextLayout layout(text, {.wrapWidth = 300, .alignment = alignment});
+        ImageSurface surface(static_cast<int>(layout.size().width) + 2, static_cast<int>(layout.size().height) + 2);
+        Canvas canvas(surface);
+        canvas.clipRect({0, layout.size().height / 2, 1000, 1000});
+        canvas.drawText(layout, {0, 0});
+        return inkColumns(surface);
+    };
+    auto leading = inkOfLastLine(TextAlignment::leading);
+    auto center = inkOfLastLine(TextAlignment::center);
+    auto trailing = inkOfLastLine(TextAlignment::trailing);
+    EXPECT_LT(leading.first, 4);
+    EXPECT_GT(center.first, leading.first + 20);
+    EXPECT_GT(trailing.first, center.first + 20);
+}
+
+TEST(TextLayoutTests, GradientGlyphsShadeFromTopToBottom) {
+    TextAttributes a = sized(60);
+    a.font = Font::system(60, FontWeight::black);
+    TextLayout layout(AttributedText::plain("HH", a));
+    ImageSurface surface(static_cast<int>(layout.size().width) + 2, static_cast<int>(layout.size().height) + 2);
+    Canvas canvas(surface);
+    double h = layout.size().height;
+    canvas.drawText(layout, {0, 0}, LinearGradient{evenStops({Rgba::hex(0xFF0000), Rgba::hex(0x0000FF)}), {0, 0}, {0, h}});
+    // Find the top and bottom inked rows of a stem and compare their colours.
+    int x = inkColumns(surface).first + 3;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < surface.height(); ++y) {
+        if (surface.pixel(x, y).a > 0.9f) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    }
+    ASSERT_GT(bottom, top);
+    EXPECT_GT(surface.pixel(x, top).r, surface.pixel(x, bottom).r);
+    EXPECT_LT(surface.pixel(x, top).b, surface.pixel(x, bottom).b);
+}
+
+} // namespace
+} // namespace host
