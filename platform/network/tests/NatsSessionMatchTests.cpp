@@ -1,11 +1,11 @@
 #include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/log/Log.hpp"
-#include "host/session/TcpGroupSession.hpp"
+#include "host/session/NatsGroupSession.hpp"
+#include "host/session/NatsServerProcess.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/ShareplayNetwork.hpp"
 #include "platform/network/tests/MatchTable.hpp"
-#include "platform/network/tests/RelayProcess.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,36 @@ namespace {
 
 using State = PlayerSlotState<NetTestGame>;
 
-// One device of a two-player match: its connection to the relay, its transport, its seat
-// table and its in-game loop.
+host::NatsSessionSettings settingsFor(const host::NatsServerProcess& server, const host::NatsTrust& trust)
+{
+    host::NatsSessionSettings settings;
+    settings.servers = {server.url()};
+    settings.playerKey = trust.playerKey();
+    settings.heartbeatInterval = 0.25;
+    settings.presenceTimeout = 1.5;
+    return settings;
+}
+
+std::shared_ptr<host::NatsGroupSession> joined(const host::NatsSessionSettings& settings, const host::SessionCode& code)
+{
+    auto opened = host::NatsGroupSession::connect(settings, code, host::MainLoop::current());
+    if (!opened.session) throw std::runtime_error(opened.error);
+    opened.session->join();
+    return opened.session;
+}
+
+// One device of a two-player match: its group session through the NATS server, its
+// transport, its seat table and its in-game loop.
 struct Device {
-    std::shared_ptr<host::TcpGroupSession> session;
+    std::shared_ptr<host::NatsGroupSession> session;
     std::shared_ptr<ShareplayNetwork<NetTestGame>> network;
     std::shared_ptr<NetTestReceiver> receiver = std::make_shared<NetTestReceiver>();
     std::shared_ptr<PlayerSlots<NetTestGame>> table;
     std::shared_ptr<EmberwickGameNetworkSender<NetTestGame>> sender;
     host::TaskHandle<ConnectionReturnReason> loop;
 
-    Device(std::uint16_t port)
-        : session(host::TcpGroupSession::connect("127.0.0.1", port, "match")),
-          network(ShareplayNetwork<NetTestGame>::create(session))
+    Device(const host::NatsSessionSettings& settings, const host::SessionCode& code)
+        : session(joined(settings, code)), network(ShareplayNetwork<NetTestGame>::create(session))
     {
     }
 
@@ -44,14 +61,17 @@ struct Device {
     }
 };
 
-TEST(RelayProcess, TwoDevicesPlayAMatchThroughTheRelayProgram)
+TEST(NatsSessionMatch, TwoDevicesPlayAMatchThroughANatsServer)
 {
     host::ScopedLogCapture log;
-    RelayProcess relay(PLAYDEN_RELAY_PROGRAM);
+    const auto trust = host::NatsTrust::generate();
+    auto server = host::NatsServerProcess::startSingle(trust);
     host::MainLoop mainLoop;
     host::MainLoopScope scope{mainLoop};
 
-    Device a(relay.port()), b(relay.port());
+    const auto settings = settingsFor(*server, trust);
+    const auto code = host::SessionCode::generate();
+    Device a(settings, code), b(settings, code);
     ASSERT_TRUE(mainLoop.runUntil([&] {
         return a.network->currentParticipants().size() == 2 && b.network->currentParticipants().size() == 2;
     }, 10));
@@ -73,14 +93,14 @@ TEST(RelayProcess, TwoDevicesPlayAMatchThroughTheRelayProgram)
     b.sender->send(TestMove{0, 8});
     auto forged = NetworkMessage<NetTestGame>::stateUpdate(StateUpdateMessage<NetTestGame>::execute(TestMove{0, 9}));
     host::spawn([&, forged] { return b.network->send(forged, b.network->currentParticipants()); });
-    // The relay keeps each connection's order: once this move is played, the two above were handled.
+    // The stream keeps each device's order: once this move is played, the two above were handled.
     b.sender->send(TestMove{1, 2});
     ASSERT_TRUE(mainLoop.runUntil([&] { return a.receiver->applied.size() == 3 && b.receiver->applied.size() == 3; }, 10));
     EXPECT_EQ(a.receiver->applied.back(), (TestMove{1, 2}));
     EXPECT_EQ(b.receiver->applied.back(), (TestMove{1, 2}));
     EXPECT_TRUE(log.contains("does not hold the seat it acts for"));
     EXPECT_TRUE(log.contains("since it is not the arbitrator"));
-    EXPECT_FALSE(relay.exitedEarly());
+    EXPECT_TRUE(server->isRunning());
 
     // The other player leaves: the remaining device's loop goes on and says so.
     b.loop.cancel();
