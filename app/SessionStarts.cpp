@@ -1,0 +1,28 @@
+#include "app/SessionStarts.hpp"
+
+#include "games/reversi/game/ReversiGame.hpp"
+
+namespace app {
+namespace {
+
+template <typename Game>
+Path startWithDefaults(const platform::AppDatabase& appDatabase, const runner::SessionServices& services) {
+    auto configuration = Game::defaultConfiguration();
+    auto state = Game::newGameCreationData(configuration);
+    return Path::playing(makeSingleplayerPlaying<Game>(std::move(configuration), std::move(state),
+                                                       platform::defaultPlayerSlots<Game>(), appDatabase, services));
+}
+
+} // namespace
+
+std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDatabase& appDatabase,
+                                             const runner::SessionServices& services) {
+    switch (game) {
+    case GameId::reversi:
+        return startWithDefaults<reversi::Reversi>(appDatabase, services);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace app
