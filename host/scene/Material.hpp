@@ -80,7 +80,13 @@ struct PhysicallyBasedMaterial {
     TextureParameter ambientOcclusion;
     ScalarParameter clearcoat{0.0f, std::nullopt};
     ScalarParameter clearcoatRoughness{0.0f, std::nullopt};
+    // A soft velvet-like rim tint; none by default.
+    std::optional<BaseColorParameter> sheen;
+    // Scales the reflectance of non-metals (0.5 is the usual 4 % at normal incidence).
+    ScalarParameter specular{0.5f, std::nullopt};
     Blending blending;
+    // Above 0, fragments whose opacity falls below it are cut out instead of blended.
+    float opacityThreshold = 0.0f;
     bool operator==(const PhysicallyBasedMaterial&) const = default;
 };
 
@@ -92,6 +98,7 @@ struct UnlitMaterial {
 
 struct SimpleMaterial {
     Color color = Color::white();
+    std::optional<MaterialTexture> texture; // multiplies the colour
     float roughness = 0.0f;
     bool isMetallic = false;
     bool operator==(const SimpleMaterial&) const = default;

@@ -28,6 +28,13 @@ public:
     // Sizes must agree; false (and nothing changed) otherwise.
     bool setJoints(std::vector<std::string> names, std::vector<Transform> transforms);
     std::optional<std::size_t> jointIndex(const std::string& name) const;
+    // How the joints bind the mesh: each joint's parent joint (-1: a root, relative to this
+    // entity) and the inverse of its bind pose. Empty: roots at identity binds.
+    const std::vector<int>& jointParents() const { return jointParents_; }
+    const std::vector<Mat4>& inverseBindMatrices() const { return inverseBindMatrices_; }
+    // Sizes must equal the joint count and parents must come before their children; false
+    // (and nothing changed) otherwise.
+    bool setJointBinding(std::vector<int> parents, std::vector<Mat4> inverseBindMatrices);
 
 protected:
     explicit ModelEntity(std::string name) : Entity(std::move(name)) {}
@@ -37,6 +44,8 @@ protected:
 private:
     std::vector<std::string> jointNames_;
     std::vector<Transform> jointTransforms_;
+    std::vector<int> jointParents_;
+    std::vector<Mat4> inverseBindMatrices_;
 };
 
 } // namespace host

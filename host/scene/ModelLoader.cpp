@@ -237,6 +237,29 @@ struct Builder {
         return &meshes.emplace(meshIndex, std::move(component)).first->second;
     }
 
+    // Parents among the skin's joints and the inverse bind matrices, when the file orders the
+    // joints parents first (as exporters do); otherwise the skin draws at its bind pose.
+    void bindSkin(ModelEntity& entity, const tinygltf::Skin& skin, const std::vector<int>& jointNodes) {
+        std::vector<int> parents(jointNodes.size(), -1);
+        for (std::size_t i = 0; i < jointNodes.size(); ++i) {
+            for (std::size_t k = 0; k < jointNodes.size(); ++k) {
+                const auto& children = model.nodes[static_cast<std::size_t>(jointNodes[k])].children;
+                if (std::find(children.begin(), children.end(), jointNodes[i]) != children.end()) {
+                    parents[i] = static_cast<int>(k);
+                }
+            }
+        }
+        std::vector<Mat4> inverseBinds(jointNodes.size(), Mat4(1.0f));
+        std::vector<float> values;
+        if (skin.inverseBindMatrices >= 0 && readAccessor(model, skin.inverseBindMatrices, 16, values) &&
+            values.size() == jointNodes.size() * 16) {
+            for (std::size_t i = 0; i < jointNodes.size(); ++i) {
+                std::memcpy(&inverseBinds[i][0][0], values.data() + i * 16, sizeof(float) * 16);
+            }
+        }
+        entity.setJointBinding(std::move(parents), std::move(inverseBinds));
+    }
+
     std::shared_ptr<Entity> node(int index, int depth) {
         if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > 256) {
             error = "invalid node reference";
@@ -249,14 +272,18 @@ struct Builder {
             if (component == nullptr) return nullptr;
             auto modelEntity = ModelEntity::make(node.name, *component);
             if (node.skin >= 0 && node.skin < static_cast<int>(model.skins.size())) {
+                const auto& skin = model.skins[static_cast<std::size_t>(node.skin)];
                 std::vector<std::string> names;
                 std::vector<Transform> transforms;
-                for (int joint : model.skins[static_cast<std::size_t>(node.skin)].joints) {
+                std::vector<int> jointNodes;
+                for (int joint : skin.joints) {
                     if (joint < 0 || joint >= static_cast<int>(model.nodes.size())) continue;
                     names.push_back(model.nodes[static_cast<std::size_t>(joint)].name);
                     transforms.push_back(nodeTransform(model.nodes[static_cast<std::size_t>(joint)]));
+                    jointNodes.push_back(joint);
                 }
                 modelEntity->setJoints(std::move(names), std::move(transforms));
+                bindSkin(*modelEntity, skin, jointNodes);
             }
             entity = modelEntity;
         } else {

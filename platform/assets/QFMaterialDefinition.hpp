@@ -50,6 +50,17 @@ struct QFMaterialAsset {
     std::string name;
     QFMaterialDefinition materialDefinition;
     bool operator==(const QFMaterialAsset& other) const { return name == other.name; }
+
+    // The engine layer's own materials, named "Custom.": built from catalogue textures on first
+    // use (QFPlatformCustomAssets.cpp), the same value from then on.
+    static const QFMaterialAsset& emptyRhombusShader();
+    static const QFMaterialAsset& uiFeedbackCancelMaterial0();
+    static const QFMaterialAsset& uiFeedbackWarningMaterial0();
+    static const QFMaterialAsset& uiFeedbackCancelHighlightMaterial0();
+    static const QFMaterialAsset& uiFeedbackNormalHighlightMaterial0();
+    static const QFMaterialAsset& virtualEnvironmentLibraryDissolve();
+    static const QFMaterialAsset& virtualTableDissolve();
+    static const QFMaterialAsset& debugResolution();
 };
 
 } // namespace platform

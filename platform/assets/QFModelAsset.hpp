@@ -25,6 +25,13 @@ struct QFModelAsset {
     std::string name;
     QFModelDefinition modelDefinition;
     bool operator==(const QFModelAsset& other) const { return name == other.name; }
+
+    // The engine layer's feedback models, named "Custom.": the interface catalogue's feedback
+    // mesh with one custom material each (QFPlatformCustomAssets.cpp). "Hightlight" is their name.
+    static const QFModelAsset& uiFeedbackBaseCancelModel();
+    static const QFModelAsset& uiFeedbackBaseWarningModel();
+    static const QFModelAsset& uiFeedbackBaseCancelHightlightModel();
+    static const QFModelAsset& uiFeedbackBaseNormalHightlightModel();
 };
 
 // A loaded model: its description and its own entity tree.

@@ -25,6 +25,10 @@ struct PlayerName {
     friend std::strong_ordering operator<=>(const PlayerName& a, const PlayerName& b);
 };
 
+// The first `count` user-perceived characters of a text, never cutting inside one: how long
+// names from peers are shortened for display.
+std::string firstCharacters(const std::string& text, int count);
+
 // The canonical (NFC) form of a text, as names are compared and hashed.
 std::string canonicalText(const std::string& text);
 

@@ -9,26 +9,6 @@ namespace platform {
 
 namespace {
 
-// The first `count` user-perceived characters, never cutting inside one.
-std::string firstCharacters(const std::string& text, int count) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
-    std::unique_ptr<icu::BreakIterator> it(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status))
-        return text;
-    it->setText(unicode);
-    int32_t end = it->first();
-    for (int i = 0; i < count; ++i) {
-        int32_t next = it->next();
-        if (next == icu::BreakIterator::DONE)
-            return text;
-        end = next;
-    }
-    std::string out;
-    unicode.tempSubString(0, end).toUTF8String(out);
-    return out;
-}
 
 const char* localKey(PlayerColor c) {
     switch (c) {
@@ -105,6 +85,26 @@ void mix(std::size_t& seed, std::size_t value) {
 }
 
 } // namespace
+
+std::string firstCharacters(const std::string& text, int count) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    std::unique_ptr<icu::BreakIterator> it(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status))
+        return text;
+    it->setText(unicode);
+    int32_t end = it->first();
+    for (int i = 0; i < count; ++i) {
+        int32_t next = it->next();
+        if (next == icu::BreakIterator::DONE)
+            return text;
+        end = next;
+    }
+    std::string out;
+    unicode.tempSubString(0, end).toUTF8String(out);
+    return out;
+}
 
 std::string PlayerSlotOccupant::id() const {
     if (auto p = std::get_if<LocalPlayer>(&value))

@@ -64,7 +64,9 @@ std::optional<std::string> PersistedVolumes::encode(const std::map<QFAudioGroupC
 std::map<QFAudioGroupCategory, float> PersistedVolumes::decode(const host::Bytes& stored) {
     std::map<QFAudioGroupCategory, float> volumes;
     const auto table = nlohmann::json::parse(stored.begin(), stored.end(), nullptr, false);
-    if (table.is_discarded() || !table.is_array()) {
+    // An odd-length array is no key-value table at all: it fails as a whole, so both categories
+    // fall back to the default rather than keeping whatever pairs happen to line up.
+    if (table.is_discarded() || !table.is_array() || table.size() % 2 != 0) {
         return volumes;
     }
     for (std::size_t n = 0; n + 1 < table.size(); n += 2) {

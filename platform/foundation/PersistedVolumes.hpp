@@ -36,8 +36,8 @@ public:
 
     // The stored form; nothing when a volume is not finite.
     static std::optional<std::string> encode(const std::map<QFAudioGroupCategory, float>& volumes);
-    // Reads the stored form, skipping what it does not understand and bringing every volume into
-    // 0...1. Empty or malformed data gives an empty table.
+    // Reads the stored form, skipping pairs it does not understand and bringing every volume into
+    // 0...1. Empty or malformed data, or an array of odd length, gives an empty table.
     static std::map<QFAudioGroupCategory, float> decode(const host::Bytes& stored);
 
 private:

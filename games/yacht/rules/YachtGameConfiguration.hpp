@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/yacht/rules/DiceTheme.hpp"
 #include "host/json/Codable.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/contract/QFString.hpp"
+#include "platform/input/DiceTheme.hpp"
 
 #include <array>
 #include <cstddef>
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace yacht {
+
+// The dice look is shared with the dice input types.
+using platform::DiceTheme;
 
 struct YachtConfigurationAnalyticsData;
 

@@ -1,6 +1,9 @@
+#include "platform/assets/QFAnimationAsset.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/QFMaterialDefinition.hpp"
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/assets/QFShaderAsset.hpp"
+#include "platform/assets/QFSkyboxAsset.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,4 +37,52 @@ TEST(AssetDescriptions, FileAssetsCompareByUrlText) {
     // One file reached through two spellings is two keys: the URL is compared as text.
     std::unordered_set<QFTextureAsset> textures{{"file:///res/a.png"}, {"file:///res/./a.png"}, {"file:///res/a.png"}};
     EXPECT_EQ(textures.size(), 2u);
+}
+
+TEST(AssetDescriptions, SkyboxesWithOneNameInTwoBundlesAreTwoKeysWithOneHash) {
+    QFSkyboxAsset a{host::ResourceBundle("/res/A.bundle"), "Env/Library/LibraryIBL"};
+    QFSkyboxAsset b{host::ResourceBundle("/res/B.bundle"), "Env/Library/LibraryIBL"};
+    EXPECT_NE(a, b);
+    EXPECT_EQ(std::hash<QFSkyboxAsset>{}(a), std::hash<QFSkyboxAsset>{}(b));
+    EXPECT_EQ(a, (QFSkyboxAsset{host::ResourceBundle("/res/A.bundle"), "Env/Library/LibraryIBL"}));
+}
+
+TEST(AssetDescriptions, AnimationsCountTheSourceByNameAndTheWindow) {
+    using Type = QFAnimationDefinition::AnimationType;
+    const QFModelAsset source{"Ships", {QFMeshAsset{"file:///ships.usdc"}, {}, std::nullopt}};
+    const QFModelAsset sameNameOtherFile{"Ships", {QFMeshAsset{"file:///other.usdc"}, {}, std::nullopt}};
+    const QFAnimationAsset whole{{source, Type::hierarchical}};
+    const QFAnimationAsset window{{source, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, false}};
+    const QFAnimationAsset sameWindow{
+        {sameNameOtherFile, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, false}};
+    const QFAnimationAsset looping{{source, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, true}};
+
+    std::unordered_set<QFAnimationAsset> keys{whole, window, sameWindow, looping};
+    EXPECT_EQ(keys.size(), 3u);
+    EXPECT_EQ(window, sameWindow);
+    EXPECT_EQ(std::hash<QFAnimationAsset>{}(window), std::hash<QFAnimationAsset>{}(sameWindow));
+    // A source alone means the whole skinned animation, not looping.
+    const QFAnimationDefinition plain{source};
+    EXPECT_EQ(plain.animationType, Type::skinned);
+    EXPECT_FALSE(plain.trim);
+    EXPECT_FALSE(plain.loop);
+}
+
+TEST(AssetDescriptions, LoadErrorsPrintTheirCaseAndPayload) {
+    const struct {
+        QFAssetLoadError::Case value;
+        const char* text;
+    } cases[] = {
+        {QFAssetLoadError::fileNotFound{"/r/a.png"}, "fileNotFound(/r/a.png)"},
+        {QFAssetLoadError::fileNotFound{""}, "fileNotFound()"},
+        {QFAssetLoadError::internalError{"Failed to loadAudioGroup", "decoder said no"},
+         "internalError(Failed to loadAudioGroup, decoder said no)"},
+        {QFAssetLoadError::materialCountMismatch{}, "materialCountMismatch"},
+        {QFAssetLoadError::assetPreparationFailed{}, "assetPreparationFailed"},
+    };
+    for (const auto& c : cases) {
+        const QFAssetLoadError error(c.value);
+        EXPECT_EQ(error.description(), c.text);
+        EXPECT_STREQ(error.what(), c.text);
+    }
 }

@@ -1,0 +1,97 @@
+#include "app/AppOptions.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+// The smallest window in which the menus still lay out; the largest is a sanity bound.
+constexpr int minimumWindowSide = 320;
+constexpr int maximumWindowSide = 16384;
+
+std::optional<int> parseSide(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (value < minimumWindowSide || value > maximumWindowSide) return std::nullopt;
+    return value;
+}
+
+bool isSupportedLocale(const std::string& locale) {
+    for (const char* supported : supportedLocales) {
+        if (locale == supported) return true;
+    }
+    return false;
+}
+
+bool looksLikeUrl(const std::string& argument) { return argument.rfind("playden:", 0) == 0; }
+
+} // namespace
+
+std::string usageText() {
+    return "usage: playden [options] [playden://link]\n"
+           "\n"
+           "  --home DIR         where settings, statistics and saved games live\n"
+           "                     (default: $PLAYDEN_HOME, else $XDG_DATA_HOME/playden)\n"
+           "  --locale en|de     the interface language\n"
+           "  --window WxH       the window size in points (default 1280x800)\n"
+           "  --fullscreen       start in full screen\n"
+           "  --screenshot FILE  write a PNG of the first settled frame after the intro and exit\n"
+           "                     (off-screen when there is no display)\n"
+           "  --skip-intro       go straight to the game list\n"
+           "  --help             show this text\n"
+           "\n"
+           "A playden:// link is handled as an opened link, for example\n"
+           "  playden://launch?target=resumewordgame&language=de\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    AppOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // The value after an option; an empty or missing one is no value.
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::nullopt;
+            return arguments[++i];
+        };
+
+        if (argument == "--help" || argument == "-h") return HelpRequested{};
+        if (argument == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (argument == "--skip-intro") {
+            options.skipIntro = true;
+        } else if (argument == "--home") {
+            auto dir = value();
+            if (!dir) return UsageError{"--home needs a folder"};
+            options.home = *dir;
+        } else if (argument == "--locale") {
+            auto locale = value();
+            if (!locale) return UsageError{"--locale needs a language: en or de"};
+            if (!isSupportedLocale(*locale)) return UsageError{"unsupported locale '" + *locale + "': use en or de"};
+            options.locale = *locale;
+        } else if (argument == "--window") {
+            auto size = value();
+            if (!size) return UsageError{"--window needs a size such as 1280x800"};
+            auto x = size->find('x');
+            auto width = x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(0, x));
+            auto height = x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(x + 1));
+            if (!width || !height) {
+                return UsageError{"bad window size '" + *size + "': use WxH with sides from 320 to 16384"};
+            }
+            options.windowWidth = *width;
+            options.windowHeight = *height;
+        } else if (argument == "--screenshot") {
+            auto file = value();
+            if (!file) return UsageError{"--screenshot needs a file name"};
+            options.screenshotPath = *file;
+        } else if (looksLikeUrl(argument)) {
+            if (options.openedUrl) return UsageError{"only one link can be opened at a time"};
+            options.openedUrl = argument;
+        } else {
+            return UsageError{"unknown option '" + argument + "' (see --help)"};
+        }
+    }
+    return options;
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// What the command line asks of one run of the application.
+struct AppOptions {
+    std::optional<std::string> home;          // --home DIR: where settings, statistics and saves live
+    std::optional<std::string> locale;        // --locale en|de
+    int windowWidth = 1280;                   // --window WxH, in points
+    int windowHeight = 800;
+    bool fullscreen = false;                  // --fullscreen
+    std::optional<std::string> openedUrl;     // a playden:// link, handled as an opened link
+    std::optional<std::string> screenshotPath; // --screenshot FILE: picture of the first settled frame, then exit
+    bool skipIntro = false;                   // --skip-intro
+    bool operator==(const AppOptions&) const = default;
+};
+
+// The run should print the usage text and end successfully.
+struct HelpRequested {};
+
+// The command line could not be understood; `message` says why, for the user.
+struct UsageError {
+    std::string message;
+};
+
+using ParsedCommandLine = std::variant<AppOptions, HelpRequested, UsageError>;
+
+// Reads the arguments after the program name. Unknown options and bad values are usage errors,
+// never silently ignored.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text --help prints.
+std::string usageText();
+
+// The locales the interface is translated into.
+inline constexpr const char* supportedLocales[] = {"en", "de"};
+
+} // namespace app

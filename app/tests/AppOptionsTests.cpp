@@ -1,0 +1,58 @@
+#include "app/AppOptions.hpp"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(AppOptions, DefaultsWithoutArguments) {
+    auto parsed = parseCommandLine({});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    EXPECT_EQ(std::get<AppOptions>(parsed), AppOptions{});
+}
+
+TEST(AppOptions, ReadsEveryOption) {
+    auto parsed = parseCommandLine({"--home", "/tmp/h", "--locale", "de", "--window", "390x844", "--fullscreen",
+                                    "--screenshot", "out.png", "--skip-intro",
+                                    "playden://launch?target=resumewordgame&language=de"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    const auto& options = std::get<AppOptions>(parsed);
+    EXPECT_EQ(options.home, "/tmp/h");
+    EXPECT_EQ(options.locale, "de");
+    EXPECT_EQ(options.windowWidth, 390);
+    EXPECT_EQ(options.windowHeight, 844);
+    EXPECT_TRUE(options.fullscreen);
+    EXPECT_EQ(options.screenshotPath, "out.png");
+    EXPECT_TRUE(options.skipIntro);
+    EXPECT_EQ(options.openedUrl, "playden://launch?target=resumewordgame&language=de");
+}
+
+TEST(AppOptions, HelpWinsOverEverythingBeforeIt) {
+    EXPECT_TRUE(std::holds_alternative<HelpRequested>(parseCommandLine({"--skip-intro", "--help"})));
+}
+
+TEST(AppOptions, RefusesWhatItCannotUnderstand) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--home"},
+        {"--locale"},
+        {"--locale", "fr"},
+        {"--window", "wide"},
+        {"--window", "1280x"},
+        {"--window", "1280x800x3"},
+        {"--window", "10x10"},
+        {"--window", "-1280x800"},
+        {"--window", "99999x800"},
+        {"--screenshot"},
+        {"playden://a", "playden://b"},
+        {"stray"},
+    };
+    for (const auto& arguments : cases) {
+        auto parsed = parseCommandLine(arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << arguments.front();
+        EXPECT_FALSE(std::get<UsageError>(parsed).message.empty());
+    }
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,185 @@
+#include "host/audio/AudioGraph.hpp"
+
+#include "host/async/MainLoop.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::detail {
+
+AudioGraph::AudioGraph(MainLoop* completionLoop, std::shared_ptr<AudioOutput> output)
+    : completionLoop_(completionLoop), output_(std::move(output)) {
+    mixers_.push_back(std::make_shared<std::atomic<float>>(1.0f));
+    mixerParents_.push_back(-1);
+}
+
+std::pair<int, std::shared_ptr<std::atomic<float>>> AudioGraph::addMixer() {
+    const std::lock_guard lock(mutex_);
+    mixers_.push_back(std::make_shared<std::atomic<float>>(1.0f));
+    mixerParents_.push_back(0);
+    return {static_cast<int>(mixers_.size()) - 1, mixers_.back()};
+}
+
+std::pair<int, std::shared_ptr<AudioGraph::Gains>> AudioGraph::addPlayer(int mixer) {
+    const std::lock_guard lock(mutex_);
+    const int id = nextPlayer_++;
+    auto& player = players_[id];
+    player.mixer = std::clamp(mixer, 0, static_cast<int>(mixers_.size()) - 1);
+    player.gains = std::make_shared<Gains>();
+    return {id, player.gains};
+}
+
+void AudioGraph::notify(const AudioNodeEvent& event) {
+    if (output_) output_->observe(event);
+}
+
+void AudioGraph::schedule(int player, std::shared_ptr<const AudioBuffer> buffer, std::function<void()> completion) {
+    bool wake = false;
+    {
+        std::unique_lock lock(mutex_);
+        const auto found = players_.find(player);
+        if (closed_ || found == players_.end()) {
+            lock.unlock();
+            // A node that is gone still answers: its completion runs as at teardown.
+            if (completion) post({std::move(completion)});
+            return;
+        }
+        found->second.queue.push_back({std::move(buffer), std::move(completion), 0.0});
+        wake = found->second.playing;
+    }
+    if (wake && output_) output_->wake();
+}
+
+void AudioGraph::play(int player) {
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = players_.find(player);
+        if (closed_ || found == players_.end()) return;
+        found->second.playing = true;
+    }
+    if (output_) output_->wake();
+}
+
+void AudioGraph::stop(int player) {
+    std::vector<std::function<void()>> completions;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = players_.find(player);
+        if (found == players_.end()) return;
+        found->second.playing = false;
+        completions = drain(found->second);
+    }
+    post(std::move(completions));
+}
+
+void AudioGraph::detach(int player) {
+    std::vector<std::function<void()>> completions;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = players_.find(player);
+        if (found == players_.end()) return;
+        completions = drain(found->second);
+        players_.erase(found);
+    }
+    post(std::move(completions));
+}
+
+bool AudioGraph::isPlaying(int player) {
+    const std::lock_guard lock(mutex_);
+    const auto found = players_.find(player);
+    return found != players_.end() && found->second.playing;
+}
+
+std::vector<std::function<void()>> AudioGraph::drain(Player& player) {
+    std::vector<std::function<void()>> completions;
+    for (auto& scheduled : player.queue) {
+        if (scheduled.completion) completions.push_back(std::move(scheduled.completion));
+    }
+    player.queue.clear();
+    return completions;
+}
+
+void AudioGraph::post(std::vector<std::function<void()>> completions) {
+    for (auto& completion : completions) {
+        if (completionLoop_) completionLoop_->post(std::move(completion));
+        else completion();
+    }
+}
+
+bool AudioGraph::hasActivity() {
+    const std::lock_guard lock(mutex_);
+    return std::any_of(players_.begin(), players_.end(),
+                       [](const auto& entry) { return entry.second.playing && !entry.second.queue.empty(); });
+}
+
+void AudioGraph::render(float* out, std::size_t frames) {
+    std::fill(out, out + frames * 2, 0.0f);
+    const int outputRate = output_ ? output_->sampleRate() : 48000;
+    std::vector<std::function<void()>> completions;
+    std::vector<int> finished;
+    {
+        const std::lock_guard lock(mutex_);
+        if (closed_) return;
+        // The gain of a mixer is its own volume times its parents', down to the main mixer.
+        std::vector<float> mixerGain(mixers_.size(), 1.0f);
+        for (std::size_t m = 0; m < mixers_.size(); ++m) {
+            float gain = 1.0f;
+            for (int at = static_cast<int>(m); at >= 0; at = mixerParents_[static_cast<std::size_t>(at)]) {
+                gain *= mixers_[static_cast<std::size_t>(at)]->load();
+            }
+            mixerGain[m] = gain;
+        }
+        for (auto& [id, player] : players_) {
+            if (!player.playing) continue;
+            const float gain = player.gains->volume.load() * mixerGain[static_cast<std::size_t>(player.mixer)];
+            const double rate = player.gains->rate.load();
+            std::size_t frame = 0;
+            while (frame < frames && !player.queue.empty()) {
+                auto& current = player.queue.front();
+                const auto& buffer = *current.buffer;
+                const std::size_t length = buffer.frameCount();
+                const double step = rate * buffer.sampleRate / outputRate;
+                const std::size_t channels = static_cast<std::size_t>(buffer.channels);
+                for (; frame < frames; ++frame) {
+                    const auto index = static_cast<std::size_t>(current.position);
+                    if (index >= length) break;
+                    // Linear interpolation between neighbouring frames resamples for rate and format.
+                    const float t = static_cast<float>(current.position - static_cast<double>(index));
+                    const std::size_t next = index + 1 < length ? index + 1 : index;
+                    for (std::size_t c = 0; c < 2; ++c) {
+                        const std::size_t source = std::min(c, channels - 1);
+                        const float a = buffer.samples[index * channels + source];
+                        const float b = buffer.samples[next * channels + source];
+                        out[frame * 2 + c] += gain * (a + (b - a) * t);
+                    }
+                    current.position += step;
+                }
+                if (static_cast<std::size_t>(current.position) >= length) {
+                    if (current.completion) completions.push_back(std::move(current.completion));
+                    player.queue.pop_front();
+                    finished.push_back(id);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (int id : finished) notify({id, AudioNodeEvent::Kind::finished, 0.0f});
+    post(std::move(completions));
+}
+
+void AudioGraph::shutDown() {
+    std::vector<std::function<void()>> completions;
+    {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+        for (auto& [id, player] : players_) {
+            auto drained = drain(player);
+            completions.insert(completions.end(), std::make_move_iterator(drained.begin()),
+                               std::make_move_iterator(drained.end()));
+        }
+        players_.clear();
+    }
+    post(std::move(completions));
+}
+
+} // namespace host::detail

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+namespace host {
+
+// A mixer of the engine: the main mixer, or a submixer feeding it. Its output volume scales
+// everything it mixes. Volumes are linear, kept in 0...1; a value that is not finite is refused.
+class AudioMixerNode {
+public:
+    AudioMixerNode(int id, std::shared_ptr<std::atomic<float>> volume) : id_(id), volume_(std::move(volume)) {}
+
+    int id() const { return id_; }
+    void setOutputVolume(float volume);
+    float outputVolume() const { return volume_->load(); }
+
+private:
+    int id_;
+    std::shared_ptr<std::atomic<float>> volume_;
+};
+
+} // namespace host

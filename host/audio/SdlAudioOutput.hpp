@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/audio/AudioOutput.hpp"
+
+#include <memory>
+#include <mutex>
+
+namespace host {
+
+// The SDL sound device: 32-bit float stereo; SDL converts to whatever the device takes.
+// The renderer runs on SDL's audio thread.
+class SdlAudioOutput : public AudioOutput {
+public:
+    // Null (with the reason in `error`) when no device can be opened.
+    static std::unique_ptr<SdlAudioOutput> open(std::string* error = nullptr);
+    ~SdlAudioOutput() override;
+
+    int sampleRate() const override { return sampleRate_; }
+    void connect(Renderer renderer, ActivityProbe activity) override;
+    bool start() override;
+    void pause() override;
+    void close() override;
+
+private:
+    SdlAudioOutput(unsigned device, int sampleRate) : device_(device), sampleRate_(sampleRate) {}
+    static void callback(void* self, unsigned char* stream, int length);
+
+    unsigned device_;
+    int sampleRate_;
+    std::mutex mutex_;
+    Renderer renderer_;
+};
+
+} // namespace host

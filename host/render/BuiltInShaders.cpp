@@ -1,0 +1,230 @@
+// The custom material functions the catalogues name, written for this renderer.
+// Lane x of the custom value carries each effect's strength (a highlight, a glow, the
+// dissolve amount from 0, gone, to 1.3, whole); the other lanes are noted where used.
+#include "host/render/ShaderLibrary.hpp"
+
+namespace host {
+
+namespace {
+
+struct Source {
+    const char* name;
+    const char* glsl;
+};
+
+const Source surfaces[] = {
+    {"BrighterUnlit", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    s.baseColor *= 1.2;
+    s.unlit = true;
+})"},
+    {"FresnelGlowSurfaceShader", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.5);
+    s.emissive += vec3(1.0, 0.82, 0.45) * rim * i.custom.x * 1.5;
+})"},
+    {"FresnelGlowPulsate", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.5);
+    float pulse = 0.65 + 0.35 * sin(i.time * 4.0);
+    s.emissive += vec3(1.0, 0.82, 0.45) * rim * pulse * i.custom.x * 1.6;
+})"},
+    {"FresnelGlowPulsateDice", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.0);
+    float pulse = 0.6 + 0.4 * sin(i.time * 5.0);
+    s.emissive += vec3(0.55, 0.85, 1.0) * rim * pulse * i.custom.x * 1.6;
+})"},
+    {"PulsateDoubleCube", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float pulse = 0.5 + 0.5 * sin(i.time * 3.5);
+    float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.0);
+    s.emissive += vec3(1.0, 0.78, 0.35) * (0.25 + rim) * pulse * i.custom.x;
+})"},
+    {"ScrollingEmissive", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    // y: scroll speed in turns per second (0: a slow default).
+    float speed = i.custom.y != 0.0 ? i.custom.y : 0.25;
+    s.emissive = uEmissive * texture(uEmissiveTexture, i.uv + vec2(i.time * speed, 0.0)).rgb * (1.0 + i.custom.x);
+})"},
+    {"ScrollingEmissivePBR", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float speed = i.custom.y != 0.0 ? i.custom.y : 0.25;
+    s.emissive = uEmissive * texture(uEmissiveTexture, i.uv + vec2(i.time * speed, 0.0)).rgb * i.custom.x;
+})"},
+    {"PulsatingEmissiveShader", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    s.emissive *= 0.55 + 0.45 * sin(i.time * 4.5);
+})"},
+    {"CosEmissive", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    s.emissive *= 0.6 + 0.4 * cos(i.time * 3.0);
+})"},
+    {"WinScreenThreads", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float threads = pow(0.5 + 0.5 * sin(i.uv.x * 60.0 + i.time * 2.0 + sin(i.uv.y * 8.0)), 8.0);
+    s.emissive += s.baseColor * threads * (0.5 + i.custom.x);
+})"},
+    {"planeVisualiser", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 cell = abs(fract(i.uv * 10.0) - 0.5);
+    float line = 1.0 - smoothstep(0.45, 0.5, max(cell.x, cell.y));
+    s.baseColor = mix(vec3(0.2, 0.6, 1.0), s.baseColor, line);
+    s.unlit = true;
+})"},
+    {"debugResolution", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 cell = floor(i.uv * 16.0);
+    s.baseColor = mod(cell.x + cell.y, 2.0) < 1.0 ? vec3(0.9) : vec3(0.2);
+    s.unlit = true;
+})"},
+    {"cardSurface", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    // x: highlight of a playable card.
+    float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.0);
+    s.emissive += vec3(1.0, 0.9, 0.55) * (0.15 + rim) * i.custom.x;
+})"},
+    {"cardTraySurface", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    s.emissive += s.baseColor * 0.3 * i.custom.x;
+})"},
+    {"seaSurface", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 p = i.worldPosition.xz * 9.0;
+    float t = i.time;
+    vec3 ripple = vec3(0.08 * sin(p.x * 1.3 + t * 1.7) + 0.05 * sin(p.y * 2.1 - t * 1.3), 1.0,
+                       0.08 * cos(p.y * 1.1 + t * 1.5) + 0.05 * cos(p.x * 1.9 + t));
+    s.normal = normalize(s.normal + (ripple - vec3(0.0, 1.0, 0.0)));
+    s.baseColor *= vec3(0.55, 0.8, 1.0);
+    s.roughness = min(s.roughness, 0.2);
+})"},
+    {"seaRipplesSurface", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    // x: ripple strength, from a splash (1) to calm (0).
+    float d = length(i.uv - 0.5);
+    float ring = sin(d * 60.0 - i.time * 8.0) * exp(-d * 6.0);
+    s.opacity *= clamp(abs(ring) * i.custom.x * 2.0, 0.0, 1.0);
+    s.emissive += vec3(0.8, 0.9, 1.0) * max(ring, 0.0) * i.custom.x * 0.5;
+})"},
+    {"rhombDissolve", R"(
+// x: 0 dissolved, 1.3 whole. The pattern is the emissive texture (a square distance field)
+// tiled diagonally, spread out from the table's centre.
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 p = i.worldPosition.xz;
+    vec2 tile = vec2(p.x + p.y, p.x - p.y) * 4.0;
+    float pattern = texture(uEmissiveTexture, fract(tile)).r;
+    float level = length(p) * 0.8 + pattern * 0.3;
+    float amount = i.custom.x;
+    if (level > amount) discard;
+    float edge = 1.0 - smoothstep(0.0, 0.12, amount - level);
+    s.emissive = vec3(0.9, 0.75, 0.45) * edge * 2.0 * step(amount, 1.25);
+})"},
+    {"dissolveLibrary", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 tile = vec2(i.uv.x + i.uv.y, i.uv.x - i.uv.y) * 12.0;
+    float level = abs(i.uv.y - 0.5) * 1.6 + texture(uEmissiveTexture, fract(tile)).r * 0.3;
+    if (level > i.custom.x) discard;
+    s.unlit = true;
+})"},
+    {"smoke", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float d = length(i.uv - 0.5) * 2.0;
+    float swirl = 0.5 + 0.5 * sin(i.uv.x * 12.0 + i.time * 2.0) * sin(i.uv.y * 10.0 - i.time * 1.5);
+    s.baseColor = mix(vec3(0.55), vec3(0.8), swirl);
+    s.opacity *= clamp((1.0 - d) * (0.6 + 0.4 * swirl), 0.0, 1.0) * i.custom.x;
+    s.unlit = true;
+})"},
+    {"explosion", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    float heat = 0.5 + 0.5 * sin(i.worldPosition.y * 40.0 + i.time * 12.0);
+    s.baseColor = mix(vec3(1.0, 0.35, 0.05), vec3(1.0, 0.9, 0.4), heat) * 1.5;
+    s.opacity *= clamp(1.0 - i.custom.x, 0.0, 1.0);
+    s.unlit = true;
+})"},
+    {"menuPanelGlow", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 e = min(i.uv, 1.0 - i.uv);
+    float border = 1.0 - smoothstep(0.0, 0.08, min(e.x, e.y));
+    s.emissive += vec3(1.0, 0.85, 0.5) * border * (0.6 + 0.4 * sin(i.time * 3.0)) * i.custom.x;
+})"},
+    {"boat", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    // x: damage, darkening the hull.
+    s.baseColor *= 1.0 - 0.6 * clamp(i.custom.x, 0.0, 1.0);
+})"},
+    {"nameTag", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 e = min(i.uv, 1.0 - i.uv);
+    float border = 1.0 - smoothstep(0.0, 0.06, min(e.x, e.y));
+    s.emissive += s.baseColor * border * i.custom.x;
+})"},
+    {"playerTurnCircle", R"(
+// x: the share of the circle drawn, clockwise from the top.
+void customSurface(inout Surface s, SurfaceInput i) {
+    vec2 p = i.uv - 0.5;
+    float angle = fract(atan(p.x, -p.y) / 6.2831853 + 1.0);
+    if (angle > i.custom.x) discard;
+    s.unlit = true;
+})"},
+    {"radialSwap", R"(
+// x: how far the second picture (the emissive texture) has spread from the centre.
+void customSurface(inout Surface s, SurfaceInput i) {
+    float d = length(i.uv - 0.5) * 1.42;
+    float t = smoothstep(i.custom.x - 0.05, i.custom.x, d);
+    s.baseColor = mix(texture(uEmissiveTexture, i.uv).rgb, s.baseColor, t);
+    s.emissive = vec3(0.0);
+    s.unlit = true;
+})"},
+    {"seaBattleBoardSoil", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    s.baseColor *= 0.9 + 0.1 * sin(i.worldPosition.x * 50.0) * sin(i.worldPosition.z * 47.0);
+})"},
+    {"FlipBookUnlitSurf", R"(
+// y, z: columns and rows of the sheet; w: frames per second (x: a fixed frame when w is 0).
+void customSurface(inout Surface s, SurfaceInput i) {
+    float columns = max(i.custom.y, 1.0), rows = max(i.custom.z, 1.0);
+    float frame = floor(i.custom.w > 0.0 ? i.time * i.custom.w : i.custom.x);
+    frame = mod(frame, columns * rows);
+    vec2 cell = vec2(mod(frame, columns), floor(frame / columns));
+    vec4 c = texture(uBaseColorTexture, (cell + i.uv) / vec2(columns, rows));
+    s.baseColor = c.rgb;
+    s.opacity *= c.a;
+    s.unlit = true;
+})"},
+};
+
+const Source geometries[] = {
+    {"seaSurfaceGeometry", R"(
+void customGeometry(inout GeometryInput g) {
+    g.position.y += 0.004 * sin(g.position.x * 20.0 + uTime * 1.5) * cos(g.position.z * 17.0 + uTime * 1.2);
+})"},
+    {"seaRipplesGeometry", R"(
+void customGeometry(inout GeometryInput g) {
+    float d = length(g.uv - 0.5);
+    g.position.y += 0.003 * sin(d * 60.0 - uTime * 8.0) * exp(-d * 6.0) * uCustomValue.x;
+})"},
+    {"gridSurfaceGeometry", R"(
+void customGeometry(inout GeometryInput g) {})"},
+    {"seaBattleBoardProps", R"(
+void customGeometry(inout GeometryInput g) {
+    // y: a gentle bob of floating props.
+    g.position.y += 0.002 * sin(uTime * 1.7 + g.position.x * 9.0) * uCustomValue.y;
+})"},
+    {"explosionPushVerts", R"(
+void customGeometry(inout GeometryInput g) {
+    g.position += normalize(g.normal) * 0.05 * uCustomValue.x;
+})"},
+    {"FlipBook", R"(
+void customGeometry(inout GeometryInput g) {})"},
+};
+
+} // namespace
+
+ShaderLibrary ShaderLibrary::withBuiltIns() {
+    ShaderLibrary library;
+    for (const Source& s : surfaces) library.registerSurface(s.name, s.glsl);
+    for (const Source& g : geometries) library.registerGeometry(g.name, g.glsl);
+    return library;
+}
+
+} // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+// The framebuffers of one frame: the 3D scene in linear HDR (multisampled when asked, then
+// resolved), the displayable frame (8-bit, sRGB-encoded), and two half-size buffers for blurs.
+// Reallocated when the frame size changes. Use with the GL context current.
+class FrameTargets {
+public:
+    struct Buffer {
+        std::uint32_t framebuffer = 0;
+        std::uint32_t texture = 0;      // colour, when not multisampled
+        std::uint32_t colorStorage = 0; // multisampled colour
+        std::uint32_t depth = 0;
+    };
+
+    FrameTargets() = default;
+    ~FrameTargets();
+    FrameTargets(const FrameTargets&) = delete;
+    FrameTargets& operator=(const FrameTargets&) = delete;
+
+    // False when the driver refuses the buffers (the frame is then not drawn).
+    bool resize(int width, int height, int samples);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int samples() const { return samples_; }
+    const Buffer& scene() const { return samples_ > 1 ? multisampled_ : resolved_; }
+    const Buffer& resolved() const { return resolved_; }
+    const Buffer& output() const { return output_; }
+    const Buffer& blur(int i) const { return blur_[i]; }
+
+private:
+    void release();
+
+    int width_ = 0;
+    int height_ = 0;
+    int samples_ = 0;
+    int requestedSamples_ = 0;
+    Buffer multisampled_;
+    Buffer resolved_;
+    Buffer output_;
+    Buffer blur_[2];
+};
+
+} // namespace host

@@ -1,0 +1,174 @@
+#include "host/render/GpuCache.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+void deleteMesh(const GpuCache::Mesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(6, mesh.buffers);
+}
+
+// Normals for meshes that carry none: each vertex gets the area-weighted sum of its faces.
+std::vector<Vec3> computeNormals(const MeshResource::Data& d) {
+    std::vector<Vec3> normals(d.positions.size(), Vec3(0.0f));
+    for (std::size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+        const Vec3& a = d.positions[d.indices[i]];
+        const Vec3& b = d.positions[d.indices[i + 1]];
+        const Vec3& c = d.positions[d.indices[i + 2]];
+        Vec3 n = glm::cross(b - a, c - a);
+        for (int k = 0; k < 3; ++k) normals[d.indices[i + static_cast<std::size_t>(k)]] += n;
+    }
+    for (Vec3& n : normals) {
+        const float length = glm::length(n);
+        n = length > 0.0f ? n / length : Vec3(0, 1, 0);
+    }
+    return normals;
+}
+
+template <typename T> std::size_t upload(GLuint buffer, GLenum target, const std::vector<T>& data) {
+    glBindBuffer(target, buffer);
+    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(T));
+    glBufferData(target, bytes, data.empty() ? nullptr : data.data(), GL_STATIC_DRAW);
+    return static_cast<std::size_t>(bytes);
+}
+
+std::size_t mipChainBytes(int width, int height) {
+    // A full chain adds a third to the base level.
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
+}
+
+void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4.0f);
+    }
+}
+
+bool isSrgb(TextureSemantic semantic) {
+    return semantic == TextureSemantic::color || semantic == TextureSemantic::hdrColor;
+}
+
+} // namespace
+
+GpuCache::~GpuCache() {
+    for (auto& [key, entry] : meshes_) deleteMesh(entry.value);
+    for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.value.id);
+    for (auto& [key, texture] : ownTextures_) glDeleteTextures(1, &texture.id);
+}
+
+const GpuCache::Mesh& GpuCache::mesh(const std::shared_ptr<const MeshResource>& resource) {
+    auto it = meshes_.find(resource.get());
+    if (it != meshes_.end()) {
+        if (!it->second.resource.expired()) return it->second.value;
+        deleteMesh(it->second.value); // a dead resource's address, reused by a new one
+        meshes_.erase(it);
+    }
+    const MeshResource::Data& d = resource->data();
+    Mesh mesh;
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glGenBuffers(6, mesh.buffers);
+    glBindVertexArray(mesh.vertexArray);
+
+    mesh.bytes += upload(mesh.buffers[0], GL_ARRAY_BUFFER, d.positions);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    mesh.bytes += upload(mesh.buffers[1], GL_ARRAY_BUFFER, d.normals.empty() ? computeNormals(d) : d.normals);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    if (!d.uvs.empty()) {
+        mesh.bytes += upload(mesh.buffers[2], GL_ARRAY_BUFFER, d.uvs);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    } else {
+        glVertexAttrib2f(2, 0.0f, 0.0f);
+    }
+    if (resource->isSkinned()) {
+        mesh.skinned = true;
+        mesh.bytes += upload(mesh.buffers[3], GL_ARRAY_BUFFER, d.jointIndices);
+        glEnableVertexAttribArray(3);
+        glVertexAttribIPointer(3, 4, GL_UNSIGNED_SHORT, 0, nullptr);
+        mesh.bytes += upload(mesh.buffers[4], GL_ARRAY_BUFFER, d.jointWeights);
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    mesh.bytes += upload(mesh.buffers[5], GL_ELEMENT_ARRAY_BUFFER, d.indices);
+    glBindVertexArray(0);
+
+    auto [inserted, ok] = meshes_.emplace(resource.get(), Entry<const MeshResource, Mesh>{resource, mesh});
+    (void)ok;
+    return inserted->second.value;
+}
+
+std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource) {
+    auto it = textures_.find(resource.get());
+    if (it != textures_.end() && it->second.resource.expired()) {
+        glDeleteTextures(1, &it->second.value.id);
+        textures_.erase(it);
+        it = textures_.end();
+    }
+    if (it == textures_.end()) {
+        Texture texture;
+        glGenTextures(1, &texture.id);
+        texture.generation = resource->generation() + 1; // forces the first upload below
+        it = textures_.emplace(resource.get(), Entry<TextureResource, Texture>{resource, texture}).first;
+    }
+    Texture& texture = it->second.value;
+    if (texture.generation != resource->generation()) {
+        uploadBitmap(texture.id, resource->bitmap(), isSrgb(resource->semantic()));
+        texture.generation = resource->generation();
+        texture.bytes = mipChainBytes(resource->width(), resource->height());
+    }
+    return texture.id;
+}
+
+std::uint32_t GpuCache::ownTexture(int key, const RgbaBitmap& bitmap, bool srgb) {
+    auto it = ownTextures_.find(key);
+    if (it != ownTextures_.end()) return it->second.id;
+    Texture texture;
+    glGenTextures(1, &texture.id);
+    uploadBitmap(texture.id, bitmap, srgb);
+    texture.bytes = mipChainBytes(bitmap.width, bitmap.height);
+    ownTextures_.emplace(key, texture);
+    return texture.id;
+}
+
+void GpuCache::collectGarbage() {
+    std::erase_if(meshes_, [](auto& item) {
+        if (!item.second.resource.expired()) return false;
+        deleteMesh(item.second.value);
+        return true;
+    });
+    std::erase_if(textures_, [](auto& item) {
+        if (!item.second.resource.expired()) return false;
+        glDeleteTextures(1, &item.second.value.id);
+        return true;
+    });
+}
+
+GpuCache::Usage GpuCache::usage() const {
+    Usage usage;
+    usage.meshes = meshes_.size();
+    usage.textures = textures_.size();
+    for (const auto& [key, entry] : meshes_) usage.bytes += entry.value.bytes;
+    for (const auto& [key, entry] : textures_) usage.bytes += entry.value.bytes;
+    return usage;
+}
+
+} // namespace host

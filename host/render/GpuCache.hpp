@@ -1,0 +1,64 @@
+#pragma once
+
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/TextureResource.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace host {
+
+// GL objects made from scene resources, keyed by the resource. A texture is uploaded again
+// when its resource's generation changes; the GL objects of a resource that no longer exists
+// are deleted by `collectGarbage`, so GPU memory drops when a game's scene is released.
+// Use with the GL context current.
+class GpuCache {
+public:
+    struct Mesh {
+        std::uint32_t vertexArray = 0;
+        std::uint32_t buffers[6] = {};
+        bool skinned = false;
+        std::size_t bytes = 0;
+    };
+
+    struct Texture {
+        std::uint32_t id = 0;
+        std::uint64_t generation = 0;
+        std::size_t bytes = 0;
+    };
+
+    struct Usage {
+        std::size_t meshes = 0;
+        std::size_t textures = 0;
+        std::size_t bytes = 0; // estimated: vertex data plus texture levels
+    };
+
+    GpuCache() = default;
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    const Mesh& mesh(const std::shared_ptr<const MeshResource>& resource);
+    // Mipmapped; colour textures are sampled as sRGB, normal and raw ones linearly.
+    std::uint32_t texture(const std::shared_ptr<TextureResource>& resource);
+    // Uploads a bitmap once under a key of the renderer's own (default textures).
+    std::uint32_t ownTexture(int key, const RgbaBitmap& bitmap, bool srgb);
+
+    // Deletes the GL objects of resources nobody holds any more.
+    void collectGarbage();
+    Usage usage() const;
+
+private:
+    template <typename R, typename V> struct Entry {
+        std::weak_ptr<R> resource;
+        V value;
+    };
+    // Keys are the resources' addresses; the weak pointer tells a dead resource (whose address
+    // may be reused) from a live one.
+    std::map<const void*, Entry<const MeshResource, Mesh>> meshes_;
+    std::map<const void*, Entry<TextureResource, Texture>> textures_;
+    std::map<int, Texture> ownTextures_;
+};
+
+} // namespace host

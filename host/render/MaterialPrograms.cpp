@@ -1,0 +1,213 @@
+#include "host/render/MaterialPrograms.hpp"
+
+#include "host/log/Log.hpp"
+#include "host/render/ShaderSources.hpp"
+
+#include <epoxy/gl.h>
+
+namespace host {
+
+namespace {
+
+const Logger& logger() {
+    static const Logger log("host.render", "materials");
+    return log;
+}
+
+const char* const samplerNames[] = {
+    "uBaseColorTexture", "uMetallicTexture",  "uRoughnessTexture",          "uEmissiveTexture", "uNormalTexture",
+    "uOcclusionTexture", "uClearcoatTexture", "uClearcoatRoughnessTexture", "uSheenTexture",    "uSpecularTexture",
+    "uOpacityTexture",   "uCustomTexture",    "uEnvironment",
+};
+
+// Everything a material sets, gathered from any kind, so that one routine binds them all.
+struct Values {
+    Color baseColor = Color::white();
+    const std::optional<MaterialTexture>* baseColorTexture = nullptr;
+    float metallic = 0.0f, roughness = 0.5f;
+    const std::optional<MaterialTexture>* metallicTexture = nullptr;
+    const std::optional<MaterialTexture>* roughnessTexture = nullptr;
+    Vec3 emissive{0.0f};
+    const std::optional<MaterialTexture>* emissiveTexture = nullptr;
+    const std::optional<MaterialTexture>* normalTexture = nullptr;
+    const std::optional<MaterialTexture>* occlusionTexture = nullptr;
+    float clearcoat = 0.0f, clearcoatRoughness = 0.0f;
+    const std::optional<MaterialTexture>* clearcoatTexture = nullptr;
+    const std::optional<MaterialTexture>* clearcoatRoughnessTexture = nullptr;
+    Vec3 sheen{0.0f};
+    const std::optional<MaterialTexture>* sheenTexture = nullptr;
+    float specular = 0.5f;
+    const std::optional<MaterialTexture>* specularTexture = nullptr;
+    const Blending* blending = nullptr;
+    float opacityThreshold = 0.0f;
+    Vec4 custom{0.0f};
+    const std::optional<MaterialTexture>* customTexture = nullptr;
+    bool unlit = false;
+    bool depthOnly = false;
+};
+
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+Values valuesOf(const Material& material) {
+    Values v;
+    std::visit(
+        [&](const auto& m) {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, PhysicallyBasedMaterial> || std::is_same_v<M, CustomMaterial>) {
+                v.baseColor = m.baseColor.tint;
+                v.baseColorTexture = &m.baseColor.texture;
+                v.metallic = m.metallic.scale;
+                v.metallicTexture = &m.metallic.texture;
+                v.roughness = m.roughness.scale;
+                v.roughnessTexture = &m.roughness.texture;
+                v.emissive = rgb(m.emissiveColor.color);
+                v.emissiveTexture = &m.emissiveColor.texture;
+                v.normalTexture = &m.normal.texture;
+                v.occlusionTexture = &m.ambientOcclusion.texture;
+                v.clearcoat = m.clearcoat.scale;
+                v.clearcoatTexture = &m.clearcoat.texture;
+                v.clearcoatRoughness = m.clearcoatRoughness.scale;
+                v.clearcoatRoughnessTexture = &m.clearcoatRoughness.texture;
+                v.blending = &m.blending;
+            }
+            if constexpr (std::is_same_v<M, PhysicallyBasedMaterial>) {
+                // An emissive texture shows at full strength under a black emissive colour, as the
+                // texture alone names the glow.
+                if (m.emissiveColor.texture && m.emissiveColor.color == Color::black()) v.emissive = Vec3(1.0f);
+                v.emissive *= m.emissiveIntensity;
+                if (m.sheen) {
+                    v.sheen = rgb(m.sheen->tint);
+                    v.sheenTexture = &m.sheen->texture;
+                }
+                v.specular = m.specular.scale;
+                v.specularTexture = &m.specular.texture;
+                v.opacityThreshold = m.opacityThreshold;
+            }
+            if constexpr (std::is_same_v<M, CustomMaterial>) {
+                if (m.emissiveColor.texture && m.emissiveColor.color == Color::black()) v.emissive = Vec3(1.0f);
+                v.custom = m.custom.value;
+                v.customTexture = &m.custom.texture;
+                v.unlit = m.lightingModel == LightingModel::unlit;
+            }
+            if constexpr (std::is_same_v<M, UnlitMaterial>) {
+                v.baseColor = m.color.tint;
+                v.baseColorTexture = &m.color.texture;
+                v.blending = &m.blending;
+                v.unlit = true;
+            }
+            if constexpr (std::is_same_v<M, SimpleMaterial>) {
+                v.baseColor = m.color;
+                v.baseColorTexture = &m.texture;
+                v.roughness = m.roughness;
+                v.metallic = m.isMetallic ? 1.0f : 0.0f;
+            }
+            if constexpr (std::is_same_v<M, OcclusionMaterial>) v.depthOnly = true;
+        },
+        material);
+    return v;
+}
+
+} // namespace
+
+MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache)
+    : library_(library), cache_(cache), revision_(library.revision()) {}
+
+std::uint32_t MaterialPrograms::whiteTexture() {
+    static const RgbaBitmap white{1, 1, {255, 255, 255, 255}};
+    return cache_.ownTexture(0, white, false);
+}
+
+GlProgram* MaterialPrograms::build(const std::string& surface, const std::string& geometry) {
+    auto key = std::make_pair(surface, geometry);
+    auto it = programs_.find(key);
+    if (it != programs_.end()) return it->second.get();
+    const std::string* surfaceSource = surface.empty() ? nullptr : library_.surface(surface);
+    const std::string* geometrySource = geometry.empty() ? nullptr : library_.geometry(geometry);
+    std::string error;
+    auto program = std::make_unique<GlProgram>(shaders::materialVertex(geometrySource ? *geometrySource : "", maxSkinJoints),
+                                               shaders::materialFragment(surfaceSource ? *surfaceSource : ""), &error);
+    if (!program->isValid()) {
+        logger().error("the material program (" + surface + ", " + geometry + ") does not build: " + error);
+        programs_.emplace(key, nullptr);
+        return nullptr;
+    }
+    program->use();
+    for (int unit = unitBaseColor; unit <= unitEnvironment; ++unit) {
+        glUniform1i(program->location(samplerNames[unit]), unit);
+    }
+    return programs_.emplace(key, std::move(program)).first->second.get();
+}
+
+GlProgram* MaterialPrograms::programFor(const Material& material) {
+    if (library_.revision() != revision_) {
+        programs_.clear(); // a source changed: rebuild on demand
+        revision_ = library_.revision();
+    }
+    std::string surface, geometry;
+    if (const auto* custom = std::get_if<CustomMaterial>(&material)) {
+        surface = custom->surfaceShader;
+        geometry = custom->geometryModifier;
+        if (!surface.empty() && library_.surface(surface) == nullptr) {
+            if (reported_.insert("surface " + surface).second) {
+                logger().error("no shader is registered for the surface function \"" + surface +
+                               "\"; drawn as a plain material");
+            }
+            surface.clear();
+        }
+        if (!geometry.empty() && library_.geometry(geometry) == nullptr) {
+            if (reported_.insert("geometry " + geometry).second) {
+                logger().error("no shader is registered for the geometry function \"" + geometry + "\"; ignored");
+            }
+            geometry.clear();
+        }
+    }
+    if (GlProgram* program = build(surface, geometry)) return program;
+    return build("", "");
+}
+
+std::uint32_t MaterialPrograms::textureOf(const std::optional<MaterialTexture>& texture) {
+    if (texture && texture->resource) return cache_.texture(texture->resource);
+    return whiteTexture();
+}
+
+void MaterialPrograms::bind(GlProgram& program, const Material& material) {
+    const Values v = valuesOf(material);
+    static const std::optional<MaterialTexture> none;
+    auto bindUnit = [&](int unit, const std::optional<MaterialTexture>* texture) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, textureOf(texture ? *texture : none));
+    };
+    glUniform1i(program.location("uDepthOnly"), v.depthOnly ? 1 : 0);
+    if (v.depthOnly) return;
+    glUniform1i(program.location("uUnlit"), v.unlit ? 1 : 0);
+    glUniform4f(program.location("uBaseColor"), v.baseColor.r, v.baseColor.g, v.baseColor.b, v.baseColor.a);
+    glUniform1f(program.location("uMetallic"), v.metallic);
+    glUniform1f(program.location("uRoughness"), v.roughness);
+    glUniform3f(program.location("uEmissive"), v.emissive.r, v.emissive.g, v.emissive.b);
+    glUniform1f(program.location("uClearcoat"), v.clearcoat);
+    glUniform1f(program.location("uClearcoatRoughness"), v.clearcoatRoughness);
+    glUniform3f(program.location("uSheen"), v.sheen.r, v.sheen.g, v.sheen.b);
+    glUniform1f(program.location("uSpecular"), v.specular);
+    const bool transparent = v.blending != nullptr && v.blending->mode == Blending::Mode::transparent;
+    glUniform1i(program.location("uTransparent"), transparent ? 1 : 0);
+    glUniform1f(program.location("uOpacity"), transparent ? v.blending->opacityScale : 1.0f);
+    glUniform1f(program.location("uOpacityThreshold"), v.opacityThreshold);
+    glUniform4f(program.location("uCustomValue"), v.custom.x, v.custom.y, v.custom.z, v.custom.w);
+    const bool hasNormal = v.normalTexture != nullptr && v.normalTexture->has_value() && (*v.normalTexture)->resource;
+    glUniform1i(program.location("uHasNormalTexture"), hasNormal ? 1 : 0);
+
+    bindUnit(unitBaseColor, v.baseColorTexture);
+    bindUnit(unitMetallic, v.metallicTexture);
+    bindUnit(unitRoughness, v.roughnessTexture);
+    bindUnit(unitEmissive, v.emissiveTexture);
+    bindUnit(unitNormal, v.normalTexture);
+    bindUnit(unitOcclusion, v.occlusionTexture);
+    bindUnit(unitClearcoat, v.clearcoatTexture);
+    bindUnit(unitClearcoatRoughness, v.clearcoatRoughnessTexture);
+    bindUnit(unitSheen, v.sheenTexture);
+    bindUnit(unitSpecular, v.specularTexture);
+    bindUnit(unitOpacity, transparent ? &v.blending->opacityTexture : nullptr);
+    bindUnit(unitCustom, v.customTexture);
+}
+
+} // namespace host

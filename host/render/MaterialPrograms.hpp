@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/render/GlProgram.hpp"
+#include "host/render/GpuCache.hpp"
+#include "host/render/ShaderLibrary.hpp"
+#include "host/scene/Material.hpp"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace host {
+
+// Texture units of the material programs.
+enum MaterialTextureUnit : int {
+    unitBaseColor, unitMetallic, unitRoughness, unitEmissive, unitNormal, unitOcclusion, unitClearcoat,
+    unitClearcoatRoughness, unitSheen, unitSpecular, unitOpacity, unitCustom, unitEnvironment,
+};
+
+inline constexpr int maxSkinJoints = 64;
+
+// The material programs (one per pair of custom surface and geometry functions) and the
+// binding of a material's values and textures to them. Use with the GL context current.
+class MaterialPrograms {
+public:
+    MaterialPrograms(const ShaderLibrary& library, GpuCache& cache);
+
+    // The program that draws the material; the standard one when a custom name is unknown
+    // (logged once per name). Null only when even the standard program fails to build.
+    GlProgram* programFor(const Material& material);
+    // Sets the material's uniforms and binds its textures on the program in use.
+    void bind(GlProgram& program, const Material& material);
+    // The 1x1 white texture that stands in for absent textures.
+    std::uint32_t whiteTexture();
+
+private:
+    GlProgram* build(const std::string& surface, const std::string& geometry);
+    std::uint32_t textureOf(const std::optional<MaterialTexture>& texture);
+
+    const ShaderLibrary& library_;
+    GpuCache& cache_;
+    unsigned revision_ = 0;
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<GlProgram>> programs_;
+    std::set<std::string> reported_;
+};
+
+} // namespace host

@@ -1,0 +1,416 @@
+#include "host/render/Renderer.hpp"
+
+#include "host/log/Log.hpp"
+#include "host/render/DrawList.hpp"
+#include "host/render/EnvironmentLighting.hpp"
+#include "host/render/FrameTargets.hpp"
+#include "host/render/GpuCache.hpp"
+#include "host/render/MaterialPrograms.hpp"
+#include "host/render/ShaderSources.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace host {
+
+namespace {
+
+const Logger& logger() {
+    static const Logger log("host.render", "renderer");
+    return log;
+}
+
+constexpr int defaultEnvironmentKey = 1;
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    Output output = Output::offscreen;
+    RendererOptions options;
+    GpuCache cache;
+    FrameTargets targets;
+    std::unique_ptr<MaterialPrograms> materials;
+    std::unique_ptr<GlProgram> sky, toneMap, blur, roundedCopy, overlay;
+    std::uint32_t emptyVertexArray = 0;
+    std::uint32_t overlayTexture = 0;
+    int overlayWidth = 0, overlayHeight = 0;
+    bool frameValid = false;
+
+    struct Harmonics {
+        std::weak_ptr<TextureResource> resource;
+        std::uint64_t generation = 0;
+        IrradianceHarmonics value;
+    };
+    std::map<const void*, Harmonics> harmonics;
+    IrradianceHarmonics defaultHarmonics;
+    RgbaBitmap defaultSky;
+
+    ~Impl() {
+        if (emptyVertexArray != 0) glDeleteVertexArrays(1, &emptyVertexArray);
+        if (overlayTexture != 0) glDeleteTextures(1, &overlayTexture);
+    }
+
+    // The environment lighting a view uses: its texture and its diffuse harmonics.
+    std::pair<std::uint32_t, const IrradianceHarmonics*> environmentFor(const SceneBackground& background,
+                                                                        int& maxLod) {
+        std::shared_ptr<TextureResource> sky = background.lighting ? background.lighting->skybox() : nullptr;
+        if (!sky) {
+            maxLod = static_cast<int>(std::log2(std::max(defaultSky.width, defaultSky.height)));
+            return {cache.ownTexture(defaultEnvironmentKey, defaultSky, true), &defaultHarmonics};
+        }
+        maxLod = static_cast<int>(std::log2(std::max(sky->width(), sky->height())));
+        auto& entry = harmonics[sky.get()];
+        if (entry.resource.lock() != sky || entry.generation != sky->generation()) {
+            entry.resource = sky;
+            entry.generation = sky->generation();
+            entry.value = IrradianceHarmonics::fromEquirectangular(sky->bitmap());
+        }
+        return {cache.texture(sky), &entry.value};
+    }
+
+    void drawFullScreen() {
+        glBindVertexArray(emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
+    impl_->materials = std::make_unique<MaterialPrograms>(shaders_, impl_->cache);
+}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions options, std::string* error) {
+    if (epoxy_gl_version() < 33) {
+        if (error != nullptr) *error = "the current OpenGL context is older than 3.3 core";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->output = output;
+    impl->options = options;
+    std::string message;
+    auto build = [&](const char* name, const char* vertex, const char* fragment) {
+        auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
+        if (!program->isValid() && error != nullptr && error->empty()) *error = std::string(name) + ": " + message;
+        return program->isValid() ? std::move(program) : nullptr;
+    };
+    if (error != nullptr) error->clear();
+    impl->sky = build("sky", shaders::fullScreenVertex, shaders::skyFragment);
+    impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment);
+    impl->blur = build("blur", shaders::fullScreenVertex, shaders::blurFragment);
+    impl->roundedCopy = build("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment);
+    impl->overlay = build("overlay", shaders::fullScreenVertex, shaders::overlayFragment);
+    if (!impl->sky || !impl->toneMap || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
+    glGenVertexArrays(1, &impl->emptyVertexArray);
+    impl->defaultSky = defaultEnvironmentSky();
+    impl->defaultHarmonics = IrradianceHarmonics::fromEquirectangular(impl->defaultSky);
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
+    if (!renderer->impl_->materials->programFor(PhysicallyBasedMaterial{})) {
+        if (error != nullptr) *error = "the standard material program does not build";
+        return nullptr;
+    }
+    return renderer;
+}
+
+void Renderer::beginFrame(int widthPx, int heightPx) {
+    statistics_ = {};
+    collectGarbage();
+    impl_->frameValid = impl_->targets.resize(widthPx, heightPx, impl_->options.samples);
+    if (!impl_->frameValid) {
+        logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
+                       " pixels");
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, impl_->targets.output().framebuffer);
+    glViewport(0, 0, widthPx, heightPx);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBackground& background,
+                         const PixelRect& viewportPx, double timeSeconds) {
+    Impl& d = *impl_;
+    if (!d.frameValid) return;
+    const PixelRect rect = viewportPx.clipped(d.targets.width(), d.targets.height());
+    if (rect.isEmpty()) return;
+    const auto started = std::chrono::steady_clock::now();
+    // GL counts rows from the bottom.
+    const int glY = d.targets.height() - rect.y - rect.height;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
+    glViewport(rect.x, glY, rect.width, rect.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, glY, rect.width, rect.height);
+    Color clear = Color::black();
+    if (const auto* solid = std::get_if<SceneBackground::SolidColor>(&background.kind)) clear = solid->color;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const float aspect = static_cast<float>(rect.width) / static_cast<float>(rect.height);
+    const Mat4 view = PerspectiveCamera::viewMatrix(camera);
+    const Mat4 projection = PerspectiveCamera::projectionMatrix(camera, aspect);
+    const Mat4 viewProjection = projection * view;
+    const Vec3 cameraPosition = Vec3(glm::inverse(view)[3]);
+
+    int maxLod = 0;
+    auto [environmentTexture, harmonics] = d.environmentFor(background, maxLod);
+
+    if (const auto* skybox = std::get_if<SceneBackground::Skybox>(&background.kind)) {
+        auto sky = skybox->environment ? skybox->environment->skybox() : nullptr;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        d.sky->use();
+        glUniformMatrix4fv(d.sky->location("uInverseViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(glm::inverse(projection * Mat4(glm::mat3(view)))));
+        glUniform1f(d.sky->location("uIntensity"), 1.0f);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sky ? d.cache.texture(sky) : environmentTexture);
+        glUniform1i(d.sky->location("uSky"), 0);
+        d.drawFullScreen();
+        ++statistics_.drawCalls;
+    }
+
+    DrawList list = DrawList::build(scene, view, projection);
+    statistics_.culledParts += static_cast<int>(list.culled);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    GlProgram* current = nullptr;
+    DrawItem::Pass currentPass = DrawItem::Pass::occlusion;
+    bool passStarted = false;
+    for (const DrawItem& item : list.items) {
+        if (!passStarted || item.pass != currentPass) {
+            passStarted = true;
+            currentPass = item.pass;
+            const bool occlusion = item.pass == DrawItem::Pass::occlusion;
+            const bool transparent = item.pass == DrawItem::Pass::transparent;
+            glColorMask(!occlusion, !occlusion, !occlusion, !occlusion);
+            glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+            if (transparent) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                // Decals and text planes lie a fraction of a millimetre above their surface.
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-1.0f, -2.0f);
+                glDisable(GL_CULL_FACE);
+            } else {
+                glDisable(GL_BLEND);
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            }
+        }
+        GlProgram* program = d.materials->programFor(*item.material);
+        if (program == nullptr) continue;
+        if (program != current) {
+            current = program;
+            program->use();
+            glUniformMatrix4fv(program->location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+            glUniform3fv(program->location("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
+            glUniform1f(program->location("uTime"), static_cast<float>(timeSeconds));
+            const Vec3 light = glm::normalize(lighting_.keyDirection);
+            glUniform3fv(program->location("uLightDirection"), 1, glm::value_ptr(light));
+            glUniform3fv(program->location("uLightColor"), 1, glm::value_ptr(lighting_.keyColor));
+            glUniform3fv(program->location("uHarmonics"), 9, glm::value_ptr(harmonics->coefficients[0]));
+            glUniform1f(program->location("uEnvironmentMaxLod"), static_cast<float>(maxLod));
+            glUniform1f(program->location("uEnvironmentIntensity"), lighting_.environmentIntensity);
+            glUniform1f(program->location("uExposure"), lighting_.exposure);
+            glActiveTexture(GL_TEXTURE0 + unitEnvironment);
+            glBindTexture(GL_TEXTURE_2D, environmentTexture);
+        }
+        d.materials->bind(*program, *item.material);
+        glUniformMatrix4fv(program->location("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(program->location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (item.skin >= 0) {
+            const auto& joints = list.skins[static_cast<std::size_t>(item.skin)];
+            const auto count = static_cast<GLsizei>(std::min<std::size_t>(joints.size(), maxSkinJoints));
+            glUniformMatrix4fv(program->location("uJoints"), count, GL_FALSE, glm::value_ptr(joints[0]));
+        }
+        const GpuCache::Mesh& mesh = d.cache.mesh(*item.mesh);
+        glUniform1i(program->location("uSkinned"), item.skin >= 0 && mesh.skinned ? 1 : 0);
+        // A mirrored transform turns the winding around.
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
+        glBindVertexArray(mesh.vertexArray);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.part->firstIndex) * 4));
+        ++statistics_.drawCalls;
+        statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    statistics_.cpuMilliseconds += millisecondsSince(started);
+
+    if (d.targets.samples() > 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
+        glBlitFramebuffer(rect.x, glY, rect.x + rect.width, glY + rect.height, rect.x, glY, rect.x + rect.width,
+                          glY + rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
+    d.toneMap->use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.targets.resolved().texture);
+    glUniform1i(d.toneMap->location("uScene"), 0);
+    d.drawFullScreen();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float cornerRadiusPx) {
+    Impl& d = *impl_;
+    if (!d.frameValid) return;
+    const PixelRect rect = rectPx.clipped(d.targets.width(), d.targets.height());
+    if (rect.isEmpty()) return;
+    const int fullW = d.targets.width(), fullH = d.targets.height();
+    const int halfW = std::max(1, fullW / 2), halfH = std::max(1, fullH / 2);
+    const int glY = fullH - rect.y - rect.height;
+    // Blur a margin around the rectangle too, so that its edges take in what lies outside.
+    const int margin = static_cast<int>(std::ceil(radiusPx * 2.0f));
+    const PixelRect padded = PixelRect{rect.x - margin, glY - margin, rect.width + 2 * margin,
+                                       rect.height + 2 * margin}.clipped(fullW, fullH);
+    const int hx = padded.x / 2, hy = padded.y / 2;
+    const int hw = std::max(1, (padded.width + 1) / 2), hh = std::max(1, (padded.height + 1) / 2);
+
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(0).framebuffer);
+    glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, hx, hy, hx + hw,
+                      hy + hh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(hx, hy, hw, hh);
+    glViewport(0, 0, halfW, halfH);
+    d.blur->use();
+    glUniform1i(d.blur->location("uSource"), 0);
+    glUniform1f(d.blur->location("uSigma"), std::max(0.5f, radiusPx * 0.5f));
+    glActiveTexture(GL_TEXTURE0);
+    for (int pass = 0; pass < 2; ++pass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, d.targets.blur(1 - pass).framebuffer);
+        glBindTexture(GL_TEXTURE_2D, d.targets.blur(pass).texture);
+        glUniform2f(d.blur->location("uStep"), pass == 0 ? 1.0f / static_cast<float>(halfW) : 0.0f,
+                    pass == 0 ? 0.0f : 1.0f / static_cast<float>(halfH));
+        d.drawFullScreen();
+        statistics_.drawCalls++;
+    }
+    // blur(0) holds the result; draw it back into the rectangle.
+    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
+    glScissor(rect.x, glY, rect.width, rect.height);
+    glViewport(rect.x, glY, rect.width, rect.height);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    d.roundedCopy->use();
+    glBindTexture(GL_TEXTURE_2D, d.targets.blur(0).texture);
+    glUniform1i(d.roundedCopy->location("uSource"), 0);
+    glUniform4f(d.roundedCopy->location("uSourceRect"), static_cast<float>(rect.x) / static_cast<float>(fullW),
+                static_cast<float>(glY) / static_cast<float>(fullH),
+                static_cast<float>(rect.width) / static_cast<float>(fullW),
+                static_cast<float>(rect.height) / static_cast<float>(fullH));
+    glUniform2f(d.roundedCopy->location("uSize"), static_cast<float>(rect.width), static_cast<float>(rect.height));
+    glUniform1f(d.roundedCopy->location("uCornerRadius"),
+                std::clamp(cornerRadiusPx, 0.0f, static_cast<float>(std::min(rect.width, rect.height)) * 0.5f));
+    glBindVertexArray(d.emptyVertexArray);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    statistics_.drawCalls++;
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, fullW, fullH);
+}
+
+void Renderer::compositeOverlay(const OverlayLayer& layer) {
+    Impl& d = *impl_;
+    if (!d.frameValid || layer.width <= 0 || layer.height <= 0 || layer.pixels == nullptr ||
+        layer.stride < layer.width * 4) {
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    if (d.overlayTexture == 0) glGenTextures(1, &d.overlayTexture);
+    glBindTexture(GL_TEXTURE_2D, d.overlayTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, layer.stride / 4);
+    if (layer.width != d.overlayWidth || layer.height != d.overlayHeight) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width, layer.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, layer.pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        d.overlayWidth = layer.width;
+        d.overlayHeight = layer.height;
+        statistics_.overlayBytesUploaded += static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height) * 4;
+    } else {
+        for (const PixelRect& dirty : layer.dirtyRects) {
+            const PixelRect r = dirty.clipped(layer.width, layer.height);
+            if (r.isEmpty()) continue;
+            const std::uint8_t* start = layer.pixels + static_cast<std::ptrdiff_t>(r.y) * layer.stride + r.x * 4;
+            // The texture keeps the layer's top row at row 0, as it lies in memory.
+            glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE, start);
+            statistics_.overlayBytesUploaded += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+        }
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
+    glViewport(0, 0, d.targets.width(), d.targets.height());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    d.overlay->use();
+    glUniform1i(d.overlay->location("uLayer"), 0);
+    d.drawFullScreen();
+    statistics_.drawCalls++;
+    glDisable(GL_BLEND);
+}
+
+void Renderer::endFrame() {
+    Impl& d = *impl_;
+    if (!d.frameValid || d.output != Output::window) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, d.targets.width(), d.targets.height(), 0, 0, d.targets.width(), d.targets.height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RgbaBitmap Renderer::readPixels() {
+    Impl& d = *impl_;
+    RgbaBitmap bitmap;
+    if (!d.frameValid) return bitmap;
+    bitmap.width = d.targets.width();
+    bitmap.height = d.targets.height();
+    const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
+    std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(bitmap.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    bitmap.pixels.resize(flipped.size());
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::memcpy(bitmap.pixels.data() + static_cast<std::size_t>(y) * row,
+                    flipped.data() + static_cast<std::size_t>(bitmap.height - 1 - y) * row, row);
+    }
+    return bitmap;
+}
+
+Renderer::GpuUsage Renderer::gpuUsage() const {
+    const auto usage = impl_->cache.usage();
+    return {usage.meshes, usage.textures, usage.bytes};
+}
+
+void Renderer::collectGarbage() {
+    impl_->cache.collectGarbage();
+    std::erase_if(impl_->harmonics, [](const auto& item) { return item.second.resource.expired(); });
+}
+
+} // namespace host

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "host/render/OverlayLayer.hpp"
+#include "host/render/PixelRect.hpp"
+#include "host/render/ShaderLibrary.hpp"
+#include "host/scene/Entity.hpp"
+#include "host/scene/Scene.hpp"
+#include "host/scene/SceneBackground.hpp"
+#include "host/scene/TextureResource.hpp"
+
+#include <memory>
+#include <string>
+
+namespace host {
+
+// The light every scene gets: one key light plus image-based ambient light.
+struct LightingSettings {
+    Vec3 keyDirection{-0.35f, 1.0f, 0.55f}; // towards the light, world space
+    Vec3 keyColor{2.3f, 2.2f, 2.05f};       // linear radiance
+    float environmentIntensity = 0.75f;
+    float exposure = 1.0f;
+};
+
+struct RendererOptions {
+    int samples = 4; // multisampling of the 3D pass (1: none)
+};
+
+// What the last frame cost.
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int culledParts = 0;
+    // CPU time of the frame's own work: building the draw lists (culling, sorting) and
+    // issuing the draws with their uniforms. GPU time is not included.
+    double cpuMilliseconds = 0.0;
+    std::size_t overlayBytesUploaded = 0;
+};
+
+// Draws host/scene with OpenGL 3.3 core into a frame, composites the 2D layer over it, and
+// hands the frame to the window or to the caller as pixels. One frame:
+//
+//   renderer.beginFrame(widthPx, heightPx);
+//   renderer.drawScene(scene, camera, background, viewportPx, timeSeconds); // per 3D view
+//   renderer.blurBackdrop(rectPx, radiusPx, cornerPx);                      // per glass panel
+//   renderer.compositeOverlay(layer);
+//   renderer.endFrame();        // window: copies the frame to the window's framebuffer
+//   RgbaBitmap picture = renderer.readPixels(); // off-screen: the frame as RGBA
+//
+// A GL context must be current on the calling thread for the renderer's whole life.
+class Renderer {
+public:
+    enum class Output { window, offscreen };
+
+    // Null and a message when the context lacks what the renderer needs.
+    static std::unique_ptr<Renderer> create(Output output, RendererOptions options = {},
+                                            std::string* error = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Starts a frame of the given size in pixels: clears it to opaque black and frees the GPU
+    // objects of resources nobody holds any more.
+    void beginFrame(int widthPx, int heightPx);
+    // Draws the scene as seen from `camera` (an entity with a PerspectiveCameraComponent, or
+    // the defaults) into the viewport rectangle, behind anything already there.
+    // `timeSeconds` drives custom shaders.
+    void drawScene(const Scene& scene, const Entity& camera, const SceneBackground& background,
+                   const PixelRect& viewportPx, double timeSeconds);
+    // Blurs what is drawn so far under the rectangle (a glass panel's backdrop).
+    void blurBackdrop(const PixelRect& rectPx, float radiusPx, float cornerRadiusPx = 0.0f);
+    // Composites the premultiplied 2D layer over the frame, stretched to the frame's size.
+    void compositeOverlay(const OverlayLayer& layer);
+    // Window output: copies the frame into the default framebuffer (then swap the window).
+    void endFrame();
+
+    // The current frame as RGBA8, rows top to bottom.
+    RgbaBitmap readPixels();
+
+    const FrameStatistics& statistics() const { return statistics_; }
+    LightingSettings& lighting() { return lighting_; }
+    // Custom material programs; register before the materials are drawn.
+    ShaderLibrary& shaders() { return shaders_; }
+
+    struct GpuUsage {
+        std::size_t meshes = 0;
+        std::size_t textures = 0;
+        std::size_t bytes = 0;
+    };
+    GpuUsage gpuUsage() const;
+    // Frees GPU objects of resources nobody holds any more (beginFrame does it too).
+    void collectGarbage();
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    FrameStatistics statistics_;
+    LightingSettings lighting_;
+    ShaderLibrary shaders_;
+};
+
+} // namespace host

@@ -1,0 +1,365 @@
+#include "host/render/ShaderSources.hpp"
+
+namespace host::shaders {
+
+namespace {
+
+// Lit colours are tone mapped where they are shaded, before blending: linear below the knee,
+// so that ordinary colours keep their values, with highlights rolling off smoothly towards
+// white. Unlit colours, backgrounds and the sky are written as given, so they show exactly and
+// blend linearly.
+const char* const toneCurve = R"(
+const float toneKnee = 0.8;
+vec3 toneMap(vec3 c) {
+    vec3 over = max(c - toneKnee, 0.0);
+    return min(c, toneKnee) + (1.0 - toneKnee) * over / (over + (1.0 - toneKnee));
+}
+)";
+
+} // namespace
+
+std::string materialVertex(const std::string& geometrySnippet, int maxJoints) {
+    std::string s = "#version 330 core\n#define MAX_JOINTS " + std::to_string(maxJoints) + "\n";
+    s += R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in uvec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform bool uSkinned;
+uniform mat4 uJoints[MAX_JOINTS];
+uniform vec4 uCustomValue;
+uniform float uTime;
+uniform sampler2D uCustomTexture;
+uniform sampler2D uBaseColorTexture;
+uniform sampler2D uEmissiveTexture;
+
+out vec3 vWorldPosition;
+out vec3 vWorldNormal;
+out vec2 vUV;
+
+struct GeometryInput {
+    vec3 position; // model space
+    vec3 normal;
+    vec2 uv;
+};
+)";
+    s += geometrySnippet.empty() ? "void customGeometry(inout GeometryInput g) {}\n" : geometrySnippet;
+    s += R"(
+void main() {
+    vec4 position = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+    if (uSkinned) {
+        mat4 skin = aWeights.x * uJoints[min(aJoints.x, uint(MAX_JOINTS - 1))]
+                  + aWeights.y * uJoints[min(aJoints.y, uint(MAX_JOINTS - 1))]
+                  + aWeights.z * uJoints[min(aJoints.z, uint(MAX_JOINTS - 1))]
+                  + aWeights.w * uJoints[min(aJoints.w, uint(MAX_JOINTS - 1))];
+        position = skin * position;
+        normal = mat3(skin) * normal;
+    }
+    GeometryInput g = GeometryInput(position.xyz, normal, aUV);
+    customGeometry(g);
+    vec4 world = uModel * vec4(g.position, 1.0);
+    vWorldPosition = world.xyz;
+    vWorldNormal = uNormalMatrix * g.normal;
+    vUV = g.uv;
+    gl_Position = uViewProjection * world;
+}
+)";
+    return s;
+}
+
+std::string materialFragment(const std::string& surfaceSnippet) {
+    std::string s = R"(#version 330 core
+in vec3 vWorldPosition;
+in vec3 vWorldNormal;
+in vec2 vUV;
+out vec4 fragColor;
+
+uniform vec3 uCameraPosition;
+uniform float uTime;
+uniform bool uUnlit;
+uniform bool uDepthOnly;
+uniform vec4 uBaseColor;
+uniform sampler2D uBaseColorTexture;
+uniform float uMetallic;
+uniform sampler2D uMetallicTexture;
+uniform float uRoughness;
+uniform sampler2D uRoughnessTexture;
+uniform vec3 uEmissive;
+uniform sampler2D uEmissiveTexture;
+uniform bool uHasNormalTexture;
+uniform sampler2D uNormalTexture;
+uniform sampler2D uOcclusionTexture;
+uniform float uClearcoat;
+uniform sampler2D uClearcoatTexture;
+uniform float uClearcoatRoughness;
+uniform sampler2D uClearcoatRoughnessTexture;
+uniform vec3 uSheen;
+uniform sampler2D uSheenTexture;
+uniform float uSpecular;
+uniform sampler2D uSpecularTexture;
+uniform float uOpacity;
+uniform sampler2D uOpacityTexture;
+uniform float uOpacityThreshold;
+uniform bool uTransparent;
+uniform vec4 uCustomValue;
+uniform sampler2D uCustomTexture;
+
+uniform vec3 uLightDirection; // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uHarmonics[9];
+uniform sampler2D uEnvironment;
+uniform float uEnvironmentMaxLod;
+uniform float uEnvironmentIntensity;
+uniform float uExposure;
+
+const float PI = 3.14159265;
+)";
+    s += toneCurve;
+    s += R"(
+
+struct Surface {
+    vec3 baseColor;   // linear
+    float opacity;
+    float metallic;
+    float roughness;
+    vec3 emissive;
+    vec3 normal;      // world space, unit length
+    float occlusion;
+    float clearcoat;
+    float clearcoatRoughness;
+    vec3 sheen;
+    float specular;
+    bool unlit;
+};
+
+struct SurfaceInput {
+    vec2 uv;
+    vec3 worldPosition;
+    vec3 geometryNormal; // world space, unit length, facing the viewer
+    vec3 view;           // from the surface towards the camera, unit length
+    float time;
+    vec4 custom;
+};
+
+vec3 perturbNormal(vec3 n, vec3 position, vec2 uv, vec3 mapped) {
+    vec3 dp1 = dFdx(position), dp2 = dFdy(position);
+    vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
+    vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+    vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+    vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+    float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+    // Texture rows run top to bottom, so the picture's "up" is towards smaller v.
+    mat3 tbn = mat3(t * scale, -b * scale, n);
+    return normalize(tbn * mapped);
+}
+)";
+    s += surfaceSnippet.empty() ? "void customSurface(inout Surface s, SurfaceInput i) {}\n" : surfaceSnippet;
+    s += R"(
+vec3 irradiance(vec3 n) {
+    return max(uHarmonics[0] * 0.282095
+        + uHarmonics[1] * 0.488603 * n.y + uHarmonics[2] * 0.488603 * n.z + uHarmonics[3] * 0.488603 * n.x
+        + uHarmonics[4] * 1.092548 * n.x * n.y + uHarmonics[5] * 1.092548 * n.y * n.z
+        + uHarmonics[6] * 0.315392 * (3.0 * n.z * n.z - 1.0) + uHarmonics[7] * 1.092548 * n.x * n.z
+        + uHarmonics[8] * 0.546274 * (n.x * n.x - n.y * n.y), vec3(0.0)) * uEnvironmentIntensity;
+}
+
+vec3 environment(vec3 d, float roughness) {
+    vec2 uv = vec2(atan(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / PI);
+    return textureLod(uEnvironment, uv, roughness * uEnvironmentMaxLod).rgb * uEnvironmentIntensity;
+}
+
+// Analytic fit of the split-sum environment term (Karis).
+vec3 environmentBrdf(vec3 f0, float roughness, float nv) {
+    const vec4 c0 = vec4(-1.0, -0.0275, -0.572, 0.022);
+    const vec4 c1 = vec4(1.0, 0.0425, 1.04, -0.04);
+    vec4 r = roughness * c0 + c1;
+    float a004 = min(r.x * r.x, exp2(-9.28 * nv)) * r.x + r.y;
+    vec2 ab = vec2(-1.04, 1.04) * a004 + r.zw;
+    return f0 * ab.x + ab.y;
+}
+
+float distributionGgx(float nh, float roughness) {
+    float a = roughness * roughness;
+    float a2 = a * a;
+    float d = nh * nh * (a2 - 1.0) + 1.0;
+    return a2 / (PI * d * d);
+}
+
+float visibilitySmith(float nv, float nl, float roughness) {
+    float k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
+    return 1.0 / ((nv * (1.0 - k) + k) * (nl * (1.0 - k) + k) * 4.0);
+}
+
+vec3 fresnel(vec3 f0, float vh) { return f0 + (1.0 - f0) * pow(1.0 - vh, 5.0); }
+
+vec3 shade(Surface s, vec3 v) {
+    vec3 n = s.normal;
+    vec3 l = normalize(uLightDirection);
+    vec3 h = normalize(l + v);
+    float nv = max(dot(n, v), 1e-4);
+    float nl = max(dot(n, l), 0.0);
+    float nh = max(dot(n, h), 0.0);
+    float vh = max(dot(v, h), 0.0);
+    float roughness = clamp(s.roughness, 0.04, 1.0);
+    vec3 diffuseColor = s.baseColor * (1.0 - s.metallic);
+    vec3 f0 = mix(vec3(0.16 * s.specular * s.specular), s.baseColor, s.metallic);
+
+    vec3 f = fresnel(f0, vh);
+    vec3 direct = (diffuseColor / PI * (1.0 - f) + f * distributionGgx(nh, roughness) * visibilitySmith(nv, nl, roughness))
+                  * uLightColor * nl;
+    vec3 ambient = diffuseColor * irradiance(n) * s.occlusion
+                 + environment(reflect(-v, n), roughness) * environmentBrdf(f0, roughness, nv) * s.occlusion;
+    vec3 color = direct + ambient;
+
+    if (dot(s.sheen, s.sheen) > 0.0) {
+        float rim = pow(1.0 - nv, 4.0);
+        color += s.sheen * (rim * irradiance(n) + rim * uLightColor * nl / PI) * s.occlusion;
+    }
+    if (s.clearcoat > 0.0) {
+        float cr = clamp(s.clearcoatRoughness, 0.04, 1.0);
+        float fc = 0.04 + 0.96 * pow(1.0 - nv, 5.0);
+        vec3 coat = distributionGgx(nh, cr) * visibilitySmith(nv, nl, cr) * uLightColor * nl * 0.04
+                  + environment(reflect(-v, n), cr) * environmentBrdf(vec3(0.04), cr, nv) * s.occlusion;
+        color = color * (1.0 - s.clearcoat * fc) + coat * s.clearcoat;
+    }
+    return color + s.emissive;
+}
+
+void main() {
+    if (uDepthOnly) {
+        fragColor = vec4(0.0);
+        return;
+    }
+    vec3 v = normalize(uCameraPosition - vWorldPosition);
+    vec3 geometryNormal = normalize(vWorldNormal);
+    if (!gl_FrontFacing) geometryNormal = -geometryNormal;
+
+    Surface s;
+    vec4 base = uBaseColor * texture(uBaseColorTexture, vUV);
+    s.baseColor = base.rgb;
+    s.opacity = base.a * uOpacity * texture(uOpacityTexture, vUV).r;
+    s.metallic = uMetallic * texture(uMetallicTexture, vUV).r;
+    s.roughness = uRoughness * texture(uRoughnessTexture, vUV).r;
+    s.emissive = uEmissive * texture(uEmissiveTexture, vUV).rgb;
+    s.normal = uHasNormalTexture
+        ? perturbNormal(geometryNormal, vWorldPosition, vUV, texture(uNormalTexture, vUV).xyz * 2.0 - 1.0)
+        : geometryNormal;
+    s.occlusion = texture(uOcclusionTexture, vUV).r;
+    s.clearcoat = uClearcoat * texture(uClearcoatTexture, vUV).r;
+    s.clearcoatRoughness = uClearcoatRoughness * texture(uClearcoatRoughnessTexture, vUV).r;
+    s.sheen = uSheen * texture(uSheenTexture, vUV).rgb;
+    s.specular = uSpecular * texture(uSpecularTexture, vUV).r;
+    s.unlit = uUnlit;
+
+    customSurface(s, SurfaceInput(vUV, vWorldPosition, geometryNormal, v, uTime, uCustomValue));
+
+    if (uOpacityThreshold > 0.0 && s.opacity < uOpacityThreshold) discard;
+    float alpha = uTransparent ? clamp(s.opacity, 0.0, 1.0) : 1.0;
+    vec3 color = s.unlit ? s.baseColor + s.emissive : toneMap(shade(s, v) * uExposure);
+    fragColor = vec4(color * alpha, alpha); // premultiplied
+}
+)";
+    return s;
+}
+
+const char* const fullScreenVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(#version 330 core
+in vec2 vUV;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+uniform sampler2D uSky;
+uniform float uIntensity;
+const float PI = 3.14159265;
+void main() {
+    vec4 near = uInverseViewProjection * vec4(vUV * 2.0 - 1.0, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(vUV * 2.0 - 1.0, 1.0, 1.0);
+    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec2 uv = vec2(atan(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / PI);
+    fragColor = vec4(textureLod(uSky, uv, 0.0).rgb * uIntensity, 1.0);
+}
+)";
+
+const char* const toneMapFragment = R"(#version 330 core
+out vec4 fragColor;
+uniform sampler2D uScene;
+vec3 encodeSrgb(vec3 c) {
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
+void main() {
+    vec4 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0);
+    fragColor = vec4(encodeSrgb(clamp(c.rgb, 0.0, 1.0)), 1.0);
+}
+)";
+
+const char* const blurFragment = R"(#version 330 core
+in vec2 vUV;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uStep;  // one texel along the blur direction, in texture coordinates
+uniform float uSigma; // in texels
+void main() {
+    int radius = int(min(ceil(uSigma * 3.0), 48.0));
+    vec4 sum = vec4(0.0);
+    float total = 0.0;
+    for (int k = -radius; k <= radius; ++k) {
+        float w = exp(-0.5 * float(k * k) / max(uSigma * uSigma, 1e-4));
+        sum += texture(uSource, vUV + uStep * float(k)) * w;
+        total += w;
+    }
+    fragColor = sum / total;
+}
+)";
+
+const char* const rectangleVertex = R"(#version 330 core
+uniform vec4 uSourceRect; // x, y, width, height in texture coordinates
+out vec2 vUV;
+out vec2 vLocal; // 0...1 across the rectangle
+void main() {
+    vec2 p = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vLocal = p;
+    vUV = uSourceRect.xy + p * uSourceRect.zw;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const roundedCopyFragment = R"(#version 330 core
+in vec2 vUV;
+in vec2 vLocal;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uSize;          // the rectangle in pixels
+uniform float uCornerRadius; // in pixels
+void main() {
+    vec2 p = vLocal * uSize;
+    vec2 q = abs(p - uSize * 0.5) - (uSize * 0.5 - vec2(uCornerRadius));
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uCornerRadius;
+    float coverage = clamp(0.5 - distance, 0.0, 1.0);
+    fragColor = vec4(texture(uSource, vUV).rgb, 1.0) * coverage;
+}
+)";
+
+const char* const overlayFragment = R"(#version 330 core
+in vec2 vUV;
+out vec4 fragColor;
+uniform sampler2D uLayer;
+void main() {
+    // Uploaded from BGRA memory, so the texture reads RGBA. The layer's rows run top to bottom.
+    fragColor = texture(uLayer, vec2(vUV.x, 1.0 - vUV.y));
+}
+)";
+
+} // namespace host::shaders

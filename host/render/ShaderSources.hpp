@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace host::shaders {
+
+// The GLSL (3.30 core) of the renderer's passes.
+//
+// Every material kind is drawn by one program family. A custom material splices its named
+// snippets in: a surface function `void customSurface(inout Surface s, SurfaceInput i)` that
+// may change any field of the surface before lighting, and a geometry function
+// `void customGeometry(inout GeometryInput g)` that may move vertices in the model's space.
+// Both may read the uniforms `uCustomValue` (the material's float4), `uTime` (seconds) and the
+// samplers `uCustomTexture`, `uBaseColorTexture` and `uEmissiveTexture`.
+std::string materialVertex(const std::string& geometrySnippet, int maxJoints);
+std::string materialFragment(const std::string& surfaceSnippet);
+
+// Draws the sky texture behind everything from a full-screen triangle.
+extern const char* const fullScreenVertex;
+extern const char* const skyFragment;
+// Turns the linear scene into display colours (sRGB encoding).
+extern const char* const toneMapFragment;
+// One direction of a separable Gaussian blur.
+extern const char* const blurFragment;
+// Draws a texture into a rectangle, optionally with rounded corners (the blurred backdrop).
+extern const char* const rectangleVertex;
+extern const char* const roundedCopyFragment;
+// Composites a premultiplied 2D layer over the frame.
+extern const char* const overlayFragment;
+
+} // namespace host::shaders

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "host/events/InputEvent.hpp"
+#include "host/render/SdlEventTranslator.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Window;
+
+namespace host {
+
+struct WindowOptions {
+    std::string title = "Playden";
+    int widthPoints = 1280;
+    int heightPoints = 800;
+    bool resizable = true;
+    bool vsync = true;
+    bool hidden = false; // tests: make the window without showing it
+};
+
+// The application's window: SDL2 with an OpenGL 3.3 core context, HiDPI-aware (its size is
+// in points; the drawable has `pixelScale()` pixels per point). It reports what happens to it
+// as host::InputEvent, so nothing above host/render sees SDL.
+class Window {
+public:
+    // Null and a message when there is no display or no GL 3.3 core context (never a crash).
+    static std::unique_ptr<Window> create(const WindowOptions& options = {}, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Everything that happened since the last call, in order. Never blocks.
+    std::vector<InputEvent> pollEvents();
+    // Shows the frame the renderer copied into the window's framebuffer (waits for vsync).
+    void swap();
+    // Makes this window's GL context current on the calling thread.
+    bool makeCurrent();
+
+    int widthPoints() const { return widthPoints_; }
+    int heightPoints() const { return heightPoints_; }
+    float pixelScale() const { return pixelScale_; }
+    // The framebuffer's size in pixels.
+    std::pair<int, int> drawableSize() const;
+
+    void setTitle(const std::string& title);
+    // Text input (SDL text events and the on-screen keyboard where there is one) while a text
+    // field has the focus.
+    void startTextInput();
+    void stopTextInput();
+
+private:
+    Window() = default;
+    void refreshMetrics();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    SdlEventTranslator translator_;
+    int widthPoints_ = 0;
+    int heightPoints_ = 0;
+    float pixelScale_ = 1.0f;
+};
+
+} // namespace host

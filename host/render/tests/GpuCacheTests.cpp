@@ -1,0 +1,92 @@
+#include "host/render/tests/RenderTestSupport.hpp"
+
+namespace host::testing {
+namespace {
+
+constexpr int size = 64;
+
+PhysicallyBasedMaterial textured(const std::shared_ptr<TextureResource>& texture) {
+    PhysicallyBasedMaterial m = matte(Color::white());
+    m.baseColor.texture = MaterialTexture{texture};
+    return m;
+}
+
+// A textured plane filling the view, unlit so the texture's colour shows as it is.
+struct TexturedPlane {
+    Scene scene;
+    std::shared_ptr<Entity> camera = makeCamera({0, 1, 0.001f}, {0, 0, 0});
+    std::shared_ptr<TextureResource> texture = TextureResource::make(solidBitmap(8, 8, 255, 0, 0));
+
+    TexturedPlane() {
+        UnlitMaterial m;
+        m.color.texture = MaterialTexture{texture};
+        auto root = Entity::make("root");
+        root->addChild(makeFloor(4.0f, m));
+        scene.addAnchor(root);
+    }
+    Rgb centre() {
+        RgbaBitmap picture = pictures().render(scene, *camera, SceneBackground{}, size, size);
+        return meanColor(picture, size / 2 - 4, size / 2 - 4, 8, 8);
+    }
+};
+
+TEST(GpuCache, ReplacedTextureIsUploadedAgainAndTheNewContentShows) {
+    TexturedPlane plane;
+    EXPECT_GT(plane.centre().r, 200);
+    ASSERT_TRUE(plane.texture->replace(solidBitmap(8, 8, 0, 0, 255)));
+    Rgb after = plane.centre();
+    EXPECT_LT(after.r, 20);
+    EXPECT_GT(after.b, 200);
+}
+
+TEST(GpuCache, GpuObjectsAreFreedWhenTheSceneIsReleased) {
+    Renderer& renderer = pictures().renderer();
+    renderer.collectGarbage();
+    const auto before = renderer.gpuUsage();
+    {
+        Scene scene;
+        auto camera = makeCamera({0, 2, 2}, {0, 0, 0});
+        auto root = Entity::make("root");
+        for (int i = 0; i < 5; ++i) {
+            auto box = makeBox("box", Vec3(0.2f), textured(TextureResource::make(solidBitmap(16, 16, 10, 200, 10))));
+            box->setPosition({static_cast<float>(i) * 0.3f - 0.6f, 0, 0});
+            root->addChild(box);
+        }
+        scene.addAnchor(root);
+        pictures().render(scene, *camera, SceneBackground{}, size, size);
+        const auto during = renderer.gpuUsage();
+        EXPECT_EQ(during.meshes, before.meshes + 5);
+        EXPECT_EQ(during.textures, before.textures + 5);
+        EXPECT_GT(during.bytes, before.bytes);
+    }
+    // The next frame (or an explicit collection) frees what the released scene held.
+    renderer.beginFrame(size, size);
+    const auto after = renderer.gpuUsage();
+    EXPECT_EQ(after.meshes, before.meshes);
+    EXPECT_EQ(after.textures, before.textures);
+    EXPECT_EQ(after.bytes, before.bytes);
+}
+
+TEST(GpuCache, SharedTextureAndMeshAreUploadedOnce) {
+    Renderer& renderer = pictures().renderer();
+    renderer.collectGarbage();
+    const auto before = renderer.gpuUsage();
+    Scene scene;
+    auto camera = makeCamera({0, 2, 2}, {0, 0, 0});
+    auto texture = TextureResource::make(solidBitmap(16, 16, 10, 200, 10));
+    auto first = makeBox("a", Vec3(0.2f), textured(texture));
+    auto root = Entity::make("root");
+    root->addChild(first);
+    for (int i = 0; i < 3; ++i) {
+        auto copy = first->clone(true);
+        copy->setPosition({0.3f * static_cast<float>(i + 1), 0, 0});
+        root->addChild(copy);
+    }
+    scene.addAnchor(root);
+    pictures().render(scene, *camera, SceneBackground{}, size, size);
+    EXPECT_EQ(renderer.gpuUsage().meshes, before.meshes + 1);
+    EXPECT_EQ(renderer.gpuUsage().textures, before.textures + 1);
+}
+
+} // namespace
+} // namespace host::testing

@@ -1,0 +1,220 @@
+#include "host/render/tests/RenderTestSupport.hpp"
+
+#include "host/log/Log.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace host::testing {
+namespace {
+
+constexpr int size = 96;
+
+// A camera straight above the origin looking down, over a scene of our making.
+struct TopView {
+    Scene scene;
+    std::shared_ptr<Entity> root = Entity::make("root");
+    std::shared_ptr<Entity> camera = makeCamera({0, 2, 0.0001f}, {0, 0, 0});
+    SceneBackground background;
+
+    TopView() {
+        scene.addAnchor(root);
+        background.kind = SceneBackground::SolidColor{{0, 0, 0, 1}};
+    }
+    std::shared_ptr<ModelEntity> add(std::shared_ptr<const MeshResource> mesh, Material material, Vec3 at) {
+        auto e = ModelEntity::make("m", ModelComponent{std::move(mesh), {std::move(material)}});
+        e->setPosition(at);
+        root->addChild(e);
+        return e;
+    }
+    RgbaBitmap draw(double time = 0.0) { return pictures().render(scene, *camera, background, size, size, time); }
+    Rgb centre(const RgbaBitmap& p) { return meanColor(p, size / 2 - 3, size / 2 - 3, 6, 6); }
+};
+
+UnlitMaterial flat(Color c, float opacity = 1.0f) {
+    UnlitMaterial m;
+    m.color.tint = c;
+    if (opacity < 1.0f) m.blending = Blending::transparent(opacity);
+    return m;
+}
+
+TEST(MaterialRender, EveryBuiltInCustomFunctionBuildsAndDraws) {
+    ScopedLogCapture log;
+    ShaderLibrary library = ShaderLibrary::withBuiltIns();
+    for (const std::string& name : library.surfaceNames()) {
+        TopView v;
+        CustomMaterial m;
+        m.surfaceShader = name;
+        m.baseColor.tint = {0.2f, 0.9f, 0.2f, 1};
+        m.custom.value = Vec4(1.3f, 1, 1, 0);
+        v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
+        v.draw(0.5);
+        EXPECT_FALSE(log.contains("does not build")) << name;
+    }
+    for (const std::string& name : library.geometryNames()) {
+        TopView v;
+        CustomMaterial m;
+        m.geometryModifier = name;
+        v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
+        v.draw(0.5);
+        EXPECT_FALSE(log.contains("does not build")) << name;
+    }
+    EXPECT_GE(library.surfaceNames().size(), 27u);
+}
+
+TEST(MaterialRender, UnknownCustomFunctionIsLoggedOnceAndDrawnPlainly) {
+    ScopedLogCapture log;
+    TopView v;
+    CustomMaterial m;
+    m.surfaceShader = "noSuchFunction";
+    m.baseColor.tint = {0.9f, 0.05f, 0.05f, 1};
+    m.lightingModel = LightingModel::unlit;
+    v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
+    EXPECT_TRUE(isRed(v.centre(v.draw())));
+    v.draw();
+    int mentions = 0;
+    for (const auto& record : log.sink().records()) mentions += record.message.find("noSuchFunction") != std::string::npos;
+    EXPECT_EQ(mentions, 1);
+}
+
+TEST(MaterialRender, DissolveAmountInTheCustomValueHidesOrShowsTheSurface) {
+    TopView v;
+    v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};
+    CustomMaterial m;
+    m.surfaceShader = "rhombDissolve";
+    m.baseColor.tint = {0.9f, 0.05f, 0.05f, 1};
+    auto plane = v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
+    auto setAmount = [&](float x) { std::get<CustomMaterial>(plane->model()->materials[0]).custom.value.x = x; };
+    setAmount(0.0f);
+    Rgb gone = v.centre(v.draw());
+    setAmount(1.3f);
+    Rgb whole = v.centre(v.draw());
+    EXPECT_GT(gone.b, 240);
+    EXPECT_TRUE(isRed(whole));
+}
+
+TEST(MaterialRender, TimeUniformAnimatesPulsingEmission) {
+    TopView v;
+    CustomMaterial m;
+    m.surfaceShader = "PulsatingEmissiveShader";
+    m.baseColor.tint = Color::black();
+    m.emissiveColor.color = {0, 1, 0, 1};
+    v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
+    // sin(4.5 t) peaks near t = 0.35 and dips near t = 1.05.
+    const float bright = v.centre(v.draw(0.35)).g;
+    const float dim = v.centre(v.draw(1.05)).g;
+    EXPECT_GT(bright, dim + 60);
+}
+
+TEST(MaterialRender, OcclusionMaterialHidesWhatIsBehindAndDrawsNothingItself) {
+    TopView v;
+    v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};
+    v.add(MeshResource::generateHorizontalPlane(4, 4), flat({1, 0, 0, 1}), {0, 0, 0});
+    v.add(MeshResource::generateHorizontalPlane(0.3f, 0.3f), OcclusionMaterial{}, {0, 0.1f, 0});
+    RgbaBitmap p = v.draw();
+    keepPicture(p, "occlusion");
+    Rgb hole = v.centre(p);
+    EXPECT_GT(hole.b, 240); // the background shows through the occluder's footprint
+    EXPECT_LT(hole.r, 10);
+    EXPECT_TRUE(isRed(meanColor(p, 2, 2, 6, 6)));
+}
+
+TEST(MaterialRender, DecalAFractionOfAMillimetreAboveASurfaceShowsWhole) {
+    TopView v;
+    v.camera = makeCamera({0, 0.35f, 0.9f}, {0, 0, 0}); // a low, glancing view a metre away
+    v.add(MeshResource::generateHorizontalPlane(2, 2), matte({0.5f, 0.5f, 0.5f, 1}), {0, 0, 0});
+    v.add(MeshResource::generateHorizontalPlane(0.4f, 0.4f), flat({1, 0, 0, 1}, 0.9f), {0, 0.0003f, 0});
+    RgbaBitmap p = v.draw();
+    keepPicture(p, "decal");
+    const Vec2 c = *PerspectiveCamera::project(*v.camera, {0, 0, 0}, Vec2(size, size));
+    int red = 0, total = 0;
+    for (int y = int(c.y) - 4; y <= int(c.y) + 4; ++y) {
+        for (int x = int(c.x) - 10; x <= int(c.x) + 10; ++x, ++total) red += isRed(pixel(p, x, y));
+    }
+    EXPECT_EQ(red, total);
+}
+
+TEST(MaterialRender, TransparentSurfacesBlendFarToNear) {
+    TopView v;
+    v.background.kind = SceneBackground::SolidColor{{1, 1, 1, 1}};
+    // Added near first: sorting, not the order of the tree, must put the far one first.
+    v.add(MeshResource::generateHorizontalPlane(1, 1), flat({1, 0, 0, 1}, 0.6f), {0, 0.2f, 0});
+    v.add(MeshResource::generateHorizontalPlane(1, 1), flat({0, 0, 1, 1}, 0.6f), {0, 0, 0});
+    Rgb c = v.centre(v.draw());
+    EXPECT_GT(c.r, c.b + 40); // red in front dominates
+    EXPECT_GT(c.b, 40);       // with blue showing through
+}
+
+TEST(MaterialRender, OpacityTextureAndThresholdCutOutTheSurface) {
+    TopView v;
+    v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};
+    RgbaBitmap mask = solidBitmap(8, 8, 255, 255, 255);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 4; ++x) mask.pixels[static_cast<std::size_t>((y * 8 + x) * 4)] = 0; // left half: opacity 0
+    }
+    PhysicallyBasedMaterial m = matte({1, 0, 0, 1});
+    m.blending = Blending::transparent(1.0f, MaterialTexture{TextureResource::make(mask, TextureSemantic::raw)});
+    m.opacityThreshold = 0.5f;
+    v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
+    RgbaBitmap p = v.draw();
+    keepPicture(p, "cutout");
+    // Seen from above with -z up the picture, the texture's left half is the picture's left half.
+    EXPECT_GT(meanColor(p, size / 2 - 20, size / 2 - 5, 10, 10).b, 240);
+    EXPECT_TRUE(isRed(meanColor(p, size / 2 + 10, size / 2 - 5, 10, 10)));
+}
+
+TEST(MaterialRender, TexturedSimpleAndEmissiveMaterialsShowTheirTextures) {
+    TopView v;
+    SimpleMaterial simple;
+    simple.texture = MaterialTexture{TextureResource::make(solidBitmap(4, 4, 230, 10, 10))};
+    v.add(MeshResource::generateHorizontalPlane(0.5f, 1), simple, {-0.3f, 0, 0});
+    PhysicallyBasedMaterial glow;
+    glow.baseColor.tint = Color::black();
+    glow.emissiveColor.texture = MaterialTexture{TextureResource::make(solidBitmap(4, 4, 10, 230, 10))};
+    v.add(MeshResource::generateHorizontalPlane(0.5f, 1), glow, {0.3f, 0, 0});
+    RgbaBitmap p = v.draw();
+    EXPECT_TRUE(isRed(meanColor(p, size / 2 - 22, size / 2 - 4, 8, 8)));
+    Rgb green = meanColor(p, size / 2 + 14, size / 2 - 4, 8, 8);
+    EXPECT_GT(green.g, 200);
+    EXPECT_LT(green.r, 60);
+}
+
+TEST(MaterialRender, SkinnedMeshFollowsItsJointsOnTheGpu) {
+    TopView v;
+    v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};
+    // A flat strip along +x in two halves, the right half bound to a second joint.
+    MeshResource::Data d = MeshResource::generateHorizontalPlane(0.4f, 0.1f)->data();
+    for (const Vec3& position : d.positions) {
+        d.jointIndices.emplace_back(position.x > 0 ? 1 : 0, 0, 0, 0);
+        d.jointWeights.emplace_back(1, 0, 0, 0);
+    }
+    auto strip = v.add(MeshResource::make(d), flat({1, 0, 0, 1}), {0, 0, 0});
+    Transform rest, moved;
+    moved.translation = {0, 0, 0.3f}; // the second joint slides the right half down the picture
+    ASSERT_TRUE(strip->setJoints({"a", "b"}, {rest, rest}));
+    ASSERT_TRUE(strip->setJointBinding({-1, -1}, {Mat4(1.0f), Mat4(1.0f)}));
+    const Vec2 rightHalf = *PerspectiveCamera::project(*v.camera, {0.15f, 0, 0}, Vec2(size, size));
+    const Vec2 slid = *PerspectiveCamera::project(*v.camera, {0.15f, 0, 0.3f}, Vec2(size, size));
+    RgbaBitmap before = v.draw();
+    strip->jointTransforms()[1] = moved;
+    RgbaBitmap after = v.draw();
+    keepPicture(after, "skinned");
+    EXPECT_TRUE(isRed(pixel(before, int(rightHalf.x), int(rightHalf.y))));
+    EXPECT_FALSE(isRed(pixel(after, int(rightHalf.x), int(rightHalf.y))));
+    EXPECT_TRUE(isRed(pixel(after, int(slid.x), int(slid.y))));
+}
+
+TEST(MaterialRender, DomeBackgroundClearsAndLeavesTheSkyToTheDomeEntity) {
+    TopView v;
+    v.background.kind = SceneBackground::Dome{};
+    v.camera = makeCamera({0, 0, 0}, {0, 0, -1});
+    // A large sphere around the camera, its triangles turned to face inwards as a dome's are.
+    MeshResource::Data inward = MeshResource::generateSphere(20.0f)->data();
+    for (std::size_t i = 0; i + 2 < inward.indices.size(); i += 3) std::swap(inward.indices[i + 1], inward.indices[i + 2]);
+    v.add(MeshResource::make(inward), flat({0.2f, 0.5f, 0.9f, 1}), {0, 0, 0});
+    Rgb c = v.centre(v.draw());
+    EXPECT_GT(c.b, 200);
+    EXPECT_GT(c.g, 150);
+}
+
+} // namespace
+} // namespace host::testing

@@ -1,0 +1,108 @@
+#include "host/render/tests/RenderTestSupport.hpp"
+
+namespace host::testing {
+namespace {
+
+constexpr int width = 200, height = 100;
+
+// A 2D layer in Cairo's premultiplied ARGB32 memory order: B, G, R, A.
+struct Layer {
+    int stride = width * 4 + 16; // padded rows, as Cairo may make them
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(static_cast<std::size_t>(stride * height), 0);
+
+    void fill(PixelRect r, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                std::uint8_t* p = bytes.data() + y * stride + x * 4;
+                p[0] = static_cast<std::uint8_t>(blue * alpha / 255);
+                p[1] = static_cast<std::uint8_t>(green * alpha / 255);
+                p[2] = static_cast<std::uint8_t>(red * alpha / 255);
+                p[3] = alpha;
+            }
+        }
+    }
+    OverlayLayer view(std::vector<PixelRect> dirty) const {
+        return OverlayLayer{width, height, stride, bytes.data(), std::move(dirty)};
+    }
+};
+
+struct Frame {
+    Scene scene;
+    std::shared_ptr<Entity> camera = makeCamera({0, 1, 1}, {0, 0, 0});
+    SceneBackground background;
+    Frame() { background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}}; }
+
+    RgbaBitmap draw(const OverlayLayer& layer) {
+        Renderer& r = pictures().renderer();
+        r.beginFrame(width, height);
+        r.drawScene(scene, *camera, background, {0, 0, width, height}, 0);
+        r.compositeOverlay(layer);
+        return r.readPixels();
+    }
+};
+
+TEST(Overlay, PremultipliedLayerIsCompositedOverTheSceneInPlace) {
+    Layer layer;
+    layer.fill({10, 10, 40, 30}, 255, 0, 0, 255);   // opaque red, top-left
+    layer.fill({120, 50, 40, 30}, 255, 255, 255, 128); // half-transparent white
+    Frame frame;
+    RgbaBitmap picture = frame.draw(layer.view({}));
+    keepPicture(picture, "overlay");
+    EXPECT_TRUE(isRed(meanColor(picture, 20, 20, 10, 10)));
+    Rgb blend = meanColor(picture, 130, 60, 10, 10);
+    EXPECT_NEAR(blend.r, 128, 6); // white at half opacity over blue
+    EXPECT_NEAR(blend.b, 255, 2);
+    Rgb clear = meanColor(picture, 80, 60, 10, 10);
+    EXPECT_LT(clear.r, 5);
+    EXPECT_GT(clear.b, 250);
+}
+
+TEST(Overlay, OnlyDirtyRectanglesAreUploadedAfterTheFirstFrame) {
+    Layer layer;
+    Frame frame;
+    frame.draw(layer.view({}));
+    // Draw a green square but name only its left half as changed: only that half shows.
+    layer.fill({50, 20, 40, 40}, 0, 255, 0, 255);
+    RgbaBitmap picture = frame.draw(layer.view({PixelRect{50, 20, 20, 40}}));
+    EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, 20u * 40u * 4u);
+    EXPECT_GT(meanColor(picture, 55, 30, 10, 10).g, 240);
+    EXPECT_LT(meanColor(picture, 75, 30, 10, 10).g, 10);
+    // An idle frame uploads nothing.
+    frame.draw(layer.view({}));
+    EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, 0u);
+}
+
+TEST(Overlay, BackdropBlurSoftensTheFrameOnlyUnderItsRectangle) {
+    Frame frame;
+    // A sharp black and white edge across the middle of the frame.
+    frame.background.kind = SceneBackground::SolidColor{{1, 1, 1, 1}};
+    UnlitMaterial black;
+    black.color.tint = Color::black();
+    auto board = makeBox("board", Vec3(10, 0.01f, 10), black);
+    board->setPosition({5, 0, 0}); // covers x > 0
+    auto root = Entity::make("root");
+    root->addChild(board);
+    frame.scene.addAnchor(root);
+    frame.camera = makeCamera({0, 3, 0.0001f}, {0, 0, 0});
+    Renderer& r = pictures().renderer();
+    r.beginFrame(width, height);
+    r.drawScene(frame.scene, *frame.camera, frame.background, {0, 0, width, height}, 0);
+    RgbaBitmap sharp = r.readPixels();
+    r.blurBackdrop(PixelRect{60, 0, 80, 50}, 12.0f, 8.0f);
+    RgbaBitmap blurred = r.readPixels();
+    keepPicture(blurred, "backdrop_blur");
+    // Find the edge column in the sharp picture, then compare both pictures beside it.
+    int edge = 0;
+    while (edge < width - 1 && pixel(sharp, edge, 25).r > 128) ++edge;
+    ASSERT_GT(edge, 70);
+    ASSERT_LT(edge, 130);
+    EXPECT_GT(pixel(sharp, edge - 3, 25).r, 250);
+    EXPECT_LT(pixel(blurred, edge - 3, 25).r, 235); // darkened by the black beside it
+    EXPECT_GT(pixel(blurred, edge + 3, 25).r, 20);  // lightened by the white beside it
+    // Below the rectangle the edge stays sharp.
+    EXPECT_GT(pixel(blurred, edge - 3, 75).r, 250);
+    EXPECT_LT(pixel(blurred, edge + 3, 75).r, 5);
+}
+
+} // namespace
+} // namespace host::testing

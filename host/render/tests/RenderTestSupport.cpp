@@ -1,0 +1,78 @@
+#include "host/render/tests/RenderTestSupport.hpp"
+
+#include "host/render/Png.hpp"
+
+#include <cstdlib>
+
+namespace host::testing {
+
+OffscreenPicture& pictures() {
+    static std::unique_ptr<OffscreenPicture> instance = [] {
+        std::string error;
+        RendererOptions options;
+        options.samples = 1; // exact edges make region checks simpler
+        auto p = OffscreenPicture::create(&error, options);
+        if (!p) ADD_FAILURE() << "no off-screen renderer: " << error;
+        return p;
+    }();
+    if (!instance) std::abort();
+    return *instance;
+}
+
+Rgb pixel(const RgbaBitmap& picture, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                            static_cast<std::size_t>(x)) * 4;
+    return {static_cast<float>(picture.pixels[at]), static_cast<float>(picture.pixels[at + 1]),
+            static_cast<float>(picture.pixels[at + 2])};
+}
+
+Rgb meanColor(const RgbaBitmap& picture, int x, int y, int width, int height) {
+    Rgb sum;
+    for (int j = y; j < y + height; ++j) {
+        for (int i = x; i < x + width; ++i) {
+            Rgb p = pixel(picture, i, j);
+            sum.r += p.r;
+            sum.g += p.g;
+            sum.b += p.b;
+        }
+    }
+    const float n = static_cast<float>(width * height);
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+bool isRed(const Rgb& c) { return c.r > 90 && c.r > c.g * 2.0f && c.r > c.b * 2.0f; }
+
+void keepPicture(const RgbaBitmap& picture, const std::string& name) {
+    const char* folder = std::getenv("PLAYDEN_TEST_PICTURES");
+    if (folder == nullptr) return;
+    writePng(picture, std::string(folder) + "/" + name + ".png");
+}
+
+std::shared_ptr<ModelEntity> makeBox(const std::string& name, Vec3 size, Material material) {
+    return ModelEntity::make(name, ModelComponent{MeshResource::generateBox(size), {std::move(material)}});
+}
+
+std::shared_ptr<ModelEntity> makeFloor(float size, Material material) {
+    return ModelEntity::make("floor", ModelComponent{MeshResource::generateHorizontalPlane(size, size), {std::move(material)}});
+}
+
+std::shared_ptr<Entity> makeCamera(Vec3 from, Vec3 at) {
+    auto camera = PerspectiveCamera::makeEntity();
+    camera->look(at, from, Vec3(0, 1, 0), nullptr);
+    return camera;
+}
+
+PhysicallyBasedMaterial matte(Color color) {
+    PhysicallyBasedMaterial m;
+    m.baseColor.tint = color;
+    m.roughness.scale = 0.8f;
+    return m;
+}
+
+RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    RgbaBitmap bitmap{width, height, {}};
+    for (int i = 0; i < width * height; ++i) bitmap.pixels.insert(bitmap.pixels.end(), {r, g, b, a});
+    return bitmap;
+}
+
+} // namespace host::testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/render/OffscreenPicture.hpp"
+#include "host/scene/Material.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace host::testing {
+
+// One off-screen renderer for the whole test program (contexts are slow to make).
+// Fails the test when EGL cannot give one: pictures must work without a display.
+OffscreenPicture& pictures();
+
+struct Rgb {
+    float r = 0, g = 0, b = 0; // 0...255
+};
+
+// The mean colour of a rectangle of the picture.
+Rgb meanColor(const RgbaBitmap& picture, int x, int y, int width, int height);
+Rgb pixel(const RgbaBitmap& picture, int x, int y);
+// Red clearly dominates green and blue.
+bool isRed(const Rgb& c);
+
+// Writes the picture under $PLAYDEN_TEST_PICTURES (when set) for a person to look at.
+void keepPicture(const RgbaBitmap& picture, const std::string& name);
+
+std::shared_ptr<ModelEntity> makeBox(const std::string& name, Vec3 size, Material material);
+std::shared_ptr<ModelEntity> makeFloor(float size, Material material);
+// A camera at `from` looking at `at`.
+std::shared_ptr<Entity> makeCamera(Vec3 from, Vec3 at);
+PhysicallyBasedMaterial matte(Color color);
+RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
+
+} // namespace host::testing

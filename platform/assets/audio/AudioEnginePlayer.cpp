@@ -1,0 +1,130 @@
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+
+#include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include "host/async/Async.hpp"
+#include "host/audio/AudioDecoder.hpp"
+#include "host/storage/ResourceURL.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// A host mixer seen as the volume rule's mixer.
+class MixerOutput final : public AudioMixer {
+public:
+    explicit MixerOutput(std::shared_ptr<host::AudioMixerNode> mixer) : mixer_(std::move(mixer)) {}
+    void setOutputVolume(float volume) override { mixer_->setOutputVolume(volume); }
+
+private:
+    std::shared_ptr<host::AudioMixerNode> mixer_;
+};
+
+std::optional<float> usableVolume(float volume) {
+    if (!std::isfinite(volume)) return std::nullopt;
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+} // namespace
+
+std::shared_ptr<AudioEnginePlayer> AudioEnginePlayer::make(std::unique_ptr<host::AudioEngine> engine,
+                                                           std::shared_ptr<AppSettings> settings,
+                                                           host::MainLoop& loop) {
+    return std::shared_ptr<AudioEnginePlayer>(new AudioEnginePlayer(std::move(engine), std::move(settings), loop));
+}
+
+AudioEnginePlayer::AudioEnginePlayer(std::unique_ptr<host::AudioEngine> engine, std::shared_ptr<AppSettings> settings,
+                                     host::MainLoop& loop)
+    : engine_(std::move(engine)), soundMixer_(engine_->makeMixer()), musicMixer_(engine_->makeMixer()) {
+    auto stored = PersistedVolumes::decode(settings->value(AppSettings::volumes()));
+    volumes_.emplace(std::make_shared<MixerOutput>(musicMixer_), std::make_shared<MixerOutput>(soundMixer_),
+                     PersistedVolumes(std::move(settings), loop, std::move(stored)));
+    publish();
+}
+
+void AudioEnginePlayer::publish() {
+    musicVolumePublisher_.send(volumes_->musicVolume());
+    soundEffectsVolumePublisher_.send(volumes_->soundEffectsVolume());
+    musicMutedPublisher_.send(volumes_->musicMuted());
+    soundEffectsMutedPublisher_.send(volumes_->soundEffectsMuted());
+}
+
+void AudioEnginePlayer::setMusicVolume(float volume) {
+    const auto usable = usableVolume(volume);
+    if (!usable) return;
+    volumes_->setMusicVolume(*usable);
+    publish();
+}
+
+void AudioEnginePlayer::setSoundEffectsVolume(float volume) {
+    const auto usable = usableVolume(volume);
+    if (!usable) return;
+    volumes_->setSoundEffectsVolume(*usable);
+    publish();
+}
+
+void AudioEnginePlayer::setMusicMuted(bool muted) {
+    volumes_->setMusicMuted(muted);
+    publish();
+}
+
+void AudioEnginePlayer::setSoundEffectsMuted(bool muted) {
+    volumes_->setSoundEffectsMuted(muted);
+    publish();
+}
+
+host::Task<std::shared_ptr<AudioEngineSound>> AudioEnginePlayer::loadAudio(QFAudioAsset asset,
+                                                                          QFAudioGroupCategory category) {
+    auto self = shared_from_this();
+    std::string path = host::resourceFilePath(asset.url).string();
+    // The worker hands back a shared buffer or the reason there is none.
+    struct Decoded {
+        std::shared_ptr<const host::AudioBuffer> buffer;
+        host::AudioDecodeError error;
+    };
+    std::function<Decoded()> decode = [path] {
+        auto result = host::decodeAudioFile(path);
+        if (auto* error = std::get_if<host::AudioDecodeError>(&result)) return Decoded{nullptr, std::move(*error)};
+        return Decoded{std::make_shared<const host::AudioBuffer>(std::move(std::get<host::AudioBuffer>(result))), {}};
+    };
+    Decoded decoded = co_await host::runOnWorker(std::move(decode));
+    if (!decoded.buffer) {
+        if (decoded.error.kind == host::AudioDecodeError::Kind::unplayable) {
+            logMessage(decoded.error.message, LogCategory::music);
+            throw QFAssetLoadError(QFAssetLoadError::assetPreparationFailed{});
+        }
+        throw QFAssetLoadError(QFAssetLoadError::internalError{path, decoded.error.message});
+    }
+    auto buffer = std::move(decoded.buffer);
+    auto node = engine_->attachPlayer(mixer(category));
+    co_return std::make_shared<AudioEngineSound>(self, std::move(node), std::move(buffer), std::move(asset));
+}
+
+bool AudioEnginePlayer::ensureEngineRunning() {
+    if (engine_->isRunning()) return true;
+    logMessage("Engine is not runnning so start it", LogCategory::music);
+    if (!engine_->start()) {
+        logMessage("Error starting the audio engine: the output did not start", LogCategory::music);
+        return false;
+    }
+    return true;
+}
+
+void AudioEnginePlayer::resume() {
+    logMessage("resume if appropriate", LogCategory::music);
+    if (!engine_->start()) {
+        logMessage("Audio resume failed: the output did not start", LogCategory::music);
+        return;
+    }
+    volumes_->applyOutputVolumes();
+}
+
+void AudioEnginePlayer::pauseEngine() {
+    logMessage("application will resign", LogCategory::music);
+    if (engine_->isRunning()) engine_->pause();
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/assets/QFFileAssets.hpp"
+#include "platform/assets/audio/AudioEngineSound.hpp"
+#include "platform/foundation/AppSettings.hpp"
+#include "platform/foundation/PersistedVolumes.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "host/async/Task.hpp"
+#include "host/audio/AudioEngine.hpp"
+#include "host/reactive/CurrentValueSubject.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// The application's one sound engine: a mixer per sound category (music, sound effects) on the
+// engine's main mixer, the user's two volumes (persisted under "volumes") and two mutes, and
+// the making of sounds from files. The engine starts at the first playback or on resume.
+// Main loop only.
+class AudioEnginePlayer : public std::enable_shared_from_this<AudioEnginePlayer> {
+public:
+    static std::shared_ptr<AudioEnginePlayer> make(std::unique_ptr<host::AudioEngine> engine,
+                                                   std::shared_ptr<AppSettings> settings, host::MainLoop& loop);
+
+    // Volumes are linear 0...1: a value outside is clamped and a value that is not finite is
+    // refused, before it reaches a mixer or the store. Each write applies and persists at once.
+    float musicVolume() const { return volumes_->musicVolume(); }
+    float soundEffectsVolume() const { return volumes_->soundEffectsVolume(); }
+    bool musicMuted() const { return volumes_->musicMuted(); }
+    bool soundEffectsMuted() const { return volumes_->soundEffectsMuted(); }
+    void setMusicVolume(float volume);
+    void setSoundEffectsVolume(float volume);
+    void setMusicMuted(bool muted);
+    void setSoundEffectsMuted(bool muted);
+    // Each value as it changes, for screens that show them.
+    const host::CurrentValueSubject<float>& musicVolumePublisher() const { return musicVolumePublisher_; }
+    const host::CurrentValueSubject<float>& soundEffectsVolumePublisher() const { return soundEffectsVolumePublisher_; }
+    const host::CurrentValueSubject<bool>& musicMutedPublisher() const { return musicMutedPublisher_; }
+    const host::CurrentValueSubject<bool>& soundEffectsMutedPublisher() const { return soundEffectsMutedPublisher_; }
+
+    // Decodes the file (the URL mapped to its stand-in) on a worker thread and makes a new sound
+    // on the category's mixer. Throws QFAssetLoadError: internalError for a file that cannot be
+    // read, assetPreparationFailed for one that cannot be played.
+    host::Task<std::shared_ptr<AudioEngineSound>> loadAudio(QFAudioAsset asset, QFAudioGroupCategory category);
+
+    // Starts the engine when it is not running; false (logged) when it cannot start.
+    bool ensureEngineRunning();
+    // The application became active again: start the engine and re-apply both mixer volumes.
+    void resume();
+    // The application was minimised: pause the engine if it runs.
+    void pauseEngine();
+
+    host::AudioEngine& engine() { return *engine_; }
+    host::AudioMixerNode& mixer(QFAudioGroupCategory category) {
+        return category == QFAudioGroupCategory::music ? *musicMixer_ : *soundMixer_;
+    }
+
+private:
+    AudioEnginePlayer(std::unique_ptr<host::AudioEngine> engine, std::shared_ptr<AppSettings> settings,
+                      host::MainLoop& loop);
+    void publish();
+
+    std::unique_ptr<host::AudioEngine> engine_;
+    std::shared_ptr<host::AudioMixerNode> soundMixer_;
+    std::shared_ptr<host::AudioMixerNode> musicMixer_;
+    std::optional<AudioVolumes> volumes_;
+    host::CurrentValueSubject<float> musicVolumePublisher_{1.0f};
+    host::CurrentValueSubject<float> soundEffectsVolumePublisher_{1.0f};
+    host::CurrentValueSubject<bool> musicMutedPublisher_{false};
+    host::CurrentValueSubject<bool> soundEffectsMutedPublisher_{false};
+};
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/assets/audio/MusicPlayer.hpp"
+
+#include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/assets/audio/QFLoadedAudioGroups.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
+#include "platform/foundation/RandomNumberGenerator.hpp"
+
+#include "host/async/Async.hpp"
+
+namespace platform {
+namespace {
+
+// The group's tuning on one piece: gain lowered by a draw from its random range, then speed.
+void tune(AudioEngineAudio& piece, const QFAudioGroupDefinition& d) {
+    PsuedoRandomNumberGenerator generator;
+    piece.gain = d.gain() - randomUnitDouble(generator) * d.randomGainRange();
+    piece.applyGain();
+    piece.speed = d.speed() - d.randomSpeedRange() * d.randomSpeedMidPercent() +
+                  randomUnitDouble(generator) * d.randomSpeedRange();
+    piece.applySpeed();
+}
+
+host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGroupDefinition definition) {
+    const std::size_t count = definition.audioFileCount();
+    // Nothing to play: end rather than cycle through nothing without ever waiting.
+    if (count == 0) co_return;
+    std::vector<std::shared_ptr<AudioEngineSound>> pieces;
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            pieces.push_back(co_await engine->loadAudio(definition.audioFile(static_cast<std::ptrdiff_t>(i)),
+                                                        QFAudioGroupCategory::music));
+        } catch (const QFAssetLoadError& error) {
+            fatalError("failed to load music assets: " + error.localizedDescription());
+        }
+    }
+    while (!host::isCancelled()) {
+        auto cycle = pieces;
+        PsuedoRandomNumberGenerator generator;
+        shuffle(generator, cycle);
+        while (!cycle.empty()) {
+            auto piece = std::move(cycle.back());
+            cycle.pop_back();
+            if (host::isCancelled()) break;
+            tune(*piece, definition);
+            co_await host::trySleepFor(1.0); // cut short by a cancellation, the piece still starts
+            co_await piece->play(1.0);
+        }
+    }
+}
+
+} // namespace
+
+std::string_view toString(MusicType type) {
+    switch (type) {
+    case MusicType::ingameMain: return "ingameMain";
+    case MusicType::ingameDuringMatch: return "ingameDuringMatch";
+    case MusicType::menu: return "menu";
+    case MusicType::seabattleDuringMatch: return "seabattleDuringMatch";
+    case MusicType::seabattleMain: return "seabattleMain";
+    }
+    return "unknown";
+}
+
+const QFAudioGroupAsset& MusicPlayer::group(MusicType type) {
+    switch (type) {
+    case MusicType::ingameMain:
+    case MusicType::ingameDuringMatch: return QFAudioGroupAsset::inGameMusic();
+    case MusicType::menu: return QFAudioGroupAsset::menuMusic();
+    case MusicType::seabattleDuringMatch: return QFAudioGroupAsset::seaBattleDuringMatchMusic();
+    case MusicType::seabattleMain: return QFAudioGroupAsset::seaBattleMainMusic();
+    }
+    return QFAudioGroupAsset::menuMusic();
+}
+
+MusicPlayer::MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine) : audioEngine_(std::move(audioEngine)) {}
+
+MusicPlayer::~MusicPlayer() {
+    if (musicPlayingTask_.isValid()) musicPlayingTask_.cancel();
+}
+
+void MusicPlayer::play(MusicType type) {
+    logMessage("play music: " + std::string(toString(type)), LogCategory::music);
+    play(group(type).groupDefinition);
+}
+
+void MusicPlayer::play(const QFAudioGroupDefinition& definition) {
+    if (musicPlayingTask_.isValid() && !musicPlayingTask_.isCancelled()) musicPlayingTask_.cancel();
+    musicPlayingTask_ =
+        host::spawn([engine = audioEngine_, definition] { return runMusic(engine, definition); });
+}
+
+void MusicPlayer::stop() {
+    logMessage("stop music", LogCategory::music);
+    if (musicPlayingTask_.isValid() && !musicPlayingTask_.isCancelled()) musicPlayingTask_.cancel();
+}
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/assets/audio/MusicPlayer.hpp"
+#include "platform/assets/audio/tests/AudioFixture.hpp"
+#include "platform/assets/tests/TemporaryResources.hpp"
+
+#include "host/storage/ResourceURL.hpp"
+
+#include <set>
+
+using namespace platform;
+using Kind = host::AudioNodeEvent::Kind;
+
+namespace {
+
+// Music groups resolve into a temporary audio bundle filled with short WAV pieces.
+class MusicPlayerTest : public platform::testing::AudioFixture {
+protected:
+    TemporaryResources resources{"Audio3DAssets_Audio3DAssetsSmall"};
+    std::shared_ptr<AudioEnginePlayer> player = makePlayer();
+
+    void writePieces(const QFAudioGroupAsset& group, double seconds) {
+        const auto& d = group.groupDefinition;
+        for (std::size_t i = 0; i < d.audioFileCount(); ++i) {
+            auto path = host::resourceFilePath(d.audioFile(static_cast<std::ptrdiff_t>(i)).url);
+            std::filesystem::create_directories(path.parent_path());
+            host::testsounds::writeConstantWav(path, 48000, 1, static_cast<long>(seconds * 48000));
+        }
+    }
+    // Clock times at which some node started playing.
+    std::vector<double> starts() const {
+        std::vector<double> times;
+        for (const auto& e : output->events()) {
+            if (e.event.kind == Kind::played) times.push_back(e.time);
+        }
+        return times;
+    }
+};
+
+} // namespace
+
+TEST_F(MusicPlayerTest, MenuMusicPlaysEveryPieceOncePerCycleAfterASecondOfSilence) {
+    writePieces(QFAudioGroupAsset::menuMusic(), 2.0);
+    MusicPlayer music(player);
+    music.play(MusicType::menu);
+    loop.runUntilSettled();
+    const double loaded = loop.now();
+    loop.advance(0.95);
+    EXPECT_TRUE(starts().empty());
+    loop.advance(0.1);
+    ASSERT_EQ(starts().size(), 1u);
+    loop.advance(2.0);
+    EXPECT_NEAR(output->peakBetween(loaded + 1.2, loaded + 2.8), 0.5f * decibelsToLinear(-12.0), 1e-3);
+    loop.advance(4 * 3.0);
+    EXPECT_EQ(output->peakBetween(loaded + 3.05, loaded + 3.95), 0.0f); // the gap between pieces
+    // Four pieces in the first cycle, each on its own node: four distinct nodes started.
+    std::set<int> nodes;
+    for (const auto& e : output->events()) {
+        if (e.event.kind == Kind::played && e.time < loaded + 12.5) nodes.insert(e.event.node);
+    }
+    EXPECT_EQ(nodes.size(), 4u);
+    music.stop();
+    loop.advance(5.0);
+}
+
+TEST_F(MusicPlayerTest, StopDuringThePauseStillStartsThePieceAndFadesItOverASecond) {
+    writePieces(QFAudioGroupAsset::seaBattleMainMusic(), 5.0);
+    MusicPlayer music(player);
+    music.play(MusicType::seabattleMain);
+    loop.runUntilSettled();
+    loop.advance(0.5);
+    music.stop();
+    loop.runUntilIdle();
+    ASSERT_EQ(starts().size(), 1u); // the pause ended early and the piece started
+    const double stoppedAt = loop.now();
+    loop.advance(0.5);
+    EXPECT_GT(output->peakBetween(stoppedAt + 0.4, stoppedAt + 0.5), 0.0f);
+    loop.advance(0.6);
+    EXPECT_EQ(output->peakBetween(stoppedAt + 1.05, stoppedAt + 1.1), 0.0f);
+    loop.advance(5.0);
+    EXPECT_EQ(starts().size(), 1u); // the loop has ended
+}
+
+TEST_F(MusicPlayerTest, AGroupWithoutFilesEndsItsTaskInsteadOfSpinning) {
+    QFAudioGroupDefinitionPlaylistRandom empty;
+    empty.category = QFAudioGroupCategory::music;
+    MusicPlayer music(player);
+    music.play(QFAudioGroupDefinition{empty});
+    EXPECT_TRUE(music.isPlaying());
+    loop.runUntilIdle();
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_FALSE(loop.loop().nextTimerDue());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/reactive/Published.hpp"
+
+#include <functional>
+#include <map>
+
+namespace platform {
+
+// Which of the game's own in-game buttons are usable in this match. A button without an
+// entry is usable. The game switches its buttons; its button bar observes the map and draws
+// a button disabled while its flag is false. Main loop only.
+template <typename Game> class GameButtonController {
+public:
+    using Button = typename Game::GameButtonLayout::CustomButtonType;
+    using Flags = std::map<Button, bool>;
+
+    // Stores the flag; observers hear of it even when it is unchanged.
+    void setEnabled(Button button, bool enabled) {
+        enabledButtons_.modify([&](Flags& flags) { flags[button] = enabled; });
+    }
+    // True only when the button was switched off.
+    bool isDisabled(Button button) const {
+        const auto& flags = enabledButtons_.get();
+        auto found = flags.find(button);
+        return found != flags.end() && !found->second;
+    }
+
+    const Flags& enabledButtons() const { return enabledButtons_.get(); }
+    host::AnyPublisher<Flags> enabledButtonsPublisher() const { return enabledButtons_.publisher(); }
+
+private:
+    host::Published<Flags> enabledButtons_{Flags{}};
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/ingame/PlatformNotification.hpp"
+
+namespace platform {
+
+const std::vector<NetworkPlayer>& PlatformNotification::players() const {
+    return std::visit([](const auto& c) -> const std::vector<NetworkPlayer>& { return c.players; }, value);
+}
+
+std::vector<std::string> PlatformNotification::playerNames() const {
+    std::vector<std::string> names;
+    for (const auto& player : players()) {
+        const auto& name = player.playerData.name;
+        names.push_back(name.customName ? firstCharacters(*name.customName, maximumNameLength)
+                                        : QFString::localized("Nametag.DefaultName").description());
+    }
+    return names;
+}
+
+QFString PlatformNotification::text() const {
+    const bool joined = std::holds_alternative<playersJoined>(value);
+    const std::string separator = joined ? "," : ", ";
+    std::string list;
+    for (const auto& name : playerNames())
+        list += (list.empty() ? "" : separator) + name;
+    return QFString::localized(joined ? "Multiplayer.Notification.SomeoneHasJoined"
+                                      : "Multiplayer.Notification.SomeoneLeft",
+                               {list});
+}
+
+SwatchColor PlatformNotification::color() const {
+    const auto& list = players();
+    return list.empty() ? SwatchColor{0xFFFFFF} : platform::color(list.front().playerData.color);
+}
+
+PlayerIconImage PlatformNotification::image() const {
+    const auto& list = players();
+    return list.empty() ? defaultPlayerIcon() : platform::image(list.front().playerData.gameCenterIcon);
+}
+
+} // namespace platform

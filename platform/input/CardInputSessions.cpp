@@ -1,0 +1,65 @@
+#include "platform/input/CardInputSessions.hpp"
+
+namespace platform {
+
+std::shared_ptr<CardHoverSessionImpl> CardHoverSessionImpl::make(EntityList entities, const CoordinatorPtr& coordinator,
+                                                                 std::shared_ptr<CardInputListener> listener,
+                                                                 const std::shared_ptr<CardInputHandler>& handler,
+                                                                 InputSource source) {
+    return std::shared_ptr<CardHoverSessionImpl>(
+        new CardHoverSessionImpl({std::move(entities), coordinator, listener, handler}, source));
+}
+
+void CardHoverSessionImpl::end() {
+    auto self = std::static_pointer_cast<CardHoverSessionImpl>(shared_from_this());
+    if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
+    if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
+    if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
+}
+
+std::shared_ptr<CardPickupSessionImpl> CardPickupSessionImpl::make(EntityList entities,
+                                                                   const CoordinatorPtr& coordinator,
+                                                                   std::shared_ptr<CardInputListener> listener,
+                                                                   const std::shared_ptr<CardInputHandler>& handler,
+                                                                   host::Vec3 pivotPoint, float groundY,
+                                                                   InputSource source) {
+    return std::shared_ptr<CardPickupSessionImpl>(new CardPickupSessionImpl(
+        {std::move(entities), coordinator, listener, handler}, pivotPoint, groundY, source));
+}
+
+void CardPickupSessionImpl::drop() { finish(true); }
+void CardPickupSessionImpl::cancel() { finish(false); }
+
+void CardPickupSessionImpl::finish(bool dropped) {
+    auto self = std::static_pointer_cast<CardPickupSessionImpl>(shared_from_this());
+    if (auto coordinator = parts_.coordinator.lock()) coordinator->endPickupSession(self);
+    if (auto handler = parts_.handler.lock()) handler->pickupEnded(self);
+    if (dropped) {
+        if (auto listener = parts_.listener.lock()) listener->pickupDropped(self);
+    } else {
+        if (auto listener = parts_.listener.lock()) listener->pickupCancelled(self);
+    }
+}
+
+std::shared_ptr<CardSelectionSession> CardSelectionSession::make(EntityList entities, const CoordinatorPtr& coordinator,
+                                                                 std::shared_ptr<CardInputListener> listener,
+                                                                 const std::shared_ptr<CardInputHandler>& handler) {
+    return std::shared_ptr<CardSelectionSession>(
+        new CardSelectionSession({std::move(entities), coordinator, listener, handler}));
+}
+
+void CardSelectionSession::drop() { finish(true); }
+void CardSelectionSession::cancel() { finish(false); }
+
+void CardSelectionSession::finish(bool dropped) {
+    auto self = std::static_pointer_cast<CardSelectionSession>(shared_from_this());
+    if (auto coordinator = parts_.coordinator.lock()) coordinator->endSelectionSession(self);
+    if (auto handler = parts_.handler.lock()) handler->selectionEnded(self);
+    if (dropped) {
+        if (auto listener = parts_.listener.lock()) listener->selectionDropped(self);
+    } else {
+        if (auto listener = parts_.listener.lock()) listener->selectionCancelled(self);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/foundation/UpdateTicker.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "host/scene/TextureResource.hpp"
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace runner {
+
+// Soft shadows under movable objects (pieces, dice): a flat decal per object, textured with a
+// gradient of its footprint drawn at run time. Every tick the decal drops straight down from
+// its object onto a surface (the table, or a rectangle on a plane), turns with the object's
+// heading, hides when the object is off the surface or too high, and fades with the height.
+// Main loop only; the texture is drawn on a worker.
+class SimpleAmbientOcclusionHandler final : public platform::Tickable,
+                                            public std::enable_shared_from_this<SimpleAmbientOcclusionHandler> {
+public:
+    struct Shape {
+        struct Circular {
+            float radius;
+        };
+        struct RoundedRectangle {
+            float width;
+            float height;
+            float cornerRadius;
+        };
+        std::variant<Circular, RoundedRectangle> value;
+        static Shape circular(float radius) { return {Circular{radius}}; }
+        static Shape roundedRectangle(float w, float h, float r) { return {RoundedRectangle{w, h, r}}; }
+    };
+
+    struct AffectedSurface {
+        // A rectangle on the plane entity's x-z plane: its centre offset along local x and z,
+        // its size along local x (width) and z (height).
+        struct RectangularPlane {
+            std::shared_ptr<host::Entity> planeEntity;
+            host::Vec2 offset{0.0f};
+            double width = 0;
+            double height = 0;
+        };
+        // The table plane of the reference entity, within 0.33 of its origin.
+        struct Table {};
+        std::variant<RectangularPlane, Table> value;
+        static AffectedSurface table() { return {Table{}}; }
+        static AffectedSurface rectangularPlane(std::shared_ptr<host::Entity> plane, host::Vec2 offset, double width,
+                                                double height) {
+            return {RectangularPlane{std::move(plane), offset, width, height}};
+        }
+    };
+
+    struct AOEffect {
+        std::shared_ptr<host::Entity> entity;
+        AffectedSurface affectedSurface;
+        std::shared_ptr<host::Entity> effectEntity;
+        std::shared_ptr<host::TextureResource> texture;
+        float previousDistance = 0;
+        bool effectShouldBeEnabled = true;
+    };
+
+    // Decals lie 0.0003 above their surface so they never fight with it for depth.
+    static constexpr float decalLift = 0.0003f;
+
+    static std::shared_ptr<SimpleAmbientOcclusionHandler> make(bool enabled, std::shared_ptr<host::Entity> reference,
+                                                               float maxDistance);
+
+    // Starts building a decal for the object; it appears once its texture is ready.
+    void addEffect(const std::shared_ptr<host::Entity>& entity, Shape shape, AffectedSurface surface);
+    // Stops updating the object's decals (they stay in the tree).
+    void removeEffects(const std::shared_ptr<host::Entity>& entity);
+    void setEffectEnabled(const std::shared_ptr<host::Entity>& entity, bool enabled);
+    void tick(double deltaTime) override;
+
+    bool enabled() const { return enabled_; }
+    // Shows or hides every decal at once.
+    void setEnabled(bool enabled);
+    float maxDistance() const { return maxDistance_; }
+    const std::vector<AOEffect>& effects() const { return effects_; }
+
+private:
+    SimpleAmbientOcclusionHandler(bool enabled, std::shared_ptr<host::Entity> reference, float maxDistance)
+        : enabled_(enabled), maxDistance_(maxDistance), referenceEntity_(std::move(reference)) {}
+    void attachDecal(const std::shared_ptr<host::Entity>& entity, const std::shared_ptr<host::Entity>& decal,
+                     const Shape& shape, const AffectedSurface& surface, host::RgbaBitmap bitmap);
+    void update(AOEffect& effect);
+
+    bool enabled_;
+    std::vector<AOEffect> effects_;
+    float maxDistance_;
+    std::shared_ptr<host::Entity> referenceEntity_;
+};
+
+} // namespace runner

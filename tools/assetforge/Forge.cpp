@@ -1,0 +1,184 @@
+#include "tools/assetforge/Forge.hpp"
+
+#include "tools/assetforge/CatalogueSource.hpp"
+#include "tools/assetforge/Generators.hpp"
+
+#include <sndfile.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace tools::assetforge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::vector<std::uint8_t> drawTexture(const std::string& make, const nlohmann::json& json, const std::string& path, int fallbackSize) {
+    auto it = Generators::textures().find(make);
+    if (it == Generators::textures().end()) throw AssetListError(path + ": no texture generator named " + make);
+    const Params params{json};
+    const int size = params.integer("size", fallbackSize);
+    const int width = params.integer("width", size), height = params.integer("height", size);
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) throw AssetListError(path + ": texture size out of range");
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    Rng rng = Rng::forPath(path);
+    Canvas canvas{cr, width, height, params, rng};
+    it->second(canvas);
+    cairo_destroy(cr);
+    std::vector<std::uint8_t> bytes;
+    cairo_surface_write_to_png_stream(surface, appendPng, &bytes);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+// libsndfile writing into memory.
+struct MemoryFile {
+    std::vector<std::uint8_t> bytes;
+    sf_count_t position = 0;
+};
+
+SF_VIRTUAL_IO memoryIO() {
+    SF_VIRTUAL_IO io{};
+    io.get_filelen = [](void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); };
+    io.seek = [](sf_count_t offset, int whence, void* user) {
+        auto* f = static_cast<MemoryFile*>(user);
+        const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? f->position : static_cast<sf_count_t>(f->bytes.size());
+        f->position = std::max<sf_count_t>(0, base + offset);
+        return f->position;
+    };
+    io.read = [](void* ptr, sf_count_t count, void* user) {
+        auto* f = static_cast<MemoryFile*>(user);
+        const auto available = std::max<sf_count_t>(0, static_cast<sf_count_t>(f->bytes.size()) - f->position);
+        const auto n = std::min(count, available);
+        if (n > 0) std::memcpy(ptr, f->bytes.data() + f->position, static_cast<std::size_t>(n));
+        f->position += n;
+        return n;
+    };
+    io.write = [](const void* ptr, sf_count_t count, void* user) {
+        auto* f = static_cast<MemoryFile*>(user);
+        const auto end = static_cast<std::size_t>(f->position + count);
+        if (f->bytes.size() < end) f->bytes.resize(end);
+        std::memcpy(f->bytes.data() + f->position, ptr, static_cast<std::size_t>(count));
+        f->position += count;
+        return count;
+    };
+    io.tell = [](void* user) { return static_cast<MemoryFile*>(user)->position; };
+    return io;
+}
+
+std::vector<std::uint8_t> encodeWav(const Sound& sound, const std::string& path) {
+    SF_INFO info{};
+    info.samplerate = sound.sampleRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | (sound.compact ? SF_FORMAT_IMA_ADPCM : SF_FORMAT_PCM_16);
+    MemoryFile file;
+    SF_VIRTUAL_IO io = memoryIO();
+    SNDFILE* handle = sf_open_virtual(&io, SFM_WRITE, &info, &file);
+    if (handle == nullptr) throw AssetListError(path + ": cannot encode sound: " + sf_strerror(nullptr));
+    sf_write_float(handle, sound.samples.data(), static_cast<sf_count_t>(sound.samples.size()));
+    sf_close(handle);
+    return file.bytes;
+}
+
+std::string defaultMaker(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::texture: return "solid";
+    case EntryKind::mesh: return "slab";
+    case EntryKind::audio: return "click";
+    case EntryKind::colliderGroup: return "colliderFile";
+    default: return "";
+    }
+}
+
+bool sameBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::vector<std::uint8_t> existing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return existing == bytes;
+}
+
+void writeIfChanged(const fs::path& file, const std::vector<std::uint8_t>& bytes, ForgeReport& report) {
+    if (sameBytes(file, bytes)) {
+        ++report.unchanged;
+        return;
+    }
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw AssetListError("cannot write " + file.string());
+    ++report.written;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+} // namespace
+
+std::vector<std::uint8_t> makeFile(const FileEntry& entry) {
+    const std::string make = entry.make.empty() ? defaultMaker(entry.kind) : entry.make;
+    const Params params{entry.params};
+    switch (entry.kind) {
+    case EntryKind::texture: return drawTexture(make, entry.params, entry.path(), 64);
+    case EntryKind::mesh:
+    case EntryKind::colliderGroup: {
+        auto it = Generators::meshes().find(make);
+        if (it == Generators::meshes().end()) throw AssetListError(entry.path() + ": no mesh generator named " + make);
+        return it->second(params).encode();
+    }
+    case EntryKind::audio: {
+        auto it = Generators::sounds().find(make);
+        if (it == Generators::sounds().end()) throw AssetListError(entry.path() + ": no sound generator named " + make);
+        Rng rng = Rng::forPath(entry.path());
+        return encodeWav(it->second(params, rng), entry.path());
+    }
+    default: return {};
+    }
+}
+
+std::vector<std::uint8_t> makeSkybox(const SkyboxEntry& entry) {
+    return drawTexture(entry.make.empty() ? "library" : entry.make, entry.params, entry.name, 256);
+}
+
+ForgeReport forgeCatalogue(const Catalogue& catalogue, const std::string& listFile, const fs::path& repository,
+                           const fs::path& resources) {
+    ForgeReport report;
+    const auto source = writeCatalogueSource(catalogue, listFile);
+    const fs::path sourceDir = repository / catalogue.sourceDir;
+    writeIfChanged(sourceDir / (catalogue.module + ".hpp"), bytesOf(source.header), report);
+    writeIfChanged(sourceDir / (catalogue.module + ".cpp"), bytesOf(source.source), report);
+    writeIfChanged(sourceDir / "CMakeLists.txt", bytesOf(source.cmake), report);
+
+    const fs::path bundle = resources / catalogue.bundleName;
+    std::set<fs::path> made;
+    for (const auto& f : catalogue.files) {
+        const fs::path file = bundle / f.folder / (f.file + "." + f.diskExtension());
+        writeIfChanged(file, makeFile(f), report);
+        made.insert(file.lexically_normal());
+    }
+    for (const auto& s : catalogue.skyboxes) {
+        const fs::path file = bundle / (s.name + ".png");
+        writeIfChanged(file, makeSkybox(s), report);
+        made.insert(file.lexically_normal());
+    }
+    if (fs::exists(bundle)) {
+        std::vector<fs::path> stray;
+        for (const auto& e : fs::recursive_directory_iterator(bundle))
+            if (e.is_regular_file() && !made.contains(e.path().lexically_normal())) stray.push_back(e.path());
+        for (const auto& p : stray) {
+            fs::remove(p);
+            ++report.removed;
+        }
+    }
+    return report;
+}
+
+} // namespace tools::assetforge
