@@ -10,9 +10,11 @@
 #include "platform/contract/SceneRoots.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/input/DevicePoseProvider.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
 #include "runner/SessionAssetLoader.hpp"
 #include "runner/VirtualTableManager.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <memory>
 
@@ -34,15 +36,13 @@ template <typename Game> struct GameInstanceServices {
     std::shared_ptr<platform::LeaderboardLedger<Game>> leaderboardLedger;
     std::shared_ptr<platform::GameButtonController<Game>> buttonController;
     std::shared_ptr<platform::GameSaveService<Game>> saveService;
-    // The session's input coordinator (register listeners on it).
-    std::shared_ptr<void> inputCoordinator;
-    // The game's view of the points of interest (the registry the session was given).
-    std::shared_ptr<platform::PlayerSlotListener> pointsOfInterest;
+    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
+    std::shared_ptr<GamePointOfInterestController> pointsOfInterest;
     std::shared_ptr<platform::AchievementManager> achievementManager;
     std::shared_ptr<platform::AnalyticsMatchContext<Game>> analytics;
     std::shared_ptr<VirtualTableManager> virtualTableManager;
     std::shared_ptr<void> musicPlayer;
-    std::shared_ptr<platform::Tickable> devicePoseProvider;
+    std::shared_ptr<platform::EntityDevicePoseProvider> devicePoseProvider;
     // The session's loader, for assets the game loads later.
     std::shared_ptr<SessionAssetLoader> assetLoader;
 };

@@ -2,16 +2,15 @@
 
 namespace runner {
 
-namespace {
-class IdleTickable final : public platform::Tickable {
-public:
-    void tick(double) override {}
-};
-} // namespace
-
-std::shared_ptr<platform::Tickable> NoRunnerInput::makeCoordinator() {
-    coordinator_ = std::make_shared<IdleTickable>();
+std::shared_ptr<platform::Tickable> UniversalRunnerInput::makeCoordinator() {
+    coordinator_ = platform::InputCoordinator2::make(handler_->handlers());
     return coordinator_;
 }
+
+void UniversalRunnerInput::resetCoordinator() {
+    if (coordinator_) coordinator_->reset();
+}
+
+void UniversalRunnerInput::detach() { handler_->handlers().detach(); }
 
 } // namespace runner

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/scene/Entity.hpp"
-#include "host/scene/Transform.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
+#include "platform/input/AnyInputCoordinator.hpp"
+#include "runner/input/SceneGestureReceiver.hpp"
+#include "runner/input/UniversalInputHandler.hpp"
 
 #include <memory>
 
@@ -12,44 +13,43 @@ namespace runner {
 // goes to, and the input coordinator made over it that turns hits into the games' sessions.
 // Gestures that arrive while no coordinator is attached (before loading, after tear-down)
 // are ignored. Main loop only.
-class RunnerInput {
+class RunnerInput : public SceneGestureReceiver {
 public:
-    virtual ~RunnerInput() = default;
-
     // Makes the coordinator over the handler in all five roles; it attaches itself to the
     // handler. The result is ticked first every frame.
     virtual std::shared_ptr<platform::Tickable> makeCoordinator() = 0;
-    // What the seat table and the game hold as the session's input coordinator.
-    virtual std::shared_ptr<void> coordinator() const = 0;
+    // What the seat table, the in-game interface and the game hold as the input coordinator.
+    virtual std::shared_ptr<platform::AnyInputCoordinator> coordinator() const = 0;
     // Forgets every input session and listened entity.
     virtual void resetCoordinator() = 0;
     // The handler forgets the coordinator.
     virtual void detach() = 0;
-
-    virtual void pressBegan(const std::shared_ptr<host::Entity>& entity) = 0;
-    virtual void pressEnded(const std::shared_ptr<host::Entity>& entity) = 0;
-    virtual void doubleTapped(const std::shared_ptr<host::Entity>& entity) = 0;
-    virtual void dragBegan(const std::shared_ptr<host::Entity>& entity, const host::Transform& transform) = 0;
-    virtual void dragChanged(const host::Transform& transform) = 0;
-    virtual void dragEnded() = 0;
 };
 
-// Input for a session without a coordinator of its own: every gesture is ignored.
-class NoRunnerInput final : public RunnerInput {
+// The pointer platform: one UniversalInputHandler in all five roles and InputCoordinator2.
+class UniversalRunnerInput final : public RunnerInput {
 public:
+    // The handler and the coordinator hold each other while attached; letting go detaches.
+    ~UniversalRunnerInput() override { detach(); }
     std::shared_ptr<platform::Tickable> makeCoordinator() override;
-    std::shared_ptr<void> coordinator() const override { return coordinator_; }
-    void resetCoordinator() override {}
-    void detach() override {}
-    void pressBegan(const std::shared_ptr<host::Entity>&) override {}
-    void pressEnded(const std::shared_ptr<host::Entity>&) override {}
-    void doubleTapped(const std::shared_ptr<host::Entity>&) override {}
-    void dragBegan(const std::shared_ptr<host::Entity>&, const host::Transform&) override {}
-    void dragChanged(const host::Transform&) override {}
-    void dragEnded() override {}
+    std::shared_ptr<platform::AnyInputCoordinator> coordinator() const override { return coordinator_; }
+    void resetCoordinator() override;
+    void detach() override;
+
+    void pressBegan(const std::shared_ptr<host::Entity>& e) override { handler_->pressBegan(e); }
+    void pressEnded(const std::shared_ptr<host::Entity>& e) override { handler_->pressEnded(e); }
+    void doubleTapped(const std::shared_ptr<host::Entity>& e) override { handler_->doubleTapped(e); }
+    void dragBegan(const std::shared_ptr<host::Entity>& e, const host::Transform& t) override { handler_->dragBegan(e, t); }
+    void dragChanged(const host::Transform& t) override { handler_->dragChanged(t); }
+    void dragEnded() override { handler_->dragEnded(); }
+    void hovered(const std::shared_ptr<host::Entity>& e) override { handler_->hovered(e); }
+    bool isInputTarget(const std::shared_ptr<host::Entity>& e) const override { return handler_->isInputTarget(e); }
+
+    const std::shared_ptr<UniversalInputHandler>& handler() const { return handler_; }
 
 private:
-    std::shared_ptr<platform::Tickable> coordinator_;
+    std::shared_ptr<UniversalInputHandler> handler_ = UniversalInputHandler::make();
+    std::shared_ptr<platform::InputCoordinator2> coordinator_;
 };
 
 } // namespace runner

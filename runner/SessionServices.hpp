@@ -16,8 +16,7 @@
 namespace runner {
 
 // What the application lends every session, and the pieces of a session that other modules
-// build (points of interest, the device pose, the 3D widget systems, the shared interface
-// assets, music). The runner wires whatever it is given; a piece left empty is left out of
+// build (the 3D widget systems, the shared interface assets, music). The runner wires whatever it is given; a piece left empty is left out of
 // the session (nothing is drawn for it and nothing ticks it).
 struct SessionServices {
     // Loads the table, the surroundings and the game's assets (default: simple stand-ins).
@@ -34,12 +33,6 @@ struct SessionServices {
     // The shared 3D interface assets of the in-game interface.
     std::function<host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>(std::shared_ptr<SessionAssetLoader>)>
         loadInGameUIAssets;
-    // The points-of-interest registry over the interface root; it hears of every seat change.
-    std::function<std::shared_ptr<platform::PlayerSlotListener>(const std::shared_ptr<platform::UiRoot>&)>
-        makePointsOfInterest;
-    // The device pose provider following the camera (none: it follows nothing).
-    std::function<std::shared_ptr<platform::Tickable>(const std::shared_ptr<host::Entity>& camera)>
-        makeDevicePoseProvider;
 };
 
 } // namespace runner

@@ -85,7 +85,7 @@ public:
     std::shared_ptr<platform::UpdateTicker> ticker;
     std::shared_ptr<VirtualTableManager> virtualTableManager;
     std::shared_ptr<VirtualEnvironmentManager> virtualEnvironmentManager;
-    std::shared_ptr<platform::PlayerSlotListener> pointOfInterestController;
+    std::shared_ptr<PointOfInterestController> pointOfInterestController;
     std::shared_ptr<platform::InGameUI<Game>> inGameUI;
     std::shared_ptr<const typename Game::AssetManifestType> assets;
     typename Game::ConfigurationType configuration;

@@ -4,13 +4,6 @@
 
 namespace runner {
 
-namespace detail {
-class NoDevicePose final : public platform::Tickable {
-public:
-    void tick(double) override {}
-};
-} // namespace detail
-
 template <typename Game>
 host::Task<std::shared_ptr<SimpleGameRunner<Game>>>
 SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services, std::shared_ptr<RunnerInput> input) {
@@ -37,11 +30,9 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     auto iconManager = std::make_shared<platform::PlayerIconManager>();
     auto tableManager = VirtualTableManager::create(tableRoot, loader);
     auto environmentManager = VirtualEnvironmentManager::create(loader, tableManager, start.sessionAnalytics);
-    std::shared_ptr<platform::PlayerSlotListener> pointsOfInterest;
-    if (services.makePointsOfInterest) pointsOfInterest = services.makePointsOfInterest(uiRoot);
-    std::shared_ptr<platform::Tickable> devicePose =
-        services.makeDevicePoseProvider ? services.makeDevicePoseProvider(start.camera) : nullptr;
-    if (!devicePose) devicePose = std::make_shared<detail::NoDevicePose>();
+    auto pointsOfInterest = std::make_shared<PointOfInterestController>(uiRoot);
+    auto devicePose = std::make_shared<platform::EntityDevicePoseProvider>();
+    devicePose->activeEntity = start.camera;
     auto pickupTransport = std::make_shared<platform::NetworkPickupTransport<Game>>(start.network);
     auto pickup = platform::NetworkedPickupSynchronizer::make(pickupTransport, start.arbitrator);
     self.pickupSynchronizer = pickup;
@@ -93,7 +84,7 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     dependencies.currentIsArbitratorProvider = arbitratorProvider;
     dependencies.botExecutor = self.botExecutor;
     dependencies.playerEventsController = events;
-    if (pointsOfInterest) dependencies.playerSlotListeners.push_back(pointsOfInterest);
+    dependencies.playerSlotListeners.push_back(pointsOfInterest);
     dependencies.playerSlotListeners.push_back(anchorController);
     self.playerSlots = platform::PlayerSlots<Game>::create(Game::metaData(), start.initialPlayerSlots,
                                                            start.configuration, std::move(dependencies));
@@ -166,7 +157,7 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
                                             self.buttonController,
                                             saveService,
                                             input->coordinator(),
-                                            pointsOfInterest,
+                                            std::make_shared<GamePointOfInterestController>(pointsOfInterest, Game::sessionType),
                                             achievements,
                                             self.gameAnalytics,
                                             tableManager,

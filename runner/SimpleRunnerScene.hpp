@@ -30,7 +30,7 @@ struct SimpleRunnerEvent {
 // What loading hands to the scene view and its overlays.
 template <typename Game> struct SceneLoadResult {
     std::shared_ptr<VirtualEnvironmentManager> virtualEnvironmentManager;
-    std::shared_ptr<platform::PlayerSlotListener> pointOfInterestController;
+    std::shared_ptr<PointOfInterestController> pointOfInterestController;
     std::shared_ptr<platform::InGameUI<Game>> inGameUI;
     std::shared_ptr<platform::InGameUIDependencies<Game>> inGameUIDependencies;
     std::shared_ptr<typename Game::GameInstanceType> gameInstance;
@@ -58,7 +58,7 @@ public:
     enum class State { none, loading, running };
 
     explicit SimpleRunnerScene(Configuration configuration,
-                               std::shared_ptr<RunnerInput> input = std::make_shared<NoRunnerInput>())
+                               std::shared_ptr<RunnerInput> input = std::make_shared<UniversalRunnerInput>())
         : configuration(std::move(configuration)), universalInput(std::move(input)) {}
     // A running session's task is cancelled; the run still leaves the transport.
     ~SimpleRunnerScene() {

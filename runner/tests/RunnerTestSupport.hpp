@@ -48,12 +48,14 @@ public:
 class RecordingInput final : public runner::RunnerInput {
 public:
     explicit RecordingInput(std::shared_ptr<Journal> journal) : journal(std::move(journal)) {}
+    ~RecordingInput() override { handler_->handlers().detach(); }
     std::shared_ptr<platform::Tickable> makeCoordinator() override {
-        coordinator_ = std::make_shared<RecordingTickable>("input", journal);
+        ticked_ = std::make_shared<RecordingTickable>("input", journal);
         attached = true;
-        return coordinator_;
+        return ticked_;
     }
-    std::shared_ptr<void> coordinator() const override { return coordinator_; }
+    // A real coordinator for the game and the seat table; the journal's stands in on the ticker.
+    std::shared_ptr<platform::AnyInputCoordinator> coordinator() const override { return coordinator_; }
     void resetCoordinator() override { journal->add("reset input"); }
     void detach() override {
         attached = false;
@@ -82,7 +84,9 @@ public:
     host::Transform lastDrag;
 
 private:
-    std::shared_ptr<platform::Tickable> coordinator_;
+    std::shared_ptr<platform::Tickable> ticked_;
+    std::shared_ptr<runner::UniversalInputHandler> handler_ = runner::UniversalInputHandler::make();
+    std::shared_ptr<platform::AnyInputCoordinator> coordinator_ = platform::InputCoordinator2::make(handler_->handlers());
 };
 
 // The journal the test game's factory writes to; set by each fixture.
@@ -138,27 +142,13 @@ struct Session {
         scene = std::make_shared<Scene>(std::move(configuration), input);
     }
 
-    runner::SessionServices services() {
-        runner::SessionServices s;
-        auto j = journal;
-        s.makeDevicePoseProvider = [j](const std::shared_ptr<host::Entity>&) {
-            auto pose = std::make_shared<RecordingTickable>("pose", j);
-            devicePoses().push_back(pose);
-            return pose;
-        };
-        return s;
-    }
+    runner::SessionServices services() { return {}; }
     void startLoading() {
         currentJournal() = journal;
         auto s = scene;
         auto r = root;
         auto svc = services();
         loading = host::spawn([s, r, svc]() { return s->load(svc, r, nullptr); });
-    }
-    // The pose provider is held by the game only; keep them for the whole test.
-    static std::vector<std::shared_ptr<platform::Tickable>>& devicePoses() {
-        static std::vector<std::shared_ptr<platform::Tickable>> poses;
-        return poses;
     }
     template <typename Case> std::size_t eventCount() const {
         std::size_t n = 0;

@@ -76,13 +76,13 @@ TEST_F(SingleDevice, TheEngineTickablesTickFirstAndTheInstanceOnlyWhileTheRunIsA
         co_await s->load(services, r, nullptr);
         firstFrame = frame();
     });
-    EXPECT_EQ(firstFrame, (std::vector<std::string>{"input", "pose"}));
+    EXPECT_EQ(firstFrame, (std::vector<std::string>{"input"}));
     loop.runUntilIdle();
-    EXPECT_EQ(frame(), (std::vector<std::string>{"input", "pose", "instance"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"input", "instance"}));
 
     network->end(); // the session is lost
     loop.runUntilIdle();
-    EXPECT_EQ(frame(), (std::vector<std::string>{"input", "pose"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"input"}));
     EXPECT_EQ(session->eventCount<runner::SimpleRunnerEvent::didDisconnect>(), 1u);
     EXPECT_EQ(network->disconnects, 1);
     EXPECT_EQ(scene().runner()->gameRoot->parent(), nullptr);
