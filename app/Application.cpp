@@ -66,7 +66,7 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     dependencies.settings = settings;
     dependencies.cloudStore = host::CloudKeyValueStore::standard();
     dependencies.gameService = services.gameService;
-    dependencies.http = host::HttpClient::shared();
+    dependencies.http = host::CurlHttpClient::shared();
     dependencies.endpoint = platform::TelemetryEndpoint::configured(host::UserDefaults::standard().get());
     services.telemetry =
         platform::CorvaneTelemetryService::create({"emberwick", platform::Analytics::appVersion()}, dependencies);

@@ -21,8 +21,9 @@ View tile(const GameListEntry& entry, const GameListActions& actions) {
     View emblem = Text(entry.emblem)
                       .font(host::Font::named("DejaVuSans-Bold", entry.size == ui::GameBoxSize::wide ? 30 : 26))
                       .foregroundColor(host::Rgba::white());
-    View box = ui::GameBox(entry.title, entry.subtitle, emblem, ui::DrawnGameBoxArt(entry.light, entry.dark, entry.size),
-                           entry.size);
+    View decoration = Text(entry.emblem).font(host::Font::named("DejaVuSans-Bold", 84)).foregroundColor(host::Rgba::white());
+    View box = ui::GameBox(entry.title, entry.subtitle, emblem,
+                           ui::DrawnGameBoxArt(entry.light, entry.dark, entry.size, decoration), entry.size);
     const GameId game = entry.game;
     auto open = actions.openGameMenu;
     return buttonStyle(Button(box, [open, game] {
@@ -63,7 +64,7 @@ View column(const GameListActions& actions) {
         rows.push_back(HStack(VerticalAlignment::center, halfTileOverlap, pair));
     }
     return VStack(HorizontalAlignment::center, columnSpacing, rows)
-        .frame(FrameBounds{.maxWidth = columnMaximumWidth})
+        .frame(maximumWidthFrame(columnMaximumWidth))
         .maxWidth()
         .padding()
         .padding(Edge::bottom, menuBarThickness);
@@ -96,7 +97,7 @@ View roundButton(const platform::QFString& title, const std::string& symbol, std
                            return configuration.label.scaleEffect(configuration.isPressed ? 0.92 : 1.0);
                        })
         .accessibilityIdentifier(identifier)
-        .frame(FrameBounds{.maxWidth = infinity, .maxHeight = infinity});
+        .frame(unboundedFrame());
 }
 
 View menuBar(const GameListActions& actions, bool sideBar) {
@@ -106,7 +107,7 @@ View menuBar(const GameListActions& actions, bool sideBar) {
     if (sideBar) {
         View bar = VStack(HorizontalAlignment::center, 15, buttons)
                        .padding(120)
-                       .frame(FrameBounds{.maxWidth = infinity, .maxHeight = infinity})
+                       .frame(unboundedFrame())
                        .frame(menuBarThickness, std::nullopt)
                        .background(host::Rgba::hex(0x1E1209, 0.35f))
                        .backdropBlur(20, glass);
@@ -114,7 +115,7 @@ View menuBar(const GameListActions& actions, bool sideBar) {
     }
     View bar = HStack(VerticalAlignment::center, 15, buttons)
                    .padding(Edges::horizontal(), 60)
-                   .frame(FrameBounds{.maxWidth = infinity, .maxHeight = infinity})
+                   .frame(unboundedFrame())
                    .frame(std::nullopt, menuBarThickness)
                    .background(host::Rgba::hex(0x1E1209, 0.35f))
                    .backdropBlur(20, glass);

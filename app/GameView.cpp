@@ -3,6 +3,7 @@
 #include "app/GameListView.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 
 namespace app {

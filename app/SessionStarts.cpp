@@ -1,12 +1,11 @@
 #include "app/SessionStarts.hpp"
 
-#include "games/reversi/game/ReversiGame.hpp"
 
 namespace app {
 namespace {
 
 template <typename Game>
-Path startWithDefaults(const platform::AppDatabase& appDatabase, const runner::SessionServices& services) {
+[[maybe_unused]] Path startWithDefaults(const platform::AppDatabase& appDatabase, const runner::SessionServices& services) {
     auto configuration = Game::defaultConfiguration();
     auto state = Game::newGameCreationData(configuration);
     return Path::playing(makeSingleplayerPlaying<Game>(std::move(configuration), std::move(state),
@@ -15,11 +14,9 @@ Path startWithDefaults(const platform::AppDatabase& appDatabase, const runner::S
 
 } // namespace
 
-std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDatabase& appDatabase,
-                                             const runner::SessionServices& services) {
+std::optional<Path> startSingleplayerSession(GameId game, [[maybe_unused]] const platform::AppDatabase& appDatabase,
+                                             [[maybe_unused]] const runner::SessionServices& services) {
     switch (game) {
-    case GameId::reversi:
-        return startWithDefaults<reversi::Reversi>(appDatabase, services);
     default:
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "app/StartupViews.hpp"
 
 #include "host/async/Sleep.hpp"
+#include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
@@ -63,9 +64,9 @@ View IntroLogoView(std::function<void()> onFinished) {
         View logo = VStack(HorizontalAlignment::center, 6,
                            {Text("\u2660 \u265A \u2665").font(host::Font::named("DejaVuSans-Bold", 44)).foregroundColor(paleGold),
                             Text("QUILLFEN").font(host::Font::named("NotoSerif-Bold", 40)).kerning(8).foregroundColor(cream)})
-                        .frame(FrameBounds{.maxWidth = 400})
+                        .frame(maximumWidthFrame(400))
                         .opacity(*isActive ? 1 : 0)
-                        .frame(FrameBounds{.maxWidth = infinity, .maxHeight = infinity});
+                        .frame(unboundedFrame());
         return ZStack({black(), logo})
             .contentShape(Rectangle())
             .onTapGesture([isActive, onFinished] {

@@ -36,14 +36,14 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
                          .padding(Edges::vertical(), 16)
                          .padding(Edges::horizontal(), 8)
                          .frame(std::nullopt, h * 0.5)
-                         .frame(FrameBounds{.maxWidth = infinity, .maxHeight = infinity});
+                         .frame(unboundedFrame());
         View lower = Text(subtitle.description())
                          .font(host::Font::system(h * 0.1, host::FontWeight::medium, host::FontDesign::rounded))
                          .foregroundColor(host::Rgba::white(0.92f))
-                         .multilineTextAlignment(TextAlignment::center)
+                         .multilineTextAlignment(host::TextAlignment::center)
                          .minimumScaleFactor(0.6)
                          .padding(8)
-                         .frame(FrameBounds{.maxWidth = infinity, .maxHeight = infinity});
+                         .frame(unboundedFrame());
         return VStack(HorizontalAlignment::center, 0, {upper, lower})
             .transformEffect(printShear)
             .padding(EdgeInsets{0, w * (half ? 0.16 : 0.091), h * 0.15, w * (half ? 0.075 : 0.4)})
@@ -52,7 +52,7 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
     return gameBox.aspectRatio(gameBoxAspectRatio(size), ContentMode::fit).overlay(print);
 }
 
-View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size) {
+View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, View decoration) {
     const double corner = size == GameBoxSize::half ? 14 : 16;
     View body = RoundedRectangle(corner, true)
                     .fill(LinearGradientStyle{{{light, 0}, {dark, 1}}, UnitPoint::topLeading(), UnitPoint::bottomTrailing()});
@@ -61,7 +61,10 @@ View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size) {
                       {Rectangle().fill(host::Rgba::white(0.16f)).frame(std::nullopt, 10),
                        Rectangle().fill(host::Rgba::black(0.18f)).frame(std::nullopt, 2), Spacer(0)});
     View rim = RoundedRectangle(corner, true).strokeBorder(host::Rgba::white(0.22f), 1.5);
-    return ZStack({body, lid.clipShape(RoundedRectangle(corner, true)), rim})
+    View art = decoration.isEmpty() || size == GameBoxSize::half
+                   ? EmptyView()
+                   : HStack({Spacer(), decoration.opacity(0.28).padding(Edge::trailing, 36)});
+    return ZStack({body, art, lid.clipShape(RoundedRectangle(corner, true)), rim})
         .aspectRatio(gameBoxAspectRatio(size), ContentMode::fit)
         .shadow(host::Rgba::black(0.35f), 8, 0, 5);
 }

@@ -15,7 +15,8 @@ host::ui::View GameBox(const platform::QFString& title, const platform::QFString
 
 // Box art drawn from the game's two colours: a lidded box seen from the front, with a lighter
 // lid band and a soft shading, at the proportions of its size (half 1.35:1, wide 2.9:1).
-host::ui::View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size);
+// A wide box carries `decoration` large on its right half, where painted art would be.
+host::ui::View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, host::ui::View decoration = {});
 
 // The proportions (width over height) of each tile shape.
 double gameBoxAspectRatio(GameBoxSize size);
