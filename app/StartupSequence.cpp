@@ -21,9 +21,12 @@ void StartupSequence::splashShown() {
     // The sequence lives as long as the root view; the task keeps it alive until it is done.
     auto self = shared_from_this();
     host::spawn([self]() -> host::Task<void> {
-        auto open = self->openDatabase_;
-        platform::AppDatabase database = co_await host::runOnWorker([open] { return open(); });
-        self->database_ = std::move(database);
+        // The opener is set once at construction, so reading it from the worker is safe. The
+        // database comes back through a shared slot rather than as the awaited value.
+        auto opened = std::make_shared<std::optional<platform::AppDatabase>>();
+        std::function<void()> open = [self, opened] { *opened = self->openDatabase_(); };
+        co_await host::runOnWorker(open);
+        self->database_ = std::move(*opened);
         self->advance(StartupPhase::splashScreen, StartupPhase::game);
     });
 }
