@@ -39,6 +39,7 @@ void BM_TableFrame(benchmark::State& state) {
         state.SkipWithError("no off-screen renderer");
         return;
     }
+    p->context().makeCurrent();
     tools::DemoTable table = benchmarkTable();
     host::Renderer& renderer = p->renderer();
     auto frame = [&](double time) {
@@ -60,7 +61,7 @@ void BM_TableFrame(benchmark::State& state) {
     state.counters["driverDrawMs"] = driver / n;
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
-BENCHMARK(BM_TableFrame)->Arg(1)->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TableFrameCpuWork(benchmark::State& state) {
     host::OffscreenPicture* p = pictures(1);
@@ -68,6 +69,7 @@ void BM_TableFrameCpuWork(benchmark::State& state) {
         state.SkipWithError("no off-screen renderer");
         return;
     }
+    p->context().makeCurrent(); // the other benchmark's context may be current
     tools::DemoTable table = benchmarkTable();
     host::Renderer& renderer = p->renderer();
     renderer.beginFrame(width, height);

@@ -17,6 +17,13 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
         setError(error, "no video device");
         return nullptr;
     }
+    // One extra reference to the GL library keeps it loaded when the last window closes:
+    // unloading Mesa's driver leaves memory behind, and a later window would load it again.
+    static const bool glLibraryLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLibraryLoaded) {
+        setError(error, "no OpenGL library for windows");
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -30,6 +37,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::unique_ptr<Window> window(new Window());
+    // SDL may choose its off-screen driver where no display runs; its windows draw nowhere.
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.widthPoints, options.heightPoints, flags);
     if (window->window_ == nullptr) {
@@ -52,7 +60,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
 Window::~Window() {
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video subsystem and GL library stay loaded for the process (see create).
 }
 
 void Window::refreshMetrics() {
