@@ -263,7 +263,17 @@ Catalogue parseCatalogue(const json& list, const std::string& origin) {
 
     std::map<std::string, std::string> accessors;
     std::set<std::string> paths;
+    // Words an accessor cannot be: C++ keywords and the catalogue's own functions.
+    static const std::set<std::string> reserved = {
+        "contents", "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char", "class", "concept",
+        "const", "constexpr", "continue", "default", "delete", "do", "double", "else", "enum", "explicit", "export", "extern",
+        "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "not",
+        "nullptr", "operator", "or", "private", "protected", "public", "register", "requires", "return", "short", "signed",
+        "sizeof", "static", "struct", "switch", "template", "this", "throw", "true", "try", "typedef", "typename", "union",
+        "unsigned", "using", "virtual", "void", "volatile", "while", "xor"};
     const auto claim = [&](const std::string& accessor, const std::string& what) {
+        if (accessor.empty() || reserved.contains(accessor))
+            throw AssetListError(origin + ": " + what + " would get the accessor \"" + accessor + "\", which C++ or the catalogue reserves");
         auto [it, inserted] = accessors.emplace(accessor, what);
         if (!inserted)
             throw AssetListError(origin + ": " + what + " and " + it->second + " would share the accessor " + accessor +

@@ -168,7 +168,9 @@ Geometry insideSphere(float radius, int rings, int segments) {
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float azimuth = u * 2 * pi;
-            const glm::vec3 dir(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            // The picture's centre column looks towards -z, its left quarter towards -x, as the
+            // renderer reads sky pictures, so the dome and the environment light agree.
+            const glm::vec3 dir(-std::sin(polar) * std::sin(azimuth), std::cos(polar), std::sin(polar) * std::cos(azimuth));
             g.positions.push_back(dir * radius);
             g.normals.push_back(-dir);
             g.uvs.emplace_back(u, v);

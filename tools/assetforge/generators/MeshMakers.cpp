@@ -215,8 +215,13 @@ const RegisterMesh occluder("occluder", [](const Params& p) {
     return single(p, std::move(g));
 });
 
+// The room around the table: a sphere seen from inside whose lower part is pressed flat into a
+// floor at `floor` metres, so the table stands in the room rather than above a pit.
 const RegisterMesh dome("dome", [](const Params& p) {
-    return single(p, insideSphere(f(p, "radius", 40.0), p.integer("rings", 24), p.integer("segments", 48)));
+    Geometry g = insideSphere(f(p, "radius", 8.0), p.integer("rings", 24), p.integer("segments", 48));
+    const float floor = f(p, "floor", -1000.0);
+    for (auto& q : g.positions) q.y = std::max(q.y, floor);
+    return single(p, std::move(g));
 });
 
 // Collider description files are never read (the shapes live in the entry); an empty scene.

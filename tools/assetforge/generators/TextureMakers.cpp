@@ -71,8 +71,10 @@ double woodGrain(const ValueNoise& n, double u, double v, double planks) {
     const double warp = n.fractal(u * 3 + offset, v * 20, 4);
     const double rings = std::sin((v * planks * 9 + warp * 6 + n.at(u * 1.5 + offset, plank) * 3) * 3.14159 * 2);
     const double fine = n.fractal(u * 60 + offset, v * 300, 2);
-    const double seam = std::abs(std::fmod(v * planks, 1.0) - 0.5) > 0.485 ? 0.35 : 0.0;
-    return std::clamp(0.55 + 0.25 * rings * rings - 0.35 * seam + 0.2 * (fine - 0.5), 0.0, 1.0);
+    const double seam = std::abs(std::fmod(v * planks, 1.0) - 0.5) > 0.488 ? 0.6 : 0.0;
+    // Every plank has a tone of its own, as boards cut from different trees do.
+    const double tone = (n.at(plank * 5.3 + 0.5, 1.7) - 0.5) * 0.35;
+    return std::clamp(0.5 + tone + 0.25 * rings * rings - 0.5 * seam + 0.2 * (fine - 0.5), 0.0, 1.0);
 }
 
 const RegisterTexture solid("solid", [](Canvas& c) { fill(c, c.params.color("color", {0.5, 0.5, 0.5, 1})); });
@@ -289,21 +291,35 @@ const RegisterTexture library("library", [](Canvas& c) {
     const double shade = c.params.number("brightness", 1.0);
     const dvec4 spines[6] = {{0.45, 0.14, 0.10, 1}, {0.16, 0.27, 0.22, 1}, {0.50, 0.36, 0.16, 1},
                              {0.20, 0.22, 0.36, 1}, {0.55, 0.45, 0.30, 1}, {0.33, 0.16, 0.20, 1}};
+    // Ceiling above `top`, shelves down to `bottom` (where the room's floor meets the wall), floor below.
+    const double top = c.params.number("shelfTop", 0.30), bottom = c.params.number("shelfBottom", 0.62);
     shadePixels(c, [&](double u, double v) {
         dvec4 color;
-        if (v < 0.30) {
-            color = mix(ceiling * 0.7, ceiling, v / 0.30);
-        } else if (v < 0.62) {
+        if (v < top) {
+            color = mix(ceiling * 0.7, ceiling, v / top);
+        } else if (v < bottom) {
             // Shelves: rows of spines between dark boards, lit from above.
-            const double row = (v - 0.30) / 0.32 * 4;
+            const double row = (v - top) / (bottom - top) * c.params.number("rows", 4);
             const double inRow = row - std::floor(row);
             const int book = static_cast<int>(u * books + std::floor(row) * 17);
             const double pick = n.at(book * 0.71, std::floor(row) * 3.1);
-            dvec4 spine = spines[static_cast<int>(pick * 6) % 6] * (0.75 + 0.5 * n.at(book * 1.3, 9.0));
+            // Old leather and cloth: each spine's colour is muted towards a warm brown.
+            dvec4 spine = mix(spines[static_cast<int>(pick * 6) % 6], dvec4(0.36, 0.24, 0.15, 1), 0.35) * (0.7 + 0.45 * n.at(book * 1.3, 9.0));
             const double height = 0.55 + 0.35 * n.at(book * 2.1, std::floor(row));
             color = inRow < 0.12 ? dvec4(0.22, 0.13, 0.07, 1) : (inRow > 1 - height ? spine : dvec4(0.12, 0.07, 0.04, 1));
         } else {
-            color = mix(floor * 1.3, floor * 0.6, (v - 0.62) / 0.38);
+            // The floor, as the dome lays it flat: distance from the middle of the room in metres.
+            const double r = c.params.number("room", 8.0) * std::sin(M_PI * v);
+            const double rug = c.params.number("rug", 0.0);
+            color = floor * (0.92 + 0.08 * std::cos(r * 14));
+            if (r < rug) {
+                const dvec4 red(0.42, 0.11, 0.09, 1), gold(0.72, 0.52, 0.22, 1);
+                const bool border = r > rug * 0.86 && r < rug * 0.92;
+                color = border ? gold : red * (0.88 + 0.12 * std::cos(r * 9));
+            }
+            // Softly darker under the table.
+            color *= 0.55 + 0.45 * std::clamp((r - 0.4) / 1.2, 0.0, 1.0);
+            color.a = 1;
         }
         // A warm glow of lamps along the horizon, brightest towards one side of the room.
         const double lamp = std::exp(-std::pow((v - 0.34) / 0.16, 2)) * (0.55 + 0.45 * std::cos((u - 0.25) * 2 * M_PI));

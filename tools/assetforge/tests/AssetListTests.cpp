@@ -60,6 +60,7 @@ TEST(AssetList, MistakesAreRefusedWithTheirReason) {
         {"missing material", [](json& l) { l["folders"][0]["models"][0]["variants"][0] = "Nope_Material"; }, "missing material"},
         {"unknown shader", [](json& l) { l["folders"][0]["materials"][1]["shader"] = "sparkle"; }, "unknown shader"},
         {"bad package", [](json& l) { l["package"] = "Test"; }, "3DAssets"},
+        {"reserved accessor", [](json& l) { l["folders"][1]["audio"].push_back({{"file", "Delete"}}); }, "reserves"},
     };
     for (const auto& c : cases) {
         auto list = smallList();
