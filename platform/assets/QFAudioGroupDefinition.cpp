@@ -20,7 +20,7 @@ void mix(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-template <class Definition> void mixTuning(std::size_t& seed, const Definition& d) {
+void mixTuning(std::size_t& seed, const QFAudioGroupTuning& d) {
     mix(seed, std::hash<float>{}(d.reverbTailInSec));
     mix(seed, d.shouldLoopInternal ? 1 : 0);
     for (double v : {d.gainInternal, d.randomGainRangeInternal, d.speedInternal, d.randomSpeedRangeInternal,

@@ -14,8 +14,8 @@ namespace platform {
 // factors. Each playback plays at `gain` minus a draw from 0...randomGainRange, and at
 // `speed` - randomSpeedRange * randomSpeedMidPercent plus a draw from 0...randomSpeedRange.
 
-// A group of one file.
-struct QFAudioGroupDefinitionSingleFile {
+// The tuning every kind of group carries, in declaration order.
+struct QFAudioGroupTuning {
     float reverbTailInSec = 0.0f;
     bool shouldLoopInternal = false;
     double gainInternal = 0.0;
@@ -23,6 +23,11 @@ struct QFAudioGroupDefinitionSingleFile {
     double speedInternal = 1.0;
     double randomSpeedRangeInternal = 0.0;
     double randomSpeedMidPercentInternal = 0.3;
+    bool operator==(const QFAudioGroupTuning&) const = default;
+};
+
+// A group of one file.
+struct QFAudioGroupDefinitionSingleFile : QFAudioGroupTuning {
     QFAudioAsset audioFile;
     QFAudioGroupCategory category = QFAudioGroupCategory::sfx;
 
@@ -38,14 +43,7 @@ struct QFAudioGroupDefinitionSingleFile {
 
 // A group of interchangeable files played in a random order without immediate repetition.
 // Meant to hold at least two files (a loaded playlist refuses fewer).
-struct QFAudioGroupDefinitionPlaylistRandom {
-    float reverbTailInSec = 0.0f;
-    bool shouldLoopInternal = false;
-    double gainInternal = 0.0;
-    double randomGainRangeInternal = 0.0;
-    double speedInternal = 1.0;
-    double randomSpeedRangeInternal = 0.0;
-    double randomSpeedMidPercentInternal = 0.3;
+struct QFAudioGroupDefinitionPlaylistRandom : QFAudioGroupTuning {
     QFAudioGroupCategory category = QFAudioGroupCategory::sfx;
     std::vector<QFAudioAsset> audioFiles;
 
@@ -66,15 +64,17 @@ struct QFAudioGroupDefinition {
     QFAudioGroupDefinition(QFAudioGroupDefinitionSingleFile single) : value(std::move(single)) {}
     QFAudioGroupDefinition(QFAudioGroupDefinitionPlaylistRandom playlist) : value(std::move(playlist)) {}
 
-    float reverbTailInSec() const { return std::visit([](const auto& d) { return d.reverbTailInSec; }, value); }
-    bool shouldLoop() const { return std::visit([](const auto& d) { return d.shouldLoopInternal; }, value); }
-    double gain() const { return std::visit([](const auto& d) { return d.gainInternal; }, value); }
-    double randomGainRange() const { return std::visit([](const auto& d) { return d.randomGainRangeInternal; }, value); }
-    double speed() const { return std::visit([](const auto& d) { return d.speedInternal; }, value); }
-    double randomSpeedRange() const { return std::visit([](const auto& d) { return d.randomSpeedRangeInternal; }, value); }
-    double randomSpeedMidPercent() const {
-        return std::visit([](const auto& d) { return d.randomSpeedMidPercentInternal; }, value);
+    // The tuning, whichever kind the group is.
+    const QFAudioGroupTuning& tuning() const {
+        return std::visit([](const auto& d) -> const QFAudioGroupTuning& { return d; }, value);
     }
+    float reverbTailInSec() const { return tuning().reverbTailInSec; }
+    bool shouldLoop() const { return tuning().shouldLoopInternal; }
+    double gain() const { return tuning().gainInternal; }
+    double randomGainRange() const { return tuning().randomGainRangeInternal; }
+    double speed() const { return tuning().speedInternal; }
+    double randomSpeedRange() const { return tuning().randomSpeedRangeInternal; }
+    double randomSpeedMidPercent() const { return tuning().randomSpeedMidPercentInternal; }
     std::size_t audioFileCount() const { return std::visit([](const auto& d) { return d.audioFileCount(); }, value); }
     const QFAudioAsset& audioFile(std::ptrdiff_t index) const {
         return std::visit([index](const auto& d) -> const QFAudioAsset& { return d.fileAt(index); }, value);

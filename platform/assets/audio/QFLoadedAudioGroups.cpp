@@ -19,13 +19,14 @@ std::vector<std::size_t> shuffledIndices(std::size_t n) {
 
 QFAudioGroupSingleFile::QFAudioGroupSingleFile(QFAudioGroupDefinitionSingleFile definition,
                                                std::shared_ptr<AudioEngineAudio> loadedAudioFile)
-    : definition_(std::move(definition)), loadedAudioFile_(std::move(loadedAudioFile)),
-      id_(std::hash<std::string>{}(definition_.audioFile.url)) {}
+    : QFDefinedAudioGroup(std::move(definition)), loadedAudioFile_(std::move(loadedAudioFile)) {
+    id_ = std::hash<std::string>{}(definition_.audioFile.url);
+}
 
 QFAudioGroupPlaylistRandom::QFAudioGroupPlaylistRandom(
     QFAudioGroupDefinitionPlaylistRandom definition,
     std::unordered_map<QFAudioAsset, std::shared_ptr<AudioEngineAudio>> loadedAudioAssets)
-    : definition_(std::move(definition)), loadedAudioAssets_(std::move(loadedAudioAssets)), id_(0) {
+    : QFDefinedAudioGroup(std::move(definition)), loadedAudioAssets_(std::move(loadedAudioAssets)) {
     if (definition_.audioFiles.size() < 2) fatalError("Tried to initialize audio group with less than two assets");
     id_ = std::hash<std::string>{}(definition_.audioFiles.front().url);
     indicesLeft_ = shuffledIndices(definition_.audioFiles.size());
