@@ -19,7 +19,7 @@ void perftFromOpening(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(nodes);
     state.SetItemsProcessed(static_cast<std::int64_t>(nodes) * state.iterations());
 }
-BENCHMARK(perftFromOpening)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(perftFromOpening)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 // A middle-game position: twenty plies of the hard bot against itself.
 ReversiGameCreationData middleGame() {

@@ -3,6 +3,7 @@
 #include "host/graphics/Font.hpp"
 #include "host/graphics/Geometry.hpp"
 #include "host/graphics/Paint.hpp"
+#include "host/text/Locale.hpp" // WritingDirection
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ namespace host {
 struct TextAttributes {
     Font font = Font::system(17);
     // Colour or gradient of the glyphs; none takes the paint given when drawing.
-    std::optional<Paint> paint;
+    std::optional<Paint> paint{};
     double kerning = 0; // extra space after every character, points
     bool underline = false;
     bool strikethrough = false;
@@ -52,7 +53,6 @@ struct AttributedText {
 };
 
 enum class TextAlignment { leading, center, trailing };
-enum class WritingDirection { leftToRight, rightToLeft };
 
 struct TextLayoutOptions {
     std::optional<double> wrapWidth{}; // none: one line per paragraph, as wide as it needs

@@ -159,11 +159,26 @@ void InProcessSessionHub::injectRaw(const SessionParticipant& from, const Sessio
     enqueue(Pending{from, to, std::move(payload)});
 }
 
+std::size_t InProcessSessionHub::nextIndex()
+{
+    if (ordering_ == Ordering::inOrder) return 0;
+    if (ordering_ == Ordering::random) return static_cast<std::size_t>(random_() % pending_.size());
+    // The first waiting message of every sender and recipient pair may go.
+    std::vector<std::size_t> heads;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        bool first = true;
+        for (std::size_t j = 0; j < i && first; ++j) {
+            first = !(pending_[j].from == pending_[i].from && pending_[j].to == pending_[i].to);
+        }
+        if (first) heads.push_back(i);
+    }
+    return heads[static_cast<std::size_t>(random_() % heads.size())];
+}
+
 bool InProcessSessionHub::deliverNext()
 {
     if (pending_.empty()) return false;
-    std::size_t index = 0;
-    if (ordering_ == Ordering::random) index = static_cast<std::size_t>(random_() % pending_.size());
+    const std::size_t index = nextIndex();
     Pending message = std::move(pending_[index]);
     pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(index));
     if (lossProbability_ > 0.0 && std::uniform_real_distribution<double>(0.0, 1.0)(random_) < lossProbability_) {

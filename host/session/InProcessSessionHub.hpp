@@ -15,7 +15,10 @@ namespace host {
 // clock. Deterministic for a given seed. Main loop only.
 class InProcessSessionHub : public std::enable_shared_from_this<InProcessSessionHub> {
 public:
-    enum class Ordering { inOrder, random };
+    // inOrder: as sent. random: any waiting message may go first. randomBetweenSenders: the
+    // messages of different senders interleave at random while each sender's messages to one
+    // device keep their order, as a real session delivers them.
+    enum class Ordering { inOrder, random, randomBetweenSenders };
 
     static std::shared_ptr<InProcessSessionHub> create(std::uint64_t seed = 1);
 
@@ -52,6 +55,7 @@ private:
     void publishMembers();
     void enqueue(Pending message);
     std::shared_ptr<Device> find(const SessionParticipant& participant) const;
+    std::size_t nextIndex();
 
     std::vector<std::weak_ptr<Device>> devices_;
     std::vector<Pending> pending_;

@@ -4,6 +4,7 @@
 #include "host/reactive/Published.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/foundation/FatalError.hpp"
+#include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/ingame/InGameUIAssetSet.hpp"
 #include "platform/ingame/PlayerIconManager.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
@@ -53,7 +54,7 @@ public:
     static constexpr double springSettleSeconds = 0.5;
 
     InGameUI(AssetMode assetMode, std::shared_ptr<PlayerIconManager> playerIconManager, std::shared_ptr<QFMaterialFactoryable> materialFactory,
-             std::shared_ptr<void> inputCoordinator)
+             std::shared_ptr<AnyInputCoordinator> inputCoordinator)
         : assetMode(std::move(assetMode)), playerIconManager(std::move(playerIconManager)),
           materialFactory(std::move(materialFactory)), inputCoordinator(std::move(inputCoordinator)) {}
 
@@ -61,7 +62,7 @@ public:
     static std::shared_ptr<InGameUI> create(std::shared_ptr<const InGameUIAssetSet> assets,
                                             std::shared_ptr<PlayerIconManager> playerIconManager,
                                             std::shared_ptr<QFMaterialFactoryable> materialFactory,
-                                            std::shared_ptr<void> inputCoordinator) {
+                                            std::shared_ptr<AnyInputCoordinator> inputCoordinator) {
         return std::make_shared<InGameUI>(AssetMode{typename AssetMode::normal{std::move(assets)}},
                                           std::move(playerIconManager), std::move(materialFactory),
                                           std::move(inputCoordinator));
@@ -115,8 +116,8 @@ public:
     const AssetMode assetMode;
     const std::shared_ptr<PlayerIconManager> playerIconManager;
     const std::shared_ptr<QFMaterialFactoryable> materialFactory;
-    // The session's input coordinator, for 3D buttons (held, never read here).
-    const std::shared_ptr<void> inputCoordinator;
+    // The session's input coordinator, for 3D buttons.
+    const std::shared_ptr<AnyInputCoordinator> inputCoordinator;
 
 private:
     void change(Showing next, std::function<void()> completion) {

@@ -7,14 +7,14 @@ std::shared_ptr<CardHoverSessionImpl> CardHoverSessionImpl::make(EntityList enti
                                                                  const std::shared_ptr<CardInputHandler>& handler,
                                                                  InputSource source) {
     return std::shared_ptr<CardHoverSessionImpl>(
-        new CardHoverSessionImpl({std::move(entities), coordinator, std::move(listener), handler}, source));
+        new CardHoverSessionImpl({std::move(entities), coordinator, listener, handler}, source));
 }
 
 void CardHoverSessionImpl::end() {
     auto self = std::static_pointer_cast<CardHoverSessionImpl>(shared_from_this());
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
     if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
-    parts_.listener->hoverEnded(self);
+    if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
 }
 
 std::shared_ptr<CardPickupSessionImpl> CardPickupSessionImpl::make(EntityList entities,
@@ -24,7 +24,7 @@ std::shared_ptr<CardPickupSessionImpl> CardPickupSessionImpl::make(EntityList en
                                                                    host::Vec3 pivotPoint, float groundY,
                                                                    InputSource source) {
     return std::shared_ptr<CardPickupSessionImpl>(new CardPickupSessionImpl(
-        {std::move(entities), coordinator, std::move(listener), handler}, pivotPoint, groundY, source));
+        {std::move(entities), coordinator, listener, handler}, pivotPoint, groundY, source));
 }
 
 void CardPickupSessionImpl::drop() { finish(true); }
@@ -35,9 +35,9 @@ void CardPickupSessionImpl::finish(bool dropped) {
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endPickupSession(self);
     if (auto handler = parts_.handler.lock()) handler->pickupEnded(self);
     if (dropped) {
-        parts_.listener->pickupDropped(self);
+        if (auto listener = parts_.listener.lock()) listener->pickupDropped(self);
     } else {
-        parts_.listener->pickupCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->pickupCancelled(self);
     }
 }
 
@@ -45,7 +45,7 @@ std::shared_ptr<CardSelectionSession> CardSelectionSession::make(EntityList enti
                                                                  std::shared_ptr<CardInputListener> listener,
                                                                  const std::shared_ptr<CardInputHandler>& handler) {
     return std::shared_ptr<CardSelectionSession>(
-        new CardSelectionSession({std::move(entities), coordinator, std::move(listener), handler}));
+        new CardSelectionSession({std::move(entities), coordinator, listener, handler}));
 }
 
 void CardSelectionSession::drop() { finish(true); }
@@ -56,9 +56,9 @@ void CardSelectionSession::finish(bool dropped) {
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endSelectionSession(self);
     if (auto handler = parts_.handler.lock()) handler->selectionEnded(self);
     if (dropped) {
-        parts_.listener->selectionDropped(self);
+        if (auto listener = parts_.listener.lock()) listener->selectionDropped(self);
     } else {
-        parts_.listener->selectionCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->selectionCancelled(self);
     }
 }
 

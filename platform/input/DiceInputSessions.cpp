@@ -9,14 +9,14 @@ std::shared_ptr<DiceHoverSessionImpl> DiceHoverSessionImpl::make(EntityList enti
                                                                  const std::shared_ptr<DiceInputHandler>& handler,
                                                                  InputSource source) {
     return std::shared_ptr<DiceHoverSessionImpl>(
-        new DiceHoverSessionImpl({std::move(entities), coordinator, std::move(listener), handler}, source));
+        new DiceHoverSessionImpl({std::move(entities), coordinator, listener, handler}, source));
 }
 
 void DiceHoverSessionImpl::end() {
     auto self = std::static_pointer_cast<DiceHoverSessionImpl>(shared_from_this());
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
     if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
-    parts_.listener->hoverEnded(self);
+    if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
 }
 
 std::shared_ptr<DicePickupSessionImpl> DicePickupSessionImpl::make(
@@ -33,7 +33,7 @@ std::shared_ptr<DicePickupSessionImpl> DicePickupSessionImpl::make(
         if (leaderIndex < 0 && leader && *dice[i] == *leader) leaderIndex = static_cast<std::int64_t>(i);
     }
     std::shared_ptr<DicePickupSessionImpl> session(
-        new DicePickupSessionImpl({std::move(entities), coordinator, std::move(listener), handler}));
+        new DicePickupSessionImpl({std::move(entities), coordinator, listener, handler}));
     session->positions_ = std::move(positions);
     session->leaderIndex_ = leaderIndex < 0 ? 0 : leaderIndex;
     session->assets_ = std::move(assets);
@@ -51,10 +51,10 @@ void DicePickupSessionImpl::finish(bool dropped) {
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endPickupSession(self);
     auto handler = parts_.handler.lock();
     if (dropped) {
-        parts_.listener->pickupDropped(self);
+        if (auto listener = parts_.listener.lock()) listener->pickupDropped(self);
         if (handler) handler->pickupDropped(self);
     } else {
-        parts_.listener->pickupCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->pickupCancelled(self);
         if (handler) handler->pickupCancelled(self);
     }
 }
@@ -63,7 +63,7 @@ std::shared_ptr<DiceSelectSession> DiceSelectSession::make(EntityList entities, 
                                                            std::shared_ptr<DiceInputListener> listener,
                                                            const std::shared_ptr<DiceInputHandler>& handler) {
     return std::shared_ptr<DiceSelectSession>(
-        new DiceSelectSession({std::move(entities), coordinator, std::move(listener), handler}));
+        new DiceSelectSession({std::move(entities), coordinator, listener, handler}));
 }
 
 void DiceSelectSession::drop() { finish(true); }
@@ -75,10 +75,10 @@ void DiceSelectSession::finish(bool dropped) {
     auto handler = parts_.handler.lock();
     if (dropped) {
         if (handler) handler->selectionDropped(self);
-        parts_.listener->selectionDropped(self);
+        if (auto listener = parts_.listener.lock()) listener->selectionDropped(self);
     } else {
         if (handler) handler->selectionCancelled(self);
-        parts_.listener->selectionCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->selectionCancelled(self);
     }
 }
 

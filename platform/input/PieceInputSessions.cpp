@@ -10,7 +10,7 @@ std::shared_ptr<PieceHoverSessionImpl> PieceHoverSessionImpl::make(EntityList en
                                                                    const std::shared_ptr<PieceInputHandler>& handler,
                                                                    InputSource source) {
     return std::shared_ptr<PieceHoverSessionImpl>(
-        new PieceHoverSessionImpl({std::move(entities), coordinator, std::move(listener), handler}, source));
+        new PieceHoverSessionImpl({std::move(entities), coordinator, listener, handler}, source));
 }
 
 void PieceHoverSessionImpl::end() { finish(true); }
@@ -21,9 +21,9 @@ void PieceHoverSessionImpl::finish(bool ended) {
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
     if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
     if (ended) {
-        parts_.listener->hoverEnded(self);
+        if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
     } else {
-        parts_.listener->hoverCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->hoverCancelled(self);
     }
 }
 
@@ -31,7 +31,7 @@ std::shared_ptr<PiecePickupSession> PiecePickupSession::make(EntityList entities
                                                              std::shared_ptr<PieceInputListener> listener,
                                                              const std::shared_ptr<PieceInputHandler>& handler) {
     std::shared_ptr<PiecePickupSession> session(
-        new PiecePickupSession({std::move(entities), coordinator, std::move(listener), handler}));
+        new PiecePickupSession({std::move(entities), coordinator, listener, handler}));
     logMessage("[PieceInput] Start pickup", LogCategory::spam);
     return session;
 }
@@ -45,9 +45,9 @@ void PiecePickupSession::finish(bool dropped) {
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endPickupSession(self);
     if (auto handler = parts_.handler.lock()) handler->pickupEnded(self);
     if (dropped) {
-        parts_.listener->pickupDropped(self);
+        if (auto listener = parts_.listener.lock()) listener->pickupDropped(self);
     } else {
-        parts_.listener->pickupCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->pickupCancelled(self);
     }
 }
 
@@ -56,7 +56,7 @@ std::shared_ptr<PieceSelectionSession> PieceSelectionSession::make(EntityList en
                                                                    std::shared_ptr<PieceInputListener> listener,
                                                                    const std::shared_ptr<PieceInputHandler>& handler) {
     std::shared_ptr<PieceSelectionSession> session(
-        new PieceSelectionSession({std::move(entities), coordinator, std::move(listener), handler}));
+        new PieceSelectionSession({std::move(entities), coordinator, listener, handler}));
     logMessage("Input: start selection", LogCategory::spam);
     return session;
 }
@@ -70,9 +70,9 @@ void PieceSelectionSession::finish(bool dropped) {
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endSelectionSession(self);
     if (auto handler = parts_.handler.lock()) handler->selectionEnded(self);
     if (dropped) {
-        parts_.listener->selectionDropped(self);
+        if (auto listener = parts_.listener.lock()) listener->selectionDropped(self);
     } else {
-        parts_.listener->selectionCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->selectionCancelled(self);
     }
 }
 

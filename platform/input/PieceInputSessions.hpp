@@ -38,7 +38,8 @@ public:
     const EntityList& entities() const override { return parts_.entities; }
     void drop() override;
     void cancel() override;
-    const std::shared_ptr<PieceInputListener>& listener() const { return parts_.listener; }
+    // Null once the listener is gone.
+    std::shared_ptr<PieceInputListener> listener() const { return parts_.listener.lock(); }
 
 private:
     explicit PiecePickupSession(SessionParts<PieceInputListener, PieceInputHandler> parts) : parts_(std::move(parts)) {}

@@ -6,7 +6,7 @@ std::shared_ptr<PressableHoverSession> PressableHoverSession::make(
     EntityList entities, const CoordinatorPtr& coordinator, std::shared_ptr<PressableInputListener> listener,
     const std::shared_ptr<PressableInputHandler>& handler) {
     return std::shared_ptr<PressableHoverSession>(
-        new PressableHoverSession({std::move(entities), coordinator, std::move(listener), handler}));
+        new PressableHoverSession({std::move(entities), coordinator, listener, handler}));
 }
 
 void PressableHoverSession::end() { finish(true); }
@@ -17,9 +17,9 @@ void PressableHoverSession::finish(bool ended) {
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
     if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
     if (ended) {
-        parts_.listener->hoverEnded(self);
+        if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
     } else {
-        parts_.listener->hoverCancelled(self);
+        if (auto listener = parts_.listener.lock()) listener->hoverCancelled(self);
     }
 }
 
@@ -27,12 +27,12 @@ std::shared_ptr<PressablePressedSession> PressablePressedSession::make(
     EntityList entities, std::shared_ptr<PressableInputListener> listener, const CoordinatorPtr& coordinator,
     const std::shared_ptr<PressableInputHandler>& handler) {
     return std::shared_ptr<PressablePressedSession>(
-        new PressablePressedSession({std::move(entities), coordinator, std::move(listener), handler}));
+        new PressablePressedSession({std::move(entities), coordinator, listener, handler}));
 }
 
 void PressablePressedSession::cancel() {
     auto self = std::static_pointer_cast<PressablePressedSession>(shared_from_this());
-    parts_.listener->pressCancelled(self);
+    if (auto listener = parts_.listener.lock()) listener->pressCancelled(self);
     if (auto coordinator = parts_.coordinator.lock()) coordinator->endPressedSession(self);
     if (auto handler = parts_.handler.lock()) handler->pressedEnded(self);
 }

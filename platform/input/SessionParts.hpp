@@ -10,20 +10,20 @@
 namespace platform {
 
 // What every concrete session keeps: a fresh id, its entities, the coordinator that records it,
-// the listener that accepted it and the platform's handler. The listener is held strongly; the
-// coordinator and the handler weakly, so that a session a game still keeps cannot hold the
-// engine's input services alive in a cycle (a session whose coordinator is gone has nobody left
-// to tell but its listener).
+// the listener that accepted it and the platform's handler. All three are held weakly: games
+// keep their open sessions, and a session that held its listener or the engine's input services
+// would keep them alive in a cycle. The coordinator's registration and the game own listeners;
+// a session ends itself before stopListening lets go of its listener, and a session whose
+// partners are gone simply has nobody left to tell.
 template <class Listener, class Handler> struct SessionParts {
     SessionParts(EntityList entities, const std::shared_ptr<AnyInputCoordinator>& coordinator,
-                 std::shared_ptr<Listener> listener, const std::shared_ptr<Handler>& handler)
-        : entities(std::move(entities)), coordinator(coordinator), listener(std::move(listener)),
-          handler(handler) {}
+                 const std::shared_ptr<Listener>& listener, const std::shared_ptr<Handler>& handler)
+        : entities(std::move(entities)), coordinator(coordinator), listener(listener), handler(handler) {}
 
     host::UUID id = host::UUID::random();
     EntityList entities;
     std::weak_ptr<AnyInputCoordinator> coordinator;
-    std::shared_ptr<Listener> listener;
+    std::weak_ptr<Listener> listener;
     std::weak_ptr<Handler> handler;
 };
 

@@ -70,7 +70,8 @@ void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const st
 }
 
 // Routes one envelope of the running match. Executes count only from the arbitrator; the
-// arbitrator carries out a request only for a sender entitled to it.
+// arbitrator carries out a request only for a sender entitled to it, and only when the
+// game's receiver finds it legal in the match as it stands.
 template <typename Game>
 host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, const InGameReceiveContext<Game>& context,
                              const IncomingMessage<Game>& incoming)
@@ -104,6 +105,10 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
             if (!isArbitrator) co_return;
             if (!mayRequestUpdate<Game>(*context.playerSlots, state->_0.update(), sender, local)) {
                 logNetwork("dropped request from " + participantLogText(sender) + " since it does not hold the seat it acts for");
+                co_return;
+            }
+            if (auto refusal = refusalOfRequestInMatch<Game>(*context.receiver, state->_0.update())) {
+                logNetwork("dropped request from " + participantLogText(sender) + ": " + *refusal);
                 co_return;
             }
             auto execute = Envelope::stateUpdate(StateUpdateMessage<Game>::execute(state->_0.update()));

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -44,6 +45,25 @@ bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::Updat
         }
     }
     return detail::holdsSomeSeatOrIsLocal(slots, sender, local);
+}
+
+// A game whose receiver judges a request against the running match:
+//     std::optional<std::string> refusalOfRequest(const UpdateGameDataType&) const;
+// answers why the update may not be carried out now (out of range, not that seat's turn, not
+// a legal move), or nothing when it may. Who sent it is judged before, by mayRequestUpdate.
+template <typename Game>
+concept ReceiverJudgesRequests = requires(const typename Game::NetworkReceiverType& receiver,
+                                          const typename Game::UpdateGameDataType& update) {
+    { receiver.refusalOfRequest(update) } -> std::convertible_to<std::optional<std::string>>;
+};
+
+// Why the arbitrator may not carry out the request in the match as it stands, or nothing.
+template <typename Game>
+std::optional<std::string> refusalOfRequestInMatch(const typename Game::NetworkReceiverType& receiver,
+                                                   const typename Game::UpdateGameDataType& update)
+{
+    if constexpr (ReceiverJudgesRequests<Game>) return receiver.refusalOfRequest(update);
+    return std::nullopt;
 }
 
 // Whether the arbitrator may restart the match for this sender.

@@ -62,16 +62,19 @@ host::RgbaBitmap AmbientOcclusionTexture::roundedRectangle(float width, float he
     }
     const double c = side / 2;
     const double half = side / 2.0;
-    // Each side's fade runs from this far out of the centre (opaque) to the image's edge.
-    const double fadeFrom = c - w / 2.0 + r;
+    // Each side's fade runs from just inside that side's own edge (opaque) out to the image's
+    // edge, so a wide footprint shades above and below itself as closely as beside itself.
+    const double fadeFromSide = c - w / 2.0 + r;
+    const double fadeFromTop = c - h / 2.0 + r;
     return drawAlpha(side, [=](double x, double y) {
         double clear = insideRoundedRectangle(x, y, c - w / 2.0, c - h / 2.0, w, h, r) ? 0.0 : 1.0;
-        // The side fades: in the quarter of the image facing a side (a triangle from the
-        // centre to that edge), alpha grows from the edge towards the rectangle.
+        // In the quarter of the image facing a side (a triangle from the centre to that edge),
+        // alpha grows from the edge towards the rectangle.
         const double dx = x - half, dy = y - half;
-        const double along = std::max({-dx, dx, -dy, dy});
-        const double toEdge = half - along; // distance from the facing edge
-        if (fadeFrom > 0.0 && toEdge <= fadeFrom) clear *= 1.0 - std::clamp(toEdge / fadeFrom, 0.0, 1.0);
+        const bool facingSide = std::abs(dx) >= std::abs(dy);
+        const double toEdge = half - std::max(std::abs(dx), std::abs(dy));
+        const double fadeFrom = facingSide ? fadeFromSide : fadeFromTop;
+        if (fadeFrom > 0.0) clear *= 1.0 - std::clamp(toEdge / fadeFrom, 0.0, 1.0);
         const double radial = 1.0 - std::hypot(dx, dy) / half;
         clear *= 1.0 - std::clamp(radial, 0.0, 1.0);
         return 1.0 - clear;

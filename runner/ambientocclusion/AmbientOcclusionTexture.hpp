@@ -15,7 +15,8 @@ struct AmbientOcclusionTexture {
     // Opaque out to the radius (1 / 1.7 of the half side), then a linear fade to the edge.
     static host::RgbaBitmap circular(float radius);
     // The filled rounded rectangle, a fade outwards from each side (clipped to that side's
-    // quarter of the image) and a radial fade from the centre, composited.
+    // quarter of the image, starting at that side's own edge) and a radial fade from the
+    // centre, composited.
     static host::RgbaBitmap roundedRectangle(float width, float height, float cornerRadius);
 };
 

@@ -89,7 +89,7 @@ void UniversalInputHandler::dragChanged(const host::Transform& dragTransform) {
     if (!drag_) return;
     const Drag drag = *drag_; // listeners may end the session while it moves
     if (auto piece = std::dynamic_pointer_cast<PiecePickupSession>(drag.session)) {
-        piece->listener()->pickupMoved(piece, dragTransform.translation);
+        if (auto listener = piece->listener()) listener->pickupMoved(piece, dragTransform.translation);
     }
     for (const auto& entity : drag.session->entities()) {
         auto start = drag.initialEntityTransforms.find(entity);

@@ -88,7 +88,9 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
     for (const auto& m : c.materials) h << "const " << typeOf(EntryKind::material) << "& " << m.accessor << "(); // " << quoted(m.name) << "\n";
     for (const auto& m : c.models) h << "const " << typeOf(EntryKind::model) << "& " << m.accessor << "(); // " << quoted(m.name) << "\n";
     for (const auto& s : c.skyboxes) h << "const " << typeOf(EntryKind::skybox) << "& " << s.accessor << "(); // " << quoted(s.name) << "\n";
-    h << "\n// Every entry of the catalogue, made on the first call.\nconst CatalogueContents& contents();\n\n";
+    // Catalogues in a namespace of their own reach the shared support types by their full name.
+    const std::string support = c.nameSpace == "assets3d" ? "" : "assets3d::";
+    h << "\n// Every entry of the catalogue, made on the first call.\nconst " << support << "CatalogueContents& contents();\n\n";
     h << "} // namespace " << c.module << "\n\n} // namespace " << c.nameSpace << "\n";
 
     std::ostringstream s;
@@ -111,7 +113,7 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
     for (const auto& m : c.materials) {
         s << "const platform::QFMaterialAsset& " << m.accessor << "() {\n    static const platform::QFMaterialAsset entry{" << quoted(m.name)
           << ",\n        platform::QFMaterialDefinition{" << (m.entityName ? "std::string(" + quoted(*m.entityName) + ")" : std::string("std::nullopt"))
-          << ", " << materialTypeLiteral(m) << ",\n            catalogueTextureMap({";
+          << ", " << materialTypeLiteral(m) << ",\n            " << support << "catalogueTextureMap({";
         for (std::size_t i = 0; i < m.textures.size(); ++i) {
             const auto* texture = c.file(EntryKind::texture, m.textures[i].second);
             s << (i ? ", " : "") << "{Channel::" << m.textures[i].first << ", " << texture->accessor << "()}";
@@ -131,7 +133,7 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
         s << "const platform::QFSkyboxAsset& " << sky.accessor << "() {\n    static const platform::QFSkyboxAsset entry{" << c.exportName
           << "::bundle(), " << quoted(sky.name) << "};\n    return entry;\n}\n\n";
     }
-    s << "const CatalogueContents& contents() {\n    static const CatalogueContents all{" << quoted(c.module) << ", " << quoted(c.bundleName) << ",\n";
+    s << "const " << support << "CatalogueContents& contents() {\n    static const " << support << "CatalogueContents all{" << quoted(c.module) << ", " << quoted(c.bundleName) << ",\n";
     const auto list = [&](EntryKind kind) {
         s << "        {";
         bool first = true;

@@ -19,8 +19,10 @@ std::uint64_t perft(const BoardModel& board, int seat, int depth) {
     RuleKeeper keeper(scratch);
     const std::vector<int> moves = keeper.possibleMoves(seat);
     if (moves.empty()) {
+        // A finished match goes on passing, one pass per ply, so it stays one line to the
+        // horizon; a single forced pass is a ply of its own.
         if (!keeper.hasPossibleMove(nextSeat(seat)))
-            return 0;
+            return 1;
         return perft(board, nextSeat(seat), depth - 1);
     }
     // The last ply is counted without playing it.

@@ -75,6 +75,41 @@ TEST(InProcessSessionHub, RandomOrderAndLossFollowTheSeed)
     EXPECT_FALSE(std::is_sorted(first.begin(), first.end()));
 }
 
+TEST(InProcessSessionHub, RandomBetweenSendersKeepsEachSendersOrder)
+{
+    TestMainLoop loop;
+    auto hub = InProcessSessionHub::create(5);
+    hub->setOrdering(InProcessSessionHub::Ordering::randomBetweenSenders);
+    auto a = hub->makeDevice(), b = hub->makeDevice(), c = hub->makeDevice();
+    a->join();
+    b->join();
+    c->join();
+    const std::vector<SessionParticipant> toC(1, c->localParticipant());
+    auto inbox = c->messages();
+    loop.run([&]() -> Task<void> {
+        for (std::uint8_t i = 0; i < 20; ++i) {
+            co_await a->send(bytes(i), toC);
+            co_await b->send(bytes(static_cast<std::uint8_t>(100 + i)), toC);
+        }
+    });
+    hub->deliverAll();
+    std::vector<std::uint8_t> fromA, fromB, all;
+    for (const auto& [value, source] : drain(loop, inbox, 40)) {
+        (source == a->localParticipant() ? fromA : fromB).push_back(value);
+        all.push_back(value);
+    }
+    ASSERT_EQ(all.size(), 40u);
+    EXPECT_TRUE(std::is_sorted(fromA.begin(), fromA.end()));
+    EXPECT_TRUE(std::is_sorted(fromB.begin(), fromB.end()));
+    // The two senders did not simply alternate as they sent.
+    std::vector<std::uint8_t> alternating;
+    for (std::uint8_t i = 0; i < 20; ++i) {
+        alternating.push_back(i);
+        alternating.push_back(static_cast<std::uint8_t>(100 + i));
+    }
+    EXPECT_NE(all, alternating);
+}
+
 TEST(InProcessSessionHub, FailingSendsThrowAndEndInvalidatesEveryone)
 {
     TestMainLoop loop;

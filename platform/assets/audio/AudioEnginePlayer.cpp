@@ -80,18 +80,25 @@ host::Task<std::shared_ptr<AudioEngineSound>> AudioEnginePlayer::loadAudio(QFAud
                                                                           QFAudioGroupCategory category) {
     auto self = shared_from_this();
     std::string path = host::resourceFilePath(asset.url).string();
-    std::function<std::variant<host::AudioBuffer, host::AudioDecodeError>()> decode = [path] {
-        return host::decodeAudioFile(path);
+    // The worker hands back a shared buffer or the reason there is none.
+    struct Decoded {
+        std::shared_ptr<const host::AudioBuffer> buffer;
+        host::AudioDecodeError error;
     };
-    auto decoded = co_await host::runOnWorker(std::move(decode));
-    if (auto* error = std::get_if<host::AudioDecodeError>(&decoded)) {
-        if (error->kind == host::AudioDecodeError::Kind::unplayable) {
-            logMessage(error->message, LogCategory::music);
+    std::function<Decoded()> decode = [path] {
+        auto result = host::decodeAudioFile(path);
+        if (auto* error = std::get_if<host::AudioDecodeError>(&result)) return Decoded{nullptr, std::move(*error)};
+        return Decoded{std::make_shared<const host::AudioBuffer>(std::move(std::get<host::AudioBuffer>(result))), {}};
+    };
+    Decoded decoded = co_await host::runOnWorker(std::move(decode));
+    if (!decoded.buffer) {
+        if (decoded.error.kind == host::AudioDecodeError::Kind::unplayable) {
+            logMessage(decoded.error.message, LogCategory::music);
             throw QFAssetLoadError(QFAssetLoadError::assetPreparationFailed{});
         }
-        throw QFAssetLoadError(QFAssetLoadError::internalError{path, error->message});
+        throw QFAssetLoadError(QFAssetLoadError::internalError{path, decoded.error.message});
     }
-    auto buffer = std::make_shared<const host::AudioBuffer>(std::move(std::get<host::AudioBuffer>(decoded)));
+    auto buffer = std::move(decoded.buffer);
     auto node = engine_->attachPlayer(mixer(category));
     co_return std::make_shared<AudioEngineSound>(self, std::move(node), std::move(buffer), std::move(asset));
 }

@@ -29,10 +29,19 @@ struct RecordingPieceListener : PieceInputListener {
     std::vector<std::shared_ptr<PiecePickupSession>> pickups;
     std::vector<std::shared_ptr<PieceSelectionSession>> selections;
     std::vector<host::Vec3> moves;
+    EntityPtr lastQueried;
 
     InputHoverResult hoverResult(const EntityPtr&) override { return hover; }
-    InputPressUpResult pressUpResult(const EntityPtr&) override { log->push_back("piece.pressUpResult"); return pressUp; }
-    InputPickupResult pickupResult(const EntityPtr&) override { log->push_back("piece.pickupResult"); return pickup; }
+    InputPressUpResult pressUpResult(const EntityPtr& e) override {
+        log->push_back("piece.pressUpResult");
+        lastQueried = e;
+        return pressUp;
+    }
+    InputPickupResult pickupResult(const EntityPtr& e) override {
+        log->push_back("piece.pickupResult");
+        lastQueried = e;
+        return pickup;
+    }
     void hoverStarted(const std::shared_ptr<PieceHoverSession>&) override { log->push_back("piece.hoverStarted"); }
     void hoverEnded(const std::shared_ptr<PieceHoverSession>&) override { log->push_back("piece.hoverEnded"); }
     void pickupStarted(const std::shared_ptr<PiecePickupSession>& s) override {

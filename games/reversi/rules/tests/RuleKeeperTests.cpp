@@ -102,5 +102,23 @@ TEST(ReversiPerft, matchesPublishedCountsFromTheOpening) {
     }
 }
 
+// The shortest matches end after nine plies; the published counts carry such a finished match
+// on to the horizon with passes instead of dropping it.
+TEST(ReversiPerft, aFinishedMatchCountsOnceAtEveryLaterDepth) {
+    // Black has wiped out white: neither seat can move.
+    const BoardModel wiped = *boardFromText("........"
+                                            "........"
+                                            "...B...."
+                                            "...BB..."
+                                            "...BBB.."
+                                            "........"
+                                            "........"
+                                            "........");
+    for (int depth = 0; depth <= 5; ++depth) {
+        EXPECT_EQ(perft(wiped, 1, depth), 1u) << "depth " << depth;
+        EXPECT_EQ(perft(wiped, 0, depth), 1u) << "depth " << depth;
+    }
+}
+
 } // namespace
 } // namespace reversi

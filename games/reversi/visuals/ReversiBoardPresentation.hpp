@@ -1,0 +1,108 @@
+#pragma once
+
+#include "games/reversi/assets/ReversiAssetManifest.hpp"
+#include "games/reversi/session/ReversiTable.hpp"
+#include "games/reversi/visuals/LocalData.hpp"
+#include "games/reversi/visuals/ReversiScoreLabel.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace reversi {
+
+// The models the table clones, taken from the asset manifest.
+struct ReversiBoardModels {
+    std::shared_ptr<host::Entity> board;
+    std::shared_ptr<host::Entity> boardAO;
+    std::shared_ptr<host::Entity> marker;
+    std::shared_ptr<host::Entity> scoreplate;
+    std::shared_ptr<host::Entity> tile;
+    std::shared_ptr<host::Entity> tileOpponent;
+    std::shared_ptr<host::Entity> disk;
+    // Without sounds the table plays silently.
+    std::shared_ptr<platform::QFAudioGroup> putDownAudio;
+    std::shared_ptr<platform::QFAudioGroup> flipAudio;
+
+    static ReversiBoardModels from(const ReversiAssetManifest& assets);
+};
+
+// The widgets on the score plates and the hint box; the in-game interface makes them.
+class ReversiTableWidgets {
+public:
+    virtual ~ReversiTableWidgets() = default;
+    virtual void setScores(int black, int white) = 0;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) = 0;
+    virtual void setHintMessage(const platform::QFString& message) = 0;
+    virtual void showHint() = 0;
+    virtual void hideHint() = 0;
+    virtual void tick(double deltaTime) = 0;
+};
+
+// What the table needs of the session around it, all optional.
+struct ReversiBoardServices {
+    // Registers a tile with the input coordinator as a pressable, and takes it off again.
+    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
+    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+    std::shared_ptr<ReversiTableWidgets> widgets;
+    // The camera frames the board and plates from the player's side; the point goes at teardown.
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // Soft shadows under the discs, drawn on the board.
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
+};
+
+// Reversi on the 3D table: the board and its shadow, 64 tiles with their opponent twins, the
+// discs, the marker over the last placed disc and the score plates, all under the game root.
+// Discs drop in 0.25 s and flip in 0.2 s each, one after the other, with their sounds.
+class ReversiBoardPresentation final : public ReversiTable {
+public:
+    // Builds the static scene. The plates face the player of seat 1 when that seat is ours.
+    ReversiBoardPresentation(ReversiBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+                             bool localPlayerIsWhite, ReversiBoardServices services = {});
+
+    void setTileListener(std::weak_ptr<ReversiTileListener> listener) override { listener_ = std::move(listener); }
+    void setUpTiles() override;
+    void resetBoard() override;
+    void showPosition(const BoardModel& board) override;
+    void dropDisk(int seat, int tileIndex, platform::MetaAnimator& animator) override;
+    void flipDisks(int seat, const std::vector<int>& tiles, platform::MetaAnimator& animator) override;
+    void snapDisksToRest(const BoardModel& board) override;
+    void enableTiles(const std::vector<int>& tiles, bool forLocalPlayer) override;
+    void disableAllTiles() override;
+    void restMarker() override;
+    void markLastPlaced(int tileIndex) override;
+    void setScores(int black, int white) override;
+    void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) override;
+    void setHintMessage(const platform::QFString& message) override;
+    void showHint() override;
+    void hideHint() override;
+    void tick(double deltaTime) override;
+    void tearDown() override;
+
+    // Input on a tile entity: whether it may be hovered now, and its press.
+    bool hovers(const host::Entity& entity) const;
+    void pressed(const host::Entity& entity);
+
+    const LocalData& localData() const { return localData_; }
+    const std::shared_ptr<host::Entity>& scoreRoot() const { return scoreRoot_; }
+
+private:
+    std::optional<int> tileIndexOf(const host::Entity& entity) const;
+    void placeAtRest(int seat, int tileIndex);
+
+    ReversiBoardModels models_;
+    std::shared_ptr<host::Entity> gameRoot_;
+    ReversiBoardServices services_;
+    std::weak_ptr<ReversiTileListener> listener_;
+    LocalData localData_;
+    std::shared_ptr<host::Entity> scoreRoot_;
+    std::shared_ptr<host::Entity> shadowPlane_;
+    std::shared_ptr<ReversiScoreLabel> blackCount_, whiteCount_;
+    bool hintShown_ = false;
+};
+
+} // namespace reversi

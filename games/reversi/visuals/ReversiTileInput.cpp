@@ -1,0 +1,43 @@
+#include "games/reversi/visuals/ReversiTileInput.hpp"
+
+namespace reversi {
+
+bool ReversiTileInput::accepts(const platform::EntityPtr& entity) const {
+    auto board = board_.lock();
+    return entity && board && board->hovers(*entity);
+}
+
+platform::InputHoverResult ReversiTileInput::hoverResult(const platform::EntityPtr& entity) {
+    return accepts(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+}
+
+platform::InputPressUpResult ReversiTileInput::pressUpResult(const platform::EntityPtr& entity) {
+    return accepts(entity) ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
+}
+
+void ReversiTileInput::pressedUpPressable(const platform::EntityList& entities) {
+    auto board = board_.lock();
+    if (!board)
+        return;
+    for (const auto& entity : entities) {
+        if (entity)
+            board->pressed(*entity);
+    }
+}
+
+ReversiBoardServices ReversiTileInput::services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
+                                                const std::shared_ptr<ReversiTileInput>& input) {
+    ReversiBoardServices services;
+    std::weak_ptr<platform::AnyInputCoordinator> weakCoordinator = coordinator;
+    services.listen = [weakCoordinator, input](const std::shared_ptr<host::Entity>& tile) {
+        if (auto c = weakCoordinator.lock())
+            c->listen(tile, platform::InputHandlerType::pressable(input));
+    };
+    services.stopListening = [weakCoordinator](const std::shared_ptr<host::Entity>& tile) {
+        if (auto c = weakCoordinator.lock())
+            c->stopListening(tile);
+    };
+    return services;
+}
+
+} // namespace reversi

@@ -1,0 +1,151 @@
+#include "games/reversi/session/tests/ReversiMatchFixture.hpp"
+#include "games/reversi/visuals/ReversiBoardPresentation.hpp"
+#include "games/reversi/visuals/tests/CatalogueModels.hpp"
+
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace reversi {
+namespace {
+
+using testing::ReversiMatchFixture;
+
+// The table seen as the game frames it: from above the player's edge, towards the board.
+struct TablePicture {
+    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    host::SceneBackground background;
+
+    TablePicture() {
+        scene->addAnchor(anchor);
+        anchor->addChild(gameRoot);
+        host::PhysicallyBasedMaterial wood;
+        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
+        wood.roughness = {0.7f, std::nullopt};
+        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.6f, 0.04f, 1.2f}), {wood}});
+        table->setPosition({0.0f, -0.02f, 0.0f});
+        anchor->addChild(table);
+        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        const glm::vec3 focus{0.0f, 0.0f, 0.11f};
+        const glm::vec3 direction = glm::normalize(glm::vec3(0.0f, 2.0f, 0.9f));
+        camera->look(focus, focus + direction * 0.62f, {0.0f, 1.0f, 0.0f}, nullptr);
+        anchor->addChild(camera);
+    }
+
+    // Renders, writes the picture where PLAYDEN_PICTURES names (if set) and returns it.
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        std::string error;
+        auto pictures = host::OffscreenPicture::create(&error);
+        if (!pictures)
+            return std::nullopt;
+        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+            std::filesystem::create_directories(folder);
+            host::writePng(image, std::string(folder) + "/" + name + ".png");
+        }
+        return image;
+    }
+};
+
+struct Tally {
+    int green = 0, dark = 0, light = 0, yellow = 0;
+};
+
+Tally tally(const host::RgbaBitmap& image) {
+    Tally t;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+        t.green += g > r + 30 && g > b + 20;
+        t.dark += r < 70 && g < 70 && b < 70;
+        t.light += r > 200 && g > 200 && b > 180;
+        t.yellow += r > 150 && g > 130 && b < 120 && r > b + 60;
+    }
+    return t;
+}
+
+struct PictureFixture : ReversiMatchFixture {
+    TablePicture picture;
+    std::shared_ptr<ReversiBoardPresentation> board;
+
+    PictureFixture() {
+        ReversiBoardServices services;
+        services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        board = std::make_shared<ReversiBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, false,
+                                                           services);
+        presentation = board;
+    }
+};
+
+TEST(ReversiTablePicture, theOpeningShowsTheBoardFourDiscsAndTheFourMoves) {
+    PictureFixture f;
+    f.start(Reversi::newGameCreationData({}));
+    f.play(0.1); // the discs' shadows are drawn on a worker
+    const auto image = f.picture.take("reversi-start");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    const Tally t = tally(*image);
+    EXPECT_GT(t.green, 1280 * 720 / 8) << "the felt fills much of the view";
+    EXPECT_GT(t.dark, 400) << "black discs";
+    EXPECT_GT(t.light, 400) << "white discs";
+    EXPECT_GT(t.yellow, 2000) << "the highlighted squares";
+}
+
+TEST(ReversiTablePicture, midMatchAndTheFullBoardAtTheEnd) {
+    PictureFixture f;
+    f.start(Reversi::newGameCreationData({}));
+    // The player takes the first lit square each turn and the bot answers; the last move is
+    // caught while its discs are flipping.
+    const auto pressFirstLitTile = [&] {
+        for (const auto& tile : f.board->localData().inputListeners) {
+            if (tile->isEnabled()) {
+                f.board->pressed(*tile);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int turn = 0; turn < 8; ++turn) {
+        ASSERT_TRUE(pressFirstLitTile());
+        f.play(2.5);
+    }
+    ASSERT_TRUE(pressFirstLitTile());
+    f.play(0.3);
+    const auto middle = f.picture.take("reversi-middle");
+    if (!middle)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GE(f.instance->networkedData().moves.size(), 4u + 17u);
+
+    PictureFixture end;
+    ReversiMatchReferee referee;
+    std::vector<PlayerMoveData> moves(openingMoves.begin(), openingMoves.end());
+    const ReversiBot bot;
+    while (!referee.isMatchOver()) {
+        const int seat = referee.seatToMove();
+        if (const auto tile = bot.chooseMove(referee.ruleKeeper(), seat, ReversiBotPlan{1, false, true})) {
+            referee.place(seat, *tile);
+            moves.push_back({seat, *tile});
+        } else {
+            referee.pass(seat);
+        }
+    }
+    end.start(ReversiMatchFixture::running(moves));
+    end.play(0.1);
+    const auto finished = end.picture.take("reversi-end");
+    ASSERT_TRUE(finished.has_value());
+    const Tally t = tally(*finished);
+    EXPECT_GT(t.dark + t.light, 20000) << "the board is covered in discs";
+    EXPECT_LT(t.yellow, 600) << "no square is lit once the match is over, only the marker's ring";
+}
+
+} // namespace
+} // namespace reversi

@@ -1,0 +1,369 @@
+#include "host/session/NatsGroupSession.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "host/async/RunOnWorker.hpp"
+#include "host/log/Log.hpp"
+#include "host/reactive/CurrentValueSubject.hpp"
+#include "host/session/NatsLink.hpp"
+#include "host/session/NatsOutbox.hpp"
+#include "host/session/NatsSessionWire.hpp"
+#include "host/session/SessionSeal.hpp"
+
+#include <nats/nats.h>
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+namespace host {
+namespace {
+
+const Logger sessionLog("com.playden.session", "nats");
+
+// Events wait here between libnats threads and the main loop. Bounded: a thread that
+// delivers into a full inbox waits, which makes the server hold back (flow control) instead
+// of this process growing without end under a flood.
+constexpr std::size_t inboxCapacity = 4096;
+
+struct StreamEvent {
+    std::string sender;
+    std::uint64_t sequence = 0;
+    NatsSessionRecord record;
+};
+
+struct PresenceEvent {
+    std::string sender;
+    NatsPresence presence;
+};
+struct ClosedEvent {
+    std::string reason;
+};
+using Event = std::variant<StreamEvent, PresenceEvent, ClosedEvent>;
+
+} // namespace
+
+struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::Impl> {
+    // Thread-safe part, reached from libnats threads.
+    struct Inbox {
+        MainLoop* loop = nullptr;
+        std::weak_ptr<Impl> target;
+        std::mutex mutex;
+        std::condition_variable roomy;
+        std::deque<Event> events;
+        bool posted = false;
+        bool closing = false;
+        std::uint64_t lastSequence = 0; // the stream's delivery thread only
+
+        void push(Event event)
+        {
+            std::unique_lock lock(mutex);
+            roomy.wait(lock, [&] { return events.size() < inboxCapacity || closing; });
+            if (closing) return;
+            events.push_back(std::move(event));
+            if (posted) return;
+            posted = true;
+            loop->post([weak = target] {
+                if (auto impl = weak.lock()) impl->drain();
+            });
+        }
+        std::deque<Event> take()
+        {
+            std::lock_guard lock(mutex);
+            std::deque<Event> taken;
+            taken.swap(events);
+            posted = false;
+            roomy.notify_all();
+            return taken;
+        }
+        void close()
+        {
+            std::lock_guard lock(mutex);
+            closing = true;
+            roomy.notify_all();
+        }
+    };
+
+    Impl(const NatsSessionSettings& settings, const SessionCode& code, MainLoop& loop)
+        : settings(settings), seal(code.key), sessionName(code.sessionName()), user(NatsKey::generate(NatsKey::Kind::user)),
+          selfKey(user.publicKey()), self(natsParticipant(selfKey))
+    {
+        inbox->loop = &loop;
+    }
+
+    // The handlers libnats calls: they check what arrived and queue it for the main loop.
+    NatsLink::Handlers handlers()
+    {
+        NatsLink::Handlers h;
+        h.stream = [inbox = inbox, seal = seal, name = sessionName](const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence) {
+            if (sequence <= inbox->lastSequence) return; // delivered again after a move: handled already
+            inbox->lastSequence = sequence;
+            const auto sender = natsSubjectSender(subject, natsMessagePrefix, name);
+            if (!sender) return sessionLog.error("dropped a stream message on unexpected subject " + subject);
+            const auto plain = seal.open(data, subject);
+            if (!plain) return sessionLog.error("dropped a message from " + sender->substr(0, 8) + " that does not open with the session key");
+            auto record = decodeNatsRecord(*plain);
+            if (!record) return sessionLog.error("dropped a malformed message from " + sender->substr(0, 8));
+            inbox->push(StreamEvent{*sender, sequence, std::move(*record)});
+        };
+        h.presence = [inbox = inbox, seal = seal, name = sessionName](const std::string& subject, std::span<const std::uint8_t> data) {
+            const auto sender = natsSubjectSender(subject, natsPresencePrefix, name);
+            if (!sender) return;
+            const auto plain = seal.open(data, subject);
+            const auto presence = plain ? decodeNatsPresence(*plain) : std::nullopt;
+            if (!presence) return sessionLog.error("dropped a presence notice from " + sender->substr(0, 8) + " that does not open with the session key");
+            inbox->push(PresenceEvent{*sender, *presence});
+        };
+        h.closed = [inbox = inbox] { inbox->push(ClosedEvent{"the connection to the NATS server was lost"}); };
+        return h;
+    }
+
+    // Main loop.
+    void drain()
+    {
+        for (auto& event : inbox->take()) {
+            if (state.value() == GroupSessionState::invalidated) return;
+            if (auto* message = std::get_if<StreamEvent>(&event)) handle(*message);
+            else if (auto* presence = std::get_if<PresenceEvent>(&event)) handle(*presence);
+            else {
+                sessionLog.error("session " + sessionName + " ended: " + std::get<ClosedEvent>(event).reason);
+                invalidate();
+            }
+        }
+    }
+
+    void handle(StreamEvent& event)
+    {
+        if (event.record.kind == NatsSessionRecord::Kind::joined) {
+            joinOrder.emplace(event.sender, event.sequence);
+            if (event.sender == selfKey) ownArrivalSeen = true;
+            return publishMembers();
+        }
+        if (event.sender == selfKey) return;
+        if (event.record.kind == NatsSessionRecord::Kind::end) {
+            sessionLog.info("session " + sessionName + " was ended by " + event.sender.substr(0, 8));
+            return invalidate();
+        }
+        const SessionParticipant source = natsParticipant(event.sender);
+        for (auto& message : event.record.messages) {
+            const bool forMe = message.recipients.empty() || std::find(message.recipients.begin(), message.recipients.end(), self) != message.recipients.end();
+            if (forMe) continuation.yield(SessionMessage{std::move(message.payload), source});
+        }
+    }
+
+    void handle(const PresenceEvent& event)
+    {
+        if (event.sender == selfKey) return;
+        if (event.presence == NatsPresence::goodbye) {
+            lastSeen.erase(event.sender);
+        } else {
+            const bool known = lastSeen.count(event.sender) > 0;
+            lastSeen[event.sender] = inbox->loop->now();
+            // A newcomer learns at once who is here.
+            if (!known && event.presence == NatsPresence::hello && joined()) announce(NatsPresence::heartbeat);
+        }
+        publishMembers();
+    }
+
+    bool joined() const { return state.value() == GroupSessionState::joined; }
+
+    void announce(NatsPresence presence)
+    {
+        const auto subject = natsPresenceSubject(sessionName, selfKey);
+        link->publishPlain(subject, seal.seal(encodeNatsPresence(presence), subject));
+    }
+
+    // Participants in the order they arrived in the stream, the same on every device. The
+    // first list waits until this device's own arrival came back through the stream (so every
+    // earlier one was read) and the others had a moment to answer its hello: a device that
+    // sees a list grow one by one would otherwise order it differently from the rest.
+    void publishMembers()
+    {
+        if (!joined() || !ownArrivalSeen || inbox->loop->now() < gatherUntil) return;
+        std::vector<std::pair<std::uint64_t, std::string>> present;
+        for (const auto& [key, sequence] : joinOrder) {
+            if (key == selfKey || lastSeen.count(key) > 0) present.emplace_back(sequence, key);
+        }
+        std::sort(present.begin(), present.end());
+        std::vector<SessionParticipant> now;
+        for (const auto& entry : present) now.push_back(natsParticipant(entry.second));
+        if (now != members.value()) members.send(now);
+    }
+
+    void beat()
+    {
+        if (!joined()) return;
+        announce(NatsPresence::heartbeat);
+        const double cutoff = inbox->loop->now() - settings.presenceTimeout;
+        std::erase_if(lastSeen, [&](const auto& entry) { return entry.second < cutoff; });
+        publishMembers();
+        heartbeat = inbox->loop->postAfter(settings.heartbeatInterval, [weak = weak_from_this()] {
+            if (auto impl = weak.lock()) impl->beat();
+        });
+    }
+
+    void invalidate()
+    {
+        if (state.value() == GroupSessionState::invalidated) return;
+        heartbeat.cancel();
+        members.send(std::vector<SessionParticipant>{});
+        state.send(GroupSessionState::invalidated);
+        continuation.finish();
+    }
+
+    NatsSessionSettings settings;
+    SessionSeal seal;
+    std::string sessionName;
+    NatsKey user;
+    std::string selfKey;
+    SessionParticipant self;
+    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
+    std::unique_ptr<NatsLink> link;
+    std::unique_ptr<NatsOutbox> outbox; // before the link goes
+
+    // Main loop.
+    CurrentValueSubject<std::vector<SessionParticipant>> members{{}};
+    CurrentValueSubject<GroupSessionState> state{GroupSessionState::waiting};
+    std::optional<AsyncStream<SessionMessage>> stream;
+    AsyncStream<SessionMessage>::Continuation continuation;
+    std::map<std::string, double> lastSeen;      // others, by user key: when last heard
+    std::map<std::string, std::uint64_t> joinOrder; // everyone's arrival in the stream
+    bool ownArrivalSeen = false;
+    double gatherUntil = 0;
+    TimerHandle heartbeat;
+
+};
+
+NatsGroupSession::NatsGroupSession(const SessionCode& code) : code_(code) {}
+
+NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& settings, const SessionCode& code, MainLoop& loop)
+{
+    std::shared_ptr<NatsGroupSession> session(new NatsGroupSession(code));
+    session->impl_ = std::make_shared<Impl>(settings, code, loop);
+    auto& impl = *session->impl_;
+    impl.inbox->target = session->impl_;
+    auto [stream, continuation] = AsyncStream<SessionMessage>::makeStream();
+    impl.stream.emplace(std::move(stream));
+    impl.continuation = continuation;
+
+    auto connected = NatsLink::connect(settings, impl.user, impl.handlers());
+    if (!connected.link) return {nullptr, code, "Cannot reach the game server: " + connected.error + "."};
+    impl.link = std::move(connected.link);
+    for (const auto& step : {std::function<std::string()>([&] { return impl.link->ensureStream(settings.streamReplicas); }),
+                             std::function<std::string()>([&] { return impl.link->subscribePresence(natsPresenceSubject(impl.sessionName, "*")); }),
+                             std::function<std::string()>([&] { return impl.link->subscribeStream(natsMessageSubject(impl.sessionName, "*")); })}) {
+        if (auto error = step(); !error.empty()) {
+            sessionLog.error("cannot open session " + impl.sessionName + ": " + error);
+            return {nullptr, code, "The game server cannot hold the session: " + error + "."};
+        }
+    }
+    if (!settings.playerKey) sessionLog.info("no NATS player key: messages are sealed, but the server does not check who sends them");
+    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, natsMessageSubject(impl.sessionName, impl.selfKey), impl.selfKey.substr(1, 20),
+                                               [inbox = impl.inbox](std::string reason) { inbox->push(ClosedEvent{std::move(reason)}); });
+    sessionLog.info("opened session " + impl.sessionName + " as " + impl.selfKey.substr(0, 8));
+    return {session, code, ""};
+}
+
+Task<NatsGroupSession::Opened> NatsGroupSession::open(NatsSessionSettings settings, SessionCode code)
+{
+    MainLoop* loop = &MainLoop::current();
+    // OpenSSL and libnats set themselves up in the thread that uses them first; let that be
+    // this one rather than a worker, where their per-thread state would be left over.
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+    nats_Open(-1);
+    auto job = [settings = std::move(settings), code, loop] { return connect(settings, code, *loop); };
+    co_return co_await runOnWorker(std::move(job));
+}
+
+NatsGroupSession::~NatsGroupSession()
+{
+    if (!impl_) return;
+    impl_->inbox->close();
+    impl_->outbox.reset();
+    impl_->heartbeat.cancel();
+    impl_->link.reset();
+}
+
+std::string NatsGroupSession::userKey() const { return impl_->selfKey; }
+SessionParticipant NatsGroupSession::localParticipant() const { return impl_->self; }
+std::vector<SessionParticipant> NatsGroupSession::activeParticipants() const { return impl_->members.value(); }
+AnyPublisher<std::vector<SessionParticipant>> NatsGroupSession::activeParticipantsPublisher() const
+{
+    return impl_->members.eraseToAnyPublisher();
+}
+AnyPublisher<GroupSessionState> NatsGroupSession::statePublisher() const { return impl_->state.eraseToAnyPublisher(); }
+
+void NatsGroupSession::join()
+{
+    if (impl_->state.value() != GroupSessionState::waiting) return;
+    impl_->state.send(GroupSessionState::joined);
+    impl_->announce(NatsPresence::hello);
+    impl_->outbox->pushRecord(NatsSessionRecord::Kind::joined);
+    const double gather = std::min(impl_->settings.heartbeatInterval, 0.5);
+    impl_->gatherUntil = impl_->inbox->loop->now() + gather;
+    impl_->inbox->loop->postAfter(gather, [weak = std::weak_ptr<Impl>(impl_)] {
+        if (auto impl = weak.lock()) impl->publishMembers();
+    });
+    impl_->beat();
+}
+
+void NatsGroupSession::leave()
+{
+    if (impl_->state.value() == GroupSessionState::invalidated) return;
+    if (impl_->joined()) {
+        impl_->announce(NatsPresence::goodbye);
+        impl_->link->flush(500);
+    }
+    impl_->invalidate();
+}
+
+void NatsGroupSession::end()
+{
+    if (impl_->state.value() == GroupSessionState::invalidated) return;
+    impl_->outbox->pushRecord(NatsSessionRecord::Kind::end);
+    if (impl_->joined()) impl_->announce(NatsPresence::goodbye);
+    impl_->invalidate();
+}
+
+Task<void> NatsGroupSession::send(std::vector<std::uint8_t> payload, std::vector<SessionParticipant> recipients)
+{
+    if (!impl_->joined()) throw SessionSendError("the session is closed");
+    if (payload.size() > maxNatsSessionMessage) throw SessionSendError("the message is too large");
+    if (recipients.size() > 64) throw SessionSendError("too many recipients");
+    if (!impl_->outbox->push(NatsSessionRecord::Message{std::move(recipients), std::move(payload)}))
+        throw SessionSendError("too many messages wait to be sent");
+    co_return;
+}
+
+AsyncStream<SessionMessage> NatsGroupSession::messages()
+{
+    auto& slot = impl_->stream;
+    if (slot) {
+        AsyncStream<SessionMessage> stream = std::move(*slot);
+        slot.reset();
+        return stream;
+    }
+    return AsyncStream<SessionMessage>([](AsyncStream<SessionMessage>::Continuation c) { c.finish(); });
+}
+
+Task<NatsGroupSession::Opened> hostNatsSession(NatsSessionSettings settings)
+{
+    co_return co_await NatsGroupSession::open(std::move(settings), SessionCode::generate());
+}
+
+Task<NatsGroupSession::Opened> joinNatsSession(NatsSessionSettings settings, std::string codeText)
+{
+    const auto parsed = SessionCode::parse(codeText);
+    if (!parsed.code) {
+        NatsGroupSession::Opened failed;
+        failed.error = parsed.error;
+        co_return failed;
+    }
+    co_return co_await NatsGroupSession::open(std::move(settings), *parsed.code);
+}
+
+} // namespace host

@@ -1,0 +1,263 @@
+#include "host/session/NatsLink.hpp"
+
+#include "host/session/NatsTrust.hpp"
+
+#include <nats/nats.h>
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace host {
+namespace {
+
+constexpr int64_t nanosecondsPerSecond = 1'000'000'000;
+constexpr int jsStreamNotFound = 10059;
+constexpr int jsStreamNameInUse = 10058;
+
+std::string statusText(natsStatus status, jsErrCode code = static_cast<jsErrCode>(0))
+{
+    std::string text = natsStatus_GetText(status);
+    if (code != 0) text += " (JetStream error " + std::to_string(static_cast<int>(code)) + ")";
+    return text;
+}
+
+} // namespace
+
+// What libnats threads call back into. It outlives the link: libnats may still run a
+// callback after a subscription was destroyed, so each registration holds it by a pointer of
+// its own that libnats frees when it is done with it.
+struct NatsLink::Hooks {
+    Handlers handlers;
+    std::string token;
+    std::optional<NatsKey> user;
+};
+
+struct NatsLink::Native {
+    natsConnection* connection = nullptr;
+    jsCtx* js = nullptr;
+    ::jsOptions options{};
+    std::vector<natsSubscription*> subscriptions;
+};
+
+namespace {
+
+using HookRef = std::shared_ptr<NatsLink::Hooks>;
+
+natsStatus giveToken(char** jwt, char** customError, void* closure)
+{
+    (void)customError;
+    *jwt = strdup((*static_cast<HookRef*>(closure))->token.c_str());
+    return *jwt ? NATS_OK : NATS_NO_MEMORY;
+}
+
+natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce, void* closure)
+{
+    (void)customError;
+    const auto& hooks = *static_cast<HookRef*>(closure);
+    const auto bytes = hooks->user->sign(std::span(reinterpret_cast<const std::uint8_t*>(nonce), std::strlen(nonce)));
+    *signature = static_cast<unsigned char*>(malloc(bytes.size()));
+    if (!*signature) return NATS_NO_MEMORY;
+    std::memcpy(*signature, bytes.data(), bytes.size());
+    *length = static_cast<int>(bytes.size());
+    return NATS_OK;
+}
+
+void onClosed(natsConnection*, void* closure)
+{
+    auto* ref = static_cast<HookRef*>(closure);
+    if ((*ref)->handlers.closed) (*ref)->handlers.closed();
+    delete ref;
+}
+
+void onStreamMessage(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
+{
+    const auto& hooks = *static_cast<HookRef*>(closure);
+    jsMsgMetaData* meta = nullptr;
+    if (natsMsg_GetMetaData(&meta, message) == NATS_OK) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(natsMsg_GetData(message));
+        hooks->handlers.stream(natsMsg_GetSubject(message), std::span(data, static_cast<std::size_t>(natsMsg_GetDataLength(message))),
+                               meta->Sequence.Stream);
+        jsMsgMetaData_Destroy(meta);
+    }
+    natsMsg_Destroy(message);
+}
+
+void onPresence(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
+{
+    const auto& hooks = *static_cast<HookRef*>(closure);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(natsMsg_GetData(message));
+    hooks->handlers.presence(natsMsg_GetSubject(message), std::span(data, static_cast<std::size_t>(natsMsg_GetDataLength(message))));
+    natsMsg_Destroy(message);
+}
+
+void releaseRef(void* closure) { delete static_cast<HookRef*>(closure); }
+
+} // namespace
+
+NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const NatsKey& user, Handlers handlers)
+{
+    std::unique_ptr<NatsLink> link(new NatsLink());
+    link->hooks_ = std::make_shared<Hooks>();
+    link->hooks_->handlers = std::move(handlers);
+    link->hooks_->user = user;
+    if (settings.playerKey) link->hooks_->token = settings.playerKey->userToken(user);
+    link->native_ = std::make_unique<Native>();
+
+    natsOptions* options = nullptr;
+    if (natsOptions_Create(&options) != NATS_OK) return {nullptr, "the NATS client could not start"};
+    std::vector<const char*> servers;
+    for (const auto& url : settings.servers) servers.push_back(url.c_str());
+    natsOptions_SetServers(options, servers.data(), static_cast<int>(servers.size()));
+    natsOptions_SetNoRandomize(options, !settings.randomizeServers);
+    natsOptions_SetName(options, "playden");
+    natsOptions_SetTimeout(options, 3000);
+    // Keep trying other nodes for about a minute before the session is given up.
+    natsOptions_SetMaxReconnect(options, 240);
+    natsOptions_SetReconnectWait(options, 250);
+    natsOptions_SetPingInterval(options, 2000);
+    natsOptions_SetMaxPingsOut(options, 3);
+    auto* credentialsRef = new HookRef(link->hooks_);
+    if (settings.playerKey) natsOptions_SetUserCredentialsCallbacks(options, giveToken, credentialsRef, signNonce, credentialsRef);
+    natsOptions_SetClosedCB(options, onClosed, credentialsRef);
+    const natsStatus status = natsConnection_Connect(&link->native_->connection, options);
+    natsOptions_Destroy(options);
+    if (status != NATS_OK) {
+        delete credentialsRef; // never connected: libnats will not call back
+        link->native_->connection = nullptr;
+        std::string reason = statusText(status);
+        if (status == NATS_NO_SERVER) reason = "no NATS server answered at " + settings.servers.front();
+        if (status == NATS_CONNECTION_AUTH_FAILED || status == NATS_NOT_PERMITTED) reason = "the NATS server refused the player key";
+        return {nullptr, reason};
+    }
+    jsOptions_Init(&link->native_->options);
+    link->native_->options.Wait = 5000;
+    if (natsConnection_JetStream(&link->native_->js, link->native_->connection, &link->native_->options) != NATS_OK)
+        return {nullptr, "the NATS client has no JetStream context"};
+    return {std::move(link), ""};
+}
+
+NatsLink::~NatsLink()
+{
+    if (!native_) return;
+    for (auto* subscription : native_->subscriptions) {
+        natsSubscription_Unsubscribe(subscription);
+        natsSubscription_Destroy(subscription);
+    }
+    jsCtx_Destroy(native_->js);
+    if (native_->connection) {
+        natsConnection_Close(native_->connection);
+        natsConnection_Destroy(native_->connection);
+    }
+}
+
+std::string NatsLink::ensureStream(int replicas)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string lastError;
+    while (std::chrono::steady_clock::now() < deadline) {
+        jsStreamInfo* info = nullptr;
+        jsErrCode code = static_cast<jsErrCode>(0);
+        natsStatus status = js_GetStreamInfo(&info, native_->js, natsStreamName, &native_->options, &code);
+        if (status == NATS_OK) {
+            const auto* config = info->Config;
+            const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == std::string(natsMessagePrefix) + ".>" &&
+                              !config->Mirror && config->SourcesLen == 0 && !config->RePublish && !config->Sealed;
+            jsStreamInfo_Destroy(info);
+            return ours ? "" : "the server's stream " + std::string(natsStreamName) + " is not set up as Playden sets it up";
+        }
+        if (status == NATS_NOT_FOUND || code == jsStreamNotFound) {
+            const std::string subject = std::string(natsMessagePrefix) + ".>";
+            const char* subjects[] = {subject.c_str()};
+            jsStreamConfig config;
+            jsStreamConfig_Init(&config);
+            config.Name = natsStreamName;
+            config.Subjects = subjects;
+            config.SubjectsLen = 1;
+            config.Storage = js_FileStorage;
+            config.Discard = js_DiscardOld;
+            config.MaxAge = 24 * 3600 * nanosecondsPerSecond; // a session lasts hours, not days
+            config.MaxBytes = int64_t{1} << 30;
+            config.MaxMsgSize = 2 << 20;
+            config.Duplicates = 120 * nanosecondsPerSecond;
+            for (int copies : replicas > 0 ? std::vector<int>{replicas} : std::vector<int>{3, 1}) {
+                config.Replicas = copies;
+                code = static_cast<jsErrCode>(0);
+                status = js_AddStream(&info, native_->js, &config, &native_->options, &code);
+                if (status == NATS_OK) {
+                    jsStreamInfo_Destroy(info);
+                    break;
+                }
+                lastError = statusText(status, code);
+                if (code == jsStreamNameInUse) break;
+            }
+            continue; // read back what was made (by us or by someone else)
+        }
+        lastError = statusText(status, code);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return "the session stream is not available: " + lastError;
+}
+
+std::string NatsLink::subscribeStream(const std::string& filter)
+{
+    jsSubOptions options;
+    jsSubOptions_Init(&options);
+    options.Stream = natsStreamName;
+    options.Ordered = true;
+    options.Config.DeliverPolicy = js_DeliverAll;
+    // A consumer lost with a node shows as missing heartbeats; the client then makes a new
+    // one after the last sequence it handled. Short heartbeats keep that pause short.
+    options.Config.Heartbeat = nanosecondsPerSecond;
+    auto* ref = new HookRef(hooks_);
+    natsSubscription* subscription = nullptr;
+    jsErrCode code = static_cast<jsErrCode>(0);
+    const natsStatus status = js_Subscribe(&subscription, native_->js, filter.c_str(), onStreamMessage, ref, &native_->options, &options, &code);
+    if (status != NATS_OK) {
+        delete ref;
+        return "cannot follow the session stream: " + statusText(status, code);
+    }
+    natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
+    native_->subscriptions.push_back(subscription);
+    return "";
+}
+
+std::string NatsLink::subscribePresence(const std::string& filter)
+{
+    auto* ref = new HookRef(hooks_);
+    natsSubscription* subscription = nullptr;
+    const natsStatus status = natsConnection_Subscribe(&subscription, native_->connection, filter.c_str(), onPresence, ref);
+    if (status != NATS_OK) {
+        delete ref;
+        return "cannot follow the session's presence: " + statusText(status);
+    }
+    natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
+    native_->subscriptions.push_back(subscription);
+    return "";
+}
+
+bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
+                             int waitMilliseconds)
+{
+    jsPubOptions options;
+    jsPubOptions_Init(&options);
+    options.MsgId = id.c_str();
+    options.MaxWait = waitMilliseconds;
+    options.ExpectStream = natsStreamName;
+    jsPubAck* ack = nullptr;
+    jsErrCode code = static_cast<jsErrCode>(0);
+    const natsStatus status = js_Publish(&ack, native_->js, subject.c_str(), data.data(), static_cast<int>(data.size()), &options, &code);
+    jsPubAck_Destroy(ack);
+    if (status != NATS_OK) error = statusText(status, code);
+    return status == NATS_OK;
+}
+
+void NatsLink::publishPlain(const std::string& subject, std::span<const std::uint8_t> data)
+{
+    natsConnection_Publish(native_->connection, subject.c_str(), data.data(), static_cast<int>(data.size()));
+}
+
+void NatsLink::flush(int milliseconds) { natsConnection_FlushTimeout(native_->connection, milliseconds); }
+
+} // namespace host

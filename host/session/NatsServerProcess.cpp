@@ -1,0 +1,242 @@
+#include "host/session/NatsServerProcess.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace host {
+namespace {
+
+std::filesystem::path makeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "playden-nats-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+bool acceptsConnections(std::uint16_t port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
+
+} // namespace
+
+std::uint16_t freeLoopbackPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) throw std::runtime_error("no socket for a free port");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(fd);
+        throw std::runtime_error("no free port");
+    }
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder)
+    : trust_(std::move(trust)), node_(std::move(node)), folder_(std::move(folder))
+{
+    std::filesystem::create_directories(folder_ / "store");
+    node_.storeDirectory = (folder_ / "store").string();
+    std::ofstream(folder_ / "server.conf") << (trust_ ? trust_->serverConfig(node_) : natsNodeConfigText(node_));
+}
+
+// A port picked as free can be taken by another process before the server binds it; a start
+// that fails is tried again on other ports.
+template <typename Start>
+auto withFreshPorts(Start start)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return start();
+        } catch (const std::runtime_error&) {
+            if (attempt == 3) throw;
+        }
+    }
+}
+
+std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust)
+{
+    return withFreshPorts([&] {
+        NatsNodeConfig node;
+        node.name = "single";
+        node.port = freeLoopbackPort();
+        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(trust, node, makeTemporaryFolder()));
+        server->restart();
+        return server;
+    });
+}
+
+std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen()
+{
+    return withFreshPorts([&] {
+        NatsNodeConfig node;
+        node.name = "open";
+        node.port = freeLoopbackPort();
+        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder()));
+        server->restart();
+        return server;
+    });
+}
+
+NatsServerProcess::~NatsServerProcess()
+{
+    stop();
+    // A single node owns its folder; a cluster removes the common one.
+    if (node_.clusterPort == 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+}
+
+std::string NatsServerProcess::url() const { return "nats://127.0.0.1:" + std::to_string(node_.port); }
+
+void NatsServerProcess::launch()
+{
+    readyBefore_ = readyCount();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (folder_ / "server.log").string();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::string program = "nats-server", flag = "-c", config = (folder_ / "server.conf").string();
+    char* argv[] = {program.data(), flag.data(), config.data(), nullptr};
+    const int spawned = posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        pid_ = -1;
+        throw std::runtime_error("cannot start nats-server (is it installed?)");
+    }
+}
+
+// How many times the server said it was ready, over all its starts (the log is appended to).
+std::size_t NatsServerProcess::readyCount() const
+{
+    const std::string log = logText();
+    std::size_t count = 0;
+    for (auto at = log.find("Server is ready"); at != std::string::npos; at = log.find("Server is ready", at + 1)) ++count;
+    return count;
+}
+
+// Starts the process if it is not running, then waits until it says it is ready. Its own
+// log line, not an open port: another process may hold a port picked as free meanwhile.
+void NatsServerProcess::restart()
+{
+    if (pid_ <= 0) launch();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (readyCount() <= readyBefore_ || !acceptsConnections(node_.port)) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            throw std::runtime_error("nats-server ended at start:\n" + logText());
+        }
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("nats-server did not listen in time:\n" + logText());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void NatsServerProcess::kill()
+{
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
+void NatsServerProcess::stop()
+{
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    // A clean stop is quick; a stuck one is killed after five seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) != pid_) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid_ = -1;
+}
+
+std::string NatsServerProcess::logText() const
+{
+    std::ifstream in(folder_ / "server.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::unique_ptr<NatsCluster> NatsCluster::start(const NatsTrust& trust, int nodes)
+{
+    return withFreshPorts([&] { return startOnce(trust, nodes); });
+}
+
+std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int nodes)
+{
+    std::unique_ptr<NatsCluster> cluster(new NatsCluster());
+    cluster->folder_ = makeTemporaryFolder();
+    std::vector<std::uint16_t> clientPorts, routePorts;
+    for (int i = 0; i < nodes; ++i) {
+        clientPorts.push_back(freeLoopbackPort());
+        routePorts.push_back(freeLoopbackPort());
+    }
+    for (int i = 0; i < nodes; ++i) {
+        NatsNodeConfig node;
+        node.name = "n" + std::to_string(i + 1);
+        node.port = clientPorts[i];
+        node.clusterPort = routePorts[i];
+        for (int j = 0; j < nodes; ++j) {
+            if (j != i) node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePorts[j]));
+        }
+        cluster->nodes_.push_back(std::unique_ptr<NatsServerProcess>(new NatsServerProcess(trust, node, cluster->folder_ / node.name)));
+    }
+    for (auto& node : cluster->nodes_) node->launch();
+    for (auto& node : cluster->nodes_) node->restart();
+    return cluster;
+}
+
+NatsCluster::~NatsCluster()
+{
+    nodes_.clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::vector<std::string> NatsCluster::urls() const
+{
+    std::vector<std::string> urls;
+    for (const auto& node : nodes_) urls.push_back(node->url());
+    return urls;
+}
+
+} // namespace host

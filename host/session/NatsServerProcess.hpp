@@ -1,0 +1,74 @@
+#pragma once
+
+#include "host/session/NatsTrust.hpp"
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// A `nats-server` process on 127.0.0.1, for tests and benchmarks: its configuration comes
+// from a trust chain, its files live in a temporary folder removed with it, its ports are
+// free ones picked at start. Single node with JetStream, or one node of a NatsCluster.
+class NatsServerProcess {
+public:
+    // Starts a single node and waits (at most ten seconds) until it accepts connections;
+    // throws std::runtime_error when it cannot.
+    static std::unique_ptr<NatsServerProcess> startSingle(const NatsTrust& trust);
+    // A single node without any trust, as `nats-server -js` runs: anyone may connect.
+    static std::unique_ptr<NatsServerProcess> startOpen();
+    ~NatsServerProcess();
+    NatsServerProcess(const NatsServerProcess&) = delete;
+    NatsServerProcess& operator=(const NatsServerProcess&) = delete;
+
+    std::string url() const;
+    std::uint16_t port() const { return node_.port; }
+    bool isRunning() const { return pid_ > 0; }
+    // Kills the process at once (SIGKILL): a crashed node.
+    void kill();
+    // Starts it again on the same ports and files, and waits until it accepts connections.
+    void restart();
+    // What the server wrote, for a failing test's message.
+    std::string logText() const;
+
+private:
+    friend class NatsCluster;
+    NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder);
+    void launch();
+    void stop();
+    std::size_t readyCount() const;
+
+    std::optional<NatsTrust> trust_;
+    NatsNodeConfig node_;
+    std::filesystem::path folder_;
+    pid_t pid_ = -1;
+    std::size_t readyBefore_ = 0; // "ready" lines in the log before the latest launch
+};
+
+// Three nodes routed to each other on 127.0.0.1, each with JetStream.
+class NatsCluster {
+public:
+    static std::unique_ptr<NatsCluster> start(const NatsTrust& trust, int nodes = 3);
+    ~NatsCluster();
+
+    NatsServerProcess& node(std::size_t index) { return *nodes_.at(index); }
+    std::size_t size() const { return nodes_.size(); }
+    std::vector<std::string> urls() const;
+
+private:
+    NatsCluster() = default;
+    static std::unique_ptr<NatsCluster> startOnce(const NatsTrust& trust, int nodes);
+    std::filesystem::path folder_;
+    std::vector<std::unique_ptr<NatsServerProcess>> nodes_;
+};
+
+// A TCP port on 127.0.0.1 nobody listens on right now.
+std::uint16_t freeLoopbackPort();
+
+} // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/session/NatsTrust.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Where group sessions meet and with what credentials.
+struct NatsSessionSettings {
+    // "nats://host:port" of one server, or of several nodes of a cluster (the client moves to
+    // another when one fails).
+    std::vector<std::string> servers;
+    // Whether to try the servers in a random order (spreads players over a cluster); tests
+    // turn it off to put each device on a node of their choice.
+    bool randomizeServers = true;
+    // The players' key of a server that checks senders (see NatsTrust). Without one the
+    // client connects with no credentials, as to a plain `nats-server -js`: sessions still
+    // seal their messages, but the server no longer guarantees who sent one.
+    std::optional<NatsPlayerKey> playerKey;
+    // Copies of the session stream: 0 picks three on a cluster and one on a single server.
+    int streamReplicas = 0;
+    // Presence: a heartbeat this often; a participant silent for `presenceTimeout` has left.
+    double heartbeatInterval = 1.0;
+    double presenceTimeout = 5.0;
+
+    // From the settings' texts, overridden by PLAYDEN_NATS_URL (comma-separated URLs) and
+    // PLAYDEN_NATS_KEY when set. Empty URL texts mean nats://127.0.0.1:4222. A key that does
+    // not read is reported in `error`.
+    struct Loaded;
+    static Loaded load(const std::string& urlSetting, const std::string& keySetting);
+};
+
+struct NatsSessionSettings::Loaded {
+    NatsSessionSettings settings;
+    std::string error;
+};
+
+} // namespace host

@@ -1,0 +1,158 @@
+#include "host/session/NatsTrust.hpp"
+
+#include "host/crypto/Sha256.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace host {
+namespace {
+
+using Json = nlohmann::json;
+
+Json unlimitedAccountLimits(bool jetStream)
+{
+    Json limits = {{"subs", -1}, {"data", -1}, {"payload", -1}, {"imports", -1}, {"exports", -1},
+                   {"wildcards", true}, {"conn", -1}, {"leaf", -1}};
+    if (jetStream) {
+        limits["mem_storage"] = -1;
+        limits["disk_storage"] = -1;
+        limits["streams"] = -1;
+        limits["consumer"] = -1;
+    }
+    return limits;
+}
+
+// What every player may do. Publishing: its own message and presence subjects (the template
+// puts the user's public key in), and the few JetStream requests a session makes on the one
+// stream; subscribing: presence of any session (sealed) and its own inboxes.
+Json playerTemplate()
+{
+    const std::string stream = natsStreamName;
+    const Json publish = Json::array({
+        std::string(natsMessagePrefix) + ".*.{{subject()}}",
+        std::string(natsPresencePrefix) + ".*.{{subject()}}",
+        "$JS.API.INFO",
+        "$JS.API.STREAM.INFO." + stream,
+        "$JS.API.STREAM.CREATE." + stream,
+        "$JS.API.CONSUMER.CREATE." + stream,
+        "$JS.API.CONSUMER.CREATE." + stream + ".>",
+        "$JS.API.CONSUMER.DELETE." + stream + ".*",
+        "$JS.API.CONSUMER.INFO." + stream + ".*",
+        "$JS.FC." + stream + ".>",
+    });
+    const Json subscribe = Json::array({std::string(natsPresencePrefix) + ".*.*", "_INBOX.>"});
+    return {{"pub", {{"allow", publish}}}, {"sub", {{"allow", subscribe}}}, {"subs", -1}, {"data", -1}, {"payload", -1}};
+}
+
+std::int64_t nowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+std::string signNatsJwt(const std::string& claimsJson, const NatsKey& issuer)
+{
+    Json claims = Json::parse(claimsJson);
+    claims["iat"] = nowSeconds();
+    claims["iss"] = issuer.publicKey();
+    claims["jti"] = "";
+    const auto digest = Sha256::hash(claims.dump());
+    claims["jti"] = base32Encode(digest);
+    const std::string header = R"({"typ":"JWT","alg":"ed25519-nkey"})";
+    const std::string body = claims.dump();
+    const std::string signingInput = base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(header.data()), header.size())) + "." +
+                                     base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    const auto signature = issuer.sign(std::span(reinterpret_cast<const std::uint8_t*>(signingInput.data()), signingInput.size()));
+    return signingInput + "." + base64UrlEncode(signature);
+}
+
+std::optional<NatsPlayerKey> NatsPlayerKey::parse(const std::string& text)
+{
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    NatsPlayerKey key{text.substr(0, colon), text.substr(colon + 1)};
+    const auto signer = NatsKey::fromSeed(key.signingSeed);
+    if (!signer || signer->kind() != NatsKey::Kind::account) return std::nullopt;
+    if (key.accountPublicKey.size() != 56 || key.accountPublicKey[0] != 'A' || !base32Decode(key.accountPublicKey)) return std::nullopt;
+    return key;
+}
+
+std::string NatsPlayerKey::userToken(const NatsKey& user) const
+{
+    const auto signer = NatsKey::fromSeed(signingSeed);
+    if (!signer) throw std::invalid_argument("the player key does not hold a signing key");
+    const Json claims = {
+        {"sub", user.publicKey()},
+        {"name", "player"},
+        {"nats", {{"issuer_account", accountPublicKey}, {"type", "user"}, {"version", 2}}},
+    };
+    return signNatsJwt(claims.dump(), *signer);
+}
+
+NatsTrust NatsTrust::generate()
+{
+    NatsTrust trust;
+    const auto operatorKey = NatsKey::generate(NatsKey::Kind::operatorKey);
+    const auto system = NatsKey::generate(NatsKey::Kind::account);
+    const auto players = NatsKey::generate(NatsKey::Kind::account);
+    const auto signer = NatsKey::generate(NatsKey::Kind::account);
+    trust.systemAccount_ = system.publicKey();
+    trust.playersAccount_ = players.publicKey();
+
+    const Json operatorClaims = {
+        {"sub", operatorKey.publicKey()},
+        {"name", "playden"},
+        {"nats", {{"type", "operator"}, {"version", 2}, {"system_account", trust.systemAccount_}}},
+    };
+    trust.operatorToken_ = signNatsJwt(operatorClaims.dump(), operatorKey);
+
+    const Json systemClaims = {
+        {"sub", trust.systemAccount_},
+        {"name", "SYS"},
+        {"nats", {{"type", "account"}, {"version", 2}, {"limits", unlimitedAccountLimits(false)}}},
+    };
+    trust.systemToken_ = signNatsJwt(systemClaims.dump(), operatorKey);
+
+    const Json scope = {{"kind", "user_scope"}, {"key", signer.publicKey()}, {"role", "player"}, {"template", playerTemplate()}};
+    const Json playersClaims = {
+        {"sub", trust.playersAccount_},
+        {"name", "players"},
+        {"nats", {{"type", "account"}, {"version", 2}, {"limits", unlimitedAccountLimits(true)}, {"signing_keys", Json::array({scope})}}},
+    };
+    trust.playersToken_ = signNatsJwt(playersClaims.dump(), operatorKey);
+    trust.playerKey_ = NatsPlayerKey{trust.playersAccount_, signer.seed()};
+    return trust;
+}
+
+std::string natsNodeConfigText(const NatsNodeConfig& node)
+{
+    std::string config;
+    config += "server_name: " + Json(node.name).dump() + "\n";
+    config += "listen: " + Json(node.host + ":" + std::to_string(node.port)).dump() + "\n";
+    config += "jetstream {\n  store_dir: " + Json(node.storeDirectory).dump() + "\n}\n";
+    if (node.clusterPort != 0) {
+        config += "cluster {\n  name: " + Json(node.clusterName).dump() + "\n";
+        config += "  listen: " + Json(node.host + ":" + std::to_string(node.clusterPort)).dump() + "\n  routes: [\n";
+        for (const auto& route : node.routes) config += "    " + Json(route).dump() + "\n";
+        config += "  ]\n}\n";
+    }
+    return config;
+}
+
+std::string NatsTrust::serverConfig(const NatsNodeConfig& node) const
+{
+    std::string config = natsNodeConfigText(node);
+    config += "operator: " + operatorToken_ + "\n";
+    config += "system_account: " + systemAccount_ + "\n";
+    config += "resolver: MEMORY\n";
+    config += "resolver_preload: {\n";
+    config += "  " + systemAccount_ + ": " + systemToken_ + "\n";
+    config += "  " + playersAccount_ + ": " + playersToken_ + "\n";
+    config += "}\n";
+    return config;
+}
+
+} // namespace host

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/session/NatsKey.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// What a player's device needs to connect to a Playden NATS server: the players' account and
+// its scoped signing key. With it a device signs itself a user token for a fresh key of its
+// own; the server applies the scope's permission template, which lets a user publish only on
+// subjects that end in its own public key. The signing key opens the server to whoever holds
+// it, but cannot make a user speak as another: the server checks that a connection holds the
+// private half of the key its token names.
+struct NatsPlayerKey {
+    std::string accountPublicKey;
+    std::string signingSeed;
+
+    // "ACCOUNT:SEED", the form of the setting and of PLAYDEN_NATS_KEY.
+    std::string text() const { return accountPublicKey + ":" + signingSeed; }
+    static std::optional<NatsPlayerKey> parse(const std::string& text);
+
+    // A user token (a signed JWT) for the given user key, signed with the scoped key.
+    std::string userToken(const NatsKey& user) const;
+};
+
+// The subjects sessions use: "pd.SESSION.USER" for messages kept in the stream, "pdp.SESSION.USER"
+// for presence. The last token is the sender's public user key.
+inline constexpr const char* natsStreamName = "PLAYDEN";
+inline constexpr const char* natsMessagePrefix = "pd";
+inline constexpr const char* natsPresencePrefix = "pdp";
+
+// One node of a server (or cluster) configuration on this machine.
+struct NatsNodeConfig {
+    std::string name;           // unique within the cluster
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 4222;
+    std::string storeDirectory; // JetStream files
+    std::uint16_t clusterPort = 0; // 0: not clustered
+    std::vector<std::string> routes; // "nats-route://host:port" of the other nodes
+    std::string clusterName = "playden";
+};
+
+// The node part of a configuration file (listen address, JetStream, cluster), without any
+// trust: alone it makes an open server, like `nats-server -js`.
+std::string natsNodeConfigText(const NatsNodeConfig& node);
+
+// The trust chain of a Playden NATS deployment: an operator, its system account and the
+// players' account with one scoped signing key. Everything is generated; keep the result
+// (the configuration text holds only public material, the player key is for the players).
+class NatsTrust {
+public:
+    static NatsTrust generate();
+
+    NatsPlayerKey playerKey() const { return playerKey_; }
+    // The full configuration file of one node: listen address, JetStream, cluster, and the
+    // operator with both accounts preloaded (no account server needed).
+    std::string serverConfig(const NatsNodeConfig& node) const;
+
+private:
+    NatsTrust() = default;
+    std::string operatorToken_;
+    std::string systemAccount_;
+    std::string systemToken_;
+    std::string playersAccount_;
+    std::string playersToken_;
+    NatsPlayerKey playerKey_;
+};
+
+// A signed JWT over the claims (a JSON object text), issued by the key; fills in "jti",
+// "iat" and "iss".
+std::string signNatsJwt(const std::string& claimsJson, const NatsKey& issuer);
+
+} // namespace host

@@ -1,0 +1,228 @@
+#include "host/log/Log.hpp"
+#include "host/session/NatsKey.hpp"
+#include "host/session/NatsLink.hpp"
+#include "host/session/NatsServerProcess.hpp"
+#include "host/session/NatsSessionWire.hpp"
+#include "host/session/SessionSeal.hpp"
+#include "host/session/tests/NatsTestDevice.hpp"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+using natstest::bytes;
+using natstest::Device;
+
+// Runs a task on the real-clock loop to its end (at most 20 s) and hands back its result.
+template <typename Make>
+auto finish(MainLoop& loop, Make make)
+{
+    auto handle = spawn(std::move(make));
+    EXPECT_TRUE(loop.runUntil([&] { return handle.isFinished(); }, 20));
+    return handle.get();
+}
+
+// One server for the whole suite; each test uses sessions of its own.
+struct NatsSessionFixture : ::testing::Test {
+    static inline std::unique_ptr<NatsTrust> trust;
+    static inline std::unique_ptr<NatsServerProcess> server;
+    static void SetUpTestSuite()
+    {
+        trust = std::make_unique<NatsTrust>(NatsTrust::generate());
+        server = NatsServerProcess::startSingle(*trust);
+    }
+    static void TearDownTestSuite()
+    {
+        server.reset();
+        trust.reset();
+    }
+
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    NatsSessionSettings settings = natstest::quickSettings({server->url()}, *trust);
+    SessionCode code = SessionCode::generate();
+};
+
+TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender)
+{
+    Device a(settings, code), b(settings, code), c(settings, code);
+    Device elsewhere(settings, SessionCode::generate());
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3 && c.members() == 3; }, 10));
+    // Every device lists the participants in the same order: the order they arrived in.
+    const std::vector<SessionParticipant> arrival{a.id(), b.id(), c.id()};
+    EXPECT_EQ(a.session->activeParticipants(), arrival);
+    EXPECT_EQ(b.session->activeParticipants(), arrival);
+    EXPECT_EQ(c.session->activeParticipants(), arrival);
+    ASSERT_TRUE(loop.runUntil([&] { return elsewhere.members() == 1; }, 10));
+
+    a.send(bytes("to b"), {b.id()});
+    a.send(bytes("to everyone"), {});
+    a.send(bytes("to b and c"), {b.id(), c.id()});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 3 && c.got->size() == 2; }, 10));
+    EXPECT_EQ((*b.got)[0].payload, bytes("to b"));
+    EXPECT_EQ((*b.got)[0].source, a.id());
+    EXPECT_EQ((*b.got)[2].payload, bytes("to b and c"));
+    EXPECT_EQ((*c.got)[0].payload, bytes("to everyone"));
+    EXPECT_TRUE(a.got->empty());
+
+    // A clean leave is seen at once, well before the silence timeout.
+    const double left = loop.now();
+    c.session->leave();
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+    EXPECT_LT(loop.now() - left, settings.presenceTimeout);
+    EXPECT_TRUE(elsewhere.got->empty());
+}
+
+TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone)
+{
+    Device a(settings, code), b(settings, code);
+    auto c = std::make_unique<Device>(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3; }, 10));
+    c.reset(); // gone without a goodbye: a crashed device
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+
+    a.session->end();
+    GroupSessionState bState = GroupSessionState::joined;
+    auto watching = b.session->statePublisher().sink([&](GroupSessionState s) { bState = s; });
+    ASSERT_TRUE(loop.runUntil([&] { return bState == GroupSessionState::invalidated; }, 10));
+    EXPECT_THROW(finish(loop, [s = b.session]() -> Task<void> { co_await s->send(bytes("late"), {}); }), SessionSendError);
+
+    // A device that joins an ended session learns it from the stream.
+    Device late(settings, code);
+    GroupSessionState lateState = GroupSessionState::joined;
+    auto watchingLate = late.session->statePublisher().sink([&](GroupSessionState s) { lateState = s; });
+    ASSERT_TRUE(loop.runUntil([&] { return lateState == GroupSessionState::invalidated; }, 10));
+}
+
+// A device that tries to speak as another is refused by the server, and a payload sealed
+// with another key is dropped with a log line; the session goes on.
+TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)
+{
+    ScopedLogCapture log;
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+
+    // Mallory knows the code but holds her own key.
+    const auto mallory = NatsKey::generate(NatsKey::Kind::user);
+    NatsLink::Handlers none;
+    none.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {};
+    none.presence = [](const std::string&, std::span<const std::uint8_t>) {};
+    auto link = NatsLink::connect(settings, mallory, none).link;
+    ASSERT_TRUE(link);
+    const SessionSeal seal(code.key);
+    NatsSessionRecord forged;
+    forged.messages.push_back({{}, bytes("I am a")});
+    std::string error;
+    // Under A's subject: the server refuses it (no acknowledgement comes, nothing is stored).
+    const std::string aSubject = natsMessageSubject(code.sessionName(), a.session->userKey());
+    EXPECT_FALSE(link->publishStored(aSubject, seal.seal(encodeNatsRecord(forged), aSubject), "f1", error, 1000));
+    // Under her own subject but sealed with another key: stored, then dropped by every reader.
+    const std::string own = natsMessageSubject(code.sessionName(), mallory.publicKey());
+    const SessionSeal wrong(SessionCode::generate().key);
+    EXPECT_TRUE(link->publishStored(own, wrong.seal(encodeNatsRecord(forged), own), "f2", error)) << error;
+
+    a.send(bytes("real"), {b.id()});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
+    EXPECT_EQ((*b.got)[0].payload, bytes("real"));
+    EXPECT_TRUE(log.contains("does not open with the session key"));
+}
+
+// One device floods the session; the others still talk, every message arrives once, and
+// what waits to be sent is bounded.
+TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)
+{
+    Device flooder(settings, code), b(settings, code), c(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return b.members() == 3 && c.members() == 3; }, 10));
+    const std::vector<SessionParticipant> everyone{b.id(), c.id()};
+    auto flooding = spawn([s = flooder.session, everyone]() -> Task<void> {
+        for (int i = 0; i < 10000; ++i) {
+            std::vector<std::uint8_t> payload(64, static_cast<std::uint8_t>(i));
+            payload[0] = static_cast<std::uint8_t>(i >> 8);
+            co_await s->send(std::move(payload), everyone);
+        }
+    });
+    b.send(bytes("hello c"), {c.id()});
+    c.send(bytes("hello b"), {b.id()});
+    auto heard = [](const Device& d, const std::string& text) {
+        for (const auto& m : *d.got) {
+            if (m.payload == bytes(text)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(loop.runUntil([&] { return heard(b, "hello b") && heard(c, "hello c"); }, 20));
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 10001 && c.got->size() == 10001; }, 30));
+    int next = 0; // the flood arrives in the order sent, each message once
+    for (const auto& m : *b.got) {
+        if (m.source != flooder.id()) continue;
+        ASSERT_EQ(m.payload[1], static_cast<std::uint8_t>(next));
+        ASSERT_EQ(m.payload[0], static_cast<std::uint8_t>(next >> 8));
+        ++next;
+    }
+    EXPECT_EQ(next, 10000);
+
+    // With the server gone nothing drains: sending past what may wait is refused rather than
+    // queued. Once the server is back, what was accepted arrives, once each.
+    server->kill();
+    int accepted = 0;
+    bool refused = false;
+    auto overfill = spawn([s = flooder.session, everyone, &accepted, &refused]() -> Task<void> {
+        try {
+            for (int i = 0; i < 100000; ++i) {
+                co_await s->send(std::vector<std::uint8_t>(8), everyone);
+                ++accepted;
+            }
+        } catch (const SessionSendError&) {
+            refused = true;
+        }
+    });
+    ASSERT_TRUE(loop.runUntil([&] { return overfill.isFinished(); }, 10));
+    EXPECT_TRUE(refused);
+    EXPECT_LT(accepted, 100000);
+    server->restart();
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 10001u + static_cast<std::size_t>(accepted); }, 30)) << b.got->size();
+}
+
+// Friends may run a plain `nats-server -js`: sessions work without a player key (sealed, but
+// with senders the server does not check).
+TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey)
+{
+    auto server = NatsServerProcess::startOpen();
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    NatsSessionSettings settings;
+    settings.servers = {server->url()};
+    const auto code = SessionCode::generate();
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+    a.send(bytes("hi"), {b.id()});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
+    EXPECT_EQ((*b.got)[0].source, a.id());
+}
+
+TEST(NatsSessionOpening, ErrorsComeBackAsTextsForThePlayer)
+{
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    NatsSessionSettings nowhere;
+    nowhere.servers = {"nats://127.0.0.1:" + std::to_string(freeLoopbackPort())};
+    auto opened = finish(loop, [nowhere]() { return hostNatsSession(nowhere); });
+    EXPECT_FALSE(opened.session);
+    EXPECT_NE(opened.error.find("Cannot reach the game server"), std::string::npos) << opened.error;
+    auto badCode = finish(loop, [nowhere]() { return joinNatsSession(nowhere, "ABCD"); });
+    EXPECT_FALSE(badCode.session);
+    EXPECT_NE(badCode.error.find("a session code has 64"), std::string::npos) << badCode.error;
+}
+
+TEST_F(NatsSessionFixture, AServerWithOtherTrustRefusesThePlayerKey)
+{
+    const auto otherTrust = NatsTrust::generate();
+    auto stranger = settings;
+    stranger.playerKey = otherTrust.playerKey();
+    auto opened = NatsGroupSession::connect(stranger, code, loop);
+    EXPECT_FALSE(opened.session);
+    EXPECT_NE(opened.error.find("refused"), std::string::npos) << opened.error;
+}
+
+} // namespace
+} // namespace host

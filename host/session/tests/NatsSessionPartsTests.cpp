@@ -1,0 +1,131 @@
+#include "host/session/NatsSessionSettings.hpp"
+#include "host/session/NatsSessionWire.hpp"
+#include "host/session/SessionCode.hpp"
+#include "host/session/SessionSeal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+TEST(SessionCode, ReadsBackFromItsTextHoweverItIsTyped)
+{
+    const auto code = SessionCode::generate();
+    const auto text = code.text();
+    EXPECT_EQ(text.size(), SessionCode::textLength + SessionCode::textLength / 4 - 1);
+    EXPECT_EQ(text[4], '-');
+    EXPECT_EQ(SessionCode::parse(text).code, code);
+    std::string typed;
+    for (char c : text) typed += c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(SessionCode::parse("  " + typed + "\n").code, code);
+    EXPECT_NE(SessionCode::generate().sessionName(), code.sessionName());
+}
+
+TEST(SessionCode, BadCodesSayWhatIsWrong)
+{
+    const auto text = SessionCode::generate().text();
+    std::string mistyped = text;
+    mistyped[0] = mistyped[0] == 'A' ? 'B' : 'A';
+    const struct {
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {"", "Enter the session code"},
+        {text.substr(0, 20), "has 16 characters; a session code has 64"},
+        {text + "A", "has 65 characters"},
+        {"ABCD-0BCD", "cannot contain \"0\""},
+        {"ABCD-\x01", "not part of a session code"},
+        {mistyped, "does not check out"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = SessionCode::parse(c.text);
+        EXPECT_FALSE(parsed.code) << c.text;
+        EXPECT_NE(parsed.error.find(c.says), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(SessionSeal, OpensOnlyUnderItsKeyAndContext)
+{
+    const auto key = SessionCode::generate().key;
+    const SessionSeal seal(key), other(SessionCode::generate().key);
+    const std::vector<std::uint8_t> plain = {1, 2, 3, 4, 5};
+    const auto sealed = seal.seal(plain, "pd.S.U1");
+    EXPECT_EQ(sealed.size(), plain.size() + SessionSeal::overhead);
+    EXPECT_EQ(seal.open(sealed, "pd.S.U1"), plain);
+    EXPECT_NE(seal.seal(plain, "pd.S.U1"), sealed); // a fresh nonce each time
+    EXPECT_FALSE(other.open(sealed, "pd.S.U1"));
+    EXPECT_FALSE(seal.open(sealed, "pd.S.U2"));
+    auto tampered = sealed;
+    tampered[14] ^= 1;
+    EXPECT_FALSE(seal.open(tampered, "pd.S.U1"));
+    EXPECT_FALSE(seal.open(std::vector<std::uint8_t>(10), "pd.S.U1"));
+    EXPECT_EQ(seal.open(seal.seal({}, "x"), "x"), std::vector<std::uint8_t>());
+}
+
+TEST(NatsSessionWire, RecordsReadBackAndMalformedOnesAreRefused)
+{
+    NatsSessionRecord record;
+    record.messages.push_back({{}, {1, 2, 3}});
+    record.messages.push_back({{natsParticipant("UA"), natsParticipant("UB")}, {}});
+    const auto bytes = encodeNatsRecord(record);
+    const auto back = decodeNatsRecord(bytes);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->messages.size(), 2u);
+    EXPECT_EQ(back->messages[0].payload, record.messages[0].payload);
+    EXPECT_EQ(back->messages[1].recipients, record.messages[1].recipients);
+    for (auto kind : {NatsSessionRecord::Kind::end, NatsSessionRecord::Kind::joined})
+        EXPECT_EQ(decodeNatsRecord(encodeNatsRecord(NatsSessionRecord{kind, {}}))->kind, kind);
+
+    auto truncated = bytes;
+    truncated.pop_back();
+    auto trailing = bytes;
+    trailing.push_back(0);
+    const std::vector<std::vector<std::uint8_t>> bad = {
+        {}, {9}, {2, 0}, {3, 1}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 200}, {1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF}, truncated, trailing};
+    for (const auto& b : bad) EXPECT_FALSE(decodeNatsRecord(b)) << b.size();
+    EXPECT_FALSE(decodeNatsPresence(std::vector<std::uint8_t>{7}));
+}
+
+TEST(NatsSessionWire, TheSenderComesOnlyFromAWellFormedSubject)
+{
+    const std::string user = "U" + std::string(55, 'A');
+    EXPECT_EQ(natsSubjectSender(natsMessageSubject("S1", user), "pd", "S1"), user);
+    EXPECT_FALSE(natsSubjectSender(natsMessageSubject("S2", user), "pd", "S1"));
+    EXPECT_FALSE(natsSubjectSender(natsPresenceSubject("S1", user), "pd", "S1"));
+    EXPECT_FALSE(natsSubjectSender("pd.S1." + user + ".x", "pd", "S1"));
+    EXPECT_FALSE(natsSubjectSender("pd.S1.A" + std::string(55, 'A'), "pd", "S1"));
+    EXPECT_EQ(natsParticipant(user), natsParticipant(user));
+    EXPECT_NE(natsParticipant(user), natsParticipant("U" + std::string(55, 'B')));
+}
+
+// The environment overrides the settings; a key that does not read is reported, not used.
+TEST(NatsSessionSettings, LoadsFromSettingsAndEnvironment)
+{
+    const auto key = NatsTrust::generate().playerKey().text();
+    unsetenv("PLAYDEN_NATS_URL");
+    unsetenv("PLAYDEN_NATS_KEY");
+    auto loaded = NatsSessionSettings::load("", "");
+    EXPECT_EQ(loaded.settings.servers, std::vector<std::string>{"nats://127.0.0.1:4222"});
+    EXPECT_FALSE(loaded.settings.playerKey);
+    EXPECT_TRUE(loaded.error.empty());
+
+    loaded = NatsSessionSettings::load("nats://a:1", key);
+    EXPECT_EQ(loaded.settings.servers, std::vector<std::string>{"nats://a:1"});
+    ASSERT_TRUE(loaded.settings.playerKey);
+    EXPECT_EQ(loaded.settings.playerKey->text(), key);
+
+    setenv("PLAYDEN_NATS_URL", "nats://b:1, nats://c:2 ,", 1);
+    setenv("PLAYDEN_NATS_KEY", "not a key", 1);
+    loaded = NatsSessionSettings::load("nats://a:1", key);
+    EXPECT_EQ(loaded.settings.servers, (std::vector<std::string>{"nats://b:1", "nats://c:2"}));
+    EXPECT_FALSE(loaded.settings.playerKey);
+    EXPECT_NE(loaded.error.find("player key is not valid"), std::string::npos);
+    EXPECT_EQ(loaded.error.find("not a key"), std::string::npos); // a secret is never echoed
+    unsetenv("PLAYDEN_NATS_URL");
+    unsetenv("PLAYDEN_NATS_KEY");
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,166 @@
+#include "host/ui/Image.hpp"
+
+#include "host/graphics/FontRegistry.hpp"
+#include "host/graphics/SymbolIcons.hpp"
+#include "host/log/Log.hpp"
+#include "host/storage/ResourceBundle.hpp"
+#include "host/ui/ModifierSupport.hpp"
+
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace host::ui {
+
+namespace {
+
+struct Catalog {
+    std::mutex mutex;
+    ImageCatalog::Resolver resolver;
+    std::map<std::string, std::optional<CatalogImage>> cache;
+};
+
+Catalog& catalog() {
+    static Catalog c;
+    return c;
+}
+
+std::optional<CatalogImage> defaultResolve(const std::string& name) {
+    if (!host::ResourceBundle::isSafeRelativeName(name)) {
+        return std::nullopt;
+    }
+    host::ResourceBundle bundle = host::ResourceBundle::main();
+    for (auto [suffix, scale] : {std::pair{"@2x", 2.0}, std::pair{"", 1.0}, std::pair{"@3x", 3.0}}) {
+        if (auto path = bundle.url(name + suffix, "png")) {
+            if (auto image = ImageSurface::loadPng(*path)) {
+                return CatalogImage{std::move(*image), scale};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+class ImageElement final : public detail::LeafElement<ImageElement, Image> {
+    // The bitmap and its pixels per point, or nothing (symbols, missing images).
+    std::optional<CatalogImage> bitmap() const {
+        const Image& image = params();
+        if (const auto* named = std::get_if<Image::Named>(&image.source)) {
+            return ImageCatalog::image(named->name);
+        }
+        if (const auto* b = std::get_if<Image::Bitmap>(&image.source)) {
+            return CatalogImage{b->image, b->scale > 0 ? b->scale : 1};
+        }
+        return std::nullopt;
+    }
+    const Image::Symbol* symbol() const { return std::get_if<Image::Symbol>(&params().source); }
+
+    Size naturalSize() const {
+        if (symbol()) {
+            double size = environment().font.size * 1.2;
+            return {size, size};
+        }
+        auto b = bitmap();
+        if (!b || !b->image.isValid()) {
+            return {};
+        }
+        return {b->image.width() / b->scale, b->image.height() / b->scale};
+    }
+
+    Size sizeThatFits(const ProposedSize& p) override {
+        Size natural = naturalSize();
+        if (!params().isResizable) {
+            return natural;
+        }
+        return {p.width.value_or(natural.width), p.height.value_or(natural.height)};
+    }
+
+    void draw(DrawContext& ctx) override {
+        Rect f = presentedFrame(ctx.now);
+        const EnvironmentValues& env = environment();
+        if (const Image::Symbol* s = symbol()) {
+            double pointSize = params().isResizable ? std::min(f.width, f.height) : env.font.size * 1.2;
+            ctx.list.symbol(s->name, f, pointSize, resolve(env.foreground, f));
+            return;
+        }
+        auto b = bitmap();
+        if (!b || !b->image.isValid()) {
+            return;
+        }
+        std::optional<Rgba> tint;
+        if (params().isTemplate) {
+            const Rgba* c = std::get_if<Rgba>(&env.foreground);
+            tint = c ? *c : Rgba::black();
+        }
+        ctx.list.image(b->image, f, 1, tint, params().isTemplate);
+    }
+
+    bool containsContent(Point p, double now) const override { return presentedFrame(now).contains(p); }
+};
+
+} // namespace
+
+void ImageCatalog::setResolver(Resolver resolver) {
+    std::lock_guard lock(catalog().mutex);
+    catalog().resolver = std::move(resolver);
+    catalog().cache.clear();
+}
+
+std::optional<CatalogImage> ImageCatalog::image(const std::string& name) {
+    Catalog& c = catalog();
+    std::lock_guard lock(c.mutex);
+    auto it = c.cache.find(name);
+    if (it != c.cache.end()) {
+        return it->second;
+    }
+    std::optional<CatalogImage> found = c.resolver ? c.resolver(name) : defaultResolve(name);
+    if (!found) {
+        host::Logger("host", "ui").error("no image named \"" + name + "\" in the resources; drawn as nothing");
+    }
+    c.cache[name] = found;
+    return found;
+}
+
+void ImageCatalog::clearCache() {
+    std::lock_guard lock(catalog().mutex);
+    catalog().cache.clear();
+}
+
+Image Image::named(std::string catalogName) {
+    Image i;
+    i.source = Named{std::move(catalogName)};
+    return i.refreshed();
+}
+Image Image::bitmap(ImageSurface image, double scale) {
+    Image i;
+    i.source = Bitmap{std::move(image), scale};
+    return i.refreshed();
+}
+Image Image::symbol(std::string systemName) {
+    Image i;
+    i.source = Symbol{std::move(systemName)};
+    return i.refreshed();
+}
+Image Image::resizable() const {
+    Image i = *this;
+    i.isResizable = true;
+    return i.refreshed();
+}
+Image Image::renderingTemplate(bool isTemplate) const {
+    Image i = *this;
+    i.isTemplate = isTemplate;
+    return i.refreshed();
+}
+Image Image::interpolationNearest() const {
+    Image i = *this;
+    i.nearest = true;
+    return i.refreshed();
+}
+Image& Image::refreshed() {
+    // The element keeps the image's description, not the view part.
+    Image description = *this;
+    static_cast<View&>(description) = View();
+    static_cast<View&>(*this) = detail::leaf<ImageElement>(description);
+    return *this;
+}
+
+} // namespace host::ui

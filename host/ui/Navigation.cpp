@@ -1,0 +1,70 @@
+#include "host/ui/ModifierSupport.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+
+namespace host::ui {
+
+namespace {
+
+const Animation pageAnimation = Animation::easeInOut(0.15);
+
+void pop(const Binding<std::vector<std::string>>& path) {
+    std::vector<std::string> pages = path.get();
+    if (pages.empty()) {
+        return;
+    }
+    pages.pop_back();
+    withAnimation(pageAnimation, [&] { path.set(pages); });
+}
+
+} // namespace
+
+View NavigationStack(Binding<std::vector<std::string>> path, View root,
+                     std::function<View(const std::string&)> destination) {
+    return Component("NavigationStack", [path, root, destination](Context& ctx) {
+        auto edgeDrag = ctx.state(0.0);
+        std::vector<std::string> pages = path.get();
+        std::vector<View> layers;
+        // Pages under the top one keep their state but are neither drawn nor hit.
+        layers.push_back(root.opacity(pages.empty() ? 1.0 : 0.0).allowsHitTesting(pages.empty()).id("root"));
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            bool top = i + 1 == pages.size();
+            View page = (destination ? destination(pages[i]) : View()).maxWidth().maxHeight();
+            if (top) {
+                page = page.offset(std::max(0.0, *edgeDrag), 0);
+            }
+            layers.push_back(page.opacity(top ? 1.0 : 0.0)
+                                 .allowsHitTesting(top)
+                                 .transition(Transition::move(Edge::trailing).withAnimation(pageAnimation))
+                                 .id(std::to_string(i) + ":" + pages[i]));
+        }
+        DragGesture fromEdge;
+        fromEdge.minimumDistance = 10;
+        fromEdge.onChanged = [edgeDrag, path](const DragValue& v) {
+            // Only a drag that starts at the leading edge pops, and only with a page to pop.
+            if (path.get().empty() || v.startLocation.x > 24) {
+                return;
+            }
+            edgeDrag.set(std::max(0.0, v.translation.width));
+        };
+        fromEdge.onEnded = [edgeDrag, path](const DragValue& v) {
+            bool fromTheEdge = !path.get().empty() && v.startLocation.x <= 24;
+            if (fromTheEdge && (v.translation.width > 120 || v.velocity.x > 600)) {
+                edgeDrag.set(0.0);
+                pop(path);
+            } else {
+                withAnimation(pageAnimation, [&] { edgeDrag.set(0.0); });
+            }
+        };
+        View stack = ZStack(layers).gesture(fromEdge);
+        return detail::exitCommandIf(stack, [path] {
+            if (path.get().empty()) {
+                return false;
+            }
+            pop(path);
+            return true;
+        });
+    });
+}
+
+} // namespace host::ui

@@ -1,0 +1,140 @@
+#include "host/ui/UI.hpp"
+
+#include <gtest/gtest.h>
+
+namespace host::ui {
+namespace {
+
+// A fixed-size box to lay out: a colour in a fixed frame.
+View box(double w, double h, const std::string& name) { return Color(Rgba::black()).frame(w, h).accessibilityIdentifier(name); }
+
+Rect frameIn(ViewHost& host, const std::string& name) {
+    host.render();
+    auto f = host.frameOf(name);
+    EXPECT_TRUE(f) << name << "\n" << host.dumpTree();
+    return f.value_or(Rect{});
+}
+
+TEST(LayoutTests, StacksPlaceChildrenWithTheDefaultSpacingAndAlignment) {
+    ViewHost host(VStack(HorizontalAlignment::leading, {box(100, 20, "a"), box(50, 30, "b")}).accessibilityIdentifier("stack"),
+                  {400, 300});
+    Rect stack = frameIn(host, "stack");
+    // 58 high: centred in the window.
+    EXPECT_EQ(stack, (Rect{150, 121, 100, 58}));
+    EXPECT_EQ(frameIn(host, "a"), (Rect{150, 121, 100, 20}));
+    EXPECT_EQ(frameIn(host, "b"), (Rect{150, 121 + 20 + defaultSpacing, 50, 30}));
+
+    ViewHost h2(HStack(VerticalAlignment::bottom, 0, {box(10, 40, "a"), box(20, 10, "b")}), {100, 100});
+    EXPECT_EQ(frameIn(h2, "a"), (Rect{35, 30, 10, 40}));
+    EXPECT_EQ(frameIn(h2, "b"), (Rect{45, 60, 20, 10}));
+}
+
+TEST(LayoutTests, SpacersTakeWhatIsLeftAndRightToLeftMirrors) {
+    View row = HStack({box(30, 10, "a"), Spacer(), box(40, 10, "b")}).accessibilityIdentifier("row");
+    ViewHost host(row, {300, 100});
+    EXPECT_EQ(frameIn(host, "row").width, 300);
+    EXPECT_EQ(frameIn(host, "a").x, 0);
+    EXPECT_EQ(frameIn(host, "b").x, 260);
+
+    ViewHost rtl(row, {300, 100});
+    rtl.setEnvironment([](EnvironmentValues& e) { e.layoutDirection = WritingDirection::rightToLeft; });
+    EXPECT_EQ(frameIn(rtl, "a").x, 270);
+    EXPECT_EQ(frameIn(rtl, "b").x, 0);
+}
+
+TEST(LayoutTests, LayoutPriorityAndFlexibilityShareTheWidth) {
+    // Two flexible colours split evenly; a priority child gets its ideal first.
+    View even = HStack(VerticalAlignment::center, 0,
+                       {Color(Rgba::white()).accessibilityIdentifier("a"), Color(Rgba::white()).accessibilityIdentifier("b")});
+    ViewHost host(even, {200, 50});
+    EXPECT_EQ(frameIn(host, "a").width, 100);
+    EXPECT_EQ(frameIn(host, "b").width, 100);
+
+    View prioritized = HStack(VerticalAlignment::center, 0,
+                              {Color(Rgba::white()).accessibilityIdentifier("a"),
+                               Color(Rgba::white()).frame(FrameBounds{std::nullopt, std::nullopt, 150, std::nullopt, std::nullopt, std::nullopt})
+                                   .layoutPriority(1)
+                                   .accessibilityIdentifier("b")});
+    ViewHost p(prioritized, {200, 50});
+    EXPECT_EQ(frameIn(p, "a").width, 50);
+}
+
+TEST(LayoutTests, FramesPaddingAndOverlaysFollowTheirProposals) {
+    struct Case {
+        const char* name;
+        View view;
+        Rect expected;
+    };
+    std::vector<Case> cases = {
+        {"fixed frame centres its child", box(10, 10, "x").frame(50, 30), {20, 10, 10, 10}},
+        {"aligned frame", box(10, 10, "x").frame(50, 30, Alignment::bottomTrailing()), {40, 20, 10, 10}},
+        {"padding", box(10, 10, "x").padding(5).frame(50, 50, Alignment::topLeading()), {5, 5, 10, 10}},
+        {"edge padding", box(10, 10, "x").padding(Edge::leading, 7).frame(50, 50, Alignment::topLeading()), {7, 0, 10, 10}},
+        {"max width", box(10, 10, "x").maxWidth(Alignment::leading()).frame(80, 10), {0, 0, 10, 10}},
+        {"min width",
+         box(10, 10, "x").frame(FrameBounds{40, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                            Alignment::trailing()}).frame(100, 10, Alignment::leading()),
+         {30, 0, 10, 10}},
+        {"overlay aligned", box(60, 60, "base").overlay(box(10, 10, "x"), Alignment::topTrailing()), {50, 0, 10, 10}},
+        {"background sized by content", Text("x").overlay(box(4, 4, "x")), {0, 0, 4, 4}},
+    };
+    for (Case& c : cases) {
+        ViewHost host(c.view.frame(std::nullopt, std::nullopt, Alignment::topLeading()).frame(200, 200, Alignment::topLeading()),
+                      {200, 200});
+        Rect got = frameIn(host, "x");
+        if (std::string(c.name) == "background sized by content") {
+            EXPECT_EQ(got.size(), (Size{4, 4})) << c.name;
+            continue;
+        }
+        EXPECT_EQ(got, c.expected) << c.name << "\n" << host.dumpTree();
+    }
+}
+
+TEST(LayoutTests, AspectRatioFitsAndFillsAndFixedSizeUsesTheIdealSize) {
+    auto image = [](ContentMode mode) {
+        return Color(Rgba::white()).aspectRatio(2.0, mode).accessibilityIdentifier("x").frame(100, 100);
+    };
+    ViewHost fit(image(ContentMode::fit), {100, 100});
+    EXPECT_EQ(frameIn(fit, "x"), (Rect{0, 25, 100, 50}));
+    ViewHost fill(image(ContentMode::fill), {100, 100});
+    EXPECT_EQ(frameIn(fill, "x"), (Rect{-50, 0, 200, 100}));
+
+    AttributedText long_ = AttributedText::plain("A rather long line of text that wraps");
+    ViewHost wrapped(Text(long_.plainText()).accessibilityIdentifier("t").frame(80, 200), {400, 400});
+    ViewHost ideal(Text(long_.plainText()).fixedSize().accessibilityIdentifier("t").frame(80, 200), {400, 400});
+    EXPECT_LE(frameIn(wrapped, "t").width, 80);
+    EXPECT_GT(frameIn(ideal, "t").width, 200);
+}
+
+TEST(LayoutTests, GeometryReaderSeesItsSizeAndForEachKeepsIdentity) {
+    Size seen;
+    ViewHost host(GeometryReader([&seen](const GeometryProxy& g) {
+                      seen = g.size;
+                      return Color(Rgba::white()).frame(g.size.width / 2, 10).accessibilityIdentifier("half");
+                  }).frame(120, 60),
+                  {300, 300});
+    EXPECT_EQ(frameIn(host, "half").width, 60);
+    EXPECT_EQ(seen, (Size{120, 60}));
+
+    std::vector<int> items = {1, 2, 3};
+    ViewHost list(VStack(HorizontalAlignment::center, 0,
+                         {ForEach(items, [](int i) { return std::to_string(i); },
+                                  [](int i) { return box(10, 10, "item" + std::to_string(i)); })}),
+                  {100, 100});
+    EXPECT_EQ(frameIn(list, "item3").y, frameIn(list, "item1").y + 20);
+}
+
+TEST(LayoutTests, BaselineAlignmentLinesUpTextOfDifferentSizes) {
+    View row = HStack(VerticalAlignment::firstTextBaseline,
+                      {Text("Big").font(host::Font::system(40)).accessibilityIdentifier("big"),
+                       Text("small").font(host::Font::system(12)).accessibilityIdentifier("small")});
+    ViewHost host(row, {400, 200});
+    host.render();
+    Rect big = *host.frameOf("big"), small = *host.frameOf("small");
+    TextLayout bigLayout(AttributedText::plain("Big", {host::Font::system(40)}));
+    TextLayout smallLayout(AttributedText::plain("small", {host::Font::system(12)}));
+    EXPECT_NEAR(big.y + bigLayout.firstBaseline(), small.y + smallLayout.firstBaseline(), 1.0);
+}
+
+} // namespace
+} // namespace host::ui

@@ -1,0 +1,98 @@
+#include "platform/assets/loader/QFAssetCache.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+using Cache = QFAssetCache<QFTextureAsset, std::string>;
+const QFTextureAsset key{"file:///r/a.png"};
+
+// Records what each waiter received, in the order they were answered.
+struct Waiters {
+    std::vector<std::string> answers;
+    Cache::Completion next(const std::string& who) {
+        return [this, who](QFAssetResult<std::string> result) {
+            if (auto* value = std::get_if<std::string>(&result)) answers.push_back(who + ":" + *value);
+            else answers.push_back(who + ":" + std::get<QFAssetLoadError>(result).description());
+        };
+    }
+};
+
+class AssetCache : public ::testing::Test {
+protected:
+    host::TestMainLoop loop;
+    int processed = 0;
+    Cache cache{loop.loop(), "TestCache", [this](const std::string& v) { return v + "#" + std::to_string(++processed); }};
+    Waiters waiters;
+};
+
+} // namespace
+
+TEST_F(AssetCache, ConcurrentRequestsShareOneLoadAndEachGetsItsOwnProcessedValue) {
+    EXPECT_TRUE(cache.fetch(key, waiters.next("a")));
+    EXPECT_FALSE(cache.fetch(key, waiters.next("b")));
+    EXPECT_FALSE(cache.fetch(key, waiters.next("c")));
+    cache.postSuccess(key, "tex");
+    EXPECT_EQ(waiters.answers, (std::vector<std::string>{"a:tex#1", "b:tex#2", "c:tex#3"}));
+    EXPECT_FALSE(cache.isLoading(key));
+}
+
+TEST_F(AssetCache, ACachedValueIsAnsweredOnALaterTurn) {
+    cache.fetch(key, waiters.next("a"));
+    cache.postSuccess(key, "tex");
+    EXPECT_FALSE(cache.fetch(key, waiters.next("b")));
+    EXPECT_EQ(waiters.answers.size(), 1u);
+    loop.runUntilIdle();
+    EXPECT_EQ(waiters.answers.back(), "b:tex#2");
+}
+
+TEST_F(AssetCache, AFailureReachesEveryWaiterAndTheNextRequestLoadsAgain) {
+    cache.fetch(key, waiters.next("a"));
+    cache.fetch(key, waiters.next("b"));
+    cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::fileNotFound{"/r/a.png"}));
+    EXPECT_EQ(waiters.answers, (std::vector<std::string>{"a:fileNotFound(/r/a.png)", "b:fileNotFound(/r/a.png)"}));
+    EXPECT_TRUE(cache.fetch(key, waiters.next("c")));
+}
+
+TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken) {
+    int starts = 0;
+    cache.fetch(key, waiters.next("a"));
+    cache.pausableLoads[key] = [&starts](const QFTextureAsset&, Cache&) { ++starts; };
+    cache.paused = true;
+    cache.postSuccess(key, "tex");
+    cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::assetPreparationFailed{}));
+    EXPECT_TRUE(waiters.answers.empty());
+    EXPECT_TRUE(cache.isLoading(key));
+
+    const QFTextureAsset other{"file:///r/b.png"};
+    cache.fetch(other, waiters.next("b"));
+    cache.postSuccess(other, "b");
+    EXPECT_EQ(waiters.answers, (std::vector<std::string>{"b:b#1"}));
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(AssetCache, ResumeRunsEachRecordedLoadOnceAndTakesResultsReportedInsideIt) {
+    cache.resume(); // not paused: nothing to run
+    cache.fetch(key, waiters.next("a"));
+    int starts = 0;
+    // The load answers within its own starter, as an image read on the main thread does.
+    cache.pausableLoads[key] = [&starts](const QFTextureAsset& k, Cache& c) {
+        ++starts;
+        c.postSuccess(k, "tex");
+    };
+    cache.paused = true;
+    cache.paused = true;
+    cache.resume();
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(cache.paused);
+    EXPECT_EQ(waiters.answers, (std::vector<std::string>{"a:tex#1"}));
+    EXPECT_TRUE(cache.pausableLoads.empty());
+}
+
+TEST_F(AssetCache, CachedValueOfAnUncachedKeyEndsTheProgramNamingTheFile) {
+    EXPECT_DEATH(cache.cachedValue(key), "the asset QFTextureAsset\\(url: file:///r/a.png\\) is not cached");
+}

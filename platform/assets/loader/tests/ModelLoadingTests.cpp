@@ -1,0 +1,155 @@
+#include "platform/assets/loader/tests/LoaderFakes.hpp"
+
+#include "host/scene/CollisionComponent.hpp"
+
+using namespace platform;
+using platform::testing::LoaderFixture;
+using Channel = QFMaterialTextureChannel;
+
+namespace {
+
+class ModelLoading : public LoaderFixture {
+protected:
+    // The shader name of a model entity's material slot.
+    static std::string shaderOf(const host::ModelEntity& entity, std::size_t slot) {
+        return std::get<host::CustomMaterial>(entity.model()->materials.at(slot)).surfaceShader;
+    }
+    static QFMaterialAsset custom(const std::string& name, QFShaderAsset shader,
+                                  std::optional<std::string> entityName = std::nullopt,
+                                  std::unordered_map<Channel, QFTextureAsset> textures = {}) {
+        return material(name, {QFMaterialType::custom{shader}}, std::move(entityName), std::move(textures));
+    }
+};
+
+} // namespace
+
+TEST_F(ModelLoading, AFlattenedModelTakesItsMaterialsInListOrderWhateverOrderTheyLoadIn) {
+    auto result = slot<QFModel>();
+    const auto asset = model("Board", {custom("First", QFShaderAsset::boat, std::nullopt, {{Channel::baseColor, texture("one")}}),
+                                       custom("Second", QFShaderAsset::smoke, std::nullopt, {{Channel::baseColor, texture("two")}})});
+    loader->loadModelFlattened(asset, into(result));
+    loop.runUntilIdle();
+    ASSERT_EQ(platform->entities.size(), 1u);
+    EXPECT_TRUE(platform->entities[0].flattened);
+    EXPECT_EQ(platform->entities[0].path, "/r/M.bundle/Board.glb");
+    auto entity = modelEntity("file-root", 2);
+    entity->setScale(host::Vec3(3.0f));
+    platform->answerEntity(0, entity);
+    loop.runUntilIdle();
+    ASSERT_EQ(platform->textures.size(), 2u);
+    // The second material's texture answers first.
+    platform->answerTexture(platform->textures[0].path.ends_with("two.png") ? 0 : 1);
+    loop.runUntilIdle();
+    platform->answerTexture(platform->textures[0].path.ends_with("two.png") ? 1 : 0);
+    loop.runUntilIdle();
+    ASSERT_TRUE(result->has_value());
+    const auto& loaded = std::get<QFModel>(**result);
+    auto& m = platform::modelEntity(loaded);
+    EXPECT_EQ(m.name(), "Board");
+    EXPECT_EQ(m.scale(), host::Vec3(1.0f));
+    EXPECT_EQ(shaderOf(m, 0), "boat");
+    EXPECT_EQ(shaderOf(m, 1), "smoke");
+    EXPECT_NE(loaded.entity, entity); // a clone, not the stored entity
+}
+
+TEST_F(ModelLoading, TwoRequestersGetTreesOfTheirOwnFromOneRead) {
+    auto a = slot<QFModel>();
+    auto b = slot<QFModel>();
+    loader->loadModelFlattened(model("Die"), into(a));
+    loader->loadModelFlattened(model("Die"), into(b));
+    loop.runUntilIdle();
+    ASSERT_EQ(platform->entities.size(), 1u);
+    platform->answerEntity(0, modelEntity("die", 1));
+    ASSERT_TRUE(a->has_value() && b->has_value());
+    EXPECT_NE(std::get<QFModel>(**a).entity, std::get<QFModel>(**b).entity);
+    EXPECT_EQ(std::get<QFModel>(**a).entity->name(), "Die");
+}
+
+TEST_F(ModelLoading, AHierarchyModelGivesNamedMaterialsToTheirEntityAndTheUnnamedOneToTheRest) {
+    auto result = slot<QFModel>();
+    const auto unnamed = custom("UI/A_Material", QFShaderAsset::boat);
+    const auto cube = custom("UI/BMaterial0", QFShaderAsset::smoke, "Cube");
+    // The same material named twice counts once.
+    loader->loadModelWithHierarchy(model("Feedback", {unnamed, cube, unnamed}), into(result));
+    loop.runUntilIdle();
+    auto root = host::Entity::make("root");
+    root->addChild(modelEntity("Cube", 1));
+    root->addChild(modelEntity("Base", 1));
+    platform->answerEntity(0, root);
+    loop.runUntilIdle();
+    loop.runUntilIdle();
+    ASSERT_TRUE(result->has_value());
+    const auto& loaded = std::get<QFModel>(**result);
+    EXPECT_FALSE(isModelEntity(loaded));
+    EXPECT_EQ(shaderOf(static_cast<host::ModelEntity&>(*loaded.entity->findEntity("Cube")), 0), "smoke");
+    EXPECT_EQ(shaderOf(static_cast<host::ModelEntity&>(*loaded.entity->findEntity("Base")), 0), "boat");
+}
+
+TEST_F(ModelLoading, ModelsWithoutMaterialsKeepTheFilesOwnInBothForms) {
+    for (bool flattened : {true, false}) {
+        auto result = slot<QFModel>();
+        const auto asset = model(flattened ? "Flat" : "Tree");
+        if (flattened) loader->loadModelFlattened(asset, into(result));
+        else loader->loadModelWithHierarchy(asset, into(result));
+        loop.runUntilIdle();
+        auto entity = modelEntity("file", 1);
+        entity->model()->materials = {host::OcclusionMaterial{}};
+        platform->answerEntity(platform->entities.size() - 1, entity);
+        ASSERT_TRUE(result->has_value()) << flattened;
+        const auto& loaded = std::get<QFModel>(**result);
+        EXPECT_TRUE(std::holds_alternative<host::OcclusionMaterial>(platform::modelEntity(loaded).model()->materials[0]));
+    }
+}
+
+TEST_F(ModelLoading, AMeshThatCannotBeReadFailsTheModelsWaiters) {
+    auto result = slot<QFModel>();
+    loader->loadModelWithHierarchy(model("Gone"), into(result));
+    loop.runUntilIdle();
+    platform->failEntity(0);
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ(std::get<QFAssetLoadError>(**result).description(),
+              "internalError(file:///r/M.bundle/Gone.usdc, no such file)");
+}
+
+TEST_F(ModelLoading, ColliderGroupsBecomeOneCollisionComponentOnTheRoot) {
+    QFColliderGroupAsset colliders{"file:///r/M.bundle/Piece.usda",
+                                   {{{QFColliderShape::capsule{0.5f, 0.1f}}, {}, {0.0f, 0.25f, 0.0f}},
+                                    {{QFColliderShape::sphere{0.2f}}, {}, {}}}};
+    auto result = slot<QFModel>();
+    loader->loadModelFlattened(model("Piece", {}, colliders), into(result));
+    loop.runUntilIdle();
+    platform->answerEntity(0, modelEntity("piece", 1));
+    ASSERT_TRUE(result->has_value());
+    const auto* collision = std::get<QFModel>(**result).entity->get<host::CollisionComponent>();
+    ASSERT_NE(collision, nullptr);
+    EXPECT_EQ(collision->shapes.size(), 2u);
+}
+
+TEST_F(ModelLoading, AModelEntityWithAnotherNumberOfSlotsEndsTheProgram) {
+    EXPECT_DEATH(
+        {
+            auto result = slot<QFModel>();
+            loader->loadModelWithHierarchy(model("Odd", {custom("X_Material", QFShaderAsset::boat)}), into(result));
+            loop.runUntilIdle();
+            platform->answerEntity(0, modelEntity("Cube", 2));
+            loop.runUntilIdle();
+        },
+        "Mismatch of materia count for ModelEntity Odd. modelComponent.materials.count=2 vs QFMaterialDefinitions "
+        "materials count=1");
+}
+
+TEST_F(ModelLoading, AMaterialWhoseTextureFailedEndsTheProgramNamingTheFile) {
+    EXPECT_DEATH(
+        {
+            auto result = slot<QFModel>();
+            loader->loadModelFlattened(model("Tex", {material("Pbr", {QFMaterialType::physicallyBased{}}, std::nullopt,
+                                                              {{Channel::baseColor, texture("lost")}})}),
+                                       into(result));
+            loop.runUntilIdle();
+            platform->answerEntity(0, modelEntity("tex", 1));
+            loop.runUntilIdle();
+            platform->failTexture(0);
+            loop.runUntilIdle();
+        },
+        "QFTextureAsset\\(url: file:///r/T.bundle/lost.png\\) is not cached");
+}

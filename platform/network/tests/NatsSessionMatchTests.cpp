@@ -1,0 +1,115 @@
+#include "host/async/MainLoop.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/log/Log.hpp"
+#include "host/session/NatsGroupSession.hpp"
+#include "host/session/NatsServerProcess.hpp"
+#include "platform/network/InGameReceiveLoop.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
+#include "platform/network/tests/MatchTable.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform::nettest {
+namespace {
+
+using State = PlayerSlotState<NetTestGame>;
+
+host::NatsSessionSettings settingsFor(const host::NatsServerProcess& server, const host::NatsTrust& trust)
+{
+    host::NatsSessionSettings settings;
+    settings.servers = {server.url()};
+    settings.playerKey = trust.playerKey();
+    settings.heartbeatInterval = 0.25;
+    settings.presenceTimeout = 1.5;
+    return settings;
+}
+
+std::shared_ptr<host::NatsGroupSession> joined(const host::NatsSessionSettings& settings, const host::SessionCode& code)
+{
+    auto opened = host::NatsGroupSession::connect(settings, code, host::MainLoop::current());
+    if (!opened.session) throw std::runtime_error(opened.error);
+    opened.session->join();
+    return opened.session;
+}
+
+// One device of a two-player match: its group session through the NATS server, its
+// transport, its seat table and its in-game loop.
+struct Device {
+    std::shared_ptr<host::NatsGroupSession> session;
+    std::shared_ptr<ShareplayNetwork<NetTestGame>> network;
+    std::shared_ptr<NetTestReceiver> receiver = std::make_shared<NetTestReceiver>();
+    std::shared_ptr<PlayerSlots<NetTestGame>> table;
+    std::shared_ptr<EmberwickGameNetworkSender<NetTestGame>> sender;
+    host::TaskHandle<ConnectionReturnReason> loop;
+
+    Device(const host::NatsSessionSettings& settings, const host::SessionCode& code)
+        : session(joined(settings, code)), network(ShareplayNetwork<NetTestGame>::create(session))
+    {
+    }
+
+    void startMatch(const NetworkParticipant& first, const NetworkParticipant& second, const NetworkParticipant& arbitrator)
+    {
+        table = makeTable(network, {State::player(seatedPerson(first)), State::player(seatedPerson(second))},
+                          network->localParticipant().id == arbitrator.id);
+        sender = std::make_shared<EmberwickGameNetworkSender<NetTestGame>>(network);
+        InGameReceiveContext<NetTestGame> context;
+        context.receiver = receiver;
+        context.arbitrator = arbitrator;
+        context.playerSlots = table;
+        std::shared_ptr<Network<NetTestGame>> transport = network;
+        loop = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
+    }
+};
+
+TEST(NatsSessionMatch, TwoDevicesPlayAMatchThroughANatsServer)
+{
+    host::ScopedLogCapture log;
+    const auto trust = host::NatsTrust::generate();
+    auto server = host::NatsServerProcess::startSingle(trust);
+    host::MainLoop mainLoop;
+    host::MainLoopScope scope{mainLoop};
+
+    const auto settings = settingsFor(*server, trust);
+    const auto code = host::SessionCode::generate();
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(mainLoop.runUntil([&] {
+        return a.network->currentParticipants().size() == 2 && b.network->currentParticipants().size() == 2;
+    }, 10));
+    const auto pa = a.network->localParticipant(), pb = b.network->localParticipant();
+    EXPECT_EQ(a.network->currentParticipants(), b.network->currentParticipants());
+    a.startMatch(pa, pb, pa);
+    b.startMatch(pa, pb, pa);
+
+    // Each player moves for their own seat; the arbitrator carries both out on both devices.
+    a.sender->send(TestMove{0, 4});
+    ASSERT_TRUE(mainLoop.runUntil([&] { return a.receiver->applied.size() == 1 && b.receiver->applied.size() == 1; }, 10));
+    b.sender->send(TestMove{1, 7});
+    ASSERT_TRUE(mainLoop.runUntil([&] { return a.receiver->applied.size() == 2 && b.receiver->applied.size() == 2; }, 10));
+    const std::vector<TestMove> played = {TestMove{0, 4}, TestMove{1, 7}};
+    EXPECT_EQ(a.receiver->applied, played);
+    EXPECT_EQ(b.receiver->applied, played);
+
+    // A move for the other player's seat, and an execute from a non-arbitrator, are refused.
+    b.sender->send(TestMove{0, 8});
+    auto forged = NetworkMessage<NetTestGame>::stateUpdate(StateUpdateMessage<NetTestGame>::execute(TestMove{0, 9}));
+    host::spawn([&, forged] { return b.network->send(forged, b.network->currentParticipants()); });
+    // The stream keeps each device's order: once this move is played, the two above were handled.
+    b.sender->send(TestMove{1, 2});
+    ASSERT_TRUE(mainLoop.runUntil([&] { return a.receiver->applied.size() == 3 && b.receiver->applied.size() == 3; }, 10));
+    EXPECT_EQ(a.receiver->applied.back(), (TestMove{1, 2}));
+    EXPECT_EQ(b.receiver->applied.back(), (TestMove{1, 2}));
+    EXPECT_TRUE(log.contains("does not hold the seat it acts for"));
+    EXPECT_TRUE(log.contains("since it is not the arbitrator"));
+    EXPECT_TRUE(server->isRunning());
+
+    // The other player leaves: the remaining device's loop goes on and says so.
+    b.loop.cancel();
+    b.session->leave();
+    ASSERT_TRUE(mainLoop.runUntil([&] { return a.network->currentParticipants().size() == 1; }, 10));
+    ASSERT_TRUE(mainLoop.runUntil([&] { return log.contains("Some players left"); }, 10));
+    a.loop.cancel();
+    mainLoop.runUntilSettled(5);
+}
+
+} // namespace
+} // namespace platform::nettest

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/async/Task.hpp"
+#include "host/scene/EnvironmentResource.hpp"
+#include "host/scene/Material.hpp"
+#include "platform/assets/QFModelAsset.hpp"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace runner {
+
+// The assets of one load, as lists of catalogue entries. Lists a load does not need stay empty.
+struct SessionKlumpDefinition {
+    std::vector<platform::QFModelAsset> modelsWithHierarchy;
+    std::vector<platform::QFModelAsset> modelsFlattened;
+    std::vector<platform::QFMaterialAsset> materials;
+    // Image-based lighting environments, by skybox asset name.
+    std::vector<std::string> skyboxes;
+};
+
+// What one load produced, by asset name. The lookups end the program with the load's own
+// messages when an asset the caller itself listed is missing.
+struct SessionKlump {
+    std::unordered_map<std::string, platform::QFModel> modelsWithHierarchy;
+    std::unordered_map<std::string, platform::QFModel> modelsFlattened;
+    std::unordered_map<std::string, host::Material> materials;
+    std::unordered_map<std::string, std::shared_ptr<host::EnvironmentResource>> skyboxes;
+
+    const platform::QFModel& modelWithHierarchy(const platform::QFModelAsset& asset) const;
+    const platform::QFModel& modelFlattened(const platform::QFModelAsset& asset) const;
+    const host::Material& material(const platform::QFMaterialAsset& asset) const;
+    const std::shared_ptr<host::EnvironmentResource>& skybox(const std::string& name) const;
+};
+
+// How the session loads the table, its surroundings and the game's assets through the shared
+// caches. A load that cannot complete throws its error (the asset loader's QFAssetLoadError).
+// Main loop only; the decoding itself happens on the workers.
+class SessionAssetLoader {
+public:
+    virtual ~SessionAssetLoader() = default;
+    virtual host::Task<SessionKlump> loadAssetKlump(SessionKlumpDefinition definition) = 0;
+};
+
+} // namespace runner

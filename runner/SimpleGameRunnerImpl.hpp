@@ -1,0 +1,263 @@
+#pragma once
+
+// The templates of SimpleGameRunner.hpp.
+
+namespace runner {
+
+template <typename Game>
+host::Task<std::shared_ptr<SimpleGameRunner<Game>>>
+SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services, std::shared_ptr<RunnerInput> input) {
+    auto runner = std::make_shared<SimpleGameRunner>();
+    auto& self = *runner;
+    self.initialState = start.creationData;
+    self.arbitrator = start.arbitrator;
+    self.configuration = start.configuration;
+    if (!services.assetLoader) services.assetLoader = std::make_shared<StandInAssetLoader>();
+    if (!services.materialFactory) services.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
+    self.services = services;
+    self.materialFactory = services.materialFactory;
+    if (services.registerSystemsAndComponents) services.registerSystemsAndComponents();
+
+    auto tableRoot = host::Entity::make();
+    auto uiRoot = platform::UiRoot::make();
+    const auto loader = services.assetLoader;
+    auto anchor = std::make_shared<TableAnchor>(tableRoot, uiRoot, start.sessionAnalytics, 1.0f, 1.0f);
+    uiRoot->setName("UiRoot");
+    anchor->place();
+
+    self.input = input;
+    auto coordinator = input->makeCoordinator();
+    auto iconManager = std::make_shared<platform::PlayerIconManager>();
+    auto tableManager = VirtualTableManager::create(tableRoot, loader);
+    auto environmentManager = VirtualEnvironmentManager::create(loader, tableManager, start.sessionAnalytics);
+    auto pointsOfInterest = std::make_shared<PointOfInterestController>(uiRoot);
+    auto devicePose = std::make_shared<platform::EntityDevicePoseProvider>();
+    devicePose->activeEntity = start.camera;
+    auto pickupTransport = std::make_shared<platform::NetworkPickupTransport<Game>>(start.network);
+    auto pickup = platform::NetworkedPickupSynchronizer::make(pickupTransport, start.arbitrator);
+    self.pickupSynchronizer = pickup;
+    auto ticker = std::make_shared<platform::UpdateTicker>(
+        std::vector<std::shared_ptr<platform::Tickable>>{coordinator, anchor, pickup, devicePose, tableManager});
+
+    try {
+        co_await tableManager->preloadBasicTable(true);
+    } catch (const std::exception& error) {
+        platform::fatalError(std::string("Not able to load virtual table: ") + error.what());
+    }
+    environmentManager->setContext(VirtualEnvironmentManager::Context::initial());
+    tableManager->moveTable(0.02f);
+    self.platformNotificationController = std::make_shared<platform::PlatformNotificationController>();
+
+    self.tableAnchor = anchor;
+    self.uiRoot = uiRoot;
+    self.inputCoordinator = coordinator;
+    self.ticker = ticker;
+    self.virtualTableManager = tableManager;
+    self.virtualEnvironmentManager = environmentManager;
+    self.pointOfInterestController = pointsOfInterest;
+    self.network = start.network;
+
+    std::shared_ptr<const platform::InGameUIAssetSet> uiAssets;
+    if (services.loadInGameUIAssets) uiAssets = co_await services.loadInGameUIAssets(loader);
+    if (!uiAssets) uiAssets = std::make_shared<platform::InGameUIAssetSet>();
+    self.inGameUI = platform::InGameUI<Game>::create(uiAssets, iconManager, self.materialFactory, input->coordinator());
+
+    try {
+        auto manifest = co_await GameSessionFactory<Game>::loadAssetManifest(loader, start.configuration);
+        self.assets = std::make_shared<const typename Game::AssetManifestType>(std::move(manifest));
+    } catch (const std::exception& error) {
+        platform::fatalError(std::string("Could not load game ") + error.what());
+    }
+
+    auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Game>>(start.network);
+    auto calculator = std::make_shared<const typename Game::BotCalculatorType>(start.configuration);
+    self.botExecutor = std::make_shared<platform::BotExecutor<Game>>(calculator, sender);
+    auto events = std::make_shared<platform::PlayerEventsController>(std::make_shared<NoOpPlayerEventsListener>());
+    auto arbitratorProvider = std::make_shared<ImmutableIsArbitratorProvider<Game>>(start.network, start.arbitrator);
+    auto anchorController = std::make_shared<TableAnchorController<Game>>(anchor);
+    anchorController->rotateToSeat(start.network->localParticipant(), start.initialPlayerSlots, false);
+
+    typename platform::PlayerSlots<Game>::Dependencies dependencies;
+    dependencies.networkSender = std::make_unique<NoOpPlayerSlotsNetworkSender<Game>>();
+    dependencies.inputCoordinator = input->coordinator();
+    dependencies.currentLocalParticipantProvider = start.network;
+    dependencies.currentIsArbitratorProvider = arbitratorProvider;
+    dependencies.botExecutor = self.botExecutor;
+    dependencies.playerEventsController = events;
+    dependencies.playerSlotListeners.push_back(pointsOfInterest);
+    dependencies.playerSlotListeners.push_back(anchorController);
+    self.playerSlots = platform::PlayerSlots<Game>::create(Game::metaData(), start.initialPlayerSlots,
+                                                           start.configuration, std::move(dependencies));
+    if (!self.playerSlots) {
+        // The seating came from outside (a lobby or a saved game) and does not fit the game.
+        co_await start.network->disconnect();
+        co_return nullptr;
+    }
+    const platform::GamePlayerSlots<Game> gameSlots{self.playerSlots};
+
+    self.gameRoot = platform::GameRoot::make();
+    tableRoot->addChild(self.gameRoot);
+    auto submitter = services.gameService ? platform::LeaderboardSubmitter<Game>::gameCenter(services.gameService)
+                                          : platform::LeaderboardSubmitter<Game>::inert();
+    auto ledger = std::make_shared<platform::LeaderboardLedger<Game>>(start.configuration, submitter);
+    self.buttonController = std::make_shared<platform::GameButtonController<Game>>();
+
+    std::shared_ptr<platform::GameDataStore<Game>> dataStore;
+    std::shared_ptr<platform::GameSaveService<Game>> saveService;
+    if (start.network->isNetworked()) {
+        dataStore = std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::keepingNothing());
+        saveService = std::make_shared<platform::MultiPlayerSaveService<Game>>(start.configuration, gameSlots,
+                                                                                start.appDatabase);
+    } else {
+        dataStore = std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::cloudKeyValueStore());
+        auto store = std::make_shared<platform::CoreDataSaveService>();
+        saveService = std::make_shared<platform::SinglePlayerSaveService<Game>>(
+            start.configuration, gameSlots, store->template forGame<Game>(), start.appDatabase);
+    }
+    std::shared_ptr<platform::AchievementManager> achievements;
+    if (services.gameService) {
+        achievements = std::make_shared<platform::AchievementManager>(
+            std::make_shared<platform::GameKitAchievementHandler>(services.gameService));
+    }
+    self.gameAnalytics = start.matchAnalytics;
+
+    {
+        auto finished = platform::NetworkMessage<Game>::lobby(platform::LobbyMessage<Game>::finishedLoading());
+        auto everyone = start.network->participants()->currentParticipants();
+        auto network = start.network;
+        co_await network->send(std::move(finished), std::move(everyone));
+    }
+    const auto known = playersToLoad(start.initialPlayerSlots, start.spectators);
+    {
+        // Everyone in the session loads before the match starts; who leaves is no longer awaited.
+        std::vector<platform::NetworkPlayer> awaited(start.spectators);
+        for (const auto& seat : start.initialPlayerSlots) {
+            if (auto player = seat.player()) awaited.push_back(*player);
+        }
+        auto network = start.network;
+        (void)co_await network->waitForParticipantsLoaded(std::move(awaited));
+    }
+    if (host::isCancelled()) {
+        self.botExecutor->cancelAll();
+        co_await start.network->disconnect();
+        co_return nullptr;
+    }
+
+    GameInstanceServices<Game> gameServices{self.assets,
+                                            start.configuration,
+                                            start.creationData,
+                                            gameSlots,
+                                            sender,
+                                            pickup,
+                                            self.gameRoot,
+                                            uiRoot,
+                                            self.inGameUI,
+                                            dataStore,
+                                            ledger,
+                                            self.buttonController,
+                                            saveService,
+                                            input->coordinator(),
+                                            std::make_shared<GamePointOfInterestController>(pointsOfInterest, Game::sessionType),
+                                            achievements,
+                                            self.gameAnalytics,
+                                            tableManager,
+                                            services.musicPlayer,
+                                            devicePose,
+                                            loader};
+    self.instance = co_await GameSessionFactory<Game>::makeGameInstance(std::move(gameServices));
+    saveService->setInstance(self.instance);
+    self.gameNetworkReceiver = Game::makeNetworkReceiver(self.instance);
+
+    std::weak_ptr<SimpleGameRunner> weak = runner;
+    auto participants = start.network->participants();
+    participants->participantsJoinedPublisher()
+        .sink([weak, known](const std::vector<platform::NetworkParticipant>& list) {
+            if (auto r = weak.lock()) r->showBanner(list, known, false);
+        })
+        .store(self.cancellables);
+    participants->participantsLeftPublisher()
+        .sink([weak, known](const std::vector<platform::NetworkParticipant>& list) {
+            if (auto r = weak.lock()) r->showBanner(list, known, true);
+        })
+        .store(self.cancellables);
+    co_return runner;
+}
+
+template <typename Game>
+void SimpleGameRunner<Game>::showBanner(const std::vector<platform::NetworkParticipant>& participants,
+                                        const std::vector<platform::NetworkPlayer>& known, bool left) {
+    std::vector<platform::NetworkPlayer> players;
+    for (const auto& participant : participants) {
+        for (const auto& player : known) {
+            if (player.networkParticipant.id == participant.id) {
+                players.push_back(player);
+                break;
+            }
+        }
+    }
+    platformNotificationController->show(std::move(players), left);
+}
+
+template <typename Game> host::Task<platform::ConnectionReturnReason> SimpleGameRunner<Game>::run() {
+    auto self = this->shared_from_this();
+    std::optional<platform::TickerTicket> ticket = ticker->addTemporary(instance);
+    // However the run ends (its task cancelled or destroyed), the game leaves the scene and
+    // the transport is left.
+    struct EndGuard {
+        std::shared_ptr<SimpleGameRunner> runner;
+        std::optional<platform::TickerTicket>& ticket;
+        bool ended = false;
+        ~EndGuard() {
+            if (ended) return;
+            runner->endRun(ticket);
+            auto network = runner->network;
+            host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
+        }
+    } guard{self, ticket};
+
+    gameAnalytics->trackMatchStart();
+    if (services.playInGameMusic) services.playInGameMusic();
+    platform::InGameReceiveContext<Game> context{gameNetworkReceiver,
+                                                 arbitrator,
+                                                 pickupSynchronizer,
+                                                 playerSlots,
+                                                 std::make_shared<MatchRestartAnalytics<Game>>(gameAnalytics),
+                                                 inGameUI,
+                                                 tableAnchor};
+    auto reason = co_await platform::receiveInGame<Game>(network, std::move(context));
+    guard.ended = true;
+    endRun(ticket);
+    co_await network->disconnect();
+    co_return reason;
+}
+
+template <typename Game> void SimpleGameRunner<Game>::endRun(std::optional<platform::TickerTicket>& ticket) {
+    gameAnalytics->trackLeave();
+    if (ticket) ticker->remove(*ticket);
+    ticket.reset();
+    gameRoot->removeFromParent();
+    input->resetCoordinator();
+}
+
+template <typename Game> void SimpleGameRunner<Game>::restartWithCreationData(typename Game::GameCreationDataType data) {
+    if (playerSlots->isLocalSpectator() && network->localParticipant().id != arbitrator.id) {
+        platform::logMessage("a spectator cannot restart the match", platform::LogCategory::network);
+        return;
+    }
+    auto self = this->shared_from_this();
+    host::spawn([self, data = std::move(data)]() -> host::Task<void> {
+        auto message = platform::NetworkMessage<Game>::fullStateUpdate(
+            platform::FullStateUpdateMessage<Game>::request(std::move(data)));
+        co_await platform::sendToParticipant(self->network, std::move(message), self->arbitrator);
+    });
+}
+
+template <typename Game> void SimpleGameRunner<Game>::tearDown() {
+    botExecutor->cancelAll();
+    if (instance) instance->tearDown();
+    input->detach();
+    cancellables.clear();
+    platformNotificationController->dismiss();
+}
+
+} // namespace runner

@@ -1,0 +1,91 @@
+#include "runner/StandInAssetLoader.hpp"
+
+#include "host/scene/ModelEntity.hpp"
+#include "runner/TableCatalogue.hpp"
+
+#include <stdexcept>
+
+namespace runner {
+
+namespace {
+
+host::Material wood(float r, float g, float b) {
+    host::PhysicallyBasedMaterial m;
+    m.baseColor.tint = host::Color{r, g, b, 1};
+    m.roughness.scale = 0.55f;
+    return m;
+}
+
+// A table top of 1.2 m square, 4 cm thick, whose upper face lies at the root's origin.
+std::shared_ptr<host::Entity> tableTop(const std::string& name, float size) {
+    auto root = host::Entity::make(name);
+    auto top = host::ModelEntity::make("VirtualTableModel",
+                                       host::ModelComponent{host::MeshResource::generateBox({size, 0.04f, size}),
+                                                            {wood(0.45f, 0.27f, 0.14f)}});
+    top->setPosition({0, -0.02f, 0});
+    root->addChild(top);
+    return root;
+}
+
+std::shared_ptr<host::Entity> occluder(const std::string& name) {
+    auto root = host::Entity::make(name);
+    root->addChild(host::ModelEntity::make(
+        "GameBoardOccluderLarge",
+        host::ModelComponent{host::MeshResource::generateBox({0.9f, 0.001f, 0.5f}), {host::OcclusionMaterial{}}}));
+    return root;
+}
+
+// A dome 30 m across, drawn without light, in the warm dusk of a reading room.
+std::shared_ptr<host::Entity> dome(const std::string& name) {
+    host::UnlitMaterial unlit;
+    unlit.color.tint = host::Color{0.32f, 0.24f, 0.18f, 1};
+    auto mesh = host::ModelEntity::make("LibrarySkyboxDome",
+                                        host::ModelComponent{host::MeshResource::generateSphere(15.0f, 24), {unlit}});
+    auto root = host::Entity::make(name);
+    root->addChild(mesh);
+    return root;
+}
+
+std::shared_ptr<host::Entity> modelNamed(const std::string& name) {
+    if (name == TableCatalogue::basicTableModel().name) return tableTop(name, 1.2f);
+    if (name == TableCatalogue::seaBattleTableModel().name) return tableTop(name, 1.4f);
+    if (name == TableCatalogue::seaBattleHolesTableModel().name) return tableTop(name, 1.4f);
+    if (name == TableCatalogue::seaBattleOccluderModel().name) return occluder(name);
+    if (name == TableCatalogue::librarySkyDome().name) return dome(name);
+    throw std::runtime_error("no stand-in for the model " + name);
+}
+
+host::Material materialNamed(const std::string& name) {
+    if (name == TableCatalogue::virtualTableDissolve().name) {
+        host::CustomMaterial dissolve;
+        dissolve.surfaceShader = "rhombDissolveTransparent";
+        dissolve.blending = host::Blending::transparent(1.0f);
+        return dissolve;
+    }
+    if (name == TableCatalogue::basicTableMaterial().name) return wood(0.45f, 0.27f, 0.14f);
+    if (name == TableCatalogue::seaBattleTableMaterial().name) return wood(0.30f, 0.36f, 0.42f);
+    if (name == TableCatalogue::seaBattleHolesTableMaterial().name) return wood(0.30f, 0.36f, 0.42f);
+    throw std::runtime_error("no stand-in for the material " + name);
+}
+
+} // namespace
+
+SessionKlump StandInAssetLoader::build(const SessionKlumpDefinition& definition) {
+    SessionKlump klump;
+    for (const auto& asset : definition.modelsWithHierarchy)
+        klump.modelsWithHierarchy[asset.name] = platform::QFModel{asset.modelDefinition, modelNamed(asset.name)};
+    for (const auto& asset : definition.modelsFlattened)
+        klump.modelsFlattened[asset.name] = platform::QFModel{asset.modelDefinition, modelNamed(asset.name)};
+    for (const auto& asset : definition.materials) klump.materials[asset.name] = materialNamed(asset.name);
+    for (const auto& name : definition.skyboxes) {
+        if (name != TableCatalogue::libraryLighting()) throw std::runtime_error("no stand-in for the skybox " + name);
+        klump.skyboxes[name] = host::EnvironmentResource::make(name);
+    }
+    return klump;
+}
+
+host::Task<SessionKlump> StandInAssetLoader::loadAssetKlump(SessionKlumpDefinition definition) {
+    co_return build(definition);
+}
+
+} // namespace runner

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/contract/PlayerSlots.hpp"
+#include "runner/TableAnchor.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace runner {
+
+// The angle of a seat on the table's turn: seats are spread evenly over the full turn by
+// index, occupied or not. (3.1415925 is deliberate: the turn every device agrees on.)
+inline float seatAngle(std::size_t index, std::size_t count) {
+    if (count == 0) return 0.0f;
+    return static_cast<float>(index) / static_cast<float>(count) * 3.1415925f * 2.0f;
+}
+
+// Turns the table to the local player's seat whenever the seats change.
+template <typename Game> class TableAnchorController final : public platform::PlayerSlotListener {
+public:
+    explicit TableAnchorController(std::shared_ptr<TableAnchor> tableAnchor) : tableAnchor(std::move(tableAnchor)) {}
+
+    void occupantsChanged(const std::vector<platform::PlayerSlotOccupant>& occupants) override {
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < occupants.size(); ++i) {
+            if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(occupants[i].value)) {
+                index = i;
+                break;
+            }
+        }
+        tableAnchor->setLocalRotation(seatAngle(index, occupants.size()), true);
+    }
+
+    // The first seat held by the participant (by id), else seat 0.
+    void rotateToSeat(const platform::NetworkParticipant& participant,
+                      const std::vector<platform::PlayerSlotState<Game>>& seats, bool animated) {
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            auto player = seats[i].player();
+            if (player && player->networkParticipant.id == participant.id) {
+                index = i;
+                break;
+            }
+        }
+        tableAnchor->setLocalRotation(seatAngle(index, seats.size()), animated);
+    }
+
+    const std::shared_ptr<TableAnchor> tableAnchor;
+};
+
+} // namespace runner

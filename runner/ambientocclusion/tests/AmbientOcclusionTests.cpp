@@ -1,0 +1,127 @@
+#include "runner/ambientocclusion/AmbientOcclusionTexture.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/scene/Material.hpp"
+#include "host/scene/ModelComponent.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace runner;
+
+namespace {
+
+std::uint8_t alphaAt(const host::RgbaBitmap& b, int x, int y) {
+    return b.pixels[(static_cast<std::size_t>(y) * b.width + x) * 4 + 3];
+}
+
+TEST(AmbientOcclusionTextureTests, ACircleIsDarkUnderTheObjectAndClearAtTheEdge) {
+    const auto b = AmbientOcclusionTexture::circular(0.01f); // 136 px
+    ASSERT_EQ(b.width, 136);
+    EXPECT_EQ(alphaAt(b, 68, 68), 255);
+    EXPECT_EQ(alphaAt(b, 68 + 30, 68), 255) << "inside the object's radius (40 px)";
+    EXPECT_LT(alphaAt(b, 68 + 60, 68), 80) << "fading";
+    EXPECT_EQ(alphaAt(b, 0, 0), 0);
+    EXPECT_EQ(b.pixels[(68 * 136 + 68) * 4], 0) << "black";
+}
+
+TEST(AmbientOcclusionTextureTests, LargeFootprintsAreCappedNotRefused) {
+    EXPECT_EQ(AmbientOcclusionTexture::circular(0.5f).width, AmbientOcclusionTexture::maximumSide);
+    const auto square = AmbientOcclusionTexture::roundedRectangle(1.0f, 0.5f, 0.05f);
+    EXPECT_EQ(square.width, AmbientOcclusionTexture::maximumSide);
+    const int c = square.width / 2;
+    EXPECT_EQ(alphaAt(square, c, c), 255);
+    EXPECT_LE(alphaAt(square, 0, 0), 2);
+    EXPECT_EQ(AmbientOcclusionTexture::circular(0.0f).width, 2) << "a degenerate footprint still gives an image";
+}
+
+TEST(AmbientOcclusionTextureTests, ARoundedRectangleFadesOutsideItsSides) {
+    const auto b = AmbientOcclusionTexture::roundedRectangle(0.02f, 0.02f, 0.002f); // 136 px, square 80 px
+    const int c = 68;
+    EXPECT_EQ(alphaAt(b, c + 35, c), 255) << "inside the rectangle";
+    EXPECT_GT(alphaAt(b, c + 45, c), alphaAt(b, c + 60, c)) << "fades outwards";
+    EXPECT_LT(alphaAt(b, 1, c), 20);
+}
+
+struct Handler : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<host::Entity> table = host::Entity::make("table");
+    std::shared_ptr<SimpleAmbientOcclusionHandler> handler = SimpleAmbientOcclusionHandler::make(true, table, 1.0f);
+    std::shared_ptr<host::Entity> piece = host::Entity::make("piece");
+
+    Handler() { table->addChild(piece); }
+
+    void addReady(SimpleAmbientOcclusionHandler::AffectedSurface surface =
+                      SimpleAmbientOcclusionHandler::AffectedSurface::table()) {
+        handler->addEffect(piece, SimpleAmbientOcclusionHandler::Shape::circular(0.01f), surface);
+        ASSERT_TRUE(loop.runUntil([&] { return !handler->effects().empty(); }, 10.0));
+    }
+    host::Entity& decal() { return *handler->effects().front().effectEntity; }
+    float opacity() {
+        const auto& m = std::get<host::PhysicallyBasedMaterial>(decal().get<host::ModelComponent>()->materials.front());
+        return m.baseColor.tint.a;
+    }
+};
+
+TEST_F(Handler, TheDecalAppearsUnderItsObjectOnceDrawn) {
+    handler->addEffect(piece, SimpleAmbientOcclusionHandler::Shape::circular(0.01f),
+                       SimpleAmbientOcclusionHandler::AffectedSurface::table());
+    EXPECT_TRUE(handler->effects().empty()) << "the texture is drawn on a worker first";
+    ASSERT_TRUE(loop.runUntil([&] { return !handler->effects().empty(); }, 10.0));
+    EXPECT_EQ(decal().parent(), piece.get());
+    EXPECT_EQ(handler->effects().front().texture->width(), 136);
+}
+
+TEST_F(Handler, OpacityFollowsTheHeightAndHidesAtTheMaximum) {
+    addReady();
+    struct Case {
+        float height;
+        bool visible;
+        float opacity;
+    };
+    const Case cases[] = {{0.0f, true, 1.0f}, {0.501f, true, 0.5f}, {1.001f, false, 0.0f}};
+    for (const auto& c : cases) {
+        piece->setPosition(host::Vec3(0.05f, c.height, 0.0f));
+        handler->tick(0.016);
+        EXPECT_EQ(decal().isEnabled(), c.visible) << c.height;
+        if (c.visible) {
+            EXPECT_NEAR(opacity(), c.opacity, 1e-3f) << c.height;
+        }
+        EXPECT_NEAR(decal().position(table.get()).y, 0.001f + 0.0003f * (c.height > 0.001f ? -1.0f : 1.0f), 1e-5f);
+    }
+}
+
+TEST_F(Handler, DecalsHideOffTheTableAndWhenSwitchedOff) {
+    addReady();
+    piece->setPosition(host::Vec3(0.4f, 0.01f, 0.0f));
+    handler->tick(0.016);
+    EXPECT_FALSE(decal().isEnabled()) << "more than 0.33 from the table's centre";
+    piece->setPosition(host::Vec3(0.1f, 0.01f, 0.0f));
+    handler->tick(0.016);
+    EXPECT_TRUE(decal().isEnabled());
+    handler->setEffectEnabled(piece, false);
+    handler->tick(0.016);
+    EXPECT_FALSE(decal().isEnabled());
+    handler->setEffectEnabled(piece, true);
+    handler->setEnabled(false);
+    EXPECT_FALSE(decal().isEnabled());
+    handler->tick(0.016);
+    EXPECT_FALSE(decal().isEnabled()) << "a disabled handler updates nothing";
+}
+
+TEST_F(Handler, AnObjectBelowAPlaneDropsOntoItsOwnPosition) {
+    auto plane = host::Entity::make("sheet");
+    table->addChild(plane);
+    plane->setPosition(host::Vec3(0, 0.1f, 0));
+    addReady(SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(plane, {0, 0}, 0.2, 0.2));
+    piece->setPosition(host::Vec3(0.02f, 0.05f, 0));
+    handler->tick(0.016);
+    EXPECT_TRUE(decal().isEnabled());
+    EXPECT_NEAR(decal().position(table.get()).y, 0.05f + 0.0003f, 1e-6f);
+    EXPECT_NEAR(opacity(), 1.0f, 1e-6f);
+    piece->setPosition(host::Vec3(0.3f, 0.2f, 0));
+    handler->tick(0.016);
+    EXPECT_FALSE(decal().isEnabled()) << "outside the rectangle";
+}
+
+} // namespace

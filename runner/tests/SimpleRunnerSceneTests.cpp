@@ -1,0 +1,204 @@
+#include "platform/network/tests/RecordingNetwork.hpp"
+#include "runner/tests/RunnerTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+namespace runnertest {
+namespace {
+
+using platform::NetworkParticipant;
+using Event = platform::InGameUiEvent<TestGame>;
+
+struct SingleDevice : ::testing::Test {
+    platform::testgame::TempHome home;
+    host::TestMainLoop loop;
+    AnalyticsFixture analytics{loop};
+    NetworkParticipant local{1, platform::PlayerName::defaultName(), "🐶"};
+    std::shared_ptr<platform::nettest::RecordingNetwork<TestGame>> network =
+        std::make_shared<platform::nettest::RecordingNetwork<TestGame>>(local);
+    std::optional<Session> session;
+
+    SingleDevice() {
+        session.emplace(network, local,
+                        std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(local)),
+                                    platform::PlayerSlotState<TestGame>::ai({}, platform::AIColor::red)},
+                        analytics.context);
+    }
+    Scene& scene() { return *session->scene; }
+    Journal& journal() { return *session->journal; }
+    void load() {
+        session->startLoading();
+        loop.runUntil([&] { return session->loading->isFinished(); });
+        ASSERT_TRUE(session->loading->get().has_value());
+    }
+    std::vector<std::string> frame() {
+        journal().entries.clear();
+        scene().update(1.0 / 60);
+        return journal().entries;
+    }
+    std::size_t restartRequestsTo(const NetworkParticipant& to) const {
+        std::size_t n = 0;
+        for (const auto& sent : network->sent) {
+            auto full = std::get_if<platform::NetworkMessage<TestGame>::FullStateUpdate>(&sent.message.type);
+            n += full && full->_0.isRequest() && sent.recipients == std::vector{to} ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(SingleDevice, LoadingPlacesTableInterfaceAndSurroundingsUnderTheRootAndAnnouncesItself) {
+    EXPECT_TRUE(frame().empty()); // nothing ticks before loading
+    scene().handleInGameUiEvent({Event::didPressOptions{}}); // dropped
+    load();
+    const auto& children = session->root->children();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0]->name(), "Table root");
+    EXPECT_EQ(children[1]->name(), "UiRoot");
+    EXPECT_EQ(children[2]->name(), "Environment root");
+    EXPECT_TRUE(scene().runner()->gameRoot->parent() == children[0].get());
+
+    ASSERT_FALSE(network->sent.empty());
+    auto lobby = network->sent.front().message.lobbyMessage();
+    ASSERT_TRUE(lobby && lobby->isFinishedLoading());
+    EXPECT_EQ(network->sent.front().recipients, network->participants()->currentParticipants());
+    EXPECT_TRUE(session->events.empty());
+}
+
+TEST_F(SingleDevice, TheEngineTickablesTickFirstAndTheInstanceOnlyWhileTheRunIsActive) {
+    // A frame right after loading returns, before the run task has started: only the engine's
+    // tickables.
+    currentJournal() = session->journal;
+    std::vector<std::string> firstFrame;
+    auto s = session->scene;
+    auto r = session->root;
+    auto services = session->services();
+    loop.run([&, s, r, services]() -> host::Task<void> {
+        co_await s->load(services, r, nullptr);
+        firstFrame = frame();
+    });
+    EXPECT_EQ(firstFrame, (std::vector<std::string>{"input"}));
+    loop.runUntilIdle();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"input", "instance"}));
+
+    network->end(); // the session is lost
+    loop.runUntilIdle();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"input"}));
+    EXPECT_EQ(session->eventCount<runner::SimpleRunnerEvent::didDisconnect>(), 1u);
+    EXPECT_EQ(network->disconnects, 1);
+    EXPECT_EQ(scene().runner()->gameRoot->parent(), nullptr);
+}
+
+TEST_F(SingleDevice, RestartAsksTheArbitratorOnceAndClosesTheMenuWhileRestartWithDataClosesNothing) {
+    load();
+    loop.runUntilIdle();
+    auto ui = scene().runner()->inGameUI;
+    scene().handleInGameUiEvent({Event::didPressOptions{}});
+    EXPECT_TRUE(ui->isShowingIngameHamburger());
+    scene().handleInGameUiEvent({Event::didPressRestart{}});
+    loop.runUntilIdle();
+    EXPECT_EQ(restartRequestsTo(local), 1u);
+    EXPECT_FALSE(ui->isShowingIngameHamburger());
+
+    ui->showIngameHamburger();
+    auto data = TestGame::newGameCreationData({});
+    data.turn = 1;
+    scene().handleInGameUiEvent({Event::restart{data}});
+    loop.runUntilIdle();
+    EXPECT_EQ(restartRequestsTo(local), 2u);
+    EXPECT_TRUE(ui->isShowingIngameHamburger());
+    // The arbitrator (this device) executed it: the instance restarted with exactly that data.
+    EXPECT_EQ(std::dynamic_pointer_cast<RecordingInstance>(scene().runner()->instance)->state, data);
+}
+
+TEST_F(SingleDevice, QuitTearsDownOnceTheMenuHasClosedThenReportsOnceHoweverOftenHomeIsPressed) {
+    load();
+    loop.runUntilIdle();
+    scene().handleInGameUiEvent({Event::didPressQuit{}});
+    scene().handleInGameUiEvent({Event::didPressQuit{}});
+    EXPECT_TRUE(session->events.empty()); // the menu is still closing
+    loop.advance(1.0);
+    scene().handleInGameUiEvent({Event::didPressQuit{}});
+    loop.advance(1.0);
+    EXPECT_EQ(session->eventCount<runner::SimpleRunnerEvent::didPressQuit>(), 1u);
+    auto& entries = journal().entries;
+    auto detach = std::find(entries.begin(), entries.end(), "detach input");
+    auto event = std::find(entries.begin(), entries.end(), "event");
+    EXPECT_LT(detach, event);
+    EXPECT_EQ(std::dynamic_pointer_cast<RecordingInstance>(scene().runner()->instance)->tearDowns, 1);
+    // Tear-down leaves the receive loop running; gestures no longer reach a coordinator.
+    EXPECT_FALSE(scene().runFinished());
+    scene().pressBegan(nullptr);
+    EXPECT_EQ(journal().count("pressBegan nothing"), 0u);
+}
+
+TEST_F(SingleDevice, ReleasingTheRunningSceneStillEndsTheRunAndDisconnects) {
+    load();
+    loop.runUntilIdle();
+    auto runner = scene().runner();
+    session->scene.reset();
+    loop.runUntilIdle();
+    EXPECT_EQ(network->disconnects, 1);
+    EXPECT_EQ(runner->gameRoot->parent(), nullptr);
+    EXPECT_EQ(journal().count("reset input"), 1u);
+    EXPECT_TRUE(session->events.empty()); // a normal end reports nothing
+}
+
+TEST_F(SingleDevice, LeaderboardAndGameEventsGoWhereTheyBelong) {
+    load();
+    loop.runUntilIdle();
+    scene().handleInGameUiEvent({Event::gameEvent{5}});
+    scene().handleInGameUiEvent({Event::dismissMenu{}});
+    EXPECT_TRUE(scene().runner()->inGameUI->showing().is<platform::InGameUI<TestGame>::Showing::none>());
+    EXPECT_TRUE(session->events.empty());
+}
+
+TEST_F(SingleDevice, ClosingTheWindowTearsDownAndReportsQuitAtOnce) {
+    load();
+    loop.runUntilIdle();
+    scene().quitNow();
+    scene().quitNow();
+    EXPECT_EQ(session->eventCount<runner::SimpleRunnerEvent::didPressQuit>(), 1u);
+    session->scene.reset();
+    loop.runUntilIdle();
+    EXPECT_EQ(network->disconnects, 1);
+}
+
+TEST_F(SingleDevice, GesturesReachTheTouchHandlerInEveryState) {
+    auto piece = host::Entity::make("piece");
+    scene().pressBegan(piece); // no coordinator yet: ignored by the handler
+    load();
+    scene().pressBegan(piece);
+    scene().pressEnded(nullptr);
+    scene().dragBegan(piece, host::Transform{});
+    scene().dragChanged(host::Transform{});
+    scene().dragEnded();
+    scene().doubleTapped(piece);
+    EXPECT_EQ(journal().count("pressBegan piece"), 1u);
+    EXPECT_EQ(journal().count("pressEnded nothing"), 1u);
+    EXPECT_EQ(journal().count("dragBegan piece"), 1u);
+    EXPECT_EQ(journal().count("dragEnded"), 1u);
+    EXPECT_EQ(journal().count("doubleTapped piece"), 1u);
+}
+
+TEST(RunnerSpectator, ADeviceWithoutASeatDoesNotAskForARestart) {
+    platform::testgame::TempHome home;
+    host::TestMainLoop loop;
+    AnalyticsFixture analytics{loop};
+    NetworkParticipant arbitrator{1, platform::PlayerName::defaultName(), "🐶"};
+    NetworkParticipant watcher{2, platform::PlayerName::defaultName(), "🐱"};
+    auto network = std::make_shared<platform::nettest::RecordingNetwork<TestGame>>(watcher);
+    Session session(network, arbitrator,
+                    {platform::PlayerSlotState<TestGame>::player(networkPlayer(arbitrator)),
+                     platform::PlayerSlotState<TestGame>::ai({}, platform::AIColor::red)},
+                    analytics.context, {networkPlayer(watcher)});
+    session.startLoading();
+    loop.runUntil([&] { return session.loading->isFinished(); });
+    loop.runUntilIdle();
+    const auto before = network->sent.size();
+    session.scene->handleInGameUiEvent({Event::didPressRestart{}});
+    loop.runUntilIdle();
+    EXPECT_EQ(network->sent.size(), before);
+}
+
+} // namespace
+} // namespace runnertest

@@ -1,0 +1,156 @@
+#include "host/async/TestMainLoop.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "platform/entities/EntityHelpers.hpp"
+#include "platform/entities/ShaderParameters.hpp"
+#include "runner/StandInAssetLoader.hpp"
+#include "runner/TableCatalogue.hpp"
+#include "runner/VirtualEnvironmentManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace runnertest {
+namespace {
+
+using runner::TableCatalogue;
+using Manager = runner::VirtualTableManager;
+using Theme = Manager::TableTheme;
+using Variant = Manager::TableVariant;
+
+// The stand-ins, with loads that can be made to fail and counted.
+class CountingLoader final : public runner::SessionAssetLoader {
+public:
+    host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition definition) override {
+        ++loads;
+        if (failing) throw std::runtime_error("the disk is gone");
+        co_return runner::StandInAssetLoader::build(definition);
+    }
+    int loads = 0;
+    bool failing = false;
+};
+
+struct TableFixture : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>();
+    std::shared_ptr<host::Entity> root = host::Entity::make("Table root");
+    std::shared_ptr<Manager> table = Manager::create(root, loader);
+
+    std::vector<std::shared_ptr<host::ModelEntity>> models() const {
+        std::vector<std::shared_ptr<host::ModelEntity>> out;
+        if (auto t = table->currentTableEntity()) {
+            for (const auto& m : platform::allModelEntities(*t)) out.push_back(m);
+        }
+        return out;
+    }
+    static bool dissolving(const host::ModelEntity& m) {
+        return std::holds_alternative<host::CustomMaterial>(m.model()->materials.front());
+    }
+};
+
+TEST_F(TableFixture, ANewManagerShowsNoTableAtItsRestingHeight) {
+    EXPECT_EQ(table->currentTableTheme(), Theme::none);
+    EXPECT_EQ(table->currentTableVariant(), Variant::plain);
+    EXPECT_FALSE(table->currentTableEntity());
+    EXPECT_FLOAT_EQ(table->currentHeight(), 0.02f);
+    EXPECT_FLOAT_EQ(table->animTime(), 1.0f);
+    table->refreshTable(false); // nothing to hide
+    loop.runUntilIdle();
+    EXPECT_TRUE(table->attachedTableEntities().empty());
+    EXPECT_TRUE(root->children().empty());
+}
+
+TEST_F(TableFixture, TheBasicTableDissolvesInAndThenWearsItsTableMaterial) {
+    table->setTheme(Theme::basic, false);
+    EXPECT_EQ(table->loadingState(), Manager::LoadingState::loading);
+    loop.runUntilIdle();
+    EXPECT_EQ(table->loadingState(), Manager::LoadingState::idle);
+    ASSERT_FALSE(models().empty());
+    EXPECT_TRUE(dissolving(*models().front()));
+    loop.advance(Manager::dissolveDuration + 0.01);
+    EXPECT_FALSE(dissolving(*models().front()));
+}
+
+TEST_F(TableFixture, AnInstantBasicTableKeepsTheDissolveMaterialFullyShown) {
+    table->setTheme(Theme::basic, true);
+    loop.runUntilIdle();
+    ASSERT_FALSE(models().empty());
+    EXPECT_TRUE(dissolving(*models().front()));
+    EXPECT_FLOAT_EQ(platform::getShaderVector(*models().front()).x, Manager::dissolveAmount);
+}
+
+TEST_F(TableFixture, HidingDissolvesTheTableOutAndRemovesItAfterTheDissolve) {
+    table->setTheme(Theme::basic, true);
+    loop.runUntilIdle();
+    auto shown = table->currentTableEntity();
+    table->setTheme(Theme::none, false);
+    loop.runUntilIdle();
+    EXPECT_FALSE(table->currentTableEntity());
+    EXPECT_EQ(shown->parent(), root.get());
+    loop.advance(Manager::dissolveDuration + 0.01);
+    EXPECT_EQ(shown->parent(), nullptr);
+}
+
+TEST_F(TableFixture, TheSeaBattleHolesShowTwoModelsAndTheOccluderNeverDissolves) {
+    table->setVariant(Variant::seaBattleHoles);
+    loop.runUntilIdle();
+    ASSERT_EQ(table->attachedTableEntities().size(), 2u);
+    auto occluder = table->attachedTableEntities().at(TableCatalogue::seaBattleOccluderModel().name);
+    for (const auto& m : platform::allModelEntities(*occluder))
+        EXPECT_TRUE(std::holds_alternative<host::OcclusionMaterial>(m->model()->materials.front()));
+}
+
+TEST_F(TableFixture, APreloadedVariantSwapsInAtOnceAndAMissingOneLeavesAnEmptyTable) {
+    table->setTheme(Theme::basic, true);
+    loop.runUntilIdle();
+    loop.run([this]() -> host::Task<void> { co_await table->preloadVariant(Variant::seaBattleHoles); });
+    const int loads = loader->loads;
+    loop.run([this]() -> host::Task<void> { co_await table->preloadVariant(Variant::seaBattleHoles); });
+    EXPECT_EQ(loader->loads, loads); // kept: no second load
+    table->attachPreloadedVariant(Variant::seaBattleHoles);
+    EXPECT_EQ(table->currentTableVariant(), Variant::seaBattleHoles);
+    EXPECT_EQ(table->currentTableEntity()->children().size(), 1u);
+
+    table->setTheme(Theme::none, false); // forgets the preloads
+    loop.runUntilIdle();
+    table->attachPreloadedVariant(Variant::plain);
+    ASSERT_TRUE(table->currentTableEntity());
+    EXPECT_TRUE(table->currentTableEntity()->children().empty());
+}
+
+TEST_F(TableFixture, AFailedPreloadStillLetsLaterVariantChangesThrough) {
+    loader->failing = true;
+    EXPECT_THROW(loop.run([this]() -> host::Task<void> { co_await table->preloadVariant(Variant::seaBattleHoles); }),
+                 std::runtime_error);
+    EXPECT_EQ(table->preloadsInFlight(), 0);
+    loader->failing = false;
+    table->setVariant(Variant::seaBattleHoles);
+    EXPECT_EQ(table->currentTableVariant(), Variant::seaBattleHoles);
+}
+
+TEST_F(TableFixture, AHeightMoveAdvancesAtMostTwoHundredthsPerTickAndEndsOnTheFiftyFirst) {
+    table->moveTable(0.1f);
+    for (int i = 0; i < 50; ++i) table->tick(0.5);
+    EXPECT_LT(table->animTime(), 1.0f);
+    table->tick(0.5);
+    EXPECT_FLOAT_EQ(table->animTime(), 1.0f);
+    EXPECT_FLOAT_EQ(table->currentHeight(), 0.02f + 0.08f);
+    table->tick(0.5);
+    EXPECT_FLOAT_EQ(table->currentHeight(), 0.02f + 0.08f);
+}
+
+TEST(VirtualTableDeathTest, ATableThatCannotBeLoadedEndsTheProgram) {
+    EXPECT_DEATH(
+        {
+            host::TestMainLoop loop;
+            auto loader = std::make_shared<CountingLoader>();
+            loader->failing = true;
+            auto table = Manager::create(host::Entity::make(), loader);
+            table->setTheme(Theme::basic, false);
+            loop.runUntilIdle();
+        },
+        "nota eble to refresh virtual table");
+}
+
+} // namespace
+} // namespace runnertest
