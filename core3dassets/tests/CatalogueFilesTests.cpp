@@ -60,5 +60,7 @@ TEST(CatalogueFiles, TheHintBoxCarriesItsFiveJointsOnTheNamedEntity) {
     EXPECT_EQ(model.jointNames(), (std::vector<std::string>{"Joint_Hintbox", "Joint_Hintbox/joint_up_left", "Joint_Hintbox/joint_up_right",
                                                             "Joint_Hintbox/joint_down_left", "Joint_Hintbox/joint_down_right"}));
     EXPECT_EQ(model.jointTransforms().size(), 5u);
+    EXPECT_EQ(model.jointParents(), (std::vector<int>{-1, 0, 0, 0, 0}));
+    EXPECT_EQ(model.inverseBindMatrices().size(), 5u);
     EXPECT_TRUE(model.model()->mesh->isSkinned());
 }
