@@ -5,6 +5,7 @@
 #include "runner/input/UniversalInputHandler.hpp"
 
 #include "platform/input/Dice.hpp"
+#include "platform/input/tests/RecordingInput.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/CollisionComponent.hpp"
@@ -117,14 +118,7 @@ void BM_FrameShakingFiveDice(benchmark::State& state) {
     Table table;
     auto listener = std::make_shared<DiceListener>();
     for (int i = 0; i < 5; ++i) {
-        auto model = host::Entity::make("die");
-        auto scene = host::Entity::make("Scene");
-        auto rootNode = host::Entity::make("RootNode");
-        auto parts = host::Entity::make("Parts");
-        model->addChild(scene);
-        scene->addChild(rootNode);
-        rootNode->addChild(parts);
-        auto die = Dice::make(i, model, host::Entity::make("lock"), host::Vec3(0.03696f));
+        auto die = testing::makeTestDie(i);
         die->entity->setPosition(host::Vec3(0.02f * static_cast<float>(i), 0.02f, 0.3f));
         table.root->addChild(die->entity);
         table.coordinator->listen(die->entity, InputHandlerType::dice(listener));

@@ -24,7 +24,7 @@ public:
     // How far the pointer moves before a press becomes a drag, in points.
     static constexpr float dragThreshold = 10.0f;
     // Points of scroll that make one zoom step.
-    static constexpr float scrollPointsPerZoomStep = 20.0f;
+    static constexpr float scrollPointsPerZoomStep = 40.0f; // one wheel notch
 
     PointerGestureRecognizer(std::weak_ptr<host::Entity> camera, std::weak_ptr<SceneGestureReceiver> receiver,
                              std::weak_ptr<CameraUserControl> cameraControl = {});

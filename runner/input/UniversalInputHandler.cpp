@@ -37,6 +37,26 @@ void moveHeldEntity(host::Entity& entity, const host::Transform& start, const ho
     entity.setOrientation(rotation, nullptr);
 }
 
+// A card's or a piece's press-up: a selection opens a session, a press is told at once.
+template <class Selection, class Listener, class Handler>
+PressUpResult pressUpOrSelect(const EntityPtr& entity, const std::shared_ptr<Listener>& listener,
+                              const CoordinatorPtr& coordinator, const std::shared_ptr<Handler>& handler) {
+    auto answer = listener->pressUpResult(entity);
+    switch (answer.kind) {
+    case InputPressUpResult::Kind::select: {
+        auto session = Selection::make(answer.entities, coordinator, listener, handler);
+        listener->selectionStarted(session);
+        return PressUpResult::select(session);
+    }
+    case InputPressUpResult::Kind::press:
+        listener->pressed(answer.entities);
+        return PressUpResult::press();
+    case InputPressUpResult::Kind::pass:
+        break;
+    }
+    return PressUpResult::pass();
+}
+
 } // namespace
 
 GenericInputHandlers UniversalInputHandler::handlers() {
@@ -163,20 +183,7 @@ PickupResult UniversalInputHandler::pickup(const EntityPtr& entity, const std::s
 
 PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity, const std::shared_ptr<CardInputListener>& listener,
                                              const CoordinatorPtr& coordinator, const InputSource&) {
-    auto answer = listener->pressUpResult(entity);
-    switch (answer.kind) {
-    case InputPressUpResult::Kind::select: {
-        auto session = CardSelectionSession::make(answer.entities, coordinator, listener, as<CardInputHandler>());
-        listener->selectionStarted(session);
-        return PressUpResult::select(session);
-    }
-    case InputPressUpResult::Kind::press:
-        listener->pressed(answer.entities);
-        return PressUpResult::press();
-    case InputPressUpResult::Kind::pass:
-        break;
-    }
-    return PressUpResult::pass();
+    return pressUpOrSelect<CardSelectionSession>(entity, listener, coordinator, as<CardInputHandler>());
 }
 
 DoublePressResult UniversalInputHandler::doublePress(const EntityPtr& entity,
@@ -219,20 +226,7 @@ void UniversalInputHandler::pickupEnded(const std::shared_ptr<PiecePickupSession
 PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
                                              const std::shared_ptr<PieceInputListener>& listener,
                                              const CoordinatorPtr& coordinator, const InputSource&) {
-    auto answer = listener->pressUpResult(entity);
-    switch (answer.kind) {
-    case InputPressUpResult::Kind::select: {
-        auto session = PieceSelectionSession::make(answer.entities, coordinator, listener, as<PieceInputHandler>());
-        listener->selectionStarted(session);
-        return PressUpResult::select(session);
-    }
-    case InputPressUpResult::Kind::press:
-        listener->pressed(answer.entities);
-        return PressUpResult::press();
-    case InputPressUpResult::Kind::pass:
-        break;
-    }
-    return PressUpResult::pass();
+    return pressUpOrSelect<PieceSelectionSession>(entity, listener, coordinator, as<PieceInputHandler>());
 }
 
 // Pressable role

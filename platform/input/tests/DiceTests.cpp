@@ -1,4 +1,5 @@
 #include "platform/input/Dice.hpp"
+#include "platform/input/tests/RecordingInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 
@@ -9,17 +10,7 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<Dice> makeDie(std::int64_t id = 1) {
-    auto model = host::Entity::make("model");
-    auto scene = host::Entity::make("Scene");
-    auto root = host::Entity::make("RootNode");
-    auto parts = host::Entity::make("Parts");
-    model->addChild(scene);
-    scene->addChild(root);
-    root->addChild(parts);
-    for (int i = 0; i < 7; ++i) parts->addChild(host::Entity::make("face" + std::to_string(i)));
-    return Dice::make(id, model, host::Entity::make("lock"), host::Vec3(0.03696f));
-}
+std::shared_ptr<Dice> makeDie(std::int64_t id = 1) { return platform::testing::makeTestDie(id); }
 
 // The world direction of a local axis of the die.
 host::Vec3 worldAxis(const Dice& die, const host::Vec3& local) {

@@ -101,15 +101,7 @@ struct SessionFixture : ::testing::Test {
     std::shared_ptr<RecordingHandler> handler = std::make_shared<RecordingHandler>(log);
     EntityList pieces{host::Entity::make("a"), host::Entity::make("b")};
 
-    std::shared_ptr<Dice> die(std::int64_t id) {
-        auto model = host::Entity::make("model");
-        auto scene = host::Entity::make("scene");
-        auto root = host::Entity::make("RootNode");
-        model->addChild(scene);
-        scene->addChild(root);
-        for (int i = 0; i < 7; ++i) root->addChild(host::Entity::make("part" + std::to_string(i)));
-        return Dice::make(id, model, host::Entity::make("lock"), host::Vec3(0.03696f));
-    }
+    std::shared_ptr<Dice> die(std::int64_t id) { return makeTestDie(id); }
 };
 
 TEST_F(SessionFixture, EachSessionEndsInItsOwnOrder) {

@@ -154,6 +154,19 @@ struct RecordingDiceListener : DiceInputListener {
     }
 };
 
+// A die whose model has the "*/RootNode/*" layout with seven face parts (index 0 untouched).
+inline std::shared_ptr<Dice> makeTestDie(std::int64_t networkId, const std::string& partsName = "Parts") {
+    auto model = host::Entity::make("die model");
+    auto scene = host::Entity::make("Scene");
+    auto rootNode = host::Entity::make("RootNode");
+    auto parts = host::Entity::make(partsName);
+    model->addChild(scene);
+    scene->addChild(rootNode);
+    rootNode->addChild(parts);
+    for (int i = 0; i < 7; ++i) parts->addChild(host::Entity::make("face" + std::to_string(i)));
+    return Dice::make(networkId, model, host::Entity::make("lock"), host::Vec3(0.03696f));
+}
+
 // An entity that ray casts and the coordinator accept: a 2 cm box collider.
 inline EntityPtr collidable(const std::string& name, host::Vec3 position = host::Vec3(0.0f)) {
     auto entity = host::Entity::make(name);

@@ -101,7 +101,7 @@ TEST_F(Gestures, ADoubleClickIsTwoTapsAndADoubleTap) {
 
 TEST_F(Gestures, TheWheelZoomsAndTheRightButtonOrbits) {
     host::ScrollEvent wheel;
-    wheel.dy = -40; // away from the user
+    wheel.dy = -80; // two notches away from the user
     pointer.scroll(wheel);
     EXPECT_NEAR(cameraControl->zoom, 2.0f, 1e-6f);
     auto right = event(host::PointerEvent::Phase::down, {100, 100});

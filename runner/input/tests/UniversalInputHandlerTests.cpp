@@ -248,14 +248,7 @@ TEST_F(UniversalInput, HeldEntitiesTakeTheDragRotationAsTheyRise) {
 }
 
 TEST_F(UniversalInput, DraggedDiceAreSteppedOncePerHandlerRole) {
-    auto model = host::Entity::make("die model");
-    auto scn = host::Entity::make("Scene");
-    auto rootNode = host::Entity::make("RootNode");
-    auto parts = host::Entity::make("Parts");
-    model->addChild(scn);
-    scn->addChild(rootNode);
-    rootNode->addChild(parts);
-    auto die = Dice::make(1, model, host::Entity::make("lock"), host::Vec3(0.03696f));
+    auto die = makeTestDie(1);
     root->addChild(die->entity);
     auto dice = std::make_shared<RecordingDiceListener>(log);
     dice->pickup = InputDicePickupResult::pickup(die, {die}, nullptr, DicePickUpMode::floatAboveTable);
