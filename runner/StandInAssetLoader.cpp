@@ -80,9 +80,10 @@ SessionKlump StandInAssetLoader::build(const SessionKlumpDefinition& definition)
     for (const auto& asset : definition.modelsFlattened)
         klump.modelsFlattened[asset.name] = platform::QFModel{asset.modelDefinition, modelNamed(asset.name)};
     for (const auto& asset : definition.materials) klump.materials[asset.name] = materialNamed(asset.name);
-    for (const auto& name : definition.skyboxes) {
-        if (name != TableCatalogue::libraryLighting()) throw std::runtime_error("no stand-in for the skybox " + name);
-        klump.skyboxes[name] = host::EnvironmentResource::make(name);
+    for (const auto& skybox : definition.skyboxes) {
+        if (skybox.name != TableCatalogue::libraryLighting().name)
+            throw std::runtime_error("no stand-in for the skybox " + skybox.name);
+        klump.skyboxes[skybox.name] = host::EnvironmentResource::make(skybox.name);
     }
     return klump;
 }
