@@ -1,7 +1,15 @@
-// Loading a klump the size of the shared catalogues, cold (a new loader: every file decoded) and
-// warm (the same loader again: answered from its caches). The klump is generated here: glTF
-// models with textured materials, PNG textures, WAV sound groups and a sky box.
+// Loading klumps cold (a new loader: every file decoded) and warm (the same loader again:
+// answered from its caches): every entry of the six shared catalogues with the platform's sound
+// groups, and a generated klump of glTF models with textured materials, WAV sound groups and a
+// sky box.
 #include "platform/assets/loader/QFAssetLoader.hpp"
+
+#include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
+#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
+#include "core3dassets/GameBoxes3DAssetsSmall/GameBoxes3DAssetsSmall.hpp"
+#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
+#include "core3dassets/VirtualEnvironmentsSkybox3DAssetsSmall/VirtualEnvironmentsSkybox3DAssetsSmall.hpp"
+#include "core3dassets/VirtualTables3DAssetsSmall/VirtualTables3DAssetsSmall.hpp"
 
 #include "host/async/MainLoop.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
@@ -83,6 +91,40 @@ const Fixture& fixture() {
     return made;
 }
 
+// Every model, material and texture of the shared catalogues, the platform's sound groups (over
+// the audio catalogue) and the library sky box.
+QFAssetKlumpDefinition sharedCatalogues() {
+    QFAssetKlumpDefinition klump;
+    klump.modelsFlattened.emplace();
+    klump.materials.emplace();
+    klump.textures.emplace();
+    for (const auto* contents : {&assets3d::AO3DAssetsSmall::contents(), &assets3d::GameBoxes3DAssetsSmall::contents(),
+                                 &assets3d::UI3DAssetsSmall::contents(),
+                                 &assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::contents(),
+                                 &assets3d::VirtualTables3DAssetsSmall::contents()}) {
+        for (const auto* model : contents->models) klump.modelsFlattened->push_back(*model);
+        for (const auto* material : contents->materials) klump.materials->push_back(*material);
+        for (const auto* texture : contents->textures) klump.textures->push_back({*texture, host::TextureSemantic::color});
+    }
+    klump.audioGroups = {{QFAudioGroupAsset::uiClick(), QFAudioGroupAsset::grab(), QFAudioGroupAsset::uiHover(),
+                          QFAudioGroupAsset::placingPieceSoft(), QFAudioGroupAsset::placeDiskPiece(),
+                          QFAudioGroupAsset::flipDiskPiece(), QFAudioGroupAsset::chimes(), QFAudioGroupAsset::positive(),
+                          QFAudioGroupAsset::negative(), QFAudioGroupAsset::hoverPiece(),
+                          QFAudioGroupAsset::oneDieThrow(), QFAudioGroupAsset::twoDiceThrow(),
+                          QFAudioGroupAsset::threeDiceThrow(), QFAudioGroupAsset::fourDiceThrow(),
+                          QFAudioGroupAsset::fiveDiceThrow(), QFAudioGroupAsset::dieLock(),
+                          QFAudioGroupAsset::dieUnlock(), QFAudioGroupAsset::respawnDie(),
+                          QFAudioGroupAsset::arrangeDice(), QFAudioGroupAsset::diceMovePhysics(),
+                          QFAudioGroupAsset::placingPiece()}};
+    klump.skyboxes = {{assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::libraryIBL()}};
+    return klump;
+}
+
+const QFAssetKlumpDefinition& shared() {
+    static const QFAssetKlumpDefinition made = sharedCatalogues();
+    return made;
+}
+
 // One session's loader on a real-clock main loop with a silent sound engine.
 struct Session {
     host::MainLoop loop;
@@ -94,13 +136,30 @@ struct Session {
     std::shared_ptr<QFAssetLoader> loader = QFAssetLoader::make(std::make_shared<BenchFactory>(), player,
                                                                 std::make_shared<WorkerAssetPlatform>(loop), loop);
 
-    std::size_t load() {
+    std::size_t load(const QFAssetKlumpDefinition& definition = fixture().klump) {
         std::shared_ptr<QFAssetKlump> klump;
-        loader->loadAssetKlump(fixture().klump, [&klump](std::shared_ptr<QFAssetKlump> k) { klump = std::move(k); });
+        loader->loadAssetKlump(definition, [&klump](std::shared_ptr<QFAssetKlump> k) { klump = std::move(k); });
         loop.runUntil([&klump] { return klump != nullptr; }, 60.0);
-        return klump ? klump->modelsFlattened->size() : 0;
+        return klump ? klump->assetKlumpDefinition.assetCount() : 0;
     }
 };
+
+void loadSharedCataloguesCold(benchmark::State& state) {
+    for (auto _ : state) {
+        Session session;
+        benchmark::DoNotOptimize(session.load(shared()));
+    }
+    state.counters["assets"] = static_cast<double>(shared().assetCount());
+}
+BENCHMARK(loadSharedCataloguesCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void loadSharedCataloguesWarm(benchmark::State& state) {
+    Session session;
+    session.load(shared());
+    for (auto _ : state) benchmark::DoNotOptimize(session.load(shared()));
+    state.counters["assets"] = static_cast<double>(shared().assetCount());
+}
+BENCHMARK(loadSharedCataloguesWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void loadKlumpCold(benchmark::State& state) {
     fixture();

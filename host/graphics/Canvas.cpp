@@ -7,6 +7,8 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace host {
 
@@ -99,7 +101,98 @@ void Canvas::clear(const Rect& rect) {
     cairo_restore(cr_);
 }
 
+namespace {
+
+// Pixman's radial gradients cost about ten nanoseconds a pixel; a window-sized backdrop would
+// take most of a frame. Concentric gradients under an axis-aligned transform are rasterised
+// here from a colour table instead, and the path is filled with that raster.
+bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g, FillRule rule) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx == 0 || m.yy == 0 || g.stops.empty() || !(g.endRadius > g.startRadius)) {
+        return false;
+    }
+    Rect user = path.bounds();
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    user = user.intersected({cx0, cy0, cx1 - cx0, cy1 - cy0});
+    if (user.isEmpty()) {
+        return true;
+    }
+    Rect device = Rect::fromPoints({user.x * m.xx + m.x0, user.y * m.yy + m.y0},
+                                   {user.maxX() * m.xx + m.x0, user.maxY() * m.yy + m.y0})
+                      .integral();
+    int w = static_cast<int>(device.width), h = static_cast<int>(device.height);
+    if (static_cast<long>(w) * h < 16384) {
+        return false; // small: not worth it
+    }
+    ImageSurface raster(w, h);
+    if (!raster.isValid()) {
+        return false;
+    }
+    constexpr int entries = 1024;
+    std::uint32_t table[entries];
+    for (int i = 0; i < entries; ++i) {
+        double t = static_cast<double>(i) / (entries - 1);
+        Rgba c = g.stops.front().color;
+        for (std::size_t k = 0; k + 1 < g.stops.size(); ++k) {
+            const GradientStop& a = g.stops[k];
+            const GradientStop& b = g.stops[k + 1];
+            if (t >= a.location && t <= b.location) {
+                double span = b.location - a.location;
+                c = a.color.mixed(b.color, static_cast<float>(span > 0 ? (t - a.location) / span : 0));
+                break;
+            }
+            if (t > b.location) {
+                c = b.color;
+            }
+        }
+        auto channel = [&](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v * c.a, 0.0f, 1.0f) * 255)); };
+        std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255));
+        table[i] = (alpha << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
+    }
+    std::uint8_t* base = raster.data();
+    int stride = raster.stride();
+    float r0 = static_cast<float>(g.startRadius);
+    float scale = static_cast<float>((entries - 1) / (g.endRadius - g.startRadius));
+    // Distances first (a loop the compiler vectorises), then the table lookups.
+    std::vector<float> dx2(static_cast<std::size_t>(w)), index(static_cast<std::size_t>(w));
+    for (int px = 0; px < w; ++px) {
+        float ux = static_cast<float>((device.x + px + 0.5 - m.x0) / m.xx - g.center.x);
+        dx2[static_cast<std::size_t>(px)] = ux * ux;
+    }
+    for (int py = 0; py < h; ++py) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(py) * stride);
+        float uy = static_cast<float>((device.y + py + 0.5 - m.y0) / m.yy - g.center.y);
+        float uy2 = uy * uy;
+        for (int px = 0; px < w; ++px) {
+            float t = (std::sqrt(dx2[static_cast<std::size_t>(px)] + uy2) - r0) * scale;
+            index[static_cast<std::size_t>(px)] = std::min(std::max(t, 0.0f), static_cast<float>(entries - 1));
+        }
+        for (int px = 0; px < w; ++px) {
+            row[px] = table[static_cast<int>(index[static_cast<std::size_t>(px)])];
+        }
+    }
+    raster.markDirty();
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(raster.native());
+    cairo_matrix_t pm = m;
+    pm.x0 -= device.x;
+    pm.y0 -= device.y;
+    cairo_pattern_set_matrix(pattern, &pm);
+    path.apply(cr);
+    cairo_set_source(cr, pattern);
+    cairo_set_fill_rule(cr, rule == FillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    return true;
+}
+
+} // namespace
+
 void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
+    if (const auto* radial = std::get_if<RadialGradient>(&paint); radial && fillConcentricRadial(cr_, path, *radial, rule)) {
+        return;
+    }
     path.apply(cr_);
     setCairoSource(cr_, paint);
     cairo_set_fill_rule(cr_, rule == FillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
@@ -179,9 +272,19 @@ bool Canvas::drawSymbol(const std::string& systemName, const Rect& box, double p
     if (!glyph) {
         return false;
     }
-    TextAttributes attributes;
-    attributes.font = Font{FontFace{FontRegistry::symbolFamily(), 400, false}, pointSize};
-    TextLayout layout(AttributedText::plain(*glyph, attributes));
+    // Symbol layouts are few and drawn often: keep the recent ones (per thread, like Pango's context).
+    thread_local std::map<std::pair<std::string, double>, TextLayout> cache;
+    auto key = std::pair{systemName, pointSize};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 256) {
+            cache.clear();
+        }
+        TextAttributes attributes;
+        attributes.font = Font{FontFace{FontRegistry::symbolFamily(), 400, false}, pointSize};
+        it = cache.emplace(key, TextLayout(AttributedText::plain(*glyph, attributes))).first;
+    }
+    const TextLayout& layout = it->second;
     Size size = layout.size();
     drawText(layout, {box.midX() - size.width / 2, box.midY() - size.height / 2}, paint);
     return true;
@@ -226,10 +329,13 @@ void Canvas::composite(const Layer& layer, const LayerEffects& effects) {
             }
             cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
             cairo_t* acr = cairo_create(alpha);
+            // Copy pixel for pixel: the group's device offset would shift the copy.
+            cairo_surface_set_device_offset(content, 0, 0);
             cairo_set_source_surface(acr, content, 0, 0);
             cairo_set_operator(acr, CAIRO_OPERATOR_SOURCE);
             cairo_paint(acr);
             cairo_destroy(acr);
+            cairo_surface_set_device_offset(content, offX, offY);
             gaussianBlur(alpha, shadow.radius * deviceScale);
             double ddx = shadow.dx, ddy = shadow.dy;
             cairo_user_to_device_distance(cr_, &ddx, &ddy);

@@ -79,6 +79,93 @@ Vec3 IrradianceHarmonics::diffuse(const Vec3& normal) const {
     return glm::max(sum, Vec3(0.0f));
 }
 
+namespace {
+
+// Linear-light picture of floats, rows wrapping horizontally (the sky is a panorama).
+struct LinearImage {
+    int width = 0, height = 0;
+    std::vector<Vec3> texels;
+    Vec3& at(int x, int y) { return texels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+LinearImage downsample(const RgbaBitmap& sky, int width, int height) {
+    LinearImage out{width, height, std::vector<Vec3>(static_cast<std::size_t>(width * height), Vec3(0.0f))};
+    // Average every source texel into the target texel it falls in.
+    std::vector<float> counts(out.texels.size(), 0.0f);
+    for (int y = 0; y < sky.height; ++y) {
+        const int ty = y * height / sky.height;
+        for (int x = 0; x < sky.width; ++x) {
+            const int tx = x * width / sky.width;
+            const std::size_t s = (static_cast<std::size_t>(y) * static_cast<std::size_t>(sky.width) +
+                                   static_cast<std::size_t>(x)) * 4;
+            out.at(tx, ty) += Vec3(srgbToLinear(sky.pixels[s]), srgbToLinear(sky.pixels[s + 1]),
+                                   srgbToLinear(sky.pixels[s + 2]));
+            counts[static_cast<std::size_t>(ty * width + tx)] += 1.0f;
+        }
+    }
+    for (std::size_t i = 0; i < counts.size(); ++i) out.texels[i] /= std::max(counts[i], 1.0f);
+    return out;
+}
+
+// A separable box blur, run three times (close to a Gaussian); wraps around horizontally and
+// widens towards the poles, where a texel covers less of the sphere.
+LinearImage blur(LinearImage image, int radius) {
+    if (radius <= 0) return image;
+    for (int pass = 0; pass < 3; ++pass) {
+        LinearImage horizontal = image;
+        for (int y = 0; y < image.height; ++y) {
+            const float latitude = (0.5f - (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height)) * pi;
+            const int r = std::min(image.width / 2, static_cast<int>(static_cast<float>(radius) /
+                                                                      std::max(std::cos(latitude), 0.1f)));
+            for (int x = 0; x < image.width; ++x) {
+                Vec3 sum(0.0f);
+                for (int k = -r; k <= r; ++k) sum += image.at(((x + k) % image.width + image.width) % image.width, y);
+                horizontal.at(x, y) = sum / static_cast<float>(2 * r + 1);
+            }
+        }
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                Vec3 sum(0.0f);
+                int n = 0;
+                for (int k = -radius; k <= radius; ++k) {
+                    const int yy = y + k;
+                    if (yy < 0 || yy >= image.height) continue;
+                    sum += horizontal.at(x, yy);
+                    ++n;
+                }
+                image.at(x, y) = sum / static_cast<float>(n);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+RgbaBitmap reflectionAtlas(const RgbaBitmap& sky) {
+    RgbaBitmap atlas;
+    atlas.width = reflectionWidth;
+    atlas.height = reflectionHeight * reflectionLevels;
+    atlas.pixels.assign(static_cast<std::size_t>(atlas.width * atlas.height) * 4, 255);
+    if (!sky.isValid()) return atlas;
+    const LinearImage base = downsample(sky, reflectionWidth, reflectionHeight);
+    const int radii[reflectionLevels] = {0, 2, 4, 8, 16};
+    for (int level = 0; level < reflectionLevels; ++level) {
+        LinearImage image = blur(base, radii[level] / 3 + (radii[level] > 0 ? 1 : 0));
+        for (int y = 0; y < reflectionHeight; ++y) {
+            for (int x = 0; x < reflectionWidth; ++x) {
+                const Vec3 c = image.at(x, y);
+                const std::size_t at = (static_cast<std::size_t>(level * reflectionHeight + y) *
+                                            static_cast<std::size_t>(reflectionWidth) + static_cast<std::size_t>(x)) * 4;
+                atlas.pixels[at] = linearToSrgb(c.r);
+                atlas.pixels[at + 1] = linearToSrgb(c.g);
+                atlas.pixels[at + 2] = linearToSrgb(c.b);
+            }
+        }
+    }
+    return atlas;
+}
+
 RgbaBitmap defaultEnvironmentSky(int width, int height) {
     RgbaBitmap sky;
     sky.width = width;

@@ -22,6 +22,15 @@ struct IrradianceHarmonics {
     Vec3 diffuse(const Vec3& normal) const;
 };
 
+// Glossy reflections: the sky at increasing blur, for roughness 0, 0.25, 0.5, 0.75 and 1, as
+// `reflectionLevels` pictures of reflectionWidth x reflectionHeight stacked top to bottom in one
+// sRGB bitmap. Sampled without mipmaps: explicit per-pixel levels of detail are very slow on
+// software rasterisers.
+inline constexpr int reflectionLevels = 5;
+inline constexpr int reflectionWidth = 128;
+inline constexpr int reflectionHeight = 64;
+RgbaBitmap reflectionAtlas(const RgbaBitmap& sky);
+
 // The neutral environment used when a view names none: a soft bright sky over a warm, darker
 // floor, so that every material reads correctly without a scene-specific environment.
 RgbaBitmap defaultEnvironmentSky(int width = 128, int height = 64);

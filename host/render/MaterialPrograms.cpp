@@ -173,7 +173,10 @@ std::uint32_t MaterialPrograms::textureOf(const std::optional<MaterialTexture>& 
 void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     const Values v = valuesOf(material);
     static const std::optional<MaterialTexture> none;
+    int mask = 0;
     auto bindUnit = [&](int unit, const std::optional<MaterialTexture>* texture) {
+        const bool present = texture != nullptr && texture->has_value() && (*texture)->resource;
+        if (present) mask |= 1 << unit;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textureOf(texture ? *texture : none));
     };
@@ -208,6 +211,7 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     bindUnit(unitSpecular, v.specularTexture);
     bindUnit(unitOpacity, transparent ? &v.blending->opacityTexture : nullptr);
     bindUnit(unitCustom, v.customTexture);
+    glUniform1i(program.location("uTextureMask"), mask);
 }
 
 } // namespace host

@@ -26,7 +26,16 @@ const Logger& logger() {
     return log;
 }
 
-constexpr int defaultEnvironmentKey = 1;
+constexpr int defaultSkyKey = 1;
+
+bool isSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name != nullptr ? name : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+        if (renderer.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -46,36 +55,53 @@ struct Renderer::Impl {
     int overlayWidth = 0, overlayHeight = 0;
     bool frameValid = false;
 
-    struct Harmonics {
+    // Image-based light derived from a sky texture: diffuse harmonics and the reflection atlas.
+    struct Environment {
         std::weak_ptr<TextureResource> resource;
         std::uint64_t generation = 0;
-        IrradianceHarmonics value;
+        IrradianceHarmonics harmonics;
+        std::uint32_t reflections = 0;
     };
-    std::map<const void*, Harmonics> harmonics;
-    IrradianceHarmonics defaultHarmonics;
+    std::map<const void*, Environment> environments;
+    Environment defaultEnvironment;
     RgbaBitmap defaultSky;
 
     ~Impl() {
         if (emptyVertexArray != 0) glDeleteVertexArrays(1, &emptyVertexArray);
         if (overlayTexture != 0) glDeleteTextures(1, &overlayTexture);
+        for (auto& [key, environment] : environments) glDeleteTextures(1, &environment.reflections);
+        glDeleteTextures(1, &defaultEnvironment.reflections);
     }
 
-    // The environment lighting a view uses: its texture and its diffuse harmonics.
-    std::pair<std::uint32_t, const IrradianceHarmonics*> environmentFor(const SceneBackground& background,
-                                                                        int& maxLod) {
+    static void derive(Environment& environment, const RgbaBitmap& sky) {
+        environment.harmonics = IrradianceHarmonics::fromEquirectangular(sky);
+        const RgbaBitmap atlas = reflectionAtlas(sky);
+        if (environment.reflections == 0) glGenTextures(1, &environment.reflections);
+        glBindTexture(GL_TEXTURE_2D, environment.reflections);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     atlas.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    // The lighting a view uses: its environment's sky, or the neutral default.
+    const Environment& environmentFor(const SceneBackground& background) {
         std::shared_ptr<TextureResource> sky = background.lighting ? background.lighting->skybox() : nullptr;
         if (!sky) {
-            maxLod = static_cast<int>(std::log2(std::max(defaultSky.width, defaultSky.height)));
-            return {cache.ownTexture(defaultEnvironmentKey, defaultSky, true), &defaultHarmonics};
+            if (defaultEnvironment.reflections == 0) derive(defaultEnvironment, defaultSky);
+            return defaultEnvironment;
         }
-        maxLod = static_cast<int>(std::log2(std::max(sky->width(), sky->height())));
-        auto& entry = harmonics[sky.get()];
-        if (entry.resource.lock() != sky || entry.generation != sky->generation()) {
+        Environment& entry = environments[sky.get()];
+        if (entry.resource.lock() != sky || entry.generation != sky->generation() || entry.reflections == 0) {
             entry.resource = sky;
             entry.generation = sky->generation();
-            entry.value = IrradianceHarmonics::fromEquirectangular(sky->bitmap());
+            derive(entry, sky->bitmap());
         }
-        return {cache.texture(sky), &entry.value};
+        return entry;
     }
 
     void drawFullScreen() {
@@ -98,6 +124,7 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     auto impl = std::make_unique<Impl>();
     impl->output = output;
     impl->options = options;
+    if (impl->options.samples <= 0) impl->options.samples = isSoftwareRasteriser() ? 1 : 4;
     std::string message;
     auto build = [&](const char* name, const char* vertex, const char* fragment) {
         auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
@@ -113,7 +140,6 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     if (!impl->sky || !impl->toneMap || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
     impl->defaultSky = defaultEnvironmentSky();
-    impl->defaultHarmonics = IrradianceHarmonics::fromEquirectangular(impl->defaultSky);
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
     if (!renderer->impl_->materials->programFor(PhysicallyBasedMaterial{})) {
         if (error != nullptr) *error = "the standard material program does not build";
@@ -144,7 +170,6 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     if (!d.frameValid) return;
     const PixelRect rect = viewportPx.clipped(d.targets.width(), d.targets.height());
     if (rect.isEmpty()) return;
-    const auto started = std::chrono::steady_clock::now();
     // GL counts rows from the bottom.
     const int glY = d.targets.height() - rect.y - rect.height;
 
@@ -164,8 +189,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const Mat4 viewProjection = projection * view;
     const Vec3 cameraPosition = Vec3(glm::inverse(view)[3]);
 
-    int maxLod = 0;
-    auto [environmentTexture, harmonics] = d.environmentFor(background, maxLod);
+    const Impl::Environment& environment = d.environmentFor(background);
 
     if (const auto* skybox = std::get_if<SceneBackground::Skybox>(&background.kind)) {
         auto sky = skybox->environment ? skybox->environment->skybox() : nullptr;
@@ -176,14 +200,16 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                            glm::value_ptr(glm::inverse(projection * Mat4(glm::mat3(view)))));
         glUniform1f(d.sky->location("uIntensity"), 1.0f);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, sky ? d.cache.texture(sky) : environmentTexture);
+        glBindTexture(GL_TEXTURE_2D, sky ? d.cache.texture(sky) : d.cache.ownTexture(defaultSkyKey, d.defaultSky, true));
         glUniform1i(d.sky->location("uSky"), 0);
         d.drawFullScreen();
         ++statistics_.drawCalls;
     }
 
+    auto started = std::chrono::steady_clock::now();
     DrawList list = DrawList::build(scene, view, projection);
     statistics_.culledParts += static_cast<int>(list.culled);
+    statistics_.cullSortMilliseconds += millisecondsSince(started);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -211,6 +237,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                 glDisable(GL_POLYGON_OFFSET_FILL);
             }
         }
+        started = std::chrono::steady_clock::now();
         GlProgram* program = d.materials->programFor(*item.material);
         if (program == nullptr) continue;
         if (program != current) {
@@ -222,12 +249,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             const Vec3 light = glm::normalize(lighting_.keyDirection);
             glUniform3fv(program->location("uLightDirection"), 1, glm::value_ptr(light));
             glUniform3fv(program->location("uLightColor"), 1, glm::value_ptr(lighting_.keyColor));
-            glUniform3fv(program->location("uHarmonics"), 9, glm::value_ptr(harmonics->coefficients[0]));
-            glUniform1f(program->location("uEnvironmentMaxLod"), static_cast<float>(maxLod));
+            glUniform3fv(program->location("uHarmonics"), 9, glm::value_ptr(environment.harmonics.coefficients[0]));
             glUniform1f(program->location("uEnvironmentIntensity"), lighting_.environmentIntensity);
             glUniform1f(program->location("uExposure"), lighting_.exposure);
             glActiveTexture(GL_TEXTURE0 + unitEnvironment);
-            glBindTexture(GL_TEXTURE_2D, environmentTexture);
+            glBindTexture(GL_TEXTURE_2D, environment.reflections);
         }
         d.materials->bind(*program, *item.material);
         glUniformMatrix4fv(program->location("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
@@ -243,8 +269,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         // A mirrored transform turns the winding around.
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
         glBindVertexArray(mesh.vertexArray);
+        const auto drawStarted = std::chrono::steady_clock::now();
+        statistics_.uniformMilliseconds += std::chrono::duration<double, std::milli>(drawStarted - started).count();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.part->firstIndex) * 4));
+        statistics_.drawMilliseconds += millisecondsSince(drawStarted);
         ++statistics_.drawCalls;
         statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
     }
@@ -255,7 +284,6 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
-    statistics_.cpuMilliseconds += millisecondsSince(started);
 
     if (d.targets.samples() > 1) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
@@ -410,7 +438,11 @@ Renderer::GpuUsage Renderer::gpuUsage() const {
 
 void Renderer::collectGarbage() {
     impl_->cache.collectGarbage();
-    std::erase_if(impl_->harmonics, [](const auto& item) { return item.second.resource.expired(); });
+    std::erase_if(impl_->environments, [](auto& item) {
+        if (!item.second.resource.expired()) return false;
+        glDeleteTextures(1, &item.second.reflections);
+        return true;
+    });
 }
 
 } // namespace host

@@ -22,7 +22,9 @@ struct LightingSettings {
 };
 
 struct RendererOptions {
-    int samples = 4; // multisampling of the 3D pass (1: none)
+    // Multisampling of the 3D pass: 1 is none; 0 chooses 4 on a GPU and 1 on a software
+    // rasteriser (Mesa's llvmpipe), where multisampling costs several times the frame.
+    int samples = 0;
 };
 
 // What the last frame cost.
@@ -30,9 +32,13 @@ struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
     int culledParts = 0;
-    // CPU time of the frame's own work: building the draw lists (culling, sorting) and
-    // issuing the draws with their uniforms. GPU time is not included.
-    double cpuMilliseconds = 0.0;
+    // CPU time of the frame's own work: building the draw lists (culling, sorting) and setting
+    // each draw's uniforms and textures. The driver's work inside the draw calls (on a software
+    // renderer: vertex processing and binning) is `drawMilliseconds`; GPU time is in neither.
+    double cullSortMilliseconds = 0.0;
+    double uniformMilliseconds = 0.0;
+    double drawMilliseconds = 0.0;
+    double ownCpuMilliseconds() const { return cullSortMilliseconds + uniformMilliseconds; }
     std::size_t overlayBytesUploaded = 0;
 };
 

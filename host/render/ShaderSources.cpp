@@ -114,7 +114,6 @@ uniform vec3 uLightDirection; // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uHarmonics[9];
 uniform sampler2D uEnvironment;
-uniform float uEnvironmentMaxLod;
 uniform float uEnvironmentIntensity;
 uniform float uExposure;
 
@@ -147,6 +146,13 @@ struct SurfaceInput {
     vec4 custom;
 };
 
+// Absent textures read as white without sampling: texture reads dominate a software
+// rasteriser's time, and the mask is uniform across the draw.
+uniform int uTextureMask;
+vec4 sampled(sampler2D t, int unit) {
+    return (uTextureMask & (1 << unit)) != 0 ? texture(t, vUV) : vec4(1.0);
+}
+
 vec3 perturbNormal(vec3 n, vec3 position, vec2 uv, vec3 mapped) {
     vec3 dp1 = dFdx(position), dp2 = dFdy(position);
     vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
@@ -169,9 +175,19 @@ vec3 irradiance(vec3 n) {
         + uHarmonics[8] * 0.546274 * (n.x * n.x - n.y * n.y), vec3(0.0)) * uEnvironmentIntensity;
 }
 
+// The reflection atlas: five blur levels of the sky stacked top to bottom (see
+// EnvironmentLighting.hpp), read without mipmaps and blended between the two nearest levels.
 vec3 environment(vec3 d, float roughness) {
+    const float levels = 5.0;
+    const float texelHeight = 1.0 / 64.0;
     vec2 uv = vec2(atan(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / PI);
-    return textureLod(uEnvironment, uv, roughness * uEnvironmentMaxLod).rgb * uEnvironmentIntensity;
+    float v = clamp(uv.y, 0.5 * texelHeight, 1.0 - 0.5 * texelHeight); // stay inside one level
+    float level = sqrt(clamp(roughness, 0.0, 1.0)) * (levels - 1.0);
+    float lower = floor(level);
+    float upper = min(lower + 1.0, levels - 1.0);
+    vec3 a = texture(uEnvironment, vec2(uv.x, (lower + v) / levels)).rgb;
+    vec3 b = texture(uEnvironment, vec2(uv.x, (upper + v) / levels)).rgb;
+    return mix(a, b, level - lower) * uEnvironmentIntensity;
 }
 
 // Analytic fit of the split-sum environment term (Karis).
@@ -241,20 +257,20 @@ void main() {
     if (!gl_FrontFacing) geometryNormal = -geometryNormal;
 
     Surface s;
-    vec4 base = uBaseColor * texture(uBaseColorTexture, vUV);
+    vec4 base = uBaseColor * sampled(uBaseColorTexture, 0);
     s.baseColor = base.rgb;
-    s.opacity = base.a * uOpacity * texture(uOpacityTexture, vUV).r;
-    s.metallic = uMetallic * texture(uMetallicTexture, vUV).r;
-    s.roughness = uRoughness * texture(uRoughnessTexture, vUV).r;
-    s.emissive = uEmissive * texture(uEmissiveTexture, vUV).rgb;
+    s.opacity = base.a * uOpacity * sampled(uOpacityTexture, 10).r;
+    s.metallic = uMetallic * sampled(uMetallicTexture, 1).r;
+    s.roughness = uRoughness * sampled(uRoughnessTexture, 2).r;
+    s.emissive = uEmissive * sampled(uEmissiveTexture, 3).rgb;
     s.normal = uHasNormalTexture
         ? perturbNormal(geometryNormal, vWorldPosition, vUV, texture(uNormalTexture, vUV).xyz * 2.0 - 1.0)
         : geometryNormal;
-    s.occlusion = texture(uOcclusionTexture, vUV).r;
-    s.clearcoat = uClearcoat * texture(uClearcoatTexture, vUV).r;
-    s.clearcoatRoughness = uClearcoatRoughness * texture(uClearcoatRoughnessTexture, vUV).r;
-    s.sheen = uSheen * texture(uSheenTexture, vUV).rgb;
-    s.specular = uSpecular * texture(uSpecularTexture, vUV).r;
+    s.occlusion = sampled(uOcclusionTexture, 5).r;
+    s.clearcoat = uClearcoat * sampled(uClearcoatTexture, 6).r;
+    s.clearcoatRoughness = uClearcoatRoughness * sampled(uClearcoatRoughnessTexture, 7).r;
+    s.sheen = uSheen * sampled(uSheenTexture, 8).rgb;
+    s.specular = uSpecular * sampled(uSpecularTexture, 9).r;
     s.unlit = uUnlit;
 
     customSurface(s, SurfaceInput(vUV, vWorldPosition, geometryNormal, v, uTime, uCustomValue));

@@ -19,6 +19,7 @@ struct WindowOptions {
     bool resizable = true;
     bool vsync = true;
     bool hidden = false; // tests: make the window without showing it
+    bool fullscreen = false; // the whole screen, at the desktop's resolution
 };
 
 // The application's window: SDL2 with an OpenGL 3.3 core context, HiDPI-aware (its size is

@@ -54,77 +54,68 @@ std::uint16_t crc16(std::span<const std::uint8_t> bytes)
     return crc;
 }
 
-std::string base32Encode(std::span<const std::uint8_t> bytes)
+namespace {
+
+// Base32 and base64url share one bit-packing: `bits` bits per character, no padding.
+std::string encodeBits(std::span<const std::uint8_t> bytes, const char* alphabet, int bits)
 {
     std::string out;
     std::uint32_t buffer = 0;
-    int bits = 0;
+    int held = 0;
+    const std::uint32_t mask = (1u << bits) - 1;
     for (const auto byte : bytes) {
         buffer = (buffer << 8) | byte;
-        bits += 8;
-        while (bits >= 5) {
-            out.push_back(base32Alphabet[(buffer >> (bits - 5)) & 31]);
-            bits -= 5;
+        held += 8;
+        while (held >= bits) {
+            out.push_back(alphabet[(buffer >> (held - bits)) & mask]);
+            held -= bits;
         }
     }
-    if (bits > 0) out.push_back(base32Alphabet[(buffer << (5 - bits)) & 31]);
+    if (held > 0) out.push_back(alphabet[(buffer << (bits - held)) & mask]);
     return out;
 }
+
+template <typename ValueOf>
+std::optional<std::vector<std::uint8_t>> decodeBits(const std::string& text, int bits, ValueOf valueOf)
+{
+    std::vector<std::uint8_t> out;
+    std::uint32_t buffer = 0;
+    int held = 0;
+    for (const char c : text) {
+        const int value = valueOf(c);
+        if (value < 0) return std::nullopt;
+        buffer = (buffer << bits) | static_cast<std::uint32_t>(value);
+        held += bits;
+        if (held >= 8) {
+            out.push_back(static_cast<std::uint8_t>((buffer >> (held - 8)) & 0xFF));
+            held -= 8;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string base32Encode(std::span<const std::uint8_t> bytes) { return encodeBits(bytes, base32Alphabet, 5); }
 
 std::optional<std::vector<std::uint8_t>> base32Decode(const std::string& text)
 {
-    std::vector<std::uint8_t> out;
-    std::uint32_t buffer = 0;
-    int bits = 0;
-    for (char c : text) {
-        int value = -1;
-        if (c >= 'A' && c <= 'Z') value = c - 'A';
-        else if (c >= 'a' && c <= 'z') value = c - 'a';
-        else if (c >= '2' && c <= '7') value = c - '2' + 26;
-        if (value < 0) return std::nullopt;
-        buffer = (buffer << 5) | static_cast<std::uint32_t>(value);
-        bits += 5;
-        if (bits >= 8) {
-            out.push_back(static_cast<std::uint8_t>((buffer >> (bits - 8)) & 0xFF));
-            bits -= 8;
-        }
-    }
-    return out;
+    return decodeBits(text, 5, [](char c) {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a';
+        if (c >= '2' && c <= '7') return c - '2' + 26;
+        return -1;
+    });
 }
 
-std::string base64UrlEncode(std::span<const std::uint8_t> bytes)
-{
-    std::string out;
-    std::uint32_t buffer = 0;
-    int bits = 0;
-    for (const auto byte : bytes) {
-        buffer = (buffer << 8) | byte;
-        bits += 8;
-        while (bits >= 6) {
-            out.push_back(base64UrlAlphabet[(buffer >> (bits - 6)) & 63]);
-            bits -= 6;
-        }
-    }
-    if (bits > 0) out.push_back(base64UrlAlphabet[(buffer << (6 - bits)) & 63]);
-    return out;
-}
+std::string base64UrlEncode(std::span<const std::uint8_t> bytes) { return encodeBits(bytes, base64UrlAlphabet, 6); }
 
 std::optional<std::vector<std::uint8_t>> base64UrlDecode(const std::string& text)
 {
-    std::vector<std::uint8_t> out;
-    std::uint32_t buffer = 0;
-    int bits = 0;
-    for (char c : text) {
+    return decodeBits(text, 6, [](char c) {
         const char* at = std::char_traits<char>::find(base64UrlAlphabet, 64, c);
-        if (!at) return std::nullopt;
-        buffer = (buffer << 6) | static_cast<std::uint32_t>(at - base64UrlAlphabet);
-        bits += 6;
-        if (bits >= 8) {
-            out.push_back(static_cast<std::uint8_t>((buffer >> (bits - 8)) & 0xFF));
-            bits -= 8;
-        }
-    }
-    return out;
+        return at ? static_cast<int>(at - base64UrlAlphabet) : -1;
+    });
 }
 
 NatsKey::NatsKey(Kind kind, const std::array<std::uint8_t, 32>& seed) : kind_(kind), seed_(seed)

@@ -177,7 +177,7 @@ std::string NatsLink::ensureStream(int replicas)
             config.SubjectsLen = 1;
             config.Storage = js_FileStorage;
             config.Discard = js_DiscardOld;
-            config.MaxAge = 12 * 3600 * nanosecondsPerSecond;
+            config.MaxAge = 24 * 3600 * nanosecondsPerSecond; // a session lasts hours, not days
             config.MaxBytes = int64_t{1} << 30;
             config.MaxMsgSize = 2 << 20;
             config.Duplicates = 120 * nanosecondsPerSecond;

@@ -67,24 +67,42 @@ NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeCon
     std::ofstream(folder_ / "server.conf") << (trust_ ? trust_->serverConfig(node_) : natsNodeConfigText(node_));
 }
 
+// A port picked as free can be taken by another process before the server binds it; a start
+// that fails is tried again on other ports.
+template <typename Start>
+auto withFreshPorts(Start start)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return start();
+        } catch (const std::runtime_error&) {
+            if (attempt == 3) throw;
+        }
+    }
+}
+
 std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust)
 {
-    NatsNodeConfig node;
-    node.name = "single";
-    node.port = freeLoopbackPort();
-    std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(trust, node, makeTemporaryFolder()));
-    server->restart();
-    return server;
+    return withFreshPorts([&] {
+        NatsNodeConfig node;
+        node.name = "single";
+        node.port = freeLoopbackPort();
+        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(trust, node, makeTemporaryFolder()));
+        server->restart();
+        return server;
+    });
 }
 
 std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen()
 {
-    NatsNodeConfig node;
-    node.name = "open";
-    node.port = freeLoopbackPort();
-    std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder()));
-    server->restart();
-    return server;
+    return withFreshPorts([&] {
+        NatsNodeConfig node;
+        node.name = "open";
+        node.port = freeLoopbackPort();
+        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder()));
+        server->restart();
+        return server;
+    });
 }
 
 NatsServerProcess::~NatsServerProcess()
@@ -101,6 +119,7 @@ std::string NatsServerProcess::url() const { return "nats://127.0.0.1:" + std::t
 
 void NatsServerProcess::launch()
 {
+    readyBefore_ = readyCount();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const std::string log = (folder_ / "server.log").string();
@@ -116,12 +135,22 @@ void NatsServerProcess::launch()
     }
 }
 
-// Starts the process if it is not running, then waits for its client port.
+// How many times the server said it was ready, over all its starts (the log is appended to).
+std::size_t NatsServerProcess::readyCount() const
+{
+    const std::string log = logText();
+    std::size_t count = 0;
+    for (auto at = log.find("Server is ready"); at != std::string::npos; at = log.find("Server is ready", at + 1)) ++count;
+    return count;
+}
+
+// Starts the process if it is not running, then waits until it says it is ready. Its own
+// log line, not an open port: another process may hold a port picked as free meanwhile.
 void NatsServerProcess::restart()
 {
     if (pid_ <= 0) launch();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!acceptsConnections(node_.port)) {
+    while (readyCount() <= readyBefore_ || !acceptsConnections(node_.port)) {
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
@@ -168,6 +197,11 @@ std::string NatsServerProcess::logText() const
 }
 
 std::unique_ptr<NatsCluster> NatsCluster::start(const NatsTrust& trust, int nodes)
+{
+    return withFreshPorts([&] { return startOnce(trust, nodes); });
+}
+
+std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int nodes)
 {
     std::unique_ptr<NatsCluster> cluster(new NatsCluster());
     cluster->folder_ = makeTemporaryFolder();

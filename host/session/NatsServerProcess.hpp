@@ -42,11 +42,13 @@ private:
     NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder);
     void launch();
     void stop();
+    std::size_t readyCount() const;
 
     std::optional<NatsTrust> trust_;
     NatsNodeConfig node_;
     std::filesystem::path folder_;
     pid_t pid_ = -1;
+    std::size_t readyBefore_ = 0; // "ready" lines in the log before the latest launch
 };
 
 // Three nodes routed to each other on 127.0.0.1, each with JetStream.
@@ -61,6 +63,7 @@ public:
 
 private:
     NatsCluster() = default;
+    static std::unique_ptr<NatsCluster> startOnce(const NatsTrust& trust, int nodes);
     std::filesystem::path folder_;
     std::vector<std::unique_ptr<NatsServerProcess>> nodes_;
 };

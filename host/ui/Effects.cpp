@@ -29,6 +29,7 @@ struct LayerParams {
     double opacity = 1;
     std::optional<Shadow> shadow;
     double blurRadius = 0;
+    bool group = false; // a compositing group even when nothing else asks for a layer
 };
 
 class LayerElement final : public ModifierElement<LayerElement, LayerParams> {
@@ -50,6 +51,10 @@ class LayerElement final : public ModifierElement<LayerElement, LayerParams> {
             host()->markAnimating();
         }
         if (opacity <= 0) {
+            return;
+        }
+        if (opacity >= 1 && !params().shadow && params().blurRadius <= 0 && !params().group) {
+            drawChildren(ctx); // nothing to composite: no offscreen layer
             return;
         }
         draw::PushLayer layer;
@@ -242,14 +247,16 @@ View View::environmentObject(std::shared_ptr<void> object, const std::type_info&
     return transformEnvironment([object, &type](EnvironmentValues& e) { e.setObject(type, object); });
 }
 
-View View::opacity(double opacity) const { return modify<LayerElement>(*this, LayerParams{opacity, std::nullopt, 0}); }
+View View::opacity(double opacity) const {
+    return modify<LayerElement>(*this, LayerParams{opacity, std::nullopt, 0, false});
+}
 View View::shadow(const Rgba& color, double radius, double x, double y) const {
-    return modify<LayerElement>(*this, LayerParams{1, Shadow{color, radius, x, y}, 0});
+    return modify<LayerElement>(*this, LayerParams{1, Shadow{color, radius, x, y}, 0, false});
 }
 View View::blur(double radius) const {
-    return modify<LayerElement>(*this, LayerParams{1, std::nullopt, std::max(0.0, radius)});
+    return modify<LayerElement>(*this, LayerParams{1, std::nullopt, std::max(0.0, radius), false});
 }
-View View::compositingGroup() const { return modify<LayerElement>(*this, LayerParams{}); }
+View View::compositingGroup() const { return modify<LayerElement>(*this, LayerParams{1, std::nullopt, 0, true}); }
 View View::mask(View mask) const { return modify<MaskElement>(*this, std::move(mask)); }
 View View::clipShape(const Shape& shape, bool antialiased) const {
     return modify<ClipElement>(*this, ClipParams{shape, antialiased});

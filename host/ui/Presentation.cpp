@@ -54,6 +54,7 @@ View sheetPanel(View content, std::function<void()> dismiss) {
             .background(card.fill(Rgba::hex(0xFFFFFF)))
             .clipShape(card)
             .shadow(Rgba::black(0.3f), 16, 0, 4)
+            .frame(FrameBounds{std::nullopt, std::nullopt, 760, std::nullopt, std::nullopt, std::nullopt})
             .padding(Edge::top, 40)
             .offset(0, *drag)
             .gesture(swipe);

@@ -62,6 +62,15 @@ private:
         if (it != layouts_.end()) {
             return it->second;
         }
+        if (key >= 0) {
+            // A width the unwrapped text fits in (within rounding) keeps it on its lines:
+            // Pango's own line breaking would otherwise wrap a word at a pixel's difference.
+            auto natural = layoutFor(std::nullopt);
+            if (key >= natural->size().width - 0.5) {
+                layouts_[key] = natural;
+                return natural;
+            }
+        }
         TextLayoutOptions options = options_;
         if (key >= 0) {
             options.wrapWidth = key;

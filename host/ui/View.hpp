@@ -12,6 +12,7 @@
 #include "host/ui/Transition.hpp"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,23 @@ struct FrameBounds {
     std::optional<double> minHeight, idealHeight, maxHeight;
     Alignment alignment = Alignment::center();
 };
+
+// A frame as large as offered in both directions (maxWidth and maxHeight: infinity).
+inline FrameBounds unboundedFrame(Alignment alignment = Alignment::center()) {
+    FrameBounds bounds;
+    bounds.maxWidth = std::numeric_limits<double>::infinity();
+    bounds.maxHeight = std::numeric_limits<double>::infinity();
+    bounds.alignment = alignment;
+    return bounds;
+}
+
+// A frame no wider than `width`, taking less when less is offered.
+inline FrameBounds maximumWidthFrame(double width, Alignment alignment = Alignment::center()) {
+    FrameBounds bounds;
+    bounds.maxWidth = width;
+    bounds.alignment = alignment;
+    return bounds;
+}
 
 // A view: a value describing part of the screen. Build views with the functions of this
 // folder (VStack, Text, Button...) and chain modifiers, each of which returns a new view:

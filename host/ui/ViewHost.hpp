@@ -77,6 +77,8 @@ public:
     // For elements.
     void invalidate(Element* element, const Transaction& transaction);
     void setNeedsLayout() { needsLayout_ = true; }
+    // The next render draws the whole layer again (after the layer's pixels were lost).
+    void setNeedsFullRedraw() { fullRedraw_ = true; }
     void setNeedsDraw() { needsDraw_ = true; }
     const Transaction& updateTransaction() const { return updateTransaction_; }
     std::uint64_t layoutPass() const { return layoutPass_; }

@@ -1,5 +1,6 @@
 #include "games/reversi/session/ReversiHeadlessMatch.hpp"
 
+#include "games/reversi/session/HeadlessSeatTable.hpp"
 #include "games/reversi/session/ReversiEntryPoint.hpp"
 #include "games/reversi/session/ReversiNetworkReceiver.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
@@ -45,22 +46,6 @@ public:
 
 private:
     std::mutex mutex_;
-};
-
-struct QuietSlotSender : platform::PlayerSlotsNetworkSender<Reversi> {
-    void sendSlotState(std::int64_t, const State&) override {}
-    void sendSlotStates(const std::vector<State>&) override {}
-};
-
-struct QuietEvents : platform::PlayerEventsListener {
-    void tick(double) override {}
-    void handlePlayerEvent(const platform::PlayerEvent&) override {}
-};
-
-struct ArbitratorFlag : platform::CurrentIsArbitratorProvider {
-    explicit ArbitratorFlag(bool value) : value(value) {}
-    bool value;
-    bool isArbitrator() const override { return value; }
 };
 
 struct Device {
@@ -133,14 +118,7 @@ void HeadlessMatch::seatAndStart() {
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         Device& device = devices_[i];
         auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Reversi>>(device.network);
-        platform::PlayerSlots<Reversi>::Dependencies d;
-        d.networkSender = std::make_unique<QuietSlotSender>();
-        d.currentLocalParticipantProvider = device.network;
-        d.currentIsArbitratorProvider = std::make_shared<ArbitratorFlag>(i == 0);
-        d.botExecutor = std::make_shared<platform::BotExecutor<Reversi>>(
-            std::make_shared<const ReversiBotCalculator>(configuration), sender);
-        d.playerEventsController = std::make_shared<platform::PlayerEventsController>(std::make_shared<QuietEvents>());
-        device.slots = platform::PlayerSlots<Reversi>::create(Reversi::metaData(), seats, configuration, std::move(d));
+        device.slots = HeadlessSeatTable::make(sender, seats, i == 0).slots;
         device.table = std::make_shared<SilentReversiTable>();
         device.pages = std::make_shared<SilentReversiPages>();
         ReversiEntryPoint::Dependencies deps{configuration,

@@ -46,9 +46,9 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, st
     auto shadow = cloneNamed(models_.boardAO, "Reversi Board AO");
     shadow->setScale(glm::vec3(0.925f));
     gameRoot_->addChild(shadow);
-    auto shadowPlane = host::Entity::make("Reversi Shadow Plane");
-    shadowPlane->setPosition({0.0f, geometry::diskHeight, 0.0f});
-    gameRoot_->addChild(shadowPlane);
+    shadowPlane_ = host::Entity::make("Reversi Shadow Plane");
+    shadowPlane_->setPosition({0.0f, geometry::diskHeight, 0.0f});
+    gameRoot_->addChild(shadowPlane_);
 
     localData_.lastPlacedDiskIndicator = models_.marker->clone(true);
     localData_.lastPlacedDiskIndicator->setScale(glm::vec3(0.5f));
@@ -78,6 +78,12 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, st
         scoreRoot_->addChild(group);
     }
     restMarker();
+    if (services_.pointOfInterest) {
+        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+            {{0.225f, 0.0f, 0.225f}, {-0.225f, 0.0f, -0.225f}}, runner::PointOfInterest::Priority::game,
+            glm::normalize(glm::vec3(0.0f, 2.0f, 0.9f)), 0.0f, runner::PointOfInterest::Perspective::normal,
+            runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.11f})));
+    }
 }
 
 // MARK: - Tiles and discs
@@ -102,6 +108,13 @@ void ReversiBoardPresentation::setUpTiles() {
             auto disc = models_.disk->clone(true);
             disc->setPosition({0.0f, 1.0f, 0.0f});
             disc->setEnabled(false);
+            if (services_.shadows) {
+                // The board's playing field, 0.4 m square around the centre.
+                services_.shadows->addEffect(
+                    disc, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.016f),
+                    runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(shadowPlane_, {0.0f, 0.0f},
+                                                                                            0.4, 0.4));
+            }
             localData_.boardDiskEntities.push_back(disc);
             if (services_.listen)
                 services_.listen(tile);
@@ -112,8 +125,11 @@ void ReversiBoardPresentation::setUpTiles() {
 }
 
 void ReversiBoardPresentation::resetBoard() {
-    for (const auto& disc : localData_.boardDiskEntities)
+    for (const auto& disc : localData_.boardDiskEntities) {
+        if (services_.shadows)
+            services_.shadows->removeEffects(disc);
         disc->removeFromParent();
+    }
     for (const auto& tile : localData_.opponentListeners)
         tile->removeFromParent();
     for (const auto& tile : localData_.inputListeners) {
@@ -247,13 +263,15 @@ void ReversiBoardPresentation::hideHint() {
 }
 
 void ReversiBoardPresentation::tick(double deltaTime) {
+    if (services_.shadows)
+        services_.shadows->tick(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
 
 void ReversiBoardPresentation::tearDown() {
-    if (services_.removePointOfInterest)
-        services_.removePointOfInterest();
+    if (services_.pointOfInterest)
+        services_.pointOfInterest->removePointOfInterest();
 }
 
 // MARK: - Input

@@ -7,6 +7,8 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <functional>
 #include <memory>
@@ -47,8 +49,10 @@ struct ReversiBoardServices {
     std::function<void(const std::shared_ptr<host::Entity>&)> listen;
     std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
     std::shared_ptr<ReversiTableWidgets> widgets;
-    // Removes the game's camera framing at teardown.
-    std::function<void()> removePointOfInterest;
+    // The camera frames the board and plates from the player's side; the point goes at teardown.
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // Soft shadows under the discs, drawn on the board.
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
 };
 
 // Reversi on the 3D table: the board and its shadow, 64 tiles with their opponent twins, the
@@ -96,6 +100,7 @@ private:
     std::weak_ptr<ReversiTileListener> listener_;
     LocalData localData_;
     std::shared_ptr<host::Entity> scoreRoot_;
+    std::shared_ptr<host::Entity> shadowPlane_;
     std::shared_ptr<ReversiScoreLabel> blackCount_, whiteCount_;
     bool hintShown_ = false;
 };

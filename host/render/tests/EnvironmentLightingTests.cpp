@@ -36,5 +36,31 @@ TEST(EnvironmentLighting, DefaultSkyIsBrighterAboveThanBelow) {
     EXPECT_GT(h.diffuse({0, 1, 0}).g, h.diffuse({0, -1, 0}).g * 2.0f);
 }
 
+TEST(EnvironmentLighting, ReflectionLevelsSpreadABrightSpotMoreAsRoughnessGrows) {
+    RgbaBitmap sky = solidBitmap(256, 128, 0, 0, 0);
+    for (int y = 60; y < 68; ++y) {
+        for (int x = 124; x < 132; ++x) {
+            const std::size_t at = static_cast<std::size_t>((y * 256 + x) * 4);
+            sky.pixels[at] = sky.pixels[at + 1] = sky.pixels[at + 2] = 255;
+        }
+    }
+    const RgbaBitmap atlas = reflectionAtlas(sky);
+    ASSERT_EQ(atlas.width, reflectionWidth);
+    ASSERT_EQ(atlas.height, reflectionHeight * reflectionLevels);
+    auto level = [&](int l, int x, int y) { return pixel(atlas, x, l * reflectionHeight + y).r; };
+    const int cx = reflectionWidth / 2, cy = reflectionHeight / 2;
+    float previousPeak = 256, previousSpread = -1;
+    for (int l = 0; l < reflectionLevels; ++l) {
+        const float peak = level(l, cx, cy), spread = level(l, cx + 6, cy) / std::max(peak, 1.0f);
+        EXPECT_LE(peak, previousPeak) << l;     // the spot dims...
+        EXPECT_GE(spread, previousSpread) << l; // ...and widens
+        previousPeak = peak;
+        previousSpread = spread;
+    }
+    EXPECT_GT(level(0, cx, cy), 200);
+    EXPECT_LT(level(0, cx + 6, cy), 5);
+    EXPECT_GT(level(reflectionLevels - 1, cx + 6, cy), 5);
+}
+
 } // namespace
 } // namespace host::testing

@@ -1,8 +1,11 @@
+#include "host/session/NatsSessionSettings.hpp"
 #include "host/session/NatsSessionWire.hpp"
 #include "host/session/SessionCode.hpp"
 #include "host/session/SessionSeal.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace host {
 namespace {
@@ -95,6 +98,33 @@ TEST(NatsSessionWire, TheSenderComesOnlyFromAWellFormedSubject)
     EXPECT_FALSE(natsSubjectSender("pd.S1.A" + std::string(55, 'A'), "pd", "S1"));
     EXPECT_EQ(natsParticipant(user), natsParticipant(user));
     EXPECT_NE(natsParticipant(user), natsParticipant("U" + std::string(55, 'B')));
+}
+
+// The environment overrides the settings; a key that does not read is reported, not used.
+TEST(NatsSessionSettings, LoadsFromSettingsAndEnvironment)
+{
+    const auto key = NatsTrust::generate().playerKey().text();
+    unsetenv("PLAYDEN_NATS_URL");
+    unsetenv("PLAYDEN_NATS_KEY");
+    auto loaded = NatsSessionSettings::load("", "");
+    EXPECT_EQ(loaded.settings.servers, std::vector<std::string>{"nats://127.0.0.1:4222"});
+    EXPECT_FALSE(loaded.settings.playerKey);
+    EXPECT_TRUE(loaded.error.empty());
+
+    loaded = NatsSessionSettings::load("nats://a:1", key);
+    EXPECT_EQ(loaded.settings.servers, std::vector<std::string>{"nats://a:1"});
+    ASSERT_TRUE(loaded.settings.playerKey);
+    EXPECT_EQ(loaded.settings.playerKey->text(), key);
+
+    setenv("PLAYDEN_NATS_URL", "nats://b:1, nats://c:2 ,", 1);
+    setenv("PLAYDEN_NATS_KEY", "not a key", 1);
+    loaded = NatsSessionSettings::load("nats://a:1", key);
+    EXPECT_EQ(loaded.settings.servers, (std::vector<std::string>{"nats://b:1", "nats://c:2"}));
+    EXPECT_FALSE(loaded.settings.playerKey);
+    EXPECT_NE(loaded.error.find("player key is not valid"), std::string::npos);
+    EXPECT_EQ(loaded.error.find("not a key"), std::string::npos); // a secret is never echoed
+    unsetenv("PLAYDEN_NATS_URL");
+    unsetenv("PLAYDEN_NATS_KEY");
 }
 
 } // namespace

@@ -31,8 +31,10 @@ std::optional<host::MaterialTexture> textureOf(const Textures& textures, QFMater
 
 host::SimpleMaterial makeSimpleMaterial(const Textures& textures, const TextureCacheView& cache) {
     host::SimpleMaterial material;
-    // The simple material has no texture slot yet; its colour stays white under the texture.
-    (void)textureOf(textures, QFMaterialTextureChannel::baseColor, cache);
+    if (auto t = textureOf(textures, QFMaterialTextureChannel::baseColor, cache)) {
+        material.color = host::Color::white();
+        material.texture = t;
+    }
     return material;
 }
 
@@ -48,8 +50,8 @@ host::PhysicallyBasedMaterial makePhysicallyBasedMaterial(const Textures& textur
     if (auto t = textureOf(textures, C::occlusion, cache)) m.ambientOcclusion = {t};
     if (auto t = textureOf(textures, C::clearcoat, cache)) m.clearcoat = {1.0f, t};
     if (auto t = textureOf(textures, C::clearcoatRoughness, cache)) m.clearcoatRoughness = {1.0f, t};
-    // Sheen and the 0.5 specular scale wait for the scene's material to carry them.
-    (void)textureOf(textures, C::sheen, cache);
+    if (auto t = textureOf(textures, C::sheen, cache)) m.sheen = host::BaseColorParameter{host::Color::white(), t};
+    m.specular.scale = 0.5f;
     return m;
 }
 

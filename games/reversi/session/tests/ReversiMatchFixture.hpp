@@ -3,6 +3,7 @@
 // One reversi match on one device: the loop-back network of a single-player game, the seat
 // table with the bot executor, the in-game receive loop, and a silent table and pages.
 
+#include "games/reversi/session/HeadlessSeatTable.hpp"
 #include "games/reversi/session/ReversiEntryPoint.hpp"
 #include "games/reversi/session/ReversiNetworkReceiver.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
@@ -23,20 +24,6 @@ struct RecordingSaveService final : platform::GameSaveService<Reversi> {
     void save() override { ++saves; }
     void finish() override { ++finishes; }
     void setInstance(const std::shared_ptr<ReversiEntryPoint>&) override {}
-};
-
-struct QuietSlotSender : platform::PlayerSlotsNetworkSender<Reversi> {
-    void sendSlotState(std::int64_t, const platform::PlayerSlotState<Reversi>&) override {}
-    void sendSlotStates(const std::vector<platform::PlayerSlotState<Reversi>>&) override {}
-};
-
-struct QuietEvents : platform::PlayerEventsListener {
-    void tick(double) override {}
-    void handlePlayerEvent(const platform::PlayerEvent&) override {}
-};
-
-struct AlwaysArbitrator : platform::CurrentIsArbitratorProvider {
-    bool isArbitrator() const override { return true; }
 };
 
 struct RecordingTurns : platform::TurnStateListener {
@@ -74,17 +61,9 @@ struct ReversiMatchFixture {
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
 
     explicit ReversiMatchFixture(std::vector<platform::PlayerSlotState<Reversi>> seats = {localSeat(), botSeat()}) {
-        const ReversiGameConfiguration configuration;
-        platform::PlayerSlots<Reversi>::Dependencies d;
-        d.networkSender = std::make_unique<QuietSlotSender>();
-        d.currentLocalParticipantProvider = network;
-        d.currentIsArbitratorProvider = std::make_shared<AlwaysArbitrator>();
-        bots = std::make_shared<platform::BotExecutor<Reversi>>(
-            std::make_shared<const ReversiBotCalculator>(configuration), sender);
-        d.botExecutor = bots;
-        d.playerEventsController = std::make_shared<platform::PlayerEventsController>(std::make_shared<QuietEvents>());
-        d.turnStateListeners.push_back(turns);
-        slots = platform::PlayerSlots<Reversi>::create(Reversi::metaData(), seats, configuration, std::move(d));
+        auto seating = HeadlessSeatTable::make(sender, std::move(seats), true, {turns});
+        bots = seating.bots;
+        slots = seating.slots;
     }
 
     // A bot still thinking is stopped and let finish, so nothing outlives the loop.

@@ -78,7 +78,10 @@ struct PictureFixture : ReversiMatchFixture {
     std::shared_ptr<ReversiBoardPresentation> board;
 
     PictureFixture() {
-        board = std::make_shared<ReversiBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, false);
+        ReversiBoardServices services;
+        services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        board = std::make_shared<ReversiBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, false,
+                                                           services);
         presentation = board;
     }
 };
@@ -86,6 +89,7 @@ struct PictureFixture : ReversiMatchFixture {
 TEST(ReversiTablePicture, theOpeningShowsTheBoardFourDiscsAndTheFourMoves) {
     PictureFixture f;
     f.start(Reversi::newGameCreationData({}));
+    f.play(0.1); // the discs' shadows are drawn on a worker
     const auto image = f.picture.take("reversi-start");
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
@@ -135,6 +139,7 @@ TEST(ReversiTablePicture, midMatchAndTheFullBoardAtTheEnd) {
         }
     }
     end.start(ReversiMatchFixture::running(moves));
+    end.play(0.1);
     const auto finished = end.picture.take("reversi-end");
     ASSERT_TRUE(finished.has_value());
     const Tally t = tally(*finished);

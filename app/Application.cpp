@@ -1,0 +1,202 @@
+#include "app/Application.hpp"
+
+#include "app/FrameComposer.hpp"
+#include "app/FrameLoop.hpp"
+#include "app/GameView.hpp"
+#include "app/SessionStarts.hpp"
+#include "app/StartupViews.hpp"
+#include "app/StatisticsDatabase.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "host/audio/AudioEngine.hpp"
+#include "host/gameservice/LocalGameService.hpp"
+#include "host/http/HttpClient.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/render/Window.hpp"
+#include "host/storage/AppPaths.hpp"
+#include "host/storage/CloudKeyValueStore.hpp"
+#include "host/storage/UserDefaults.hpp"
+#include "host/ui/ViewHost.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/AnalyticsSessionContext.hpp"
+#include "platform/analytics/CorvaneTelemetryService.hpp"
+#include "platform/analytics/TelemetryEndpoint.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/assets/audio/MusicPlayer.hpp"
+#include "platform/foundation/AppSettings.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+namespace app {
+namespace {
+
+// The width from which a window counts as regular (wide) rather than compact.
+constexpr double regularWidthPoints = 700;
+// A screenshot waits this long after the game list appears, so that it has settled.
+constexpr double screenshotSettleSeconds = 1.5;
+// ...and gives up when the start-up has not reached the game list by then.
+constexpr double screenshotTimeoutSeconds = 60;
+
+const host::Logger& logger() {
+    static const host::Logger instance = platform::makeLogger("app");
+    return instance;
+}
+
+// The services that live as long as the process, made in the order the start-up needs them.
+struct ProcessServices {
+    std::shared_ptr<platform::AudioEnginePlayer> audioEngine;
+    std::shared_ptr<platform::CorvaneTelemetryService> telemetry;
+    std::shared_ptr<platform::AnalyticsSessionContext> analytics;
+    std::shared_ptr<platform::MusicPlayer> musicPlayer;
+    std::shared_ptr<host::GameService> gameService;
+};
+
+ProcessServices makeProcessServices(host::MainLoop& loop) {
+    ProcessServices services;
+    auto settings = platform::AppSettings::shared();
+    services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
+    services.gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
+    platform::CorvaneTelemetryService::Dependencies dependencies;
+    dependencies.settings = settings;
+    dependencies.cloudStore = host::CloudKeyValueStore::standard();
+    dependencies.gameService = services.gameService;
+    dependencies.http = host::CurlHttpClient::shared();
+    dependencies.endpoint = platform::TelemetryEndpoint::configured(host::UserDefaults::standard().get());
+    services.telemetry =
+        platform::CorvaneTelemetryService::create({"emberwick", platform::Analytics::appVersion()}, dependencies);
+    platform::AnalyticsEnvironment environment;
+    environment.settings = settings;
+    environment.cloudStore = dependencies.cloudStore;
+    environment.gameService = services.gameService;
+    environment.deviceModel = "Linux";
+    services.analytics = platform::AnalyticsSessionContext::create(services.telemetry, environment);
+    services.musicPlayer = std::make_shared<platform::MusicPlayer>(services.audioEngine);
+    return services;
+}
+
+host::ui::View rootView(const AppOptions& options, const ProcessServices& services) {
+    auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
+                                                      [] { return openStatisticsDatabase(); });
+    GameViewServices gameServices;
+    gameServices.analytics = services.analytics;
+    gameServices.sessionServices = [services] {
+        runner::SessionServices session;
+        session.gameService = services.gameService;
+        session.audioEngine = services.audioEngine;
+        session.musicPlayer = services.musicPlayer;
+        auto music = services.musicPlayer;
+        session.playInGameMusic = [music] { music->play(platform::MusicType::ingameMain); };
+        return session;
+    };
+    auto music = services.musicPlayer;
+    gameServices.playMenuMusic = [music] { music->play(platform::MusicType::menu); };
+    auto gameView = [gameServices](const platform::AppDatabase& database) {
+        return GameView(gameServices, database, startSingleplayerSession);
+    };
+    return ContentView(sequence, host::UserDefaults::standard(), gameView)
+        .environmentObject(services.musicPlayer)
+        .environmentObject(services.audioEngine);
+}
+
+// Size class and orientation follow the window's shape.
+void adaptToWindow(host::ui::EnvironmentValues& environment) {
+    const auto size = environment.windowSize;
+    environment.horizontalSizeClass =
+        size.width >= regularWidthPoints ? host::ui::SizeClass::regular : host::ui::SizeClass::compact;
+    environment.orientation =
+        size.width > size.height ? host::ui::Orientation::landscape : host::ui::Orientation::portrait;
+}
+
+int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui) {
+    std::string error;
+    host::WindowOptions windowOptions;
+    windowOptions.widthPoints = options.windowWidth;
+    windowOptions.heightPoints = options.windowHeight;
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = host::Window::create(windowOptions, &error);
+    if (!window) {
+        std::cerr << "playden: cannot open a window: " << error << "\n";
+        return 1;
+    }
+    auto renderer = host::Renderer::create(host::Renderer::Output::window, {}, &error);
+    if (!renderer) {
+        std::cerr << "playden: cannot draw into the window: " << error << "\n";
+        return 1;
+    }
+    FrameLoop frames(*window, *renderer, loop, ui);
+    frames.run();
+    return 0;
+}
+
+int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
+                  const std::function<bool()>& reachedGameList) {
+    std::string error;
+    auto pictures = host::OffscreenPicture::create(&error);
+    if (!pictures) {
+        std::cerr << "playden: cannot render off-screen: " << error << "\n";
+        return 1;
+    }
+    const double scale = 1;
+    ui.resize({static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)}, scale);
+    FrameComposer composer;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    std::optional<Clock::time_point> listShownAt;
+    for (;;) {
+        loop.runOnce();
+        const auto now = Clock::now();
+        const double delta = std::chrono::duration<double>(now - last).count();
+        last = now;
+        const double elapsed = std::chrono::duration<double>(now - start).count();
+        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight, std::min(delta, 0.1),
+                      elapsed);
+        if (!listShownAt && reachedGameList()) listShownAt = now;
+        if (listShownAt && std::chrono::duration<double>(now - *listShownAt).count() >= screenshotSettleSeconds) break;
+        if (elapsed > screenshotTimeoutSeconds) {
+            std::cerr << "playden: the start-up did not reach the game list in time\n";
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    if (!host::writePng(pictures->renderer().readPixels(), *options.screenshotPath)) {
+        std::cerr << "playden: cannot write " << *options.screenshotPath << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runApplication(const AppOptions& options) {
+    if (options.home) setenv("PLAYDEN_HOME", options.home->c_str(), 1);
+    if (options.locale) setenv("PLAYDEN_LOCALE", options.locale->c_str(), 1);
+
+    host::MainLoop loop;
+    host::MainLoopScope scope(loop);
+    loc::installLocalizations();
+    ProcessServices services = makeProcessServices(loop);
+
+    host::ui::ViewHost ui(rootView(options, services), {static_cast<double>(options.windowWidth),
+                                                        static_cast<double>(options.windowHeight)});
+    ui.setEnvironment([locale = options.locale.value_or("en")](host::ui::EnvironmentValues& environment) {
+        adaptToWindow(environment);
+        environment.localeIdentifier = locale;
+    });
+    if (options.openedUrl) {
+        logger().info("links open only once the game list is shown; this one is set aside: " + *options.openedUrl);
+    }
+
+    if (options.screenshotPath) {
+        return runScreenshot(options, loop, ui, [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; });
+    }
+    return runWindow(options, loop, ui);
+}
+
+} // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/graphics/Rgba.hpp"
+#include "platform/foundation/QFString.hpp"
+#include "uicomponents/GameBox.hpp"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The nine games, in the order of the main menu's navigation nodes.
+enum class GameId { klondike, chess, wordGame, hearts, reversi, checkers, backgammon, seaBattle, yacht };
+
+// One tile of the game list: what it shows and which game it opens.
+struct GameListEntry {
+    GameId game;
+    platform::QFString title;
+    platform::QFString subtitle;
+    ui::GameBoxSize size;
+    host::Rgba light;  // the box art's two colours
+    host::Rgba dark;
+    std::string emblem; // the glyphs printed on the box as its emblem
+};
+
+// The tiles in the order shown: three wide tiles, then the six half tiles two by two.
+const std::vector<GameListEntry>& gameListEntries();
+
+} // namespace app

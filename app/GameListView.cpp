@@ -1,0 +1,141 @@
+#include "app/GameListView.hpp"
+
+#include "host/ui/Component.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Text.hpp"
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+
+namespace app {
+namespace {
+
+using namespace host::ui;
+
+constexpr double columnSpacing = 20;
+constexpr double columnMaximumWidth = 400;
+constexpr double titleTopPadding = 110;
+constexpr double halfTileOverlap = -15;
+
+View tile(const GameListEntry& entry, const GameListActions& actions) {
+    View emblem = Text(entry.emblem)
+                      .font(host::Font::named("DejaVuSans-Bold", entry.size == ui::GameBoxSize::wide ? 30 : 26))
+                      .foregroundColor(host::Rgba::white());
+    View decoration = Text(entry.emblem).font(host::Font::named("DejaVuSans-Bold", 84)).foregroundColor(host::Rgba::white());
+    View box = ui::GameBox(entry.title, entry.subtitle, emblem,
+                           ui::DrawnGameBoxArt(entry.light, entry.dark, entry.size, decoration), entry.size);
+    const GameId game = entry.game;
+    auto open = actions.openGameMenu;
+    return buttonStyle(Button(box, [open, game] {
+                           if (open) open(game);
+                       }),
+                       [](const ButtonConfiguration& configuration) {
+                           return configuration.label.scaleEffect(configuration.isPressed ? 0.97 : 1.0)
+                               .opacity(configuration.isEnabled ? 1.0 : 0.5);
+                       })
+        .accessibilityIdentifier("tile." + entry.title.key);
+}
+
+View title() {
+    return VStack(HorizontalAlignment::center, 4,
+                  {Text(loc::QFString::App::Title().description())
+                       .font(host::Font::named("NotoSerif-Bold", 56))
+                       .foregroundColor(host::Rgba::hex(0xF5ECDA))
+                       .shadow(host::Rgba::black(0.45f), 6, 0, 3),
+                   Text(loc::QFString::App::Subtitle().description())
+                       .font(host::Font::system(17, host::FontWeight::medium, host::FontDesign::rounded))
+                       .foregroundColor(host::Rgba::hex(0xE8DB9F))})
+        .padding(Edge::top, titleTopPadding);
+}
+
+View column(const GameListActions& actions) {
+    std::vector<View> rows{title()};
+    std::vector<View> halves;
+    for (const auto& entry : gameListEntries()) {
+        if (entry.size == ui::GameBoxSize::wide) {
+            rows.push_back(tile(entry, actions));
+        } else {
+            halves.push_back(tile(entry, actions));
+        }
+    }
+    for (std::size_t i = 0; i < halves.size(); i += 2) {
+        std::vector<View> pair{halves[i].maxWidth()};
+        if (i + 1 < halves.size()) pair.push_back(halves[i + 1].maxWidth());
+        rows.push_back(HStack(VerticalAlignment::center, halfTileOverlap, pair));
+    }
+    return VStack(HorizontalAlignment::center, columnSpacing, rows)
+        .frame(maximumWidthFrame(columnMaximumWidth))
+        .maxWidth()
+        .padding()
+        .padding(Edge::bottom, menuBarThickness);
+}
+
+// The room behind the list: a warm wood-and-lamplight gradient.
+View background() {
+    return ZStack({LinearGradientView({{{host::Rgba::hex(0x4A2E17), 0}, {host::Rgba::hex(0x1E1209), 1}},
+                                       UnitPoint::top(), UnitPoint::bottom()}),
+                   RadialGradientView({{{host::Rgba::hex(0xE8B867, 0.28f), 0}, {host::Rgba::hex(0xE8B867, 0), 1}},
+                                       UnitPoint{0.5, 0.15}, 0, 700})});
+}
+
+View roundButton(const platform::QFString& title, const std::string& symbol, std::function<void()> action,
+                 const std::string& identifier) {
+    View face = VStack(HorizontalAlignment::center, 4,
+                       {Image::symbol(symbol)
+                            .font(host::Font::system(22, host::FontWeight::semibold))
+                            .foregroundColor(host::Rgba::hex(0x321C01))
+                            .frame(48, 48)
+                            .background(Circle().fill(host::Rgba::hex(0xF5ECDA)))
+                            .shadow(host::Rgba::black(0.3f), 3, 0, 2),
+                        Text(title.description())
+                            .font(host::Font::system(13, host::FontWeight::semibold, host::FontDesign::rounded))
+                            .foregroundColor(host::Rgba::white())});
+    return buttonStyle(Button(face, [action] {
+                           if (action) action();
+                       }),
+                       [](const ButtonConfiguration& configuration) {
+                           return configuration.label.scaleEffect(configuration.isPressed ? 0.92 : 1.0);
+                       })
+        .accessibilityIdentifier(identifier)
+        .frame(unboundedFrame());
+}
+
+View menuBar(const GameListActions& actions, bool sideBar) {
+    std::vector<View> buttons{roundButton(loc::QFString::Menu::menu(), "gearshape.fill", actions.openOptions, "menu.options"),
+                              roundButton(loc::QFString::Menu::DailyText(), "star.fill", actions.openDaily, "menu.daily")};
+    const auto glass = Rectangle();
+    if (sideBar) {
+        View bar = VStack(HorizontalAlignment::center, 15, buttons)
+                       .padding(120)
+                       .frame(unboundedFrame())
+                       .frame(menuBarThickness, std::nullopt)
+                       .background(host::Rgba::hex(0x1E1209, 0.35f))
+                       .backdropBlur(20, glass);
+        return HStack({Spacer(), bar});
+    }
+    View bar = HStack(VerticalAlignment::center, 15, buttons)
+                   .padding(Edges::horizontal(), 60)
+                   .frame(unboundedFrame())
+                   .frame(std::nullopt, menuBarThickness)
+                   .background(host::Rgba::hex(0x1E1209, 0.35f))
+                   .backdropBlur(20, glass);
+    return VStack({Spacer(), bar});
+}
+
+} // namespace
+
+View GameListView(GameListActions actions) {
+    return Component("GameListView", [actions](Context& context) {
+        const auto& environment = context.environment();
+        const bool sideBar = environment.horizontalSizeClass == SizeClass::regular &&
+                             environment.orientation == Orientation::landscape;
+        return ScrollView(column(actions))
+            .background(background())
+            .overlay(menuBar(actions, sideBar), sideBar ? Alignment::trailing() : Alignment::bottom())
+            .onAppear([actions] {
+                if (actions.onAppear) actions.onAppear();
+            });
+    });
+}
+
+} // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "host/json/UUID.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/analytics/AnalyticsSessionContext.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/network/SingleplayerNetwork.hpp"
+#include "runner/SceneView.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace app {
+
+// What every running game offers the root view, whatever the game: its screen and identity.
+class AnyPlaying {
+public:
+    explicit AnyPlaying(host::UUID id) : id_(id) {}
+    virtual ~AnyPlaying() = default;
+
+    // The session's screen: its 3D view with the in-game interface over it. A new identity
+    // always builds a new session, even for the same game.
+    virtual host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
+                                std::function<void(runner::SimpleRunnerEvent)> onEvent) const = 0;
+    const host::UUID& id() const { return id_; }
+
+private:
+    host::UUID id_;
+};
+
+// The route of a running game of type Game over a network.
+template <typename Game> class Playing final : public AnyPlaying {
+public:
+    using Configuration = typename Game::ConfigurationType;
+    using CreationData = typename Game::GameCreationDataType;
+
+    Playing(Configuration config, CreationData state, std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+            std::vector<platform::NetworkPlayer> spectators, platform::NetworkParticipant arbitrator,
+            std::shared_ptr<platform::Network<Game>> network, platform::AppDatabase appDatabase,
+            runner::SessionServices services, host::UUID id = host::UUID::random())
+        : AnyPlaying(id), config_(std::move(config)), state_(std::move(state)),
+          initialPlayerSlots_(std::move(initialPlayerSlots)), spectators_(std::move(spectators)),
+          arbitrator_(std::move(arbitrator)), network_(std::move(network)), appDatabase_(std::move(appDatabase)),
+          services_(std::move(services)) {}
+
+    host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
+                        std::function<void(runner::SimpleRunnerEvent)> onEvent) const override {
+        typename runner::SimpleRunnerScene<Game>::Configuration configuration{
+            state_, config_, initialPlayerSlots_, spectators_, arbitrator_, analytics, network_, appDatabase_,
+            std::move(onEvent)};
+        auto services = services_;
+        return host::ui::Component("Playing", [configuration, services](host::ui::Context& context) {
+                   auto view = context.stateObject<runner::SceneView<Game>>(
+                       [&] { return runner::SceneView<Game>::create(configuration, services); });
+                   return host::ui::SceneView(view);
+               })
+            .id(id().uuidString());
+    }
+
+private:
+    Configuration config_;
+    CreationData state_;
+    std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots_;
+    std::vector<platform::NetworkPlayer> spectators_;
+    platform::NetworkParticipant arbitrator_;
+    std::shared_ptr<platform::Network<Game>> network_;
+    platform::AppDatabase appDatabase_;
+    runner::SessionServices services_;
+};
+
+// A single-player session of Game on the loop-back network: the local device is the
+// arbitrator and there are no spectators.
+template <typename Game>
+std::shared_ptr<AnyPlaying> makeSingleplayerPlaying(typename Game::ConfigurationType config,
+                                                    typename Game::GameCreationDataType state,
+                                                    std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+                                                    platform::AppDatabase appDatabase,
+                                                    runner::SessionServices services) {
+    auto network = std::make_shared<platform::SingleplayerNetwork<Game>>();
+    auto arbitrator = network->localParticipant();
+    return std::make_shared<Playing<Game>>(std::move(config), std::move(state), std::move(initialPlayerSlots),
+                                           std::vector<platform::NetworkPlayer>{}, std::move(arbitrator),
+                                           std::move(network), std::move(appDatabase), std::move(services));
+}
+
+} // namespace app

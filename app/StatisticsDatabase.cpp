@@ -1,0 +1,36 @@
+#include "app/StatisticsDatabase.hpp"
+
+#include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
+#include "games/chess/stats/ChessDatabaseStatistics.hpp"
+#include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
+#include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
+#include "games/reversi/stats/ReversiDatabaseStatistics.hpp"
+#include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
+#include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
+#include "games/yacht/stats/YachtDatabaseStatistics.hpp"
+
+namespace app {
+namespace {
+
+template <typename Statistics> platform::AppDatabase::GameRegistration registration(const char* gameName) {
+    return {gameName, [](host::DatabaseMigrator& migrator) { Statistics::registerMigrations(migrator); }};
+}
+
+} // namespace
+
+std::vector<platform::AppDatabase::GameRegistration> statisticsRegistrations() {
+    return {
+        registration<klondike::KlondikeDatabaseStatistics>("Klondike"),
+        registration<checkers::CheckersDatabaseStatistics>("Checkers"),
+        registration<seabattle::SeaBattleDatabaseStatistics>("SeaBattle"),
+        registration<hearts::HeartsDatabaseStatistics>("Hearts"),
+        registration<chess::ChessDatabaseStatistics>("Chess"),
+        registration<wordgame::WordGameDatabaseStatistics>("WordGame"),
+        registration<yacht::YachtDatabaseStatistics>("Yacht"),
+        registration<reversi::ReversiDatabaseStatistics>("Reversi"),
+    };
+}
+
+platform::AppDatabase openStatisticsDatabase() { return platform::AppDatabase::create(statisticsRegistrations()); }
+
+} // namespace app

@@ -1,0 +1,96 @@
+#include "games/reversi/session/HeadlessSeatTable.hpp"
+#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/SilentReversiTable.hpp"
+#include "games/reversi/visuals/ReversiBoardPresentation.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "platform/network/SingleplayerNetwork.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace reversi;
+
+ReversiBoardModels plainModels() {
+    auto model = [](const char* name) { return host::Entity::make(name); };
+    return {model("board"), model("ao"), model("marker"), model("plate"), model("tile"),
+            model("opponent tile"), model("disc"), nullptr, nullptr};
+}
+
+// A record of `placements` moves of the hard bot against itself.
+std::vector<PlayerMoveData> record(int placements) {
+    ReversiMatchReferee referee;
+    std::vector<PlayerMoveData> moves(openingMoves.begin(), openingMoves.end());
+    const ReversiBot bot;
+    while (!referee.isMatchOver() && static_cast<int>(moves.size()) < 4 + placements) {
+        const int seat = referee.seatToMove();
+        if (const auto tile = bot.chooseMove(referee.ruleKeeper(), seat, ReversiBotPlan{5, false, true})) {
+            referee.place(seat, *tile);
+            moves.push_back({seat, *tile});
+        } else {
+            referee.pass(seat);
+        }
+    }
+    return moves;
+}
+
+struct Table {
+    host::TestMainLoop loop;
+    std::shared_ptr<platform::SingleplayerNetwork<Reversi>> network = std::make_shared<platform::SingleplayerNetwork<Reversi>>();
+    std::shared_ptr<platform::EmberwickGameNetworkSender<Reversi>> sender =
+        std::make_shared<platform::EmberwickGameNetworkSender<Reversi>>(network);
+    HeadlessSeatTable seats = HeadlessSeatTable::make(
+        sender, {platform::PlayerSlotState<Reversi>::localSingleplayer(),
+                 platform::PlayerSlotState<Reversi>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red)},
+        true);
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<ReversiBoardPresentation> board;
+    std::shared_ptr<ReversiEntryPoint> instance;
+
+    void start(const ReversiGameCreationData& data) {
+        board = std::make_shared<ReversiBoardPresentation>(plainModels(), root, false);
+        instance = ReversiEntryPoint::create({ReversiGameConfiguration{}, platform::GamePlayerSlots<Reversi>{seats.slots},
+                                              ReversiNetworkSender<Reversi>{sender}, board,
+                                              std::make_shared<SilentReversiPages>(), nullptr, nullptr, {}},
+                                             data);
+    }
+    ~Table() {
+        seats.bots->cancelAll();
+        loop.runUntilSettled();
+    }
+};
+
+// One frame of the table mid-match while a placement and its flips play (rendering excluded).
+void frameUpdateMidMatch(benchmark::State& state) {
+    Table table;
+    auto moves = record(30);
+    const PlayerMoveData next = moves.back();
+    moves.pop_back();
+    table.start({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 60 == 0) {
+            // Start the move again so that every frame has discs in motion.
+            table.instance->startMatch({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
+            table.instance->didRecievePlaceDisk(next.playerID, next.tileIndex);
+        }
+        table.instance->tick(1.0 / 60.0);
+    }
+}
+BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
+
+// From creation data to a table ready for its first frame: the static scene, 64 tiles and
+// discs, the record replayed and checked (models are stand-in entities, already loaded).
+void loadToFirstFrame(benchmark::State& state) {
+    const auto moves = record(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Table table;
+        table.start({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
+        table.instance->tick(1.0 / 60.0);
+        benchmark::DoNotOptimize(table.instance->networkedData().moves.size());
+    }
+}
+BENCHMARK(loadToFirstFrame)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,26 @@
+#include "games/reversi/screens/ReversiWinSummary.hpp"
+
+namespace reversi {
+
+ReversiWinSummary ReversiWinSummary::make(const std::vector<platform::PlayerSlotOccupant>& players,
+                                          const ReversiGameStatistics& stats) {
+    ReversiWinSummary summary;
+    summary.blackDiscs = stats.scoreBlack;
+    summary.whiteDiscs = stats.scoreWhite;
+    summary.winningPlayerIndex = stats.scoreWhite < stats.scoreBlack ? 0 : stats.scoreBlack < stats.scoreWhite ? 1 : -1;
+    if (summary.winningPlayerIndex < 0) {
+        summary.title = platform::QFString::localized("Result.DrawTitleText");
+        return summary;
+    }
+    const auto seat = static_cast<std::size_t>(summary.winningPlayerIndex);
+    summary.winner = seat < players.size() ? players[seat] : platform::PlayerSlotOccupant::none();
+    if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(summary.winner->value)) {
+        summary.title = platform::QFString::localized("Result.WinSoloTitleText");
+    } else {
+        summary.title = platform::QFString::localized("Result.WinOtherTitleText",
+                                                      {summary.winner->displayName().description()});
+    }
+    return summary;
+}
+
+} // namespace reversi
