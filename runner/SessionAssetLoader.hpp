@@ -4,6 +4,7 @@
 #include "host/scene/EnvironmentResource.hpp"
 #include "host/scene/Material.hpp"
 #include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFSkyboxAsset.hpp"
 
 #include <memory>
 #include <string>
@@ -17,8 +18,8 @@ struct SessionKlumpDefinition {
     std::vector<platform::QFModelAsset> modelsWithHierarchy;
     std::vector<platform::QFModelAsset> modelsFlattened;
     std::vector<platform::QFMaterialAsset> materials;
-    // Image-based lighting environments, by skybox asset name.
-    std::vector<std::string> skyboxes;
+    // Image-based lighting environments.
+    std::vector<platform::QFSkyboxAsset> skyboxes;
 };
 
 // What one load produced, by asset name. The lookups end the program with the load's own
@@ -27,7 +28,7 @@ struct SessionKlump {
     std::unordered_map<std::string, platform::QFModel> modelsWithHierarchy;
     std::unordered_map<std::string, platform::QFModel> modelsFlattened;
     std::unordered_map<std::string, host::Material> materials;
-    std::unordered_map<std::string, std::shared_ptr<host::EnvironmentResource>> skyboxes;
+    std::unordered_map<std::string, std::shared_ptr<host::EnvironmentResource>> skyboxes; // by skybox name
 
     const platform::QFModel& modelWithHierarchy(const platform::QFModelAsset& asset) const;
     const platform::QFModel& modelFlattened(const platform::QFModelAsset& asset) const;

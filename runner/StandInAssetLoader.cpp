@@ -39,8 +39,11 @@ std::shared_ptr<host::Entity> occluder(const std::string& name) {
 std::shared_ptr<host::Entity> dome(const std::string& name) {
     host::UnlitMaterial unlit;
     unlit.color.tint = host::Color{0.32f, 0.24f, 0.18f, 1};
+    // A sphere whose triangles are turned to face inwards, towards the camera within it.
+    host::MeshResource::Data inward = host::MeshResource::generateSphere(15.0f, 24)->data();
+    for (std::size_t i = 0; i + 2 < inward.indices.size(); i += 3) std::swap(inward.indices[i + 1], inward.indices[i + 2]);
     auto mesh = host::ModelEntity::make("LibrarySkyboxDome",
-                                        host::ModelComponent{host::MeshResource::generateSphere(15.0f, 24), {unlit}});
+                                        host::ModelComponent{host::MeshResource::make(std::move(inward)), {unlit}});
     auto root = host::Entity::make(name);
     root->addChild(mesh);
     return root;
@@ -77,9 +80,10 @@ SessionKlump StandInAssetLoader::build(const SessionKlumpDefinition& definition)
     for (const auto& asset : definition.modelsFlattened)
         klump.modelsFlattened[asset.name] = platform::QFModel{asset.modelDefinition, modelNamed(asset.name)};
     for (const auto& asset : definition.materials) klump.materials[asset.name] = materialNamed(asset.name);
-    for (const auto& name : definition.skyboxes) {
-        if (name != TableCatalogue::libraryLighting()) throw std::runtime_error("no stand-in for the skybox " + name);
-        klump.skyboxes[name] = host::EnvironmentResource::make(name);
+    for (const auto& skybox : definition.skyboxes) {
+        if (skybox.name != TableCatalogue::libraryLighting().name)
+            throw std::runtime_error("no stand-in for the skybox " + skybox.name);
+        klump.skyboxes[skybox.name] = host::EnvironmentResource::make(skybox.name);
     }
     return klump;
 }

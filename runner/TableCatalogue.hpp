@@ -1,48 +1,44 @@
 #pragma once
 
-#include "platform/assets/QFModelAsset.hpp"
-
-#include <string>
+#include "core3dassets/VirtualEnvironmentsSkybox3DAssetsSmall/VirtualEnvironmentsSkybox3DAssetsSmall.hpp"
+#include "core3dassets/VirtualTables3DAssetsSmall/VirtualTables3DAssetsSmall.hpp"
+#include "platform/assets/QFMaterialDefinition.hpp"
 
 namespace runner {
 
-// The shared catalogue entries the table and the surroundings load, by their catalogue names.
-// (The generated shared catalogues carry the same names; a load resolves them by name.)
+// The shared catalogue entries the table and its surroundings load.
 struct TableCatalogue {
-    static platform::QFModelAsset model(std::string name) { return platform::QFModelAsset{std::move(name), {}}; }
-    static platform::QFMaterialAsset material(std::string name) {
-        return platform::QFMaterialAsset{std::move(name), {}};
+    static const platform::QFModelAsset& basicTableModel() {
+        return assets3d::VirtualTables3DAssetsSmall::virtualTablesBasicBasicVirtualTableModelModel();
     }
+    static const platform::QFMaterialAsset& basicTableMaterial() {
+        return assets3d::VirtualTables3DAssetsSmall::virtualTablesBasicBasicMaterial();
+    }
+    static const platform::QFModelAsset& seaBattleTableModel() {
+        return assets3d::VirtualTables3DAssetsSmall::virtualTablesSeaBattleTableTableModel();
+    }
+    static const platform::QFMaterialAsset& seaBattleTableMaterial() {
+        return assets3d::VirtualTables3DAssetsSmall::virtualTablesSeaBattleTableMaterial();
+    }
+    static const platform::QFModelAsset& seaBattleHolesTableModel() {
+        return assets3d::VirtualTables3DAssetsSmall::virtualTablesSeaBattleHolesTableHolesModel();
+    }
+    static const platform::QFMaterialAsset& seaBattleHolesTableMaterial() {
+        return assets3d::VirtualTables3DAssetsSmall::virtualTablesSeaBattleHolesTableMaterial();
+    }
+    static const platform::QFModelAsset& seaBattleOccluderModel() {
+        return assets3d::VirtualTables3DAssetsSmall::virtualTablesSeaBattleHolesOccluderGameBoardOccluderLargeModel();
+    }
+    // The material the table dissolves in and out with.
+    static const platform::QFMaterialAsset& virtualTableDissolve() { return platform::QFMaterialAsset::virtualTableDissolve(); }
 
-    static platform::QFModelAsset basicTableModel() {
-        return model("VirtualTablesBasic/VirtualTablesBasicBasicVirtualTableModelModel");
+    static const platform::QFModelAsset& librarySkyDome() {
+        return assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::
+            virtualEnvironmentsSkyboxSimpleLibraryUnlitLibrarySkyboxDomeModel();
     }
-    static platform::QFMaterialAsset basicTableMaterial() {
-        return material("VirtualTablesBasic/VirtualTablesBasicBasic_Material");
+    static const platform::QFSkyboxAsset& libraryLighting() {
+        return assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::libraryIBL();
     }
-    static platform::QFModelAsset seaBattleTableModel() {
-        return model("VirtualTablesSeaBattle/VirtualTablesSeaBattleTableTableModel");
-    }
-    static platform::QFMaterialAsset seaBattleTableMaterial() {
-        return material("VirtualTablesSeaBattle/VirtualTablesSeaBattleTable_Material");
-    }
-    static platform::QFModelAsset seaBattleHolesTableModel() {
-        return model("VirtualTablesSeaBattleHoles/VirtualTablesSeaBattleHolesTableHolesModel");
-    }
-    static platform::QFMaterialAsset seaBattleHolesTableMaterial() {
-        return material("VirtualTablesSeaBattleHoles/VirtualTablesSeaBattleHolesTable_Material");
-    }
-    static platform::QFModelAsset seaBattleOccluderModel() {
-        return model("VirtualTablesSeaBattleHoles/VirtualTablesSeaBattleHolesOccluderGameBoardOccluderLargeModel");
-    }
-    // The material the table dissolves in and out with (custom shader rhombDissolveTransparent).
-    static platform::QFMaterialAsset virtualTableDissolve() { return material("Custom.VirtualTableDissolve"); }
-
-    static platform::QFModelAsset librarySkyDome() {
-        return model("VirtualEnvironmentsSkyboxSimpleLibrary/"
-                     "VirtualEnvironmentsSkyboxSimpleLibraryUnlitLibrarySkyboxDomeModel");
-    }
-    static std::string libraryLighting() { return "VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL"; }
 };
 
 } // namespace runner

@@ -74,7 +74,7 @@ void SimpleLibraryEnvironment::load(Completion completion) {
         auto self = weak.lock();
         if (!self) co_return;
         self->skyboxBackground_ = klump->modelFlattened(TableCatalogue::librarySkyDome());
-        self->skyboxIBL_ = klump->skybox(TableCatalogue::libraryLighting());
+        self->skyboxIBL_ = klump->skybox(TableCatalogue::libraryLighting().name);
         self->loading_ = false;
         if (completion) completion();
     });

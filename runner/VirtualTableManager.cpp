@@ -262,7 +262,10 @@ void VirtualTableManager::putDissolveMaterial(host::Entity& entity) const {
             }
             auto copy = *custom;
             if (auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material)) {
-                if (pbr->baseColor.texture) copy.baseColor = host::BaseColorParameter{host::Color::white(), pbr->baseColor.texture};
+                // A textured model shows its texture untinted; one without keeps its colour.
+                copy.baseColor = pbr->baseColor.texture
+                                     ? host::BaseColorParameter{host::Color::white(), pbr->baseColor.texture}
+                                     : host::BaseColorParameter{pbr->baseColor.tint, std::nullopt};
                 if (pbr->normal.texture) copy.normal = pbr->normal;
                 if (pbr->roughness.texture) copy.roughness = host::ScalarParameter{1.0f, pbr->roughness.texture};
                 if (pbr->metallic.texture) copy.metallic = host::ScalarParameter{1.0f, pbr->metallic.texture};

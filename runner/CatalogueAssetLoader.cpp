@@ -1,0 +1,25 @@
+#include "runner/CatalogueAssetLoader.hpp"
+
+namespace runner {
+
+host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefinition definition) {
+    platform::QFAssetKlumpDefinition klumpDefinition;
+    if (!definition.modelsWithHierarchy.empty()) klumpDefinition.modelsWithHierarchy = definition.modelsWithHierarchy;
+    if (!definition.modelsFlattened.empty()) klumpDefinition.modelsFlattened = definition.modelsFlattened;
+    if (!definition.materials.empty()) klumpDefinition.materials = definition.materials;
+    if (!definition.skyboxes.empty()) klumpDefinition.skyboxes = definition.skyboxes;
+    auto loader = loader_;
+    auto klump = co_await loader->loadAssetKlump(std::move(klumpDefinition));
+    SessionKlump result;
+    if (klump->modelsWithHierarchy)
+        for (const auto& [asset, model] : *klump->modelsWithHierarchy) result.modelsWithHierarchy[asset.name] = model;
+    if (klump->modelsFlattened)
+        for (const auto& [asset, model] : *klump->modelsFlattened) result.modelsFlattened[asset.name] = model;
+    if (klump->materials)
+        for (const auto& [asset, material] : *klump->materials) result.materials[asset.name] = material;
+    if (klump->skyboxes)
+        for (const auto& [asset, environment] : *klump->skyboxes) result.skyboxes[asset.name] = environment;
+    co_return result;
+}
+
+} // namespace runner

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "runner/SessionAssetLoader.hpp"
+
+#include <memory>
+
+namespace runner {
+
+// The session's loads through the shared asset loader and its caches: the generated catalogue
+// assets themselves. A failing asset ends the program inside the loader (they ship with it).
+class CatalogueAssetLoader final : public SessionAssetLoader {
+public:
+    explicit CatalogueAssetLoader(std::shared_ptr<platform::QFAsyncAssetLoader> loader) : loader_(std::move(loader)) {}
+    host::Task<SessionKlump> loadAssetKlump(SessionKlumpDefinition definition) override;
+
+    const std::shared_ptr<platform::QFAsyncAssetLoader>& loader() const { return loader_; }
+
+private:
+    std::shared_ptr<platform::QFAsyncAssetLoader> loader_;
+};
+
+} // namespace runner

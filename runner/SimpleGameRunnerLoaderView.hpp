@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/ui/UI.hpp"
+#include "platform/contract/NetworkParticipantDatabase.hpp"
+#include "platform/contract/PlayerData.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace runner {
+
+// The runner's own artwork: the image behind the loading text.
+struct GameRunnerAssets {
+    static constexpr const char* heroArt = "HeroArt";
+};
+
+// What covers the 3D view while a session loads: the hero artwork filling the view (cropped,
+// never stretched), the uppercase loading text centred 110 points above the bottom, and Back
+// at the top leading corner (stop waiting for the others and leave). It follows the
+// transport's participants with their loading flags while shown.
+host::ui::View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantDatabase> participants,
+                                          std::vector<platform::NetworkPlayer> playersToLoad,
+                                          std::function<void()> back);
+
+} // namespace runner
