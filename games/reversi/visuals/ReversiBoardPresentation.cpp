@@ -234,8 +234,6 @@ void ReversiBoardPresentation::setScores(int black, int white) {
     localData_.playerScores[1] = white;
     blackCount_->setCount(black);
     whiteCount_->setCount(white);
-    if (services_.widgets)
-        services_.widgets->setScores(black, white);
 }
 
 void ReversiBoardPresentation::setOccupants(const platform::PlayerSlotOccupant& black,

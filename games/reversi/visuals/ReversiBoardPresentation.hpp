@@ -31,11 +31,11 @@ struct ReversiBoardModels {
     static ReversiBoardModels from(const ReversiAssetManifest& assets);
 };
 
-// The widgets on the score plates and the hint box; the in-game interface makes them.
+// The name plates and the turn hint box; the in-game interface makes them. The disc counts and
+// colour circles on the plates are the table's own.
 class ReversiTableWidgets {
 public:
     virtual ~ReversiTableWidgets() = default;
-    virtual void setScores(int black, int white) = 0;
     virtual void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;
