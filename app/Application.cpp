@@ -25,6 +25,10 @@
 #include "platform/analytics/TelemetryEndpoint.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/assets/audio/MusicPlayer.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -55,6 +59,8 @@ struct ProcessServices {
     std::shared_ptr<platform::AnalyticsSessionContext> analytics;
     std::shared_ptr<platform::MusicPlayer> musicPlayer;
     std::shared_ptr<host::GameService> gameService;
+    // One loader and its caches for every session of the run.
+    std::shared_ptr<runner::CatalogueAssetLoader> assetLoader;
 };
 
 ProcessServices makeProcessServices(host::MainLoop& loop) {
@@ -77,6 +83,11 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     environment.deviceModel = "Linux";
     services.analytics = platform::AnalyticsSessionContext::create(services.telemetry, environment);
     services.musicPlayer = std::make_shared<platform::MusicPlayer>(services.audioEngine);
+    auto materials = std::make_shared<platform::QFMaterialFactoryMetal>();
+    auto loader = platform::QFAssetLoader::make(materials, services.audioEngine,
+                                                std::make_shared<platform::WorkerAssetPlatform>(loop), loop);
+    services.assetLoader =
+        std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(loader));
     return services;
 }
 
@@ -88,6 +99,8 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
     gameServices.sessionServices = [services] {
         runner::SessionServices session;
         session.gameService = services.gameService;
+        session.assetLoader = services.assetLoader;
+        session.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
         session.audioEngine = services.audioEngine;
         session.musicPlayer = services.musicPlayer;
         auto music = services.musicPlayer;

@@ -40,7 +40,8 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
             actions.onAppear = services.playMenuMusic;
             screen = GameListView(actions).id("mainMenu");
         }
-        return ZStack({Color(host::Rgba::black()), screen.transition(routeTransition)});
+        // Nothing opaque under the screen: a running game's table is drawn beneath the 2D layer.
+        return screen.transition(routeTransition);
     });
 }
 

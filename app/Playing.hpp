@@ -2,6 +2,8 @@
 
 #include "host/json/UUID.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/contract/AppDatabase.hpp"
@@ -53,7 +55,21 @@ public:
         return host::ui::Component("Playing", [configuration, services](host::ui::Context& context) {
                    auto view = context.stateObject<runner::SceneView<Game>>(
                        [&] { return runner::SceneView<Game>::create(configuration, services); });
-                   return host::ui::SceneView(view);
+                   std::weak_ptr<runner::SceneView<Game>> weak = view;
+                   // Home leaves the match as closing the window does, once.
+                   auto home = host::ui::Button(host::ui::Image::symbol("house.fill")
+                                                    .font(host::Font::system(22, host::FontWeight::semibold))
+                                                    .foregroundColor(host::Rgba::hex(0x321C01))
+                                                    .frame(48, 48)
+                                                    .background(host::ui::Circle().fill(host::Rgba::hex(0xF5ECDA))),
+                                                [weak] {
+                                                    if (auto scene = weak.lock()) scene->closeRequested();
+                                                })
+                                   .accessibilityIdentifier("playing.home")
+                                   .padding(20);
+                   return host::ui::SceneView(view)
+                       .frame(host::ui::unboundedFrame())
+                       .overlay(home, host::ui::Alignment::topLeading());
                })
             .id(id().uuidString());
     }

@@ -1,11 +1,13 @@
 #include "app/SessionStarts.hpp"
 
+#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiSessionFactory.hpp"
 
 namespace app {
 namespace {
 
 template <typename Game>
-[[maybe_unused]] Path startWithDefaults(const platform::AppDatabase& appDatabase, const runner::SessionServices& services) {
+Path startWithDefaults(const platform::AppDatabase& appDatabase, const runner::SessionServices& services) {
     auto configuration = Game::defaultConfiguration();
     auto state = Game::newGameCreationData(configuration);
     return Path::playing(makeSingleplayerPlaying<Game>(std::move(configuration), std::move(state),
@@ -14,9 +16,11 @@ template <typename Game>
 
 } // namespace
 
-std::optional<Path> startSingleplayerSession(GameId game, [[maybe_unused]] const platform::AppDatabase& appDatabase,
-                                             [[maybe_unused]] const runner::SessionServices& services) {
+std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDatabase& appDatabase,
+                                             const runner::SessionServices& services) {
     switch (game) {
+    case GameId::reversi:
+        return startWithDefaults<reversi::Reversi>(appDatabase, services);
     default:
         return std::nullopt;
     }

@@ -1,0 +1,92 @@
+#include "games/reversi/game/ReversiSessionFactory.hpp"
+
+#include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
+#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
+#include "games/reversi/assets/catalogue/Reversi3DAssetsSmall.hpp"
+#include "games/reversi/visuals/ReversiBoardPresentation.hpp"
+#include "games/reversi/visuals/ReversiTileInput.hpp"
+
+#include "host/async/Spawn.hpp"
+#include "host/storage/ResourceURL.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
+
+namespace runner {
+namespace {
+
+namespace Catalogue = reversi::Reversi3DAssetsSmall;
+
+std::shared_ptr<host::TextureResource> loadTexture(const platform::QFTextureAsset& asset, host::TextureSemantic semantic) {
+    std::string error;
+    auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), semantic, &error);
+    if (!texture) throw platform::QFAssetLoadError(platform::QFAssetLoadError::fileNotFound{asset.url + " (" + error + ")"});
+    return texture;
+}
+
+// Until the pass page exists, a player without a move passes at once, as its only button would.
+class AutoPassPages final : public reversi::ReversiPages {
+public:
+    void showPass(std::function<void()> pass) override {
+        host::MainLoop::current().post([pass] { pass(); });
+    }
+    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const reversi::ReversiGameStatistics&) override {}
+    void showStatistics() override {}
+    void close() override {}
+};
+
+} // namespace
+
+host::Task<reversi::ReversiAssetManifest>
+GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
+                                                        const reversi::ReversiGameConfiguration& configuration) {
+    SessionKlumpDefinition definition;
+    definition.modelsFlattened = {
+        assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel(),
+        Catalogue::reversiClassicBoardReversiBoardSimpleModelModel(),
+        Catalogue::reversiClassicDiskReversiDiskClassicModel(),
+        Catalogue::reversiWithSlotsBoardReversiBoardWithSlotsModel(),
+        Catalogue::reversiWithSlotsDiskReversiDiskCircleIndentModel(),
+        Catalogue::reversiUITileUnlitReversiTileModel(),
+        Catalogue::reversiUITileUnlitOpponentReversiTileModel(),
+        assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel(),
+        Catalogue::reversiUIScoreplateReversiScoreplateModel(),
+    };
+    SessionKlump klump = co_await loader->loadAssetKlump(definition);
+    reversi::ReversiAssetManifest manifest;
+    manifest.diskPlacementIndicator = klump.modelFlattened(definition.modelsFlattened[0]);
+    manifest.classicBoard = klump.modelFlattened(definition.modelsFlattened[1]);
+    manifest.classicDisk = klump.modelFlattened(definition.modelsFlattened[2]);
+    manifest.boardWithSlots = klump.modelFlattened(definition.modelsFlattened[3]);
+    manifest.diskCircle = klump.modelFlattened(definition.modelsFlattened[4]);
+    manifest.tile = klump.modelFlattened(definition.modelsFlattened[5]);
+    manifest.tileOpponent = klump.modelFlattened(definition.modelsFlattened[6]);
+    manifest.boardAO = klump.modelFlattened(definition.modelsFlattened[7]);
+    manifest.scoreplate = klump.modelFlattened(definition.modelsFlattened[8]);
+    manifest.tileHighlightBaseColor = loadTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
+    manifest.tileHighlightOpacity = loadTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
+    manifest.tileHighlightOpponentBaseColor =
+        loadTexture(Catalogue::reversiTileOpponentBaseColorTexture(), host::TextureSemantic::color);
+    manifest.tileHighlightOpponentOpacity =
+        loadTexture(Catalogue::reversiTileOpponentOpacityTexture(), host::TextureSemantic::raw);
+    manifest.configuration = configuration;
+    co_return manifest;
+}
+
+host::Task<std::shared_ptr<reversi::ReversiEntryPoint>>
+GameSessionFactory<reversi::Reversi>::makeGameInstance(GameInstanceServices<reversi::Reversi> services) {
+    auto input = std::make_shared<reversi::ReversiTileInput>();
+    auto boardServices = reversi::ReversiTileInput::services(services.inputCoordinator, input);
+    boardServices.pointOfInterest = services.pointsOfInterest;
+    auto board = std::make_shared<reversi::ReversiBoardPresentation>(
+        reversi::ReversiBoardModels::from(*services.assets), services.gameRoot,
+        services.playerSlots.isLocalPlayerSlot(1), boardServices);
+    input->setBoard(board);
+    auto achievements = services.achievementManager;
+    auto instance = reversi::ReversiEntryPoint::create(
+        {services.configuration, services.playerSlots,
+         reversi::ReversiNetworkSender<reversi::Reversi>{services.networkSender}, board,
+         std::make_shared<AutoPassPages>(), services.saveService, achievements, nullptr},
+        services.creationData);
+    co_return instance;
+}
+
+} // namespace runner
