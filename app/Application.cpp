@@ -126,7 +126,29 @@ void adaptToWindow(host::ui::EnvironmentValues& environment) {
         size.width > size.height ? host::ui::Orientation::landscape : host::ui::Orientation::portrait;
 }
 
-int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui) {
+// A minimised window pauses sound and asset loading; a restored one resumes both. A mere
+// change of focus changes nothing: desktop players expect the music to go on.
+void followLifecycle(FrameLoop& frames, const ProcessServices& services) {
+    auto audio = services.audioEngine;
+    auto loader = services.assetLoader->loader()->assetLoader;
+    frames.onLifecycle = [audio, loader](host::LifecycleEvent::Kind kind) {
+        switch (kind) {
+        case host::LifecycleEvent::Kind::becameActive:
+            audio->resume();
+            loader->resume();
+            break;
+        case host::LifecycleEvent::Kind::enteredBackground:
+            audio->pauseEngine();
+            loader->pause();
+            break;
+        default:
+            break;
+        }
+    };
+}
+
+int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
+              const ProcessServices& services) {
     std::string error;
     host::WindowOptions windowOptions;
     windowOptions.widthPoints = options.windowWidth;
@@ -143,6 +165,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
         return 1;
     }
     FrameLoop frames(*window, *renderer, loop, ui);
+    followLifecycle(frames, services);
     frames.run();
     return 0;
 }
@@ -209,7 +232,7 @@ int runApplication(const AppOptions& options) {
     if (options.screenshotPath) {
         return runScreenshot(options, loop, ui, [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; });
     }
-    return runWindow(options, loop, ui);
+    return runWindow(options, loop, ui, services);
 }
 
 } // namespace app
