@@ -20,12 +20,31 @@ void drawFocusRing(DrawContext& ctx, const Rect& frame) {
 
 // ---- buttons
 
+// What buttons and toggles share: focus with the keyboard, activation by Enter or Space as a
+// tap, hit-testing by their presented frame, and a focus ring over their content.
+template <class Derived, class Params> class FocusableControl : public detail::LeafElement<Derived, Params> {
+public:
+    using detail::LeafElement<Derived, Params>::LeafElement;
+    bool isFocusable() const override { return this->environment().isEnabled; }
+    bool activate() override {
+        this->tap();
+        return true;
+    }
+    bool containsContent(Point p, double now) const override { return this->presentedFrame(now).contains(p); }
+    void draw(DrawContext& ctx) override {
+        this->drawChildren(ctx);
+        if (this->host() && this->host()->focused() == this) {
+            drawFocusRing(ctx, this->presentedFrame(ctx.now));
+        }
+    }
+};
+
 struct ButtonParams {
     View label;
     std::function<void()> action;
 };
 
-class ButtonElement final : public detail::LeafElement<ButtonElement, ButtonParams> {
+class ButtonElement final : public FocusableControl<ButtonElement, ButtonParams> {
 public:
     void rebuild() override {
         const EnvironmentValues& env = environment();
@@ -52,18 +71,6 @@ private:
             markNeedsRebuild();
         }
     }
-    bool isFocusable() const override { return environment().isEnabled; }
-    bool activate() override {
-        tap();
-        return true;
-    }
-    bool containsContent(Point p, double now) const override { return presentedFrame(now).contains(p); }
-    void draw(DrawContext& ctx) override {
-        drawChildren(ctx);
-        if (host() && host()->focused() == this) {
-            drawFocusRing(ctx, presentedFrame(ctx.now));
-        }
-    }
     bool pressed_ = false;
 };
 
@@ -74,7 +81,7 @@ struct ToggleParams {
     Binding<bool> isOn;
 };
 
-class ToggleElement final : public detail::LeafElement<ToggleElement, ToggleParams> {
+class ToggleElement final : public FocusableControl<ToggleElement, ToggleParams> {
 public:
     void rebuild() override {
         const EnvironmentValues& env = environment();
@@ -98,18 +105,6 @@ private:
             params().isOn.set(next);
             markNeedsRebuild(); // a binding that is not view state still redraws
         });
-    }
-    bool isFocusable() const override { return environment().isEnabled; }
-    bool activate() override {
-        tap();
-        return true;
-    }
-    bool containsContent(Point p, double now) const override { return presentedFrame(now).contains(p); }
-    void draw(DrawContext& ctx) override {
-        drawChildren(ctx);
-        if (host() && host()->focused() == this) {
-            drawFocusRing(ctx, presentedFrame(ctx.now));
-        }
     }
 };
 
