@@ -35,6 +35,8 @@ private:
             a.font = run.font.value_or(env.font);
             if (run.weight) {
                 a.font = a.font.withWeight(*run.weight);
+            } else if (env.fontWeight) {
+                a.font = a.font.withWeight(*env.fontWeight);
             }
             if (run.italic) {
                 a.font = a.font.italic();
@@ -44,8 +46,8 @@ private:
                     a.paint = *c;
                 }
             }
-            a.kerning = run.kerning;
-            a.underline = run.underline;
+            a.kerning = run.kerning != 0 ? run.kerning : env.kerning;
+            a.underline = run.underline || env.underline;
             a.strikethrough = run.strikethrough;
             a.baselineOffset = run.baselineOffset;
             std::string text = env.uppercase ? host::uppercased(run.text, host::Locale(env.localeIdentifier)) : run.text;
