@@ -29,7 +29,8 @@ View slabFill(Rgba color, bool pressed) {
     return ZStack({fill, innerShadow});
 }
 
-View slot(View content) { return content.frame(40, std::nullopt); }
+// The 40-point side slots; icons and tick boxes are square, so the slot is too.
+View slot(View content) { return content.frame(40, 40); }
 
 } // namespace
 
