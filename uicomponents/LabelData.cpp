@@ -74,7 +74,8 @@ View CardLabelDataView(const LabelDataInstance& row) {
                   {QFText(row.value).font(host::Font::named(FontRegister::notoSerifMedium(), 45)).foregroundColor(cream)
                        .lineLimit(1).minimumScaleFactor(0.5).frame(grow),
                    Text(row.joinedName()).font(host::Font::named(FontRegister::notoSansMedium(), 24)).foregroundColor(cream)
-                       .multilineTextAlignment(host::TextAlignment::center).minimumScaleFactor(0.6).frame(grow)});
+                       .multilineTextAlignment(host::TextAlignment::center).minimumScaleFactor(0.6).frame(grow)})
+        .accessibilityIdentifier("card:" + row.id());
 }
 
 View RowLabelDataView(const LabelDataInstance& row, const std::string& separator) {
@@ -87,7 +88,8 @@ View RowLabelDataView(const LabelDataInstance& row, const std::string& separator
     return textStyle(HStack(VerticalAlignment::center, line), TextStyle::tableCell)
         .frame(std::nullopt, 35)
         .padding(Edges::horizontal(), 10)
-        .padding(Edges::vertical(), 5);
+        .padding(Edges::vertical(), 5)
+        .accessibilityIdentifier("row:" + row.id());
 }
 
 View LabelDataTabel(const std::vector<LabelDataInstance>& labelData, const std::string& separator) {

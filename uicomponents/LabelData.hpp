@@ -37,6 +37,7 @@ struct LabelDataInstanceHash {
 };
 
 // The row as a card: the value large above its name; the two share the height given.
+// Cards and lines carry the accessibility identifiers "card:" and "row:" followed by the row's id.
 host::ui::View CardLabelDataView(const LabelDataInstance& dataToRender);
 
 // The row as one 45-point line of a table: name and separator, spacer, remark, value.

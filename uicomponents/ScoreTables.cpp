@@ -94,10 +94,13 @@ View TableHeader(const std::vector<PlayerResult>& players, double columnWidth) {
 
 View TableRow(const QFString& rowName, const std::vector<QFString>& playerResults, double columnWidth, double rowHeight) {
     std::vector<View> cells{textStyle(QFText(rowName), TextStyle::tableLabel), Spacer(0)};
-    FrameBounds cell;
-    cell.minWidth = columnWidth;
+    // Cells keep exactly the column's width (a wide number shrinks) so that they stay under
+    // the avatars and the highlights.
     for (std::size_t i = 0; i < playerResults.size(); ++i) {
-        cells.push_back(textStyle(QFText(playerResults[i]), TextStyle::tableCell).frame(cell).id(std::to_string(i)));
+        cells.push_back(textStyle(QFText(playerResults[i]), TextStyle::tableCell)
+                            .lineLimit(1)
+                            .frame(columnWidth, std::nullopt)
+                            .id(std::to_string(i)));
     }
     FrameBounds row;
     row.minHeight = rowHeight;
@@ -144,8 +147,13 @@ View TableTotal(const std::vector<PlayerResult>& players, const std::set<int>& h
     std::vector<View> cells{textStyle(QFText(QFString::localized("Scores.TotalText")), TextStyle::tableLabel), Spacer(0)};
     for (std::size_t i = 0; i < players.size(); ++i) {
         const bool winner = highlighted.count(static_cast<int>(i)) > 0;
+        const double scale = winner ? 1.3 : 1.0;
+        // Enlarged totals shrink to fit first, so that the enlargement stays inside the column.
         cells.push_back(textStyle(QFText(numberText(players[i].totalResult)), TextStyle::tableCell)
-                            .scaleEffect(winner ? 1.3 : 1.0)
+                            .lineLimit(1)
+                            .minimumScaleFactor(0.5)
+                            .frame(columnWidth / scale, std::nullopt)
+                            .scaleEffect(scale)
                             .frame(columnWidth, std::nullopt)
                             .id(std::to_string(i)));
     }

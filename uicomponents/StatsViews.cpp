@@ -53,9 +53,12 @@ View StatsFoldout(const platform::QFString& titleLabel, std::function<View()> fo
                              Spacer(), textStyle(QFText(titleLabel), TextStyle::statsSubtitle), Spacer(),
                              Spacer(0).frame(20, 20)});
         View bar = HStack(VerticalAlignment::center,
-                          {Button(label, [showFoldout] {
-                              withAnimation(Animation::standard(), [showFoldout] { showFoldout.set(!*showFoldout); });
-                          })})
+                          {buttonStyle(Button(label.contentShape(Rectangle()),
+                                              [showFoldout] {
+                                                  withAnimation(Animation::standard(),
+                                                                [showFoldout] { showFoldout.set(!*showFoldout); });
+                                              }),
+                                       plainButtonStyle)})
                        .padding(Edges::horizontal(), 20)
                        .frame(std::nullopt, 50)
                        .background(host::ui::Color(Rgba::black(0.2f)).ignoresSafeArea());
