@@ -10,7 +10,7 @@ namespace {
 
 const Animation presentationAnimation = Animation::spring(0.5, 1.0);
 
-enum class PresentationKind { sheet, cover, overlay };
+enum class PresentationKind { sheet, clearSheet, cover, overlay };
 
 struct PresentationParams {
     PresentationKind kind;
@@ -35,8 +35,10 @@ private:
     }
 };
 
-View sheetPanel(View content, std::function<void()> dismiss) {
-    return Component("Sheet", [content, dismiss](Context& ctx) {
+// A sheet on a white card, or (clear) the content alone, as wide as the window, over which it
+// draws its own card or panel.
+View sheetPanel(View content, std::function<void()> dismiss, bool clear) {
+    return Component("Sheet", [content, dismiss, clear](Context& ctx) {
         auto drag = ctx.state(0.0);
         DragGesture swipe;
         swipe.minimumDistance = 10;
@@ -48,6 +50,9 @@ View sheetPanel(View content, std::function<void()> dismiss) {
                 withAnimation(presentationAnimation, [&] { drag.set(0.0); });
             }
         };
+        if (clear) {
+            return content.maxWidth().maxHeight().contentShape(Rectangle()).offset(0, *drag).gesture(swipe);
+        }
         Shape card = RoundedRectangle(16, true);
         return content.maxWidth()
             .maxHeight()
@@ -67,8 +72,12 @@ View presentationView(PresentationKind kind, View content, std::function<void()>
                    .transition(Transition::opacity().withAnimation(Animation::easeInOut(0.25)));
     switch (kind) {
     case PresentationKind::sheet:
-        return Group({dim, sheetPanel(std::move(content), dismiss)
+        return Group({dim, sheetPanel(std::move(content), dismiss, false)
                                .transition(Transition::move(Edge::bottom).withAnimation(presentationAnimation))});
+    case PresentationKind::clearSheet:
+        return sheetPanel(std::move(content), dismiss, true)
+            .padding(Edge::top, 1)
+            .transition(Transition::move(Edge::bottom).withAnimation(presentationAnimation));
     case PresentationKind::cover:
         return content.maxWidth()
             .maxHeight()
@@ -130,6 +139,9 @@ View View::sheet(Binding<bool> isPresented, std::function<View()> content) const
 
 View View::fullScreenCover(Binding<bool> isPresented, std::function<View()> content) const {
     return present(*this, PresentationKind::cover, std::move(isPresented), [content](Rect) { return content(); });
+}
+View View::clearSheet(Binding<bool> isPresented, std::function<View()> content) const {
+    return present(*this, PresentationKind::clearSheet, std::move(isPresented), [content](Rect) { return content(); });
 }
 
 View View::overlayLayer(Binding<bool> isPresented, std::function<View(Rect anchor)> content) const {

@@ -186,6 +186,9 @@ public:
     // Presentations (see Presentation.hpp for sheets and overlay layers).
     View sheet(Binding<bool> isPresented, std::function<View()> content) const;
     View fullScreenCover(Binding<bool> isPresented, std::function<View()> content) const;
+    // A sheet without a card of its own: the content, nearly full height, over a see-through
+    // backdrop (nothing behind it is interactive); swipe down or Escape to close.
+    View clearSheet(Binding<bool> isPresented, std::function<View()> content) const;
     // A layer over the whole window (dropdown lists): clicks outside it and Escape close it.
     View overlayLayer(Binding<bool> isPresented, std::function<View(Rect anchor)> content) const;
 

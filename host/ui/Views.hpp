@@ -35,6 +35,18 @@ View Divider();
 // An empty view that still takes part in layout: takes no space.
 View EmptyView();
 
+// How far apart a flow stack's neighbours stand: exactly `amount`, or at least `amount` with the
+// line's free width shared by the gaps (and, with borders, by the two ends too).
+struct FlowSpacing {
+    enum class Kind { constant, dynamic, dynamicIncludingBorders };
+    Kind kind = Kind::constant;
+    double amount = defaultSpacing;
+};
+// Children at their ideal sizes, left to right in lines that wrap at the width offered; its
+// height is its lines'. Children of no width take no room; LineBreak() ends a line.
+View FlowStack(HorizontalAlignment alignment, FlowSpacing spacing, double lineSpacing, std::vector<View> children);
+View LineBreak();
+
 // A button: the label is drawn by the environment's button style, which sees whether it is
 // pressed, enabled and focused. Enter activates the focused (or default) button.
 View Button(View label, std::function<void()> action);

@@ -1,6 +1,14 @@
 #include "tools/uigallery/KitGallery.hpp"
 
+#include "host/storage/ResourceBundle.hpp"
+#include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Controls.hpp"
+#include "uicomponents/MarkdownView.hpp"
+#include "uicomponents/MenuCards.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/PlayerBadge.hpp"
+#include "uicomponents/WinScreen.hpp"
 #include "uicomponents/CardNavigation.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/RoundButton.hpp"
@@ -176,6 +184,56 @@ View cardNavigation(bool deeper) {
                                 .frame(520, 640)});
 }
 
+template <class T> Binding<T> fixed(T value) {
+    return Binding<T>::custom([value] { return value; }, [](const T&) {});
+}
+
+View pickers() {
+    std::vector<int> lengths = {1, 3, 5, 7};
+    auto name = [](const int& n) { return QFString::verbatim(std::to_string(n)); };
+    std::vector<QFString> levels = {key("Menu.Settings.Audio.Off"), key("Menu.Settings.On"), key("Menu.Settings.Off")};
+    View segmented = ui::SegmentedPicker<int>(fixed(1), {0, 1, 2}, [levels](const int& i) { return View(ui::QFText(levels[i])); });
+    View tabs = ui::TabbedPicker<int>({0, 1, 2},
+                                      [](const int& i) {
+                                          const char* keys[] = {"Rules.HowTo", "Rules.Rules", "Rules.Tips"};
+                                          return View(ui::QFText(key(keys[i])));
+                                      },
+                                      [](const int&) { return ui::textStyle(ui::QFText(key("Menu.Settings.Analytics.Text")), ui::TextStyle::bodyLight); });
+    auto tile = [](Rgba c) { return View(host::ui::Color(c)); };
+    View themes = ui::ThemePicker<int>(fixed(1), {0, 1, 2, 3, 4},
+                                       [tile](const int& i) {
+                                           Rgba colours[] = {Rgba::hex(0xA62100), Rgba::hex(0x3061AA), Rgba::hex(0x35837B),
+                                                             Rgba::hex(0x442F66), Rgba::hex(0xCB9819)};
+                                           return tile(colours[i]);
+                                       });
+    View slider = ui::EmberwickSlider(fixed(0.6), 0, 1);
+    View seat = ui::PlayerBadgeSeat(QFString::verbatim("Ada"), Rgba::hex(0x638BC7), Image::symbol("person.fill").renderingTemplate(),
+                                    []() -> host::Task<void> { co_return; });
+    return onTable(HStack(VerticalAlignment::top, 40, {
+        VStack(HorizontalAlignment::leading, 22, {
+            ui::DropdownPicker<int>(fixed(3), lengths, name).frame(220, std::nullopt),
+            segmented, slider.frame(320, std::nullopt), themes.frame(360, std::nullopt)}),
+        VStack(HorizontalAlignment::leading, 22, {tabs.frame(420, std::nullopt),
+            ui::PlayerBadge(QFString::verbatim("Grace Hopper"), Rgba::hex(0xE4D42E), Image::symbol("person.fill").renderingTemplate()).frame(360, std::nullopt),
+            seat.frame(420, std::nullopt)})}));
+}
+
+View winScreen() {
+    ui::MatchOutcome win{ui::MatchOutcome::win{"Ada wins", Rgba::hex(0x638BC7),
+                                               ui::AsyncImageView{[]() -> host::Task<Image> { co_return Image::symbol("person.fill").renderingTemplate(); }}}};
+    ui::MatchOutcome draw{ui::MatchOutcome::draw{"Unentschieden", ui::UIAssets::Icons::ai.image()}};
+    View content = VStack(HorizontalAlignment::center, 20, {Spacer(0).frame(std::nullopt, 300), win.header(), draw.header(),
+                                                            Button(ui::QFText(key("Menu.Home")), [] {})})
+                       .padding(30);
+    return ZStack({table(), ui::ClearPanel(content).frame(560, std::nullopt).background(ui::WinScreenAnimation())});
+}
+
+View rules() {
+    auto bundle = host::ResourceBundle::named("reversi");
+    View tabs = bundle ? ui::RulesTab(*bundle) : View(Text("no reversi bundle"));
+    return ZStack({table(), ui::ClearPanel(tabs.frame(640, 560))});
+}
+
 } // namespace
 
 std::vector<GalleryPage> kitPages() {
@@ -188,6 +246,9 @@ std::vector<GalleryPage> kitPages() {
         {"kit-scores", scores(), {1280, 420}},
         {"kit-card-root", cardNavigation(false), {600, 700}},
         {"kit-card-page", cardNavigation(true), {600, 700}},
+        {"kit-pickers", pickers(), {1000, 560}},
+        {"kit-win-screen", winScreen(), {700, 720}},
+        {"kit-rules", rules(), {760, 700}},
     };
 }
 

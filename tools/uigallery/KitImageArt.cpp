@@ -63,6 +63,7 @@ void text(Canvas& c, const std::string& s, const host::Font& font, Rect box, con
 struct Art {
     double width, height;
     std::function<void(Canvas&)> draw;
+    double scale = 2; // pixels per point; the large badge layers are shown at 0.4 and need no more than 1
 };
 
 std::map<std::string, Art> catalogue() {
@@ -141,33 +142,45 @@ std::map<std::string, Art> catalogue() {
         }
     }};
 
-    // The win-screen badge, layer by layer (each 200 x 200, stacked centred).
-    art["Winscreen/Winscreen_0Back"] = {200, 200, [](Canvas& c) {
-        for (int i = 0; i < 16; ++i) {
-            double a0 = i * std::numbers::pi / 8, a1 = a0 + std::numbers::pi / 16;
+    // The win-screen badge, layer by layer, each centred on the badge (shown at 0.4 of this size):
+    // rays, a turning ring, a dark medallion, and above them a crown and a bobbing diamond.
+    art["Winscreen/Winscreen_0Back"] = {1000, 1000, [](Canvas& c) {
+        for (int i = 0; i < 24; ++i) {
+            double a0 = i * std::numbers::pi / 12, a1 = a0 + std::numbers::pi / 24;
             Path ray;
-            ray.moveTo({100, 100}).lineTo({100 + 100 * std::cos(a0), 100 + 100 * std::sin(a0)})
-                .lineTo({100 + 100 * std::cos(a1), 100 + 100 * std::sin(a1)}).close();
-            c.fill(ray, host::RadialGradient{host::evenStops({gold.withAlpha(0.7f), gold.withAlpha(0)}), {100, 100}, 20, 100});
+            ray.moveTo({500, 500}).lineTo({500 + 500 * std::cos(a0), 500 + 500 * std::sin(a0)})
+                .lineTo({500 + 500 * std::cos(a1), 500 + 500 * std::sin(a1)}).close();
+            c.fill(ray, host::RadialGradient{host::evenStops({gold.withAlpha(0.55f), gold.withAlpha(0)}), {500, 500}, 150, 500});
         }
-    }};
-    art["Winscreen/Winscreen_1Ring"] = {200, 200, [](Canvas& c) {
-        c.stroke(Path::ellipse({30, 30, 140, 140}), vertical({paleGold, darkGold, Rgba::hex(0x7A5A22)}, 30, 170), {.lineWidth = 10});
-    }};
-    art["Winscreen/Winscreen_2Circle"] = {200, 200, [](Canvas& c) {
-        c.fill(Path::ellipse({40, 40, 120, 120}), host::RadialGradient{host::evenStops({Rgba::hex(0x4A3A2E), Rgba::hex(0x160B04)}), {100, 90}, 0, 70});
-    }};
-    art["Winscreen/Winscreen_3Diamond"] = {200, 200, [](Canvas& c) {
+    }, 1};
+    art["Winscreen/Winscreen_1Ring"] = {700, 700, [](Canvas& c) {
+        c.stroke(Path::ellipse({30, 30, 640, 640}), vertical({paleGold, darkGold, Rgba::hex(0x7A5A22)}, 30, 670), {.lineWidth = 26});
+        for (int i = 0; i < 36; ++i) {
+            double a = i * std::numbers::pi / 18;
+            c.fill(Path::ellipse({350 + 320 * std::cos(a) - 6, 350 + 320 * std::sin(a) - 6, 12, 12}), brown);
+        }
+    }, 1};
+    art["Winscreen/Winscreen_2Circle"] = {580, 580, [](Canvas& c) {
+        c.fill(Path::ellipse({0, 0, 580, 580}), host::RadialGradient{host::evenStops({Rgba::hex(0x5A4636), Rgba::hex(0x160B04)}), {290, 250}, 0, 320});
+        c.stroke(Path::ellipse({14, 14, 552, 552}), gold.withAlpha(0.6f), {.lineWidth = 4});
+        c.drawSymbol("trophy.fill", {140, 130, 300, 300}, 260, vertical({paleGold, gold, darkGold}, 130, 430));
+    }, 1};
+    art["Winscreen/Winscreen_3Diamond"] = {110, 140, [](Canvas& c) {
         Path diamond;
-        diamond.moveTo({100, 55}).lineTo({145, 100}).lineTo({100, 145}).lineTo({55, 100}).close();
-        c.fill(diamond, vertical({paleGold, gold, darkGold}, 55, 145));
-    }};
-    art["Winscreen/Winscreen_4Crown"] = {200, 200, [](Canvas& c) {
+        diamond.moveTo({55, 0}).lineTo({110, 55}).lineTo({55, 140}).lineTo({0, 55}).close();
+        c.fill(diamond, vertical({Rgba::hex(0xFFFFFF), Rgba::hex(0x9FD8F0), Rgba::hex(0x3061AA)}, 0, 140));
+        c.stroke(diamond, Rgba::white(0.8f), {.lineWidth = 3});
+    }, 1};
+    art["Winscreen/Winscreen_4Crown"] = {340, 220, [](Canvas& c) {
         Path crown;
-        crown.moveTo({70, 62}).lineTo({70, 30}).lineTo({85, 45}).lineTo({100, 24}).lineTo({115, 45}).lineTo({130, 30})
-            .lineTo({130, 62}).close();
-        c.fill(crown, vertical({paleGold, gold, darkGold}, 24, 62));
-    }};
+        crown.moveTo({20, 200}).lineTo({10, 40}).lineTo({95, 120}).lineTo({170, 10}).lineTo({245, 120}).lineTo({330, 40})
+            .lineTo({320, 200}).close();
+        c.fill(crown, vertical({paleGold, gold, darkGold}, 10, 200));
+        c.stroke(crown, brown.withAlpha(0.7f), {.lineWidth = 5});
+        for (double x : {90.0, 170.0, 250.0}) {
+            c.fill(Path::ellipse({x - 14, 150, 28, 28}), Rgba::hex(0xA62100));
+        }
+    }, 1};
     return art;
 }
 
@@ -182,10 +195,10 @@ bool drawKitImages(const std::filesystem::path& bundle) {
             return false;
         }
         const Art& a = it->second;
-        host::ImageSurface image(static_cast<int>(a.width * 2), static_cast<int>(a.height * 2));
-        host::Canvas canvas(image, 2.0);
+        host::ImageSurface image(static_cast<int>(a.width * a.scale), static_cast<int>(a.height * a.scale));
+        host::Canvas canvas(image, a.scale);
         a.draw(canvas);
-        std::filesystem::path file = bundle / (std::string(asset.name) + "@2x.png");
+        std::filesystem::path file = bundle / (std::string(asset.name) + (a.scale == 2 ? "@2x.png" : ".png"));
         std::filesystem::create_directories(file.parent_path());
         if (!image.writePng(file)) {
             std::fprintf(stderr, "could not write %s\n", file.c_str());

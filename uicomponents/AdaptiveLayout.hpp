@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/ui/Environment.hpp"
+#include "host/ui/Views.hpp"
+
+#include <vector>
+
+namespace ui {
+
+// Whether the screen is wider than tall; the application writes it into the environment
+// (host::ui::EnvironmentValues::orientation, landscape where nobody set it).
+using DeviceOrientation = host::ui::Orientation;
+inline DeviceOrientation orientation(const host::ui::EnvironmentValues& environment) { return environment.orientation; }
+
+// Two views side by side where the width is regular, one above the other where it is compact.
+host::ui::View ResponsiveHVStack(host::ui::View top, host::ui::View bottom);
+
+// The content in a vertical scroll view that scrolls and bounces only when it is taller than
+// the space it is given.
+host::ui::View scrollIfNecessary(const host::ui::View& content);
+
+// How far apart neighbours of a wrapping row stand (see host::ui::FlowSpacing).
+struct WrappingHStackSpacing {
+    static host::ui::FlowSpacing constant(double points) { return {host::ui::FlowSpacing::Kind::constant, points}; }
+    static host::ui::FlowSpacing dynamic(double minSpacing) { return {host::ui::FlowSpacing::Kind::dynamic, minSpacing}; }
+    static host::ui::FlowSpacing dynamicIncludingBorders(double minSpacing) {
+        return {host::ui::FlowSpacing::Kind::dynamicIncludingBorders, minSpacing};
+    }
+};
+
+// Children in rows that wrap to the width offered, in order; `WrappingHHStackNewLine()` ends a row.
+host::ui::View WrappingHStack(std::vector<host::ui::View> children,
+                              host::ui::HorizontalAlignment alignment = host::ui::HorizontalAlignment::leading,
+                              host::ui::FlowSpacing spacing = WrappingHStackSpacing::constant(8), double lineSpacing = 0);
+inline host::ui::View WrappingHHStackNewLine() { return host::ui::LineBreak(); }
+
+} // namespace ui

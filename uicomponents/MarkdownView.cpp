@@ -1,0 +1,173 @@
+#include "uicomponents/MarkdownView.hpp"
+
+#include "host/graphics/ImageSurface.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Text.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/foundation/QFString.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+
+namespace ui {
+
+using namespace host::ui;
+using host::Rgba;
+using M = IntermediateMarkdownResult;
+
+namespace {
+
+View nodeView(const M& node);
+
+std::optional<Text> inlineText(const M& node);
+
+Text joined(const M::Children& children) {
+    Text out("");
+    for (const M& child : children) {
+        if (auto t = inlineText(child)) {
+            out = out + *t;
+        }
+    }
+    return out;
+}
+
+std::optional<Text> inlineText(const M& node) {
+    if (!isInlineOnly(node)) {
+        return std::nullopt;
+    }
+    if (const auto* t = node.as<M::text>()) {
+        return Text(t->string);
+    }
+    if (node.as<M::strong>()) {
+        return joined(node.children()).bold();
+    }
+    if (node.as<M::emphasis>()) {
+        return joined(node.children()).italic();
+    }
+    return joined(node.children());
+}
+
+std::vector<View> childViews(const M::Children& children) {
+    std::vector<View> views;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        views.push_back(nodeView(children[i]).id(std::to_string(i)));
+    }
+    return views;
+}
+
+View headingView(std::int64_t level, const M::Children& children) {
+    Text text = joined(children);
+    switch (level) {
+    case 1: return HStack(VerticalAlignment::center, {Spacer(0), textStyle(text, TextStyle::h1), Spacer(0)}).padding(Edge::top, 20);
+    case 2: return textStyle(text, TextStyle::h2).padding(Edges::horizontal()).padding(Edge::top, 10);
+    case 3: return textStyle(text, TextStyle::h3).padding(Edges::horizontal()).padding(Edge::top, 10);
+    default: return textStyle(text, TextStyle::bodyLight).padding(Edges::horizontal());
+    }
+}
+
+View listRow(View marker, const M& item) {
+    return HStack(VerticalAlignment::firstTextBaseline, 5, {marker, nodeView(item)});
+}
+
+View imageView(const M::image& image) {
+    if (image.url) {
+        if (auto bitmap = host::ImageSurface::loadPng(*image.url)) {
+            return Image::bitmap(std::move(*bitmap)).resizable().aspectRatio(std::nullopt, ContentMode::fit);
+        }
+    }
+    return ProgressView();
+}
+
+View blockView(const M& node) {
+    return std::visit(
+        [&](const auto& c) -> View {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<C, M::document>) {
+                return VStack(HorizontalAlignment::leading, childViews(c.children));
+            } else if constexpr (std::is_same_v<C, M::paragraph> || std::is_same_v<C, M::listItem>) {
+                return VStack(HorizontalAlignment::leading, 0, childViews(c.children));
+            } else if constexpr (std::is_same_v<C, M::heading>) {
+                return VStack(HorizontalAlignment::center, {headingView(c.level, c.children)}).padding(Edges::vertical(), 5);
+            } else if constexpr (std::is_same_v<C, M::strong>) {
+                return Group(childViews(c.children)).fontWeight(host::FontWeight::bold);
+            } else if constexpr (std::is_same_v<C, M::emphasis> || std::is_same_v<C, M::unknown>) {
+                return Group(childViews(c.children));
+            } else if constexpr (std::is_same_v<C, M::unorderedList>) {
+                std::vector<View> rows;
+                for (std::size_t i = 0; i < c.children.size(); ++i) {
+                    rows.push_back(listRow(QFText(platform::QFString::verbatim("•")), c.children[i]).id(std::to_string(i)));
+                }
+                return VStack(HorizontalAlignment::leading, 5, rows).padding(Edges::horizontal());
+            } else if constexpr (std::is_same_v<C, M::orderedList>) {
+                std::vector<View> rows;
+                for (std::size_t i = 0; i < c.children.size(); ++i) {
+                    rows.push_back(listRow(Text(std::to_string(i + 1) + "."), c.children[i]).id(std::to_string(i)));
+                }
+                return VStack(HorizontalAlignment::leading, 0, rows).padding(Edges::horizontal());
+            } else if constexpr (std::is_same_v<C, M::image>) {
+                return imageView(c);
+            } else if constexpr (std::is_same_v<C, M::text>) {
+                return Text(c.string);
+            } else if constexpr (std::is_same_v<C, M::linebreak>) {
+                return Spacer();
+            } else if constexpr (std::is_same_v<C, M::brokenImage>) {
+                return QFText(platform::QFString::localized("BrokenImage")).background(Rgba{1, 0.23f, 0.19f, 1});
+            } else {
+                return EmptyView();
+            }
+        },
+        node.value());
+}
+
+View nodeView(const M& node) {
+    if (auto text = inlineText(node)) {
+        return textStyle(text->multilineTextAlignment(host::TextAlignment::leading).padding(Edges::horizontal()),
+                         TextStyle::bodyLight);
+    }
+    return blockView(node);
+}
+
+} // namespace
+
+bool isInlineOnly(const M& node) {
+    if (node.as<M::text>()) {
+        return true;
+    }
+    if (node.as<M::paragraph>() || node.as<M::strong>() || node.as<M::emphasis>() || node.as<M::unknown>()) {
+        for (const M& child : node.children()) {
+            if (!isInlineOnly(child)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+View MarkdownView(const M& intermediateResult) {
+    return VStack(HorizontalAlignment::center, {blockView(intermediateResult)});
+}
+
+const std::array<HowToTab, 3>& allHowToTabs() {
+    static const std::array<HowToTab, 3> tabs = {HowToTab::howTo, HowToTab::rules, HowToTab::tips};
+    return tabs;
+}
+
+View RulesTab(const host::ResourceBundle& bundle) {
+    auto key = [](HowToTab tab) {
+        return tab == HowToTab::howTo ? "Rules.HowTo" : tab == HowToTab::rules ? "Rules.Rules" : "Rules.Tips";
+    };
+    auto article = [](HowToTab tab) { return tab == HowToTab::howTo ? "HowTo" : tab == HowToTab::rules ? "Rules" : "Tips"; };
+    std::vector<HowToTab> options(allHowToTabs().begin(), allHowToTabs().end());
+    return TabbedPicker<HowToTab>(
+        options, [key](const HowToTab& tab) { return View(QFText(platform::QFString::localized(key(tab))).frame(std::nullopt, 20)); },
+        [bundle, article](const HowToTab& tab) {
+            const std::string name = article(tab);
+            auto loaded = M::loadArticle(name, "ArticleImages/" + name, bundle);
+            View content = loaded ? MarkdownView(*loaded.document)
+                                  : View(textStyle(Text(loaded.error).padding(), TextStyle::bodyLight));
+            return ScrollView(content, Axis::vertical, true).maxHeight();
+        });
+}
+
+} // namespace ui

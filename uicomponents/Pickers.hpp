@@ -1,0 +1,134 @@
+#pragma once
+
+#include "host/ui/Animation.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+namespace detail {
+// The closed dropdown control: the current name, a spacer and an up-and-down chevron.
+host::ui::View dropdownLabel(const std::string& name);
+// The open list: one 50-point row per option, the chosen one shaded; `pick` gets the index.
+host::ui::View dropdownList(const std::vector<std::string>& options, std::optional<std::size_t> chosen, double width,
+                            std::function<void(std::size_t)> pick);
+// One segment or tab: `content` on its selected fill or inside a thin outline.
+host::ui::View pickerItem(host::ui::View content, bool selected, double cornerRadius, std::function<void()> tap);
+// One theme tile: the picture with a thick ring when chosen, a thin one otherwise.
+host::ui::View themeTile(host::ui::View picture, bool chosen, std::function<void()> tap);
+host::ui::View tabStrip(std::vector<host::ui::View> tabs);
+[[noreturn]] void tabbedPickerWithoutOptions();
+} // namespace detail
+
+// Choose one value of a short list: a translucent rounded control showing the current name;
+// a click opens the list over the screen, centred on the control; a row sets the value (in the
+// menus' spring) and closes the list. A click outside or Escape closes it unchanged.
+template <class T>
+host::ui::View DropdownPicker(host::ui::Binding<T> selected, std::vector<T> choices,
+                              std::function<platform::QFString(const T&)> getName) {
+    using namespace host::ui;
+    return Component("DropdownPicker", [selected, choices, getName](Context& ctx) {
+        auto open = ctx.state(false);
+        auto isOpen = open.binding();
+        View control = buttonStyle(Button(detail::dropdownLabel(getName(selected.get()).description()),
+                                          [open] { open.set(true); }),
+                                   plainButtonStyle);
+        FrameBounds least;
+        least.minHeight = 30;
+        return control.frame(least).overlayLayer(isOpen, [selected, choices, getName, open](Rect anchor) {
+            // Names are resolved when the list opens.
+            std::vector<std::string> options;
+            std::optional<std::size_t> chosen;
+            for (std::size_t i = 0; i < choices.size(); ++i) {
+                options.push_back(getName(choices[i]).description());
+                if (!chosen && choices[i] == selected.get()) {
+                    chosen = i;
+                }
+            }
+            const double height = 50.0 * static_cast<double>(options.size());
+            auto pick = [selected, choices, open](std::size_t i) {
+                withAnimation(Animation::spring(0.5, 1.0, 0), [&] { selected.set(choices[i]); });
+                open.set(false);
+            };
+            return detail::dropdownList(options, chosen, std::max(anchor.width, 240.0), pick)
+                .offset(0, -(anchor.height / 2 + height / 2));
+        });
+    });
+}
+
+// A row of segments, one per option, the selected one filled: a tap selects (quick spring).
+template <class T>
+host::ui::View SegmentedPicker(host::ui::Binding<T> selection, std::vector<T> options,
+                               std::function<host::ui::View(const T&)> view) {
+    using namespace host::ui;
+    std::vector<View> segments;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const T option = options[i];
+        segments.push_back(detail::pickerItem(view(option).textCaseUppercase().padding(EdgeInsets{4, 8, 4, 8}),
+                                              option == selection.get(), 6,
+                                              [selection, option] {
+                                                  withAnimation(Animation::spring(0.1, 1.0, 0),
+                                                                [&] { selection.set(option); });
+                                              })
+                               .id(std::to_string(i)));
+    }
+    return HStack(VerticalAlignment::center, 2, segments)
+        .fixedSize(false, true)
+        .padding(2)
+        .overlay(RoundedRectangle(8).stroke(host::Rgba::white(0.3f), 1));
+}
+
+// Tabs above the content of the chosen one; the picker owns its choice, starting at the first
+// option. Options must not be empty (a programming error that stops the program).
+template <class T>
+host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View(const T&)> label,
+                            std::function<host::ui::View(const T&)> view) {
+    using namespace host::ui;
+    if (options.empty()) {
+        detail::tabbedPickerWithoutOptions();
+    }
+    return Component("TabbedPicker", [options, label, view](Context& ctx) {
+        auto selection = ctx.state(options.front());
+        std::vector<View> tabs;
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const T option = options[i];
+            View caption = label(option).lineLimit(1).minimumScaleFactor(0.5).textCaseUppercase().padding(16).maxWidth();
+            tabs.push_back(detail::pickerItem(caption, option == *selection, 1,
+                                              [selection, option] {
+                                                  withAnimation(Animation::spring(0.5, 0.85, 0),
+                                                                [&] { selection.set(option); });
+                                              })
+                               .id(std::to_string(i)));
+        }
+        return VStack(HorizontalAlignment::center, {detail::tabStrip(tabs), view(*selection)});
+    });
+}
+
+// The raised outline of the chosen tab, running on as a base line under the whole strip.
+host::ui::Shape TabShape(long tabsCount, long choosenIndex);
+
+// Picture tiles (80 to 100 points a side) in wrapping rows; the chosen one wears a thick ring.
+template <class T>
+host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
+                           std::function<host::ui::View(const T&)> itemBuilder) {
+    using namespace host::ui;
+    std::vector<View> tiles;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const T item = items[i];
+        tiles.push_back(detail::themeTile(itemBuilder(item), item == selected.get(),
+                                          [selected, item] {
+                                              withAnimation(Animation::spring(0.15, 0.85, 0.25),
+                                                            [&] { selected.set(item); });
+                                          })
+                            .id(std::to_string(i)));
+    }
+    return FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::constant, 8}, 0, tiles);
+}
+
+} // namespace ui

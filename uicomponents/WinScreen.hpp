@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/graphics/Rgba.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/View.hpp"
+#include "uicomponents/PlayerIconFrame.hpp"
+
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace ui {
+
+// How a match ended, as its end screen's header shows it.
+struct MatchOutcome {
+    struct win {
+        std::string winMsg;
+        host::Rgba winColor;
+        AsyncImageView winIcon;
+    };
+    struct draw {
+        std::string winMsg;
+        host::ui::Image drawIcon;
+    };
+    std::variant<win, draw> value;
+
+    // The framed one-line header: the winner's avatar (or the draw picture) and the message.
+    host::ui::View header() const;
+};
+
+// A rounded tan frame at most 62 high: `icon` in a 50-point column at the left, the message with
+// "!" centred in the title style (shrinking to 0.45 before it is cut), a balancing column.
+host::ui::View WinScreenHeader(const std::string& winMsg, std::function<host::ui::View()> icon);
+
+// The decorative badge of win screens: rays, a slowly turning ring, a medallion, a crown and a
+// bobbing diamond, centred 155 points below the top of the space offered. It takes no space
+// and no clicks; put it behind the screen's content with .background(WinScreenAnimation()).
+host::ui::View WinScreenAnimation();
+
+} // namespace ui
