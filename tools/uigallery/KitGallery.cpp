@@ -222,10 +222,10 @@ View winScreen() {
     ui::MatchOutcome win{ui::MatchOutcome::win{"Ada wins", Rgba::hex(0x638BC7),
                                                ui::AsyncImageView{[]() -> host::Task<Image> { co_return Image::symbol("person.fill").renderingTemplate(); }}}};
     ui::MatchOutcome draw{ui::MatchOutcome::draw{"Unentschieden", ui::UIAssets::Icons::ai.image()}};
-    View content = VStack(HorizontalAlignment::center, 20, {Spacer(0).frame(std::nullopt, 300), win.header(), draw.header(),
-                                                            Button(ui::QFText(key("Menu.Home")), [] {})})
+    View content = VStack(HorizontalAlignment::center, 20, {win.header(), draw.header(), Button(ui::QFText(key("Menu.Home")), [] {})})
                        .padding(30);
-    return ZStack({table(), ui::ClearPanel(content).frame(560, std::nullopt).background(ui::WinScreenAnimation())});
+    return ZStack({table(), VStack({Spacer(0).frame(std::nullopt, 300), ui::ClearPanel(content).frame(560, std::nullopt)})
+                                .background(ui::WinScreenAnimation())});
 }
 
 View rules() {

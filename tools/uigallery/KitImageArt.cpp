@@ -165,13 +165,16 @@ std::map<std::string, Art> catalogue() {
         c.stroke(Path::ellipse({14, 14, 552, 552}), gold.withAlpha(0.6f), {.lineWidth = 4});
         c.drawSymbol("trophy.fill", {140, 130, 300, 300}, 260, vertical({paleGold, gold, darkGold}, 130, 430));
     }, 1};
-    art["Winscreen/Winscreen_3Diamond"] = {110, 140, [](Canvas& c) {
+    // The diamond and the crown are shifted far up by the badge (690 and 508 points): their
+    // canvases are tall and their pictures sit low, so they land just above the medallion.
+    art["Winscreen/Winscreen_3Diamond"] = {110, 1100, [](Canvas& c) {
         Path diamond;
-        diamond.moveTo({55, 0}).lineTo({110, 55}).lineTo({55, 140}).lineTo({0, 55}).close();
-        c.fill(diamond, vertical({Rgba::hex(0xFFFFFF), Rgba::hex(0x9FD8F0), Rgba::hex(0x3061AA)}, 0, 140));
+        diamond.moveTo({55, 795}).lineTo({110, 850}).lineTo({55, 935}).lineTo({0, 850}).close();
+        c.fill(diamond, vertical({Rgba::hex(0xFFFFFF), Rgba::hex(0x9FD8F0), Rgba::hex(0x3061AA)}, 795, 935));
         c.stroke(diamond, Rgba::white(0.8f), {.lineWidth = 3});
     }, 1};
-    art["Winscreen/Winscreen_4Crown"] = {340, 220, [](Canvas& c) {
+    art["Winscreen/Winscreen_4Crown"] = {340, 900, [](Canvas& c) {
+        c.translate(0, 578);
         Path crown;
         crown.moveTo({20, 200}).lineTo({10, 40}).lineTo({95, 120}).lineTo({170, 10}).lineTo({245, 120}).lineTo({330, 40})
             .lineTo({320, 200}).close();
