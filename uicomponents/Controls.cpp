@@ -26,12 +26,12 @@ View AsyncButton(std::function<View()> label, std::function<View()> loading, std
                 if (!host::isCancelled()) {
                     running.set(true);
                 }
-            }());
+            });
             host::spawn([running, action, grace]() mutable -> host::Task<void> {
                 co_await action();
                 running.set(false);
                 grace.cancel();
-            }());
+            });
         };
         return Button(*running ? loading() : label(), press).disabled(*running);
     });

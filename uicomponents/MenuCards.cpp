@@ -36,7 +36,7 @@ void runTransition(State<bool> loadingToBlack, std::function<void()> swap) {
             co_return;
         }
         withAnimation(Animation::linear(fade), [&] { loadingToBlack.set(false); });
-    }());
+    });
 }
 
 } // namespace detail

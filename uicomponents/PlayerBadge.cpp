@@ -43,7 +43,7 @@ View PlayerBadge(const platform::QFString& name, Rgba color, Image img) {
 }
 
 View PlayerBadgeSeat(const platform::QFString& name, Rgba color, Image img, std::function<host::Task<void>()> action) {
-    View badge = PlayerBadge(name, color, std::move(img)).onTapGesture([action] { host::spawn(action()); });
+    View badge = PlayerBadge(name, color, std::move(img)).onTapGesture([action] { host::spawn(action); });
     View seat = buttonStyle(AsyncButton(platform::QFString::localized("UI.Seat"), action),
                             EmberwickRoundButtonStyle{RoundButtonIcon::seat, false})
                     .padding(-8);

@@ -174,3 +174,41 @@ TEST(LayoutTests, TextsBesideSpacersGetTheirIdealAndShrinkBeforeSplittingWords) 
 
 } // namespace
 } // namespace host::ui
+
+namespace host::ui {
+namespace {
+
+// Children wrap when they and the gaps would pass the width (exactly filling still fits), line
+// breaks end lines, zero-width children take no room, and dynamic gaps spread a line across.
+TEST(LayoutTests, FlowStackWrapsChildrenIntoLines) {
+    auto box = [](const std::string& id, double w) { return Color(Rgba::white()).frame(w, 20).accessibilityIdentifier(id); };
+    View flow = FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::constant, 10}, 5,
+                          {box("a", 40), box("b", 50), EmptyView(), box("c", 40), box("d", 30), LineBreak(), box("e", 10)})
+                    .frame(150, std::nullopt, Alignment::topLeading())
+                    .accessibilityIdentifier("flow");
+    ViewHost host(VStack({flow, Spacer()}).frame(150, 300, Alignment::topLeading()), {150, 300});
+    host.render();
+    struct Expect {
+        const char* id;
+        double x, y;
+    };
+    for (const Expect& e : {Expect{"a", 0, 0}, Expect{"b", 50, 0}, Expect{"c", 110, 0}, Expect{"d", 0, 25}, Expect{"e", 0, 50}}) {
+        auto f = host.frameOf(e.id);
+        ASSERT_TRUE(f) << e.id;
+        EXPECT_NEAR(f->x, e.x, 0.01) << e.id;
+        EXPECT_NEAR(f->y - host.frameOf("flow")->y, e.y, 0.01) << e.id;
+    }
+    EXPECT_NEAR(host.frameOf("flow")->height, 70, 0.01);
+
+    View spread = FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::dynamic, 4}, 0,
+                            {box("p", 20), box("q", 20), box("r", 20)})
+                      .frame(100, std::nullopt);
+    ViewHost wide(spread, {100, 40});
+    wide.render();
+    EXPECT_NEAR(wide.frameOf("p")->x, 0, 0.01);
+    EXPECT_NEAR(wide.frameOf("q")->x, 40, 0.01);
+    EXPECT_NEAR(wide.frameOf("r")->x, 80, 0.01);
+}
+
+} // namespace
+} // namespace host::ui

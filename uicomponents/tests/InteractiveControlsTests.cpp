@@ -1,0 +1,154 @@
+#include "host/async/Sleep.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/Controls.hpp"
+#include "uicomponents/IntroVideo.hpp"
+#include "uicomponents/MarkdownView.hpp"
+#include "uicomponents/MenuCards.hpp"
+#include "uicomponents/Pickers.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+using namespace host::ui;
+namespace support = host::ui::testing;
+
+TEST(InteractiveControls, IntroVideoIsTheNearestAspectRatio) {
+    struct Case {
+        double width, height;
+        std::optional<std::string> name;
+    };
+    for (const Case& c : {Case{1024, 768, "4x3_Landscape"}, Case{390, 844, "19.5x9_Portrait"}, Case{768, 1024, "4x3_Portrait"},
+                          Case{100, 149, "3x2_Landscape"}, Case{100, 63, "16x10.5_Landscape"}, Case{0, 768, std::nullopt},
+                          Case{1024, 0, std::nullopt}}) {
+        EXPECT_EQ(IntroHelpers::videoName(c.width, c.height), c.name) << c.width << " x " << c.height;
+    }
+    EXPECT_EQ(IntroHelpers::table().size(), 17u);
+}
+
+// Work shorter than the grace period never shows the spinner; longer work disables the button
+// until it ends.
+TEST(InteractiveControls, AsyncButtonShowsProgressOnlyForSlowWork) {
+    host::TestMainLoop loop;
+    int started = 0;
+    double duration = 0.1;
+    auto action = [&]() -> host::Task<void> {
+        ++started;
+        co_await host::sleepFor(duration);
+    };
+    View button = AsyncButton([] { return View(Text("GO").accessibilityIdentifier("label")); },
+                              [] { return View(ProgressView().accessibilityIdentifier("spinner")); }, action)
+                      .accessibilityIdentifier("button");
+    ViewHost host(button, {200, 100});
+    host.render();
+    support::click(host, support::centerOf(host, "label"));
+    loop.advance(0.15);
+    host.render();
+    EXPECT_TRUE(host.frameOf("label"));
+    EXPECT_FALSE(host.frameOf("spinner"));
+    loop.advance(0.5);
+    host.render();
+    EXPECT_TRUE(host.frameOf("label"));
+
+    duration = 2;
+    support::click(host, support::centerOf(host, "label"));
+    loop.advance(0.3);
+    host.render();
+    ASSERT_TRUE(host.frameOf("spinner"));
+    support::click(host, support::centerOf(host, "spinner")); // disabled: nothing starts
+    EXPECT_EQ(started, 2);
+    loop.advance(2);
+    host.render();
+    EXPECT_TRUE(host.frameOf("label"));
+}
+
+// The value follows the finger relative to where the drag began, clamped to the range; moves
+// under ten points do nothing.
+TEST(InteractiveControls, SliderMovesRelativeToTheDragAndClamps) {
+    host::TestMainLoop loop;
+    auto value = std::make_shared<double>(0.5);
+    Binding<double> binding = Binding<double>::cell(value);
+    ViewHost host(EmberwickSlider(binding, 0, 1).frame(204, 43).accessibilityIdentifier("slider"), {204, 43});
+    host.render();
+    support::drag(host, {100, 20}, {105, 20}, 2);
+    EXPECT_DOUBLE_EQ(*value, 0.5);
+    support::drag(host, {20, 20}, {70, 20});
+    EXPECT_NEAR(*value, 0.75, 1e-9); // 50 points of a 200-point track
+    support::drag(host, {100, 20}, {0, 20});
+    EXPECT_NEAR(*value, 0.25, 1e-9);
+    support::drag(host, {10, 20}, {300, 20});
+    EXPECT_DOUBLE_EQ(*value, 1.0);
+}
+
+TEST(InteractiveControls, TransitionViewSwapsUnderTheBlackCover) {
+    host::TestMainLoop loop;
+    auto route = std::make_shared<std::string>("menu");
+    View view = TransitionView<std::string>(Binding<std::string>::cell(route), [](const std::string& r) {
+        return View(Text(r).accessibilityIdentifier(r));
+    });
+    ViewHost host(view, {300, 200});
+    host.render();
+    *route = "game";
+    host.setRoot(TransitionView<std::string>(Binding<std::string>::cell(route), [](const std::string& r) {
+        return View(Text(r).accessibilityIdentifier(r));
+    }));
+    host.render();
+    loop.advance(0.19);
+    host.render();
+    EXPECT_TRUE(host.frameOf("menu"));
+    loop.advance(0.02);
+    host.render();
+    EXPECT_TRUE(host.frameOf("game"));
+    EXPECT_FALSE(host.frameOf("menu"));
+}
+
+TEST(InteractiveControls, DropdownPickerWritesThePickedRowAndCloses) {
+    host::TestMainLoop loop;
+    auto value = std::make_shared<int>(3);
+    std::vector<int> choices = {1, 3, 5, 7};
+    View picker = DropdownPicker<int>(Binding<int>::cell(value), choices,
+                                      [](const int& n) { return platform::QFString::verbatim(std::to_string(n)); })
+                      .frame(200, 40)
+                      .accessibilityIdentifier("picker");
+    ViewHost host(VStack({picker, Spacer()}).padding(EdgeInsets{300, 0, 0, 0}), {400, 700});
+    host.render();
+    Rect control = *host.frameOf("picker");
+    support::click(host, control.center());
+    loop.advance(1);
+    host.render();
+    // Rows are 50 high, the list centred on the control: the last row lies 75 below its centre.
+    support::click(host, {control.midX(), control.midY() + 75});
+    loop.advance(1);
+    host.render();
+    EXPECT_EQ(*value, 7);
+    support::click(host, {control.midX(), control.midY() + 75}); // closed: nothing there now
+    EXPECT_EQ(*value, 7);
+}
+
+TEST(InteractiveControls, OnlyRunsOfInlineContentMakeOneText) {
+    using M = IntermediateMarkdownResult;
+    M plain = M::text{"a"};
+    struct Case {
+        M node;
+        bool inlineOnly;
+    };
+    const std::vector<Case> cases = {
+        {plain, true},
+        {M::paragraph{{plain, M::strong{{plain}}, M::emphasis{{plain}}}}, true},
+        {M::paragraph{{}}, true},
+        {M::unknown{{M::paragraph{{plain}}}}, true},
+        {M::paragraph{{plain, M::softbreak{}, plain}}, false},
+        {M::paragraph{{plain, M::linebreak{}}}, false},
+        {M::heading{1, {plain}}, false},
+        {M::document{{M::paragraph{{plain}}}}, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(isInlineOnly(cases[i].node), cases[i].inlineOnly) << i;
+    }
+}
+
+} // namespace
+} // namespace ui
