@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace host {
@@ -106,29 +107,30 @@ namespace {
 // Pixman's radial gradients cost about ten nanoseconds a pixel; a window-sized backdrop would
 // take most of a frame. Concentric gradients under an axis-aligned transform are rasterised
 // here from a colour table instead, and the path is filled with that raster.
-bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g, FillRule rule) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0 || m.xx == 0 || m.yy == 0 || g.stops.empty() || !(g.endRadius > g.startRadius)) {
-        return false;
+// A rasterised radial gradient over one device rectangle, kept for the next frames: a
+// window's backdrop is filled again with the same gradient whenever a region under it is redrawn.
+struct RadialRaster {
+    RadialGradient gradient;
+    double xx, yy, x0, y0;
+    Rect device;
+    std::shared_ptr<ImageSurface> raster;
+};
+
+std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_matrix_t& m, const Rect& device) {
+    static thread_local std::vector<RadialRaster> cache; // most recently used last
+    for (std::size_t i = 0; i < cache.size(); ++i) {
+        const RadialRaster& e = cache[i];
+        if (e.gradient == g && e.xx == m.xx && e.yy == m.yy && e.x0 == m.x0 && e.y0 == m.y0 && e.device == device) {
+            RadialRaster hit = cache[i];
+            cache.erase(cache.begin() + static_cast<std::ptrdiff_t>(i));
+            cache.push_back(hit);
+            return hit.raster;
+        }
     }
-    Rect user = path.bounds();
-    double cx0, cy0, cx1, cy1;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    user = user.intersected({cx0, cy0, cx1 - cx0, cy1 - cy0});
-    if (user.isEmpty()) {
-        return true;
-    }
-    Rect device = Rect::fromPoints({user.x * m.xx + m.x0, user.y * m.yy + m.y0},
-                                   {user.maxX() * m.xx + m.x0, user.maxY() * m.yy + m.y0})
-                      .integral();
-    int w = static_cast<int>(device.width), h = static_cast<int>(device.height);
-    if (static_cast<long>(w) * h < 16384) {
-        return false; // small: not worth it
-    }
-    ImageSurface raster(w, h);
-    if (!raster.isValid()) {
-        return false;
+    const int w = static_cast<int>(device.width), h = static_cast<int>(device.height);
+    auto raster = std::make_shared<ImageSurface>(w, h);
+    if (!raster->isValid()) {
+        return nullptr;
     }
     constexpr int entries = 1024;
     std::uint32_t table[entries];
@@ -151,8 +153,8 @@ bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g
         std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255));
         table[i] = (alpha << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
     }
-    std::uint8_t* base = raster.data();
-    int stride = raster.stride();
+    std::uint8_t* base = raster->data();
+    int stride = raster->stride();
     float r0 = static_cast<float>(g.startRadius);
     float scale = static_cast<float>((entries - 1) / (g.endRadius - g.startRadius));
     // Distances first (a loop the compiler vectorises), then the table lookups.
@@ -173,8 +175,44 @@ bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g
             row[px] = table[static_cast<int>(index[static_cast<std::size_t>(px)])];
         }
     }
-    raster.markDirty();
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(raster.native());
+    raster->markDirty();
+    // At most a few rasters of at most a few megapixels stay.
+    constexpr std::size_t keep = 3;
+    if (static_cast<long>(w) * h <= 4'200'000) {
+        if (cache.size() >= keep) {
+            cache.erase(cache.begin());
+        }
+        cache.push_back({g, m.xx, m.yy, m.x0, m.y0, device, raster});
+    }
+    return raster;
+}
+
+bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g, FillRule rule) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx == 0 || m.yy == 0 || g.stops.empty() || !(g.endRadius > g.startRadius)) {
+        return false;
+    }
+    Rect user = path.bounds();
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    if (user.intersected({cx0, cy0, cx1 - cx0, cy1 - cy0}).isEmpty()) {
+        return true;
+    }
+    // The whole shape's rectangle (not only the clipped part), so that a redraw of another
+    // region under the same shape finds it again.
+    Rect device = Rect::fromPoints({user.x * m.xx + m.x0, user.y * m.yy + m.y0},
+                                   {user.maxX() * m.xx + m.x0, user.maxY() * m.yy + m.y0})
+                      .integral();
+    const long pixels = static_cast<long>(device.width) * static_cast<long>(device.height);
+    if (pixels < 16384 || pixels > 16'000'000) {
+        return false; // small: not worth it; huge: let Cairo draw the clipped part
+    }
+    auto raster = radialRaster(g, m, device);
+    if (!raster) {
+        return false;
+    }
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(raster->native());
     cairo_matrix_t pm = m;
     pm.x0 -= device.x;
     pm.y0 -= device.y;
@@ -351,23 +389,37 @@ void Canvas::composite(const Layer& layer, const LayerEffects& effects) {
             if (shadow.color.a <= 0) {
                 continue;
             }
-            cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+            // A wide shadow is blurred at half resolution and scaled back up smoothly: it has
+            // no detail a full-resolution blur would keep, and it costs a quarter.
+            const double blur = shadow.radius * deviceScale;
+            const int reduce = blur >= 4 ? 2 : 1;
+            const int aw = (w + reduce - 1) / reduce, ah = (h + reduce - 1) / reduce;
+            cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, aw, ah);
             cairo_t* acr = cairo_create(alpha);
             // Copy pixel for pixel: the group's device offset would shift the copy.
             cairo_surface_set_device_offset(content, 0, 0);
+            cairo_scale(acr, 1.0 / reduce, 1.0 / reduce);
             cairo_set_source_surface(acr, content, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(acr), CAIRO_FILTER_GOOD);
             cairo_set_operator(acr, CAIRO_OPERATOR_SOURCE);
             cairo_paint(acr);
             cairo_destroy(acr);
             cairo_surface_set_device_offset(content, offX, offY);
-            gaussianBlur(alpha, shadow.radius * deviceScale);
+            gaussianBlur(alpha, blur / reduce);
             double ddx = shadow.dx, ddy = shadow.dy;
             cairo_user_to_device_distance(cr_, &ddx, &ddy);
             cairo_save(cr_);
             cairo_identity_matrix(cr_);
             cairo_set_source_rgba(cr_, shadow.color.r, shadow.color.g, shadow.color.b,
                                   shadow.color.a * effects.opacity);
-            cairo_mask_surface(cr_, alpha, -offX + ddx, -offY + ddy);
+            cairo_pattern_t* mask = cairo_pattern_create_for_surface(alpha);
+            cairo_matrix_t pm;
+            cairo_matrix_init_scale(&pm, 1.0 / reduce, 1.0 / reduce);
+            cairo_matrix_translate(&pm, offX - ddx, offY - ddy);
+            cairo_pattern_set_matrix(mask, &pm);
+            cairo_pattern_set_filter(mask, CAIRO_FILTER_BILINEAR);
+            cairo_mask(cr_, mask);
+            cairo_pattern_destroy(mask);
             cairo_restore(cr_);
             cairo_surface_destroy(alpha);
         }
