@@ -40,6 +40,20 @@ std::shared_ptr<AnyHintBox> InGameWidgets::makeHintBox(const QFString& header, c
     return QFHintBox::make(uiAssets, header, message, icon);
 }
 
+std::shared_ptr<AnyNameTagIcon> InGameWidgets::makeNameTagIcon(const PlayerSlotOccupant& occupant) const {
+    return std::make_shared<QFNameTagIcon>(occupant, playerIconManager, uiAssets);
+}
+
+std::shared_ptr<AnyScoreCard> InGameWidgets::makeRoundScoreCard(const ScoreCardData& data) const {
+    auto self = *this;
+    return std::make_shared<QFRoundScoreCard>(
+        data, [self](const PlayerSlotOccupant& occupant) { return self.makeNameTagIcon(occupant); }, *uiAssets);
+}
+
+std::shared_ptr<AnyFeedbackService> InGameWidgets::makeFeedbackService() const {
+    return std::make_shared<QFFeedbackService>(uiAssets);
+}
+
 std::shared_ptr<QFLabel> InGameWidgets::makeLabel(const QFString& text, const QFLabelStyle& style, QFLabel::Options options) const {
     if (!options.materialFactory) options.materialFactory = materialFactory;
     if (!options.uiAssets) options.uiAssets = uiAssets;

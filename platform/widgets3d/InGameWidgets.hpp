@@ -2,8 +2,11 @@
 
 #include "platform/widgets3d/BasicUiAssets.hpp"
 #include "platform/widgets3d/QFButton.hpp"
+#include "platform/widgets3d/QFFeedback.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "platform/widgets3d/QFIconButton.hpp"
+#include "platform/widgets3d/QFNameTagIcon.hpp"
+#include "platform/widgets3d/QFRoundScoreCard.hpp"
 
 #include "platform/ingame/InGameUI.hpp"
 
@@ -42,6 +45,9 @@ struct InGameWidgets {
                                                   std::function<void()> onClick) const;
     std::shared_ptr<AnyHintBox> makeHintBox(const QFString& header, const QFString& message,
                                             HintBoxIcon icon = HintBoxIcon::none) const;
+    std::shared_ptr<AnyNameTagIcon> makeNameTagIcon(const PlayerSlotOccupant& occupant) const;
+    std::shared_ptr<AnyScoreCard> makeRoundScoreCard(const ScoreCardData& data) const;
+    std::shared_ptr<AnyFeedbackService> makeFeedbackService() const;
     // A label with the session's material factory and assets (every style works).
     std::shared_ptr<QFLabel> makeLabel(const QFString& text, const QFLabelStyle& style, QFLabel::Options options = {}) const;
 };

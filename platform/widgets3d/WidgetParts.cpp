@@ -17,4 +17,12 @@ void setCollisionBox(host::Entity& entity, const host::Vec3& size) {
     entity.set(collision);
 }
 
+void setCollisionFromModel(host::Entity& entity) {
+    const auto bounds = entity.visualBounds(false, &entity, false);
+    if (bounds.isEmpty()) return;
+    host::CollisionComponent collision;
+    collision.shapes.push_back(host::ShapeResource::generateBox(bounds.extents())->offsetBy(bounds.center()));
+    entity.set(collision);
+}
+
 } // namespace platform::widgetparts

@@ -16,5 +16,7 @@ QFModel cloneModel(const QFModel& model);
 host::BoundingBox ownBounds(const host::Entity& entity);
 // One box of the given size centred on the entity's origin, default filter.
 void setCollisionBox(host::Entity& entity, const host::Vec3& size);
+// A box around the entity's own model (not its children), where its mesh is; nothing without one.
+void setCollisionFromModel(host::Entity& entity);
 
 } // namespace platform::widgetparts

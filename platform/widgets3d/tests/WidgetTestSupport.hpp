@@ -49,6 +49,29 @@ inline std::shared_ptr<BasicUiAssets> standInUiAssets() {
     a->hintBoxIconArrowUp = host::TextureResource::make(arrow);
     a->hintBoxIconArrowLeft = host::TextureResource::make(arrow);
     a->hintBoxIconArrowRight = host::TextureResource::make(arrow);
+    // Name tags, the score wedge (custom material: the seat colour is its custom value) and
+    // feedback markers (lit, so that they can fade).
+    const host::Vec3 tagSize{0.03f, 0.03f, 0.004f};
+    a->nameTagIconRimNameTagIconRimModel = boxModel("rim", tagSize);
+    for (auto* m : {&a->nameTagIconPlateSinglePlayerNameTagIconModel, &a->nameTagIconPlateYellowNameTagIconModel,
+                    &a->nameTagIconPlateGreenNameTagIconModel, &a->nameTagIconPlateRedNameTagIconModel,
+                    &a->nameTagIconPlateBlueNameTagIconModel, &a->nameTagIconPlatePinkNameTagIconModel,
+                    &a->nameTagIconPlatePurpleNameTagIconModel, &a->nameTagIconPlateCyanNameTagIconModel,
+                    &a->nameTagIconPlateWhiteNameTagIconModel, &a->nameTagIconPlateAIRedNameTagIconModel,
+                    &a->nameTagIconPlateAIYellowNameTagIconModel, &a->nameTagIconPlateAIBlueNameTagIconModel})
+        *m = boxModel("plate", tagSize);
+    a->nameTagIconPlateWhiteNameTagIconModel.entity->setName("plate.white");
+    a->nameTagIconPlateAIBlueNameTagIconModel.entity->setName("plate.aiBlue");
+    host::CustomMaterial wedgeMaterial;
+    a->scoreWedgeFourPlayers = QFModel{{}, host::ModelEntity::make("wedge", host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.05f, 0.01f, 0.05f)), {wedgeMaterial}})};
+    auto marker = [](const char* name) {
+        return QFModel{{}, host::ModelEntity::make(name, host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.05f, 0.002f, 0.05f)), {host::PhysicallyBasedMaterial{}}})};
+    };
+    a->feedbackBaseModel = marker("available");
+    a->customFeedbackBaseModel_NormalHightlight = marker("availableHighlight");
+    a->customFeedbackBaseModel_Cancel = marker("cancel");
+    a->customFeedbackBaseModel_CancelHightlight = marker("cancelHighlight");
+    a->customFeedbackBaseModel_Warning = marker("warning");
     return a;
 }
 
