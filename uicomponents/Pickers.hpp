@@ -84,6 +84,9 @@ host::ui::View SegmentedPicker(host::ui::Binding<T> selection, std::vector<T> op
         .overlay(RoundedRectangle(8).stroke(host::Rgba::white(0.3f), 1));
 }
 
+// The raised outline of the chosen tab, running on as a base line under the whole strip.
+host::ui::Shape TabShape(long tabsCount, long choosenIndex);
+
 // Tabs above the content of the chosen one; the picker owns its choice, starting at the first
 // option. Options must not be empty (a programming error that stops the program).
 template <class T>
@@ -99,19 +102,21 @@ host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View
         for (std::size_t i = 0; i < options.size(); ++i) {
             const T option = options[i];
             View caption = label(option).lineLimit(1).minimumScaleFactor(0.5).textCaseUppercase().padding(16).maxWidth();
-            tabs.push_back(detail::pickerItem(caption, option == *selection, 1,
-                                              [selection, option] {
-                                                  withAnimation(Animation::spring(0.5, 0.85, 0),
-                                                                [&] { selection.set(option); });
-                                              })
-                               .id(std::to_string(i)));
+            const bool chosen = option == *selection;
+            View tab = detail::pickerItem(caption, chosen, 1, [selection, option] {
+                withAnimation(Animation::spring(0.5, 0.85, 0), [&] { selection.set(option); });
+            });
+            if (chosen) {
+                // The raised outline of the chosen tab, running on as the strip's base line.
+                tab = tab.background(TabShape(static_cast<long>(options.size()), static_cast<long>(i))
+                                         .stroke(host::Rgba::white(0.8f), 1));
+            }
+            tabs.push_back(tab.id(std::to_string(i)));
         }
         return VStack(HorizontalAlignment::center, {detail::tabStrip(tabs), view(*selection)});
     });
 }
 
-// The raised outline of the chosen tab, running on as a base line under the whole strip.
-host::ui::Shape TabShape(long tabsCount, long choosenIndex);
 
 // Picture tiles (80 to 100 points a side) in wrapping rows; the chosen one wears a thick ring.
 template <class T>
