@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/async/Spawn.hpp"
 #include "host/json/UUID.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Image.hpp"
@@ -26,6 +27,11 @@ public:
     virtual host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
                                 std::function<void(runner::SimpleRunnerEvent)> onEvent) const = 0;
     const host::UUID& id() const { return id_; }
+    // Whether other devices take part (a group session rather than the loop-back network).
+    virtual bool isMultiplayer() const = 0;
+    // Leaves the session's network: called when another route replaces the match, so that
+    // peers see this device go instead of a silent participant. Leaving twice is harmless.
+    virtual void leave() const = 0;
 
 private:
     host::UUID id_;
@@ -72,6 +78,12 @@ public:
                        .overlay(home, host::ui::Alignment::topLeading());
                })
             .id(id().uuidString());
+    }
+
+    bool isMultiplayer() const override { return network_->isNetworked(); }
+    void leave() const override {
+        auto network = network_;
+        host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
     }
 
 private:
