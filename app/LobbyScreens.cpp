@@ -31,7 +31,7 @@ View invitationBox(const std::string& code) {
                        .foregroundColor(menuTextColor)
                        .multilineTextAlignment(host::TextAlignment::center),
                    Text(code)
-                       .font(host::Font::named("DejaVuSansMono-Bold", 15))
+                       .font(host::Font::system(15, host::FontWeight::bold, host::FontDesign::monospaced))
                        .foregroundColor(host::Rgba::hex(0xE8DB9F))
                        .multilineTextAlignment(host::TextAlignment::center)
                        .accessibilityIdentifier("lobby.code")})
