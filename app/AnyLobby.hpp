@@ -35,6 +35,9 @@ public:
     // Leaves the group session: called when another route replaces the lobby, so that the
     // others see this device go at once instead of a silent participant.
     virtual void leave() const = 0;
+    // The transport under the lobby; the match it starts runs on the same one, so moving from
+    // the lobby into its match leaves nothing.
+    virtual const void* transport() const = 0;
 
     const host::UUID& id() const { return id_; }
     // The text others type to join this session, when this device hosts it.

@@ -132,6 +132,7 @@ public:
             .id(id().uuidString());
     }
 
+    const void* transport() const override { return network_.get(); }
     void leave() const override {
         auto network = network_;
         host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });

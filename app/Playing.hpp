@@ -32,6 +32,8 @@ public:
     // Leaves the session's network: called when another route replaces the match, so that
     // peers see this device go instead of a silent participant. Leaving twice is harmless.
     virtual void leave() const = 0;
+    // The transport under the match (shared with the lobby that started it).
+    virtual const void* transport() const = 0;
 
 private:
     host::UUID id_;
@@ -81,6 +83,7 @@ public:
     }
 
     bool isMultiplayer() const override { return network_->isNetworked(); }
+    const void* transport() const override { return network_.get(); }
     void leave() const override {
         auto network = network_;
         host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });

@@ -5,6 +5,16 @@
 namespace app {
 namespace {
 
+const void* transportOf(const Path& path) {
+    if (const auto* playing = std::get_if<Path::PlayingRoute>(&path.route); playing && playing->playing) {
+        return playing->playing->transport();
+    }
+    if (const auto* lobby = std::get_if<Path::LobbyRoute>(&path.route); lobby && lobby->lobby) {
+        return lobby->lobby->transport();
+    }
+    return nullptr;
+}
+
 void leave(const Path& path) {
     if (const auto* playing = std::get_if<Path::PlayingRoute>(&path.route); playing && playing->playing) {
         playing->playing->leave();
@@ -17,7 +27,9 @@ void leave(const Path& path) {
 
 void RouteController::setPath(Path next) {
     if (next == path_) return;
-    leave(path_);
+    // A lobby's match runs on the lobby's own transport: entering it leaves nothing.
+    const void* kept = transportOf(next);
+    if (!kept || kept != transportOf(path_)) leave(path_);
     animateChange([&] {
         objectWillChange();
         path_ = std::move(next);

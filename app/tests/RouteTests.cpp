@@ -16,28 +16,33 @@ namespace {
 // A session's route that records when it is left.
 class FakeSessionRoute final : public AnyPlaying {
 public:
-    FakeSessionRoute(bool multiplayer, std::shared_ptr<int> leaves)
-        : AnyPlaying(host::UUID::random()), multiplayer_(multiplayer), leaves_(std::move(leaves)) {}
+    FakeSessionRoute(bool multiplayer, std::shared_ptr<int> leaves, const void* transport = nullptr)
+        : AnyPlaying(host::UUID::random()), multiplayer_(multiplayer), leaves_(std::move(leaves)), transport_(transport) {}
     host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext>,
                         std::function<void(runner::SimpleRunnerEvent)>) const override {
         return {};
     }
     bool isMultiplayer() const override { return multiplayer_; }
     void leave() const override { ++*leaves_; }
+    const void* transport() const override { return transport_ ? transport_ : this; }
 
 private:
     bool multiplayer_;
     std::shared_ptr<int> leaves_;
+    const void* transport_;
 };
 
 class FakeLobby final : public AnyLobby {
 public:
-    explicit FakeLobby(std::shared_ptr<int> leaves) : AnyLobby(host::UUID::random(), std::nullopt), leaves_(std::move(leaves)) {}
+    explicit FakeLobby(std::shared_ptr<int> leaves, const void* transport = nullptr)
+        : AnyLobby(host::UUID::random(), std::nullopt), leaves_(std::move(leaves)), transport_(transport) {}
     host::ui::View body(const LobbyScreenContext&) const override { return {}; }
     void leave() const override { ++*leaves_; }
+    const void* transport() const override { return transport_ ? transport_ : this; }
 
 private:
     std::shared_ptr<int> leaves_;
+    const void* transport_;
 };
 
 TEST(RouteController, AReplacedMatchOrLobbyIsLeftExactlyOnce) {
@@ -53,6 +58,17 @@ TEST(RouteController, AReplacedMatchOrLobbyIsLeftExactlyOnce) {
     EXPECT_EQ(*leaves, 2);
     routes.setPath(Path::incompatibleLobby(platform::NetworkVersionType::debug(), platform::NetworkVersionType::debug()));
     EXPECT_EQ(*leaves, 2);
+}
+
+TEST(RouteController, ALobbyEnteringItsOwnMatchKeepsTheSession) {
+    RouteController routes;
+    auto leaves = std::make_shared<int>(0);
+    const int transport = 0;
+    routes.setPath(Path::lobby(std::make_shared<FakeLobby>(leaves, &transport)));
+    routes.setPath(Path::playing(std::make_shared<FakeSessionRoute>(true, leaves, &transport)));
+    EXPECT_EQ(*leaves, 0);
+    routes.setPath(Path::mainMenu());
+    EXPECT_EQ(*leaves, 1);
 }
 
 TEST(RouteController, OutsideRequestsNeverDiscardAMultiplayerSession) {
@@ -114,6 +130,23 @@ TEST(DeepLink, JoinLinksNameAGameAndACode) {
     for (int i = 0; i < 9; ++i) {
         const auto game = static_cast<GameId>(i);
         EXPECT_EQ(gameFromLinkName(linkName(game)), game);
+    }
+}
+
+TEST(LobbyStatus, StartNeedsTwoOccupiedSeatsEnoughBotsAndNoSurplus) {
+    struct Case {
+        std::int64_t occupied;
+        std::int64_t maxBots;
+        platform::ClosedRange seats;
+        bool showsStart;
+    };
+    const std::vector<Case> cases = {
+        {0, 3, {2, 4}, false}, {1, 3, {1, 4}, false}, {2, 0, {2, 2}, true},  {2, 1, {4, 4}, false},
+        {2, 2, {4, 4}, true},  {4, 0, {4, 4}, true},  {5, 0, {2, 4}, false}, {3, 1, {2, 2}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lobbyStatus(c.occupied, c.maxBots, c.seats).showsStart, c.showsStart)
+            << c.occupied << " seated, " << c.maxBots << " bots, seats " << c.seats.lowerBound << "..." << c.seats.upperBound;
     }
 }
 
