@@ -56,7 +56,7 @@ View quickGameMenu(GameId game, const MainMenuContext& context) {
                                             result.error});
                     co_return;
                 }
-                opening.set({});
+                // The card closes now; its state stays as it is.
                 context.enterSession(*result.offer);
             });
         };

@@ -122,6 +122,24 @@ TEST(LobbyModel, JoiningPlayersAppearUnseatedWithDistinctLobbyColoursOnEveryDevi
     }
 }
 
+TEST(LobbyModel, AJoinRequestIsBoundedToAShortNameAModestPhotoAndALobbyColour) {
+    LobbySession s(2, 17);
+    platform::PlayerData claimed{platform::PlayerColor::singlePlayerGray, platform::PlayerName::custom(std::string(5000, 'n')),
+                                 platform::GameCenterIconData{platform::ByteBuffer(4 * 1024 * 1024, 0xFF)}};
+    s.sendFrom(1, Envelope::lobby(Message{typename Message::RequestJoinLobby{claimed}}));
+    s.expectSameLobbyEverywhere();
+    std::optional<platform::NetworkPlayer> joined;
+    for (const auto& player : s.devices[0].model->seating().unseated) {
+        if (player.networkParticipant.id == s.participant(1).id) joined = player;
+    }
+    ASSERT_TRUE(joined);
+    ASSERT_TRUE(joined->playerData.name.customName);
+    EXPECT_LE(joined->playerData.name.customName->size(), 160u);
+    EXPECT_FALSE(joined->playerData.gameCenterIcon.rawBitData);
+    EXPECT_NE(joined->playerData.color, platform::PlayerColor::singlePlayerGray);
+    EXPECT_NE(joined->playerData.color, platform::PlayerColor::noPlayer);
+}
+
 TEST(LobbyModel, SeatChangesSitStandSwapAndReplaceOnEveryDevice) {
     LobbySession s(3, 7);
     s.on(0, [](Model& m) { return m.selectSeat(0); });

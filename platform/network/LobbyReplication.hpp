@@ -163,8 +163,10 @@ private:
     // the newcomer sent about itself is bounded first: its name, its photo and its colour.
     host::Task<void> seatRequester(const NetworkParticipant& sender, PlayerData data)
     {
-        if (data.name.customName && data.name.customName->size() > maxNameBytes) {
+        if (data.name.customName) {
             data.name.customName = firstCharacters(*data.name.customName, static_cast<int>(maxNameCharacters));
+            // Characters built of endless combining marks would still be long: no name then.
+            if (data.name.customName->size() > maxNameBytes) data.name = PlayerName::defaultName();
         }
         if (data.gameCenterIcon.rawBitData && data.gameCenterIcon.rawBitData->size() > maxIconBytes) {
             log("dropped the photo of " + participantLogText(sender) + " since it is too large");
