@@ -47,11 +47,6 @@ constexpr double screenshotSettleSeconds = 1.5;
 // ...and gives up when the start-up has not reached the game list by then.
 constexpr double screenshotTimeoutSeconds = 60;
 
-const host::Logger& logger() {
-    static const host::Logger instance = platform::makeLogger("app");
-    return instance;
-}
-
 // The services that live as long as the process, made in the order the start-up needs them.
 struct ProcessServices {
     std::shared_ptr<platform::AudioEnginePlayer> audioEngine;
@@ -63,11 +58,22 @@ struct ProcessServices {
     std::shared_ptr<runner::CatalogueAssetLoader> assetLoader;
 };
 
+std::string localPlayerName() {
+    for (const char* variable : {"PLAYDEN_PLAYER_NAME", "USER", "LOGNAME"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return "Player";
+}
+
 ProcessServices makeProcessServices(host::MainLoop& loop) {
     ProcessServices services;
     auto settings = platform::AppSettings::shared();
     services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
-    services.gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
+    auto gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
+    // The desktop has no separate game-service sign-in: the first run signs the user in under
+    // their login name, and a later sign-out stays until they sign in again.
+    if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());
+    services.gameService = gameService;
     platform::CorvaneTelemetryService::Dependencies dependencies;
     dependencies.settings = settings;
     dependencies.cloudStore = host::CloudKeyValueStore::standard();
@@ -91,11 +97,14 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     return services;
 }
 
-host::ui::View rootView(const AppOptions& options, const ProcessServices& services) {
+host::ui::View rootView(const AppOptions& options, const ProcessServices& services,
+                        const std::shared_ptr<LinkInbox>& links) {
     auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
                                                       [] { return openStatisticsDatabase(); });
     GameViewServices gameServices;
     gameServices.analytics = services.analytics;
+    gameServices.gameService = services.gameService;
+    gameServices.links = links;
     gameServices.sessionServices = [services] {
         runner::SessionServices session;
         session.gameService = services.gameService;
@@ -219,14 +228,17 @@ int runApplication(const AppOptions& options) {
     loc::installLocalizations();
     ProcessServices services = makeProcessServices(loop);
 
-    host::ui::ViewHost ui(rootView(options, services), {static_cast<double>(options.windowWidth),
+    auto links = std::make_shared<LinkInbox>();
+    host::ui::ViewHost ui(rootView(options, services, links), {static_cast<double>(options.windowWidth),
                                                         static_cast<double>(options.windowHeight)});
     ui.setEnvironment([locale = options.locale.value_or("en")](host::ui::EnvironmentValues& environment) {
         adaptToWindow(environment);
         environment.localeIdentifier = locale;
     });
+    // The link is followed once the game list is on screen. It is not logged: a join link
+    // carries the session's key.
     if (options.openedUrl) {
-        logger().info("links open only once the game list is shown; this one is set aside: " + *options.openedUrl);
+        if (auto link = readDeepLink(*options.openedUrl)) links->open(std::move(*link));
     }
 
     if (options.screenshotPath) {

@@ -1,10 +1,13 @@
 #include "app/GameView.hpp"
 
-#include "app/GameListView.hpp"
-#include "platform/foundation/Logging.hpp"
+#include "app/LobbyScreens.hpp"
+#include "app/MainMenuView.hpp"
+#include "app/RouteController.hpp"
+#include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/foundation/Logging.hpp"
 
 namespace app {
 namespace {
@@ -14,31 +17,93 @@ using namespace host::ui;
 // Route changes fade through black.
 const Transition routeTransition = Transition::opacity();
 
+const host::Logger& logger() {
+    static const host::Logger instance = platform::makeLogger("app");
+    return instance;
+}
+
+// Follows a link: a join code opens the session (the listener then decides the route); the
+// word game's resume link opens the word game's menu.
+void follow(const DeepLink& link, const MainMenuContext& context) {
+    if (const auto* join = std::get_if<DeepLink::JoinSession>(&link.action)) {
+        if (context.routes->isInMultiplayerSession()) {
+            logger().info("a link to join a session was set aside: a multiplayer session is running");
+            return;
+        }
+        auto offers = context.services.offers;
+        const auto game = join->game;
+        const auto code = join->code;
+        host::spawn([offers, game, code]() -> host::Task<void> {
+            auto opening = co_await joinTogether(game, code);
+            if (!opening.offer) {
+                logger().info("the linked session could not be joined: " + opening.error);
+                co_return;
+            }
+            offers->send(*opening.offer);
+        });
+    } else if (std::holds_alternative<DeepLink::ResumeWordGame>(link.action)) {
+        if (!std::holds_alternative<Path::MainMenu>(context.routes->path().route)) {
+            logger().info("the word game's link was set aside: a session is running");
+            return;
+        }
+        context.navigation->navigate(AppPath::wordGameMenu);
+    }
+}
+
 } // namespace
 
 View GameView(GameViewServices services, platform::AppDatabase appDatabase, SessionStarter startSession) {
-    return Component("GameView", [services, appDatabase, startSession](Context& context) {
-        auto path = context.state(Path::mainMenu());
-        auto toMainMenu = [path] { withAnimation(Animation::easeInOut(0.4), [&] { path.set(Path::mainMenu()); }); };
+    return Component("GameView", [services, appDatabase, startSession](Context& ui) {
+        auto routes = ui.stateObject<RouteController>([] {
+            auto controller = std::make_shared<RouteController>();
+            controller->animateChange = [](const std::function<void()>& change) {
+                withAnimation(Animation::easeInOut(0.4), change);
+            };
+            return controller;
+        });
+        ui.observe(routes);
+        auto navigation = ui.stateObject<MainMenuNavigation>([] { return std::make_shared<MainMenuNavigation>(); });
+        auto listener = ui.stateObject<ConnectionListener>([appDatabase] {
+            return std::make_shared<ConnectionListener>(
+                [appDatabase](GameId game, std::shared_ptr<host::GroupSession> session, std::optional<std::string> code) {
+                    return makeLobby(game, std::move(session), appDatabase, std::move(code));
+                });
+        });
+        MainMenuContext context{navigation, routes, appDatabase, services, startSession};
+        ui.onReceive(*services.offers, [routes, listener](const SessionOffer& offer) {
+            if (auto path = listener->receive(offer)) routes->offerPath(std::move(*path));
+        });
+        ui.onReceive(services.links->arrived(), [context](const host::Void&) {
+            for (const auto& link : context.services.links->take()) follow(link, context);
+        });
 
+        auto toMainMenu = [routes] { routes->setPath(Path::mainMenu()); };
+        const auto& route = routes->path().route;
         View screen;
-        if (const auto* playing = std::get_if<Path::PlayingRoute>(&path->route)) {
+        if (const auto* playing = std::get_if<Path::PlayingRoute>(&route)) {
             screen = playing->playing->body(services.analytics, [toMainMenu](runner::SimpleRunnerEvent event) {
                 if (std::holds_alternative<runner::SimpleRunnerEvent::didPressOpenLeaderboard>(event.value)) {
-                    platform::makeLogger("app").info("a leaderboard was asked for; the game service screens show leaderboards");
+                    logger().info("a leaderboard was asked for; the game service screens show leaderboards");
                     return;
                 }
                 toMainMenu();
             });
+        } else if (const auto* lobby = std::get_if<Path::LobbyRoute>(&route)) {
+            LobbyScreenContext lobbyContext{services.gameService, [routes](Path path) { routes->setPath(std::move(path)); },
+                                            services.sessionServices};
+            screen = lobby->lobby->body(lobbyContext);
+        } else if (std::holds_alternative<Path::IncompatibleLobby>(route)) {
+            screen = IncompatibleLobbyView(toMainMenu).id("incompatibleLobby");
         } else {
-            GameListActions actions;
-            actions.openGameMenu = [path, services, appDatabase, startSession](GameId game) {
-                auto route = startSession(game, appDatabase, services.sessionServices());
-                if (!route) return;
-                withAnimation(Animation::easeInOut(0.4), [&] { path.set(*route); });
-            };
-            actions.onAppear = services.playMenuMusic;
-            screen = GameListView(actions).id("mainMenu");
+            // A new main menu shows no card; links that came meanwhile are followed now.
+            screen = MainMenuView(context)
+                         .id("mainMenu")
+                         .onAppear([context] {
+                             for (const auto& link : context.services.links->take()) follow(link, context);
+                         })
+                         .onDisappear([navigation] {
+                             if (navigation->current()) navigation->reset();
+                         });
         }
         // Nothing opaque under the screen: a running game's table is drawn beneath the 2D layer.
         return screen.transition(routeTransition);

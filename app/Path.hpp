@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AnyLobby.hpp"
 #include "app/Playing.hpp"
 #include "platform/contract/NetworkVersion.hpp"
 
@@ -14,16 +15,23 @@ struct Path {
     struct PlayingRoute {
         std::shared_ptr<AnyPlaying> playing;
     };
+    struct LobbyRoute {
+        std::shared_ptr<AnyLobby> lobby;
+    };
     struct IncompatibleLobby {
         platform::NetworkVersionType localVersion;
         platform::NetworkVersionType remoteVersion;
     };
-    std::variant<MainMenu, PlayingRoute, IncompatibleLobby> route = MainMenu{};
+    std::variant<MainMenu, PlayingRoute, LobbyRoute, IncompatibleLobby> route = MainMenu{};
 
     static Path mainMenu() { return {}; }
     static Path playing(std::shared_ptr<AnyPlaying> playing) { return {PlayingRoute{std::move(playing)}}; }
+    static Path lobby(std::shared_ptr<AnyLobby> lobby) { return {LobbyRoute{std::move(lobby)}}; }
+    static Path incompatibleLobby(platform::NetworkVersionType local, platform::NetworkVersionType remote) {
+        return {IncompatibleLobby{std::move(local), std::move(remote)}};
+    }
 
-    // Two playing routes are one route when their sessions share an identity; any two
+    // Two playing or lobby routes are one route when their sessions share an identity; any two
     // incompatible-version routes are one route (the versions are not compared).
     bool operator==(const Path& other) const;
 };
@@ -34,6 +42,11 @@ inline bool Path::operator==(const Path& other) const {
         const auto& theirs = std::get<PlayingRoute>(other.route);
         if (!mine->playing || !theirs.playing) return mine->playing == theirs.playing;
         return mine->playing->id() == theirs.playing->id();
+    }
+    if (const auto* mine = std::get_if<LobbyRoute>(&route)) {
+        const auto& theirs = std::get<LobbyRoute>(other.route);
+        if (!mine->lobby || !theirs.lobby) return mine->lobby == theirs.lobby;
+        return mine->lobby->id() == theirs.lobby->id();
     }
     return true;
 }

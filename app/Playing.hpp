@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/async/Spawn.hpp"
 #include "host/json/UUID.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Image.hpp"
@@ -26,6 +27,13 @@ public:
     virtual host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
                                 std::function<void(runner::SimpleRunnerEvent)> onEvent) const = 0;
     const host::UUID& id() const { return id_; }
+    // Whether other devices take part (a group session rather than the loop-back network).
+    virtual bool isMultiplayer() const = 0;
+    // Leaves the session's network: called when another route replaces the match, so that
+    // peers see this device go instead of a silent participant. Leaving twice is harmless.
+    virtual void leave() const = 0;
+    // The transport under the match (shared with the lobby that started it).
+    virtual const void* transport() const = 0;
 
 private:
     host::UUID id_;
@@ -72,6 +80,13 @@ public:
                        .overlay(home, host::ui::Alignment::topLeading());
                })
             .id(id().uuidString());
+    }
+
+    bool isMultiplayer() const override { return network_->isNetworked(); }
+    const void* transport() const override { return network_.get(); }
+    void leave() const override {
+        auto network = network_;
+        host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
     }
 
 private:

@@ -982,6 +982,9 @@ namespace Multiplayer {
     inline ::platform::QFString WaitOrStartWithAi() { return ::platform::QFString::localized("Multiplayer.WaitOrStartWithAi"); }
     inline ::platform::QFString body() { return ::platform::QFString::localized("Multiplayer.body"); }
     inline ::platform::QFString faceTimeInfo() { return ::platform::QFString::localized("Multiplayer.faceTimeInfo"); }
+    inline ::platform::QFString Join() { return ::platform::QFString::localized("Multiplayer.Join"); }
+    inline ::platform::QFString PlayTogether() { return ::platform::QFString::localized("Multiplayer.PlayTogether"); }
+    inline ::platform::QFString SessionCodeText() { return ::platform::QFString::localized("Multiplayer.SessionCode"); }
     namespace Chess {
         inline ::platform::QFString RealTimeChessButtonLabel() { return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessButtonLabel"); }
         inline ::platform::QFString RealTimeChessDescription() { return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessDescription"); }
@@ -1037,6 +1040,10 @@ namespace Multiplayer {
         inline ::platform::QFString DeviceRestricted() { return ::platform::QFString::localized("Multiplayer.ScreenTime.DeviceRestricted"); }
         inline ::platform::QFString Heading() { return ::platform::QFString::localized("Multiplayer.ScreenTime.Heading"); }
     } // namespace ScreenTime
+    namespace SessionCode {
+        inline ::platform::QFString Enter() { return ::platform::QFString::localized("Multiplayer.SessionCode.Enter"); }
+        inline ::platform::QFString Share() { return ::platform::QFString::localized("Multiplayer.SessionCode.Share"); }
+    } // namespace SessionCode
     namespace SharePlay {
         inline ::platform::QFString ActivityName(std::string arg1) { return ::platform::QFString::localized("Multiplayer.SharePlay.ActivityName", {std::move(arg1)}); }
         inline ::platform::QFString InviteFriends() { return ::platform::QFString::localized("Multiplayer.SharePlay.InviteFriends"); }

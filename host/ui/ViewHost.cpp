@@ -210,6 +210,9 @@ void ViewHost::elementRemoved(Element* element) {
 
 void ViewHost::elementDestroyed(Element* element) {
     dirty_.erase(element);
+    if (updatingBatch_) {
+        updatingBatch_->erase(element);
+    }
     updateWatchers_.erase(element);
     appeared_.erase(std::remove(appeared_.begin(), appeared_.end(), element), appeared_.end());
     hovered_.erase(std::remove(hovered_.begin(), hovered_.end(), element), hovered_.end());
@@ -267,7 +270,14 @@ void ViewHost::update() {
     for (int round = 0; round < 16 && (!dirty_.empty() || !appeared_.empty()); ++round) {
         std::set<Element*> dirty = std::move(dirty_);
         dirty_.clear();
-        for (Element* e : dirty) {
+        // Rebuilding one element can destroy others of the batch (a route change drops a
+        // card whose state changed in the same turn): those leave the batch as they go.
+        updatingBatch_ = &dirty;
+        const std::vector<Element*> order(dirty.begin(), dirty.end());
+        for (Element* e : order) {
+            if (!dirty.count(e)) {
+                continue;
+            }
             bool coveredByAncestor = std::any_of(dirty.begin(), dirty.end(),
                                                  [e](const Element* other) { return isAncestor(other, e); });
             if (coveredByAncestor) {
@@ -279,6 +289,7 @@ void ViewHost::update() {
             e->rebuild();
             e->didUpdate();
         }
+        updatingBatch_ = nullptr;
         std::vector<Element*> appeared = std::move(appeared_);
         appeared_.clear();
         for (Element* e : appeared) {

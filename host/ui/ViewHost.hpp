@@ -134,6 +134,7 @@ private:
     bool fullRedraw_ = true;
     bool animating_ = false;
     std::set<Element*> dirty_;
+    std::set<Element*>* updatingBatch_ = nullptr; // the batch being rebuilt, while it is
     Transaction pendingTransaction_;
     Transaction updateTransaction_;
     std::uint64_t layoutPass_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/network/LobbyReceiveLoop.hpp"
 #include "platform/contract/ParticipantIdentity.hpp"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -158,9 +159,20 @@ private:
         return true;
     }
 
-    // Seats a newcomer among the unseated with a colour nobody has, and tells everyone.
+    // Seats a newcomer among the unseated with a colour nobody has, and tells everyone. What
+    // the newcomer sent about itself is bounded first: its name, its photo and its colour.
     host::Task<void> seatRequester(const NetworkParticipant& sender, PlayerData data)
     {
+        if (data.name.customName) {
+            data.name.customName = firstCharacters(*data.name.customName, static_cast<int>(maxNameCharacters));
+            // Characters built of endless combining marks would still be long: no name then.
+            if (data.name.customName->size() > maxNameBytes) data.name = PlayerName::defaultName();
+        }
+        if (data.gameCenterIcon.rawBitData && data.gameCenterIcon.rawBitData->size() > maxIconBytes) {
+            log("dropped the photo of " + participantLogText(sender) + " since it is too large");
+            data.gameCenterIcon.rawBitData.reset();
+        }
+        if (!isLobbyColor(data.color)) data.color = lobbyColors.front();
         Seating seating = seating_.element();
         bool seated = false;
         for (const auto& slot : seating.slots) {
@@ -180,13 +192,22 @@ private:
         co_await network_->send(std::move(message), others());
     }
 
+    static constexpr std::size_t maxNameCharacters = 40;
+    static constexpr std::size_t maxNameBytes = 160;
+    static constexpr std::size_t maxIconBytes = 512 * 1024;
+    static constexpr std::array<PlayerColor, 8> lobbyColors = {PlayerColor::yellow, PlayerColor::green, PlayerColor::red,
+                                                               PlayerColor::blue,   PlayerColor::pink,  PlayerColor::purple,
+                                                               PlayerColor::cyan,   PlayerColor::gray};
+
+    static bool isLobbyColor(PlayerColor color)
+    {
+        return std::find(lobbyColors.begin(), lobbyColors.end(), color) != lobbyColors.end();
+    }
+
     static PlayerColor freeColor(const Seating& seating, PlayerColor requested)
     {
-        static constexpr std::array<PlayerColor, 8> colors = {PlayerColor::yellow, PlayerColor::green, PlayerColor::red,
-                                                              PlayerColor::blue,   PlayerColor::pink,  PlayerColor::purple,
-                                                              PlayerColor::cyan,   PlayerColor::gray};
         std::vector<PlayerColor> free;
-        for (auto color : colors) {
+        for (auto color : lobbyColors) {
             bool used = false;
             for (const auto& p : seating.allPlayers()) used = used || p.playerData.color == color;
             if (!used) free.push_back(color);
@@ -207,6 +228,12 @@ private:
         }
         if (!isParticipant(start.arbitrator) || !isValidSeating(start.initialPlayerSlots, start.spectators)) {
             log("refused start from " + participantLogText(sender) + " since its seats are not valid");
+            return;
+        }
+        std::int64_t bots = 0;
+        for (const auto& slot : start.initialPlayerSlots) bots += slot.isAi() ? 1 : 0;
+        if (bots > Game::metaData().maxNumberOfAis) {
+            log("refused start from " + participantLogText(sender) + " since it seats more bots than the game allows");
             return;
         }
         startedGame_ = start;

@@ -187,3 +187,41 @@ TEST(StateTests, TasksStartOnAppearAndAreCancelledOnDisappear) {
 
 } // namespace
 } // namespace host::ui
+
+namespace host::ui {
+namespace {
+
+// A change that removes views whose own state changed in the same turn: the removed views
+// are dropped from the rebuild, never visited after they are gone.
+TEST(StateTests, ViewsRemovedByTheirParentsChangeInTheSameTurnAreNotRebuilt) {
+    host::TestMainLoop loop;
+    auto pokes = std::make_shared<std::vector<std::function<void()>>>();
+    auto hide = std::make_shared<std::function<void()>>();
+    auto childBuilds = std::make_shared<int>(0);
+    View parent = Component("Parent", [pokes, hide, childBuilds](Context& ctx) {
+        auto shown = ctx.state(true);
+        *hide = [shown] { shown.set(false); };
+        std::vector<View> children;
+        if (*shown) {
+            for (int i = 0; i < 12; ++i) {
+                children.push_back(Component("Child", [pokes, childBuilds](Context& child) {
+                    ++*childBuilds;
+                    auto count = child.state(0);
+                    pokes->push_back([count] { count.set(*count + 1); });
+                    return Text(std::to_string(*count));
+                }));
+            }
+        }
+        return VStack(children);
+    });
+    ViewHost host(parent, {200, 400});
+    host.render();
+    const int builtBefore = *childBuilds;
+    for (const auto& poke : *pokes) poke();
+    (*hide)();
+    host.render();
+    EXPECT_EQ(*childBuilds, builtBefore);
+}
+
+} // namespace
+} // namespace host::ui

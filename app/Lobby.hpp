@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/AnyLobby.hpp"
+#include "app/LobbyModel.hpp"
+#include "app/LobbyScreens.hpp"
+#include "app/Path.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/ui/Component.hpp"
+#include "localizations/QFStringKeys.hpp"
+
+#include <memory>
+
+namespace app {
+
+// What a seat row shows for a seat of Game.
+template <typename Game>
+SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat) {
+    auto rgba = [](platform::SwatchColor swatch) {
+        return host::Rgba{static_cast<float>(swatch.red()), static_cast<float>(swatch.green()),
+                          static_cast<float>(swatch.blue()), 1.0f};
+    };
+    if (const auto* ai = std::get_if<typename platform::PlayerSlotState<Game>::Ai>(&seat.value)) {
+        return {loc::QFString::Lobby::Ai().description(), rgba(platform::color(ai->color))};
+    }
+    if (auto player = seat.player()) {
+        return {player->playerData.name.localizedName().description(), rgba(platform::color(player->playerData.color))};
+    }
+    return {loc::QFString::Lobby::Empty().description(), host::Rgba::hex(0x8E8E93)};
+}
+
+// The seating screen of a lobby of Game: made once per identity with its model, which runs
+// the lobby while the screen is shown.
+template <typename Game>
+host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies dependencies,
+                                 std::optional<std::string> invitation) {
+    return host::ui::Component("LobbyLoggedInView", [dependencies, invitation](host::ui::Context& context) {
+        auto model = context.stateObject<LobbyModel<Game>>([&] { return LobbyModel<Game>::create(dependencies); });
+        context.observe(model);
+        auto busy = context.state(false);
+        std::weak_ptr<LobbyModel<Game>> weak = model;
+
+        const auto meta = Game::metaData();
+        std::int64_t occupied = 0;
+        LobbyScreenParts parts;
+        for (const auto& seat : model->seating().slots) {
+            parts.seats.push_back(seatRowFor<Game>(seat));
+            occupied += seat.isEmpty() ? 0 : 1;
+        }
+        parts.status = lobbyStatus(occupied, meta.maxNumberOfAis, meta.playerSlotCountRange);
+        parts.invitation = invitation;
+        parts.busy = *busy;
+        parts.selectSeat = [weak](std::size_t index) {
+            host::spawn([weak, index]() -> host::Task<void> {
+                if (auto lobby = weak.lock()) co_await lobby->selectSeat(static_cast<std::int64_t>(index));
+            });
+        };
+        // Start and quit are disabled while they run, so a double click acts once.
+        auto once = [weak, busy](auto action) {
+            return [weak, busy, action] {
+                if (*busy) return;
+                busy.set(true);
+                host::spawn([weak, busy, action]() -> host::Task<void> {
+                    if (auto lobby = weak.lock()) co_await action(*lobby);
+                    busy.set(false);
+                });
+            };
+        };
+        parts.start = once([](LobbyModel<Game>& lobby) { return lobby.startGame(); });
+        parts.quit = once([](LobbyModel<Game>& lobby) { return lobby.exitLobby(); });
+        return lobbySeatingScreen(parts).task([weak]() -> host::Task<void> {
+            if (auto lobby = weak.lock()) co_await lobby->runLobby();
+        });
+    });
+}
+
+// Tells the views whenever the game service's player signs in or out.
+class SignInWatcher final : public host::ui::ObservableObject {
+public:
+    explicit SignInWatcher(std::shared_ptr<host::GameService> service) : service_(std::move(service)) {
+        if (service_) observer_ = service_->addAuthenticationObserver([this] { objectWillChange(); });
+    }
+    ~SignInWatcher() override {
+        if (service_) service_->removeAuthenticationObserver(observer_);
+    }
+    SignInWatcher(const SignInWatcher&) = delete;
+    SignInWatcher& operator=(const SignInWatcher&) = delete;
+
+private:
+    std::shared_ptr<host::GameService> service_;
+    host::GameService::ObserverId observer_ = 0;
+};
+
+// The route value of a lobby of Game over a group session's network.
+template <typename Game>
+class Lobby final : public AnyLobby {
+public:
+    Lobby(std::shared_ptr<platform::Network<Game>> network, platform::AppDatabase appDatabase,
+          std::optional<std::string> invitation = std::nullopt, host::UUID id = host::UUID::random())
+        : AnyLobby(id, std::move(invitation)), network_(std::move(network)), appDatabase_(std::move(appDatabase)) {}
+
+    // Only a signed-in player whose device allows multiplayer games enters; the others see
+    // why, with a way back that leaves the session.
+    host::ui::View body(const LobbyScreenContext& context) const override {
+        auto network = network_;
+        auto appDatabase = appDatabase_;
+        auto invitation = this->invitation();
+        return host::ui::Component("LobbySceneView", [network, appDatabase, invitation, context](host::ui::Context& ui) {
+                   // Signing in or out while the lobby is up switches between the panel and the
+                   // seats at once; leaving the seats drops their model.
+                   ui.observe(ui.stateObject<SignInWatcher>(
+                       [&] { return std::make_shared<SignInWatcher>(context.gameService); }));
+                   auto back = [network, setPath = context.setPath] {
+                       host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
+                       if (setPath) setPath(Path::mainMenu());
+                   };
+                   const auto player = context.gameService ? context.gameService->localPlayer() : host::LocalPlayerState{};
+                   if (!player.isAuthenticated) {
+                       return lobbyRefusalPanel(loc::QFString::Menu::NotAuthenticated().description(), back);
+                   }
+                   if (player.isMultiplayerGamingRestricted) {
+                       return lobbyRefusalPanel(loc::QFString::Multiplayer::ScreenTime::DeviceRestricted().description(),
+                                                back);
+                   }
+                   typename LobbyModel<Game>::Dependencies dependencies;
+                   dependencies.network = network;
+                   dependencies.appDatabase = appDatabase;
+                   dependencies.localPlayerDisplayName = player.player.alias;
+                   dependencies.setPath = context.setPath;
+                   if (context.sessionServices) dependencies.sessionServices = context.sessionServices();
+                   return LobbyLoggedInView<Game>(std::move(dependencies), invitation);
+               })
+            .id(id().uuidString());
+    }
+
+    const void* transport() const override { return network_.get(); }
+    void leave() const override {
+        auto network = network_;
+        host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
+    }
+
+private:
+    std::shared_ptr<platform::Network<Game>> network_;
+    platform::AppDatabase appDatabase_;
+};
+
+} // namespace app

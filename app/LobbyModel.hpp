@@ -1,0 +1,295 @@
+#pragma once
+
+#include "app/Path.hpp"
+#include "app/Playing.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/reactive/Cancellable.hpp"
+#include "host/ui/Component.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/network/LobbyReceiveLoop.hpp"
+#include "platform/network/LobbyReplication.hpp"
+#include "runner/SessionServices.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One multiplayer lobby as this device sees it: the configuration and the seating every device
+// agrees on (replicated by platform::LobbyReplication, which also checks what peers send), the
+// seat and configuration changes of the local player, and the start of the match. There is no
+// host: any device may change anything and any device may start, becoming the match's
+// arbitrator. The lobby ends by writing the application's route. Main loop only.
+template <typename Game>
+class LobbyModel : public host::ui::ObservableObject, public std::enable_shared_from_this<LobbyModel<Game>> {
+public:
+    using Configuration = typename Game::ConfigurationType;
+    using ConfigurationUpdate = typename Game::ConfigurationUpdateType;
+    using Seating = platform::LobbySeatingData<Game>;
+    using Seat = platform::PlayerSlotState<Game>;
+    using Message = platform::LobbyMessage<Game>;
+    using Envelope = platform::NetworkMessage<Game>;
+
+    struct Dependencies {
+        std::shared_ptr<platform::Network<Game>> network;
+        platform::AppDatabase appDatabase;
+        std::string localPlayerDisplayName;
+        std::optional<platform::ByteBuffer> localPlayerIconData;
+        // Writes the application's route.
+        std::function<void(Path)> setPath;
+        // What a match started from this lobby borrows (asset loader, sound...).
+        runner::SessionServices sessionServices;
+    };
+
+    static std::shared_ptr<LobbyModel> create(Dependencies dependencies)
+    {
+        std::shared_ptr<LobbyModel> model(new LobbyModel(std::move(dependencies)));
+        std::weak_ptr<LobbyModel> weak = model;
+        model->replication_->onStartGame = [weak](const typename Message::StartGame& start) {
+            if (auto self = weak.lock()) self->openMatch(start);
+        };
+        model->subscribeToParticipants();
+        return model;
+    }
+
+    const Configuration& config() const { return replication_->configuration().element(); }
+    const Seating& seating() const { return replication_->seating().element(); }
+    const std::shared_ptr<platform::Network<Game>>& network() const { return network_; }
+
+    // Announces the local player, then handles the lobby's messages until the lobby ends, and
+    // routes by the reason it ended.
+    host::Task<void> runLobby()
+    {
+        auto self = this->shared_from_this();
+        co_await onParticipantsJoined(network_->participants()->currentParticipants());
+        std::weak_ptr<LobbyModel> weak = self;
+        platform::LobbyMessageHandler<Game> handler = [weak](Message message,
+                                                              platform::NetworkParticipant sender) -> host::Task<void> {
+            if (auto model = weak.lock()) co_await model->handleLobbyMessage(std::move(message), std::move(sender));
+        };
+        const auto reason = co_await platform::receiveInLobby<Game>(network_, handler);
+        if (const auto* mismatch = reason.incompatible()) {
+            route(Path::incompatibleLobby(mismatch->localVersion, mismatch->remoteVersion));
+        } else if (reason.isDisconnected()) {
+            route(Path::mainMenu());
+        }
+    }
+
+    // The local player sits down on seat `index`, stands up (its own seat) or moves (swapping
+    // the two seats). An index outside the seats changes nothing.
+    host::Task<void> selectSeat(std::int64_t index)
+    {
+        Seating next = seating();
+        if (index < 0 || index >= static_cast<std::int64_t>(next.slots.size())) {
+            platform::logMessage("no seat " + std::to_string(index) + " in this lobby", platform::LogCategory::lobby);
+            co_return;
+        }
+        const auto local = network_->localParticipant();
+        std::optional<platform::NetworkPlayer> me;
+        for (const auto& player : next.allPlayers()) {
+            if (player.networkParticipant.id == local.id) me = player;
+        }
+        if (!me) co_return;
+        const auto i = static_cast<std::size_t>(index);
+        const Seat mine = Seat::player(*me);
+        std::optional<std::size_t> current;
+        for (std::size_t k = 0; k < next.slots.size() && !current; ++k) {
+            if (next.slots[k] == mine) current = k;
+        }
+        if (!current) {
+            next.slots[i] = mine;
+            next.unseated.remove(*me);
+        } else if (*current == i) {
+            next.slots[i] = Seat::empty();
+            next.unseated.insert(*me);
+        } else {
+            std::swap(next.slots[*current], next.slots[i]);
+        }
+        co_await changeSeating(std::move(next));
+    }
+
+    host::Task<void> applyConfigUpdate(ConfigurationUpdate update)
+    {
+        objectWillChange();
+        co_await replication_->changeConfiguration(update.apply(config()));
+    }
+
+    // Starts the match on every device with this one as the arbitrator: empty seats take bots
+    // up to the smallest seat count (as many as the game allows), the rest are dropped. This
+    // device routes into the match only when its own start comes back through its loop.
+    host::Task<void> startGame()
+    {
+        auto self = this->shared_from_this();
+        auto slots = withBots(seating().slots);
+        std::erase_if(slots, [](const Seat& seat) { return seat.isEmpty(); });
+        const auto configuration = ConfigurationUpdate::playerSlots(static_cast<std::int64_t>(slots.size())).apply(config());
+        auto state = Game::newGameCreationData(configuration);
+        std::vector<platform::NetworkPlayer> spectators(seating().unseated.begin(), seating().unseated.end());
+        auto message = Envelope::lobby(Message{typename Message::StartGame{
+            configuration, std::move(state), network_->localParticipant(), std::move(slots), std::move(spectators)}});
+        co_await network_->send(std::move(message), network_->participants()->currentParticipants());
+    }
+
+    host::Task<void> exitLobby()
+    {
+        auto self = this->shared_from_this();
+        co_await network_->disconnect();
+        route(Path::mainMenu());
+    }
+
+    host::Task<void> onParticipantsJoined(std::vector<platform::NetworkParticipant> joined)
+    {
+        std::string emojis;
+        for (const auto& participant : joined) emojis += (emojis.empty() ? "" : ", ") + participant.emoji;
+        platform::logMessage("received participants joined in lobby: " + emojis, platform::LogCategory::network);
+        const auto local = network_->localParticipant().id;
+        for (const auto& participant : joined) {
+            if (participant.id == local) {
+                co_await replication_->requestToJoin();
+                co_return;
+            }
+        }
+    }
+
+    // Leavers lose their seats (bots stay) and leave the unseated; when this device is among
+    // them, it leaves the session and goes back to the main menu.
+    host::Task<void> onParticipantsLeft(std::vector<platform::NetworkParticipant> left)
+    {
+        auto self = this->shared_from_this();
+        auto isLeaver = [&](const platform::NetworkParticipant& p) {
+            return std::any_of(left.begin(), left.end(), [&](const auto& l) { return l.id == p.id; });
+        };
+        if (isLeaver(network_->localParticipant())) {
+            co_await network_->disconnect();
+            route(Path::mainMenu());
+            co_return;
+        }
+        Seating next = seating();
+        for (auto& seat : next.slots) {
+            if (auto player = seat.player(); player && isLeaver(player->networkParticipant)) seat = Seat::empty();
+        }
+        for (const auto& leaver : left) next.unseated.removeParticipant(leaver);
+        co_await changeSeating(std::move(next));
+    }
+
+    host::Task<void> handleLobbyMessage(Message message, platform::NetworkParticipant sender)
+    {
+        auto self = this->shared_from_this();
+        if (const auto* update = std::get_if<typename Message::UpdateSeating>(&message.value)) {
+            // Every device shows the game's largest seat count; a seating of another length
+            // would give some devices seats the others do not have.
+            if (static_cast<std::int64_t>(update->seating.slots.size()) != seatCount()) {
+                platform::logMessage("refused seating from " + platform::participantLogText(sender) +
+                                         " since it has the wrong number of seats",
+                                     platform::LogCategory::lobby);
+                co_return;
+            }
+        }
+        objectWillChange();
+        co_await replication_->handle(std::move(message), std::move(sender));
+    }
+
+    // The seats a start would give: empty seats become bots, in seat order, while the game
+    // allows more bots and the occupied seats are fewer than its smallest seat count.
+    static std::vector<Seat> withBots(std::vector<Seat> slots)
+    {
+        const auto meta = Game::metaData();
+        std::vector<platform::AIColor> free(platform::allAIColors.begin(), platform::allAIColors.end());
+        std::int64_t bots = 0;
+        std::int64_t occupied = 0;
+        for (const auto& seat : slots) {
+            if (const auto* ai = std::get_if<typename Seat::Ai>(&seat.value)) {
+                std::erase(free, ai->color);
+                ++bots;
+            }
+            occupied += seat.isEmpty() ? 0 : 1;
+        }
+        for (auto& seat : slots) {
+            if (!seat.isEmpty() || bots >= meta.maxNumberOfAis || occupied >= meta.playerSlotCountRange.lowerBound) continue;
+            const auto color = free.empty() ? platform::AIColor::red : free.front();
+            if (!free.empty()) free.erase(free.begin());
+            seat = Seat::ai(Game::AiConfigurationType::defaultValue(), color);
+            ++bots;
+            ++occupied;
+        }
+        return slots;
+    }
+
+    static std::int64_t seatCount() { return Game::metaData().playerSlotCountRange.upperBound; }
+
+private:
+    explicit LobbyModel(Dependencies dependencies)
+        : network_(dependencies.network), appDatabase_(dependencies.appDatabase), setPath_(dependencies.setPath),
+          sessionServices_(dependencies.sessionServices)
+    {
+        platform::PlayerData local{platform::PlayerColor::blue,
+                                   platform::PlayerName::custom(dependencies.localPlayerDisplayName),
+                                   platform::GameCenterIconData{dependencies.localPlayerIconData}};
+        Seating seating{std::vector<Seat>(static_cast<std::size_t>(seatCount()), Seat::empty()), {}};
+        seating.unseated.insert(platform::NetworkPlayer{network_->localParticipant(), local});
+        replication_ = platform::LobbyReplication<Game>::create(network_, Game::defaultConfiguration(), std::move(seating), local);
+    }
+
+    void subscribeToParticipants()
+    {
+        platform::logMessage("start listening to added participants", platform::LogCategory::network);
+        std::weak_ptr<LobbyModel> weak = this->shared_from_this();
+        auto database = network_->participants();
+        database->participantsLeftPublisher()
+            .sink([weak](const std::vector<platform::NetworkParticipant>& left) {
+                if (left.empty()) return;
+                host::spawn([weak, left]() -> host::Task<void> {
+                    if (auto model = weak.lock()) co_await model->onParticipantsLeft(left);
+                });
+            })
+            .store(subscriptions_);
+        database->participantsJoinedPublisher()
+            .sink([weak](const std::vector<platform::NetworkParticipant>& joined) {
+                if (joined.empty()) return;
+                host::spawn([weak, joined]() -> host::Task<void> {
+                    if (auto model = weak.lock()) co_await model->onParticipantsJoined(joined);
+                });
+            })
+            .store(subscriptions_);
+    }
+
+    host::Task<void> changeSeating(Seating next)
+    {
+        auto self = this->shared_from_this();
+        objectWillChange();
+        co_await replication_->changeSeating(std::move(next));
+    }
+
+    // A start the replication accepted (from the arbitrator it names, once, with current
+    // participants and allowed seats): every device, the starter included, enters the match.
+    void openMatch(const typename Message::StartGame& start)
+    {
+        route(Path::playing(std::make_shared<Playing<Game>>(start.config, start.state, start.initialPlayerSlots,
+                                                            start.spectators, start.arbitrator, network_, appDatabase_,
+                                                            sessionServices_)));
+    }
+
+    // The lobby ends once, by whichever way comes first: leaving the session after a version
+    // mismatch also reports this device as gone, which must not turn the mismatch screen into
+    // the main menu.
+    void route(Path path)
+    {
+        if (ended_) return;
+        ended_ = true;
+        if (setPath_) setPath_(std::move(path));
+    }
+
+    std::shared_ptr<platform::Network<Game>> network_;
+    platform::AppDatabase appDatabase_;
+    std::function<void(Path)> setPath_;
+    runner::SessionServices sessionServices_;
+    std::shared_ptr<platform::LobbyReplication<Game>> replication_;
+    std::vector<host::AnyCancellable> subscriptions_;
+    bool ended_ = false;
+};
+
+} // namespace app

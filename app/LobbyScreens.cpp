@@ -1,0 +1,122 @@
+#include "app/LobbyScreens.hpp"
+
+#include "app/MenuStyle.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Text.hpp"
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+
+namespace app {
+namespace {
+
+using namespace host::ui;
+
+// The room behind the lobby's card.
+View lobbyBackground() {
+    return LinearGradientView({{{host::Rgba::hex(0x3B2414), 0}, {host::Rgba::hex(0x140C06), 1}},
+                               UnitPoint::top(),
+                               UnitPoint::bottom()});
+}
+
+View onBackground(View card) {
+    return VStack({Spacer(), card, Spacer()}).frame(unboundedFrame()).background(lobbyBackground());
+}
+
+View invitationBox(const std::string& code) {
+    return VStack(HorizontalAlignment::center, 6,
+                  {Text(loc::QFString::Multiplayer::SessionCode::Share().description())
+                       .font(host::Font::system(14, host::FontWeight::medium, host::FontDesign::rounded))
+                       .foregroundColor(menuTextColor)
+                       .multilineTextAlignment(host::TextAlignment::center),
+                   Text(code)
+                       .font(host::Font::system(15, host::FontWeight::bold, host::FontDesign::monospaced))
+                       .foregroundColor(host::Rgba::hex(0xE8DB9F))
+                       .multilineTextAlignment(host::TextAlignment::center)
+                       .accessibilityIdentifier("lobby.code")})
+        .padding(12)
+        .background(RoundedRectangle(12, true).fill(host::Rgba::black(0.25f)));
+}
+
+} // namespace
+
+LobbyStatus lobbyStatus(std::int64_t occupied, std::int64_t maxNumberOfAis, platform::ClosedRange seats) {
+    if (occupied >= 2 && occupied + maxNumberOfAis >= seats.lowerBound) {
+        if (seats.upperBound < occupied) {
+            return {false, loc::QFString::Multiplayer::Lobby::WaitingForPlayersToUnSeated(
+                               std::to_string(occupied - seats.upperBound))
+                               .description()};
+        }
+        return {true, {}};
+    }
+    return {false, loc::QFString::Multiplayer::Lobby::WaitingForMorePlayersSeated(seats.lowerBound - occupied).description()};
+}
+
+View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier) {
+    View face = HStack(VerticalAlignment::center, 12,
+                       {Image::symbol("person.fill")
+                            .font(host::Font::system(20, host::FontWeight::semibold))
+                            .foregroundColor(host::Rgba::white())
+                            .frame(40, 40)
+                            .background(Circle().fill(row.color)),
+                        Text(row.name)
+                            .font(host::Font::system(18, host::FontWeight::semibold, host::FontDesign::rounded))
+                            .foregroundColor(menuTextColor)
+                            .lineLimit(1),
+                        Spacer()})
+                    .padding(8)
+                    .background(Capsule().fill(host::Rgba::black(0.22f)));
+    return buttonStyle(Button(face, [tap] {
+                           if (tap) tap();
+                       }),
+                       [](const ButtonConfiguration& configuration) {
+                           return configuration.label.scaleEffect(configuration.isPressed ? 0.97 : 1.0);
+                       })
+        .accessibilityIdentifier(identifier);
+}
+
+View lobbySeatingScreen(const LobbyScreenParts& parts) {
+    std::vector<View> rows;
+    for (std::size_t i = 0; i < parts.seats.size(); ++i) {
+        auto select = parts.selectSeat;
+        rows.push_back(seatRowView(parts.seats[i], [select, i] {
+            if (select) select(i);
+        }, "lobby.seat." + std::to_string(i)));
+    }
+    std::vector<View> content{menuTitle(loc::QFString::Menu::Multiplayer::Title().description()).padding(Edge::bottom, 8)};
+    if (parts.invitation) content.push_back(invitationBox(*parts.invitation));
+    content.push_back(VStack(HorizontalAlignment::center, 8, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom, 8));
+    std::vector<View> actions;
+    if (parts.status.showsStart) {
+        actions.push_back(menuButton(loc::QFString::Menu::StartGame().description(), MenuButtonRole::primary, parts.start,
+                                     "lobby.start")
+                              .disabled(parts.busy));
+    } else {
+        actions.push_back(menuBody(parts.status.text).accessibilityIdentifier("lobby.status"));
+    }
+    actions.push_back(menuButton(loc::QFString::Menu::QuitGame::QuitButtonLabel().description(), MenuButtonRole::destructive,
+                                 parts.quit, "lobby.quit")
+                          .disabled(parts.busy));
+    content.push_back(VStack(HorizontalAlignment::center, 20, actions).frame(maximumWidthFrame(400)));
+    return onBackground(menuCard(VStack(HorizontalAlignment::center, 12, content)));
+}
+
+View IncompatibleLobbyView(std::function<void()> backToMainMenu) {
+    View card = VStack(HorizontalAlignment::center, 20,
+                       {menuTitle(loc::QFString::Menu::Multiplayer::VersionMismatch::Title().description()),
+                        menuBody(loc::QFString::Menu::Multiplayer::VersionMismatch::Body().description()),
+                        menuButton(loc::QFString::Menu::Pause::BackToHome().description(), MenuButtonRole::destructive,
+                                   backToMainMenu, "incompatible.back")});
+    return onBackground(menuCard(card)).accessibilityIdentifier("incompatibleLobby");
+}
+
+View lobbyRefusalPanel(const std::string& message, std::function<void()> backToMainMenu) {
+    View card = VStack(HorizontalAlignment::center, 20,
+                       {menuBody(message).accessibilityIdentifier("lobby.refusal"),
+                        menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::secondary,
+                                   backToMainMenu, "lobby.refusal.back")});
+    return onBackground(menuCard(card));
+}
+
+} // namespace app

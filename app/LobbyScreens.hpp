@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/graphics/Rgba.hpp"
+#include "host/ui/View.hpp"
+#include "platform/contract/EmberwickGame.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The parts of the lobby's screens that do not depend on the game.
+
+// What one seat row shows.
+struct SeatRow {
+    std::string name;
+    host::Rgba color;
+};
+
+// What stands above the lobby's quit button: a start button, or a line saying why not yet.
+struct LobbyStatus {
+    bool showsStart = false;
+    std::string text; // the status line when there is no start button
+};
+
+// From the occupied seats (players and bots), the game's bot limit and its seat range: a start
+// needs two occupied seats, enough bots allowed to reach the smallest seat count, and no more
+// occupied seats than the largest.
+LobbyStatus lobbyStatus(std::int64_t occupiedSeats, std::int64_t maxNumberOfAis, platform::ClosedRange seats);
+
+host::ui::View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier);
+
+// The seating screen: the title, the session code when this device hosts, the seat rows, the
+// start button or status line, and the quit button.
+struct LobbyScreenParts {
+    std::vector<SeatRow> seats;
+    LobbyStatus status;
+    std::optional<std::string> invitation;
+    bool busy = false; // a start or a quit is under way
+    std::function<void(std::size_t)> selectSeat;
+    std::function<void()> start;
+    std::function<void()> quit;
+};
+host::ui::View lobbySeatingScreen(const LobbyScreenParts& parts);
+
+// The two devices cannot play together; the button goes back to the main menu.
+host::ui::View IncompatibleLobbyView(std::function<void()> backToMainMenu);
+
+// Why this player cannot enter a lobby (not signed in, multiplayer restricted), with a way back.
+host::ui::View lobbyRefusalPanel(const std::string& message, std::function<void()> backToMainMenu);
+
+} // namespace app

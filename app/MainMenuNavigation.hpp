@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/GameList.hpp"
+#include "host/ui/Component.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace app {
+
+// The cards the main menu can show over the game list, one at a time.
+enum class AppPath {
+    options,
+    klondikeMenu,
+    chessMenu,
+    wordGameMenu,
+    heartsGameMenu,
+    reversiGameMenu,
+    checkersGameMenu,
+    backgammonGameMenu,
+    seaBattleGameMenu,
+    yachtGameMenu,
+    dailyMenu,
+    analyticsConsent,
+    news,
+};
+
+AppPath gameMenuNode(GameId game);
+std::optional<GameId> gameOfNode(AppPath node);
+
+// Which card the main menu shows: none, or one node. Main loop only.
+class MainMenuNavigation final : public host::ui::ObservableObject {
+public:
+    const std::optional<AppPath>& current() const { return current_; }
+
+    // Shows the node's card, replacing any other.
+    void navigate(AppPath node);
+    // Closes the card with the navigation's spring; `completion` runs when the closing is
+    // logically complete (a session starts only then, so the card is gone first).
+    void reset(std::function<void()> completion = nullptr);
+
+private:
+    std::optional<AppPath> current_;
+};
+
+} // namespace app

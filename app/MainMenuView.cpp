@@ -1,0 +1,83 @@
+#include "app/MainMenuView.hpp"
+
+#include "app/DailyMenuView.hpp"
+#include "app/GameListView.hpp"
+#include "app/GameMenuHost.hpp"
+#include "app/MenuStyle.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/Logging.hpp"
+
+namespace app {
+namespace {
+
+using namespace host::ui;
+
+// A card the shell does not fill itself yet (options, news, the consent question): its title
+// and the way back.
+View placeholderCard(const std::string& title, const MainMenuContext& context) {
+    auto navigation = context.navigation;
+    return menuCard(VStack(HorizontalAlignment::center, 20,
+                           {menuTitle(title), menuButton(loc::QFString::Menu::BackButtonLabel().description(),
+                                                         MenuButtonRole::secondary, [navigation] { navigation->reset(); },
+                                                         "card.back")}),
+                    500);
+}
+
+} // namespace
+
+void MainMenuContext::startSingleplayer(GameId game) const {
+    auto route = startSession ? startSession(game, appDatabase, services.sessionServices()) : std::nullopt;
+    if (!route) {
+        platform::makeLogger("app").info("this game has no table yet");
+        return;
+    }
+    auto routes = this->routes;
+    navigation->reset([routes, path = *route] { routes->setPath(path); });
+}
+
+void MainMenuContext::enterSession(SessionOffer offer) const {
+    auto offers = services.offers;
+    navigation->reset([offers, offer] {
+        if (offers) offers->send(offer);
+    });
+}
+
+View mainMenuDestination(AppPath node, const MainMenuContext& context) {
+    if (auto game = gameOfNode(node)) return GameMenuView(*game, context);
+    switch (node) {
+    case AppPath::dailyMenu:
+        return DailyMenuView(context);
+    case AppPath::options:
+        return placeholderCard(loc::QFString::Menu::menu().description(), context);
+    default:
+        return placeholderCard(loc::QFString::Menu::Main::MainMenu().description(), context);
+    }
+}
+
+View MainMenuView(MainMenuContext context) {
+    return Component("MainMenuView", [context](Context& ui) {
+        ui.observe(context.navigation);
+        auto navigation = context.navigation;
+        GameListActions actions;
+        actions.openGameMenu = [navigation](GameId game) { navigation->navigate(gameMenuNode(game)); };
+        actions.openOptions = [navigation] { navigation->navigate(AppPath::options); };
+        actions.openDaily = [navigation] { navigation->navigate(AppPath::dailyMenu); };
+        actions.onAppear = context.services.playMenuMusic;
+        // The card floats over the dimmed list; a click beside it or Escape closes it.
+        View layer = EmptyView();
+        if (const auto node = navigation->current()) {
+            layer = ZStack({Color(host::Rgba::black(0.45f))
+                                .onTapGesture([navigation] { navigation->reset(); })
+                                .transition(Transition::opacity()),
+                            mainMenuDestination(*node, context)
+                                .transition(Transition::move(Edge::bottom).combined(Transition::opacity()))});
+        }
+        return ZStack({GameListView(actions), layer}).onExitCommand([navigation] {
+            if (navigation->current()) navigation->reset();
+        });
+    });
+}
+
+} // namespace app

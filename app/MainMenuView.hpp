@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/GameView.hpp"
+#include "app/MainMenuNavigation.hpp"
+#include "app/RouteController.hpp"
+
+#include <memory>
+
+namespace app {
+
+// What the main menu and its cards work with.
+struct MainMenuContext {
+    std::shared_ptr<MainMenuNavigation> navigation;
+    std::shared_ptr<RouteController> routes;
+    platform::AppDatabase appDatabase;
+    GameViewServices services;
+    SessionStarter startSession;
+
+    // Closes the card, then starts a single-player match of the game (nothing for a game
+    // without a table yet).
+    void startSingleplayer(GameId game) const;
+    // Closes the card, then offers the session to the connection listener.
+    void enterSession(SessionOffer offer) const;
+};
+
+// The root route's main menu: the game list, with at most one card over it (a game's menu,
+// the daily challenges, the options...).
+host::ui::View MainMenuView(MainMenuContext context);
+
+// The card of one node.
+host::ui::View mainMenuDestination(AppPath node, const MainMenuContext& context);
+
+} // namespace app
