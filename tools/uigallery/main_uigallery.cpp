@@ -1,6 +1,7 @@
 // Renders the gallery of views to PNG files for looking at: uigallery [output folder] [scale]
 
 #include "host/async/TestMainLoop.hpp"
+#include "tools/CommandLine.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
 
 #include <cstdio>
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
     std::filesystem::path out = argc > 1 ? argv[1] : "uigallery";
-    double scale = argc > 2 ? std::stod(argv[2]) : 2.0;
+    const int scale = argc > 2 ? tools::numberOption<int>("scale", argv[2], 1, 8, "uigallery [output folder] [scale]") : 2;
     std::filesystem::create_directories(out);
     host::TestMainLoop loop; // a steady clock for the pictures: animations at their start
     for (const auto& page : tools::uigallery::galleryPages()) {

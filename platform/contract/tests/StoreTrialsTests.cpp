@@ -238,7 +238,7 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
          },
          [] { return SQLConfigurationService<TestGame>().loadConfiguration().theme == "marker"; }},
         {"saved sessions", sessionsFile,
-         [onFile](const StoreOpenOptions& options) {
+         [](const StoreOpenOptions& options) {
              CoreDataSessionCache cache(options);
              return cache.queue().path() != ":memory:";
          },
