@@ -113,6 +113,23 @@ void sqliteStores(const fs::path& scratch) {
     write("sqlite_stores", "configuration.sqlite", readFile(file));
 }
 
+void puzzleDatabase(const fs::path& scratch) {
+    const auto file = scratch / "word_game_data.db";
+    {
+        auto db = host::Database::open(file);
+        db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT NOT NULL, must_use_letters TEXT NOT NULL,"
+                   " normal_letters TEXT NOT NULL, day_number INTEGER NOT NULL);"
+                   "CREATE TABLE word (id INTEGER PRIMARY KEY, value TEXT NOT NULL);"
+                   "CREATE TABLE puzzle_word (puzzle_id INTEGER NOT NULL, word_id INTEGER NOT NULL);"
+                   "INSERT INTO puzzle VALUES (1, 'en', 'a', 'bcdefg', 0);"
+                   "INSERT INTO puzzle VALUES (2, 'de', 'ä', 'bcdefg', 1);"
+                   "INSERT INTO word VALUES (1, 'badge'); INSERT INTO word VALUES (2, 'fäde');"
+                   "INSERT INTO puzzle_word VALUES (1, 1); INSERT INTO puzzle_word VALUES (2, 2);"
+                   "VACUUM");
+    }
+    write("puzzle_database", "two-puzzles.db", readFile(file));
+}
+
 void playerIcons() {
     for (const int side : {1, 8, 33}) {
         host::Bitmap bitmap{side, side, 3, {}};
@@ -202,6 +219,7 @@ int main(int argc, char** argv) {
     savedSessions();
     sqliteStores(scratch);
     playerIcons();
+    puzzleDatabase(scratch);
     peerRadio();
     natsWire();
     gameMessages();

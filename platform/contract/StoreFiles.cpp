@@ -89,7 +89,11 @@ std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& 
                 std::optional<std::string> found;
                 {
                     auto examined = host::Database::open(file, judging);
+                    // One snapshot: another process may be committing its first migrations
+                    // meanwhile, and a half-seen file would look like another program's.
+                    examined.execute("BEGIN DEFERRED TRANSACTION");
                     found = damageOf(examined, migrator);
+                    examined.execute("COMMIT TRANSACTION");
                     if (found && store.report)
                         store.report(examined);
                 }
