@@ -16,6 +16,7 @@
 #include "host/render/Window.hpp"
 #include "host/storage/AppPaths.hpp"
 #include "host/storage/CloudKeyValueStore.hpp"
+#include "host/storage/HomeLock.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "localizations/Localizations.hpp"
@@ -222,6 +223,15 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
 int runApplication(const AppOptions& options) {
     if (options.home) setenv("PLAYDEN_HOME", options.home->c_str(), 1);
     if (options.locale) setenv("PLAYDEN_LOCALE", options.locale->c_str(), 1);
+
+    // One running application per home: a second one would overwrite what the first writes.
+    const auto home = host::AppPaths::playdenHome();
+    const auto homeLock = host::HomeLock::acquire(home);
+    if (!homeLock) {
+        std::cerr << "playden: another Playden is already running with the data folder " << home.string()
+                  << " (or it cannot be locked); close it first, or start this one with --home DIR\n";
+        return 1;
+    }
 
     host::MainLoop loop;
     host::MainLoopScope scope(loop);

@@ -68,8 +68,8 @@ function(_playden_check_deps name)
   endforeach()
 endfunction()
 
-# Several people edit modules at once: a listed source that does not exist yet is
-# skipped with a warning instead of breaking everyone's configure step.
+# A listed source or test file that does not exist stops the configuration: a test that
+# silently vanished from the build would otherwise pass unnoticed.
 function(_playden_existing out)
   set(found)
   foreach(src IN LISTS ARGN)
@@ -81,16 +81,78 @@ function(_playden_existing out)
     if(EXISTS ${path})
       list(APPEND found ${src})
     else()
-      message(WARNING "${CMAKE_CURRENT_SOURCE_DIR}: source ${src} does not exist; skipped")
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: listed source ${src} does not exist")
     endif()
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Rules libraries (a game's rules and the engines and card model they build on) stay pure:
+# none may link, even through another module, the scene, rendering, audio, 2D interface or input
+# modules, nor network transports or analytics (which bring libcurl). Checked once every module
+# is known (playden_check_rules_libraries, at the end of the top-level CMakeLists.txt).
+set(PLAYDEN_PRESENTATION_AND_NETWORK_MODULES
+  host_scene host_render host_ui host_graphics host_audio host_events host_session host_http
+  host_gameservice platform_network platform_analytics platform_animation platform_assets
+  platform_entities platform_input platform_widgets3d platform_ingame platform_contract_scene
+  runner uicomponents core3dassets)
+# Known exceptions, each to be split: chess rule events carry a scene transform, and the yacht
+# rules roll the physical dice of the input module.
+set(PLAYDEN_RULES_EXCEPTIONS chess_rules yacht_rules)
+
+function(_playden_rules_library name out)
+  if(name MATCHES "_rules$" OR name STREQUAL "cards" OR name STREQUAL "chesswright" OR name STREQUAL "wordgamecore")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(_playden_linked_modules target out)
+  set(seen)
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    get_target_property(kind ${current} TYPE)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} LINK_LIBRARIES)
+    endif()
+    foreach(link IN LISTS links)
+      if(link AND TARGET ${link} AND NOT link IN_LIST seen)
+        list(APPEND seen ${link})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(playden_check_rules_libraries)
+  get_property(modules GLOBAL PROPERTY PLAYDEN_MODULES)
+  foreach(module IN LISTS modules)
+    _playden_rules_library(${module} is_rules)
+    if(NOT is_rules OR module IN_LIST PLAYDEN_RULES_EXCEPTIONS)
+      continue()
+    endif()
+    _playden_linked_modules(${module} linked)
+    foreach(link IN LISTS linked)
+      if(link IN_LIST PLAYDEN_PRESENTATION_AND_NETWORK_MODULES)
+        message(FATAL_ERROR "rules library ${module} links ${link}, a presentation or network module")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 function(playden_module)
   cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
   _playden_existing(M_SOURCES ${M_SOURCES})
   _playden_check_deps(${M_NAME} ${M_DEPS})
+  set_property(GLOBAL APPEND PROPERTY PLAYDEN_MODULES ${M_NAME})
   if(M_SOURCES)
     add_library(${M_NAME} STATIC ${M_SOURCES})
     target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR})

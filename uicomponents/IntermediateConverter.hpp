@@ -14,11 +14,19 @@ struct IntermediateConverter {
     // The folder that image sources are resolved in.
     std::filesystem::path imageBaseUrl;
 
-    IntermediateMarkdownResult convert(cmark_node* node) const;
-    IntermediateMarkdownResult::Children convertChildren(cmark_node* node) const;
-    IntermediateMarkdownResult::Children convertListItems(cmark_node* list) const;
+    // Nodes nested deeper than this (an article of thousands of quote or emphasis levels) come
+    // out as their plain text, so that neither the conversion nor the result's users recurse
+    // without bound.
+    static constexpr int maxDepth = 64;
+
+    // `depth` is the node's nesting below the converted root.
+    IntermediateMarkdownResult convert(cmark_node* node, int depth = 0) const;
+    IntermediateMarkdownResult::Children convertChildren(cmark_node* node, int depth = 0) const;
+    IntermediateMarkdownResult::Children convertListItems(cmark_node* list, int depth = 0) const;
     IntermediateMarkdownResult convertImage(cmark_node* image) const;
-    IntermediateMarkdownResult convertUnknown(cmark_node* node) const;
+    IntermediateMarkdownResult convertUnknown(cmark_node* node, int depth = 0) const;
+    // The text of every node under `node`, in order, gathered without recursion.
+    static std::string flattenedText(cmark_node* node);
 
     // Whether an image source may name a file: sources holding ".." or starting with "/" could
     // reach outside the article's image folder and are refused.

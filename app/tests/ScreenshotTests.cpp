@@ -1,11 +1,15 @@
 // Runs the application as a player would start it, off-screen, and looks at the picture it
 // takes of the game list.
 #include "host/graphics/ImageSurface.hpp"
+#include "host/storage/HomeLock.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -67,6 +71,25 @@ TEST(PlaydenExecutable, BadOptionsExitWithUsageError) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(PlaydenExecutable, ASecondInstanceOnTheSameHomeSaysSoAndExits) {
+    const auto home = std::filesystem::temp_directory_path() / ("playden-second-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    // This test stands for the first instance, holding the home.
+    auto first = host::HomeLock::acquire(home);
+    ASSERT_TRUE(first);
+    const auto log = home / "log.txt";
+    const std::string command = std::string(PLAYDEN_EXECUTABLE) + " --home " + home.string() +
+                                " --skip-intro --screenshot " + (home / "x.png").string() + " > " + log.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    std::ifstream stream(log);
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("another Playden is already running"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(home / "x.png"));
+    std::filesystem::remove_all(home);
 }
 
 } // namespace

@@ -52,7 +52,20 @@ std::int64_t StartStates::puzzleCount(LetterLanguage language, const std::filesy
 StoredPuzzle StartStates::loadStoredPuzzle(LetterLanguage language, std::int64_t dayNumber,
                                            const std::filesystem::path& file) {
     auto queue = openDatabase(file);
-    return queue->read([&](host::Database& db) {
+    // A damaged file (a missing table, a column of the wrong kind) is the database's error, as
+    // every other failure to read the puzzle is.
+    try {
+        return readStoredPuzzle(*queue, language, dayNumber);
+    } catch (const PuzzleDatabaseError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw PuzzleDatabaseError("Error when reading from database.");
+    }
+}
+
+StoredPuzzle StartStates::readStoredPuzzle(host::DatabaseQueue& queue, LetterLanguage language,
+                                           std::int64_t dayNumber) {
+    return queue.read([&](host::Database& db) {
         auto row = db.fetchOne("SELECT id, language, must_use_letters, normal_letters FROM puzzle WHERE "
                                "language = ? AND day_number = ?",
                                {std::string(languageCode(language)), dayNumber});

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class DatabaseQueue;
+}
+
 namespace wordgamecore {
 
 // A puzzle database that is missing, unreadable or lacks what was asked of it. The texts are
@@ -48,9 +52,14 @@ struct StartStates {
     }
 
     // The first row of the language and day number with its words, in the order the query yields them.
+    // Any failure, a damaged file included, is a PuzzleDatabaseError.
     static StoredPuzzle loadStoredPuzzle(LetterLanguage language, std::int64_t dayNumber,
                                          const std::filesystem::path& file);
 
+private:
+    static StoredPuzzle readStoredPuzzle(host::DatabaseQueue& queue, LetterLanguage language, std::int64_t dayNumber);
+
+public:
     // Letters in text order, each once; characters that are no letter of L are skipped.
     template <Letter L> static OrderedSet<L> readLetters(std::string_view stored) {
         return OrderedSet<L>::from(Word<L>::fromText(stored).letters);

@@ -67,7 +67,7 @@ struct Coding {
     }
 };
 
-// The name a coded type has in error texts, after the original platform's names.
+// The name a coded type has in error texts ("Int", "UInt8", "Double"...).
 template <class T>
 constexpr std::string_view integerTypeName() {
     if constexpr (std::is_signed_v<T>) {

@@ -9,8 +9,8 @@
 
 namespace host {
 
-// A value could not be decoded. The kinds and description texts follow the original
-// platform's decoders (see README.md for the exact texts).
+// A value could not be decoded. The kinds and description texts are part of the coding
+// format's contract (see README.md for the exact texts).
 class DecodingError : public std::runtime_error {
 public:
     enum class Kind { typeMismatch, valueNotFound, keyNotFound, dataCorrupted };

@@ -13,7 +13,7 @@ struct CodingKey {
     std::optional<int> intValue;
 
     static CodingKey named(std::string name) { return CodingKey{std::move(name), std::nullopt}; }
-    // An array position, written "Index 3" as the JSON coder of the original platform does.
+    // An array position, written "Index 3" in coding paths and error texts.
     static CodingKey index(int position) {
         return CodingKey{"Index " + std::to_string(position), position};
     }

@@ -28,6 +28,11 @@ std::string writeJson(const CodingValue& value, const JsonOptions& options = {})
 CodingValue readJson(std::string_view text);
 inline constexpr std::size_t maxJsonDepth = 512;
 
+// Whether the JSON text opens more than `limit` arrays or objects inside one another. A scan of
+// the text only (strings and escapes skipped), so a file can be refused before anything builds
+// or copies its tree recursively.
+bool isJsonNestedDeeperThan(std::string_view text, std::size_t limit = maxJsonDepth);
+
 // JSON text of any codable value.
 template <class T>
 std::string encodeJson(const T& value, const JsonOptions& options = {}) {

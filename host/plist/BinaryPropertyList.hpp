@@ -11,7 +11,7 @@ namespace host {
 // it translates a CodingValue tree to bytes and back. Objects become dictionaries,
 // arrays arrays, numbers integer or real objects, byte buffers data objects and
 // dates date objects. A null (which a property list cannot hold) is written as the
-// string "$null" and read back as null, as the platform's encoder does.
+// string "$null" and read back as null.
 Bytes encodeBinaryPropertyList(const CodingValue& root);
 
 // Reads bytes from anywhere (a saved file, a peer): every offset, reference and

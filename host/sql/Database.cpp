@@ -71,6 +71,30 @@ SqlValue columnValue(sqlite3_stmt* stmt, int i) {
 
 } // namespace
 
+bool DatabaseError::isMalformed() const {
+    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
+}
+
+bool DatabaseError::isTroubleAroundFile() const {
+    switch (code_) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_PERM:
+    case SQLITE_NOLFS:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Database::Database(sqlite3* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
 
 Database::Database(Database&& other) noexcept

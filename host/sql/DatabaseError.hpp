@@ -13,6 +13,11 @@ public:
         : std::runtime_error(message), code_(code), sql_(std::move(sql)) {}
 
     int code() const { return code_; }
+    // The file's pages are malformed, or it is not a database at all.
+    bool isMalformed() const;
+    // Trouble around the file rather than in it: a lock held by another connection, no
+    // permission, a read-only or full disk, an I/O error, no memory. Such a file is not damaged.
+    bool isTroubleAroundFile() const;
     const std::string& sql() const { return sql_; }
 
 private:

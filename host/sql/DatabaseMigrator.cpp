@@ -30,16 +30,42 @@ void DatabaseMigrator::migrate(DatabaseQueue& queue) const {
 }
 
 void DatabaseMigrator::migrate(Database& db) const {
-    db.inTransaction([](Database& d) { createJournal(d); });
-    const auto applied = appliedIdentifiers(db);
-    for (const Entry& entry : entries_) {
-        if (applied.count(entry.identifier))
-            continue;
-        db.inTransaction([&](Database& d) {
-            entry.migration(d);
-            d.execute(std::string("INSERT INTO ") + journalTable + " (identifier) VALUES (?)",
-                      {entry.identifier});
-        });
+    // One exclusive transaction from reading the journal to the last migration: a second
+    // process starting on the same file waits, then finds everything applied, instead of
+    // racing to create the same tables.
+    db.execute("BEGIN EXCLUSIVE TRANSACTION");
+    try {
+        createJournal(db);
+        const auto applied = appliedIdentifiers(db);
+        for (const Entry& entry : entries_) {
+            if (applied.count(entry.identifier))
+                continue;
+            // Each migration under its own savepoint: a failing one leaves nothing behind,
+            // the ones before it stay applied.
+            db.execute("SAVEPOINT migration");
+            try {
+                entry.migration(db);
+                db.execute(std::string("INSERT INTO ") + journalTable + " (identifier) VALUES (?)",
+                           {entry.identifier});
+                db.execute("RELEASE SAVEPOINT migration");
+            } catch (...) {
+                if (db.isInTransaction()) {
+                    db.execute("ROLLBACK TO SAVEPOINT migration");
+                    db.execute("RELEASE SAVEPOINT migration");
+                    db.execute("COMMIT TRANSACTION");
+                }
+                throw;
+            }
+        }
+        db.execute("COMMIT TRANSACTION");
+    } catch (...) {
+        if (db.isInTransaction()) {
+            try {
+                db.execute("ROLLBACK TRANSACTION");
+            } catch (...) {
+            }
+        }
+        throw;
     }
 }
 

@@ -12,8 +12,9 @@ namespace host {
 
 // Applies named schema migrations in registration order and records each applied
 // identifier in a journal table inside the same database, so that every migration
-// runs exactly once per file. A migration and its journal entry land in one
-// transaction: a failing migration leaves neither behind.
+// runs exactly once per file. All pending migrations of one call run inside one exclusive
+// transaction (two processes opening a new file never race), each under its own savepoint:
+// a failing migration leaves neither its changes nor its journal entry behind.
 class DatabaseMigrator {
 public:
     using Migration = std::function<void(Database&)>;

@@ -13,4 +13,7 @@ namespace host {
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view text);
 
+// The temporary file of a write of "<name>" is "<name>.tmp-<process id>-<counter>".
+inline constexpr const char* temporaryFileInfix = ".tmp-";
+
 } // namespace host

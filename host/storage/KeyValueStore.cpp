@@ -1,12 +1,16 @@
 #include "host/storage/KeyValueStore.hpp"
 
 #include "host/log/Log.hpp"
+#include "host/json/Json.hpp"
 #include "host/storage/AtomicFile.hpp"
+#include "host/storage/FileAside.hpp"
 
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -18,36 +22,83 @@ const Logger& storageLog() {
 
 } // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)), values_(load(file_)) {}
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (const int removed = removeStaleTemporaryFiles(file_); removed > 0)
+        storageLog().info("removed " + std::to_string(removed) + " unfinished write(s) of " + file_.string());
+    auto loaded = load(file_);
+    values_ = std::move(loaded.values);
+    writable_ = loaded.readable;
+}
 
-nlohmann::json KeyValueStore::load(const std::filesystem::path& file) {
+KeyValueStore::Loaded KeyValueStore::load(const std::filesystem::path& file) {
+    const auto unreadable = [&](const std::string& why) {
+        storageLog().error("cannot read " + file.string() + " (" + why +
+                           "); running with defaults, and the file is left as it is");
+        return Loaded{nlohmann::json::object(), false};
+    };
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return nlohmann::json::object();
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {nlohmann::json::object(), true};
+    if (error)
+        return unreadable(error.message());
+    if (status.type() != std::filesystem::file_type::regular)
+        return unreadable("not a regular file");
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            return unreadable(why);
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
     }
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        return parsed;
+    ::close(fd);
+    // Nesting beyond the coding layer's limit would overflow the stack when a value is copied
+    // or written back: such a file is damaged, like one that does not parse.
+    std::string reason;
+    if (isJsonNestedDeeperThan(text)) {
+        reason = "too-deep";
+    } else {
+        auto parsed = nlohmann::json::parse(text, nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_object())
+            return {std::move(parsed), true};
+        reason = "corrupt";
     }
-    const auto aside = std::filesystem::path(file.string() + ".corrupt");
-    std::filesystem::rename(file, aside, error);
-    storageLog().error("the file " + file.string() + " is not a JSON object; kept aside as " +
-                       aside.string() + (error ? " (failed: " + error.message() + ")" : "") +
-                       ", starting empty");
-    return nlohmann::json::object();
+    const auto aside = moveFileAside(file, reason);
+    if (aside.empty()) {
+        storageLog().error("the file " + file.string() + " is not a usable JSON object (" + reason +
+                           ") and could not be kept aside; running with defaults, the file is left as it is");
+        return {nlohmann::json::object(), false};
+    }
+    storageLog().error("the file " + file.string() + " is not a usable JSON object (" + reason +
+                       "); kept aside as " + aside.string() + ", starting empty");
+    return {nlohmann::json::object(), true};
 }
 
 void KeyValueStore::persistLocked() const {
+    // A file that could not be read is the user's: it is never overwritten.
+    if (!writable_)
+        return;
     // Invalid UTF-8 in a text is replaced rather than failing the whole write.
     writeFileAtomically(file_, values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::vector<std::string> KeyValueStore::reload() {
-    auto fresh = load(file_);
+    auto loaded = load(file_);
     std::lock_guard lock(mutex_);
+    if (!loaded.readable)
+        return {}; // keep what this run knows
+    auto& fresh = loaded.values;
     std::vector<std::string> changed;
     for (const auto& [key, value] : fresh.items()) {
         if (!values_.contains(key) || values_[key] != value) {
@@ -60,6 +111,7 @@ std::vector<std::string> KeyValueStore::reload() {
         }
     }
     values_ = std::move(fresh);
+    writable_ = true;
     return changed;
 }
 

@@ -19,8 +19,12 @@ namespace host {
 // as {"$data": "<Base64>"} and dates as {"$date": <seconds since 2001-01-01>}.
 // Typed reads convert the way settings expect: a stored number reads as a truth value, an
 // integer (when it is whole and in range) or a double; any other kind reads as nothing.
-// Every change rewrites the file atomically. A missing file starts empty; a corrupt one is
-// logged, kept aside as "<name>.corrupt" and the store starts empty. Safe from any thread.
+// Every change rewrites the file atomically. A missing file starts empty. A damaged one (not a
+// JSON object, or nested deeper than the coding layer's limit) is logged, kept aside as
+// "<name>.<reason>-<time>" and the store starts empty. One that cannot be read at all (no
+// permission, a folder in its place) is logged and left alone: the store runs on defaults in
+// memory and never writes over it. Unfinished writes of earlier runs are removed at start.
+// Safe from any thread.
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file);
@@ -65,12 +69,17 @@ protected:
     std::vector<std::string> reload();
 
 private:
-    static nlohmann::json load(const std::filesystem::path& file);
+    struct Loaded {
+        nlohmann::json values;
+        bool readable = true; // false: the file is there but could not be read, or kept aside
+    };
+    static Loaded load(const std::filesystem::path& file);
     void persistLocked() const;
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     nlohmann::json values_;
+    bool writable_ = true;
 };
 
 } // namespace host

@@ -25,14 +25,18 @@ std::string fromEnvironmentValue(const char* value) {
 
 Locale::Locale(std::string identifier) : identifier_(std::move(identifier)) {}
 
-Locale Locale::current() {
-    for (const char* name : {"PLAYDEN_LOCALE", "LC_ALL", "LANG"}) {
+std::optional<Locale> Locale::fromEnvironment() {
+    for (const char* name : {"PLAYDEN_LOCALE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         std::string identifier = fromEnvironmentValue(std::getenv(name));
         if (!identifier.empty()) {
             return Locale(identifier);
         }
     }
-    return Locale("en_US");
+    return std::nullopt;
+}
+
+Locale Locale::current() {
+    return fromEnvironment().value_or(Locale("en_US"));
 }
 
 std::string Locale::languageCode() const {

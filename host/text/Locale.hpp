@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,11 @@ class Locale {
 public:
     explicit Locale(std::string identifier);
 
-    // The user's locale: $PLAYDEN_LOCALE, else $LC_ALL, else $LANG ("sv_SE.UTF-8" gives
-    // "sv_SE"); "en_US" when none is set or the value is "C" or "POSIX".
+    // The one resolver of the user's locale for the whole program: the first of $PLAYDEN_LOCALE,
+    // $LC_ALL, $LC_MESSAGES and $LANG that names one ("sv_SE.UTF-8" gives "sv_SE"; empty, "C"
+    // and "POSIX" name none). Nothing when none does.
+    static std::optional<Locale> fromEnvironment();
+    // That locale, else "en_US".
     static Locale current();
 
     const std::string& identifier() const { return identifier_; }

@@ -58,50 +58,6 @@ QFString formatWithTemplate(host::Date instant, const char* skeleton) {
 
 } // namespace
 
-std::int64_t DailyLeaderboardHelpers::dayNumber(host::Date instant) {
-    const double days = std::floor((instant.timeIntervalSince1970() - zoneOffsetSeconds) / secondsPerDay);
-    if (!std::isfinite(days) || days < -9.2e18 || days > 9.2e18) {
-        fatalError("a day number must come from a real date");
-    }
-    return static_cast<std::int64_t>(days);
-}
-
-host::Date DailyLeaderboardHelpers::dayStart(std::int64_t dayNumber) {
-    return host::Date::fromUnixSeconds(zoneOffsetSeconds + static_cast<double>(dayNumber) * secondsPerDay);
-}
-
-host::Date DailyLeaderboardHelpers::nextDayStart(host::Date now) {
-    return dayStart(dayNumber(now.addingTimeInterval(secondsPerDay)));
-}
-
-std::int64_t DailyLeaderboardHelpers::weekdayOrdinalOfDay(std::int64_t dayNumber) {
-    // Day 0 is a Thursday (4); the remainder is taken non-negative for days before it.
-    const std::int64_t shifted = (dayNumber % 7 + 7 + 3) % 7;
-    return shifted + 1;
-}
-
-std::int64_t DailyLeaderboardHelpers::weekdayOrdinal(host::Date instant) {
-    return weekdayOrdinalOfDay(dayNumber(instant));
-}
-
-std::vector<std::int64_t> DailyLeaderboardHelpers::dayNumbersOfWeek(host::Date instant) {
-    const auto day = dayNumber(instant);
-    const auto monday = day - (weekdayOrdinalOfDay(day) - 1);
-    std::vector<std::int64_t> days;
-    for (std::int64_t i = 0; i < 7; ++i) {
-        days.push_back(monday + i);
-    }
-    return days;
-}
-
-std::vector<host::Date> DailyLeaderboardHelpers::datesOfWeek(host::Date instant) {
-    std::vector<host::Date> dates;
-    for (const auto day : dayNumbersOfWeek(instant)) {
-        dates.push_back(dayStart(day));
-    }
-    return dates;
-}
-
 std::string DailyLeaderboardHelpers::weekdaySymbol(std::int64_t index) {
     UErrorCode status = U_ZERO_ERROR;
     icu::DateFormatSymbols symbols(currentLocale(), status);
@@ -149,19 +105,6 @@ std::string DailyLeaderboardHelpers::timeLeftText(host::Date now) {
 
 std::string DailyLeaderboardHelpers::timeLeftPhrase(host::Date now) {
     return timeLeftText(now) + " remaining";
-}
-
-KlondikeDailyType klondikeDailyTypeForDay(std::int64_t dayNumber) {
-    switch (DailyLeaderboardHelpers::weekdayOrdinalOfDay(dayNumber)) {
-    case 5:
-    case 6: return KlondikeDailyType::mediumOneCardDraw;
-    case 7: return KlondikeDailyType::hardOneCardDraw;
-    default: return KlondikeDailyType::easyOneCardDraw;
-    }
-}
-
-KlondikeDailyType klondikeDailyTypeToday(host::Date now) {
-    return klondikeDailyTypeForDay(DailyLeaderboardHelpers::dayNumber(now));
 }
 
 QFString title(KlondikeDailyType type) {

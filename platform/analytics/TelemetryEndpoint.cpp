@@ -30,6 +30,21 @@ std::string firstSet(const char* variable, const host::KeyValueStore* settings, 
     return {};
 }
 
+// The host of an "http://host[:port]" address is this machine's loopback interface.
+bool isLoopbackHttp(const std::string& baseUrl) {
+    std::string rest = baseUrl.substr(std::string("http://").size());
+    rest = rest.substr(0, rest.find('/'));
+    if (const auto at = rest.rfind('@'); at != std::string::npos)
+        rest = rest.substr(at + 1);
+    std::string host;
+    if (rest.starts_with("[")) {
+        host = rest.substr(0, rest.find(']') + 1);
+    } else {
+        host = rest.substr(0, rest.find(':'));
+    }
+    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+}
+
 } // namespace
 
 std::optional<TelemetryEndpoint> TelemetryEndpoint::make(std::string baseUrl, std::string applicationId,
@@ -43,6 +58,11 @@ std::optional<TelemetryEndpoint> TelemetryEndpoint::make(std::string baseUrl, st
     const bool web = baseUrl.starts_with("https://") || baseUrl.starts_with("http://");
     if (!web || hasControlOrSpace(baseUrl) || baseUrl.find_first_of("?#") != std::string::npos) {
         logMessage("telemetry endpoint is not an http(s) address; telemetry is not sent", LogCategory::telemetry);
+        return std::nullopt;
+    }
+    // The authorization header travels with every upload: never in the clear over a network.
+    if (baseUrl.starts_with("http://") && !isLoopbackHttp(baseUrl)) {
+        logMessage("telemetry endpoint is plain http to another machine; telemetry is not sent", LogCategory::telemetry);
         return std::nullopt;
     }
     if (!host::UUID::parse(applicationId)) {

@@ -3,6 +3,7 @@
 #include "host/sql/DatabaseError.hpp"
 #include "host/sql/SqlDate.hpp"
 #include "host/storage/AppPaths.hpp"
+#include "host/log/Log.hpp"
 #include "platform/contract/StoreFiles.hpp"
 #include "platform/foundation/CollectionUtilities.hpp"
 #include "platform/foundation/FatalError.hpp"
@@ -81,45 +82,22 @@ std::filesystem::path AppDatabase::databasePath(const std::string& folderName) {
     return host::AppPaths::applicationSupportDirectory() / folderName / "db.sqlite";
 }
 
-std::shared_ptr<host::DatabaseQueue> AppDatabase::openDatabase(const std::string& folderName) {
-    const auto path = databasePath(folderName);
-    std::filesystem::create_directories(path.parent_path()); // throws filesystem_error
-    logMessage("created database at: " + path.string(), LogCategory::appDatabase);
-    return host::DatabaseQueue::open(path);
-}
-
-AppDatabase AppDatabase::create(const std::vector<GameRegistration>& games) {
+AppDatabase AppDatabase::create(const std::vector<GameRegistration>& games, const StoreOpenOptions& options) {
     const host::DatabaseMigrator migrator = registerAll(games);
-    // The second pass runs on a fresh file when the first one had to be moved aside.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::shared_ptr<host::DatabaseQueue> queue;
-        std::optional<Unusable> problem;
+    const auto path = databasePath();
+    logMessage("created database at: " + path.string(), LogCategory::appDatabase);
+    // The journal report the statistics log has always had, of the file as found.
+    const auto report = [&](host::Database& db) {
         try {
-            queue = openDatabase("app_database");
-        } catch (const host::DatabaseError& e) {
-            problem = Unusable{"unopenable", std::string("cannot open statistics database: ") + e.what()};
-        } catch (const std::exception& e) {
-            loggerFor(LogCategory::appDatabase).error(std::string("no statistics this run: ") + e.what());
-            return AppDatabase{};
+            verifyMigrations(db, migrator);
+        } catch (const std::exception&) {
         }
-        if (!problem)
-            problem = migrate(*queue, migrator);
-        if (!problem)
-            return AppDatabase{queue};
-        queue.reset(); // close the file before moving it
-        const auto path = databasePath();
-        const auto aside = moveDatabaseAside(path, problem->reason);
-        if (aside.empty()) {
-            loggerFor(LogCategory::appDatabase)
-                .error(problem->message + "; the file could not be moved aside, no statistics this run");
-            return AppDatabase{};
-        }
-        loggerFor(LogCategory::appDatabase)
-            .error(problem->message + "; kept the old file as " + aside.string() + " and started a new one");
-    }
-    loggerFor(LogCategory::appDatabase)
-        .error("a new statistics database could not be made either; no statistics this run");
-    return AppDatabase{};
+    };
+    auto queue = openStoreFile(path, migrator, options, loggerFor(LogCategory::appDatabase),
+                               {"statistics", "", report});
+    if (!queue)
+        return AppDatabase{};
+    return AppDatabase{queue, {}};
 }
 
 AppDatabase AppDatabase::inMemory(const std::vector<GameRegistration>& games) {
@@ -134,7 +112,14 @@ AppDatabase AppDatabase::inMemory(const std::vector<GameRegistration>& games) {
     // An empty database that our own migrations cannot bring up to date is a programming error.
     if (auto problem = migrate(*queue, migrator))
         fatalError(problem->message);
-    return AppDatabase{queue};
+    return AppDatabase{queue, {}};
+}
+
+void AppDatabase::reportWriteFailure(const std::string& failureLine, const std::exception& error) const {
+    loggerFor(LogCategory::statistics).error(failureLine + " (" + error.what() + ")");
+    if (isMalformedStore(error) && dbQueue && dbQueue->path() != ":memory:")
+        markStoreDamaged(dbQueue->path());
+    writeFailures.send(failureLine);
 }
 
 void AppDatabase::logFailure(const std::string& failureLine, const std::exception& error) {

@@ -2,6 +2,8 @@
 
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/sql/DatabaseQueue.hpp"
+#include "host/reactive/PassthroughSubject.hpp"
+#include "platform/contract/StoreFiles.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -23,6 +25,9 @@ namespace platform {
 // bad one aside) the program runs without statistics: every user checks `dbQueue`.
 struct AppDatabase {
     std::shared_ptr<host::DatabaseQueue> dbQueue;
+    // Announces every write that did not land, with its failure line ("could not save the
+    // match" ...), so that the interface can tell the player. Shared by copies.
+    host::PassthroughSubject<std::string> writeFailures;
 
     bool hasConnection() const { return dbQueue != nullptr; }
 
@@ -34,16 +39,16 @@ struct AppDatabase {
     };
 
     // Opens "<Application Support>/app_database/db.sqlite" and brings every game's tables
-    // up to date, games in the given order. A file that cannot be opened, migrated, or that
-    // a later version wrote (superseded) is moved aside as "db.sqlite.<reason>-<time>" with
-    // a log line and a fresh file is made; if that fails too the result has no connection.
-    static AppDatabase create(const std::vector<GameRegistration>& games);
+    // up to date, games in the given order (see openStoreFile). A damaged file (not a database,
+    // malformed, another program's, a later version's) is moved aside as
+    // "db.sqlite.<reason>-<time>" with a log line and a fresh file is made. A file locked by
+    // another process past the waits, or otherwise out of reach, is left alone and the result
+    // has no connection for this run.
+    static AppDatabase create(const std::vector<GameRegistration>& games, const StoreOpenOptions& options = {});
     // The same over a private in-memory database (tests, fallbacks).
     static AppDatabase inMemory(const std::vector<GameRegistration>& games);
 
-    // Steps of `create`, exposed for tests.
     static std::filesystem::path databasePath(const std::string& folderName = "app_database");
-    static std::shared_ptr<host::DatabaseQueue> openDatabase(const std::string& folderName);
 
     // The statistics queries' reads. Each runs one read access and answers nothing without a
     // connection or when the access throws: a statistics screen shows a gap, never an error.
@@ -72,22 +77,17 @@ struct AppDatabase {
                                            std::string_view condition,
                                            const host::SqlArguments& arguments = {}) const;
     // The writers' counterpart: one write access, which lands whole or not at all. Answers
-    // whether it landed; without a connection nothing is written and nothing logged.
+    // whether it landed; without a connection nothing is written and nothing logged. A failed
+    // write is an error-level line (then `onFailure` runs); one that failed because the file is
+    // malformed marks the file, so that the next start sets it aside and makes a new one; and
+    // `writeFailures` hears of it.
     template <typename Body, typename OnFailure> bool writeOr(Body&& body, OnFailure&& onFailure) const {
-        if (!dbQueue)
-            return false;
-        try {
-            dbQueue->write(std::forward<Body>(body));
-            return true;
-        } catch (const std::exception& error) {
-            onFailure(error);
-            return false;
-        }
+        return tryWrite(std::forward<Body>(body), "a statistics write failed", std::forward<OnFailure>(onFailure));
     }
     template <typename Body> bool writeOrLog(const std::string& failureLine, Body&& body) const {
-        return writeOr(std::forward<Body>(body),
-                       [&](const std::exception& error) { logFailure(failureLine, error); });
+        return tryWrite(std::forward<Body>(body), failureLine, [](const std::exception&) {});
     }
+    void reportWriteFailure(const std::string& failureLine, const std::exception& error) const;
     // "<failureLine> (<error>)" under `statistics`.
     static void logFailure(const std::string& failureLine, const std::exception& error);
 
@@ -107,6 +107,20 @@ struct AppDatabase {
     static std::int64_t combinedSum(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b);
     static std::int64_t combinedAverage(const std::vector<std::int64_t>& a,
                                         const std::vector<std::int64_t>& b);
+
+    template <typename Body, typename OnFailure>
+    bool tryWrite(Body&& body, const std::string& failureLine, OnFailure&& onFailure) const {
+        if (!dbQueue)
+            return false;
+        try {
+            dbQueue->write(std::forward<Body>(body));
+            return true;
+        } catch (const std::exception& error) {
+            reportWriteFailure(failureLine, error);
+            onFailure(error);
+            return false;
+        }
+    }
 
     // A date column ("yyyy-MM-dd HH:mm:ss.SSS"); any other text throws host::DatabaseError.
     static std::chrono::system_clock::time_point dateColumn(const host::Row& row, std::string_view column);

@@ -33,28 +33,12 @@ host::JsonOptions ConfigurationDatabase::jsonOptions() {
     return options;
 }
 
-std::shared_ptr<host::DatabaseQueue> ConfigurationDatabase::open() {
-    host::DatabaseConfiguration configuration;
-    configuration.journalMode = host::JournalMode::wal;
-    const auto file = path();
+std::shared_ptr<host::DatabaseQueue> ConfigurationDatabase::open(const StoreOpenOptions& options) {
+    StoreOpenOptions walOptions = options;
+    walOptions.configuration.journalMode = host::JournalMode::wal;
     const auto logger = loggerFor(LogCategory::appDatabase);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::string problem;
-        try {
-            auto queue = host::DatabaseQueue::open(file, configuration);
-            migrator().migrate(*queue);
-            return queue;
-        } catch (const std::exception& e) {
-            problem = e.what();
-        }
-        const auto aside = moveDatabaseAside(file, "unusable");
-        if (aside.empty()) {
-            logger.error("Unable to load app database due to: " + problem);
-            break;
-        }
-        logger.error("Unable to load app database due to: " + problem + "; kept the old file as " +
-                     aside.string() + " and started a new one");
-    }
+    if (auto queue = openStoreFile(path(), migrator(), walOptions, logger, {"configuration", "Unable to load app database due to: ", nullptr}))
+        return queue;
     // Configuration is a convenience: keep the menus working without remembering choices.
     logger.error("Failed to load configuration database; configuration is kept in memory for this run");
     auto queue = host::DatabaseQueue::inMemory();

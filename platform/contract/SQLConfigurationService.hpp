@@ -5,9 +5,10 @@
 #include "host/sql/DatabaseQueue.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/contract/PlayerSlotState.hpp"
+#include "platform/contract/StoreFiles.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,9 +21,10 @@ struct ConfigurationDatabase {
     // "<Documents>/com.playden.app.sqlite": named after the bundle identifier, never renamed.
     static std::filesystem::path path();
     // Opens the file with write-ahead logging (several stores read while one writes) and runs
-    // its migrations. A file that cannot be opened or migrated is moved aside with a log line
-    // and a fresh one is made; if even that fails the store runs in memory for this run.
-    static std::shared_ptr<host::DatabaseQueue> open();
+    // its migrations (openStoreFile): a damaged file is moved aside with a log line and a fresh
+    // one made; when the file cannot be had (locked past the waits, out of reach) the store runs
+    // in memory for this run and the file is left alone.
+    static std::shared_ptr<host::DatabaseQueue> open(const StoreOpenOptions& options = {});
     static host::DatabaseMigrator migrator();
     // Both tables: "id" INTEGER PRIMARY KEY AUTOINCREMENT, "game" TEXT NOT NULL UNIQUE ON
     // CONFLICT REPLACE, and the payload column as TEXT NOT NULL.
@@ -33,7 +35,7 @@ struct ConfigurationDatabase {
 
 // Remembers each game's last chosen configuration and seating between runs, one row per
 // game and table, keyed by the game's persistedDataKey. Never fails towards its callers:
-// a failure is printed and the game's default (or the earlier row) stands.
+// a failure is logged and the game's default (or the earlier row) stands.
 template <typename Game> class SQLConfigurationService {
 public:
     using Configuration = typename Game::ConfigurationType;
@@ -69,6 +71,20 @@ public:
     void savePlayerSlots(const Slots& slots) const {
         save("storedPlayerSlots", "slots", slots, "error when saving player slots: ");
     }
+    // Both in one transaction: a configuration is never kept with the seating of another one.
+    void saveConfigurationAndPlayerSlots(const Configuration& configuration, const Slots& slots) const {
+        try {
+            const std::string configurationJson =
+                host::encodeJson(configuration, ConfigurationDatabase::jsonOptions());
+            const std::string slotsJson = host::encodeJson(slots, ConfigurationDatabase::jsonOptions());
+            databaseQueue_->write([&](host::Database& db) {
+                insert(db, "storedConfig", "data", configurationJson);
+                insert(db, "storedPlayerSlots", "slots", slotsJson);
+            });
+        } catch (const std::exception& e) {
+            logError(std::string("error when saving configuration and player slots: ") + e.what());
+        }
+    }
 
     const std::shared_ptr<host::DatabaseQueue>& databaseQueue() const { return databaseQueue_; }
 
@@ -91,7 +107,7 @@ private:
                 return fallback();
             return host::decodeJson<T>(*text, ConfigurationDatabase::jsonOptions());
         } catch (const std::exception& e) {
-            std::cout << message << e.what() << std::endl;
+            logError(message + std::string(e.what()));
             return fallback();
         }
     }
@@ -101,13 +117,18 @@ private:
               const char* message) const {
         try {
             const std::string json = host::encodeJson(value, ConfigurationDatabase::jsonOptions());
-            databaseQueue_->write([&](host::Database& db) {
-                db.execute("INSERT INTO " + table + " (game, " + column + ") VALUES (?, ?)", {key(), json});
-            });
+            databaseQueue_->write([&](host::Database& db) { insert(db, table, column, json); });
         } catch (const std::exception& e) {
-            std::cout << message << e.what() << std::endl;
+            logError(message + std::string(e.what()));
         }
     }
+
+    static void insert(host::Database& db, const std::string& table, const std::string& column,
+                       const std::string& json) {
+        // Table and column names are our own constants; the values are bound.
+        db.execute("INSERT INTO " + table + " (game, " + column + ") VALUES (?, ?)", {key(), json});
+    }
+    static void logError(const std::string& line) { loggerFor(LogCategory::appDatabase).error(line); }
 
     std::shared_ptr<host::DatabaseQueue> databaseQueue_;
 };

@@ -4,7 +4,6 @@
 #include "host/storage/AppPaths.hpp"
 #include "platform/contract/StoreFiles.hpp"
 
-#include <iostream>
 
 namespace platform {
 
@@ -20,29 +19,13 @@ host::DatabaseMigrator sessionMigrator() {
     return migrator;
 }
 
-std::shared_ptr<host::DatabaseQueue> openStore() {
-    const auto file = CoreDataSessionCache::storePath();
+std::shared_ptr<host::DatabaseQueue> openStore(const StoreOpenOptions& options) {
+    StoreOpenOptions walOptions = options;
+    walOptions.configuration.journalMode = host::JournalMode::wal; // two services may have it open
     const auto logger = loggerFor(LogCategory::sessionCache);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::string problem;
-        try {
-            std::filesystem::create_directories(file.parent_path());
-            host::DatabaseConfiguration configuration;
-            configuration.journalMode = host::JournalMode::wal; // two services may have it open
-            auto queue = host::DatabaseQueue::open(file, configuration);
-            sessionMigrator().migrate(*queue);
-            return queue;
-        } catch (const std::exception& e) {
-            problem = e.what();
-        }
-        const auto aside = moveDatabaseAside(file, "unusable");
-        if (aside.empty()) {
-            logger.error("Unable to load persistent stores: " + problem);
-            break;
-        }
-        logger.error("Unable to load persistent stores: " + problem + "; kept the old file as " +
-                     aside.string() + " and started a new one");
-    }
+    if (auto queue = openStoreFile(CoreDataSessionCache::storePath(), sessionMigrator(), walOptions, logger,
+                                   {"saved sessions", "Unable to load persistent stores: ", nullptr}))
+        return queue;
     logger.error("saved sessions are kept in memory for this run");
     auto queue = host::DatabaseQueue::inMemory();
     sessionMigrator().migrate(*queue);
@@ -86,7 +69,7 @@ std::filesystem::path CoreDataSessionCache::storePath() {
 
 host::DatabaseQueue& CoreDataSessionCache::queue() {
     if (!queue_)
-        queue_ = openStore();
+        queue_ = openStore(options_);
     return *queue_;
 }
 
@@ -96,26 +79,37 @@ SavedSessionDTO CoreDataSessionCache::fetchSession(const std::string& id) {
         row = queue().read([&](host::Database& db) {
             return db.fetchOne("SELECT * FROM SavedSessionDTO WHERE id = ? LIMIT 1", {id});
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        loggerFor(LogCategory::sessionCache).error(std::string("cannot read saved sessions: ") + e.what());
         throw SessionSaveError(SessionSaveError::Case::unableToLoad);
     }
     if (!row)
         throw SessionSaveError(SessionSaveError::Case::sessionNotFound);
-    return rowFrom(*row);
+    // A column of the wrong kind (a BLOB where text belongs) is a damaged row, not a crash.
+    try {
+        return rowFrom(*row);
+    } catch (const std::exception& e) {
+        loggerFor(LogCategory::sessionCache).error("the saved session " + id + " is damaged: " + e.what());
+        throw SessionSaveError(SessionSaveError::Case::unableToLoad);
+    }
 }
 
 bool CoreDataSessionCache::hasSession(const std::string& id) {
     try {
         fetchSession(id);
         return true;
-    } catch (const SessionSaveError&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
 
 void CoreDataSessionCache::removeSession(const std::string& id) {
-    std::cout << "CoreData: Remove session" << std::endl;
-    if (!hasSession(id))
+    logMessage("CoreData: Remove session", LogCategory::sessionCache);
+    // Counted, not decoded: a damaged row must still be removable.
+    const bool exists = queue().read([&](host::Database& db) {
+        return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO WHERE id = ?", {id})->get<std::int64_t>("n") > 0;
+    });
+    if (!exists)
         return;
     if (willChange)
         willChange();
@@ -123,14 +117,14 @@ void CoreDataSessionCache::removeSession(const std::string& id) {
 }
 
 void CoreDataSessionCache::saveSession(const SavedSessionDTO& row) {
-    std::cout << "CoreData: Save session" << std::endl;
+    logMessage("CoreData: Save session", LogCategory::sessionCache);
     if (willChange)
         willChange();
     queue().write([&](host::Database& db) { insert(db, row); });
 }
 
 void CoreDataSessionCache::replaceSession(const SavedSessionDTO& row) {
-    std::cout << "CoreData: Save session" << std::endl;
+    logMessage("CoreData: Save session", LogCategory::sessionCache);
     if (willChange)
         willChange();
     queue().write([&](host::Database& db) {

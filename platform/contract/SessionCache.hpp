@@ -3,10 +3,11 @@
 #include "host/sql/DatabaseQueue.hpp"
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/SavedSession.hpp"
+#include "platform/contract/StoreFiles.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,13 +39,16 @@ struct SavedSessionDTO {
 
 // The saved-session database: "<Application Support>/SessionCache.sqlite", one table
 // "SavedSessionDTO" with the columns created, id, label, restoreSessionData and version.
-// Opened on first use; a file that cannot be opened or migrated is moved aside with a log
-// line and a fresh one made (in memory for this run if even that fails).
+// Opened on first use by openStoreFile: a damaged file is moved aside with a log line and a
+// fresh one made; when the file cannot be had (locked past the waits, out of reach) the saves
+// of this run are kept in memory and the file is left alone.
 class CoreDataSessionCache {
 public:
     enum class Mode { local };
 
     CoreDataSessionCache() = default;
+    // The file opened with these options (tests shorten the busy wait).
+    explicit CoreDataSessionCache(StoreOpenOptions options) : options_(std::move(options)) {}
     // Over a given connection (tests).
     explicit CoreDataSessionCache(std::shared_ptr<host::DatabaseQueue> queue) : queue_(std::move(queue)) {}
 
@@ -61,7 +65,7 @@ public:
     void replaceSession(const SavedSessionDTO& row);
 
     template <typename Game, typename Slot> SavedSession<Game> loadSession(const Slot& slot) {
-        std::cout << "CoreData: Load session" << std::endl;
+        logMessage("CoreData: Load session", LogCategory::sessionCache);
         return fetchSession(slot.stateRestorationId()).template savedSession<Game>();
     }
 
@@ -71,6 +75,7 @@ public:
     host::DatabaseQueue& queue();
 
 private:
+    StoreOpenOptions options_;
     std::shared_ptr<host::DatabaseQueue> queue_;
 };
 

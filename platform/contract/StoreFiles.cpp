@@ -1,39 +1,144 @@
 #include "platform/contract/StoreFiles.hpp"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
+#include "host/log/Log.hpp"
+#include "host/sql/DatabaseError.hpp"
+#include "host/storage/FileAside.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace platform {
 
+namespace {
+
+std::filesystem::path damageMark(const std::filesystem::path& file) {
+    return file.string() + ".damaged";
+}
+
+// Why an opened file cannot serve as the store, if it cannot.
+std::optional<std::string> damageOf(host::Database& db, const host::DatabaseMigrator& migrator) {
+    const auto check = db.fetchAll("PRAGMA quick_check(1)");
+    const std::string* verdict = check.empty() ? nullptr : std::get_if<std::string>(&check.front().value(0).storage);
+    if (!verdict || *verdict != "ok")
+        return std::string("integrity");
+    if (!db.tableExists(host::DatabaseMigrator::journalTable)) {
+        const auto tables = db.fetchOne("SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND "
+                                        "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        if (tables && tables->get<std::int64_t>("n") > 0)
+            return std::string("foreign");
+    }
+    if (migrator.hasBeenSuperseded(db))
+        return std::string("superseded");
+    return std::nullopt;
+}
+
+} // namespace
+
 std::filesystem::path moveDatabaseAside(const std::filesystem::path& file, const std::string& reason) {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    std::filesystem::path target = file;
-    target += "." + reason + "-" + stamp;
-    // Two failures within one second must not overwrite the first file kept aside.
-    for (int n = 2; std::filesystem::exists(target); ++n) {
-        target = file;
-        target += "." + reason + "-" + stamp + "-" + std::to_string(n);
-    }
+    return host::moveFileAside(file, reason, {"-journal", "-wal", "-shm"});
+}
+
+bool isStoreDamage(const std::exception& error) {
+    // Anything else (a folder that cannot be made, a file out of reach) is trouble, not damage.
+    const auto* database = dynamic_cast<const host::DatabaseError*>(&error);
+    return database && !database->isTroubleAroundFile();
+}
+
+bool isMalformedStore(const std::exception& error) {
+    const auto* database = dynamic_cast<const host::DatabaseError*>(&error);
+    return database && database->isMalformed();
+}
+
+void markStoreDamaged(const std::filesystem::path& file) {
+    std::ofstream(damageMark(file)) << "a write failed as malformed\n";
+}
+
+std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& file,
+                                                   const host::DatabaseMigrator& migrator,
+                                                   const StoreOpenOptions& options, const host::Logger& logger,
+                                                   const StoreDescription& store) {
+    const std::string& storeName = store.name;
     std::error_code error;
-    std::filesystem::rename(file, target, error);
-    if (error)
-        return {};
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path companion = file;
-        companion += suffix;
-        if (std::filesystem::exists(companion, error)) {
-            std::filesystem::path companionTarget = target;
-            companionTarget += suffix;
-            std::filesystem::rename(companion, companionTarget, error);
-        }
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        logger.error("cannot make the folder of the " + storeName + " store (" + error.message() +
+                     "); running without it this time");
+        return nullptr;
     }
-    return target;
+    if (std::filesystem::exists(damageMark(file), error)) {
+        const auto aside = moveDatabaseAside(file, "malformed");
+        logger.error("a write to the " + storeName + " store failed as malformed last time; " +
+                     (aside.empty() ? std::string("the file could not be moved aside")
+                                    : "kept the old file as " + aside.string() + " and started a new one"));
+        std::filesystem::remove(damageMark(file), error);
+    }
+    // Two rounds: the second runs on a fresh file when the first had to move the old one aside.
+    for (int round = 0; round < 2; ++round) {
+        if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error)
+            logger.error("the " + storeName + " store " + file.string() + " was empty; making it anew");
+        std::string damage;
+        std::string problem;
+        for (int attempt = 0; attempt < std::max(1, options.attemptsWhileLocked); ++attempt) {
+            try {
+                // Judged as found, over a connection that changes nothing (not even the journal
+                // mode), so that a file set aside is exactly the file that was there.
+                host::DatabaseConfiguration judging = options.configuration;
+                judging.journalMode = host::JournalMode::automatic;
+                std::optional<std::string> found;
+                {
+                    auto examined = host::Database::open(file, judging);
+                    // One snapshot: another process may be committing its first migrations
+                    // meanwhile, and a half-seen file would look like another program's.
+                    examined.execute("BEGIN DEFERRED TRANSACTION");
+                    found = damageOf(examined, migrator);
+                    examined.execute("COMMIT TRANSACTION");
+                    if (found && store.report)
+                        store.report(examined);
+                }
+                if (!found) {
+                    auto queue = host::DatabaseQueue::open(file, options.configuration);
+                    migrator.migrate(*queue);
+                    queue->writeWithoutTransaction([&](host::Database& db) {
+                        if (!migrator.hasCompletedMigrations(db))
+                            found = "incomplete";
+                        if (store.report)
+                            store.report(db);
+                    });
+                    if (!found)
+                        return queue;
+                }
+                damage = *found;
+                problem = damage == "superseded"   ? "database has been superseeded"
+                          : damage == "incomplete" ? "failed to complete migrations"
+                                                   : "the file is damaged (" + damage + ")";
+                break;
+            } catch (const std::exception& e) {
+                problem = e.what();
+                if (isStoreDamage(e)) {
+                    damage = "unusable";
+                    break;
+                }
+                // A lock or another trouble around the file: wait and try again, never move it.
+            }
+        }
+        if (damage.empty()) {
+            logger.error("cannot open the " + storeName + " store " + file.string() + " (" + problem +
+                         "); the file is left as it is and this run goes on without it");
+            return nullptr;
+        }
+        const auto aside = moveDatabaseAside(file, damage);
+        if (aside.empty()) {
+            logger.error("the " + storeName + " store " + file.string() + " cannot be used (" + problem +
+                         ") and could not be moved aside; this run goes on without it");
+            return nullptr;
+        }
+        logger.error(store.damageLinePrefix + problem + "; kept the old file as " + aside.string() +
+                     " and started a new one");
+    }
+    logger.error("a new " + storeName + " store could not be made either; this run goes on without it");
+    return nullptr;
 }
 
 } // namespace platform

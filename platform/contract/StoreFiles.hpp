@@ -1,13 +1,64 @@
 #pragma once
 
+#include "host/sql/DatabaseMigrator.hpp"
+#include "host/sql/DatabaseQueue.hpp"
+
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace host {
+class Logger;
+}
 
 namespace platform {
 
-// Moves a database file that cannot be used (with its -wal and -shm companions) aside as
-// "<name>.<reason>-<UTC time>", so that a fresh file can take its place and nothing is lost.
+// Moves a database file that cannot be used (with its -journal, -wal and -shm companions) aside
+// as "<name>.<reason>-<UTC time>", so that a fresh file can take its place and nothing is lost.
 // Returns the new path of the main file, or an empty path when it could not be moved.
 std::filesystem::path moveDatabaseAside(const std::filesystem::path& file, const std::string& reason);
+
+// Whether a failure of a store's file means the file itself is damaged (not a database,
+// malformed, a table of another shape) rather than trouble around it (locked by another
+// process, no permission, disk full, an I/O error), which never justifies moving it aside.
+bool isStoreDamage(const std::exception& error);
+
+// Whether a failure says the file's pages are malformed (SQLite's corrupt or not-a-database).
+bool isMalformedStore(const std::exception& error);
+
+// Leaves a mark beside a store whose write failed as malformed, so that the next start sets the
+// file aside and makes a new one (the running program keeps its connection).
+void markStoreDamaged(const std::filesystem::path& file);
+
+// How a store file is opened. Tests shorten the busy wait.
+struct StoreOpenOptions {
+    host::DatabaseConfiguration configuration;
+    // How many times opening and migrating is tried while another process holds the file's
+    // lock, each waiting the busy timeout: the default waits about 10 seconds in all.
+    int attemptsWhileLocked = 2;
+};
+
+// Opens a store's file and brings it up to date with its migrations, telling damage from trouble.
+// - Damage moves the file (with its companions) aside as "<name>.<reason>-<time>", logged, and a
+//   fresh file is made: not a database, malformed, failing the quick integrity check, tables of
+//   another program (no migration journal), a journal naming migrations this version does not
+//   know (a newer version's file), migrations that cannot complete, or a mark left by a write
+//   that failed as malformed. A zero-length file is logged as it is made anew.
+// - Trouble (a lock held past every attempt, no permission, a full disk) is logged and answers
+//   nothing: the caller runs this start without the file, which is left exactly as it was.
+// `name` names the store in log lines ("statistics", "saved sessions"...); a file set aside is
+// logged as "<damageLinePrefix><what is wrong>; kept the old file as <path> and started a new one".
+// `report`, when given, sees the opened file once it is judged (a log of its migrations).
+struct StoreDescription {
+    std::string name;
+    std::string damageLinePrefix;
+    std::function<void(host::Database&)> report;
+};
+std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& file,
+                                                   const host::DatabaseMigrator& migrator,
+                                                   const StoreOpenOptions& options, const host::Logger& logger,
+                                                   const StoreDescription& store);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/foundation/QFLocale.hpp"
 
+#include "host/text/Locale.hpp"
+
 #include "platform/foundation/Logging.hpp"
 
 #include <unicode/uloc.h>
@@ -64,13 +66,10 @@ std::optional<std::string> QFLocale::languageCodeOf(std::string_view localeName)
 }
 
 std::string QFLocale::currentLanguageCode() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) {
-            if (auto code = languageCodeOf(value)) {
-                return *code;
-            }
-            break;
+    // One resolver for the whole program: the text layer's current locale.
+    if (const auto locale = host::Locale::fromEnvironment()) {
+        if (auto code = languageCodeOf(locale->identifier())) {
+            return *code;
         }
     }
     logMessage("The locale names no language; using en", LogCategory::spam);

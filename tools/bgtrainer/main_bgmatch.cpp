@@ -1,5 +1,6 @@
 // Plays one-point matches between the hard bot and another player and prints the score.
 //   bgmatch --weights path.pdnn --opponent race|easy|medium --matches N [--seed S] [--threads T]
+#include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
 
 #include <atomic>
@@ -67,20 +68,27 @@ BackgammonColor playMatch(std::int64_t seed, BackgammonBotCalculator& hard, Back
 
 } // namespace
 
+constexpr const char* usage =
+    "bgmatch --weights FILE [--opponent race|...] [--matches N] [--seed S] [--threads T]";
+
 int main(int argc, char** argv)
 {
     std::string weights, opponent = "race";
     long matches = 1000;
     std::int64_t seed = 1;
     int threads = 4;
+    if (argc % 2 == 0)
+        tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
         if (flag == "--weights") weights = value;
         else if (flag == "--opponent") opponent = value;
-        else if (flag == "--matches") matches = std::stol(value);
-        else if (flag == "--seed") seed = std::stoll(value);
-        else if (flag == "--threads") threads = std::stoi(value);
+        else if (flag == "--matches") matches = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
+        // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
+        else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, -1'000'000'000'000LL, 1'000'000'000'000LL, usage);
+        else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+        else tools::usageError("unknown option " + flag, usage);
     }
     auto loaded = host::DenseNetwork::load(weights);
     if (!loaded.network) {

@@ -1,11 +1,17 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
 //   bgtrainer --seed S --games N [--hidden H] [--checkpoint K] --out path.pdnn
+#include "tools/CommandLine.hpp"
 #include "tools/bgtrainer/TdTrainer.hpp"
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+namespace {
+constexpr const char* usage = "bgtrainer --seed S --games N [--hidden H] [--checkpoint K] --out path.pdnn";
+}
 
 int main(int argc, char** argv)
 {
@@ -13,18 +19,17 @@ int main(int argc, char** argv)
     long games = 1000;
     long checkpoint = 0;
     std::string out = "TDGammon.pdnn";
+    if (argc % 2 == 0)
+        tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
-        if (flag == "--seed") settings.seed = std::stoll(value);
-        else if (flag == "--games") games = std::stol(value);
-        else if (flag == "--hidden") settings.hiddenUnits = std::stoi(value);
-        else if (flag == "--checkpoint") checkpoint = std::stol(value);
+        if (flag == "--seed") settings.seed = tools::numberOption<long long>(flag, value, LLONG_MIN, LLONG_MAX, usage);
+        else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, LONG_MAX, usage);
+        else if (flag == "--hidden") settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
+        else if (flag == "--checkpoint") checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX, usage);
         else if (flag == "--out") out = value;
-        else {
-            std::cerr << "unknown option " << flag << "\n";
-            return 2;
-        }
+        else tools::usageError("unknown option " + flag, usage);
     }
     if (games < 1 || settings.hiddenUnits < 1 || settings.hiddenUnits > 4096) {
         std::cerr << "games and hidden units must be positive\n";

@@ -1,4 +1,5 @@
 // klondikeseeds: the Klondike solver's command line (see README.md).
+#include "tools/CommandLine.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "games/klondike/rules/KlondikeSeedTables.hpp"
 #include "tools/klondikesolver/KlondikeReplay.hpp"
@@ -23,6 +24,8 @@ using namespace klondike::solver;
 
 namespace {
 
+constexpr const char* usageLine = "klondikeseeds rate|survey|tables|verify [--key value ...]";
+
 struct Options {
     std::map<std::string, std::string> values;
     std::string get(const std::string& key, const std::string& fallback) const {
@@ -31,7 +34,8 @@ struct Options {
     }
     long long number(const std::string& key, long long fallback) const {
         auto it = values.find(key);
-        return it == values.end() ? fallback : std::stoll(it->second);
+        return it == values.end() ? fallback
+                                  : tools::numberOption<long long>("--" + key, it->second, 0, 1'000'000'000'000LL, usageLine);
     }
 };
 
@@ -90,7 +94,8 @@ int rate(const Options& options) {
     if (const std::string list = options.get("seeds", ""); !list.empty()) {
         for (std::size_t at = 0; at < list.size();) {
             const std::size_t comma = std::min(list.find(',', at), list.size());
-            seeds.push_back(std::stoll(list.substr(at, comma - at)));
+            seeds.push_back(tools::numberOption<std::int64_t>("--seeds", list.substr(at, comma - at), 0,
+                                                              1'000'000'000'000LL, usageLine));
             at = comma + 1;
         }
     } else {

@@ -9,6 +9,7 @@
 // player key (also written to DIR/player-key.txt) lets a device connect and publish under its
 // own key only.
 
+#include "tools/CommandLine.hpp"
 #include "host/session/NatsTrust.hpp"
 
 #include <cstdio>
@@ -32,10 +33,10 @@ std::optional<NodeAddress> parseNode(const std::string& text)
     const auto first = text.find(':');
     const auto second = text.find(':', first == std::string::npos ? first : first + 1);
     if (first == std::string::npos || second == std::string::npos || first == 0) return std::nullopt;
-    NodeAddress node{text.substr(0, first), std::strtol(text.substr(first + 1).c_str(), nullptr, 10),
-                     std::strtol(text.substr(second + 1).c_str(), nullptr, 10)};
-    if (node.port <= 0 || node.port > 65535 || node.routePort <= 0 || node.routePort > 65535) return std::nullopt;
-    return node;
+    const auto port = tools::parseNumber<long>(text.substr(first + 1, second - first - 1), 1, 65535);
+    const auto routePort = tools::parseNumber<long>(text.substr(second + 1), 1, 65535);
+    if (!port || !routePort) return std::nullopt;
+    return NodeAddress{text.substr(0, first), *port, *routePort};
 }
 
 int usage()

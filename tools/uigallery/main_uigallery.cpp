@@ -2,6 +2,7 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "localizations/Localizations.hpp"
+#include "tools/CommandLine.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;
     }
     std::filesystem::path out = argc > 1 ? argv[1] : "uigallery";
-    double scale = argc > 2 ? std::stod(argv[2]) : 2.0;
+    const int scale = argc > 2 ? tools::numberOption<int>("scale", argv[2], 1, 8, "uigallery [output folder] [scale]") : 2;
     std::filesystem::create_directories(out);
     host::TestMainLoop loop; // a steady clock for the pictures: animations at their start
     if (!render(tools::uigallery::galleryPages(), out, scale, "", loop)) {

@@ -7,19 +7,20 @@
 // ordered hard > medium > easy.
 
 #include "games/yacht/rules/YachtBotMatch.hpp"
+#include "tools/CommandLine.hpp"
 #include "host/log/Log.hpp"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv) {
-    const long matches = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
-    const long long seed = argc > 2 ? std::strtoll(argv[2], nullptr, 10) : 1;
-    if (matches < 1) {
-        std::fprintf(stderr, "usage: yachtmatch [matches >= 1] [seed]\n");
-        return 2;
-    }
+    constexpr const char* usage = "yachtmatch [matches >= 1] [seed]";
+    if (argc > 3)
+        tools::usageError("too many arguments", usage);
+    const long matches = argc > 1 ? tools::numberOption<long>("matches", argv[1], 1, 1'000'000'000L, usage) : 1000;
+    const long long seed = argc > 2 ? tools::numberOption<long long>("seed", argv[2], LLONG_MIN, LLONG_MAX, usage) : 1;
     yacht::SeededYachtBotRandom random{platform::SeededRandomNumberGenerator(seed)};
     double averages[3] = {};
     const auto difficulties = platform::EmberwickAIConfiguration::allCases();

@@ -1,4 +1,5 @@
 #include "uicomponents/IntermediateMarkdownResult.hpp"
+#include "uicomponents/IntermediateConverter.hpp"
 
 #include "host/log/Log.hpp"
 
@@ -104,6 +105,43 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// How deep the converted tree goes, counting the document.
+std::size_t treeDepth(const R& node) {
+    std::size_t deepest = 0;
+    for (const R& child : node.children())
+        deepest = std::max(deepest, treeDepth(child));
+    return deepest + 1;
+}
+
+TEST(MarkdownConversionTest, DeepNestingIsCutToPlainTextInsteadOfOverflowingTheStack) {
+    const struct {
+        std::string markdown;
+        std::string deepestText;
+    } cases[] = {
+        {std::string(7000, '>') + " deep quote", "deep quote"},
+        {std::string(15600, '*') + "stars" + std::string(15600, '*'), "stars"},
+        {std::string(15600, '_') + "under" + std::string(15600, '_'), "under"},
+        {[] {
+             std::string list;
+             for (int level = 0; level < 3000; ++level)
+                 list += std::string(static_cast<std::size_t>(level) * 2, ' ') + "- item\n";
+             return list;
+         }(),
+         "item"},
+    };
+    for (const auto& c : cases) {
+        const R result = parse(c.markdown);
+        EXPECT_LE(treeDepth(result), static_cast<std::size_t>(IntermediateConverter::maxDepth) + 2);
+        // The text below the cut is kept, flattened.
+        const R* node = &result;
+        while (!node->children().empty())
+            node = &node->children().back();
+        const auto* leaf = std::get_if<R::text>(&node->value());
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_NE(leaf->string.find(c.deepestText), std::string::npos);
+    }
+}
 
 TEST(MarkdownLoadingTest, LoadsAnArticleWithItsImageFolderOrReportsWhatIsMissing) {
     TemporaryFolder folder;

@@ -101,12 +101,12 @@ Dictionary position(const PresetText& text) {
 constexpr const char* human = "playerType_human";
 constexpr const char* ai = "playerType_ai";
 
-const char* const newGameWhite = "Ra1 Nb1 Bc1 Qd1 Ke1 Bf1 Ng1 Rh1 Pa2 Pb2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2";
-const char* const newGameBlack = "Pa7 Pb7 Pc7 Pd7 Pe7 Pf7 Pg7 Ph7 Ra8 Nb8 Bc8 Qd8 Ke8 Bf8 Ng8 Rh8";
-const char* const promotionWhite = "Ra1 Nb1 Bc1 Qd1 Ke1 Bf1 Ng1 Rh1 Pa2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2 Pb7#10m";
-const char* const promotionBlack = "Ra4#17m Nc6#18m Pc7 Pd7 Pe7 Pf7 Pg7 Ph7 Bc8 Qd8 Ke8 Bf8 Ng8 Rh8";
-const char* const middlegameWhite = "Ra1 Nb1 Qd1 Ke1 Rh1 Pa2 Pb2 Pf2 Pg2 Ph2 Nf3#7m Pd4#11m Pe4#13m Bd5#6m";
-const char* const middlegameBlack = "Bg5#22m Nc6#18m Be6#19m Pa7 Pb7 Pc7 Pf7 Pg7 Ph7 Ra8 Qd8 Ke8 Ng8 Rh8";
+constexpr const char* newGameWhite = "Ra1 Nb1 Bc1 Qd1 Ke1 Bf1 Ng1 Rh1 Pa2 Pb2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2";
+constexpr const char* newGameBlack = "Pa7 Pb7 Pc7 Pd7 Pe7 Pf7 Pg7 Ph7 Ra8 Nb8 Bc8 Qd8 Ke8 Bf8 Ng8 Rh8";
+constexpr const char* promotionWhite = "Ra1 Nb1 Bc1 Qd1 Ke1 Bf1 Ng1 Rh1 Pa2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2 Pb7#10m";
+constexpr const char* promotionBlack = "Ra4#17m Nc6#18m Pc7 Pd7 Pe7 Pf7 Pg7 Ph7 Bc8 Qd8 Ke8 Bf8 Ng8 Rh8";
+constexpr const char* middlegameWhite = "Ra1 Nb1 Qd1 Ke1 Rh1 Pa2 Pb2 Pf2 Pg2 Ph2 Nf3#7m Pd4#11m Pe4#13m Bd5#6m";
+constexpr const char* middlegameBlack = "Bg5#22m Nc6#18m Be6#19m Pa7 Pb7 Pc7 Pf7 Pg7 Ph7 Ra8 Qd8 Ke8 Ng8 Rh8";
 
 // Each stored position is built once, on first use, and only copied afterwards.
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <iostream>
 
 namespace hearts {
 
@@ -270,8 +269,7 @@ void HeartsDatabaseStatistics::updateDatabase(const platform::AppDatabase& datab
                                               const host::UUID& matchId, bool isCompleted,
                                               Clock::time_point creationDate) {
     const std::string id = matchId.uuidString();
-    std::cout << "-- is match completed: " << (isCompleted ? "true" : "false") << " -- Match Id: " << id
-              << std::endl;
+    log(std::string("-- is match completed: ") + (isCompleted ? "true" : "false") + " -- Match Id: " + id);
     try {
         createMatch(database, matchId, occupants, isCompleted, creationDate);
         log("created new match record in database");

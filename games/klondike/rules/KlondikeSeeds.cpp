@@ -1,6 +1,6 @@
 #include "games/klondike/rules/KlondikeSeeds.hpp"
 
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/IntegerArithmetic.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"

@@ -2,7 +2,7 @@
 
 #include "host/json/UUID.hpp"
 #include "host/sql/SqlDate.hpp"
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/CollectionUtilities.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -249,7 +249,7 @@ std::optional<std::vector<std::int64_t>> customWinDaysDescending(KlondikeGameMod
     for (const std::string& text : *stamps) {
         if (const auto time = host::parseSqlDate(text)) {
             const double seconds = std::chrono::duration<double>(time->time_since_epoch()).count();
-            days.push_back(platform::DailyLeaderboardHelpers::dayNumber(host::Date::fromUnixSeconds(seconds)));
+            days.push_back(platform::DailyPeriods::dayNumber(host::Date::fromUnixSeconds(seconds)));
         }
     }
     std::sort(days.rbegin(), days.rend());
@@ -424,7 +424,7 @@ std::optional<std::int64_t> KlondikeDatabaseStatistics::customCurrentStreak(Klon
     if (!days) {
         return std::nullopt;
     }
-    return currentStreak(*days, platform::DailyLeaderboardHelpers::dayNumber(now));
+    return currentStreak(*days, platform::DailyPeriods::dayNumber(now));
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customBestStreak(KlondikeGameMode g, const platform::AppDatabase& d) {
     const auto days = customWinDaysDescending(g, d, __func__);
@@ -498,14 +498,14 @@ std::optional<float> KlondikeDatabaseStatistics::dailyAverageDeckFlips(const pla
     return mean(d, __func__, dailyWon, {}, "deckFlips");
 }
 std::int64_t KlondikeDatabaseStatistics::dailyCurrentStreak(const platform::AppDatabase& d, host::Date now) {
-    return currentStreak(allDailyDaysDescending(d, __func__), platform::DailyLeaderboardHelpers::dayNumber(now));
+    return currentStreak(allDailyDaysDescending(d, __func__), platform::DailyPeriods::dayNumber(now));
 }
 std::int64_t KlondikeDatabaseStatistics::dailyMaxStreak(const platform::AppDatabase& d) {
     return bestStreak(allDailyDaysDescending(d, __func__), true);
 }
 
 bool KlondikeDatabaseStatistics::hasCompletedDaily(host::Date date, const platform::AppDatabase& database) {
-    const std::int64_t day = platform::DailyLeaderboardHelpers::dayNumber(date);
+    const std::int64_t day = platform::DailyPeriods::dayNumber(date);
     return database
         .readOr(
             [&](host::Database& db) {
@@ -573,7 +573,7 @@ void KlondikeDatabaseStatistics::createMockDailyMatches(const std::vector<host::
         DatabaseDailyMatch row;
         row.id = id;
         row.createdAt = row.updatedAt = timePointOf(date);
-        row.dayNumber = platform::DailyLeaderboardHelpers::dayNumber(date);
+        row.dayNumber = platform::DailyPeriods::dayNumber(date);
         row.completed = true;
         row.score = platform::randomInClosedRange(random, 0, 100);
         row.moves = platform::randomInClosedRange(random, 0, 100);

@@ -89,7 +89,7 @@ struct SeaBattleGameMetaData {
 
 static_assert(platform::EmberwickGameMetaData<SeaBattleGameMetaData>);
 
-// The hash the original platform feeds: the seat count, then the difficulty's case index.
+// The configuration's hash: the seat count, then the difficulty's case index.
 std::size_t hashValue(const SeaBattleConfiguration& configuration);
 
 void encodeCoded(host::Encoder& encoder, const SeaBattleConfiguration& configuration);

@@ -1,6 +1,6 @@
 #include "games/wordgame/rules/Configuration.hpp"
 
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 
 namespace wordgame {
 
@@ -38,7 +38,7 @@ void encodeCoded(host::Encoder& encoder, const ConfigurationAnalyticsData& data)
 Configuration dailyConfiguration(Language language, host::Date now) {
     Configuration configuration;
     configuration.language = language;
-    configuration.gameMode = GameMode::dailyOf(platform::DailyLeaderboardHelpers::dayNumber(now));
+    configuration.gameMode = GameMode::dailyOf(platform::DailyPeriods::dayNumber(now));
     return configuration;
 }
 

@@ -9,7 +9,7 @@
 #include "games/wordgame/rules/Messages.hpp"
 
 #include "host/json/Date.hpp"
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 
 #include <cstdint>
 
@@ -36,7 +36,7 @@ struct PeerActionPolicy {
 
     // True from the next day's midnight in GMT-8, less the tolerance.
     static bool isDayOver(std::int64_t dayNumber, host::Date now) {
-        const host::Date end = platform::DailyLeaderboardHelpers::dayStart(dayNumber + 1);
+        const host::Date end = platform::DailyPeriods::dayStart(dayNumber + 1);
         return now.timeIntervalSince1970() + clockToleranceSeconds >= end.timeIntervalSince1970();
     }
 };

@@ -1,7 +1,7 @@
 #include "games/wordgame/rules/SaveSlot.hpp"
 
 #include "host/json/UUID.hpp"
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <cstdio>
@@ -45,7 +45,7 @@ std::optional<WordGameLeaderboards> WordGameLeaderboards::leaderboard(const Conf
 std::optional<host::Date> WordGameLeaderboards::dailyDate(const Configuration& configuration) {
     if (configuration.language != Language::americanEnglish)
         return std::nullopt;
-    return platform::DailyLeaderboardHelpers::dayStart(configuration.dayNumber());
+    return platform::DailyPeriods::dayStart(configuration.dayNumber());
 }
 
 } // namespace wordgame

@@ -3,7 +3,7 @@
 #include "games/wordgamecore/StartState.hpp"
 #include "games/wordgamecore/StartStates.hpp"
 
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 
 namespace wordgame {
 
@@ -19,7 +19,7 @@ std::int64_t WordGameStartStates::puzzleIndex(std::int64_t dayNumber, std::int64
 }
 
 std::array<host::Date, 3> WordGameStartStates::hintRevealTimes(std::int64_t dayNumber) {
-    const host::Date start = platform::DailyLeaderboardHelpers::dayStart(dayNumber);
+    const host::Date start = platform::DailyPeriods::dayStart(dayNumber);
     return {start.addingTimeInterval(static_cast<double>(hintRevealOffsets[0])),
             start.addingTimeInterval(static_cast<double>(hintRevealOffsets[1])),
             start.addingTimeInterval(static_cast<double>(hintRevealOffsets[2]))};

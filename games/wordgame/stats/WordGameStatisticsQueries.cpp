@@ -2,7 +2,7 @@
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
 
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ bool WordGameDatabaseStatistics::isGraceDay(std::int64_t dayNumber) {
 }
 
 std::int64_t WordGameDatabaseStatistics::today() {
-    return platform::DailyLeaderboardHelpers::dayNumber(now());
+    return platform::DailyPeriods::dayNumber(now());
 }
 
 std::int64_t WordGameDatabaseStatistics::computeCurrentStreak(const std::vector<std::int64_t>& days,
@@ -232,7 +232,7 @@ WordGameDatabaseStatistics::dayStatistics(std::int64_t today, Language language,
     using Day = WordGameWeeklyStatistics::DayStatistics;
     Day day;
     day.dayNumber = dayNumber;
-    day.weekdayNumber = platform::DailyLeaderboardHelpers::weekdayOrdinalOfDay(dayNumber);
+    day.weekdayNumber = platform::DailyPeriods::weekdayOrdinalOfDay(dayNumber);
     if (dayNumber > today) {
         day.value = Day::upcoming{};
         return day;
@@ -251,7 +251,7 @@ WordGameDatabaseStatistics::dayStatistics(std::int64_t today, Language language,
 WordGameWeeklyStatistics WordGameDatabaseStatistics::weeklyStatistics(const platform::AppDatabase& in,
                                                                       std::int64_t dayNumber,
                                                                       Language language) {
-    const auto week = platform::DailyLeaderboardHelpers::dayNumbersOfWeek(platform::DailyLeaderboardHelpers::dayStart(dayNumber));
+    const auto week = platform::DailyPeriods::dayNumbersOfWeek(platform::DailyPeriods::dayStart(dayNumber));
     const std::int64_t todayNumber = today();
     WordGameWeeklyStatistics statistics;
     for (std::int64_t day : week)

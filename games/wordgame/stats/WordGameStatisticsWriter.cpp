@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 
 namespace wordgame {
 
@@ -96,8 +95,8 @@ void WordGameDatabaseStatistics::writeMatch(const CreateMessage& data, const Con
                 try {
                     db.execute(upsertWord, {word, stored.createdAt, timestampNow(), found, stored.id});
                 } catch (const host::DatabaseError& error) {
-                    std::cout << "Failed to insert word '" << word << "' into database: " << error.what()
-                              << std::endl;
+                    platform::loggerFor(platform::LogCategory::statistics)
+                        .error("Failed to insert word '" + word + "' into database: " + error.what());
                 }
             }
         },

@@ -1,7 +1,7 @@
 #include "games/wordgame/stats/WordGameWeeklyStatistics.hpp"
 
 #include "host/text/Locale.hpp"
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
@@ -52,7 +52,7 @@ std::string shortDateText(double unixSeconds) {
 platform::QFString WordGameWeeklyStatistics::DayStatistics::valueText(const DayStatistics& day) {
     using platform::QFString;
     if (std::holds_alternative<upcoming>(day.value)) {
-        const double start = platform::DailyLeaderboardHelpers::dayStart(day.dayNumber).timeIntervalSince1970();
+        const double start = platform::DailyPeriods::dayStart(day.dayNumber).timeIntervalSince1970();
         return QFString::localized("Menu.StartsDateAtTime", {shortDateText(start)});
     }
     if (const auto* none = std::get_if<notPlayed>(&day.value)) {

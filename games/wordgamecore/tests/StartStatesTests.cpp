@@ -93,6 +93,27 @@ TEST_F(PuzzleFile, MissingThingsAreClearErrors) {
     }
 }
 
+TEST_F(PuzzleFile, ADamagedDatabaseIsAPuzzleDatabaseError) {
+    const struct {
+        const char* name;
+        const char* damage;
+    } cases[] = {
+        {"no word table", "DROP TABLE puzzle_word; DROP TABLE word"},
+        {"a blob where letters belong",
+         "INSERT INTO puzzle (id, language, must_use_letters, normal_letters, day_number) VALUES (1, 'en', "
+         "x'00ff', 'b', 0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        addPuzzle(2, "en", 0, "a", "b", {"ab"});
+        host::Database::open(file).execute(c.damage);
+        if (std::string(c.name) == "a blob where letters belong")
+            host::Database::open(file).execute("DELETE FROM puzzle WHERE id = 2");
+        EXPECT_THROW(StartStates::loadPuzzle<EnglishLetter>(0, file), PuzzleDatabaseError);
+    }
+}
+
 TEST(ShippedPuzzleDatabase, HasAYearOfPuzzlesInEveryLanguage) {
     for (LetterLanguage language : allLetterLanguages)
         EXPECT_GE(StartStates::puzzleCount(language), 366) << languageCode(language);

@@ -25,5 +25,18 @@ TEST(SqlDate, ReadsShorterFormsAndRefusesMalformedText) {
     }
 }
 
+TEST(SqlDate, DatesTheClockCannotHoldAreRefusedAndItsEdgesRead) {
+    // The clock counts nanoseconds in 64 bits: about 1677-09-21 to 2262-04-11.
+    for (const char* outside : {"1012-05-01 12:00:00.000", "0000-01-01", "1677-09-21 00:00:00.000",
+                                "2262-04-12 00:00:00.000", "9999-12-31 23:59:59.999"}) {
+        EXPECT_EQ(parseSqlDate(outside), std::nullopt) << outside;
+    }
+    for (const char* inside : {"1678-01-01 00:00:00.000", "2261-12-31 23:59:59.999", "1970-01-01 00:00:00.000"}) {
+        const auto date = parseSqlDate(inside);
+        ASSERT_TRUE(date) << inside;
+        EXPECT_EQ(formatSqlDate(*date), inside);
+    }
+}
+
 } // namespace
 } // namespace host

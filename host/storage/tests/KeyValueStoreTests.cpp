@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -78,20 +80,101 @@ TEST(UserDefaults, removingAKeyPersists) {
     EXPECT_FALSE(host::UserDefaults(file).contains("hasConsentedToAnalytics"));
 }
 
-TEST(UserDefaults, aCorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+// The files kept aside beside `file`, by name.
+std::vector<std::filesystem::path> keptAside(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with(file.filename().string() + ".") && name.find(".tmp-") == std::string::npos)
+            found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(UserDefaults, everyDamagedFileIsKeptAsideWithItsReasonAndTheStoreStartsEmpty) {
     TemporaryHome home;
     const auto file = home.path() / "defaults.json";
-    for (const std::string corrupt : {"{\"firstSessionEver\": fal", "[1, 2]", ""}) {
-        ASSERT_TRUE(host::writeFileAtomically(file, corrupt));
+    const struct {
+        std::string contents;
+        const char* reason;
+    } cases[] = {
+        {"{\"firstSessionEver\": fal", "corrupt"},
+        {"[1, 2]", "corrupt"},
+        {"", "corrupt"},
+        // Nested far beyond the coding layer's limit: copying or writing it back would overflow
+        // the stack, so it is refused at load.
+        {"{\"k\":" + std::string(17000, '[') + std::string(17000, ']') + "}", "too-deep"},
+        {"{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "too-deep"},
+        {"{\"k\":" + std::string(100000, '{') , "too-deep"},
+    };
+    std::size_t kept = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents.substr(0, 30));
+        ASSERT_TRUE(host::writeFileAtomically(file, c.contents));
         host::ScopedLogCapture capture;
         host::UserDefaults defaults(file);
         EXPECT_TRUE(defaults.keys().empty());
-        EXPECT_TRUE(capture.contains(".corrupt"));
-        EXPECT_EQ(readAll(home.path() / "defaults.json.corrupt"), corrupt);
+        EXPECT_TRUE(capture.contains(std::string("defaults.json.") + c.reason + "-"));
+        // Every damaged file is kept, none overwrites an earlier one.
+        const auto aside = keptAside(file);
+        ASSERT_EQ(aside.size(), ++kept);
+        bool found = false;
+        for (const auto& path : aside)
+            found = found || (readAll(path) == c.contents &&
+                              path.filename().string().starts_with(std::string("defaults.json.") + c.reason + "-"));
+        EXPECT_TRUE(found);
         defaults.setBool("firstSessionEver", false);
         EXPECT_EQ(host::UserDefaults(file).boolValue("firstSessionEver"), false);
         std::filesystem::remove(file);
     }
+    // Exactly at the limit is a valid file.
+    ASSERT_TRUE(host::writeFileAtomically(file, "{\"k\":" + std::string(511, '[') + std::string(511, ']') + "}"));
+    EXPECT_TRUE(host::UserDefaults(file).contains("k"));
+}
+
+TEST(UserDefaults, anUnreadableFileIsLeftAloneAndTheStoreRunsOnDefaultsInMemory) {
+    TemporaryHome home;
+    const auto file = home.path() / "defaults.json";
+    std::filesystem::create_directories(file / "inside");
+    host::ScopedLogCapture capture;
+    {
+        host::UserDefaults defaults(file);
+        EXPECT_TRUE(capture.contains("cannot read"));
+        defaults.setBool("firstSessionEver", false);
+        EXPECT_EQ(defaults.boolValue("firstSessionEver"), false);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_TRUE(keptAside(file).empty());
+
+    if (::geteuid() != 0) { // permissions do not bind the superuser
+        std::filesystem::remove_all(file);
+        ASSERT_TRUE(host::writeFileAtomically(file, "{\"volume\": 3}"));
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        {
+            host::UserDefaults defaults(file);
+            defaults.setInteger("volume", 4);
+        }
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(readAll(file), "{\"volume\": 3}");
+    }
+}
+
+TEST(UserDefaults, unfinishedWritesOfEndedProcessesAreRemovedAtStart) {
+    TemporaryHome home;
+    const auto file = home.path() / "defaults.json";
+    ASSERT_TRUE(host::writeFileAtomically(file, "{\"a\": 1}"));
+    // A process id that cannot be running, and this process's own (a write in flight).
+    const auto stale = home.path() / "defaults.json.tmp-2147483646-0";
+    const auto mine = home.path() / ("defaults.json.tmp-" + std::to_string(::getpid()) + "-999");
+    const auto other = home.path() / "cloud.json.tmp-2147483646-0";
+    for (const auto& path : {stale, mine, other})
+        std::ofstream(path) << "{\"half";
+    host::UserDefaults defaults(file);
+    EXPECT_EQ(defaults.integerValue("a"), 1);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(mine));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST(UserDefaults, writesLeaveNoTemporaryFilesBehind) {

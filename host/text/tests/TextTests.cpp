@@ -35,21 +35,24 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST(Locale, CurrentComesFromPlaydenLocaleThenLcAllThenLang) {
+TEST(Locale, CurrentComesFromPlaydenLocaleThenLcAllThenLcMessagesThenLang) {
     struct Case {
         const char* playden;
         const char* lcAll;
         const char* lang;
         const char* expected;
+        const char* lcMessages = nullptr;
     };
     for (auto c : std::vector<Case>{{"sv_SE", "de_DE.UTF-8", "fr_FR", "sv_SE"},
                                     {nullptr, "de_DE.UTF-8", "fr_FR", "de_DE"},
                                     {nullptr, nullptr, "fr_FR.UTF-8@euro", "fr_FR"},
+                                    {nullptr, nullptr, "fr_FR", "it_IT", "it_IT.UTF-8"},
                                     {nullptr, "C", "C.UTF-8", "en_US"},
                                     {nullptr, nullptr, nullptr, "en_US"}}) {
         ScopedEnvironment environment;
         environment.set("PLAYDEN_LOCALE", c.playden);
         environment.set("LC_ALL", c.lcAll);
+        environment.set("LC_MESSAGES", c.lcMessages);
         environment.set("LANG", c.lang);
         EXPECT_EQ(Locale::current().identifier(), c.expected);
     }

@@ -220,6 +220,12 @@ TEST(TelemetryEndpointConfiguration, RefusesMalformedValues) {
     EXPECT_FALSE(TelemetryEndpoint::make("ftp://host", appId, "k"));
     EXPECT_FALSE(TelemetryEndpoint::make("https://host", "../../x", "k"));
     EXPECT_FALSE(TelemetryEndpoint::make("https://host", appId, "k\r\nX-Evil: 1"));
+    // The authorization header goes over plain http only to this machine.
+    for (const char* clear : {"http://host", "http://10.0.0.2:8080", "http://127.0.0.1@evil.example",
+                              "http://localhost.evil.example", "http://[::2]:80"})
+        EXPECT_FALSE(TelemetryEndpoint::make(clear, appId, "k")) << clear;
+    for (const char* loopback : {"http://127.0.0.1:8080", "http://localhost", "http://[::1]:9000/"})
+        EXPECT_TRUE(TelemetryEndpoint::make(loopback, appId, "k")) << loopback;
     const auto endpoint = TelemetryEndpoint::make("https://host/", appId, "k");
     ASSERT_TRUE(endpoint);
     EXPECT_EQ(endpoint->eventsUrl(), std::string("https://host/live/applications/") + appId + "/events");

@@ -77,10 +77,11 @@ TEST(SQLConfigurationService, UndecodableRowGivesTheDefaultAndIsReplacedOnSave) 
     store.databaseQueue()->write([](host::Database& db) {
         db.execute("INSERT INTO storedConfig (game, data) VALUES (?, ?)", {"testGame", R"({"seats":"two"})"});
     });
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(store.loadConfiguration(), TestGame::defaultConfiguration());
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("error when loading config: ", 0), 0u) << out;
+    {
+        host::ScopedLogCapture capture;
+        EXPECT_EQ(store.loadConfiguration(), TestGame::defaultConfiguration());
+        EXPECT_TRUE(capture.contains("error when loading config: typeMismatch at seats"));
+    }
     store.saveConfiguration(TestGame::defaultConfiguration());
     EXPECT_EQ(rows(store, "storedConfig"), 1);
 }
@@ -93,11 +94,34 @@ TEST(SQLConfigurationService, UnencodableConfigurationKeepsTheEarlierRow) {
     store.saveConfiguration(good);
     TestConfiguration bad;
     bad.speed = std::numeric_limits<double>::infinity();
-    ::testing::internal::CaptureStdout();
-    store.saveConfiguration(bad);
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("error when saving configuration: ", 0), 0u) << out;
+    {
+        host::ScopedLogCapture capture;
+        store.saveConfiguration(bad);
+        EXPECT_TRUE(capture.contains("error when saving configuration: invalidValue at speed"));
+    }
     EXPECT_EQ(store.loadConfiguration(), good);
+}
+
+TEST(SQLConfigurationService, ConfigurationAndSeatingAreSavedTogetherOrNotAtAll) {
+    TempHome home;
+    SQLConfigurationService<TestGame> store;
+    TestConfiguration first;
+    first.theme = "first";
+    const std::vector<State> firstSeats{State::localSingleplayer(), State::empty()};
+    store.saveConfigurationAndPlayerSlots(first, firstSeats);
+    EXPECT_EQ(store.loadConfiguration(), first);
+    EXPECT_EQ(store.loadPlayerSlots(), firstSeats);
+    // The seating's row cannot be written: the configuration's must not land alone.
+    store.databaseQueue()->write([](host::Database& db) {
+        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON storedPlayerSlots BEGIN SELECT RAISE(ABORT, 'full'); END");
+    });
+    TestConfiguration second;
+    second.theme = "second";
+    host::ScopedLogCapture capture;
+    store.saveConfigurationAndPlayerSlots(second, {State::localSingleplayer(), State::localSingleplayer()});
+    EXPECT_TRUE(capture.contains("error when saving configuration and player slots: full"));
+    EXPECT_EQ(store.loadConfiguration(), first);
+    EXPECT_EQ(store.loadPlayerSlots(), firstSeats);
 }
 
 TEST(SQLConfigurationService, CorruptFileIsKeptAsideAndTheStoreStillWorks) {

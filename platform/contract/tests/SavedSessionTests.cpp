@@ -162,6 +162,36 @@ TEST(CoreDataSaveService, MissingSlotsAndRowsAreHandledQuietly) {
     EXPECT_FALSE(f.service->hasSession(Slot::autoSave()));
 }
 
+TEST(CoreDataSaveService, RowsWithColumnsOfTheWrongKindOrUnrepresentableDatesAreDamagedNotFatal) {
+    const host::SqlValue blob(host::SqlBlob{1, 2, 3});
+    const std::string payload = Payload::write(sample());
+    const struct {
+        const char* name;
+        host::SqlArguments row; // created, label, restoreSessionData, version
+    } cases[] = {
+        {"blob label", {"2026-01-01 00:00:00.000", blob, payload, "1.0.0"}},
+        {"blob version", {"2026-01-01 00:00:00.000", "x", payload, blob}},
+        {"blob payload", {"2026-01-01 00:00:00.000", "x", blob, "1.0.0"}},
+        {"year 1012", {"1012-05-01 12:00:00.000", "x", payload, "1.0.0"}},
+        {"year 9999", {"9999-05-01 12:00:00.000", "x", payload, "1.0.0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionStoreFixture f;
+        f.service->sessionCache().queue().write([&](host::Database& db) {
+            db.execute("INSERT INTO SavedSessionDTO (id, created, label, restoreSessionData, version) "
+                       "VALUES ('TestGameSave', ?, ?, ?, ?)",
+                       c.row);
+        });
+        host::ScopedLogCapture capture;
+        EXPECT_NO_THROW(f.service->hasSession(Slot::autoSave()));
+        EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+        // The damaged row can still be replaced and removed.
+        f.service->remove(Slot::autoSave());
+        EXPECT_EQ(f.rowCount(), 0);
+    }
+}
+
 TEST(CoreDataSaveService, FailedSaveKeepsTheOldOne) {
     SessionStoreFixture f;
     auto kept = TestGame::newGameCreationData({});

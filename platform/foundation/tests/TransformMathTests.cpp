@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include <glm/gtc/constants.hpp>
 #include <list>
 
@@ -91,23 +94,33 @@ TEST(QFLocale, languageAndDirection) {
     EXPECT_EQ(platform::QFLocale::directionSign("ar"), -1.0f);
     EXPECT_EQ(platform::QFLocale::directionSign("de"), 1.0f);
 
-    const char* saved = std::getenv("LC_ALL");
-    const std::string previous = saved ? saved : "";
+    // The language follows the one locale resolver, PLAYDEN_LOCALE first.
+    const char* variables[] = {"PLAYDEN_LOCALE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : variables) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
     ::setenv("LC_ALL", "ar_SA.UTF-8", 1);
     EXPECT_EQ(platform::QFLocale::currentLanguageCode(), "ar");
     EXPECT_TRUE(platform::QFLocale::isArabic());
     EXPECT_EQ(platform::QFLocale::writingDirection(), Direction::rightToLeft);
     EXPECT_EQ(platform::QFLocale::directionSign(), -1.0f);
+    ::setenv("PLAYDEN_LOCALE", "de_DE", 1);
+    EXPECT_EQ(platform::QFLocale::currentLanguageCode(), "de");
+    ::unsetenv("PLAYDEN_LOCALE");
     ::setenv("LC_ALL", "C", 1);
     {
         host::ScopedLogCapture capture;
         EXPECT_EQ(platform::QFLocale::currentLanguageCode(), "en");
         EXPECT_TRUE(capture.contains("using en"));
     }
-    if (saved) {
-        ::setenv("LC_ALL", previous.c_str(), 1);
-    } else {
-        ::unsetenv("LC_ALL");
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+        if (saved[i])
+            ::setenv(variables[i], saved[i]->c_str(), 1);
+        else
+            ::unsetenv(variables[i]);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "games/klondike/rules/KlondikeSeeds.hpp"
 
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,9 +90,9 @@ TEST(KlondikeSeeds, TheDailySeedComesFromTheWeekdaysOneCardTable) {
 }
 
 TEST(KlondikeDailyDays, DaysBeginAtMidnightInGmtMinusEight) {
-    EXPECT_EQ(platform::DailyLeaderboardHelpers::dayNumber(host::Date::fromUnixSeconds(8 * 3600)), 0);
-    EXPECT_EQ(platform::DailyLeaderboardHelpers::dayNumber(host::Date::fromUnixSeconds(8 * 3600 - 1)), -1);
-    EXPECT_EQ(platform::DailyLeaderboardHelpers::dayNumber(platform::DailyLeaderboardHelpers::dayStart(20800)), 20800);
+    EXPECT_EQ(platform::DailyPeriods::dayNumber(host::Date::fromUnixSeconds(8 * 3600)), 0);
+    EXPECT_EQ(platform::DailyPeriods::dayNumber(host::Date::fromUnixSeconds(8 * 3600 - 1)), -1);
+    EXPECT_EQ(platform::DailyPeriods::dayNumber(platform::DailyPeriods::dayStart(20800)), 20800);
 }
 
 TEST(KlondikeSeeds, CreationDataDrawsFromTheTableWithFreshIdentifiers) {

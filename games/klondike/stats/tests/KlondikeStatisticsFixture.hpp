@@ -3,7 +3,7 @@
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
 #include "host/sql/SqlDate.hpp"
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -70,11 +70,11 @@ struct StatisticsFixture : ::testing::Test {
     }
     // Noon of a day, GMT-8.
     static KlondikeDatabaseStatistics::Clock::time_point noonOf(std::int64_t day) {
-        const double seconds = platform::DailyLeaderboardHelpers::dayStart(day).timeIntervalSince1970() + 12 * 3600;
+        const double seconds = platform::DailyPeriods::dayStart(day).timeIntervalSince1970() + 12 * 3600;
         return KlondikeDatabaseStatistics::Clock::time_point(std::chrono::seconds(static_cast<std::int64_t>(seconds)));
     }
     static host::Date noonDate(std::int64_t day) {
-        return host::Date::fromUnixSeconds(platform::DailyLeaderboardHelpers::dayStart(day).timeIntervalSince1970() + 12 * 3600);
+        return host::Date::fromUnixSeconds(platform::DailyPeriods::dayStart(day).timeIntervalSince1970() + 12 * 3600);
     }
     std::vector<host::Row> rows(const std::string& sql) const {
         return database.dbQueue->read([&](host::Database& db) { return db.fetchAll(sql); });

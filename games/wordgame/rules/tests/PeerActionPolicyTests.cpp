@@ -8,8 +8,8 @@ using namespace wordgamecore;
 TEST(PeerActionPolicy, AcceptsOnlyPlayerInputAndAnEndOfDayOurClockAgreesWith) {
     using A = Action<EnglishLetter>;
     const std::int64_t day = 20250;
-    const host::Date midday = platform::DailyLeaderboardHelpers::dayStart(day).addingTimeInterval(43200);
-    const host::Date midnight = platform::DailyLeaderboardHelpers::dayStart(day + 1);
+    const host::Date midday = platform::DailyPeriods::dayStart(day).addingTimeInterval(43200);
+    const host::Date midnight = platform::DailyPeriods::dayStart(day + 1);
     for (const A& press :
          {A{A::didPressLetter{EnglishLetter::a}}, A{A::didPressErase{}}, A{A::didPressSubmit{}},
           A{A::didPressShuffle{}}, A{A::didPressUseHint{}}, A{A::didPressConfirmUseHint{}},

@@ -2,7 +2,7 @@
 
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
-#include "platform/analytics/DailyLeaderboardHelpers.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 
 #include "games/wordgamecore/StartState.hpp"
 
@@ -59,7 +59,7 @@ struct StatisticsTest : ::testing::Test {
         });
         ASSERT_TRUE(database.hasConnection());
     }
-    void setToday(std::int64_t day) { clock = platform::DailyLeaderboardHelpers::dayStart(day).timeIntervalSince1970() + 3600; }
+    void setToday(std::int64_t day) { clock = platform::DailyPeriods::dayStart(day).timeIntervalSince1970() + 3600; }
 
     template <class T> T read(std::function<T(host::Database&)> body) { return database.dbQueue->read(body); }
     void execute(const std::string& sql, const host::SqlArguments& arguments = {}) {

@@ -77,10 +77,9 @@ TEST_F(StatisticsTest, AFailingWordIsReportedAndTheRestIsStored) {
     open();
     execute(R"(CREATE TRIGGER refuse BEFORE INSERT ON wordgameWords WHEN NEW.word = 'bande'
                BEGIN SELECT RAISE(ABORT, 'refused'); END)");
-    ::testing::internal::CaptureStdout();
+    host::ScopedLogCapture capture;
     write(CreateMessage::of(germanState()), configurationOf(Language::german, 20250), database);
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Failed to insert word 'bande' into database: "), std::string::npos);
+    EXPECT_TRUE(capture.contains("Failed to insert word 'bande' into database: "));
     EXPECT_EQ(rows("SELECT * FROM wordgameMatches").size(), 1u);
     EXPECT_EQ(rows("SELECT * FROM wordgameWords").size(), 3u);
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/log/Log.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace fuzz {
+
+// Log records cost time and fill the terminal: a harness drops them all.
+class SilentLogSink final : public host::LogSink {
+public:
+    bool isEnabled(std::string_view, host::LogLevel) const override { return false; }
+    void write(const host::LogRecord&) override {}
+};
+
+inline void silenceLogs() {
+    static const bool once = [] {
+        host::setLogSink(std::make_shared<SilentLogSink>());
+        return true;
+    }();
+    (void)once;
+}
+
+inline std::string_view text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t size) {
+    return {data, size};
+}
+
+// A private folder for harnesses that read files (in memory-backed /dev/shm when there is one),
+// emptied before each input.
+inline std::filesystem::path scratchFolder(std::string_view harness) {
+    const std::filesystem::path shm = "/dev/shm";
+    const auto root = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    const auto folder = root / ("playden-fuzz-" + std::string(harness) + "-" + std::to_string(::getpid()));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+} // namespace fuzz

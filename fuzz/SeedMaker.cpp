@@ -1,0 +1,229 @@
+// Writes the seed corpus of every harness into fuzz/corpus/<harness>/, each input made by the
+// project's own encoders (or taken from the resources, for articles), so that a search starts
+// from what real input looks like. Run by `scripts/fuzz --seeds`; the output is committed.
+#include "fuzz/GameMessageKind.hpp"
+#include "host/image/Bitmap.hpp"
+#include <unistd.h>
+#include "host/json/Json.hpp"
+#include "host/plist/PropertyList.hpp"
+#include "host/session/NatsSessionWire.hpp"
+#include "host/session/PeerRadioWire.hpp"
+#include "host/storage/UserDefaults.hpp"
+#include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/PlayerIcon.hpp"
+#include "platform/contract/SQLConfigurationService.hpp"
+
+#include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
+#include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
+#include "games/checkers/rules/CheckersMessages.hpp"
+#include "games/chess/rules/ChessMessages.hpp"
+#include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
+#include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
+#include "games/klondike/rules/KlondikeMessages.hpp"
+#include "games/reversi/rules/ReversiMessages.hpp"
+#include "games/reversi/session/Reversi.hpp"
+#include "games/seabattle/rules/SeaBattleMessages.hpp"
+#include "games/wordgame/rules/Messages.hpp"
+#include "games/yacht/rules/YachtMessages.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+fs::path corpusRoot;
+
+void write(const std::string& harness, const std::string& name, std::string_view bytes) {
+    const auto folder = corpusRoot / harness;
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+void write(const std::string& harness, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    write(harness, name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+std::string readFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void settings(const fs::path& scratch) {
+    const auto file = scratch / "defaults.json";
+    {
+        host::UserDefaults defaults(file);
+        defaults.setBool("firstSessionEver", false);
+        defaults.setInteger("telemetryLastBatchNumber", 41);
+        defaults.setDouble("musicVolume", 0.75);
+        defaults.setString("selectedLanguage", "de");
+        defaults.setData("volumes", host::Bytes{0, 1, 255});
+        defaults.setDate("latestAskForAppReview", host::Date{7.0e8});
+        defaults.setObject("telemetryUnsubmittedBatchNumbers", nlohmann::json::array({1, 2, 3}));
+    }
+    write("settings_file", "defaults.json", readFile(file));
+    write("settings_file", "empty-object.json", "{}");
+}
+
+reversi::ReversiNetworkedData reversiRecord() {
+    reversi::ReversiNetworkedData record;
+    for (const auto& [seat, tile] : std::vector<std::pair<int, int>>{{0, 27}, {1, 28}, {0, 36}, {1, 35}, {0, 19}, {1, 18}})
+        record.moves.push_back({seat, tile});
+    return record;
+}
+
+platform::RestoreSessionData<reversi::Reversi> reversiSave() {
+    platform::RestoreSessionData<reversi::Reversi> save;
+    save.configuration = reversi::Reversi::defaultConfiguration();
+    save.playerSlots = platform::defaultPlayerSlots<reversi::Reversi>();
+    save.data.value = reversi::ReversiGameCreationData::runningGame{reversiRecord(), host::UUID::random()};
+    save.dataVersion = 1;
+    return save;
+}
+
+void plists() {
+    write("binary_plist", "reversi-save.bplist", host::encodePropertyList(reversiSave()));
+    write("binary_plist", "configuration.bplist", host::encodePropertyList(reversi::Reversi::defaultConfiguration()));
+}
+
+void savedSessions() {
+    write("saved_sessions", "payload", "\x00" + platform::SavedSessionPayload<reversi::Reversi>::write(reversiSave()));
+    const std::string row = std::string("\x04") + "2026-03-09 07:05:03.042" + '\0' + "\x04Local state for Reversi" +
+                            '\0' + "\x04" + platform::SavedSessionPayload<reversi::Reversi>::write(reversiSave()) +
+                            '\0' + "\x04" "1.0.0";
+    write("saved_sessions", "row", "\x01" + row);
+    const std::string configuration =
+        std::string("\x04") + host::encodeJson(reversi::Reversi::defaultConfiguration(),
+                                               platform::ConfigurationDatabase::jsonOptions()) +
+        '\0' + "\x04" +
+        host::encodeJson(platform::defaultPlayerSlots<reversi::Reversi>(), platform::ConfigurationDatabase::jsonOptions());
+    write("saved_sessions", "configuration", "\x02" + configuration);
+}
+
+void sqliteStores(const fs::path& scratch) {
+    const auto file = scratch / "store.sqlite";
+    {
+        auto queue = host::DatabaseQueue::open(file);
+        platform::ConfigurationDatabase::migrator().migrate(*queue);
+        platform::SQLConfigurationService<reversi::Reversi>(queue).saveConfigurationAndPlayerSlots(
+            reversi::Reversi::defaultConfiguration(), platform::defaultPlayerSlots<reversi::Reversi>());
+        queue->writeWithoutTransaction([](host::Database& db) { db.execute("VACUUM"); });
+    }
+    write("sqlite_stores", "configuration.sqlite", readFile(file));
+}
+
+void puzzleDatabase(const fs::path& scratch) {
+    const auto file = scratch / "word_game_data.db";
+    {
+        auto db = host::Database::open(file);
+        db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT NOT NULL, must_use_letters TEXT NOT NULL,"
+                   " normal_letters TEXT NOT NULL, day_number INTEGER NOT NULL);"
+                   "CREATE TABLE word (id INTEGER PRIMARY KEY, value TEXT NOT NULL);"
+                   "CREATE TABLE puzzle_word (puzzle_id INTEGER NOT NULL, word_id INTEGER NOT NULL);"
+                   "INSERT INTO puzzle VALUES (1, 'en', 'a', 'bcdefg', 0);"
+                   "INSERT INTO puzzle VALUES (2, 'de', 'ä', 'bcdefg', 1);"
+                   "INSERT INTO word VALUES (1, 'badge'); INSERT INTO word VALUES (2, 'fäde');"
+                   "INSERT INTO puzzle_word VALUES (1, 1); INSERT INTO puzzle_word VALUES (2, 2);"
+                   "VACUUM");
+    }
+    write("puzzle_database", "two-puzzles.db", readFile(file));
+}
+
+void playerIcons() {
+    for (const int side : {1, 8, 33}) {
+        host::Bitmap bitmap{side, side, 3, {}};
+        for (int i = 0; i < side * side; ++i)
+            bitmap.pixels.insert(bitmap.pixels.end(), {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 5), 90});
+        if (auto jpeg = platform::jpegIconData(bitmap))
+            write("player_icon", "icon-" + std::to_string(side) + ".jpg", *jpeg);
+    }
+}
+
+void peerRadio() {
+    host::DiscoveryDatagram here;
+    here.serviceType = "playden-table";
+    here.instance = 77;
+    here.peer = {"Kitchen-Table", 12345};
+    here.sessionPort = 50123;
+    here.info = {{"game", "reversi"}};
+    write("peer_radio_wire", "here", host::encodeDiscoveryDatagram(here));
+    host::PeerInvite invite{"playden-table", {"Kitchen-Table", 1}, {"Sofa", 2}, host::Bytes{1, 2, 3}};
+    write("peer_radio_wire", "invite", host::encodePeerInvite(invite));
+    write("peer_radio_wire", "accept", host::encodePeerAccept({"Sofa", 2}));
+    write("peer_radio_wire", "frame", host::encodePeerFrame(host::PeerFrameKind::data, host::Bytes{9, 8, 7}));
+}
+
+void natsWire() {
+    host::NatsSessionRecord batch;
+    batch.messages.push_back({{}, {'{', '}'}});
+    batch.messages.push_back({{host::natsParticipant("UABCDEF")}, {1, 2, 3}});
+    write("nats_session_wire", "batch", host::encodeNatsRecord(batch));
+    write("nats_session_wire", "presence", host::encodeNatsPresence(host::NatsPresence::hello));
+    write("nats_session_wire", "subject", host::natsMessageSubject("ABCD", "UABCDEF"));
+}
+
+template <typename T> void gameMessage(fuzz::GameMessageKind kind, const std::string& name, const T& value) {
+    write("game_messages", name, std::string(1, static_cast<char>(kind)) + host::encodeJson(value));
+}
+
+void gameMessages() {
+    using K = fuzz::GameMessageKind;
+    gameMessage(K::backgammonCreate, "backgammon-create", backgammon::BackgammonCreateSessionMessageData{});
+    gameMessage(K::backgammonUpdate, "backgammon-update", backgammon::BackgammonStateUpdateMessageData{});
+    gameMessage(K::checkersCreate, "checkers-create", checkers::CheckersCreateSessionMessageData{});
+    gameMessage(K::checkersUpdate, "checkers-update",
+                checkers::CheckersStateUpdateMessageData{checkers::CheckersStateUpdateMessageData::move{2, 5, 3, 4}});
+    gameMessage(K::chessCreate, "chess-create", chess::ChessCreateSessionMessageData{});
+    gameMessage(K::chessUpdate, "chess-update", chess::ChessStateUpdateMessageData{});
+    gameMessage(K::heartsCreate, "hearts-create", hearts::HeartsCreateSessionMessageData{});
+    gameMessage(K::heartsUpdate, "hearts-update", hearts::HeartsStateUpdateMessageData{});
+    gameMessage(K::klondikeCreate, "klondike-create", klondike::KlondikeCreateSessionMessageData{});
+    gameMessage(K::klondikeUpdate, "klondike-update", klondike::KlondikeStateUpdateMessageData{});
+    gameMessage(K::reversiCreate, "reversi-create",
+                reversi::ReversiGameCreationData{reversi::ReversiGameCreationData::runningGame{reversiRecord(), host::UUID::random()}});
+    gameMessage(K::reversiUpdate, "reversi-update",
+                reversi::ReversiStateUpdateMessageData{reversi::ReversiStateUpdateMessageData::placeDisk{0, 19}});
+    gameMessage(K::seaBattleCreate, "seabattle-create", seabattle::SeaBattleCreateSessionMessageData{});
+    gameMessage(K::seaBattleUpdate, "seabattle-update", seabattle::SeaBattleStateUpdateMessageData{});
+    gameMessage(K::wordGameCreate, "wordgame-create", wordgame::CreateMessage{});
+    gameMessage(K::wordGameUpdate, "wordgame-update", wordgame::UpdateMessage{});
+    gameMessage(K::yachtCreate, "yacht-create", yacht::YachtCreateSessionMessageData{});
+    gameMessage(K::yachtUpdate, "yacht-update", yacht::YachtStateUpdateMessageData{});
+}
+
+void markdown(const fs::path& resources) {
+    int n = 0;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(resources, error)) {
+        if (entry.path().extension() != ".md" || entry.file_size() > 16384 || n >= 6)
+            continue;
+        write("markdown", "article-" + std::to_string(n++) + ".md", readFile(entry.path()));
+    }
+    write("markdown", "forms.md", "# Title\n\n> quote *em* **strong** `code`\n\n1. one\n2. two\n\n- [x] done\n\n"
+                                  "| a | b |\n|---|---|\n| c | d |\n\n![img](board.png \"t\") ~~gone~~\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: fuzz_seed_maker CORPUS_FOLDER RESOURCES_FOLDER\n";
+        return 2;
+    }
+    corpusRoot = argv[1];
+    const auto scratch = fs::temp_directory_path() / ("playden-seeds-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    settings(scratch);
+    plists();
+    savedSessions();
+    sqliteStores(scratch);
+    playerIcons();
+    puzzleDatabase(scratch);
+    peerRadio();
+    natsWire();
+    gameMessages();
+    markdown(argv[2]);
+    fs::remove_all(scratch);
+    return 0;
+}

@@ -1,0 +1,32 @@
+// A store file of any bytes, as a damaged disk or another program may leave it: opened as the
+// configuration and saved-session stores open theirs (set aside when damaged, never a crash),
+// then read through the stores' services.
+#include "fuzz/FuzzSupport.hpp"
+#include "games/reversi/session/Reversi.hpp"
+#include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/SQLConfigurationService.hpp"
+
+#include <fstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::silenceLogs();
+    static const auto folder = fuzz::scratchFolder("sqlite");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::remove_all(entry.path());
+    const auto file = folder / "store.sqlite";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    platform::StoreOpenOptions options;
+    options.configuration.busyTimeoutMilliseconds = 1;
+    options.configuration.journalMode = host::JournalMode::wal;
+    static const host::Logger logger("com.playden.fuzz", "store");
+    const auto queue = platform::openStoreFile(file, platform::ConfigurationDatabase::migrator(), options, logger,
+                                               {"configuration", "", nullptr});
+    if (!queue)
+        return 0;
+    const platform::SQLConfigurationService<reversi::Reversi> store(queue);
+    (void)store.loadConfiguration();
+    (void)store.loadPlayerSlots();
+    store.saveConfigurationAndPlayerSlots(reversi::Reversi::defaultConfiguration(),
+                                          platform::defaultPlayerSlots<reversi::Reversi>());
+    return 0;
+}

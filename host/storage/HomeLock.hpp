@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace host {
+
+// The application's claim on its home folder: an advisory lock on "<home>/.lock", held for the
+// lifetime of this object. A second application on the same home would otherwise overwrite what
+// the first writes (settings, the cloud store, records kept in files), so it takes this at start
+// and stops when it cannot. Tools that only read do not take it.
+class HomeLock {
+public:
+    // Takes the lock without waiting. Nothing when another process holds it or the lock file
+    // cannot be opened (the error is logged).
+    static std::optional<HomeLock> acquire(const std::filesystem::path& home);
+
+    HomeLock(HomeLock&& other) noexcept;
+    HomeLock& operator=(HomeLock&& other) noexcept;
+    HomeLock(const HomeLock&) = delete;
+    HomeLock& operator=(const HomeLock&) = delete;
+    ~HomeLock();
+
+    static std::filesystem::path lockFile(const std::filesystem::path& home) { return home / ".lock"; }
+
+private:
+    explicit HomeLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+} // namespace host
