@@ -72,6 +72,10 @@ public:
     std::optional<std::string> refusalOfRequest(const ChessStateUpdateMessageData& update) const {
         return controller_->refusalOf(update);
     }
+    // Why the arbitrator may not pass a peer's restart on: its position cannot be played.
+    std::optional<std::string> refusalOfRestart(const ChessCreateSessionMessageData& data) const {
+        return ChessGame::refusalOfCreationData(data);
+    }
 
     // --- the table's pieces
     void populateEvents(ChessGameEventQueue& queue) override;

@@ -61,6 +61,8 @@ struct ChessMatchFixture {
     std::shared_ptr<platform::BotExecutor<Chess>> bots;
     std::shared_ptr<platform::PlayerSlots<Chess>> slots;
     std::shared_ptr<SilentChessTable> table = std::make_shared<SilentChessTable>();
+    // What the instance shows on: the silent table unless a test brings its own.
+    std::shared_ptr<ChessTable> presentation = table;
     std::shared_ptr<SilentChessPages> pages = std::make_shared<SilentChessPages>();
     std::shared_ptr<RecordingSaveService> saves = std::make_shared<RecordingSaveService>();
     std::vector<platform::Analytics::Result> results;
@@ -83,7 +85,7 @@ struct ChessMatchFixture {
         ChessNetwork::Dependencies deps{ChessGameConfiguration{},
                                         platform::GamePlayerSlots<Chess>{slots},
                                         ChessNetworkActions<Chess>{sender},
-                                        table,
+                                        presentation,
                                         pages,
                                         saves,
                                         nullptr,
