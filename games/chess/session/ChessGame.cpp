@@ -350,7 +350,7 @@ void ChessGame::assignPlayers(const platform::GamePlayerSlots<Chess>& slots) {
 
 void ChessGame::checkForBotTurn() {
     auto color = colorToMove();
-    if (!color || !isPlaying())
+    if (!color || !isPlaying() || !deps_.playerSlots.isAiSlot(static_cast<std::int64_t>(*color)))
         return;
     deps_.playerSlots.executeBotTurn(static_cast<std::int64_t>(*color), creationData());
 }

@@ -107,7 +107,12 @@ void ChessBoardPresentation::setLocalColors(bool white, bool black) {
     localWhite_ = white;
     localBlack_ = black;
     // Black alone here: the board turns half a turn so that black's side is nearest.
-    root_->setOrientation(black && !white ? glm::quat(0.0f, 0.0f, 1.0f, 0.0f) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::quat halfTurn(0.0f, 0.0f, 1.0f, 0.0f), none(1.0f, 0.0f, 0.0f, 0.0f);
+    root_->setOrientation(black && !white ? halfTurn : none);
+    if (assets_.isTopDown()) {
+        for (auto& [tag, view] : pieces_)
+            view.entity->setOrientation(black && !white ? halfTurn : none);
+    }
 }
 
 // MARK: - Pieces
@@ -116,8 +121,10 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor colo
     auto entity = cloneNamed(assets_.piece(color, type).entity, std::string("Chess Piece ") + colorName(color) + " " +
                                                                     std::to_string(static_cast<int>(type)) + " #" +
                                                                     std::to_string(tag));
-    // Black's pieces face white across the board.
-    if (color == ChessPieceColor::black)
+    // Turned pieces: black's face white across the board. Tokens seen from above: every
+    // symbol stands upright for the player here, also when the board turns for black.
+    const bool turned = assets_.isTopDown() ? localBlack_ && !localWhite_ : color == ChessPieceColor::black;
+    if (turned)
         entity->setOrientation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f));
     root_->addChild(entity);
     return entity;

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -109,16 +110,22 @@ const RegisterMesh chessPiece("chessPiece", [](const Params& p) {
         g.append(block({-0.0018f, 0.063f, -0.0018f}, {0.0018f, 0.077f, 0.0018f}));
         g.append(block({-0.0055f, 0.0685f, -0.0018f}, {0.0055f, 0.0720f, 0.0018f}));
     } else if (piece == "knight") {
-        // Neck and head in the y-z plane (the knight looks towards -z), given thickness in x.
+        // Neck and head in profile in the x-y plane (the knight looks towards -x, so a player
+        // facing the board sees its profile), given thickness in z.
         const float t = 0.0055f;
         auto slab = [t](std::vector<glm::vec2> outline) {
-            // outline in (z, y), counter-clockwise seen from +x.
+            // outline in (x, y), counter-clockwise seen from +z.
             std::vector<glm::vec2> xy;
             for (auto q : outline)
                 xy.emplace_back(-q.x, q.y);
+            float area = 0.0f;
+            for (std::size_t i = 0; i < xy.size(); ++i) {
+                const auto a = xy[i], b = xy[(i + 1) % xy.size()];
+                area += a.x * b.y - b.x * a.y;
+            }
+            if (area < 0.0f)
+                std::reverse(xy.begin(), xy.end()); // the extrusion wants counter-clockwise outlines
             Geometry s = extrudedPolygon(xy, -t, t);
-            // The polygon lies in x-y facing +z; turn it to lie in z-y facing +x.
-            s.transform(glm::rotate(glm::mat4(1.0f), -pi / 2, {0, 1, 0}));
             for (auto& uv : s.uvs)
                 uv = {0.5f, 0.4f};
             return s;
