@@ -2,14 +2,13 @@
 
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
+#include "games/chess/visuals/ChessPromotionPicker.hpp"
 
-#include "host/async/MainLoop.hpp"
 
 namespace runner {
 namespace {
 
 namespace Catalogue = chess::Chess3DAssetsSmall;
-using chess::ChessPieceType;
 
 // The twelve piece models of a skin, by colour (white, black) and then by ChessPieceType.
 std::array<std::array<platform::QFModelAsset, 6>, 2> pieceModels(bool topDown) {
@@ -27,19 +26,6 @@ std::array<std::array<platform::QFModelAsset, 6>, 2> pieceModels(bool topDown) {
               Catalogue::chessClassicPieceBlackKnightModel(), Catalogue::chessClassicPieceBlackRookModel(),
               Catalogue::chessClassicPieceBlackQueenModel(), Catalogue::chessClassicPieceBlackKingModel()}}};
 }
-
-// Until the promotion panel is on screen, a waiting pawn becomes a queen at once, as most
-// players choose; the other pages are not shown yet.
-class QueenPromotionPages final : public chess::ChessPages {
-public:
-    void showPromotion(chess::ChessPieceColor, const std::vector<ChessPieceType>&,
-                       std::function<void(ChessPieceType)> choose) override {
-        host::MainLoop::current().post([choose] { choose(ChessPieceType::queen); });
-    }
-    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const chess::ChessGameSummary&) override {}
-    void showStatistics() override {}
-    void close() override {}
-};
 
 } // namespace
 
@@ -72,10 +58,12 @@ GameSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::C
     boardServices.inputCoordinator = services.inputCoordinator;
     boardServices.pointOfInterest = services.pointsOfInterest;
     auto board = chess::ChessBoardPresentation::make(*services.assets, services.gameRoot, boardServices);
+    // The promotion is chosen on the table; the win and statistics pages come with the 2D screens.
+    auto pages = chess::ChessPromotionPicker::make(*services.assets, board->root(), services.inputCoordinator);
     std::weak_ptr<platform::AnalyticsMatchContext<chess::Chess>> analytics = services.analytics;
     auto instance = chess::ChessNetwork::create(
         {services.configuration, services.playerSlots, chess::ChessNetworkActions<chess::Chess>{services.networkSender},
-         board, std::make_shared<QueenPromotionPages>(), services.saveService, services.achievementManager,
+         board, pages, services.saveService, services.achievementManager,
          [analytics](platform::Analytics::Result result) {
              if (auto context = analytics.lock())
                  context->trackMatchEnd(result);

@@ -1,6 +1,7 @@
 #include "games/chess/session/tests/ChessMatchFixture.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
+#include "games/chess/visuals/ChessPromotionPicker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,30 @@ TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
     EXPECT_NE(f.board->pieceEntity(tag), before);
     EXPECT_EQ(f.board->pieceEntity(tag)->parent(), f.board->root().get());
     EXPECT_EQ(before->parent(), nullptr);
+}
+
+} // namespace
+} // namespace chess
+
+namespace chess {
+namespace {
+
+// The promotion row on the table: the four choices of the waiting pawn; a click chooses once
+// and the row goes.
+TEST(ChessPromotionPicker, aClickChoosesOnceAndTheRowGoes) {
+    auto root = host::Entity::make("root");
+    auto picker = ChessPromotionPicker::make(emptyModels(), root, nullptr);
+    std::vector<ChessPieceType> chosen;
+    const std::vector<ChessPieceType> choices{ChessPieceType::queen, ChessPieceType::knight, ChessPieceType::rook,
+                                              ChessPieceType::bishop};
+    picker->showPromotion(ChessPieceColor::black, choices, [&](ChessPieceType type) { chosen.push_back(type); });
+    ASSERT_EQ(picker->choiceEntities().size(), 4u);
+    EXPECT_EQ(root->children().size(), 4u);
+    auto knight = picker->choiceEntities()[1];
+    picker->choose(*knight);
+    picker->choose(*knight);
+    EXPECT_EQ(chosen, (std::vector<ChessPieceType>{ChessPieceType::knight}));
+    EXPECT_TRUE(root->children().empty());
 }
 
 } // namespace
