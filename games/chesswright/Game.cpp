@@ -133,6 +133,11 @@ void Game::playerDidMakeMove(Player& player, const std::vector<BoardOperation>& 
 }
 
 void Game::forfeit(Player& player) {
+    // A forfeit that arrives after the end (a late request, a peer's) must not rewrite the result.
+    if (!(state == State::inProgress())) {
+        engineLog("Ignoring a forfeit: the game is not in progress");
+        return;
+    }
     state = State::won(player.color == Color::black ? Color::white : Color::black);
     if (auto observer = delegate.lock()) {
         observer->gameWonByForfeit(*this, player);

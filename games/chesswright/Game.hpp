@@ -53,7 +53,7 @@ public:
     std::weak_ptr<GameDelegate> delegate;
 
     void playerDidMakeMove(Player& player, const std::vector<BoardOperation>& operations) override;
-    // The player gives up; the other colour wins.
+    // The player gives up; the other colour wins. Ignored once the game is over.
     void forfeit(Player& player);
     // Puts two new player objects on the running match (a seat changed between person and bot).
     void assignPlayers(std::shared_ptr<Player> white, std::shared_ptr<Player> black, Color colorToMove);

@@ -47,6 +47,36 @@ bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::Updat
     return detail::holdsSomeSeatOrIsLocal(slots, sender, local);
 }
 
+// A game whose updates do not name their seat, but whose running match tells it (the side to
+// move, say): the receiver answers
+//     std::optional<std::int64_t> requestingSeat(const UpdateGameDataType&) const;
+// and the arbitrator checks the sender against that seat as for UpdatesNameTheirSeat.
+template <typename Game>
+concept ReceiverNamesRequestingSeat = requires(const typename Game::NetworkReceiverType& receiver,
+                                               const typename Game::UpdateGameDataType& update) {
+    { receiver.requestingSeat(update) } -> std::convertible_to<std::optional<std::int64_t>>;
+};
+
+// Whether the arbitrator may carry out this request from this sender, asking the running
+// match for the seat where the game's receiver can tell it.
+template <typename Game>
+bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::NetworkReceiverType& receiver,
+                      const typename Game::UpdateGameDataType& update, const NetworkParticipant& sender,
+                      const NetworkParticipant& local)
+{
+    if constexpr (ReceiverNamesRequestingSeat<Game>) {
+        const std::optional<std::int64_t> seat = receiver.requestingSeat(update);
+        if (!seat) return false;
+        const auto states = slots.states();
+        if (*seat < 0 || *seat >= static_cast<std::int64_t>(states.size())) return false;
+        const auto& state = states[static_cast<std::size_t>(*seat)];
+        if (auto player = state.player()) return player->networkParticipant.id == sender.id;
+        if (state.isAi()) return sender.id == local.id;
+        return false;
+    }
+    return mayRequestUpdate<Game>(slots, update, sender, local);
+}
+
 // A game whose receiver judges a request against the running match:
 //     std::optional<std::string> refusalOfRequest(const UpdateGameDataType&) const;
 // answers why the update may not be carried out now (out of range, not that seat's turn, not

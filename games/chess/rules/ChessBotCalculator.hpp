@@ -9,11 +9,14 @@
 
 namespace chess {
 
+struct Chess;
+
 // The bot of a chess seat: rebuilds the match from its creation data, lets the computer
 // player of the side to move choose, and answers after a short pause. The difficulty that
 // counts is the one stored with the computer player in the position.
 class ChessBotCalculator {
 public:
+    using Game = Chess;
     using BotMove = platform::EmberwickBotMove<ChessStateUpdateMessageData>;
 
     static constexpr double thinkingPause = 1.5;

@@ -2,17 +2,24 @@
 
 #include "host/json/Codable.hpp"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <functional>
 #include <variant>
 
 namespace chess {
 
+struct ChessConfigurationAnalyticsData;
+
 // A chess match's configuration: the skin its board, pieces and sounds are drawn with.
 struct ChessGameConfiguration {
+    using AnalyticsData = ChessConfigurationAnalyticsData;
+
     std::int64_t cosmeticID = 3;
 
     static constexpr std::int64_t numberOfPlayerSlots() { return 2; }
+    ChessConfigurationAnalyticsData analyticsData() const;
 
     friend bool operator==(const ChessGameConfiguration&, const ChessGameConfiguration&) = default;
 };
@@ -30,24 +37,32 @@ inline ChessConfigurationAnalyticsData analyticsData(const ChessGameConfiguratio
     return {configuration};
 }
 
+inline ChessConfigurationAnalyticsData ChessGameConfiguration::analyticsData() const {
+    return {*this};
+}
+
 // A change the configuration screens make: {"theme": {"cosmeticId": 2}} or {"playerSlots": {"_0": 2}}.
 struct ChessGameConfigurationUpdate {
-    struct theme {
-        std::int64_t cosmeticId;
-        friend bool operator==(const theme&, const theme&) = default;
-    };
-    struct playerSlots {
-        std::int64_t _0;
-        friend bool operator==(const playerSlots&, const playerSlots&) = default;
-    };
-    std::variant<theme, playerSlots> value;
+    using TypeToUpdate = ChessGameConfiguration;
 
-    static ChessGameConfigurationUpdate makePlayerSlots(std::int64_t count) { return {playerSlots{count}}; }
+    struct Theme {
+        std::int64_t cosmeticId;
+        friend bool operator==(const Theme&, const Theme&) = default;
+    };
+    struct PlayerSlots {
+        std::int64_t _0;
+        friend bool operator==(const PlayerSlots&, const PlayerSlots&) = default;
+    };
+    // Coded as the cases "theme" and "playerSlots".
+    std::variant<Theme, PlayerSlots> value;
+
+    static ChessGameConfigurationUpdate playerSlots(std::int64_t count) { return {PlayerSlots{count}}; }
+    static ChessGameConfigurationUpdate makePlayerSlots(std::int64_t count) { return playerSlots(count); }
 
     // A theme sets the skin id (any id; an unknown one falls back when assets load); a seat
     // count changes nothing, chess always has two seats.
     ChessGameConfiguration apply(ChessGameConfiguration configuration) const {
-        if (const auto* change = std::get_if<theme>(&value)) {
+        if (const auto* change = std::get_if<Theme>(&value)) {
             configuration.cosmeticID = change->cosmeticId;
         }
         return configuration;
@@ -55,9 +70,16 @@ struct ChessGameConfigurationUpdate {
 
     friend bool operator==(const ChessGameConfigurationUpdate&, const ChessGameConfigurationUpdate&) = default;
 };
-HOST_CODABLE(ChessGameConfigurationUpdate::theme, cosmeticId)
-HOST_CODABLE(ChessGameConfigurationUpdate::playerSlots, _0)
-HOST_CODABLE_VARIANT(ChessGameConfigurationUpdate, value, theme, playerSlots)
+HOST_CODABLE(ChessGameConfigurationUpdate::Theme, cosmeticId)
+HOST_CODABLE(ChessGameConfigurationUpdate::PlayerSlots, _0)
+inline void encodeCoded(host::Encoder& encoder, const ChessGameConfigurationUpdate& update) {
+    static constexpr std::array<std::string_view, 2> names{"theme", "playerSlots"};
+    host::encodeTaggedVariant(encoder, update.value, names);
+}
+inline void decodeCoded(const host::Decoder& decoder, ChessGameConfigurationUpdate& update) {
+    static constexpr std::array<std::string_view, 2> names{"theme", "playerSlots"};
+    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, names, "ChessGameConfigurationUpdate");
+}
 
 } // namespace chess
 

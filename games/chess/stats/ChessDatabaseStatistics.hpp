@@ -18,18 +18,22 @@
 
 namespace chess {
 
+struct Chess;
+
 // The chess statistics: the "chessMatches" table, the writer of a match's row and the
 // lifetime figures of this device's player. A figure whose read fails is reported as having
 // no value (with a log line), never as zero.
 class ChessDatabaseStatistics {
 public:
+    using Game = Chess;
+
     static void registerMigrations(host::DatabaseMigrator& migrator);
 
     // Writes the match's row, keyed by the match id the creation data carries. The seats are
     // the occupant texts of seat 0 (white) and seat 1 (black); missing seats count as empty.
-    template <class Game>
+    template <class G>
     static host::Task<void> updateStatistics(ChessCreateSessionMessageData data, ChessGameConfiguration,
-                                             std::vector<platform::PlayerSlotOccupantType<Game>> seats,
+                                             std::vector<platform::PlayerSlotOccupantType<G>> seats,
                                              platform::AppDatabase database) {
         const std::string white = seats.size() > 0 ? seats[0].analyticsName() : "empty";
         const std::string black = seats.size() > 1 ? seats[1].analyticsName() : "empty";

@@ -132,11 +132,26 @@ TEST(Game, CastlingThroughTheHuman) {
 
 TEST(Game, ForfeitGivesTheWinToTheOtherColour) {
     Match match;
-    match.game->forfeit(*match.black);
-    EXPECT_EQ(match.game->state, Game::State::won(W));
     match.game->forfeit(*match.white);
     EXPECT_EQ(match.game->state, Game::State::won(B));
     EXPECT_EQ(match.observer->events.back(), "forfeit:white");
+}
+
+// A forfeit arriving after the end (a late request, a peer's) leaves the result and reports nothing.
+TEST(Game, ForfeitAfterTheEndChangesNothing) {
+    for (const Game::State& ended : {Game::State::won(W), Game::State::won(B), Game::State::staleMate(B)}) {
+        Match match;
+        match.game->state = ended;
+        const auto eventsBefore = match.observer->events.size();
+        match.game->forfeit(*match.white);
+        match.game->forfeit(*match.black);
+        EXPECT_EQ(match.game->state, ended);
+        EXPECT_EQ(match.observer->events.size(), eventsBefore);
+    }
+    Match match;
+    match.game->forfeit(*match.black);
+    match.game->forfeit(*match.white);
+    EXPECT_EQ(match.game->state, Game::State::won(W));
 }
 
 TEST(Game, DictionaryRoundTripAndRefusals) {

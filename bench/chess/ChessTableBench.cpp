@@ -1,0 +1,112 @@
+#include "games/chess/game/ChessSessionFactory.hpp"
+#include "games/chess/session/ChessSeatTable.hpp"
+#include "games/chess/session/SilentChessTable.hpp"
+#include "games/chess/visuals/ChessBoardPresentation.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "platform/network/SingleplayerNetwork.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace chess;
+
+ChessAssetManifest plainModels() {
+    ChessAssetManifest assets;
+    assets.board.entity = host::Entity::make("board");
+    assets.targetMarker.entity = host::Entity::make("marker");
+    assets.lastMoveMarker.entity = host::Entity::make("last move");
+    for (auto& colour : assets.pieces) {
+        for (auto& piece : colour)
+            piece.entity = host::Entity::make("piece");
+    }
+    return assets;
+}
+
+struct Table {
+    host::TestMainLoop loop;
+    std::shared_ptr<platform::SingleplayerNetwork<Chess>> network = std::make_shared<platform::SingleplayerNetwork<Chess>>();
+    std::shared_ptr<platform::EmberwickGameNetworkSender<Chess>> sender =
+        std::make_shared<platform::EmberwickGameNetworkSender<Chess>>(network);
+    ChessSeatTable seats = ChessSeatTable::make(
+        sender, {platform::PlayerSlotState<Chess>::localSingleplayer(), platform::PlayerSlotState<Chess>::localSingleplayer()},
+        true);
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<ChessBoardPresentation> board;
+    std::shared_ptr<ChessNetwork> instance;
+
+    Table(const ChessAssetManifest& assets, const ChessCreateSessionMessageData& data) {
+        board = ChessBoardPresentation::make(assets, root);
+        instance = ChessNetwork::create({ChessGameConfiguration{}, platform::GamePlayerSlots<Chess>{seats.slots},
+                                         ChessNetworkActions<Chess>{sender}, board, std::make_shared<SilentChessPages>(),
+                                         nullptr, nullptr, {}},
+                                        data);
+    }
+    ~Table() {
+        seats.bots->cancelAll();
+        loop.runUntilSettled();
+    }
+};
+
+// One frame of the table mid-match while a capture plays (rendering excluded): the move is
+// played again every 60 frames so that every frame has a piece in motion.
+void frameUpdateMidMatch(benchmark::State& state) {
+    auto data = makeNewGameCreationData();
+    Table table(plainModels(), data);
+    const HumanMove moves[] = {
+        {4, 1, 4, 3, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
+        {3, 6, 3, 4, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
+    };
+    for (const auto& move : moves)
+        table.instance->receiveStateUpdate({ChessStateUpdateType{ChessStateUpdateType::humanMove{move, {}}}});
+    const auto beforeCapture = table.instance->currentCreationData();
+    const HumanMove capture{4, 3, 3, 4, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 60 == 0) {
+            table.instance->restart(beforeCapture, platform::GamePlayerSlots<Chess>{table.seats.slots});
+            table.instance->receiveStateUpdate({ChessStateUpdateType{ChessStateUpdateType::humanMove{capture, {}}}});
+        }
+        table.instance->tick(1.0 / 60.0);
+    }
+}
+BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first frame of a match: the skin loaded through a fresh session loader
+// (no cache), the table built and the opening placed. Argument: the skin id.
+void sessionLoadToFirstFrame(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "playden-chess-bench";
+    std::filesystem::create_directories(dir);
+    const ChessGameConfiguration configuration{state.range(0)};
+    for (auto _ : state) {
+        host::TestMainLoop loop;
+        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+        auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(dir / "defaults.json"),
+                                                                &loop.loop());
+        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings,
+                                                        loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
+            co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
+        });
+        Table table(manifest, makeNewGameCreationData());
+        table.instance->tick(1.0 / 60.0);
+        benchmark::DoNotOptimize(table.board->pieceEntity(1));
+    }
+}
+BENCHMARK(sessionLoadToFirstFrame)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "games/chess/rules/ChessGameConfiguration.hpp"
+#include "games/chess/rules/ChessVocabulary.hpp"
+
+#include "platform/assets/QFModelAsset.hpp"
+
+#include <array>
+
+namespace chess {
+
+struct Chess;
+
+// The board and the twelve piece models of one skin, and the square markers, loaded once per
+// session before the game instance is made. Skin 3 (the default, seen from straight above)
+// shows flat tokens with the piece's symbol; every other skin the classic turned set.
+struct ChessAssetManifest {
+    using Game = Chess;
+
+    platform::QFModel board;
+    // By colour (white, black), then by ChessPieceType (pawn, bishop, knight, rook, queen, king).
+    std::array<std::array<platform::QFModel, 6>, 2> pieces;
+    // The marker of a square the held piece may go to, and of the last move's squares.
+    platform::QFModel targetMarker;
+    platform::QFModel lastMoveMarker;
+    ChessGameConfiguration configuration;
+
+    const platform::QFModel& piece(ChessPieceColor color, ChessPieceType type) const {
+        return pieces[static_cast<std::size_t>(color)][static_cast<std::size_t>(type)];
+    }
+    // Whether the skin looks at the board from straight above.
+    bool isTopDown() const { return configuration.cosmeticID == 3; }
+};
+
+} // namespace chess

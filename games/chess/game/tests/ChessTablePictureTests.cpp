@@ -1,0 +1,170 @@
+// Pictures of the chess table as a player sees it: the skin loaded through the session's asset
+// loader from the forge's files, the table built by the session factory's presentation.
+#include "games/chess/game/ChessSessionFactory.hpp"
+#include "games/chess/session/tests/ChessMatchFixture.hpp"
+#include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "games/chess/visuals/ChessBoardPresentation.hpp"
+
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/Scene.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace chess {
+namespace {
+
+using namespace chesswright;
+using testing::botSeat;
+using testing::ChessMatchFixture;
+using testing::creationFromFen;
+using testing::localSeat;
+
+struct PictureFixture : ChessMatchFixture {
+    std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "playden-chess-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(pattern.data()));
+    }();
+    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    host::SceneBackground background;
+    std::shared_ptr<ChessBoardPresentation> board;
+
+    explicit PictureFixture(std::int64_t skin, std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
+        : ChessMatchFixture(std::move(seats)) {
+        scene->addAnchor(anchor);
+        anchor->addChild(gameRoot);
+        host::PhysicallyBasedMaterial wood;
+        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
+        wood.roughness = {0.7f, std::nullopt};
+        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.6f, 0.04f, 1.2f}), {wood}});
+        table->setPosition({0.0f, -0.02f, 0.0f});
+        anchor->addChild(table);
+        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        const bool topDown = skin == 3;
+        const glm::vec3 focus = topDown ? glm::vec3(0.0f, 0.035f, 0.0f) : glm::vec3(0.0f, 0.0f, 0.078f);
+        const glm::vec3 direction = glm::normalize(topDown ? glm::vec3(0.0f, 1.0f, 0.00001f) : glm::vec3(0.0f, 2.0f, 1.0f));
+        camera->look(focus, focus + direction * (topDown ? 0.62f : 0.5f), {0.0f, 0.0f, -1.0f}, nullptr);
+        anchor->addChild(camera);
+
+        // The skin through the session's loader, as the application loads it.
+        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
+        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
+        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings,
+                                                        loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        const ChessGameConfiguration configuration{skin};
+        const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
+            co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
+        });
+        board = ChessBoardPresentation::make(manifest, gameRoot);
+        presentation = board;
+    }
+
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        std::string error;
+        auto pictures = host::OffscreenPicture::create(&error);
+        if (!pictures)
+            return std::nullopt;
+        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+            std::filesystem::create_directories(folder);
+            host::writePng(image, std::string(folder) + "/" + name + ".png");
+        }
+        return image;
+    }
+
+    void dragAndDrop(GridPosition from, GridPosition to) {
+        host::Entity& piece = *board->pieceEntity(*at(from)->tag);
+        board->pickedUp(piece);
+        piece.setPosition(geometry::squareCentre(BoardLocation(to), 0.03f), board->root().get());
+        board->dropped(piece);
+        loop.runUntilSettled();
+    }
+};
+
+struct Tally {
+    int light = 0, dark = 0, green = 0, yellow = 0;
+};
+
+Tally tally(const host::RgbaBitmap& image) {
+    Tally t;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+        t.light += r > 210 && g > 200 && b > 180;
+        t.dark += r < 60 && g < 60 && b < 60;
+        t.green += g > r + 40 && g > b + 30;
+        t.yellow += r > 170 && g > 140 && b < 120 && r > b + 80;
+    }
+    return t;
+}
+
+TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
+    PictureFixture f(3);
+    f.start(Chess::newGameCreationData({}));
+    f.play(0.1);
+    const auto image = f.take("chess-start-topdown");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    const Tally t = tally(*image);
+    EXPECT_GT(t.light, 20000) << "light squares and white tokens";
+    EXPECT_GT(t.dark, 8000) << "black tokens";
+}
+
+TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
+    PictureFixture f(0, {localSeat(), localSeat()});
+    f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4"));
+    f.dragAndDrop(GridPosition::f3, GridPosition::g5);
+    f.play(0.6);
+    f.dragAndDrop(GridPosition::d7, GridPosition::d5);
+    f.play(0.6);
+    f.dragAndDrop(GridPosition::e4, GridPosition::d5);
+    f.play(1.0);
+    // The player holds the black knight over the board: its squares light up.
+    host::Entity& knight = *f.board->pieceEntity(*f.at(GridPosition::c6)->tag);
+    f.board->pickedUp(knight);
+    knight.setPosition(geometry::squareCentre(BoardLocation(GridPosition::c6), 0.05f) + host::Vec3(0.01f, 0.0f, 0.02f),
+                       f.board->root().get());
+    const auto image = f.take("chess-middle-classic");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    const Tally t = tally(*image);
+    EXPECT_GT(t.green, 1500) << "the held knight's squares";
+    EXPECT_GT(t.yellow, 400) << "the last move's squares";
+    EXPECT_GT(t.light, 8000);
+}
+
+TEST(ChessTablePicture, theEndOfAMatchWithItsGraveyards) {
+    PictureFixture f(3, {localSeat(), localSeat()});
+    f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4"));
+    f.dragAndDrop(GridPosition::h5, GridPosition::f7);
+    f.play(1.5);
+    EXPECT_FALSE(f.instance->isPlaying()) << "scholar's mate";
+    EXPECT_EQ(f.pages->page, SilentChessPages::Page::win);
+    const auto image = f.take("chess-end-topdown");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(tally(*image).dark, 8000);
+}
+
+} // namespace
+} // namespace chess

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "games/chess/rules/ChessBotCalculator.hpp"
+#include "games/chess/rules/ChessGameConfiguration.hpp"
+#include "games/chess/rules/ChessMessages.hpp"
+#include "games/chess/session/ChessInGameEvent.hpp"
+#include "games/chess/stats/ChessDatabaseStatistics.hpp"
+
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/EmberwickGame.hpp"
+#include "platform/foundation/SessionType.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace chess {
+
+class ChessNetwork;
+struct ChessAssetManifest;
+struct ChessButtonLayout;
+struct ChessMainMenu;
+struct ChessIngameUI;
+struct ChessInGameOptionsUI;
+struct ChessShortConfigUI;
+struct ChessConfigUI;
+
+// Chess's static description.
+struct ChessGameMetaData {
+    std::int64_t maxNumberOfAis = 1;
+    platform::ClosedRange playerSlotCountRange{2, 2};
+    platform::QFString title = platform::QFString::localized("Games.ChessTitle");
+    std::string saveSlotGameIdentifier = "Chess";
+    std::string persistedDataKey = "ChessPersistedData";
+    std::string analyticsNameString = "Chess";
+    std::string deepLinkNameString = "Chess";
+    std::string multiplayerIdentifier = "Chess";
+};
+
+// Chess as a game of the engine: the types it binds and its static answers. It has no state.
+// Seat 0 plays white and seat 1 black. The presentation types are completed in their own
+// folders; the whole game, checked against the contract, is games/chess/game/ChessGameType.hpp.
+struct Chess {
+    using GameMetaData = ChessGameMetaData;
+    using GameCreationDataType = ChessCreateSessionMessageData;
+    using UpdateGameDataType = ChessStateUpdateMessageData;
+    using GameInstanceType = ChessNetwork;
+    using AssetManifestType = ChessAssetManifest;
+    using ConfigurationType = ChessGameConfiguration;
+    using ConfigurationUpdateType = ChessGameConfigurationUpdate;
+    // The game instance is its own receiver.
+    using NetworkReceiverType = ChessNetwork;
+    using BotCalculatorType = ChessBotCalculator;
+    using PersistedData = platform::NoPersistedData;
+    using Leaderboards = platform::NoLeaderboards<Chess>;
+    using GameButtonLayout = ChessButtonLayout;
+    using GameMainMenuUIType = ChessMainMenu;
+    using InGameUIType = ChessIngameUI;
+    using InGameOptionsUIType = ChessInGameOptionsUI;
+    using InGameUIEvent = ChessInGameEvent;
+    using ShortConfigUIType = ChessShortConfigUI;
+    using ConfigUIType = ChessConfigUI;
+    using SaveSlot = platform::DefaultSaveSlot<Chess>;
+    using AnalyticsType = platform::NoAnalyticsIngameEventData;
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
+    using GameStatisticsType = ChessDatabaseStatistics;
+
+    static constexpr platform::SessionType sessionType = platform::SessionType::chess;
+
+    static GameMetaData metaData();
+    // The minimalistic skin, seen from straight above.
+    static ConfigurationType defaultConfiguration() { return {}; }
+    static GameCreationDataType newGameCreationData(const ConfigurationType&) { return makeNewGameCreationData(); }
+    static GameCreationDataType restartCreationData(const ConfigurationType&) { return makeRestartCreationData(); }
+    // Chess updates name no seat; the running match decides it (ChessNetwork::requestingSeat).
+    static std::shared_ptr<ChessNetwork> makeNetworkReceiver(std::shared_ptr<ChessNetwork> instance) { return instance; }
+};
+
+} // namespace chess

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "games/chess/session/ChessPages.hpp"
+#include "games/chess/session/ChessTable.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace chess {
+
+// A table that shows nothing: it takes the events at once and keeps what it was told, for
+// headless matches and tests. `drop` and `returnPiece` act as the local player would.
+class SilentChessTable final : public ChessTable {
+public:
+    void setPieceListener(std::weak_ptr<ChessPieceListener> listener) override { listener_ = std::move(listener); }
+    void setLocalColors(bool white, bool black) override { localWhite = white, localBlack = black; }
+    void resetBoard() override { ++resets; }
+    void populateEvents(ChessGameEventQueue& queue) override {
+        while (auto event = queue.dequeue())
+            events.push_back(*event);
+    }
+    bool isIdle() const override { return true; }
+    void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
+    void setHintMessage(const platform::QFString& header, const platform::QFString& message) override {
+        hintHeader = header, hintMessage = message;
+    }
+    void showHint() override { hintShown = true; }
+    void hideHint() override { hintShown = false; }
+    void tick(double) override {}
+    void tearDown() override { tornDown = true; }
+
+    std::shared_ptr<ChessPieceListener> listener() const { return listener_.lock(); }
+
+    // The kinds of the events taken, oldest first.
+    std::vector<ChessGameEventEnum> types() const {
+        std::vector<ChessGameEventEnum> kinds;
+        for (const auto& event : events)
+            kinds.push_back(event->type());
+        return kinds;
+    }
+    // The last event of this class taken, or null.
+    template <class Event> std::shared_ptr<Event> last() const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it) {
+            if (auto event = eventAs<Event>(*it))
+                return event;
+        }
+        return nullptr;
+    }
+
+    std::vector<std::shared_ptr<ChessGameEventProtocol>> events;
+    bool localWhite = false, localBlack = false;
+    int resets = 0;
+    platform::QFString hintHeader, hintMessage;
+    bool hintShown = false;
+    bool tornDown = false;
+
+private:
+    std::weak_ptr<ChessPieceListener> listener_;
+};
+
+// Pages that show nothing and keep what was asked of them.
+class SilentChessPages final : public ChessPages {
+public:
+    enum class Page { none, promotion, win, statistics };
+
+    void showPromotion(ChessPieceColor color, const std::vector<ChessPieceType>& choices,
+                       std::function<void(ChessPieceType)> choose) override {
+        page = Page::promotion, promotionColor = color, promotionChoices = choices, promotionChoice = std::move(choose);
+        ++promotionsShown;
+    }
+    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const ChessGameSummary& summary) override {
+        page = Page::win, winSummary = summary;
+        ++winsShown;
+    }
+    void showStatistics() override { page = Page::statistics; }
+    void close() override { page = Page::none; }
+
+    Page page = Page::none;
+    ChessPieceColor promotionColor = ChessPieceColor::white;
+    std::vector<ChessPieceType> promotionChoices;
+    std::function<void(ChessPieceType)> promotionChoice;
+    int promotionsShown = 0;
+    std::optional<ChessGameSummary> winSummary;
+    int winsShown = 0;
+};
+
+} // namespace chess

@@ -1,0 +1,52 @@
+#include "games/chess/session/ChessHeadlessMatch.hpp"
+
+#include <gtest/gtest.h>
+
+namespace chess {
+namespace {
+
+// Whole matches over the in-process session hub: every device present ends in the same state,
+// nothing an honest player sent was refused, and every forged message was.
+TEST(ChessMatchDriver, devicesAgreeAfterWholeMatches) {
+    struct Case {
+        const char* name;
+        ChessHeadlessMatchOptions options;
+    };
+    ChessHeadlessMatchOptions botsOnly;
+    botsOnly.seatHolders = {std::nullopt, std::nullopt};
+    botsOnly.maxPlies = 40;
+    ChessHeadlessMatchOptions twoPeople;
+    twoPeople.deviceCount = 3;
+    twoPeople.seatHolders = {1, 2};
+    twoPeople.seed = 7;
+    twoPeople.maxPlies = 60;
+    ChessHeadlessMatchOptions forger;
+    forger.deviceCount = 3;
+    forger.seatHolders = {0, 1};
+    forger.forgingDevice = 2;
+    forger.seed = 3;
+    forger.maxPlies = 40;
+    ChessHeadlessMatchOptions leaver;
+    leaver.deviceCount = 3;
+    leaver.seatHolders = {1, std::nullopt};
+    leaver.leavingDevice = 2;
+    leaver.seed = 11;
+    leaver.maxPlies = 30;
+    for (const Case& c : {Case{"bots", botsOnly}, Case{"two people", twoPeople}, Case{"forger", forger},
+                          Case{"spectator leaves", leaver}}) {
+        const auto report = playChessHeadlessMatch(c.options);
+        EXPECT_TRUE(report.failure.empty()) << c.name << ": " << report.failure;
+        EXPECT_TRUE(report.finished) << c.name;
+        EXPECT_TRUE(report.agree) << c.name;
+        EXPECT_GT(report.plies, 0) << c.name;
+        EXPECT_EQ(report.honestRequestsDropped, 0) << c.name;
+        EXPECT_EQ(report.executesRefused, 0) << c.name;
+        if (c.options.forgingDevice) {
+            EXPECT_GT(report.forgedMessages, 0);
+            EXPECT_GT(report.refusals, 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace chess

@@ -1,0 +1,515 @@
+#include "games/chess/visuals/ChessBoardPresentation.hpp"
+
+#include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "games/chess/visuals/ChessBoardInput.hpp"
+
+#include "host/scene/CollisionComponent.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chess {
+
+namespace {
+
+using chesswright::BoardLocation;
+
+constexpr double moveSeconds = 0.35;
+constexpr double captureSeconds = 0.3;
+constexpr double returnSeconds = 0.2;
+constexpr float liftHeight = 0.008f;
+// A queen in the middle of an empty board reaches 27 squares; a king two more by castling.
+constexpr int markerCount = 29;
+
+void log(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::chess);
+}
+
+// Where an animation of an entity starts: where it is, or its end when that is not a place.
+host::Vec3 startOf(const host::Entity& entity, const host::Entity* space, const host::Vec3& end) {
+    const host::Vec3 p = entity.position(space);
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) ? p : end;
+}
+
+float easeInOut(float t) {
+    return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+}
+
+std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, std::string name) {
+    auto entity = model ? model->clone(true) : host::Entity::make();
+    entity->setName(std::move(name));
+    return entity;
+}
+
+const char* colorName(ChessPieceColor color) {
+    return color == ChessPieceColor::white ? "White" : "Black";
+}
+
+} // namespace
+
+std::shared_ptr<ChessBoardPresentation> ChessBoardPresentation::make(const ChessAssetManifest& assets,
+                                                                     std::shared_ptr<host::Entity> gameRoot,
+                                                                     ChessBoardServices services) {
+    std::shared_ptr<ChessBoardPresentation> board(new ChessBoardPresentation(assets, std::move(gameRoot), std::move(services)));
+    board->pieceInput_ = std::make_shared<ChessPieceInput>(board);
+    board->squareInput_ = std::make_shared<ChessSquareInput>(board);
+    board->build();
+    return board;
+}
+
+ChessBoardPresentation::ChessBoardPresentation(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> gameRoot,
+                                               ChessBoardServices services)
+    : assets_(assets), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {}
+
+void ChessBoardPresentation::build() {
+    root_ = host::Entity::make("Chess Root");
+    gameRoot_->addChild(root_);
+    board_ = cloneNamed(assets_.board.entity, "Chess Board");
+    board_->set(host::CollisionComponent{
+        {host::ShapeResource::generateBox({geometry::boardSize, geometry::boardTop, geometry::boardSize})
+             ->offsetBy({0.0f, geometry::boardTop / 2, 0.0f})},
+        {},
+        true});
+    root_->addChild(board_);
+    listenTo(board_, platform::InputHandlerType::pressable(squareInput_));
+    const auto markerBox = host::ShapeResource::generateBox({geometry::squareSize, 0.002f, geometry::squareSize});
+    for (int i = 0; i < markerCount; ++i) {
+        auto marker = cloneNamed(assets_.targetMarker.entity, "Chess Target Marker " + std::to_string(i));
+        marker->set(host::CollisionComponent{{markerBox}, {}, false});
+        marker->setEnabled(false);
+        root_->addChild(marker);
+        listenTo(marker, platform::InputHandlerType::pressable(squareInput_));
+        targetMarkers_.push_back(marker);
+    }
+    for (auto& marker : lastMoveMarkers_) {
+        marker = cloneNamed(assets_.lastMoveMarker.entity, "Chess Last Move Marker");
+        marker->setEnabled(false);
+        root_->addChild(marker);
+    }
+    frameCamera();
+}
+
+// The camera looks at the board from the local player's side; the top-down skin from above.
+void ChessBoardPresentation::frameCamera() {
+    if (!services_.pointOfInterest)
+        return;
+    const bool topDown = assets_.isTopDown();
+    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+        {{0.225f, 0.0f, 0.225f}, {-0.225f, 0.0f, -0.225f}, {0.225f, 0.07f, 0.225f}, {-0.225f, 0.07f, -0.225f}},
+        runner::PointOfInterest::Priority::game,
+        topDown ? glm::normalize(glm::vec3(0.0f, 1.0f, 0.00001f)) : glm::normalize(glm::vec3(0.0f, 2.0f, 1.0f)), 0.0f,
+        runner::PointOfInterest::Perspective::normal,
+        topDown ? runner::PointOfInterest::Focus::average() : runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.078f})));
+}
+
+void ChessBoardPresentation::setLocalColors(bool white, bool black) {
+    localWhite_ = white;
+    localBlack_ = black;
+    // Black alone here: the board turns half a turn so that black's side is nearest.
+    const glm::quat halfTurn(0.0f, 0.0f, 1.0f, 0.0f), none(1.0f, 0.0f, 0.0f, 0.0f);
+    root_->setOrientation(black && !white ? halfTurn : none);
+    if (assets_.isTopDown()) {
+        for (auto& [tag, view] : pieces_)
+            view.entity->setOrientation(black && !white ? halfTurn : none);
+    }
+}
+
+// MARK: - Pieces
+
+std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor color, ChessPieceType type, int tag) {
+    auto entity = cloneNamed(assets_.piece(color, type).entity, std::string("Chess Piece ") + colorName(color) + " " +
+                                                                    std::to_string(static_cast<int>(type)) + " #" +
+                                                                    std::to_string(tag));
+    // Turned pieces: black's face white across the board. Tokens seen from above: every
+    // symbol stands upright for the player here, also when the board turns for black.
+    const bool turned = assets_.isTopDown() ? localBlack_ && !localWhite_ : color == ChessPieceColor::black;
+    if (turned)
+        entity->setOrientation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f));
+    root_->addChild(entity);
+    return entity;
+}
+
+void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type) {
+    if (!services_.inputCoordinator || !listened_.insert(entity.get()).second)
+        return;
+    services_.inputCoordinator->listen(entity, std::move(type));
+}
+
+void ChessBoardPresentation::stopListeningTo(const std::shared_ptr<host::Entity>& entity) {
+    if (services_.inputCoordinator && listened_.erase(entity.get()) > 0)
+        services_.inputCoordinator->stopListening(entity);
+}
+
+void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity) {
+    if (!entity)
+        return;
+    stopListeningTo(entity);
+    entity->removeFromParent();
+}
+
+void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured) {
+    resetBoard();
+    const auto pieceBox = host::ShapeResource::generateBox({0.04f, 0.06f, 0.04f})->offsetBy({0.0f, 0.03f, 0.0f});
+    for (const auto& location : chesswright::BoardLocation::all()) {
+        const chesswright::Piece* piece = board.pieceAt(location);
+        if (piece == nullptr || !piece->tag)
+            continue;
+        PieceView view{spawn(toChessPieceColor(piece->color), toChessPieceType(piece->type), *piece->tag),
+                       toChessPieceColor(piece->color), toChessPieceType(piece->type), location};
+        view.entity->setPosition(geometry::squareCentre(location));
+        view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
+        listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
+        pieces_[*piece->tag] = view;
+    }
+    // The graveyard pieces of a restored match only lie there: they are never touched again.
+    int graveyardTag = -1;
+    for (const auto& piece : captured) {
+        const bool white = piece.chessPieceColor == ChessPieceColor::white;
+        auto entity = spawn(piece.chessPieceColor, piece.chessPieceType, graveyardTag);
+        entity->setPosition(geometry::graveyardSlot(white, graveyardCount_[white ? 0 : 1]++));
+        pieces_[graveyardTag--] = PieceView{entity, piece.chessPieceColor, piece.chessPieceType, std::nullopt};
+    }
+}
+
+void ChessBoardPresentation::resetBoard() {
+    for (auto& [tag, view] : pieces_)
+        despawn(view.entity);
+    pieces_.clear();
+    graveyardCount_[0] = graveyardCount_[1] = 0;
+    steps_.clear();
+    current_.reset();
+    held_.reset();
+    selected_.reset();
+    clearTargets();
+    for (auto& marker : lastMoveMarkers_)
+        marker->setEnabled(false);
+}
+
+std::shared_ptr<host::Entity> ChessBoardPresentation::pieceEntity(int tag) const {
+    auto it = pieces_.find(tag);
+    return it == pieces_.end() ? nullptr : it->second.entity;
+}
+
+std::optional<BoardLocation> ChessBoardPresentation::squareOf(int tag) const {
+    auto it = pieces_.find(tag);
+    return it == pieces_.end() ? std::nullopt : it->second.square;
+}
+
+std::optional<int> ChessBoardPresentation::tagOf(const host::Entity& entity) const {
+    for (const auto& [tag, view] : pieces_) {
+        if (view.entity.get() == &entity && view.square)
+            return tag;
+    }
+    return std::nullopt;
+}
+
+// MARK: - Events
+
+void ChessBoardPresentation::populateEvents(ChessGameEventQueue& queue) {
+    while (auto event = queue.dequeue())
+        show(*event);
+}
+
+void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
+    if (auto state = eventAs<SetState>(event)) {
+        placeAll(state->game->board, state->capturedPieces);
+    } else if (auto move = eventAs<GameDidMovePiece>(event)) {
+        if (!pieces_.count(move->pieceID)) {
+            log("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
+            return;
+        }
+        queueMove(move->pieceID, move->to, move->capturePieceID, move->pieceType == chesswright::PieceType::knight);
+        markLastMove(move->from, move->to);
+    } else if (auto invalid = eventAs<GameInvalidMovePiece>(event)) {
+        queueReturn(invalid->pieceID);
+    } else if (auto snap = eventAs<SnapPiece>(event)) {
+        queueReturn(snap->pieceId);
+    } else if (auto transform = eventAs<GameDidTransformPiece>(event)) {
+        queueTransform(transform->pieceID, transform->newType);
+    }
+}
+
+void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool hop) {
+    if (held_ == tag)
+        held_.reset();
+    if (selected_ == tag)
+        deselect();
+    pieces_[tag].square = to;
+    auto entity = pieces_[tag].entity;
+    auto start = std::make_shared<host::Vec3>();
+    const host::Vec3 end = geometry::squareCentre(to);
+    steps_.push_back({moveSeconds, [entity, start, end, this] { *start = startOf(*entity, root_.get(), end); },
+                      [entity, start, end, hop, this](float t) {
+                          const float e = easeInOut(t);
+                          host::Vec3 p = glm::mix(*start, end, e);
+                          const float distance = glm::length(glm::vec2(end.x - start->x, end.z - start->z));
+                          p.y += (hop ? 0.04f : std::min(0.02f, distance * 0.15f)) * std::sin(3.14159265f * e);
+                          entity->setPosition(p, root_.get());
+                      }});
+    if (captured && pieces_.count(*captured))
+        queueCapture(*captured);
+}
+
+void ChessBoardPresentation::queueCapture(int tag) {
+    PieceView& view = pieces_[tag];
+    view.square.reset();
+    stopListeningTo(view.entity);
+    const bool white = view.color == ChessPieceColor::white;
+    const host::Vec3 end = geometry::graveyardSlot(white, std::min(graveyardCount_[white ? 0 : 1]++, 15));
+    auto entity = view.entity;
+    auto start = std::make_shared<host::Vec3>();
+    steps_.push_back({captureSeconds, [entity, start, end, this] { *start = startOf(*entity, root_.get(), end); },
+                      [entity, start, end, this](float t) {
+                          const float e = easeInOut(t);
+                          host::Vec3 p = glm::mix(*start, end, e);
+                          p.y += 0.05f * std::sin(3.14159265f * e);
+                          entity->setPosition(p, root_.get());
+                      }});
+}
+
+void ChessBoardPresentation::queueReturn(int tag) {
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end() || !it->second.square)
+        return;
+    if (held_ == tag)
+        held_.reset();
+    auto entity = it->second.entity;
+    auto start = std::make_shared<host::Vec3>();
+    const host::Vec3 end = geometry::squareCentre(*it->second.square);
+    steps_.push_back({returnSeconds, [entity, start, end, this] { *start = startOf(*entity, root_.get(), end); },
+                      [entity, start, end, this](float t) {
+                          entity->setPosition(glm::mix(*start, end, easeInOut(t)), root_.get());
+                      }});
+}
+
+void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end())
+        return;
+    it->second.type = type;
+    steps_.push_back({0.0, [this, tag, type] {
+                          auto found = pieces_.find(tag);
+                          if (found == pieces_.end())
+                              return;
+                          PieceView& view = found->second;
+                          auto replacement = spawn(view.color, type, tag);
+                          replacement->setPosition(view.entity->position(root_.get()));
+                          if (auto collision = view.entity->get<host::CollisionComponent>())
+                              replacement->set(*collision);
+                          despawn(view.entity);
+                          view.entity = replacement;
+                          if (view.square)
+                              listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
+                      },
+                      [](float) {}});
+}
+
+void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
+    const BoardLocation squares[2] = {from, to};
+    for (int i = 0; i < 2; ++i) {
+        lastMoveMarkers_[i]->setPosition(geometry::squareCentre(squares[i], geometry::boardTop + 0.0004f));
+        lastMoveMarkers_[i]->setEnabled(true);
+    }
+}
+
+void ChessBoardPresentation::tick(double deltaTime) {
+    double remaining = deltaTime;
+    while (remaining >= 0.0) {
+        if (!current_) {
+            if (steps_.empty())
+                break;
+            current_ = std::move(steps_.front());
+            steps_.pop_front();
+            elapsed_ = 0.0;
+            if (current_->begin)
+                current_->begin();
+        }
+        const double left = current_->duration - elapsed_;
+        const double used = std::min(left, remaining);
+        elapsed_ += used;
+        remaining -= used;
+        const float progress = current_->duration <= 0.0 ? 1.0f : static_cast<float>(elapsed_ / current_->duration);
+        current_->update(std::min(progress, 1.0f));
+        if (progress < 1.0f)
+            break;
+        current_.reset();
+        if (remaining <= 0.0 && steps_.empty())
+            break;
+    }
+    if (services_.widgets)
+        services_.widgets->tick(deltaTime);
+}
+
+// MARK: - Input
+
+bool ChessBoardPresentation::hovers(const host::Entity& piece) const {
+    auto tag = tagOf(piece);
+    auto listener = listener_.lock();
+    return tag && listener && isIdle() && !held_ && listener->canPickUp(*pieces_.at(*tag).square);
+}
+
+void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovered) {
+    auto tag = tagOf(piece);
+    if (!tag || held_ == tag || selected_ == tag)
+        return;
+    setLifted(pieces_.at(*tag).entity, hovered && hovers(piece));
+}
+
+void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& entity, bool lifted) {
+    auto tag = tagOf(*entity);
+    if (!tag)
+        return;
+    host::Vec3 rest = geometry::squareCentre(*pieces_.at(*tag).square);
+    if (lifted)
+        rest.y += liftHeight;
+    entity->setPosition(rest, root_.get());
+}
+
+bool ChessBoardPresentation::picksUp(const host::Entity& piece) const {
+    return hovers(piece) || (selected_ && tagOf(piece) == selected_);
+}
+
+void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
+    auto tag = tagOf(piece);
+    if (!tag)
+        return;
+    if (selected_ && selected_ != tag)
+        deselect();
+    selected_.reset();
+    held_ = tag;
+    lightTargets(*tag);
+}
+
+void ChessBoardPresentation::dropped(const host::Entity& piece) {
+    auto tag = tagOf(piece);
+    if (!tag || held_ != tag)
+        return;
+    clearTargets();
+    const auto from = *pieces_.at(*tag).square;
+    const auto over = geometry::squareAt(piece.position(root_.get()));
+    auto listener = listener_.lock();
+    const auto targets = listener ? listener->legalTargets(from) : std::vector<BoardLocation>{};
+    if (over && *over != from && std::find(targets.begin(), targets.end(), *over) != targets.end()) {
+        // The piece waits where it was let go until the move comes back.
+        listener->pieceDropped(from, *over, piece.transform(root_.get()));
+        return;
+    }
+    held_.reset();
+    queueReturn(*tag);
+    if (listener && over == from)
+        listener->pieceReturned(*tag);
+}
+
+void ChessBoardPresentation::pickupCancelled(const host::Entity& piece) {
+    auto tag = tagOf(piece);
+    if (!tag)
+        return;
+    clearTargets();
+    held_.reset();
+    queueReturn(*tag);
+}
+
+void ChessBoardPresentation::pieceClicked(const host::Entity& piece) {
+    auto tag = tagOf(piece);
+    if (!tag)
+        return;
+    const BoardLocation square = *pieces_.at(*tag).square;
+    if (selected_ && selected_ != tag &&
+        std::find(targetSquares_.begin(), targetSquares_.end(), square) != targetSquares_.end()) {
+        sendMove(*selected_, square);
+        return;
+    }
+    const bool wasSelected = selected_ == tag;
+    deselect();
+    if (wasSelected || !hovers(piece))
+        return;
+    selected_ = tag;
+    setLifted(pieces_.at(*tag).entity, true);
+    lightTargets(*tag);
+}
+
+void ChessBoardPresentation::markerClicked(const host::Entity& marker) {
+    for (std::size_t i = 0; i < targetMarkers_.size() && i < targetSquares_.size(); ++i) {
+        if (targetMarkers_[i].get() == &marker && selected_) {
+            sendMove(*selected_, targetSquares_[i]);
+            return;
+        }
+    }
+}
+
+void ChessBoardPresentation::sendMove(int tag, BoardLocation to) {
+    auto listener = listener_.lock();
+    const auto from = pieces_.at(tag).square;
+    clearTargets();
+    selected_.reset();
+    if (!listener || !from)
+        return;
+    listener->pieceDropped(*from, to, pieces_.at(tag).entity->transform(root_.get()));
+}
+
+void ChessBoardPresentation::deselect() {
+    if (selected_) {
+        auto it = pieces_.find(*selected_);
+        selected_.reset();
+        if (it != pieces_.end() && it->second.square)
+            setLifted(it->second.entity, false);
+    }
+    clearTargets();
+}
+
+void ChessBoardPresentation::lightTargets(int tag) {
+    clearTargets();
+    auto listener = listener_.lock();
+    if (!listener)
+        return;
+    targetSquares_ = listener->legalTargets(*pieces_.at(tag).square);
+    for (std::size_t i = 0; i < targetSquares_.size() && i < targetMarkers_.size(); ++i) {
+        targetMarkers_[i]->setPosition(geometry::squareCentre(targetSquares_[i], geometry::boardTop + 0.0008f));
+        targetMarkers_[i]->setEnabled(true);
+    }
+}
+
+void ChessBoardPresentation::clearTargets() {
+    targetSquares_.clear();
+    for (const auto& marker : targetMarkers_)
+        marker->setEnabled(false);
+}
+
+std::vector<BoardLocation> ChessBoardPresentation::litSquares() const {
+    return targetSquares_;
+}
+
+// MARK: - Widgets and teardown
+
+void ChessBoardPresentation::setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) {
+    if (services_.widgets)
+        services_.widgets->setOccupants(white, black);
+}
+
+void ChessBoardPresentation::setHintMessage(const platform::QFString& header, const platform::QFString& message) {
+    if (services_.widgets)
+        services_.widgets->setHintMessage(header, message);
+}
+
+void ChessBoardPresentation::showHint() {
+    if (services_.widgets)
+        services_.widgets->showHint();
+}
+
+void ChessBoardPresentation::hideHint() {
+    if (services_.widgets)
+        services_.widgets->hideHint();
+}
+
+void ChessBoardPresentation::tearDown() {
+    resetBoard();
+    for (const auto& marker : targetMarkers_)
+        stopListeningTo(marker);
+    stopListeningTo(board_);
+    if (services_.pointOfInterest)
+        services_.pointOfInterest->removePointOfInterest();
+    root_->removeFromParent();
+}
+
+} // namespace chess

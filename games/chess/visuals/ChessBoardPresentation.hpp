@@ -1,0 +1,156 @@
+#pragma once
+
+#include "games/chess/assets/ChessAssetManifest.hpp"
+#include "games/chess/session/ChessTable.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "platform/input/AnyInputCoordinator.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace chess {
+
+class ChessPieceInput;
+class ChessSquareInput;
+
+// The name plates and the turn hint box; the in-game interface makes them.
+class ChessTableWidgets {
+public:
+    virtual ~ChessTableWidgets() = default;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) = 0;
+    virtual void setHintMessage(const platform::QFString& header, const platform::QFString& message) = 0;
+    virtual void showHint() = 0;
+    virtual void hideHint() = 0;
+    virtual void tick(double deltaTime) = 0;
+};
+
+// What the table needs of the session around it, all optional.
+struct ChessBoardServices {
+    // Pieces, square markers and the board register here for hover, clicks and drags.
+    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
+    std::shared_ptr<ChessTableWidgets> widgets;
+    // The camera frames the board from the local player's side; the point goes at teardown.
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+};
+
+// Chess on the 3D table: the board and the pieces of the skin under one root (turned half a
+// turn when black plays here), the graveyards beside the board, and the markers of the held
+// piece's squares and of the last move. Events become animations played one after the other:
+// a move slides or hops in 0.35 s, a captured piece then walks to its graveyard, a refused or
+// returned piece goes back in 0.2 s, a promoted pawn changes its model.
+//
+// A local player hovers a piece that may move (it lifts), drags it onto a square or clicks it
+// and then a lit square; a drop only asks the listener, and the piece waits where it was let go
+// until the move comes back. A drop off the board or on an unlit square returns the piece.
+class ChessBoardPresentation final : public ChessTable, public std::enable_shared_from_this<ChessBoardPresentation> {
+public:
+    static std::shared_ptr<ChessBoardPresentation> make(const ChessAssetManifest& assets,
+                                                        std::shared_ptr<host::Entity> gameRoot,
+                                                        ChessBoardServices services = {});
+
+    // --- ChessTable
+    void setPieceListener(std::weak_ptr<ChessPieceListener> listener) override { listener_ = std::move(listener); }
+    void setLocalColors(bool white, bool black) override;
+    void resetBoard() override;
+    void populateEvents(ChessGameEventQueue& queue) override;
+    bool isIdle() const override { return steps_.empty() && !current_; }
+    void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) override;
+    void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
+    void showHint() override;
+    void hideHint() override;
+    void tick(double deltaTime) override;
+    void tearDown() override;
+
+    // --- input, from the listeners at the coordinator
+    bool hovers(const host::Entity& piece) const;
+    void hoverChanged(const host::Entity& piece, bool hovered);
+    bool picksUp(const host::Entity& piece) const;
+    void pickedUp(const host::Entity& piece);
+    void dropped(const host::Entity& piece);
+    void pickupCancelled(const host::Entity& piece);
+    // A click on a piece: selects it, deselects it, or takes the piece as a capture target.
+    void pieceClicked(const host::Entity& piece);
+    // A click on a lit square marker, or on the board (which deselects).
+    void markerClicked(const host::Entity& marker);
+    void boardClicked() { deselect(); }
+
+    // --- what a test looks at
+    const std::shared_ptr<host::Entity>& root() const { return root_; }
+    std::shared_ptr<host::Entity> pieceEntity(int tag) const;
+    std::optional<chesswright::BoardLocation> squareOf(int tag) const;
+    // The squares lit for the held or selected piece.
+    std::vector<chesswright::BoardLocation> litSquares() const;
+    const std::vector<std::shared_ptr<host::Entity>>& markers() const { return targetMarkers_; }
+    std::optional<int> selectedTag() const { return selected_; }
+    std::optional<int> tagOf(const host::Entity& entity) const;
+
+private:
+    struct PieceView {
+        std::shared_ptr<host::Entity> entity;
+        ChessPieceColor color = ChessPieceColor::white;
+        ChessPieceType type = ChessPieceType::pawn;
+        std::optional<chesswright::BoardLocation> square; // none once captured
+    };
+    // One animation: `update` gets the progress 0..1; `begin` runs when it starts.
+    struct Step {
+        double duration = 0.0;
+        std::function<void()> begin;
+        std::function<void(float)> update;
+    };
+
+    ChessBoardPresentation(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> gameRoot,
+                           ChessBoardServices services);
+    void build();
+    void frameCamera();
+
+    void show(const std::shared_ptr<ChessGameEventProtocol>& event);
+    void placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured);
+    std::shared_ptr<host::Entity> spawn(ChessPieceColor color, ChessPieceType type, int tag);
+    void despawn(const std::shared_ptr<host::Entity>& entity);
+    // Registers with the input coordinator once; forgets only what was registered.
+    void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type);
+    void stopListeningTo(const std::shared_ptr<host::Entity>& entity);
+    void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool hop);
+    void queueReturn(int tag);
+    void queueTransform(int tag, ChessPieceType type);
+    void queueCapture(int tag);
+    void markLastMove(chesswright::BoardLocation from, chesswright::BoardLocation to);
+
+    void lightTargets(int tag);
+    void clearTargets();
+    void deselect();
+    void setLifted(const std::shared_ptr<host::Entity>& entity, bool lifted);
+    void sendMove(int tag, chesswright::BoardLocation to);
+
+    const ChessAssetManifest assets_;
+    std::shared_ptr<host::Entity> gameRoot_;
+    ChessBoardServices services_;
+    std::weak_ptr<ChessPieceListener> listener_;
+    std::shared_ptr<ChessPieceInput> pieceInput_;
+    std::shared_ptr<ChessSquareInput> squareInput_;
+
+    std::unordered_set<const host::Entity*> listened_;
+    std::shared_ptr<host::Entity> root_;
+    std::shared_ptr<host::Entity> board_;
+    std::map<int, PieceView> pieces_;
+    int graveyardCount_[2] = {0, 0};
+    std::vector<std::shared_ptr<host::Entity>> targetMarkers_;
+    std::vector<chesswright::BoardLocation> targetSquares_;
+    std::shared_ptr<host::Entity> lastMoveMarkers_[2];
+    std::optional<int> held_;
+    std::optional<int> selected_;
+    bool localWhite_ = true, localBlack_ = false;
+
+    std::deque<Step> steps_;
+    std::optional<Step> current_;
+    double elapsed_ = 0.0;
+};
+
+} // namespace chess

@@ -1,0 +1,185 @@
+#include "games/chess/session/tests/ChessMatchFixture.hpp"
+#include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "games/chess/visuals/ChessBoardPresentation.hpp"
+#include "games/chess/visuals/ChessPromotionPicker.hpp"
+
+#include <gtest/gtest.h>
+
+namespace chess {
+namespace {
+
+using namespace chesswright;
+using testing::botSeat;
+using testing::ChessMatchFixture;
+using testing::creationFromFen;
+using testing::localSeat;
+
+// Models without meshes: the table's behaviour, not its looks.
+ChessAssetManifest emptyModels() {
+    ChessAssetManifest assets;
+    assets.board.entity = host::Entity::make("board model");
+    assets.targetMarker.entity = host::Entity::make("marker model");
+    assets.lastMoveMarker.entity = host::Entity::make("last move model");
+    for (auto& colour : assets.pieces) {
+        for (auto& piece : colour)
+            piece.entity = host::Entity::make("piece model");
+    }
+    return assets;
+}
+
+struct TableFixture : ChessMatchFixture {
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<ChessBoardPresentation> board = ChessBoardPresentation::make(emptyModels(), gameRoot);
+
+    explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
+        : ChessMatchFixture(std::move(seats)) {
+        presentation = board;
+    }
+
+    int tagOn(GridPosition square) const { return *at(square)->tag; }
+    host::Entity& entityOn(GridPosition square) const { return *board->pieceEntity(tagOn(square)); }
+    host::Vec3 positionOf(GridPosition square) const { return entityOn(square).position(board->root().get()); }
+
+    // The player drags the piece of `from` and lets it go over `point` (root space).
+    void dragAndDrop(GridPosition from, host::Vec3 point) {
+        host::Entity& piece = entityOn(from);
+        ASSERT_TRUE(board->picksUp(piece));
+        board->pickedUp(piece);
+        piece.setPosition(point, board->root().get());
+        board->dropped(piece);
+        loop.runUntilSettled();
+    }
+};
+
+TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
+    TableFixture f;
+    f.start(Chess::newGameCreationData({}));
+    const host::Vec3 a1 = f.positionOf(GridPosition::a1);
+    EXPECT_NEAR(a1.x, -0.175f, 1e-5f);
+    EXPECT_NEAR(a1.y, geometry::boardTop, 1e-5f);
+    EXPECT_NEAR(a1.z, 0.175f, 1e-5f);
+    EXPECT_NEAR(f.positionOf(GridPosition::h8).x, 0.175f, 1e-5f);
+    EXPECT_NEAR(f.positionOf(GridPosition::h8).z, -0.175f, 1e-5f);
+    EXPECT_TRUE(f.board->isIdle());
+
+    TableFixture black({botSeat(), localSeat()});
+    black.start(Chess::newGameCreationData({}));
+    EXPECT_NEAR(std::abs(black.board->root()->orientation().y), 1.0f, 1e-5f) << "the board turns for black";
+}
+
+// A drag lights the piece's squares; a drop on one sends the move, and the piece settles on it
+// when the move comes back. The bot's answer then moves a black piece.
+TEST(ChessBoardPresentation, aDraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
+    TableFixture f;
+    f.start(Chess::newGameCreationData({}));
+    host::Entity& pawn = f.entityOn(GridPosition::e2);
+    const int tag = f.tagOn(GridPosition::e2);
+    f.board->pickedUp(pawn);
+    EXPECT_EQ(f.board->litSquares(), (std::vector<BoardLocation>{BoardLocation(GridPosition::e3), BoardLocation(GridPosition::e4)}));
+    const host::Vec3 overE4 = geometry::squareCentre(BoardLocation(GridPosition::e4)) + host::Vec3(0.012f, 0.03f, -0.01f);
+    pawn.setPosition(overE4, f.board->root().get());
+    f.board->dropped(pawn);
+    EXPECT_TRUE(f.board->litSquares().empty());
+    f.loop.runUntilSettled();
+    EXPECT_EQ(f.board->squareOf(tag), BoardLocation(GridPosition::e4));
+    f.play(0.5);
+    const host::Vec3 rest = f.board->pieceEntity(tag)->position(f.board->root().get());
+    EXPECT_NEAR(glm::distance(rest, geometry::squareCentre(BoardLocation(GridPosition::e4))), 0.0f, 1e-4f);
+
+    f.play(2.0);
+    EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::white) << "the bot has answered";
+    EXPECT_TRUE(f.board->isIdle());
+}
+
+TEST(ChessBoardPresentation, aDropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
+    const host::Vec3 drops[] = {
+        {0.4f, 0.02f, 0.0f},                                                        // off the board
+        geometry::squareCentre(BoardLocation(GridPosition::e5)),                    // not a move of the pawn
+        geometry::squareCentre(BoardLocation(GridPosition::e2)) + host::Vec3(0.01f), // its own square
+        {std::nanf(""), 0.02f, 0.0f},                                               // nowhere
+    };
+    for (const auto& drop : drops) {
+        TableFixture f;
+        f.start(Chess::newGameCreationData({}));
+        const int tag = f.tagOn(GridPosition::e2);
+        f.dragAndDrop(GridPosition::e2, drop);
+        f.play(0.3);
+        EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::white) << "nothing was played";
+        const host::Vec3 rest = f.board->pieceEntity(tag)->position(f.board->root().get());
+        EXPECT_NEAR(glm::distance(rest, geometry::squareCentre(BoardLocation(GridPosition::e2))), 0.0f, 1e-4f);
+    }
+}
+
+// A click selects a piece and lights its squares; a click on a lit square, or on an opponent's
+// piece standing on one, plays the move. A second click on the piece lets it go.
+TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard) {
+    TableFixture f({localSeat(), localSeat()});
+    f.start(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
+    host::Entity& pawn = f.entityOn(GridPosition::e4);
+    f.board->pieceClicked(pawn);
+    EXPECT_EQ(f.board->selectedTag(), f.tagOn(GridPosition::e4));
+    EXPECT_EQ(f.board->litSquares().size(), 2u) << "e5 and the capture on d5";
+    f.board->pieceClicked(pawn);
+    EXPECT_FALSE(f.board->selectedTag().has_value());
+    EXPECT_TRUE(f.board->litSquares().empty());
+
+    const int victim = f.tagOn(GridPosition::d5);
+    f.board->pieceClicked(pawn);
+    f.board->pieceClicked(f.entityOn(GridPosition::d5));
+    f.loop.runUntilSettled();
+    ASSERT_NE(f.at(GridPosition::d5), nullptr);
+    EXPECT_EQ(f.at(GridPosition::d5)->color, Color::white);
+    f.play(1.0);
+    EXPECT_FALSE(f.board->squareOf(victim).has_value());
+    EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x, geometry::graveyardSlot(false, 0).x, 1e-4f);
+
+    // Black answers by a click on a lit marker.
+    f.board->pieceClicked(f.entityOn(GridPosition::e8));
+    const auto lit = f.board->litSquares();
+    ASSERT_FALSE(lit.empty());
+    f.board->markerClicked(*f.board->markers()[0]);
+    f.loop.runUntilSettled();
+    EXPECT_NE(f.board->pieceEntity(f.tagOn(GridPosition::e1)), nullptr);
+    EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::white);
+}
+
+TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
+    TableFixture f({localSeat(), localSeat()});
+    f.start(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+    const int tag = f.tagOn(GridPosition::a7);
+    auto before = f.board->pieceEntity(tag);
+    f.dragAndDrop(GridPosition::a7, geometry::squareCentre(BoardLocation(GridPosition::a8)));
+    f.pages->promotionChoice(ChessPieceType::queen);
+    f.loop.runUntilSettled();
+    f.play(0.6);
+    EXPECT_NE(f.board->pieceEntity(tag), before);
+    EXPECT_EQ(f.board->pieceEntity(tag)->parent(), f.board->root().get());
+    EXPECT_EQ(before->parent(), nullptr);
+}
+
+} // namespace
+} // namespace chess
+
+namespace chess {
+namespace {
+
+// The promotion row on the table: the four choices of the waiting pawn; a click chooses once
+// and the row goes.
+TEST(ChessPromotionPicker, aClickChoosesOnceAndTheRowGoes) {
+    auto root = host::Entity::make("root");
+    auto picker = ChessPromotionPicker::make(emptyModels(), root, nullptr);
+    std::vector<ChessPieceType> chosen;
+    const std::vector<ChessPieceType> choices{ChessPieceType::queen, ChessPieceType::knight, ChessPieceType::rook,
+                                              ChessPieceType::bishop};
+    picker->showPromotion(ChessPieceColor::black, choices, [&](ChessPieceType type) { chosen.push_back(type); });
+    ASSERT_EQ(picker->choiceEntities().size(), 4u);
+    EXPECT_EQ(root->children().size(), 4u);
+    auto knight = picker->choiceEntities()[1];
+    picker->choose(*knight);
+    picker->choose(*knight);
+    EXPECT_EQ(chosen, (std::vector<ChessPieceType>{ChessPieceType::knight}));
+    EXPECT_TRUE(root->children().empty());
+}
+
+} // namespace
+} // namespace chess
