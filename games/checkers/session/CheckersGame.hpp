@@ -81,6 +81,7 @@ public:
     // The running match as every device can rebuild it: always `runningGame`.
     CheckersCreateSessionMessageData currentCreationData() const;
     const CheckersGameState& gameState() const { return gameState_; }
+    const CheckersGameConfiguration& configuration() const { return deps_.configuration; }
     const host::UUID& currentMatchID() const { return currentMatchID_; }
     bool isPlaying() const { return !gameState_.isOver(); }
     // Whether no move is being shown.

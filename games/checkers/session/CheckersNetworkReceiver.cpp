@@ -15,4 +15,14 @@ void CheckersNetworkReceiver::receiveStateUpdate(const CheckersStateUpdateMessag
         game->performNetworkedForfeit(std::get<CheckersStateUpdateMessageData::forfeit>(update.value).colorWhoForfeited);
 }
 
+std::optional<std::string> CheckersNetworkReceiver::refusalOfRestart(const CheckersCreateSessionMessageData& data) const {
+    const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&data.value);
+    if (!running)
+        return std::nullopt;
+    std::string refusal;
+    if (!CheckersGameState::fromStateData(game->configuration(), running->state, &refusal))
+        return refusal;
+    return std::nullopt;
+}
+
 } // namespace checkers

@@ -33,6 +33,8 @@ public:
     std::optional<std::string> refusalOfRequest(const CheckersStateUpdateMessageData& update) const {
         return game->refusalOf(update);
     }
+    // A running record that does not replay legally may not restart the match.
+    std::optional<std::string> refusalOfRestart(const CheckersCreateSessionMessageData& data) const;
 
     const std::shared_ptr<CheckersGame> game;
 };

@@ -196,6 +196,8 @@ TEST(CheckersGame, aRecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
     EXPECT_TRUE(f.game().gameState().moves().empty()) << "a blank match under its identifier";
     EXPECT_EQ(f.game().currentMatchID(), id);
 
+    EXPECT_TRUE(f.receiver->refusalOfRestart(CheckersMatchFixture::running(broken)));
+    EXPECT_FALSE(f.receiver->refusalOfRestart(CheckersMatchFixture::running(firstMoves(3))));
     f.receiver->restart(CheckersMatchFixture::running(firstMoves(3)), platform::GamePlayerSlots<Checkers>{f.slots});
     ASSERT_EQ(f.game().gameState().moves().size(), 3u);
     f.receiver->restart(CheckersMatchFixture::running(broken), platform::GamePlayerSlots<Checkers>{f.slots});
