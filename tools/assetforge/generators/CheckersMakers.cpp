@@ -121,23 +121,25 @@ const RegisterTexture checkersWoodAtlas("checkersWoodAtlas", [](Canvas& c) {
     drawPieceFaces(c.cr, c.params, c.width * 0.75, 0, c.width * 0.25, c.height * 0.25);
 });
 
-// A square's glow: a soft rounded square on black, for the emissive and opacity channels.
+// A square's glow: a bright rounded rim fading inwards to a faint fill, on black, for the
+// emissive and opacity channels.
 const RegisterTexture checkersGlow("checkersGlow", [](Canvas& c) {
     cairo_t* cr = c.cr;
     const double w = c.width;
     setColor(cr, {0, 0, 0, 1});
     cairo_paint(cr);
     const glm::dvec4 colour = c.params.color("color", {1, 1, 1, 1});
-    for (int i = 0; i < 6; ++i) {
-        const double inset = w * (0.04 + 0.03 * i), a = 0.25 + 0.15 * i;
+    const double fill = c.params.number("fill", 0.22);
+    setColor(cr, {colour.r * fill, colour.g * fill, colour.b * fill, 1});
+    roundedRectangle(cr, w * 0.06, w * 0.06, w * 0.88, w * 0.88, w * 0.12);
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double inset = w * (0.06 + 0.025 * i), a = 1.0 - 0.18 * i;
         setColor(cr, {colour.r * a, colour.g * a, colour.b * a, 1});
-        roundedRectangle(cr, inset, inset, w - 2 * inset, w - 2 * inset, w * 0.1);
-        cairo_set_line_width(cr, w * 0.035);
+        roundedRectangle(cr, inset, inset, w - 2 * inset, w - 2 * inset, w * 0.12);
+        cairo_set_line_width(cr, w * 0.03);
         cairo_stroke(cr);
     }
-    setColor(cr, {colour.r * 0.3, colour.g * 0.3, colour.b * 0.3, 1});
-    roundedRectangle(cr, w * 0.22, w * 0.22, w * 0.56, w * 0.56, w * 0.08);
-    cairo_fill(cr);
 });
 
 // The theme picker's picture: a corner of the board with a piece; the selected one is framed.
