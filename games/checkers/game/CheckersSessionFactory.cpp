@@ -3,6 +3,7 @@
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "games/checkers/assets/catalogue/Checkers3DAssetsSmall.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
+#include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/CheckersPieceInput.hpp"
 
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -11,14 +12,6 @@ namespace runner {
 namespace {
 
 namespace Catalogue = checkers::Checkers3DAssetsSmall;
-
-// Until the in-game pages exist, the end of a match shows on the table alone.
-class TablePages final : public checkers::CheckersPages {
-public:
-    void showWin(checkers::CheckersEndingReason, const std::vector<checkers::CheckersStatistic>&) override {}
-    void showStatistics() override {}
-    void close() override {}
-};
 
 } // namespace
 
@@ -55,13 +48,17 @@ GameSessionFactory<checkers::Checkers>::makeGameInstance(GameInstanceServices<ch
     auto boardServices = checkers::CheckersPieceInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    auto hints = std::make_shared<checkers::CheckersHintPanel>(services.gameRoot);
+    boardServices.hints = hints;
     auto board = std::make_shared<checkers::CheckersBoardPresentation>(checkers::CheckersBoardModels::from(*services.assets),
                                                                        services.gameRoot, boardServices);
     input->setBoard(board);
     auto instance = checkers::CheckersGameInstance::create(
         {services.configuration, services.playerSlots,
          checkers::CheckersNetworkSender<checkers::Checkers>{services.networkSender}, board,
-         std::make_shared<TablePages>(), services.saveService, services.achievementManager, nullptr},
+         std::make_shared<checkers::CheckersTablePages>(hints, services.playerSlots.isLocalPlayerSlot(0),
+                                                        services.playerSlots.isLocalPlayerSlot(1)),
+         services.saveService, services.achievementManager, nullptr},
         services.creationData);
     co_return instance;
 }

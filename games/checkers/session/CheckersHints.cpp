@@ -22,7 +22,7 @@ CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const Che
     if (toMove != seat) {
         if (holders[toMove] == CheckersSeatHolder::localPlayer)
             return {};
-        return {text("Checkers.Hintbox.TheirTurn"), text("Checkers.Hintbox.WaitingForOpponent")};
+        return {text("Checkers.Hintbox.TheirTurn"), text("Checkers.Hintbox.WaitingForOpponent"), std::nullopt};
     }
     const bool captureFirst = !state.possibleMoves().empty() && state.possibleMoves().front().isCapture();
     const char* message = nullptr;
@@ -33,7 +33,7 @@ CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const Che
                                : "Checkers.Hintbox.SelectPieceToCaptureWith";
     else
         message = holdingPiece ? "Checkers.Hintbox.SelectTileToJumpTo" : "Checkers.Hintbox.SelectAPieceToMove";
-    return {text("Checkers.Hintbox.YourTurn"), text(message)};
+    return {text("Checkers.Hintbox.YourTurn"), text(message), std::nullopt};
 }
 
 } // namespace checkers

@@ -37,11 +37,13 @@ struct CheckersTurnHighlights {
     friend bool operator==(const CheckersTurnHighlights&, const CheckersTurnHighlights&) = default;
 };
 
-// The header and message of one seat's hint box; nothing in either hides the box.
+// The header and message of one seat's hint box; nothing in either hides the box. An
+// override, when set, is shown alone instead.
 struct CheckersHint {
     std::optional<platform::QFString> header;
     std::optional<platform::QFString> message;
-    bool isShown() const { return header && message; }
+    std::optional<platform::QFString> overrideMessage;
+    bool isShown() const { return overrideMessage || (header && message); }
     friend bool operator==(const CheckersHint&, const CheckersHint&) = default;
 };
 

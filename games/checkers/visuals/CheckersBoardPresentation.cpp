@@ -82,9 +82,12 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models,
     gameRoot_->addChild(warningGlow_);
 
     if (services_.pointOfInterest) {
-        const float w = 8 * geometry::squareSize;
+        // The board's corners, the places of captured pieces at its sides and the hint box in
+        // front of white.
+        const float w = 8 * geometry::squareSize, side = 0.34f, front = 0.34f;
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{-w / 2, 0.04f, -w / 2}, {w / 2, 0.04f, -w / 2}, {-w / 2, 0.04f, w / 2}, {w / 2, 0.04f, w / 2}},
+            {{-w / 2, 0.04f, -w / 2}, {w / 2, 0.04f, -w / 2}, {-w / 2, 0.04f, w / 2}, {w / 2, 0.04f, w / 2},
+             {-side, 0.0f, -w / 2}, {side, 0.0f, w / 2}, {0.0f, 0.0f, front}},
             runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 5.0f, 1.0f)), 0.0f,
             runner::PointOfInterest::Perspective::normal,
             runner::PointOfInterest::Focus::point({0.0f, 0.08f, 0.0f})));

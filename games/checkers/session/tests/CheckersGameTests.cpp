@@ -255,11 +255,11 @@ TEST(CheckersHints, eachSeatIsToldWhatToDoOrToWait) {
     };
     const Case cases[] = {
         {"black to move, ours", {H::other, H::localPlayer}, 1, false,
-         {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectAPieceToMove")}},
+         {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectAPieceToMove"), std::nullopt}},
         {"black holds a piece", {H::other, H::localPlayer}, 1, true,
-         {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectTileToJumpTo")}},
+         {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectTileToJumpTo"), std::nullopt}},
         {"white waits for the other", {H::localPlayer, H::other}, 0, false,
-         {key("Checkers.Hintbox.TheirTurn"), key("Checkers.Hintbox.WaitingForOpponent")}},
+         {key("Checkers.Hintbox.TheirTurn"), key("Checkers.Hintbox.WaitingForOpponent"), std::nullopt}},
         {"white waits for itself", {H::localPlayer, H::localPlayer}, 0, false, {}},
         {"a seat of someone else", {H::other, H::other}, 1, false, {}},
     };

@@ -54,6 +54,8 @@ struct CheckersMatchFixture {
     // What the instance shows on: the silent table unless a test brings its own.
     std::shared_ptr<CheckersTable> presentation = table;
     std::shared_ptr<SilentCheckersPages> pages = std::make_shared<SilentCheckersPages>();
+    // What the controller opens its pages on: the silent pages unless a test brings its own.
+    std::shared_ptr<CheckersPages> pagesOverride;
     std::shared_ptr<RecordingSaveService> saves = std::make_shared<RecordingSaveService>();
     std::vector<platform::Analytics::Result> results;
     std::shared_ptr<CheckersGameInstance> instance;
@@ -79,7 +81,7 @@ struct CheckersMatchFixture {
                                         platform::GamePlayerSlots<Checkers>{slots},
                                         CheckersNetworkSender<Checkers>{sender},
                                         presentation,
-                                        pages,
+                                        pagesOverride ? pagesOverride : pages,
                                         saves,
                                         nullptr,
                                         [this](platform::Analytics::Result r) { results.push_back(r); }};

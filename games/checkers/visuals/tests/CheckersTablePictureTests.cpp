@@ -1,5 +1,6 @@
 #include "games/checkers/session/tests/CheckersMatchFixture.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
+#include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
 #include "host/render/OffscreenPicture.hpp"
@@ -63,9 +64,11 @@ struct Tally {
     int red = 0, light = 0, glow = 0;
 };
 
-Tally tally(const host::RgbaBitmap& image) {
+// Counts the pixels of the upper `share` of the picture, where the board lies.
+Tally tally(const host::RgbaBitmap& image, double share = 1.0) {
     Tally t;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    const auto end = static_cast<std::size_t>(static_cast<double>(image.pixels.size() / 4) * share) * 4;
+    for (std::size_t i = 0; i + 3 < end; i += 4) {
         const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
         t.red += r > 120 && g < 60 && b < 60;
         t.light += r > 190 && g > 180 && b > 150;
@@ -77,14 +80,18 @@ Tally tally(const host::RgbaBitmap& image) {
 struct PictureFixture : CheckersMatchFixture {
     TablePicture picture;
     std::shared_ptr<CheckersBoardPresentation> board;
+    std::shared_ptr<CheckersHintPanel> hints = std::make_shared<CheckersHintPanel>(picture.gameRoot);
 
     explicit PictureFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {botSeat(), localSeat()})
-        : CheckersMatchFixture(std::move(seats)) {
+        : CheckersMatchFixture(seats) {
         CheckersBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        services.hints = hints;
         board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, services);
         presentation = board;
+        pagesShown = std::make_shared<CheckersTablePages>(hints, seats[0].isPlayer(), seats[1].isPlayer());
     }
+    std::shared_ptr<CheckersTablePages> pagesShown;
 
     const CheckersVisualTile& tile(const CheckersPosition& s) { return board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; }
 };
@@ -143,12 +150,15 @@ TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
     while (!state.isOver())
         state = state.applying(state.possibleMoves().front());
     PictureFixture end({localSeat(), botSeat()});
+    end.pagesOverride = end.pagesShown;
     end.start(CheckersMatchFixture::running(state.movesAsData()));
     end.play(0.1);
     const auto finished = end.picture.take("checkers-end");
     ASSERT_TRUE(finished);
     EXPECT_FALSE(end.instance->isPlaying());
-    EXPECT_EQ(tally(*finished).glow, 0) << "nothing is lit once the match is over";
+    EXPECT_EQ(tally(*finished, 0.75).glow, 0) << "nothing is lit once the match is over";
+    ASSERT_TRUE(end.hints->shown(0));
+    EXPECT_TRUE(end.hints->panel(0)->isEnabled()) << "the result lies in front of white";
 }
 
 } // namespace
