@@ -329,9 +329,18 @@ bool CheckersGame::acceptsPickup(const CheckersPosition& square) const {
     return takesInput() && hasMoveFrom(square);
 }
 
+void CheckersGame::piecePickedUp(const CheckersPosition& square) {
+    if (!acceptsPickup(square))
+        return;
+    selected_ = square;
+    presentTurn();
+}
+
 bool CheckersGame::pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) {
-    if (!takesInput() || !to)
+    if (!takesInput() || !to) {
+        presentTurn();
         return false;
+    }
     if (*to == from) {
         // Put down where it was picked: the piece stays picked for a click on its square.
         selected_ = from;
@@ -340,6 +349,7 @@ bool CheckersGame::pieceDropped(const CheckersPosition& from, const std::optiona
     }
     if (!gameState_.legalMove(from.x, from.y, to->x, to->y)) {
         deps_.table->warnAt(*to);
+        presentTurn();
         return false;
     }
     sendMove(from, *to);

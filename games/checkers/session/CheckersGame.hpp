@@ -92,6 +92,7 @@ public:
     bool acceptsSquare(const CheckersPosition& square) const override;
     void squarePressed(const CheckersPosition& square) override;
     bool acceptsPickup(const CheckersPosition& square) const override;
+    void piecePickedUp(const CheckersPosition& square) override;
     bool pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) override;
 
 private:

@@ -22,6 +22,8 @@ public:
     virtual void squarePressed(const CheckersPosition& square) = 0;
     // Whether the piece on this square may be picked up and dragged now.
     virtual bool acceptsPickup(const CheckersPosition& square) const = 0;
+    // The piece of this square was picked up: it is the picked piece while it is held.
+    virtual void piecePickedUp(const CheckersPosition& square) = 0;
     // A dragged piece was let go over `to` (nothing: off the board). Answers whether the move
     // was sent; when not, the table puts the piece back.
     virtual bool pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) = 0;

@@ -37,7 +37,10 @@ public:
     // Drags the piece of `from` and lets it go over `to`: whether the move was sent.
     bool drag(const CheckersPosition& from, const std::optional<CheckersPosition>& to) {
         auto l = listener.lock();
-        return l && l->acceptsPickup(from) && l->pieceDropped(from, to);
+        if (!l || !l->acceptsPickup(from))
+            return false;
+        l->piecePickedUp(from);
+        return l->pieceDropped(from, to);
     }
 
     std::weak_ptr<CheckersSquareListener> listener;

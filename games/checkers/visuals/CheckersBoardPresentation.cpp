@@ -324,12 +324,25 @@ bool CheckersBoardPresentation::picksUp(const host::Entity& entity) const {
 void CheckersBoardPresentation::pickedUp(const host::Entity& entity) {
     heldSquare_ = squareOf(entity);
     hoveredSquare_.reset();
+    if (auto listener = listener_.lock(); listener && heldSquare_)
+        listener->piecePickedUp(*heldSquare_);
+    refreshGlows();
+}
+
+void CheckersBoardPresentation::heldMoved(const host::Entity& entity) {
+    if (!heldSquare_)
+        return;
+    const auto under = geometry::squareAt(entity.position());
+    if (under == hoveredSquare_)
+        return;
+    hoveredSquare_ = under;
     refreshGlows();
 }
 
 void CheckersBoardPresentation::dropped(const host::Entity& entity) {
     const auto from = heldSquare_;
     heldSquare_.reset();
+    hoveredSquare_.reset();
     auto listener = listener_.lock();
     if (!from || !listener)
         return;

@@ -77,6 +77,8 @@ public:
     void pressed(const host::Entity& entity);
     bool picksUp(const host::Entity& entity) const;
     void pickedUp(const host::Entity& entity);
+    // The held piece moved: the square under it, when the piece may go there, brightens.
+    void heldMoved(const host::Entity& entity);
     // The held piece was let go where it is now; it goes back unless its move was sent.
     void dropped(const host::Entity& entity);
     void pickupCancelled(const host::Entity& entity);

@@ -58,6 +58,12 @@ void CheckersPieceInput::pickupStarted(const std::shared_ptr<platform::PiecePick
         board->pickedUp(*session->entities().front());
 }
 
+void CheckersPieceInput::pickupMoved(const std::shared_ptr<platform::PiecePickupSession>& session, const host::Vec3&) {
+    auto board = board_.lock();
+    if (board && session && !session->entities().empty() && session->entities().front())
+        board->heldMoved(*session->entities().front());
+}
+
 void CheckersPieceInput::pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) {
     auto board = board_.lock();
     if (board && session && !session->entities().empty() && session->entities().front())

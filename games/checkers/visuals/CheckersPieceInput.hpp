@@ -26,6 +26,7 @@ public:
     void pressed(const platform::EntityList& entities) override;
     platform::InputPickupResult pickupResult(const platform::EntityPtr& entity) override;
     void pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) override;
+    void pickupMoved(const std::shared_ptr<platform::PiecePickupSession>& session, const host::Vec3& point) override;
     void pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) override;
     void pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) override;
 

@@ -101,7 +101,12 @@ TEST(CheckersBoardPresentation, aRefusedDropWarnsAndGoesHome) {
     EXPECT_TRUE(f.game().gameState().moves().empty());
 
     f.board->pickedUp(*piece);
+    auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& { return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; };
+    EXPECT_EQ(tile({4, 3}).dropGlow(), 1.0f) << "the squares the held piece may go to are lit";
     piece->setPosition(geometry::squarePosition({4, 3}) + glm::vec3(0.0f, 0.03f, 0.0f));
+    f.board->heldMoved(*piece);
+    EXPECT_TRUE(tile({4, 3}).isHovered());
+    EXPECT_FALSE(tile({2, 3}).isHovered());
     f.board->dropped(*piece);
     f.play(1.0);
     ASSERT_EQ(f.game().gameState().moves().size(), 1u);
