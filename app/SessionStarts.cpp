@@ -1,6 +1,7 @@
 #include "app/SessionStarts.hpp"
 
 #include "games/chess/game/ChessSessionFactory.hpp"
+#include "games/checkers/game/CheckersSessionFactory.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 
@@ -24,6 +25,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
         return startWithDefaults<reversi::Reversi>(appDatabase, services);
     case GameId::chess:
         return startWithDefaults<chess::Chess>(appDatabase, services);
+    case GameId::checkers:
+        return startWithDefaults<checkers::Checkers>(appDatabase, services);
     default:
         return std::nullopt;
     }

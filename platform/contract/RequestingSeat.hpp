@@ -17,4 +17,14 @@ concept UpdatesNameTheirSeat = requires(const typename Game::UpdateGameDataType&
     { Game::requestingSeat(update) } -> std::convertible_to<std::optional<std::int64_t>>;
 };
 
+// A game whose updates do not name their seat, but whose receiver tells it from the match as
+// it stands (a move acts for the seat to move):
+//     std::optional<std::int64_t> requestingSeat(const UpdateGameDataType&) const;
+// The arbitrator then judges the sender as for UpdatesNameTheirSeat; naming no seat refuses it.
+template <typename Game>
+concept ReceiverNamesRequestingSeat = requires(const typename Game::NetworkReceiverType& receiver,
+                                               const typename Game::UpdateGameDataType& update) {
+    { receiver.requestingSeat(update) } -> std::convertible_to<std::optional<std::int64_t>>;
+};
+
 } // namespace platform

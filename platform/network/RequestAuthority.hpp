@@ -26,6 +26,20 @@ bool holdsSomeSeatOrIsLocal(const PlayerSlots<Game>& slots, const NetworkPartici
     return false;
 }
 
+// Whether the sender may act for this seat: it holds it, or the seat is a bot's and the
+// sender is this device (whose bot executor plays it).
+template <typename Game>
+bool mayActForSeat(const PlayerSlots<Game>& slots, std::int64_t seat, const NetworkParticipant& sender,
+                   const NetworkParticipant& local)
+{
+    const auto states = slots.states();
+    if (seat < 0 || seat >= static_cast<std::int64_t>(states.size())) return false;
+    const auto& state = states[static_cast<std::size_t>(seat)];
+    if (auto player = state.player()) return player->networkParticipant.id == sender.id;
+    if (state.isAi()) return sender.id == local.id;
+    return false;
+}
+
 } // namespace detail
 
 // Whether the arbitrator may carry out a state-update request from this sender.
@@ -34,31 +48,15 @@ bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::Updat
                       const NetworkParticipant& sender, const NetworkParticipant& local)
 {
     if constexpr (UpdatesNameTheirSeat<Game>) {
-        const std::optional<std::int64_t> seat = Game::requestingSeat(update);
-        if (seat) {
-            const auto states = slots.states();
-            if (*seat < 0 || *seat >= static_cast<std::int64_t>(states.size())) return false;
-            const auto& state = states[static_cast<std::size_t>(*seat)];
-            if (auto player = state.player()) return player->networkParticipant.id == sender.id;
-            if (state.isAi()) return sender.id == local.id;
-            return false;
-        }
+        if (const std::optional<std::int64_t> seat = Game::requestingSeat(update))
+            return detail::mayActForSeat(slots, *seat, sender, local);
     }
     return detail::holdsSomeSeatOrIsLocal(slots, sender, local);
 }
 
-// A game whose updates do not name their seat, but whose running match tells it (the side to
-// move, say): the receiver answers
-//     std::optional<std::int64_t> requestingSeat(const UpdateGameDataType&) const;
-// and the arbitrator checks the sender against that seat as for UpdatesNameTheirSeat.
-template <typename Game>
-concept ReceiverNamesRequestingSeat = requires(const typename Game::NetworkReceiverType& receiver,
-                                               const typename Game::UpdateGameDataType& update) {
-    { receiver.requestingSeat(update) } -> std::convertible_to<std::optional<std::int64_t>>;
-};
-
-// Whether the arbitrator may carry out this request from this sender, asking the running
-// match for the seat where the game's receiver can tell it.
+// The same, asking the game's receiver for the seat when the update itself does not name it
+// (ReceiverNamesRequestingSeat). A receiver that names no seat for an update refuses it: the
+// match as it stands lets nobody make it.
 template <typename Game>
 bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::NetworkReceiverType& receiver,
                       const typename Game::UpdateGameDataType& update, const NetworkParticipant& sender,
@@ -66,13 +64,7 @@ bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::Netwo
 {
     if constexpr (ReceiverNamesRequestingSeat<Game>) {
         const std::optional<std::int64_t> seat = receiver.requestingSeat(update);
-        if (!seat) return false;
-        const auto states = slots.states();
-        if (*seat < 0 || *seat >= static_cast<std::int64_t>(states.size())) return false;
-        const auto& state = states[static_cast<std::size_t>(*seat)];
-        if (auto player = state.player()) return player->networkParticipant.id == sender.id;
-        if (state.isAi()) return sender.id == local.id;
-        return false;
+        return seat && detail::mayActForSeat(slots, *seat, sender, local);
     }
     return mayRequestUpdate<Game>(slots, update, sender, local);
 }

@@ -100,7 +100,10 @@ void addFiles(Catalogue& catalogue, const json& folderObject, const std::string&
             f.file = file;
             f.make = textOr(entry, "make", "");
             f.params = entry;
-            f.accessor = accessorName(kind, file, folder, entry.value("prefixFolder", false));
+            // "accessorPrefix" puts a chosen word in front where the last folder name would not do.
+            const std::string prefix = textOr(entry, "accessorPrefix", "");
+            f.accessor = prefix.empty() ? accessorName(kind, file, folder, entry.value("prefixFolder", false))
+                                        : accessorName(kind, prefix + "_" + file, folder, false);
             catalogue.files.push_back(std::move(f));
         }
     }

@@ -1,0 +1,91 @@
+#include "games/checkers/assets/CheckersAssetManifest.hpp"
+#include "games/checkers/assets/catalogue/Checkers3DAssetsSmall.hpp"
+
+#include "core3dassets/support/CatalogueCheck.hpp"
+#include "host/scene/ModelLoader.hpp"
+#include "host/storage/ResourceURL.hpp"
+
+#include <gtest/gtest.h>
+
+namespace checkers {
+namespace {
+
+namespace Catalogue = Checkers3DAssetsSmall;
+using Channel = platform::QFMaterialTextureChannel;
+
+TEST(Checkers3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+    const auto& contents = Catalogue::contents();
+    EXPECT_EQ(contents.models.size(), 12u);
+    EXPECT_EQ(contents.materials.size(), 9u);
+    EXPECT_EQ(contents.meshes.size(), 10u);
+    EXPECT_EQ(contents.textures.size(), 53u);
+    for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
+        ADD_FAILURE() << problem;
+}
+
+TEST(Checkers3DAssetsSmall, themesKeepTheirFilesInTheirOwnFolders) {
+    const std::string root = Checkers3DAssetsBundleExport::resourceURL();
+    const std::string base = root.ends_with("/") ? root : root + "/";
+    EXPECT_TRUE(base.ends_with("Checkers3DAssets_Checkers3DAssetsSmall.bundle/"));
+    EXPECT_EQ(Catalogue::classicCheckerBoardBaseColorTexture().url,
+              base + "Checkers/Theme/Classic/CheckerBoard_BaseColor.png");
+    EXPECT_EQ(Catalogue::traditionalCheckerBoardBaseColorTexture().url,
+              base + "Checkers/Theme/Traditional/CheckerBoard_BaseColor.png");
+    EXPECT_EQ(Catalogue::woodThemeCheckersSelectedTexture().url,
+              base + "Checkers/Theme/Wood/SkinSelectIcons/ThemeCheckersSelected.png");
+    // The wood board and pieces share one texture set.
+    EXPECT_EQ(Catalogue::checkersThemeWoodCheckerBoardMaterial().materialDefinition.textures,
+              Catalogue::checkersThemeWoodCheckerPiecesMaterial().materialDefinition.textures);
+    // The three glows differ only in their material.
+    const platform::QFModelAsset* glows[] = {&Catalogue::checkersFeedbackTileSelectedCheckersHighlightModel(),
+                                             &Catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel(),
+                                             &Catalogue::checkersFeedbackTileWarningCheckersHighlightModel()};
+    for (const auto* glow : glows) {
+        EXPECT_EQ(glow->modelDefinition.meshName, Catalogue::checkersHighlightMesh());
+        const auto& textures = glow->modelDefinition.materialNames.front().materialDefinition.textures;
+        EXPECT_EQ(textures.size(), 3u) << glow->name;
+        EXPECT_TRUE(textures.contains(Channel::opacity)) << glow->name;
+        EXPECT_TRUE(textures.contains(Channel::emissive)) << glow->name;
+    }
+}
+
+TEST(CheckersAssetManifest, everyThemeNamesItsBoardAndBothPieces) {
+    for (CheckersTheme theme : allCheckersThemes) {
+        const CheckersThemeModels models = CheckersThemeModels::of(theme);
+        const std::string group = theme == CheckersTheme::classic       ? "CheckersThemeClassic/"
+                                  : theme == CheckersTheme::traditional ? "CheckersThemeTraditional/"
+                                                                        : "CheckersThemeWood/";
+        for (const auto* model : {&models.board, &models.whitePiece, &models.redPiece}) {
+            EXPECT_TRUE(model->name.starts_with(group)) << model->name;
+            EXPECT_FALSE(model->modelDefinition.colliderGroupName) << model->name;
+        }
+        EXPECT_TRUE(models.redPiece.name.ends_with("CheckerPieceRedModel"));
+        EXPECT_TRUE(models.whitePiece.name.ends_with("CheckerPieceWhiteModel"));
+    }
+}
+
+// The generated board carries twelve places a colour beside the board, read in locator order.
+TEST(CheckersAssetManifest, theBoneyardPlacesLieBesideTheBoardInLocatorOrder) {
+    for (CheckersTheme theme : allCheckersThemes) {
+        const auto& board = CheckersThemeModels::of(theme).board;
+        auto loaded = host::loadModel(host::resourceFilePath(board.modelDefinition.meshName.url).string());
+        ASSERT_TRUE(loaded.entity) << loaded.error;
+        const CheckersBoneyardPlaces places = CheckersBoneyardPlaces::fromBoard(*loaded.entity);
+        ASSERT_EQ(places.blackPositions.size(), 12u);
+        ASSERT_EQ(places.whitePositions.size(), 12u);
+        ASSERT_EQ(places.blackOrientations.size(), 12u);
+        ASSERT_EQ(places.whiteOrientations.size(), 12u);
+        EXPECT_EQ(places.blackPositions[0], loaded.entity->findEntity("locator_red_1")->position());
+        EXPECT_EQ(places.whitePositions[11], loaded.entity->findEntity("locator_white_12")->position());
+        for (std::size_t i = 0; i < 12; ++i) {
+            // Off the 0.46 m board, on opposite sides, no two places alike.
+            EXPECT_GT(std::abs(places.blackPositions[i].x), 0.23f);
+            EXPECT_LT(places.blackPositions[i].x * places.whitePositions[i].x, 0.0f);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GT(glm::distance(places.blackPositions[i], places.blackPositions[j]), 0.039f);
+        }
+    }
+}
+
+} // namespace
+} // namespace checkers

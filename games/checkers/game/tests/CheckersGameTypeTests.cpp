@@ -1,0 +1,35 @@
+#include "games/checkers/game/CheckersGameType.hpp"
+#include "games/checkers/session/tests/CheckersMatchFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace checkers {
+namespace {
+
+TEST(CheckersGameType, answersTheContractsStaticQuestions) {
+    EXPECT_EQ(Checkers::sessionType, platform::SessionType::checkers);
+    EXPECT_EQ(Checkers::metaData().saveSlotGameIdentifier, "Checkers");
+    const CheckersGameConfiguration configuration = Checkers::defaultConfiguration();
+    EXPECT_EQ(configuration.numberOfPlayerSlots(), 2);
+    EXPECT_EQ(configuration.theme, CheckersTheme::wood);
+    EXPECT_EQ(configuration.forcedCaptures, CheckersForcedCapture::mayCaptureIfPossible);
+    const auto seats = platform::defaultPlayerSlots<Checkers>();
+    ASSERT_EQ(seats.size(), 2u);
+    EXPECT_TRUE(seats[0].isPlayer());
+    EXPECT_TRUE(seats[1].isAi());
+    const auto a = Checkers::newGameCreationData(configuration), b = Checkers::newGameCreationData(configuration);
+    EXPECT_TRUE(std::holds_alternative<CheckersCreateSessionMessageData::newGame>(a.value));
+    EXPECT_NE(a.matchId(), b.matchId());
+    const auto r = Checkers::restartCreationData(configuration), s = Checkers::restartCreationData(configuration);
+    EXPECT_TRUE(std::holds_alternative<CheckersCreateSessionMessageData::restart>(r.value));
+    EXPECT_NE(r.matchId(), s.matchId());
+}
+
+TEST(CheckersGameType, theReceiverSharesTheInstancesController) {
+    testing::CheckersMatchFixture f;
+    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    EXPECT_EQ(Checkers::makeNetworkReceiver(f.instance)->game, f.instance->game);
+}
+
+} // namespace
+} // namespace checkers

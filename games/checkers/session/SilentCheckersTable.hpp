@@ -1,0 +1,71 @@
+#pragma once
+
+#include "games/checkers/session/CheckersTable.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace checkers {
+
+// A table that shows nothing and keeps what a headless match or a test asks about: the lit
+// squares, the hints, the warnings and the moves played. Its listener is the controller.
+class SilentCheckersTable final : public CheckersTable {
+public:
+    void setSquareListener(std::weak_ptr<CheckersSquareListener> l) override { listener = std::move(l); }
+    void showState(const CheckersGameState&) override { ++statesShown; }
+    void playMove(const CheckersGameState&, const CheckersMove& move, const CheckersGameState&,
+                  platform::MetaAnimator&) override {
+        playedMoves.push_back(move);
+    }
+    void showHighlights(const CheckersTurnHighlights& h) override { highlights = h; }
+    void warnAt(const CheckersPosition& square) override { warnings.push_back(square); }
+    void setHint(int seat, const CheckersHint& hint) override {
+        if (seat == 0 || seat == 1)
+            hints[seat] = hint;
+    }
+    void tick(double) override {}
+    void tearDown() override { ++tearDowns; }
+
+    // Presses a square as the mouse would: only where the controller accepts it.
+    bool press(const CheckersPosition& square) {
+        auto l = listener.lock();
+        if (!l || !l->acceptsSquare(square))
+            return false;
+        l->squarePressed(square);
+        return true;
+    }
+    // Drags the piece of `from` and lets it go over `to`: whether the move was sent.
+    bool drag(const CheckersPosition& from, const std::optional<CheckersPosition>& to) {
+        auto l = listener.lock();
+        if (!l || !l->acceptsPickup(from))
+            return false;
+        l->piecePickedUp(from);
+        return l->pieceDropped(from, to);
+    }
+
+    std::weak_ptr<CheckersSquareListener> listener;
+    CheckersTurnHighlights highlights;
+    CheckersHint hints[2];
+    std::vector<CheckersPosition> warnings;
+    std::vector<CheckersMove> playedMoves;
+    int statesShown = 0, tearDowns = 0;
+};
+
+// Pages that show nothing and remember the last one asked for.
+class SilentCheckersPages final : public CheckersPages {
+public:
+    enum class Page { none, win, statistics };
+    void showWin(CheckersEndingReason reason, const std::vector<CheckersStatistic>&) override {
+        page = Page::win;
+        winReason = reason;
+        ++wins;
+    }
+    void showStatistics() override { page = Page::statistics; }
+    void close() override { page = Page::none; }
+
+    Page page = Page::none;
+    std::optional<CheckersEndingReason> winReason;
+    int wins = 0;
+};
+
+} // namespace checkers

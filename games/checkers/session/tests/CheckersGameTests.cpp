@@ -1,0 +1,276 @@
+#include "games/checkers/session/tests/CheckersMatchFixture.hpp"
+
+#include "games/checkers/session/CheckersHints.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace checkers {
+namespace {
+
+using testing::CheckersMatchFixture;
+using testing::botSeat;
+using testing::localSeat;
+using Update = CheckersStateUpdateMessageData;
+
+// The record of `count` moves, each the first legal move of its position.
+std::vector<CheckersMoveData> firstMoves(int count) {
+    CheckersGameState state = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});
+    for (int i = 0; i < count; ++i)
+        state = state.applying(state.possibleMoves().front());
+    return state.movesAsData();
+}
+
+std::vector<CheckersPosition> sorted(std::vector<CheckersPosition> squares) {
+    std::sort(squares.begin(), squares.end(),
+              [](const auto& a, const auto& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+    return squares;
+}
+
+Update moveUpdate(const CheckersMoveData& m) {
+    return {Update::move{m.from.x, m.from.y, m.to.x, m.to.y}};
+}
+
+// The local player holds black (seat 1), who moves first; white is the bot.
+struct BlackIsLocal : CheckersMatchFixture {
+    BlackIsLocal() : CheckersMatchFixture({botSeat(), localSeat()}) {}
+};
+
+TEST(CheckersGame, clickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
+    BlackIsLocal f;
+    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    // Black's four front men may move; nothing is picked yet.
+    const std::vector<CheckersPosition> front{{1, 2}, {3, 2}, {5, 2}, {7, 2}};
+    EXPECT_EQ(sorted(f.table->highlights.pickable), front);
+    EXPECT_FALSE(f.table->highlights.selected);
+    EXPECT_FALSE(f.table->press({0, 1})) << "a man that cannot move is not lit";
+
+    ASSERT_TRUE(f.table->press({3, 2}));
+    EXPECT_EQ(f.table->highlights.selected, (CheckersPosition{3, 2}));
+    EXPECT_EQ(sorted(f.table->highlights.destinations), (std::vector<CheckersPosition>{{2, 3}, {4, 3}}));
+    EXPECT_EQ(f.table->hints[1].message, platform::QFString::localized("Checkers.Hintbox.SelectTileToJumpTo"));
+
+    ASSERT_TRUE(f.table->press({4, 3}));
+    EXPECT_EQ(f.table->highlights, CheckersTurnHighlights{}) << "dark until the execution comes back";
+    f.loop.runUntilIdle();
+    ASSERT_EQ(f.table->playedMoves.size(), 1u);
+    EXPECT_EQ(f.table->playedMoves[0].to, (CheckersPosition{4, 3}));
+    EXPECT_EQ(f.game().gameState().currentTurn(), CheckersColor::white);
+    EXPECT_EQ(f.saves->saves, 1);
+}
+
+TEST(CheckersGame, aDraggedPieceMovesOnlyWhereTheRulesAllow) {
+    struct Case {
+        const char* name;
+        CheckersPosition from;
+        std::optional<CheckersPosition> to;
+        bool sent;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"a legal square", {1, 2}, CheckersPosition{0, 3}, true, false},
+        {"two rows ahead", {1, 2}, CheckersPosition{1, 4}, false, true},
+        {"off the board", {1, 2}, std::nullopt, false, false},
+        {"back where it was", {1, 2}, CheckersPosition{1, 2}, false, false},
+        {"a piece that cannot move", {0, 1}, CheckersPosition{1, 2}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlackIsLocal f;
+        f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+        EXPECT_EQ(f.table->drag(c.from, c.to), c.sent);
+        EXPECT_EQ(!f.table->warnings.empty(), c.warned);
+        f.loop.runUntilIdle();
+        EXPECT_EQ(f.game().gameState().moves().size(), c.sent ? 1u : 0u);
+    }
+}
+
+TEST(CheckersGame, executionsAreCheckedAgainstTheMatchAsItStands) {
+    const auto opening = firstMoves(1);
+    struct Case {
+        const char* name;
+        Update update;
+        CheckersForcedEndingReason ending;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"a legal move", moveUpdate(opening[0]), CheckersForcedEndingReason::none, true},
+        {"a legal move after the end", moveUpdate(opening[0]), CheckersForcedEndingReason::whiteForfeited, false},
+        {"a square off the board", {Update::move{1, 2, 0, std::int64_t{1} << 40}}, CheckersForcedEndingReason::none,
+         false},
+        {"a move of white while black is to move", {Update::move{0, 5, 1, 4}}, CheckersForcedEndingReason::none, false},
+        {"a forfeit after the end", {Update::forfeit{CheckersColor::black}}, CheckersForcedEndingReason::whiteForfeited,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckersMatchFixture f({localSeat(), localSeat()});
+        f.start(CheckersMatchFixture::running({}, c.ending));
+        const CheckersGameState before = f.game().gameState();
+        const int saves = f.saves->saves;
+        EXPECT_EQ(f.receiver->refusalOfRequest(c.update).has_value(), !c.applied);
+        f.receiver->receiveStateUpdate(c.update);
+        f.loop.runUntilIdle();
+        EXPECT_EQ(f.game().gameState() == before, !c.applied);
+        EXPECT_EQ(f.game().gameState().endingReason(), before.endingReason()) << "a late forfeit changes no result";
+        EXPECT_EQ(f.saves->saves, saves + (c.applied ? 1 : 0));
+    }
+}
+
+TEST(CheckersGame, movesActForTheSeatToMoveAndForfeitsForTheirColour) {
+    CheckersMatchFixture f({localSeat(), localSeat()});
+    f.start(CheckersMatchFixture::running(firstMoves(1)));
+    EXPECT_EQ(f.receiver->requestingSeat({Update::move{0, 5, 1, 4}}), 0) << "white is to move";
+    EXPECT_EQ(f.receiver->requestingSeat({Update::move{1, 2, 0, 3}}), 0) << "whoever's piece it names";
+    EXPECT_EQ(f.receiver->requestingSeat({Update::forfeit{CheckersColor::black}}), 1);
+    EXPECT_EQ(f.receiver->requestingSeat({Update::forfeit{CheckersColor::white}}), 0);
+}
+
+TEST(CheckersGame, aForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
+    struct Case {
+        const char* name;
+        std::vector<platform::PlayerSlotState<Checkers>> seats;
+        std::optional<CheckersEndingReason> ending;
+    };
+    const Case cases[] = {
+        {"black is ours", {botSeat(), localSeat()}, CheckersEndingReason::blackForfeited},
+        {"white is ours", {localSeat(), botSeat()}, CheckersEndingReason::whiteForfeited},
+        {"both seats are ours", {localSeat(), localSeat()}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckersMatchFixture f(c.seats);
+        f.start(CheckersMatchFixture::running(firstMoves(2)));
+        f.instance->handleInGameUIEvent(CheckersInGameEvent::forfeit);
+        EXPECT_TRUE(f.instance->isPlaying()) << "nothing ends before the arbitrator decides";
+        f.loop.runUntilIdle();
+        EXPECT_EQ(f.instance->isPlaying(), !c.ending);
+        if (!c.ending)
+            continue;
+        EXPECT_EQ(f.game().gameState().endingReason(), *c.ending);
+        EXPECT_EQ(f.pages->winReason, c.ending);
+        ASSERT_EQ(f.results.size(), 1u);
+        EXPECT_EQ(f.results[0], platform::Analytics::Result::lose);
+        EXPECT_GE(f.saves->saves, 1) << "the finished match is stored with its winner";
+        const auto data = std::get<CheckersCreateSessionMessageData::runningGame>(f.receiver->currentCreationData().value);
+        EXPECT_EQ(data.state.moves, firstMoves(2));
+        EXPECT_EQ(data.state.endingReason, *c.ending == CheckersEndingReason::blackForfeited
+                                               ? CheckersForcedEndingReason::blackForfeited
+                                               : CheckersForcedEndingReason::whiteForfeited);
+        f.instance->handleInGameUIEvent(CheckersInGameEvent::showStatistics);
+        EXPECT_EQ(f.pages->page, SilentCheckersPages::Page::statistics);
+    }
+}
+
+TEST(CheckersGame, aResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgain) {
+    const host::UUID id = host::UUID::random();
+    {
+        CheckersMatchFixture f({localSeat(), localSeat()});
+        f.start(CheckersMatchFixture::running(firstMoves(10), CheckersForcedEndingReason::none, id));
+        EXPECT_EQ(f.game().gameState(),
+                  *CheckersGameState::fromStateData(Checkers::defaultConfiguration(), {firstMoves(10), {}}));
+        EXPECT_EQ(f.game().currentMatchID(), id);
+        EXPECT_TRUE(f.instance->isPlaying());
+        EXPECT_EQ(f.receiver->currentCreationData(), CheckersMatchFixture::running(firstMoves(10), {}, id));
+    }
+    {
+        CheckersMatchFixture f;
+        f.start(CheckersMatchFixture::running(firstMoves(10), CheckersForcedEndingReason::blackForfeited, id));
+        EXPECT_FALSE(f.instance->isPlaying());
+        EXPECT_EQ(f.pages->page, SilentCheckersPages::Page::win);
+        f.play(3.0);
+        EXPECT_EQ(f.saves->saves, 0);
+        EXPECT_EQ(f.saves->finishes, 0);
+        EXPECT_TRUE(f.results.empty());
+        EXPECT_TRUE(f.table->playedMoves.empty()) << "no bot was asked";
+    }
+}
+
+TEST(CheckersGame, aRecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
+    auto broken = firstMoves(4);
+    broken[2].from = {0, 0}; // an empty square
+    CheckersMatchFixture f({localSeat(), localSeat()});
+    const host::UUID id = host::UUID::random();
+    f.start(CheckersMatchFixture::running(broken, CheckersForcedEndingReason::none, id));
+    EXPECT_TRUE(f.game().gameState().moves().empty()) << "a blank match under its identifier";
+    EXPECT_EQ(f.game().currentMatchID(), id);
+
+    EXPECT_TRUE(f.receiver->refusalOfRestart(CheckersMatchFixture::running(broken)));
+    EXPECT_FALSE(f.receiver->refusalOfRestart(CheckersMatchFixture::running(firstMoves(3))));
+    f.receiver->restart(CheckersMatchFixture::running(firstMoves(3)), platform::GamePlayerSlots<Checkers>{f.slots});
+    ASSERT_EQ(f.game().gameState().moves().size(), 3u);
+    f.receiver->restart(CheckersMatchFixture::running(broken), platform::GamePlayerSlots<Checkers>{f.slots});
+    EXPECT_EQ(f.game().gameState().moves().size(), 3u) << "the running match is kept";
+
+    const host::UUID next = host::UUID::random();
+    f.receiver->restart({CheckersCreateSessionMessageData::restart{next}}, platform::GamePlayerSlots<Checkers>{f.slots});
+    EXPECT_TRUE(f.game().gameState().moves().empty());
+    EXPECT_EQ(f.game().currentMatchID(), next);
+}
+
+TEST(CheckersGame, theBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
+    {
+        CheckersMatchFixture f({localSeat(), botSeat()});
+        f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+        f.play(3.0);
+        EXPECT_EQ(f.game().gameState().moves().size(), 1u);
+        EXPECT_EQ(f.game().gameState().currentTurn(), CheckersColor::white);
+        EXPECT_EQ(f.table->hints[0].header, platform::QFString::localized("Checkers.Hintbox.YourTurn"));
+    }
+    {
+        BlackIsLocal f;
+        f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+        f.play(3.0);
+        EXPECT_TRUE(f.game().gameState().moves().empty());
+        // A seat that becomes a bot while it is to move moves at once.
+        f.slots->setState(1, botSeat());
+        f.receiver->playerSlotsChanged(platform::GamePlayerSlots<Checkers>{f.slots});
+        f.play(3.0);
+        EXPECT_GE(f.game().gameState().moves().size(), 1u);
+    }
+}
+
+TEST(CheckersGame, playRandomMoveSendsOnlyForTheSeatToMove) {
+    CheckersMatchFixture f({localSeat(), localSeat()});
+    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.instance->playRandomMove(0);
+    f.loop.runUntilIdle();
+    EXPECT_TRUE(f.game().gameState().moves().empty());
+    f.instance->playRandomMove(1);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(f.game().gameState().moves().size(), 1u);
+}
+
+TEST(CheckersHints, eachSeatIsToldWhatToDoOrToWait) {
+    using H = CheckersSeatHolder;
+    const auto key = [](const char* k) { return std::optional(platform::QFString::localized(k)); };
+    const CheckersGameState start = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});
+    struct Case {
+        const char* name;
+        H holders[2];
+        int seat;
+        bool holding;
+        CheckersHint hint;
+    };
+    const Case cases[] = {
+        {"black to move, ours", {H::other, H::localPlayer}, 1, false,
+         {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectAPieceToMove"), std::nullopt}},
+        {"black holds a piece", {H::other, H::localPlayer}, 1, true,
+         {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectTileToJumpTo"), std::nullopt}},
+        {"white waits for the other", {H::localPlayer, H::other}, 0, false,
+         {key("Checkers.Hintbox.TheirTurn"), key("Checkers.Hintbox.WaitingForOpponent"), std::nullopt}},
+        {"white waits for itself", {H::localPlayer, H::localPlayer}, 0, false, {}},
+        {"a seat of someone else", {H::other, H::other}, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(checkersHintFor(start, c.seat, c.holders, c.holding), c.hint);
+    }
+    EXPECT_EQ(checkersHintFor(start.withForcedEnding(CheckersForcedEndingReason::agreedDraw), 1,
+                              cases[0].holders, false),
+              CheckersHint{});
+}
+
+} // namespace
+} // namespace checkers

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/checkers/rules/CheckersPosition.hpp"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <optional>
+
+namespace checkers::geometry {
+
+// Sizes and places of the checkers table, in metres in the game root's space (y up). Board x
+// runs along the table's x axis and board y along its z axis; black's men start at z < 0.
+inline constexpr float squareSize = 0.05f;
+inline constexpr float boardSquares = 8.0f;
+inline constexpr float pieceHeight = 0.0447625f; // a piece's centre at rest on a square
+inline constexpr float tileHeight = 0.0401f;     // the squares' touch planes, on the board's top
+inline constexpr float pieceRadius = 0.0195f;
+inline constexpr float pieceDepth = 0.0095f;
+inline constexpr float liftHeight = 0.008f;       // a picked or hovered piece floats this much
+inline constexpr float hopHeight = 0.05f;         // the top of a capturing jump
+inline constexpr double stepSeconds = 0.3;
+inline constexpr double jumpSeconds = 0.4;
+inline constexpr double toBoneyardSeconds = 0.35;
+inline constexpr double crownSeconds = 0.3;
+
+// The centre of a square at piece height.
+inline glm::vec3 squarePosition(const CheckersPosition& square) {
+    const float half = boardSquares * squareSize * -0.5f;
+    return {static_cast<float>(square.x) * squareSize + half + squareSize / 2, pieceHeight,
+            static_cast<float>(square.y) * squareSize + half + squareSize / 2};
+}
+
+// The square under a point of the board's space, or nothing off the board or for a point that
+// is not a number.
+inline std::optional<CheckersPosition> squareAt(const glm::vec3& point) {
+    const float half = boardSquares * squareSize / 2;
+    const float u = (point.x + half) / squareSize, v = (point.z + half) / squareSize;
+    if (!(u >= 0.0f && u < boardSquares && v >= 0.0f && v < boardSquares))
+        return std::nullopt;
+    return CheckersPosition{static_cast<std::int64_t>(u), static_cast<std::int64_t>(v)};
+}
+
+// A man lies as modelled; a king lies turned over, a half turn about z.
+inline glm::quat manOrientation() { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline glm::quat kingOrientation() { return glm::quat(7.54979e-8f, 0.0f, 0.0f, 1.0f); }
+
+} // namespace checkers::geometry

@@ -1,0 +1,364 @@
+#include "games/checkers/visuals/CheckersBoardPresentation.hpp"
+
+#include "games/checkers/visuals/CheckersBoardGeometry.hpp"
+
+#include "host/scene/CollisionComponent.hpp"
+#include "host/scene/ShapeResource.hpp"
+#include "platform/animation/AudioRigs.hpp"
+#include "platform/animation/EntitySteps.hpp"
+#include "platform/animation/TransformRigs.hpp"
+
+#include <algorithm>
+
+namespace checkers {
+
+namespace {
+
+constexpr double warningSeconds = 0.7;
+// How fast a refused piece glides home: the share of the way it covers in a second.
+constexpr float returnRate = 18.0f;
+
+std::size_t squareIndex(const CheckersPosition& square) {
+    return static_cast<std::size_t>(square.y * 8 + square.x);
+}
+
+platform::Easer easeInOutCubic() { return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})}; }
+
+bool contains(const std::vector<CheckersPosition>& squares, const CheckersPosition& square) {
+    return std::find(squares.begin(), squares.end(), square) != squares.end();
+}
+
+} // namespace
+
+CheckersBoardModels CheckersBoardModels::from(const CheckersAssetManifest& assets) {
+    return {assets.board.entity,        assets.boardAmbientOcclusion.entity,  assets.whitePiece.entity,
+            assets.blackPiece.entity,   assets.selectedTile.entity,           assets.selectedHighlightedTile.entity,
+            assets.warningTile.entity,  assets.boneyard,                      assets.dropPieceSounds};
+}
+
+CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+                                                     CheckersBoardServices services)
+    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    gameRoot_->addChild(models_.board->clone(true));
+    auto shadow = models_.boardAO->clone(true);
+    shadow->setName("Checkers Board AO");
+    shadow->setScale(glm::vec3(0.93f));
+    gameRoot_->addChild(shadow);
+    shadowPlane_ = host::Entity::make("Checkers/AmbientOcclutionPlane");
+    shadowPlane_->setPosition({0.0f, 0.0405f, 0.0f});
+    gameRoot_->addChild(shadowPlane_);
+
+    for (std::int64_t y = 0; y < 8; ++y) {
+        for (std::int64_t x = 0; x < 8; ++x) {
+            tiles_.emplace_back(CheckersPosition{x, y}, *models_.selectedTile, *models_.selectedTile,
+                                *models_.selectedHighlightedTile);
+            gameRoot_->addChild(tiles_.back().entity());
+            if (services_.listen)
+                services_.listen(tiles_.back().entity());
+        }
+    }
+    const auto pieceShape = host::ShapeResource::generateBox(
+        {2 * geometry::pieceRadius, geometry::pieceDepth, 2 * geometry::pieceRadius});
+    for (int i = 0; i < checkersPieceIdCount; ++i) {
+        // Black's men are the first twelve identities.
+        const bool black = i < 12;
+        auto root = host::Entity::make(std::string(black ? "Checkers Red Piece " : "Checkers White Piece ") +
+                                       std::string(caseName(pieceId(i))));
+        root->addChild((black ? models_.blackPiece : models_.whitePiece)->clone(true));
+        root->set(host::CollisionComponent{{pieceShape}, {}, false});
+        gameRoot_->addChild(root);
+        if (services_.shadows) {
+            services_.shadows->addEffect(root, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.01425f),
+                                         runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                                             shadowPlane_, {0.0f, 0.0f}, 0.35, 0.35));
+        }
+        if (services_.listen)
+            services_.listen(root);
+        pieces_[static_cast<std::size_t>(i)] = root;
+    }
+    warningGlow_ = models_.warningTile->clone(true);
+    warningGlow_->setName("Checkers Warning Glow");
+    warningGlow_->setEnabled(false);
+    gameRoot_->addChild(warningGlow_);
+
+    if (services_.pointOfInterest) {
+        // The board's corners, the places of captured pieces at its sides and the hint box in
+        // front of white.
+        const float w = 8 * geometry::squareSize, side = 0.34f, front = 0.34f;
+        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+            {{-w / 2, 0.04f, -w / 2}, {w / 2, 0.04f, -w / 2}, {-w / 2, 0.04f, w / 2}, {w / 2, 0.04f, w / 2},
+             {-side, 0.0f, -w / 2}, {side, 0.0f, w / 2}, {0.0f, 0.0f, front}},
+            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 5.0f, 1.0f)), 0.0f,
+            runner::PointOfInterest::Perspective::normal,
+            runner::PointOfInterest::Focus::point({0.0f, 0.08f, 0.0f})));
+    }
+}
+
+// MARK: - Pieces
+
+glm::vec3 CheckersBoardPresentation::restingPosition(const CheckersPiecePosition& position) const {
+    if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value))
+        return geometry::squarePosition(onBoard->position);
+    const auto& boneyard = std::get<CheckersPiecePosition::Boneyard>(position.value);
+    const auto& places = boneyard.piece.color == CheckersColor::black ? models_.boneyard.blackPositions
+                                                                      : models_.boneyard.whitePositions;
+    return places.at(static_cast<std::size_t>(boneyard.position));
+}
+
+glm::quat CheckersBoardPresentation::restingOrientation(const CheckersPiecePosition& position) const {
+    const glm::quat base = position.piece().isKing() ? geometry::kingOrientation() : geometry::manOrientation();
+    const auto* boneyard = std::get_if<CheckersPiecePosition::Boneyard>(&position.value);
+    if (!boneyard)
+        return base;
+    const auto& places = boneyard->piece.color == CheckersColor::black ? models_.boneyard.blackOrientations
+                                                                       : models_.boneyard.whiteOrientations;
+    return places.at(static_cast<std::size_t>(boneyard->position)) * base;
+}
+
+void CheckersBoardPresentation::placeAtRest(CheckersPieceId id, const CheckersPiecePosition& position) {
+    const auto& entity = piece(id);
+    entity->setPosition(restingPosition(position));
+    entity->setOrientation(restingOrientation(position));
+    entity->setScale(glm::vec3(1.0f));
+    entity->setEnabled(true);
+}
+
+void CheckersBoardPresentation::showState(const CheckersGameState& state) {
+    returning_.clear();
+    heldSquare_.reset();
+    pieceOnSquare_.fill(std::nullopt);
+    for (const CheckersPiecePosition& position : state.piecePositions()) {
+        placeAtRest(position.piece().id, position);
+        if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value))
+            pieceOnSquare_[squareIndex(onBoard->position)] = onBoard->piece.id;
+    }
+}
+
+void CheckersBoardPresentation::playMove(const CheckersGameState& before, const CheckersMove& move,
+                                         const CheckersGameState& after, platform::MetaAnimator& animator) {
+    const CheckersSquareState& mover = before.board().square(move.from);
+    if (!mover)
+        return;
+    const auto& entity = piece(mover->id);
+    heldSquare_.reset();
+    returning_.erase(std::remove_if(returning_.begin(), returning_.end(),
+                                    [&](const auto& entry) { return entry.first == entity; }),
+                     returning_.end());
+    const glm::vec3 target = geometry::squarePosition(move.to);
+    std::shared_ptr<platform::AnimationRig> travel;
+    if (move.isCapture()) {
+        const glm::vec3 start = entity->position();
+        glm::vec3 top = (start + target) * 0.5f;
+        top.y = geometry::pieceHeight + geometry::hopHeight;
+        travel = std::make_shared<platform::QuadraticTranslation>(geometry::jumpSeconds, start, top, target,
+                                                                   easeInOutCubic());
+    } else {
+        travel = std::make_shared<platform::LinearTranslation>(geometry::stepSeconds, target, easeInOutCubic());
+    }
+    platform::MetaRigList landing{std::make_shared<platform::WithEntity>(platform::RigList{travel}, entity)};
+    if (models_.dropSounds)
+        landing.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.dropSounds, 0.0, entity));
+    animator.enqueue(std::move(landing));
+
+    if (move.captures) {
+        if (const CheckersSquareState& taken = before.board().square(*move.captures)) {
+            const CheckersPiecePosition rest = after.piecePosition(taken->id);
+            const auto& capturedEntity = piece(taken->id);
+            glm::vec3 lift = capturedEntity->position();
+            lift.y += geometry::hopHeight;
+            animator.enqueue(platform::MetaRigList{std::make_shared<platform::WithEntity>(
+                platform::RigList{std::make_shared<platform::QuadraticTranslation>(
+                                      geometry::toBoneyardSeconds, capturedEntity->position(),
+                                      (lift + restingPosition(rest)) * 0.5f + glm::vec3(0.0f, geometry::hopHeight, 0.0f),
+                                      restingPosition(rest), easeInOutCubic()),
+                                  std::make_shared<platform::LinearRotation>(0.01, restingOrientation(rest))},
+                capturedEntity)});
+        }
+    }
+    if (move.crowns) {
+        glm::vec3 raised = target;
+        raised.y += geometry::pieceRadius + 0.005f;
+        animator.enqueue(platform::MetaRigList{std::make_shared<platform::WithEntity>(
+            platform::RigList{std::make_shared<platform::LinearTranslation>(geometry::crownSeconds / 3, raised),
+                              std::make_shared<platform::LinearRotation>(geometry::crownSeconds / 3,
+                                                                         geometry::kingOrientation()),
+                              std::make_shared<platform::LinearTranslation>(geometry::crownSeconds / 3, target)},
+            entity)});
+    }
+    pieceOnSquare_.fill(std::nullopt);
+    for (const CheckersBoardPiecePosition& onBoard : after.board().allBoardPieces())
+        pieceOnSquare_[squareIndex(onBoard.position)] = onBoard.piece.id;
+}
+
+// MARK: - Glows and hints
+
+CheckersVisualTile* CheckersBoardPresentation::tileAt(const CheckersPosition& square) {
+    if (!square.isOnBoard())
+        return nullptr;
+    return &tiles_[squareIndex(square)];
+}
+
+void CheckersBoardPresentation::showHighlights(const CheckersTurnHighlights& highlights) {
+    highlights_ = highlights;
+    refreshGlows();
+}
+
+// Lights the squares of the turn, and lifts the picked piece (and the hovered one) a little.
+void CheckersBoardPresentation::refreshGlows() {
+    for (auto& tile : tiles_) {
+        const CheckersPosition& square = tile.square();
+        const bool picked = highlights_.selected == square;
+        tile.setPickupGlow(contains(highlights_.pickable, square) && !picked ? 1.0f : 0.0f);
+        tile.setDropGlow(picked || contains(highlights_.destinations, square) ? 1.0f : 0.0f);
+        tile.setHovered(picked || (hoveredSquare_ == square && contains(highlights_.destinations, square)));
+    }
+    for (std::size_t i = 0; i < pieceOnSquare_.size(); ++i) {
+        const auto id = pieceOnSquare_[i];
+        if (!id)
+            continue;
+        const CheckersPosition square{static_cast<std::int64_t>(i % 8), static_cast<std::int64_t>(i / 8)};
+        if (heldSquare_ == square)
+            continue;
+        const bool lifted = highlights_.selected == square ||
+                            (hoveredSquare_ == square && contains(highlights_.pickable, square));
+        glm::vec3 position = piece(*id)->position();
+        position.y = geometry::pieceHeight + (lifted ? geometry::liftHeight : 0.0f);
+        piece(*id)->setPosition(position);
+    }
+}
+
+void CheckersBoardPresentation::warnAt(const CheckersPosition& square) {
+    if (!square.isOnBoard())
+        return;
+    glm::vec3 position = geometry::squarePosition(square);
+    position.y = geometry::tileHeight;
+    warningGlow_->setPosition(position);
+    warningGlow_->setScale(glm::vec3(1.0f));
+    warningGlow_->setEnabled(true);
+    warningLeft_ = warningSeconds;
+}
+
+void CheckersBoardPresentation::setHint(int seat, const CheckersHint& hint) {
+    if (services_.hints)
+        services_.hints->setHint(seat, hint);
+}
+
+void CheckersBoardPresentation::tick(double deltaTime) {
+    if (warningLeft_ > 0.0) {
+        warningLeft_ -= deltaTime;
+        warningGlow_->setEnabled(warningLeft_ > 0.0);
+        warningGlow_->setScale(glm::vec3(static_cast<float>(std::clamp(warningLeft_ / warningSeconds * 2.0, 0.0, 1.0))));
+    }
+    const float share = std::min(1.0f, returnRate * static_cast<float>(std::max(0.0, deltaTime)));
+    for (auto it = returning_.begin(); it != returning_.end();) {
+        const glm::vec3 position = glm::mix(it->first->position(), it->second, share);
+        it->first->setPosition(position);
+        it = glm::distance(position, it->second) < 0.0005f ? (it->first->setPosition(it->second), returning_.erase(it))
+                                                           : it + 1;
+    }
+    if (services_.shadows)
+        services_.shadows->tick(deltaTime);
+    if (services_.hints)
+        services_.hints->tick(deltaTime);
+}
+
+void CheckersBoardPresentation::tearDown() {
+    if (services_.pointOfInterest)
+        services_.pointOfInterest->removePointOfInterest();
+    for (const auto& entity : pieces_) {
+        if (services_.shadows)
+            services_.shadows->removeEffects(entity);
+        if (services_.stopListening)
+            services_.stopListening(entity);
+    }
+    if (services_.stopListening) {
+        for (const auto& tile : tiles_)
+            services_.stopListening(tile.entity());
+    }
+}
+
+// MARK: - Input
+
+std::optional<CheckersPosition> CheckersBoardPresentation::squareOf(const host::Entity& entity) const {
+    for (const auto& tile : tiles_) {
+        if (tile.entity().get() == &entity)
+            return tile.square();
+    }
+    for (std::size_t i = 0; i < pieceOnSquare_.size(); ++i) {
+        if (pieceOnSquare_[i] && piece(*pieceOnSquare_[i]).get() == &entity)
+            return CheckersPosition{static_cast<std::int64_t>(i % 8), static_cast<std::int64_t>(i / 8)};
+    }
+    return std::nullopt;
+}
+
+bool CheckersBoardPresentation::hovers(const host::Entity& entity) const {
+    const auto square = squareOf(entity);
+    const auto listener = listener_.lock();
+    return square && listener && listener->acceptsSquare(*square);
+}
+
+void CheckersBoardPresentation::setHovered(const host::Entity& entity, bool hovered) {
+    const auto square = squareOf(entity);
+    if (!square)
+        return;
+    if (hovered)
+        hoveredSquare_ = square;
+    else if (hoveredSquare_ == square)
+        hoveredSquare_.reset();
+    refreshGlows();
+}
+
+void CheckersBoardPresentation::pressed(const host::Entity& entity) {
+    const auto square = squareOf(entity);
+    if (auto listener = listener_.lock(); square && listener)
+        listener->squarePressed(*square);
+}
+
+bool CheckersBoardPresentation::picksUp(const host::Entity& entity) const {
+    const auto square = squareOf(entity);
+    const auto listener = listener_.lock();
+    return square && listener && pieceOnSquare_[squareIndex(*square)] &&
+           piece(*pieceOnSquare_[squareIndex(*square)]).get() == &entity && listener->acceptsPickup(*square);
+}
+
+void CheckersBoardPresentation::pickedUp(const host::Entity& entity) {
+    heldSquare_ = squareOf(entity);
+    hoveredSquare_.reset();
+    if (auto listener = listener_.lock(); listener && heldSquare_)
+        listener->piecePickedUp(*heldSquare_);
+    refreshGlows();
+}
+
+void CheckersBoardPresentation::heldMoved(const host::Entity& entity) {
+    if (!heldSquare_)
+        return;
+    const auto under = geometry::squareAt(entity.position());
+    if (under == hoveredSquare_)
+        return;
+    hoveredSquare_ = under;
+    refreshGlows();
+}
+
+void CheckersBoardPresentation::dropped(const host::Entity& entity) {
+    const auto from = heldSquare_;
+    heldSquare_.reset();
+    hoveredSquare_.reset();
+    auto listener = listener_.lock();
+    if (!from || !listener)
+        return;
+    const auto& held = piece(*pieceOnSquare_[squareIndex(*from)]);
+    if (held.get() != &entity)
+        return;
+    if (!listener->pieceDropped(*from, geometry::squareAt(held->position())))
+        returning_.emplace_back(held, geometry::squarePosition(*from));
+}
+
+void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {
+    const auto from = heldSquare_;
+    heldSquare_.reset();
+    // A cancelled pick-up never sends a move: the piece only goes home.
+    if (from && pieceOnSquare_[squareIndex(*from)] && piece(*pieceOnSquare_[squareIndex(*from)]).get() == &entity)
+        returning_.emplace_back(piece(*pieceOnSquare_[squareIndex(*from)]), geometry::squarePosition(*from));
+}
+
+} // namespace checkers

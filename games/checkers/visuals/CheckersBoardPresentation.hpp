@@ -1,0 +1,118 @@
+#pragma once
+
+#include "games/checkers/assets/CheckersAssetManifest.hpp"
+#include "games/checkers/session/CheckersTable.hpp"
+#include "games/checkers/visuals/CheckersVisualTile.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace checkers {
+
+// The models the table clones, taken from the asset manifest.
+struct CheckersBoardModels {
+    std::shared_ptr<host::Entity> board;
+    std::shared_ptr<host::Entity> boardAO;
+    std::shared_ptr<host::Entity> whitePiece;
+    std::shared_ptr<host::Entity> blackPiece;
+    std::shared_ptr<host::Entity> selectedTile;
+    std::shared_ptr<host::Entity> selectedHighlightedTile;
+    std::shared_ptr<host::Entity> warningTile;
+    CheckersBoneyardPlaces boneyard;
+    // Without sounds the table plays silently.
+    std::shared_ptr<platform::QFAudioGroup> dropSounds;
+
+    static CheckersBoardModels from(const CheckersAssetManifest& assets);
+};
+
+// The two seats' hint boxes; the in-game interface makes them.
+class CheckersHintBoxes {
+public:
+    virtual ~CheckersHintBoxes() = default;
+    virtual void setHint(int seat, const CheckersHint& hint) = 0;
+    virtual void tick(double deltaTime) = 0;
+};
+
+// What the table needs of the session around it, all optional.
+struct CheckersBoardServices {
+    // Registers a square or a piece with the input coordinator, and takes it off again.
+    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
+    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+    std::shared_ptr<CheckersHintBoxes> hints;
+    // The camera frames the board from white's side; the point goes at teardown.
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // Soft shadows under the pieces, drawn on the board.
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
+};
+
+// Checkers on the 3D table: the board and its shadow, 64 squares with their glows, the 24
+// pieces (captured ones rest beside the board) and a warning glow, all under the game root.
+// A step slides in 0.3 s, a capture jumps in 0.4 s and sends the captured piece to its place
+// beside the board, a crowned man turns over.
+class CheckersBoardPresentation final : public CheckersTable {
+public:
+    CheckersBoardPresentation(CheckersBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+                              CheckersBoardServices services = {});
+
+    void setSquareListener(std::weak_ptr<CheckersSquareListener> listener) override { listener_ = std::move(listener); }
+    void showState(const CheckersGameState& state) override;
+    void playMove(const CheckersGameState& before, const CheckersMove& move, const CheckersGameState& after,
+                  platform::MetaAnimator& animator) override;
+    void showHighlights(const CheckersTurnHighlights& highlights) override;
+    void warnAt(const CheckersPosition& square) override;
+    void setHint(int seat, const CheckersHint& hint) override;
+    void tick(double deltaTime) override;
+    void tearDown() override;
+
+    // Input on a square's or a piece's entity.
+    bool hovers(const host::Entity& entity) const;
+    void setHovered(const host::Entity& entity, bool hovered);
+    void pressed(const host::Entity& entity);
+    bool picksUp(const host::Entity& entity) const;
+    void pickedUp(const host::Entity& entity);
+    // The held piece moved: the square under it, when the piece may go there, brightens.
+    void heldMoved(const host::Entity& entity);
+    // The held piece was let go where it is now; it goes back unless its move was sent.
+    void dropped(const host::Entity& entity);
+    void pickupCancelled(const host::Entity& entity);
+
+    // Where a piece rests for a position of the rules: a square, or its place beside the board.
+    glm::vec3 restingPosition(const CheckersPiecePosition& position) const;
+    glm::quat restingOrientation(const CheckersPiecePosition& position) const;
+
+    const std::vector<CheckersVisualTile>& tiles() const { return tiles_; }
+    const std::shared_ptr<host::Entity>& piece(CheckersPieceId id) const { return pieces_[static_cast<std::size_t>(index(id))]; }
+    const std::shared_ptr<host::Entity>& warningGlow() const { return warningGlow_; }
+
+private:
+    std::optional<CheckersPosition> squareOf(const host::Entity& entity) const;
+    CheckersVisualTile* tileAt(const CheckersPosition& square);
+    void refreshGlows();
+    void placeAtRest(CheckersPieceId id, const CheckersPiecePosition& position);
+
+    CheckersBoardModels models_;
+    std::shared_ptr<host::Entity> gameRoot_;
+    CheckersBoardServices services_;
+    std::weak_ptr<CheckersSquareListener> listener_;
+    std::vector<CheckersVisualTile> tiles_;
+    std::array<std::shared_ptr<host::Entity>, checkersPieceIdCount> pieces_;
+    // The piece on each square of the state shown last, by square index y * 8 + x.
+    std::array<std::optional<CheckersPieceId>, 64> pieceOnSquare_;
+    std::shared_ptr<host::Entity> shadowPlane_;
+    std::shared_ptr<host::Entity> warningGlow_;
+    double warningLeft_ = 0.0;
+    CheckersTurnHighlights highlights_;
+    std::optional<CheckersPosition> hoveredSquare_;
+    std::optional<CheckersPosition> heldSquare_;
+    // Pieces gliding back to rest after a refused drop, with where they go.
+    std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
+};
+
+} // namespace checkers

@@ -1,0 +1,165 @@
+#include "games/checkers/session/tests/CheckersMatchFixture.hpp"
+#include "games/checkers/visuals/CheckersBoardPresentation.hpp"
+#include "games/checkers/visuals/CheckersHintPanel.hpp"
+#include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
+
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace checkers {
+namespace {
+
+using testing::CheckersMatchFixture;
+using testing::botSeat;
+using testing::localSeat;
+
+// The table seen as the game frames it: from above white's edge, steeply down at the board.
+struct TablePicture {
+    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    host::SceneBackground background;
+
+    TablePicture() {
+        scene->addAnchor(anchor);
+        anchor->addChild(gameRoot);
+        host::PhysicallyBasedMaterial wood;
+        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
+        wood.roughness = {0.7f, std::nullopt};
+        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.6f, 0.04f, 1.2f}), {wood}});
+        table->setPosition({0.0f, -0.02f, 0.0f});
+        anchor->addChild(table);
+        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        const glm::vec3 focus{0.0f, 0.08f, 0.0f};
+        const glm::vec3 direction = glm::normalize(glm::vec3(0.0f, 5.0f, 1.5f));
+        camera->look(focus, focus + direction * 0.8f, {0.0f, 1.0f, 0.0f}, nullptr);
+        anchor->addChild(camera);
+    }
+
+    // Renders, writes the picture where PLAYDEN_PICTURES names (if set) and returns it.
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        std::string error;
+        auto pictures = host::OffscreenPicture::create(&error);
+        if (!pictures)
+            return std::nullopt;
+        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+            std::filesystem::create_directories(folder);
+            host::writePng(image, std::string(folder) + "/" + name + ".png");
+        }
+        return image;
+    }
+};
+
+struct Tally {
+    int red = 0, light = 0, glow = 0;
+};
+
+// Counts the pixels of the upper `share` of the picture, where the board lies.
+Tally tally(const host::RgbaBitmap& image, double share = 1.0) {
+    Tally t;
+    const auto end = static_cast<std::size_t>(static_cast<double>(image.pixels.size() / 4) * share) * 4;
+    for (std::size_t i = 0; i + 3 < end; i += 4) {
+        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+        t.red += r > 120 && g < 60 && b < 60;
+        t.light += r > 190 && g > 180 && b > 150;
+        t.glow += b > 170 && g > 170 && r < 190;
+    }
+    return t;
+}
+
+struct PictureFixture : CheckersMatchFixture {
+    TablePicture picture;
+    std::shared_ptr<CheckersBoardPresentation> board;
+    std::shared_ptr<CheckersHintPanel> hints = std::make_shared<CheckersHintPanel>(picture.gameRoot);
+
+    explicit PictureFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {botSeat(), localSeat()})
+        : CheckersMatchFixture(seats) {
+        CheckersBoardServices services;
+        services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        services.hints = hints;
+        board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, services);
+        presentation = board;
+        pagesShown = std::make_shared<CheckersTablePages>(hints, seats[0].isPlayer(), seats[1].isPlayer());
+    }
+    std::shared_ptr<CheckersTablePages> pagesShown;
+
+    const CheckersVisualTile& tile(const CheckersPosition& s) { return board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; }
+};
+
+TEST(CheckersTablePicture, theOpeningShowsBothArmiesAndTheMenThatMayMove) {
+    PictureFixture f;
+    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.play(0.1); // the pieces' shadows are drawn on a worker
+    const auto image = f.picture.take("checkers-start");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    const Tally t = tally(*image);
+    EXPECT_GT(t.red, 5000) << "twelve red pieces";
+    EXPECT_GT(t.light, 5000) << "twelve white pieces";
+    EXPECT_GT(t.glow, 300) << "the glows under black's four front men";
+}
+
+// The player of black takes the first lit piece and its first square each turn; white's bot
+// answers. Then a finished match: the taken pieces lie beside the board.
+TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
+    PictureFixture f;
+    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    for (int turn = 0; turn < 8 && f.instance->isPlaying(); ++turn) {
+        std::optional<CheckersPosition> from;
+        for (const auto& t : f.board->tiles()) {
+            if (t.pickupGlow() > 0.0f) {
+                from = t.square();
+                break;
+            }
+        }
+        if (!from) {
+            f.play(1.0);
+            continue;
+        }
+        f.board->pressed(*f.tile(*from).entity());
+        for (const auto& t : f.board->tiles()) {
+            if (t.dropGlow() > 0.0f && t.square() != *from) {
+                f.board->pressed(*t.entity());
+                break;
+            }
+        }
+        f.play(3.0);
+    }
+    for (const auto& t : f.board->tiles()) {
+        if (t.pickupGlow() > 0.0f) {
+            f.board->pressed(*t.entity());
+            break;
+        }
+    }
+    const auto middle = f.picture.take("checkers-middle");
+    if (!middle)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GE(f.game().gameState().moves().size(), 8u);
+
+    CheckersGameState state = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});
+    while (!state.isOver())
+        state = state.applying(state.possibleMoves().front());
+    PictureFixture end({localSeat(), botSeat()});
+    end.pagesOverride = end.pagesShown;
+    end.start(CheckersMatchFixture::running(state.movesAsData()));
+    end.play(0.1);
+    const auto finished = end.picture.take("checkers-end");
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(end.instance->isPlaying());
+    EXPECT_EQ(tally(*finished, 0.75).glow, 0) << "nothing is lit once the match is over";
+    ASSERT_TRUE(end.hints->shown(0));
+    EXPECT_TRUE(end.hints->panel(0)->isEnabled()) << "the result lies in front of white";
+}
+
+} // namespace
+} // namespace checkers
