@@ -103,7 +103,7 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
     } else if (auto state = std::get_if<typename Envelope::StateUpdate>(&incoming.message.type)) {
         if (state->_0.isRequest()) {
             if (!isArbitrator) co_return;
-            if (!mayRequestUpdate<Game>(*context.playerSlots, state->_0.update(), sender, local)) {
+            if (!mayRequestUpdate<Game>(*context.playerSlots, *context.receiver, state->_0.update(), sender, local)) {
                 logNetwork("dropped request from " + participantLogText(sender) + " since it does not hold the seat it acts for");
                 co_return;
             }

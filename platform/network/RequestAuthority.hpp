@@ -26,6 +26,20 @@ bool holdsSomeSeatOrIsLocal(const PlayerSlots<Game>& slots, const NetworkPartici
     return false;
 }
 
+// Whether the sender may act for this seat: it holds it, or the seat is a bot's and the sender
+// is this device, whose bot executor plays it.
+template <typename Game>
+bool holdsSeat(const PlayerSlots<Game>& slots, std::int64_t seat, const NetworkParticipant& sender,
+               const NetworkParticipant& local)
+{
+    const auto states = slots.states();
+    if (seat < 0 || seat >= static_cast<std::int64_t>(states.size())) return false;
+    const auto& state = states[static_cast<std::size_t>(seat)];
+    if (auto player = state.player()) return player->networkParticipant.id == sender.id;
+    if (state.isAi()) return sender.id == local.id;
+    return false;
+}
+
 } // namespace detail
 
 // Whether the arbitrator may carry out a state-update request from this sender.
@@ -35,16 +49,33 @@ bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::Updat
 {
     if constexpr (UpdatesNameTheirSeat<Game>) {
         const std::optional<std::int64_t> seat = Game::requestingSeat(update);
-        if (seat) {
-            const auto states = slots.states();
-            if (*seat < 0 || *seat >= static_cast<std::int64_t>(states.size())) return false;
-            const auto& state = states[static_cast<std::size_t>(*seat)];
-            if (auto player = state.player()) return player->networkParticipant.id == sender.id;
-            if (state.isAi()) return sender.id == local.id;
-            return false;
-        }
+        if (seat) return detail::holdsSeat(slots, *seat, sender, local);
     }
     return detail::holdsSomeSeatOrIsLocal(slots, sender, local);
+}
+
+// A game whose updates do not name their seat, but whose receiver tells from the running match
+// which seat an update acts for (the seat holding the cards it moves, say):
+//     std::optional<std::int64_t> requestingSeat(const UpdateGameDataType&) const;
+// An update for which it finds no seat acts for nobody and is refused.
+template <typename Game>
+concept ReceiverDerivesRequestingSeat = requires(const typename Game::NetworkReceiverType& receiver,
+                                                 const typename Game::UpdateGameDataType& update) {
+    { receiver.requestingSeat(update) } -> std::convertible_to<std::optional<std::int64_t>>;
+};
+
+// The same, asking the game's receiver for the seat when the update does not name it.
+template <typename Game>
+bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::NetworkReceiverType& receiver,
+                      const typename Game::UpdateGameDataType& update, const NetworkParticipant& sender,
+                      const NetworkParticipant& local)
+{
+    if constexpr (ReceiverDerivesRequestingSeat<Game>) {
+        const std::optional<std::int64_t> seat = receiver.requestingSeat(update);
+        return seat && detail::holdsSeat(slots, *seat, sender, local);
+    } else {
+        return mayRequestUpdate<Game>(slots, update, sender, local);
+    }
 }
 
 // A game whose receiver judges a request against the running match:
