@@ -227,8 +227,27 @@ std::optional<std::int64_t> HeartsGame::localSeatToAct() const {
 
 void HeartsGame::updateHint() {
     const char* key = "Turn.TheirTurn";
+    const HeartsRulesMarshall rules;
     if (const auto seat = localSeatToAct()) {
-        key = referee_.nextPileFor(*seat)->isTrade() ? "Hearts.Hint.PassThreeCards" : "Turn.YourTurn";
+        key = "Hearts.Hint.PlayCard";
+        if (referee_.nextPileFor(*seat)->isTrade()) {
+            switch (rules.tradeDirection(referee_.ledger().currentRound().round)) {
+            case TradeDirection::left:
+                key = "Hearts.Hint.TradeLeft";
+                break;
+            case TradeDirection::right:
+                key = "Hearts.Hint.TradeRight";
+                break;
+            case TradeDirection::over:
+                key = "Hearts.Hint.TradeOver";
+                break;
+            case TradeDirection::none:
+                break;
+            }
+        }
+    } else if (!rules.isTradingComplete(referee_.ledger())) {
+        // This device's seats have passed; the others still choose.
+        key = "Hearts.Hint.WaitingForOthers";
     }
     deps_.table->setHintMessage(platform::QFString::localized(key));
 }
@@ -243,6 +262,7 @@ void HeartsGame::refreshScores() {
 
 void HeartsGame::finishMatch(bool resumed) {
     deps_.table->setPlayableCards({});
+    deps_.table->setHintMessage(platform::QFString::empty());
     botRequests_.clear();
     if (!resumed) {
         if (deps_.gameSaveService) {

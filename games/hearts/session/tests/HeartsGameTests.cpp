@@ -32,7 +32,7 @@ TEST(HeartsGame, aNewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     EXPECT_EQ(f.game().referee().state(), HeartsTableReferee(7).state());
     EXPECT_EQ(f.table->cards, f.game().referee().cards());
     EXPECT_EQ(f.table->playable, handOf(f.game(), 0));
-    EXPECT_EQ(f.table->hint, platform::QFString::localized("Hearts.Hint.PassThreeCards"));
+    EXPECT_EQ(f.table->hint, platform::QFString::localized("Hearts.Hint.TradeLeft"));
     EXPECT_TRUE(f.game().isPlaying());
 }
 

@@ -55,6 +55,8 @@ struct HeartsMatchFixture {
     std::shared_ptr<platform::BotExecutor<Hearts>> bots;
     std::shared_ptr<platform::PlayerSlots<Hearts>> slots;
     std::shared_ptr<SilentHeartsTable> table = std::make_shared<SilentHeartsTable>();
+    // What the controller shows on: the silent table unless a test brings its own.
+    std::shared_ptr<HeartsTableView> presentation = table;
     std::shared_ptr<SilentHeartsPages> pages = std::make_shared<SilentHeartsPages>();
     std::shared_ptr<RecordingSaveService> saves = std::make_shared<RecordingSaveService>();
     std::vector<platform::Analytics::Result> results;
@@ -79,7 +81,7 @@ struct HeartsMatchFixture {
         HeartsGame::Dependencies deps{HeartsGameConfiguration{},
                                       platform::GamePlayerSlots<Hearts>{slots},
                                       HeartsNetworkSender<Hearts>{sender},
-                                      table,
+                                      presentation,
                                       pages,
                                       saves,
                                       [this](platform::Analytics::Result r) { results.push_back(r); }};
