@@ -1,5 +1,6 @@
 #include "app/SessionStarts.hpp"
 
+#include "games/hearts/game/HeartsSessionFactory.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 
@@ -21,6 +22,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
     switch (game) {
     case GameId::reversi:
         return startWithDefaults<reversi::Reversi>(appDatabase, services);
+    case GameId::hearts:
+        return startWithDefaults<hearts::Hearts>(appDatabase, services);
     default:
         return std::nullopt;
     }
