@@ -9,13 +9,21 @@ namespace {
 
 namespace Catalogue = cards::Card3DAssetsSmall;
 
-// Until the in-game pages exist, the win and statistics pages show nothing; the table keeps
-// the final scores on its labels.
-class QuietPages final : public hearts::HeartsPages {
+// Until the 2D in-game pages exist, the result is shown on the table (the totals, the winners
+// starred) and the statistics page shows nothing.
+class TablePages final : public hearts::HeartsPages {
 public:
-    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const hearts::ScoreLedgerRoundup&) override {}
+    explicit TablePages(std::weak_ptr<hearts::HeartsTablePresentation> table) : table_(std::move(table)) {}
+    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const hearts::ScoreLedgerRoundup& roundup) override {
+        if (auto table = table_.lock()) {
+            table->showResult(roundup);
+        }
+    }
     void showStatistics() override {}
     void close() override {}
+
+private:
+    std::weak_ptr<hearts::HeartsTablePresentation> table_;
 };
 
 } // namespace
@@ -58,7 +66,7 @@ GameSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts
     auto instance = hearts::HeartsGameInstance::create(
         {services.configuration, services.playerSlots,
          hearts::HeartsNetworkSender<hearts::Hearts>{services.networkSender}, table,
-         std::make_shared<QuietPages>(), services.saveService, nullptr},
+         std::make_shared<TablePages>(table), services.saveService, nullptr},
         services.creationData);
     co_return instance;
 }

@@ -98,6 +98,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsTableReferee referee, bo
     animator_.cancelAll();
     elapsed_ = 0.0;
     awaitingExecutionFor_ = -1.0;
+    pendingCards_.clear();
     botRequests_.clear();
     deps_.pages->close();
     deps_.table->showCards(referee_.cards());
@@ -154,7 +155,12 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
         log("[HEARTS] - refused a drop onto " + description(pile));
         return;
     }
-    awaitingExecutionFor_ = -1.0;
+    std::erase_if(pendingCards_, [&](const cards::RankAndSuit& card) {
+        return std::find(moving.begin(), moving.end(), card) != moving.end();
+    });
+    if (pendingCards_.empty()) {
+        awaitingExecutionFor_ = -1.0;
+    }
     deps_.table->setPlayableCards({});
     for (const HeartsTableStep& step : *steps) {
         deps_.table->animateStep(step, animator_);
@@ -291,11 +297,25 @@ void HeartsGame::finishMatch(bool resumed) {
 // MARK: - Input
 
 bool HeartsGame::acceptsCard(const cards::RankAndSuit& card) const {
-    if (!isPlaying() || !animator_.isIdle() || awaitingExecutionFor_ >= 0.0) {
+    if (!isPlaying() || std::find(pendingCards_.begin(), pendingCards_.end(), card) != pendingCards_.end()) {
         return false;
     }
     const auto seat = referee_.actingSeat({card});
     if (!seat || !deps_.playerSlots.isLocalPlayerSlot(*seat)) {
+        return false;
+    }
+    const auto pile = referee_.nextPileFor(*seat);
+    if (!pile) {
+        return false;
+    }
+    if (pile->isTrade()) {
+        // The pass may be chosen card by card while the earlier ones are still on their way.
+        const std::size_t passed = referee_.ledger().currentRound().cardsTraded(*seat).size();
+        if (passed + pendingCards_.size() >= static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+            return false;
+        }
+    } else if (!pendingCards_.empty() || !animator_.isIdle()) {
+        // A trick card waits until the table has settled.
         return false;
     }
     const auto movable = referee_.movableCards(*seat);
@@ -307,9 +327,17 @@ void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
         return;
     }
     const std::int64_t seat = *referee_.actingSeat({card});
+    const HeartsPile pile = *referee_.nextPileFor(seat);
+    pendingCards_.push_back(card);
     awaitingExecutionFor_ = 0.0;
-    deps_.table->setPlayableCards({});
-    deps_.networkSender.send({HeartsStateUpdateMessageData::move{{card}, *referee_.nextPileFor(seat)}});
+    std::vector<cards::RankAndSuit> stillPlayable;
+    for (const cards::RankAndSuit& other : referee_.movableCards(seat)) {
+        if (acceptsCard(other)) {
+            stillPlayable.push_back(other);
+        }
+    }
+    deps_.table->setPlayableCards(stillPlayable);
+    deps_.networkSender.send({HeartsStateUpdateMessageData::move{{card}, pile}});
 }
 
 void HeartsGame::playRandomMove(std::int64_t seat) {
@@ -358,6 +386,7 @@ void HeartsGame::tick(double deltaTime) {
         if (awaitingExecutionFor_ > requestPatience) {
             log("[HEARTS] - a request had no execution; the cards may be pressed again");
             awaitingExecutionFor_ = -1.0;
+            pendingCards_.clear();
             settle();
         }
     }

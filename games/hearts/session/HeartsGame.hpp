@@ -112,8 +112,10 @@ private:
     platform::MetaAnimator animator_;
     double elapsed_ = 0.0;
     bool hasMatch_ = false;
-    // A local request is on its way: no further press until the table changes, or until it
-    // has evidently been lost.
+    // Cards of local requests on their way, and for how long the oldest has waited: such a
+    // card is not pressed twice, and once a request has evidently been lost they may be
+    // pressed again.
+    std::vector<cards::RankAndSuit> pendingCards_;
     double awaitingExecutionFor_ = -1.0;
     // What each bot seat was last asked to act on, so a seat is asked once per situation.
     std::map<std::int64_t, std::string> botRequests_;

@@ -61,10 +61,13 @@ std::vector<CardPlacement> placementsOf(const std::vector<HeartsCodableCard>& ta
                 if (table[n].suit != inPile[index].suit || table[n].rank != inPile[index].rank) {
                     continue;
                 }
-                const bool ownHand = pile.isHand() && static_cast<std::size_t>(pile.seat()) < localSeats.size() &&
+                const bool ownSeat = !pile.isStock() && static_cast<std::size_t>(pile.seat()) < localSeats.size() &&
                                      localSeats[static_cast<std::size_t>(pile.seat())];
-                const bool hidden = pile.isHand() ? !ownHand : pile.isTrade();
-                placements[n] = {index, inPile.size(), table[n].face == cards::Face::up && !hidden, 0.0f};
+                // A pass lies face down, but its player knows what it chose.
+                const bool shows = pile.isHand()    ? ownSeat
+                                   : pile.isTrade() ? ownSeat
+                                                    : table[n].face == cards::Face::up;
+                placements[n] = {index, inPile.size(), shows, 0.0f};
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
 #include "games/cards/CardSet.hpp"
+#include "games/hearts/rules/HeartsWinners.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
@@ -96,13 +97,19 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         trays_.push_back(tray);
 
         auto label = std::make_unique<HeartsTableLabel>("Hearts Seat Label " + std::to_string(seat), 0.1f, 0.036f);
-        label->entity()->setPosition(place::seatPoint(seat, {0.0f, 0.0006f, 0.325f}));
+        // Behind each hand, clear of it even where the hand runs away from the viewer; the
+        // viewer's own label sits right of its hand, where the hint does not go.
+        const bool sideways = (seat - viewingSeat_ + numberOfSeats) % 2 == 1;
+        const glm::vec3 place = seat == viewingSeat_ ? glm::vec3{0.235f, 0.0006f, 0.3f}
+                                : sideways          ? glm::vec3{0.0f, 0.0006f, 0.375f}
+                                                    : glm::vec3{0.0f, 0.0006f, 0.33f};
+        label->entity()->setPosition(place::seatPoint(seat, place));
         label->entity()->setOrientation(facing);
         gameRoot_->addChild(label->entity());
         seatLabels_.push_back(std::move(label));
     }
     hintLabel_ = std::make_unique<HeartsTableLabel>("Hearts Hint", 0.22f, 0.03f);
-    hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.362f}));
+    hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
     hintLabel_->entity()->setEnabled(false);
     hintLabel_->entity()->setOrientation(facing);
     gameRoot_->addChild(hintLabel_->entity());
@@ -120,8 +127,13 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
 
     if (services_.pointOfInterest) {
         const glm::vec3 towardsViewer = place::seatPoint(viewingSeat_, {0.0f, 2.0f, 1.1f});
+        std::vector<host::Vec3> corners;
+        for (const glm::vec3& corner : {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
+                                        glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}}) {
+            corners.push_back(place::seatPoint(viewingSeat_, corner));
+        }
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{0.32f, 0.0f, 0.34f}, {-0.32f, 0.0f, -0.3f}, {0.32f, 0.0f, -0.3f}, {-0.32f, 0.0f, 0.34f}},
+            std::move(corners),
             runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
             runner::PointOfInterest::Perspective::normal,
             runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
@@ -260,8 +272,16 @@ void HeartsTablePresentation::refreshLabels() {
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
         const std::int64_t round = seat < roundPoints_.size() ? roundPoints_[seat] : 0;
-        seatLabels_[seat]->setText(name, pointsText(total, round));
+        const bool won = std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
+        seatLabels_[seat]->setText(won ? "\u2605 " + name + " \u2605" : name, pointsText(total, round));
     }
+}
+
+void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
+    winners_ = winningSeats(roundup.totals);
+    totals_ = roundup.totals;
+    roundPoints_.assign(totals_.size(), 0);
+    refreshLabels();
 }
 
 void HeartsTablePresentation::setHintMessage(const platform::QFString& message) {

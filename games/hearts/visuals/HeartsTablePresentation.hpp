@@ -49,6 +49,9 @@ public:
     void tick(double deltaTime) override;
     void tearDown() override;
 
+    // The match is over: each seat's label shows its total, the winners' with a star.
+    void showResult(const ScoreLedgerRoundup& roundup);
+
     // The card entity of a card, and the card of an entity (input).
     const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
     std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<HeartsTableLabel> hintLabel_;
     std::vector<platform::PlayerSlotOccupant> occupants_;
     std::vector<std::int64_t> totals_, roundPoints_;
+    std::vector<std::int64_t> winners_;
 };
 
 } // namespace hearts

@@ -41,16 +41,18 @@ TEST(HeartsGame, aPressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
     f.start(HeartsMatchFixture::newGame(7));
     const auto first = f.table->playable.front();
     ASSERT_TRUE(f.table->press(first));
-    EXPECT_FALSE(f.table->press(f.table->playable.empty() ? first : f.table->playable.front()))
-        << "one request at a time";
+    EXPECT_FALSE(f.table->press(first)) << "a card on its way is not sent twice";
     EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), first)->pile, HeartsPile::hand(0));
     f.loop.runUntilIdle();
     EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), first)->pile, HeartsPile::trade(0));
-    for (int n = 0; n < 2; ++n) {
-        f.play(0.1);
-        ASSERT_TRUE(f.table->press(f.table->playable.front()));
-        f.loop.runUntilIdle();
-    }
+    // The rest of the pass may be chosen at once, before the first card's execution is back.
+    f.play(0.1);
+    const auto rest = f.table->playable;
+    ASSERT_GE(rest.size(), 2u);
+    ASSERT_TRUE(f.table->press(rest[0]));
+    ASSERT_TRUE(f.table->press(rest[1]));
+    EXPECT_TRUE(f.table->playable.empty()) << "three cards chosen";
+    f.loop.runUntilIdle();
     f.play(3.0);
     EXPECT_TRUE(HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger()));
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {

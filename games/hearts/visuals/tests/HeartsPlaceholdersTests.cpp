@@ -47,8 +47,8 @@ TEST(HeartsPlaceholders, piles) {
     }
 }
 
-// This device sees the faces of its own hands and of played cards, never another seat's hand
-// or a pass, whichever seat it plays.
+// This device sees the faces of its own hand and pass and of played cards, never another
+// seat's hand or pass, whichever seat it plays.
 TEST(HeartsPlaceholders, onlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
     HeartsTableReferee table(8);
     auto movable = table.movableCards(1);
@@ -59,7 +59,7 @@ TEST(HeartsPlaceholders, onlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
         const auto placements = place::placementsOf(table.cards(), local);
         for (std::size_t n = 0; n < placements.size(); ++n) {
             const HeartsPile& pile = table.cards()[n].pile;
-            const bool expected = pile.isHand() && local[static_cast<std::size_t>(pile.seat())];
+            const bool expected = (pile.isHand() || pile.isTrade()) && local[static_cast<std::size_t>(pile.seat())];
             EXPECT_EQ(placements[n].showsFace, expected) << description(pile);
             const glm::vec3 faceNormal = place::restingTransform(pile, placements[n]).orientation * glm::vec3(0, 1, 0);
             EXPECT_NEAR(faceNormal.y, expected ? 1.0f : -1.0f, tolerance);
