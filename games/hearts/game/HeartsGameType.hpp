@@ -17,5 +17,6 @@ namespace hearts {
 static_assert(platform::EmberwickGame<Hearts>);
 static_assert(platform::ReceiverDerivesRequestingSeat<Hearts>);
 static_assert(platform::ReceiverJudgesRequests<Hearts>);
+static_assert(platform::ReceiverJudgesRestarts<Hearts>);
 
 } // namespace hearts

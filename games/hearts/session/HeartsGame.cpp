@@ -368,7 +368,8 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
         seats.push_back(slots.occupant(seat));
     }
     deps_.table->setOccupants(seats);
-    botRequests_.clear();
+    // A seat still held by its bot keeps its request: asking again would send its move twice.
+    std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
     if (isPlaying() && animator_.isIdle()) {
         settle();
     }

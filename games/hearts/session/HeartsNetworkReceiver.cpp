@@ -25,6 +25,15 @@ void HeartsNetworkReceiver::receiveStateUpdate(const HeartsStateUpdateMessageDat
         update.value);
 }
 
+std::optional<std::string> HeartsNetworkReceiver::refusalOfRestart(const HeartsCreateSessionMessageData& data) const {
+    const auto* running = std::get_if<HeartsCreateSessionMessageData::runningGame>(&data.value);
+    std::string refusal;
+    if (running && !HeartsTableReferee::fromState(running->state, &refusal)) {
+        return refusal;
+    }
+    return std::nullopt;
+}
+
 void HeartsNetworkReceiver::restart(const HeartsCreateSessionMessageData& data,
                                     const platform::GamePlayerSlots<Hearts>& slots) {
     game->playerSlotsChanged(slots);

@@ -31,6 +31,9 @@ public:
     std::optional<std::string> refusalOfRequest(const HeartsStateUpdateMessageData& update) const {
         return game->refusalOf(update);
     }
+    // A peer's restart with a running state that is not a table of this game is refused
+    // before the arbitrator hands it to everyone.
+    std::optional<std::string> refusalOfRestart(const HeartsCreateSessionMessageData& data) const;
 
     const std::shared_ptr<HeartsGameInstance> instance;
     const std::shared_ptr<HeartsGame> game;

@@ -150,6 +150,9 @@ TEST(HeartsGame, aRunningStateThatIsNoTableIsRefused) {
     const auto before = f.game().referee().state();
     auto broken = before;
     broken.cards.resize(40);
+    EXPECT_TRUE(f.receiver->refusalOfRestart(HeartsMatchFixture::running(broken)));
+    EXPECT_FALSE(f.receiver->refusalOfRestart(HeartsMatchFixture::running(before)));
+    EXPECT_FALSE(f.receiver->refusalOfRestart(HeartsMatchFixture::newGame(3)));
     f.receiver->restart(HeartsMatchFixture::running(broken), platform::GamePlayerSlots<Hearts>{f.slots});
     EXPECT_EQ(f.game().referee().state(), before);
 }
