@@ -2,6 +2,7 @@
 
 #include "games/chess/game/ChessSessionFactory.hpp"
 #include "games/checkers/game/CheckersSessionFactory.hpp"
+#include "games/hearts/game/HeartsSessionFactory.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 
@@ -27,6 +28,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
         return startWithDefaults<chess::Chess>(appDatabase, services);
     case GameId::checkers:
         return startWithDefaults<checkers::Checkers>(appDatabase, services);
+    case GameId::hearts:
+        return startWithDefaults<hearts::Hearts>(appDatabase, services);
     default:
         return std::nullopt;
     }

@@ -65,8 +65,9 @@ bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::Netwo
     if constexpr (ReceiverNamesRequestingSeat<Game>) {
         const std::optional<std::int64_t> seat = receiver.requestingSeat(update);
         return seat && detail::mayActForSeat(slots, *seat, sender, local);
+    } else {
+        return mayRequestUpdate<Game>(slots, update, sender, local);
     }
-    return mayRequestUpdate<Game>(slots, update, sender, local);
 }
 
 // A game whose receiver judges a request against the running match:

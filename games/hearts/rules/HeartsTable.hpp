@@ -13,7 +13,7 @@
 #include "games/hearts/rules/HeartsRulesMarshall.hpp"
 #include "games/hearts/rules/HeartsScoreLedger.hpp"
 #include "platform/foundation/FatalError.hpp"
-#include "platform/foundation/RandomNumberGenerator.hpp"
+#include "platform/foundation/SeededShuffle.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include <algorithm>
@@ -68,13 +68,14 @@ template <HeartsTableCard E> void sortAllHands(std::vector<E>& cards) {
 }
 
 // Gathers every card face down in the stock in an order fixed by the seed, so that every device
-// shuffles the same deck from the same seed. The shuffle is the shared seeded Fisher-Yates over
-// the list's order; the last card of the shuffled order is the top of the stock.
+// shuffles the same deck from the same seed. The shuffle is the shared seeded deck shuffle
+// (multiply-high draws) over the list's order; the last card of the shuffled order is the top of
+// the stock.
 template <HeartsTableCard E> void shuffleDeck(std::vector<E>& cards, std::int64_t seed) {
     platform::SeededRandomNumberGenerator generator(seed);
     std::vector<std::size_t> order(cards.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    platform::shuffle(generator, order);
+    platform::seededShuffle(generator, order);
     for (std::size_t position = 0; position < order.size(); ++position) {
         auto& card = cards::cardOf(cards[order[position]]);
         card.pile = HeartsPile::stock();

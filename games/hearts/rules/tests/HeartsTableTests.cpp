@@ -33,6 +33,34 @@ TEST(HeartsTable, TheSameSeedShufflesTheSameDeckAndTheSignDoesNotMatter) {
     EXPECT_EQ(*orders.rbegin(), 51);
 }
 
+// The stock order written out from the generator's raw draws: each bounded number is the high
+// word of draw times bound, redrawn while the low word is below (2^64 - bound) mod bound. A deal
+// with the modulo draw gives another order, so every device must draw exactly like this.
+TEST(HeartsTable, TheShuffleDrawsHighWordsOfTheProductFromTheSeededGenerator) {
+    for (const std::int64_t seed : {std::int64_t{1}, std::int64_t{0x5eed}, std::int64_t{-987654321}}) {
+        TableBuilder builder;
+        const auto listed = builder.codable();
+        std::vector<std::size_t> order(listed.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        platform::SeededRandomNumberGenerator generator(seed);
+        for (std::size_t j = 0; j + 1 < order.size(); ++j) {
+            const std::uint64_t bound = order.size() - j;
+            const std::uint64_t threshold = (std::uint64_t{0} - bound) % bound;
+            unsigned __int128 product = 0;
+            do {
+                product = static_cast<unsigned __int128>(generator.next()) * bound;
+            } while (static_cast<std::uint64_t>(product) < threshold);
+            std::swap(order[j], order[j + static_cast<std::size_t>(product >> 64)]);
+        }
+        const auto deck = shuffledDeck(seed);
+        for (std::size_t position = 0; position < order.size(); ++position) {
+            EXPECT_EQ(deck[order[position]].sortOrder, static_cast<std::int64_t>(position)) << "seed " << seed;
+        }
+    }
+}
+
 TEST(HeartsTable, DealGoesRoundFromTheTopOfTheStock) {
     auto deck = shuffledDeck(77);
     const auto stock = cards::rankAndSuits(cards::cardsInPile(deck, HeartsPile::stock()));

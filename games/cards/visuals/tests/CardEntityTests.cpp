@@ -1,0 +1,56 @@
+#include "games/cards/visuals/CardEntity.hpp"
+
+#include "platform/animation/MetaAnimator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cards {
+namespace {
+
+constexpr float tolerance = 1e-4f;
+
+void expectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+// The face is the +y side: it points up face up and down face down, whatever the yaw; the
+// card's top edge (towards -z) follows the yaw.
+TEST(CardEntity, lyingOrientationTurnsTheFaceAndTheTopEdge) {
+    for (const float yaw : {0.0f, 1.0f, static_cast<float>(M_PI)}) {
+        expectNear(lyingOrientation(Face::up, yaw) * glm::vec3(0, 1, 0), {0, 1, 0});
+        expectNear(lyingOrientation(Face::down, yaw) * glm::vec3(0, 1, 0), {0, -1, 0});
+    }
+    expectNear(lyingOrientation(Face::up, static_cast<float>(M_PI / 2)) * glm::vec3(0, 0, -1), {-1, 0, 0});
+}
+
+TEST(CardEntity, queuedMovesRunOneAfterTheOtherAndEndAtRest) {
+    const auto model = host::Entity::make("Model");
+    CardEntity card({Rank::queen, Suit::spades}, model);
+    card.place({{0, 0, 0}, lyingOrientation(Face::down, 0)});
+    platform::MetaAnimator animator;
+    const CardTransform first{{0.1f, 0.0f, 0.0f}, lyingOrientation(Face::up, 0)};
+    const CardTransform second{{0.1f, 0.0f, 0.2f}, lyingOrientation(Face::up, 0)};
+    animator.enqueue(platform::MetaRigList{card.moveTo(first, 0.5, 0.05f)});
+    animator.enqueue(platform::MetaRigList{card.moveTo(second, 0.5, 0.0f)});
+    EXPECT_EQ(card.destination(), second);
+    EXPECT_EQ(card.moveTo(second, 0.5, 0.0f), nullptr) << "no move to where it already goes";
+
+    float highest = 0.0f;
+    for (double time = 0.0; time < 1.4; time += 1.0 / 30.0) {
+        animator.update(time);
+        highest = std::max(highest, card.entity()->position().y);
+    }
+    EXPECT_GT(highest, 0.01f) << "lifted on its arc";
+    expectNear(card.entity()->position(), second.position);
+    expectNear(card.entity()->orientation() * glm::vec3(0, 1, 0), {0, 1, 0});
+    EXPECT_TRUE(animator.isIdle());
+    EXPECT_NE(card.entity()->name().find("Q"), std::string::npos);
+}
+
+} // namespace
+} // namespace cards

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/cards/RankAndSuit.hpp"
+#include "games/hearts/rules/HeartsGameConfiguration.hpp"
+
+#include "platform/assets/QFModelAsset.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
+
+#include <map>
+#include <memory>
+
+namespace hearts {
+
+struct Hearts;
+
+// Everything a hearts match puts on the table, loaded once per session before the game
+// instance is made. Only the cards depend on the configuration (its deck theme). Sound groups
+// left empty play nothing.
+struct HeartsAssetManifest {
+    using Game = Hearts;
+
+    // The deck theme's model of every card.
+    std::map<cards::Rank, std::map<cards::Suit, platform::QFModel>> cards;
+    platform::QFModel cancelSpot;
+    platform::QFModel dropSpot;
+    platform::QFModel hoverDropSpot;
+    platform::QFModel cardTray;
+    std::shared_ptr<platform::QFAudioGroup> grabSound;
+    std::shared_ptr<platform::QFAudioGroup> placeSound;
+    std::shared_ptr<platform::QFAudioGroup> collectSound;
+    std::shared_ptr<platform::QFAudioGroup> dealSound;
+    HeartsGameConfiguration configuration;
+
+    // The model entity of a card; a card without a model is a broken invariant of loading.
+    const std::shared_ptr<host::Entity>& cardModelEntity(const cards::RankAndSuit& card) const;
+};
+
+} // namespace hearts

@@ -1,0 +1,22 @@
+#pragma once
+
+// Hearts whole: the game type with every type it binds complete, checked against the contract.
+
+#include "games/hearts/assets/HeartsAssetManifest.hpp"
+#include "games/hearts/screens/HeartsButtonLayout.hpp"
+#include "games/hearts/screens/HeartsScreens.hpp"
+#include "games/hearts/session/Hearts.hpp"
+#include "games/hearts/session/HeartsGameInstance.hpp"
+#include "games/hearts/session/HeartsNetworkReceiver.hpp"
+
+#include "platform/contract/EmberwickGame.hpp"
+#include "platform/network/RequestAuthority.hpp"
+
+namespace hearts {
+
+static_assert(platform::EmberwickGame<Hearts>);
+static_assert(platform::ReceiverNamesRequestingSeat<Hearts>);
+static_assert(platform::ReceiverJudgesRequests<Hearts>);
+static_assert(platform::ReceiverJudgesRestarts<Hearts>);
+
+} // namespace hearts

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace hearts {
+
+struct Hearts;
+
+// The view records the game type binds for its 2D screens. Their bodies are built on the 2D
+// view framework and the interface kit by the screens of this folder.
+
+// The game's main menu: resume, new game, statistics, rules.
+struct HeartsMainMenu {
+    using Game = Hearts;
+};
+// The in-game page host: the win and statistics pages over the table.
+struct HeartsInGameUI {
+    using Game = Hearts;
+};
+// The in-game options menu: restart, rules, deck theme, quit.
+struct HeartsInGameOptionsUI {
+    using Game = Hearts;
+};
+// The configuration in the game list's short form (the deck theme), and the full screen.
+struct HeartsShortConfigUI {
+    using Game = Hearts;
+};
+struct HeartsConfigUI {
+    using Game = Hearts;
+};
+
+} // namespace hearts

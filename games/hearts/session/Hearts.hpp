@@ -1,0 +1,68 @@
+#pragma once
+
+#include "games/hearts/rules/HeartsBotCalculator.hpp"
+#include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
+#include "games/hearts/rules/HeartsGameConfiguration.hpp"
+#include "games/hearts/rules/HeartsGameMetaData.hpp"
+#include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
+#include "games/hearts/session/HeartsInGameEvent.hpp"
+#include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
+
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/foundation/SessionType.hpp"
+
+#include <memory>
+
+namespace hearts {
+
+class HeartsGameInstance;
+class HeartsNetworkReceiver;
+struct HeartsAssetManifest;
+struct HeartsButtonLayout;
+struct HeartsMainMenu;
+struct HeartsInGameUI;
+struct HeartsInGameOptionsUI;
+struct HeartsShortConfigUI;
+struct HeartsConfigUI;
+
+// Hearts as a game of the engine: the types it binds and its static answers. It has no state.
+// Its updates name no seat: the receiver finds the seat they act for in the running match
+// (platform::ReceiverNamesRequestingSeat). The whole game, checked against the contract, is
+// games/hearts/game/HeartsGameType.hpp.
+struct Hearts {
+    using GameMetaData = HeartsGameMetaData;
+    using GameCreationDataType = HeartsCreateSessionMessageData;
+    using UpdateGameDataType = HeartsStateUpdateMessageData;
+    using GameInstanceType = HeartsGameInstance;
+    using AssetManifestType = HeartsAssetManifest;
+    using ConfigurationType = HeartsGameConfiguration;
+    using ConfigurationUpdateType = HeartsGameConfigurationUpdate;
+    using NetworkReceiverType = HeartsNetworkReceiver;
+    using BotCalculatorType = HeartsBotCalculator;
+    using PersistedData = platform::NoPersistedData;
+    using Leaderboards = platform::NoLeaderboards<Hearts>;
+    using GameButtonLayout = HeartsButtonLayout;
+    using GameMainMenuUIType = HeartsMainMenu;
+    using InGameUIType = HeartsInGameUI;
+    using InGameOptionsUIType = HeartsInGameOptionsUI;
+    using InGameUIEvent = HeartsInGameEvent;
+    using ShortConfigUIType = HeartsShortConfigUI;
+    using ConfigUIType = HeartsConfigUI;
+    using SaveSlot = platform::DefaultSaveSlot<Hearts>;
+    using AnalyticsType = platform::NoAnalyticsIngameEventData;
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
+    using GameStatisticsType = HeartsDatabaseStatistics;
+
+    static constexpr platform::SessionType sessionType = platform::SessionType::hearts;
+
+    static GameMetaData metaData();
+    // Four seats, the thick bold deck.
+    static ConfigurationType defaultConfiguration() { return {}; }
+    // A fresh identity and seed every call.
+    static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
+    static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
+    static std::shared_ptr<HeartsNetworkReceiver> makeNetworkReceiver(std::shared_ptr<HeartsGameInstance> instance);
+};
+
+} // namespace hearts

@@ -1,0 +1,403 @@
+#include "games/hearts/session/HeartsGame.hpp"
+
+#include "games/hearts/rules/HeartsWinners.hpp"
+
+#include "platform/animation/MetaRigs.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/foundation/SeededRandomNumberGenerator.hpp"
+
+#include <algorithm>
+#include <random>
+
+namespace hearts {
+
+namespace {
+
+void log(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::hearts);
+}
+
+// A lost request is given this long before the local player may press again.
+constexpr double requestPatience = 3.0;
+
+std::vector<std::int64_t> totalsOf(const HeartsScoreLedger& ledger) {
+    std::vector<std::int64_t> totals;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        totals.push_back(ledger.totalScore(seat));
+    }
+    return totals;
+}
+
+} // namespace
+
+platform::Analytics::Result matchResultForLocalPlayer(const HeartsScoreLedger& ledger,
+                                                      const std::function<bool(std::int64_t)>& isLocalSeat) {
+    for (const std::int64_t seat : winningSeats(totalsOf(ledger))) {
+        if (isLocalSeat(seat)) {
+            return platform::Analytics::Result::win;
+        }
+    }
+    return platform::Analytics::Result::lose;
+}
+
+HeartsGame::HeartsGame(Dependencies dependencies) : deps_(std::move(dependencies)), referee_(1) {}
+
+std::shared_ptr<HeartsGame> HeartsGame::create(Dependencies dependencies) {
+    std::shared_ptr<HeartsGame> game(new HeartsGame(std::move(dependencies)));
+    game->deps_.table->setCardListener(game);
+    std::vector<platform::PlayerSlotOccupant> seats;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        seats.push_back(game->deps_.playerSlots.occupant(seat));
+    }
+    game->deps_.table->setOccupants(seats);
+    return game;
+}
+
+// MARK: - Starting
+
+void HeartsGame::start(const HeartsCreateSessionMessageData& data) {
+    std::visit(
+        [this](const auto& start) {
+            using Case = std::decay_t<decltype(start)>;
+            if constexpr (std::is_same_v<Case, HeartsCreateSessionMessageData::runningGame>) {
+                startFromRunningGame(start.matchID, start.state);
+            } else {
+                restart(start.matchID, start.seed);
+            }
+        },
+        data.value);
+}
+
+void HeartsGame::restart(const host::UUID& matchID, std::int64_t seed) {
+    if (!platform::isAcceptableSeed(seed)) {
+        log("[HEARTS] - refused a restart with an unusable seed");
+        return;
+    }
+    log("[HEARTS] - restart with a fresh table");
+    begin(matchID, HeartsTableReferee(seed), false);
+}
+
+void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGameStateData& state) {
+    std::string refusal;
+    auto table = HeartsTableReferee::fromState(state, &refusal);
+    if (!table) {
+        log("[HEARTS] - refused a running game: " + refusal);
+        if (!hasMatch_) {
+            restart(matchID, static_cast<std::int64_t>(std::random_device{}() & 0x7fffffff));
+        }
+        return;
+    }
+    log("[HEARTS] - startFromRunningGame");
+    begin(matchID, std::move(*table), true);
+}
+
+void HeartsGame::begin(const host::UUID& matchID, HeartsTableReferee referee, bool resumed) {
+    matchID_ = matchID;
+    referee_ = std::move(referee);
+    hasMatch_ = true;
+    animator_.cancelAll();
+    elapsed_ = 0.0;
+    awaitingExecutionFor_ = -1.0;
+    pendingCards_.clear();
+    botRequests_.clear();
+    deps_.pages->close();
+    deps_.table->showCards(referee_.cards());
+    refreshScores();
+    if (referee_.isMatchOver()) {
+        finishMatch(resumed);
+        return;
+    }
+    save();
+    settle();
+}
+
+void HeartsGame::tearDown() {
+    animator_.cancelAll();
+    deps_.table->tearDown();
+    hasMatch_ = false;
+}
+
+// MARK: - Executed updates
+
+std::optional<std::string> HeartsGame::refusalOf(const HeartsStateUpdateMessageData& update) const {
+    if (!hasMatch_) {
+        return "no match is running";
+    }
+    return std::visit(
+        [this](const auto& change) -> std::optional<std::string> {
+            using Case = std::decay_t<decltype(change)>;
+            if constexpr (std::is_same_v<Case, HeartsStateUpdateMessageData::move>) {
+                return referee_.refusalOfDrop(change.cards, change.toPile);
+            } else if constexpr (std::is_same_v<Case, HeartsStateUpdateMessageData::drop>) {
+                return referee_.refusalOfDrop(change.cards, change.onPile);
+            } else {
+                return referee_.refusalOfPickup(change.cards);
+            }
+        },
+        update.value);
+}
+
+std::optional<std::int64_t> HeartsGame::requestingSeat(const HeartsStateUpdateMessageData& update) const {
+    return std::visit([this](const auto& change) { return referee_.actingSeat(change.cards); }, update.value);
+}
+
+void HeartsGame::performNetworkedMove(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+    applyDrop(moving, pile);
+}
+
+void HeartsGame::performNetworkedDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+    applyDrop(moving, pile);
+}
+
+void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+    const auto steps = hasMatch_ ? referee_.apply(moving, pile) : std::nullopt;
+    if (!steps) {
+        log("[HEARTS] - refused a drop onto " + description(pile));
+        return;
+    }
+    std::erase_if(pendingCards_, [&](const cards::RankAndSuit& card) {
+        return std::find(moving.begin(), moving.end(), card) != moving.end();
+    });
+    if (pendingCards_.empty()) {
+        awaitingExecutionFor_ = -1.0;
+    }
+    deps_.table->setPlayableCards({});
+    for (const HeartsTableStep& step : *steps) {
+        deps_.table->animateStep(step, animator_);
+    }
+    if (referee_.isMatchOver()) {
+        finishMatch(false);
+        return;
+    }
+    save();
+    std::weak_ptr<HeartsGame> weak = weak_from_this();
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+        if (auto self = weak.lock()) {
+            self->settle();
+        }
+    })});
+}
+
+void HeartsGame::performNetworkedPickup(const std::vector<cards::RankAndSuit>& picked) {
+    if (auto refusal = hasMatch_ ? referee_.refusalOfPickup(picked) : std::optional<std::string>("no match")) {
+        log("[HEARTS] - Tried to perform networked pickup but the cards can not be picked up: " + *refusal);
+        return;
+    }
+    deps_.table->showPickedUp(picked, true);
+}
+
+void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSuit>& picked) {
+    deps_.table->showPickedUp(picked, false);
+}
+
+// MARK: - The turn
+
+void HeartsGame::settle() {
+    if (!isPlaying()) {
+        return;
+    }
+    refreshScores();
+    updateHint();
+    const auto seat = localSeatToAct();
+    deps_.table->setPlayableCards(seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{});
+    requestBotMoves();
+}
+
+void HeartsGame::requestBotMoves() {
+    const HeartsScoreLedger::Round& round = referee_.ledger().currentRound();
+    for (const std::int64_t seat : referee_.seatsToAct()) {
+        if (!deps_.playerSlots.isAiSlot(seat)) {
+            continue;
+        }
+        // The situation of this seat: a seat still passing is not asked again when another
+        // seat's pass lands, which would cancel its thinking.
+        const std::string situation = std::to_string(round.round) + "/" + std::to_string(round.tricks.size()) + "/" +
+                                      std::to_string(round.cardsTraded(seat).size()) + "/" +
+                                      std::to_string(referee_.nextPileFor(seat)->code());
+        if (botRequests_[seat] == situation) {
+            continue;
+        }
+        botRequests_[seat] = situation;
+        deps_.playerSlots.executeBotTurn(seat, currentCreationData());
+    }
+}
+
+std::optional<std::int64_t> HeartsGame::localSeatToAct() const {
+    for (const std::int64_t seat : referee_.seatsToAct()) {
+        if (deps_.playerSlots.isLocalPlayerSlot(seat)) {
+            return seat;
+        }
+    }
+    return std::nullopt;
+}
+
+void HeartsGame::updateHint() {
+    const char* key = "Turn.TheirTurn";
+    const HeartsRulesMarshall rules;
+    if (const auto seat = localSeatToAct()) {
+        key = "Hearts.Hint.PlayCard";
+        if (referee_.nextPileFor(*seat)->isTrade()) {
+            switch (rules.tradeDirection(referee_.ledger().currentRound().round)) {
+            case TradeDirection::left:
+                key = "Hearts.Hint.TradeLeft";
+                break;
+            case TradeDirection::right:
+                key = "Hearts.Hint.TradeRight";
+                break;
+            case TradeDirection::over:
+                key = "Hearts.Hint.TradeOver";
+                break;
+            case TradeDirection::none:
+                break;
+            }
+        }
+    } else if (!rules.isTradingComplete(referee_.ledger())) {
+        // This device's seats have passed; the others still choose.
+        key = "Hearts.Hint.WaitingForOthers";
+    }
+    deps_.table->setHintMessage(platform::QFString::localized(key));
+}
+
+void HeartsGame::refreshScores() {
+    std::vector<std::int64_t> roundPoints;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        roundPoints.push_back(referee_.ledger().currentRound().pointsTaken(seat));
+    }
+    deps_.table->setScores(totalsOf(referee_.ledger()), roundPoints);
+}
+
+void HeartsGame::finishMatch(bool resumed) {
+    deps_.table->setPlayableCards({});
+    deps_.table->setHintMessage(platform::QFString::empty());
+    botRequests_.clear();
+    if (!resumed) {
+        if (deps_.gameSaveService) {
+            deps_.gameSaveService->finish();
+        }
+        if (deps_.trackMatchEnd) {
+            deps_.trackMatchEnd(matchResultForLocalPlayer(
+                referee_.ledger(), [this](std::int64_t seat) { return deps_.playerSlots.isLocalPlayerSlot(seat); }));
+        }
+    }
+    std::weak_ptr<HeartsGame> weak = weak_from_this();
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        self->refreshScores();
+        std::vector<platform::PlayerSlotOccupant> seats;
+        for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+            seats.push_back(self->deps_.playerSlots.occupant(seat));
+        }
+        self->deps_.pages->showWin(seats, self->referee_.ledger().roundup());
+    })});
+}
+
+// MARK: - Input
+
+bool HeartsGame::acceptsCard(const cards::RankAndSuit& card) const {
+    if (!isPlaying() || std::find(pendingCards_.begin(), pendingCards_.end(), card) != pendingCards_.end()) {
+        return false;
+    }
+    const auto seat = referee_.actingSeat({card});
+    if (!seat || !deps_.playerSlots.isLocalPlayerSlot(*seat)) {
+        return false;
+    }
+    const auto pile = referee_.nextPileFor(*seat);
+    if (!pile) {
+        return false;
+    }
+    if (pile->isTrade()) {
+        // The pass may be chosen card by card while the earlier ones are still on their way.
+        const std::size_t passed = referee_.ledger().currentRound().cardsTraded(*seat).size();
+        if (passed + pendingCards_.size() >= static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+            return false;
+        }
+    } else if (!pendingCards_.empty() || !animator_.isIdle()) {
+        // A trick card waits until the table has settled.
+        return false;
+    }
+    const auto movable = referee_.movableCards(*seat);
+    return std::find(movable.begin(), movable.end(), card) != movable.end();
+}
+
+void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
+    if (!acceptsCard(card)) {
+        return;
+    }
+    const std::int64_t seat = *referee_.actingSeat({card});
+    const HeartsPile pile = *referee_.nextPileFor(seat);
+    pendingCards_.push_back(card);
+    awaitingExecutionFor_ = 0.0;
+    std::vector<cards::RankAndSuit> stillPlayable;
+    for (const cards::RankAndSuit& other : referee_.movableCards(seat)) {
+        if (acceptsCard(other)) {
+            stillPlayable.push_back(other);
+        }
+    }
+    deps_.table->setPlayableCards(stillPlayable);
+    deps_.networkSender.send({HeartsStateUpdateMessageData::move{{card}, pile}});
+}
+
+void HeartsGame::playRandomMove(std::int64_t seat) {
+    const auto pile = referee_.nextPileFor(seat);
+    auto movable = referee_.movableCards(seat);
+    if (!pile || movable.empty()) {
+        return;
+    }
+    std::mt19937_64 random(std::random_device{}());
+    std::shuffle(movable.begin(), movable.end(), random);
+    const std::size_t count =
+        pile->isTrade()
+            ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) -
+                  referee_.ledger().currentRound().cardsTraded(seat).size()
+            : 1;
+    for (std::size_t n = 0; n < count && n < movable.size(); ++n) {
+        deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{movable[n]}, *pile}});
+    }
+}
+
+// MARK: - Seats, frames, saving
+
+void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slots) {
+    log("[HEARTS] - Player slots changed");
+    deps_.playerSlots = slots;
+    std::vector<platform::PlayerSlotOccupant> seats;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        seats.push_back(slots.occupant(seat));
+    }
+    deps_.table->setOccupants(seats);
+    // A seat still held by its bot keeps its request: asking again would send its move twice.
+    std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
+    if (isPlaying() && animator_.isIdle()) {
+        settle();
+    }
+}
+
+HeartsCreateSessionMessageData HeartsGame::currentCreationData() const {
+    return {HeartsCreateSessionMessageData::runningGame{matchID_, referee_.state()}};
+}
+
+void HeartsGame::tick(double deltaTime) {
+    elapsed_ += deltaTime;
+    animator_.update(elapsed_);
+    if (awaitingExecutionFor_ >= 0.0) {
+        awaitingExecutionFor_ += deltaTime;
+        if (awaitingExecutionFor_ > requestPatience) {
+            log("[HEARTS] - a request had no execution; the cards may be pressed again");
+            awaitingExecutionFor_ = -1.0;
+            pendingCards_.clear();
+            settle();
+        }
+    }
+    deps_.table->tick(deltaTime);
+}
+
+void HeartsGame::save() {
+    if (deps_.gameSaveService) {
+        deps_.gameSaveService->save();
+    }
+}
+
+} // namespace hearts

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
+#include "games/hearts/rules/HeartsGameConfiguration.hpp"
+#include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
+#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/session/Hearts.hpp"
+#include "games/hearts/session/HeartsNetworkSender.hpp"
+#include "games/hearts/session/HeartsPages.hpp"
+#include "games/hearts/session/HeartsTableView.hpp"
+
+#include "platform/analytics/Analytics.hpp"
+#include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/PlayerSlots.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hearts {
+
+// The analytics result of a finished match for the player of this device: win when one of its
+// seats has the lowest total (shared or not), lose otherwise.
+platform::Analytics::Result matchResultForLocalPlayer(const HeartsScoreLedger& ledger,
+                                                      const std::function<bool(std::int64_t)>& isLocalSeat);
+
+// The Hearts controller: one match on one device. Every device runs one and applies the same
+// executed moves and drops in the same order, so their tables agree. A local press and a bot's
+// answer only send a request; nothing changes here until the arbitrator's execution comes back
+// through the network receiver, which has checked it with `refusalOf` first.
+//
+// Every start goes one road: a new match and a restart build a fresh table from their seed, a
+// running match (a joining device, a saved game) is checked and taken as it is. A resumed match
+// that is already over shows its result and is not reported a second time. Main loop only.
+class HeartsGame final : public HeartsCardListener, public std::enable_shared_from_this<HeartsGame> {
+public:
+    struct Dependencies {
+        HeartsGameConfiguration configuration;
+        platform::GamePlayerSlots<Hearts> playerSlots;
+        HeartsNetworkSender<Hearts> networkSender;
+        std::shared_ptr<HeartsTableView> table;
+        std::shared_ptr<HeartsPages> pages;
+        // Optional: without it nothing is saved or recorded.
+        std::shared_ptr<platform::GameSaveService<Hearts>> gameSaveService;
+        // Optional: the analytics report of a finished match.
+        std::function<void(platform::Analytics::Result)> trackMatchEnd;
+    };
+
+    static std::shared_ptr<HeartsGame> create(Dependencies dependencies);
+
+    // Starts the match of the creation data. A running state that is not a table of this game
+    // is refused (logged): a match in progress goes on, and a controller without one starts a
+    // new match under that identity.
+    void start(const HeartsCreateSessionMessageData& data);
+    void restart(const host::UUID& matchID, std::int64_t seed);
+    void startFromRunningGame(const host::UUID& matchID, const HeartsGameStateData& state);
+
+    // Why an update may not be applied (or, at the arbitrator, carried out) in the match as it
+    // stands, or nothing.
+    std::optional<std::string> refusalOf(const HeartsStateUpdateMessageData& update) const;
+    // The seat an update acts for: the seat holding the cards it names.
+    std::optional<std::int64_t> requestingSeat(const HeartsStateUpdateMessageData& update) const;
+
+    // Executed updates, checked by the caller with refusalOf; a refused one is logged here too.
+    void performNetworkedMove(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile);
+    void performNetworkedDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile);
+    void performNetworkedPickup(const std::vector<cards::RankAndSuit>& picked);
+    void performNetworkedCancelPickup(const std::vector<cards::RankAndSuit>& picked);
+
+    void playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slots);
+    // The running match as every device can rebuild it: always `runningGame`.
+    HeartsCreateSessionMessageData currentCreationData() const;
+    // Asks for a random legal move of the seat: one playable card to its trick, or each card
+    // still missing from its pass.
+    void playRandomMove(std::int64_t seat);
+
+    void tick(double deltaTime);
+    void tearDown();
+    // True until the ledger opens round 4.
+    bool isPlaying() const { return hasMatch_ && !referee_.isMatchOver(); }
+    void showStatistics() { deps_.pages->showStatistics(); }
+
+    // Cards of the table.
+    bool acceptsCard(const cards::RankAndSuit& card) const override;
+    void cardPressed(const cards::RankAndSuit& card) override;
+
+    const HeartsTableReferee& referee() const { return referee_; }
+    const host::UUID& matchID() const { return matchID_; }
+    // Whether no animation or end of a move is waiting.
+    bool isIdle() const { return animator_.isIdle(); }
+
+private:
+    explicit HeartsGame(Dependencies dependencies);
+
+    void begin(const host::UUID& matchID, HeartsTableReferee referee, bool resumed);
+    void applyDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile);
+    // After the animations of a change: the turn, the hints, the bots, the end of the match.
+    void settle();
+    void requestBotMoves();
+    std::optional<std::int64_t> localSeatToAct() const;
+    void updateHint();
+    void refreshScores();
+    void finishMatch(bool resumed);
+    void save();
+
+    Dependencies deps_;
+    HeartsTableReferee referee_;
+    host::UUID matchID_;
+    platform::MetaAnimator animator_;
+    double elapsed_ = 0.0;
+    bool hasMatch_ = false;
+    // Cards of local requests on their way, and for how long the oldest has waited: such a
+    // card is not pressed twice, and once a request has evidently been lost they may be
+    // pressed again.
+    std::vector<cards::RankAndSuit> pendingCards_;
+    double awaitingExecutionFor_ = -1.0;
+    // What each bot seat was last asked to act on, so a seat is asked once per situation.
+    std::map<std::int64_t, std::string> botRequests_;
+};
+
+} // namespace hearts

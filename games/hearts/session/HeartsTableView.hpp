@@ -1,0 +1,56 @@
+#pragma once
+
+#include "games/hearts/rules/HeartsTableReferee.hpp"
+
+#include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
+#include "platform/contract/QFString.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace hearts {
+
+// Told by the table when the local player points at or presses a card.
+class HeartsCardListener {
+public:
+    virtual ~HeartsCardListener() = default;
+    // Whether the card may be hovered and pressed now.
+    virtual bool acceptsCard(const cards::RankAndSuit& card) const = 0;
+    virtual void cardPressed(const cards::RankAndSuit& card) = 0;
+};
+
+// What the controller shows on the 3D table. The controller decides and the table shows: it
+// keeps no rules and no turn of its own, and it alone decides which faces this device may see
+// (the other seats' hands and every pass stay hidden). Moves are queued on the controller's
+// animator, so the controller can queue what follows after them.
+class HeartsTableView {
+public:
+    virtual ~HeartsTableView() = default;
+
+    // Cards are reported to this listener, held weakly.
+    virtual void setCardListener(std::weak_ptr<HeartsCardListener> listener) = 0;
+
+    // Puts every card where the table has it, at once (a resumed match, a restart).
+    virtual void showCards(const std::vector<HeartsCodableCard>& cards) = 0;
+    // Queues the moves that bring the cards to where this stage of a drop has them.
+    virtual void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) = 0;
+
+    // The cards the local player may press now, raised in the hand; empty: none.
+    virtual void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) = 0;
+    // Another device's player lifted these cards (or put them back).
+    virtual void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) = 0;
+
+    // Seats 0 ... 3: the match totals before this round, and the points taken in it.
+    virtual void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) = 0;
+    virtual void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) = 0;
+    virtual void setHintMessage(const platform::QFString& message) = 0;
+
+    // Advances what moves by itself by one frame.
+    virtual void tick(double deltaTime) = 0;
+    // Removes every card and the game's camera framing.
+    virtual void tearDown() = 0;
+};
+
+} // namespace hearts

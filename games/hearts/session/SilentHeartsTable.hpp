@@ -1,0 +1,73 @@
+#pragma once
+
+#include "games/hearts/session/HeartsPages.hpp"
+#include "games/hearts/session/HeartsTableView.hpp"
+
+#include <optional>
+
+namespace hearts {
+
+// A table that shows nothing and keeps only what a headless match or a test asks about: the
+// cards as last shown, the playable cards, the scores and the hint. Its listener is the
+// controller.
+class SilentHeartsTable final : public HeartsTableView {
+public:
+    void setCardListener(std::weak_ptr<HeartsCardListener> l) override { listener = std::move(l); }
+    void showCards(const std::vector<HeartsCodableCard>& c) override {
+        cards = c;
+        ++shows;
+    }
+    void animateStep(const HeartsTableStep& step, platform::MetaAnimator&) override {
+        cards = step.cards;
+        ++steps;
+    }
+    void setPlayableCards(const std::vector<cards::RankAndSuit>& c) override { playable = c; }
+    void showPickedUp(const std::vector<cards::RankAndSuit>& c, bool up) override {
+        pickedUp = up ? c : std::vector<cards::RankAndSuit>{};
+    }
+    void setScores(const std::vector<std::int64_t>& t, const std::vector<std::int64_t>& r) override {
+        totals = t;
+        roundPoints = r;
+    }
+    void setOccupants(const std::vector<platform::PlayerSlotOccupant>&) override {}
+    void setHintMessage(const platform::QFString& message) override { hint = message; }
+    void tick(double) override {}
+    void tearDown() override { ++tearDowns; }
+
+    // Presses a card as the mouse would: only where the controller accepts it.
+    bool press(const cards::RankAndSuit& card) {
+        auto l = listener.lock();
+        if (!l || !l->acceptsCard(card)) {
+            return false;
+        }
+        l->cardPressed(card);
+        return true;
+    }
+
+    std::weak_ptr<HeartsCardListener> listener;
+    std::vector<HeartsCodableCard> cards;
+    std::vector<cards::RankAndSuit> playable;
+    std::vector<cards::RankAndSuit> pickedUp;
+    std::vector<std::int64_t> totals, roundPoints;
+    platform::QFString hint = platform::QFString::empty();
+    int shows = 0, steps = 0, tearDowns = 0;
+};
+
+// Pages that show nothing and remember the last one asked for.
+class SilentHeartsPages final : public HeartsPages {
+public:
+    enum class Page { none, win, statistics };
+    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const ScoreLedgerRoundup& r) override {
+        page = Page::win;
+        roundup = r;
+        ++wins;
+    }
+    void showStatistics() override { page = Page::statistics; }
+    void close() override { page = Page::none; }
+
+    Page page = Page::none;
+    std::optional<ScoreLedgerRoundup> roundup;
+    int wins = 0;
+};
+
+} // namespace hearts

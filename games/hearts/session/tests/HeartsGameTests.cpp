@@ -1,0 +1,176 @@
+#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
+
+#include "games/hearts/rules/HeartsWinners.hpp"
+
+#include "platform/network/RequestAuthority.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hearts {
+namespace {
+
+using testing::HeartsMatchFixture;
+using Update = HeartsStateUpdateMessageData;
+
+std::vector<cards::RankAndSuit> handOf(const HeartsGame& game, std::int64_t seat) {
+    return cards::rankAndSuits(cards::cardsInPile(game.referee().cards(), HeartsPile::hand(seat)));
+}
+
+// Presses playable cards of the local seat until the match ends or the time runs out.
+void playLocalSeat(HeartsMatchFixture& f, double seconds) {
+    for (double t = 0; t < seconds && f.game().isPlaying(); t += 0.2) {
+        if (!f.table->playable.empty()) {
+            f.table->press(f.table->playable.front());
+        }
+        f.play(0.2);
+    }
+}
+
+TEST(HeartsGame, aNewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(7));
+    EXPECT_EQ(f.game().referee().state(), HeartsTableReferee(7).state());
+    EXPECT_EQ(f.table->cards, f.game().referee().cards());
+    EXPECT_EQ(f.table->playable, handOf(f.game(), 0));
+    EXPECT_EQ(f.table->hint, platform::QFString::localized("Hearts.Hint.TradeLeft"));
+    EXPECT_TRUE(f.game().isPlaying());
+}
+
+TEST(HeartsGame, aPressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(7));
+    const auto first = f.table->playable.front();
+    ASSERT_TRUE(f.table->press(first));
+    EXPECT_FALSE(f.table->press(first)) << "a card on its way is not sent twice";
+    EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), first)->pile, HeartsPile::hand(0));
+    f.loop.runUntilIdle();
+    EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), first)->pile, HeartsPile::trade(0));
+    // The rest of the pass may be chosen at once, before the first card's execution is back.
+    f.play(0.1);
+    const auto rest = f.table->playable;
+    ASSERT_GE(rest.size(), 2u);
+    ASSERT_TRUE(f.table->press(rest[0]));
+    ASSERT_TRUE(f.table->press(rest[1]));
+    EXPECT_TRUE(f.table->playable.empty()) << "three cards chosen";
+    f.loop.runUntilIdle();
+    f.play(3.0);
+    EXPECT_TRUE(HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger()));
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        EXPECT_EQ(handOf(f.game(), seat).size() + cards::cardsInPile(f.game().referee().cards(),
+                                                                     HeartsPile::trick(seat)).size(),
+                  13u);
+    }
+}
+
+// Requests name no seat: the arbitrator finds it from the cards they move and carries one out
+// only for the participant holding that seat (a bot's seat: only itself).
+TEST(HeartsGame, aRequestActsForTheSeatHoldingItsCards) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(9));
+    const platform::NetworkParticipant local = f.network->localParticipant();
+    platform::NetworkParticipant stranger = local;
+    stranger.id = 77;
+    const auto mine = handOf(f.game(), 0).front();
+    const auto bots = handOf(f.game(), 2).front();
+    struct Case {
+        const char* what;
+        Update update;
+        platform::NetworkParticipant sender;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"own card", {Update::move{{mine}, HeartsPile::trade(0)}}, local, true},
+        {"own card from a stranger", {Update::move{{mine}, HeartsPile::trade(0)}}, stranger, false},
+        {"a bot's card from the arbitrator", {Update::drop{{bots}, HeartsPile::trade(2)}}, local, true},
+        {"a bot's card from a stranger", {Update::pickup{{bots}}}, stranger, false},
+        {"no cards at all", {Update::move{{}, HeartsPile::trade(0)}}, local, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::mayRequestUpdate<Hearts>(*f.slots, *f.receiver, c.update, c.sender, local), c.allowed)
+            << c.what;
+    }
+    EXPECT_EQ(f.receiver->requestingSeat({Update::move{{bots}, HeartsPile::trade(0)}}), 2);
+}
+
+TEST(HeartsGame, executionsTheRulesRefuseAreLoggedAndChangeNothing) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(9));
+    const auto before = f.game().referee().state();
+    const auto mine = handOf(f.game(), 0);
+    const auto theirs = handOf(f.game(), 1);
+    const std::vector<Update> refused = {
+        {Update::move{{theirs[0]}, HeartsPile::trade(0)}},
+        {Update::move{{mine[0]}, HeartsPile::trick(0)}},
+        {Update::drop{{mine[0], mine[1], mine[2], mine[3]}, HeartsPile::trade(0)}},
+        {Update::move{{mine[0], mine[0]}, HeartsPile::trade(0)}},
+        {Update::move{{mine[0]}, HeartsPile::score(0)}},
+    };
+    for (const Update& update : refused) {
+        EXPECT_TRUE(f.receiver->refusalOfRequest(update));
+        f.receiver->receiveStateUpdate(update);
+    }
+    EXPECT_EQ(f.game().referee().state(), before);
+    f.receiver->receiveStateUpdate({Update::move{{mine[0]}, HeartsPile::trade(0)}});
+    EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), mine[0])->pile, HeartsPile::trade(0));
+}
+
+TEST(HeartsGame, aSavedMatchResumesToTheSameState) {
+    HeartsCreateSessionMessageData saved;
+    {
+        HeartsMatchFixture f;
+        f.start(HeartsMatchFixture::newGame(12));
+        playLocalSeat(f, 8.0);
+        ASSERT_FALSE(f.game().referee().ledger().currentRound().tricks.empty());
+        EXPECT_GT(f.saves->saves, 1);
+        saved = f.receiver->currentCreationData();
+    }
+    HeartsMatchFixture resumed;
+    resumed.start(saved);
+    const auto& running = std::get<HeartsCreateSessionMessageData::runningGame>(saved.value);
+    EXPECT_EQ(resumed.game().referee().state(), running.state);
+    EXPECT_EQ(resumed.game().matchID(), running.matchID);
+    EXPECT_EQ(resumed.game().referee().seatsToAct(),
+              HeartsTableReferee::fromState(running.state, nullptr)->seatsToAct());
+}
+
+TEST(HeartsGame, aFinishedMatchResumedShowsItsResultWithoutRecordingItAgain) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::running(testing::playedOut(3).state()));
+    f.play(0.1);
+    EXPECT_FALSE(f.instance->isPlaying());
+    EXPECT_EQ(f.pages->wins, 1);
+    EXPECT_EQ(f.saves->finishes, 0);
+    EXPECT_TRUE(f.results.empty());
+    EXPECT_TRUE(f.table->playable.empty());
+}
+
+TEST(HeartsGame, aRunningStateThatIsNoTableIsRefused) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(5));
+    const auto before = f.game().referee().state();
+    auto broken = before;
+    broken.cards.resize(40);
+    EXPECT_TRUE(f.receiver->refusalOfRestart(HeartsMatchFixture::running(broken)));
+    EXPECT_FALSE(f.receiver->refusalOfRestart(HeartsMatchFixture::running(before)));
+    EXPECT_FALSE(f.receiver->refusalOfRestart(HeartsMatchFixture::newGame(3)));
+    f.receiver->restart(HeartsMatchFixture::running(broken), platform::GamePlayerSlots<Hearts>{f.slots});
+    EXPECT_EQ(f.game().referee().state(), before);
+}
+
+TEST(HeartsGame, aWholeMatchAgainstThreeBotsIsRecordedOnce) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(31));
+    playLocalSeat(f, 400.0);
+    f.play(1.0);
+    ASSERT_FALSE(f.instance->isPlaying());
+    EXPECT_EQ(f.game().referee().ledger().rounds().size(), 5u);
+    EXPECT_EQ(f.saves->finishes, 1);
+    ASSERT_EQ(f.results.size(), 1u);
+    EXPECT_EQ(f.pages->wins, 1);
+    const auto totals = f.pages->roundup->totals;
+    const bool localWon = placement(totals, 0) == 0;
+    EXPECT_EQ(f.results.front(), localWon ? platform::Analytics::Result::win : platform::Analytics::Result::lose);
+}
+
+} // namespace
+} // namespace hearts

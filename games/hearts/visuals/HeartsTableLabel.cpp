@@ -1,0 +1,53 @@
+#include "games/hearts/visuals/HeartsTableLabel.hpp"
+
+#include "host/graphics/Canvas.hpp"
+#include "host/graphics/ImageSurface.hpp"
+#include "host/graphics/Path.hpp"
+#include "host/graphics/TextLayout.hpp"
+#include "host/scene/MeshResource.hpp"
+
+#include <algorithm>
+
+namespace hearts {
+
+HeartsTableLabel::HeartsTableLabel(std::string name, float width, float height, float pixelsPerMetre)
+    : textureWidth_(static_cast<int>(width * pixelsPerMetre)), textureHeight_(static_cast<int>(height * pixelsPerMetre)) {
+    host::UnlitMaterial material;
+    material.blending = host::Blending::transparent(1.0f);
+    entity_ = host::ModelEntity::make(
+        std::move(name), host::ModelComponent{host::MeshResource::generateHorizontalPlane(width, height), {material}});
+}
+
+void HeartsTableLabel::setText(const std::string& title, const std::string& detail) {
+    const std::string shown = title + "\n" + detail;
+    if (shown == shown_) {
+        return;
+    }
+    shown_ = shown;
+    const double w = textureWidth_, h = textureHeight_;
+    host::ImageSurface surface(textureWidth_, textureHeight_);
+    {
+        host::Canvas canvas(surface);
+        canvas.fill(host::Path::roundedRect({0, 0, w, h}, h * 0.18), host::Rgba::hex(0x1A1612, 0.78f));
+        const double titleSize = detail.empty() ? h * 0.5 : h * 0.36;
+        host::TextAttributes titleFont;
+        titleFont.font = host::Font::system(titleSize, host::FontWeight::bold);
+        const host::TextLayout titleText(host::AttributedText::plain(title, titleFont));
+        host::TextAttributes detailFont;
+        detailFont.font = host::Font::system(h * 0.3, host::FontWeight::semibold);
+        const host::TextLayout detailText(host::AttributedText::plain(detail, detailFont));
+        const double gap = detail.empty() ? 0.0 : h * 0.04;
+        const double total = titleText.size().height + (detail.empty() ? 0.0 : detailText.size().height + gap);
+        const double top = (h - total) / 2;
+        canvas.drawText(titleText, {std::max(0.0, (w - titleText.size().width) / 2), top}, host::Rgba::hex(0xFFF8EC));
+        if (!detail.empty()) {
+            canvas.drawText(detailText,
+                            {std::max(0.0, (w - detailText.size().width) / 2), top + titleText.size().height + gap},
+                            host::Rgba::hex(0xF2C230));
+        }
+    }
+    auto& material = std::get<host::UnlitMaterial>(entity_->model()->materials.front());
+    material.color.texture = host::MaterialTexture{host::TextureResource::make(surface.toRgbaBitmap())};
+}
+
+} // namespace hearts

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/scene/ModelEntity.hpp"
+
+#include <memory>
+#include <string>
+
+namespace hearts {
+
+// A text lying flat on the table on a dark, rounded card: light lines over a translucent
+// ground, drawn again only when the text changes. Its top edge lies towards the entity's -z.
+class HeartsTableLabel {
+public:
+    // `width` and `height` in metres; the texture keeps that shape at `pixelsPerMetre`.
+    HeartsTableLabel(std::string name, float width, float height, float pixelsPerMetre = 4000.0f);
+
+    // One or two lines, the first larger.
+    void setText(const std::string& title, const std::string& detail = {});
+    const std::shared_ptr<host::ModelEntity>& entity() const { return entity_; }
+
+private:
+    std::shared_ptr<host::ModelEntity> entity_;
+    int textureWidth_, textureHeight_;
+    std::string shown_;
+};
+
+} // namespace hearts

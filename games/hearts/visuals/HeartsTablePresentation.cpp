@@ -1,0 +1,317 @@
+#include "games/hearts/visuals/HeartsTablePresentation.hpp"
+
+#include "games/cards/CardSet.hpp"
+#include "games/hearts/rules/HeartsWinners.hpp"
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
+
+#include "platform/animation/MetaRigs.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/input/InputHandlerType.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace hearts {
+
+namespace {
+
+namespace place = placeholders;
+
+// How long each stage of a drop takes, and how long the table rests before it.
+struct StepTiming {
+    double pause;
+    double seconds;
+    float lift;
+};
+
+StepTiming timingOf(HeartsTableStep::Kind kind) {
+    switch (kind) {
+    case HeartsTableStep::Kind::placed:
+        return {0.0, 0.35, 0.02f};
+    case HeartsTableStep::Kind::traded:
+        return {0.4, 0.6, 0.03f};
+    case HeartsTableStep::Kind::trickCollected:
+        return {0.8, 0.45, 0.02f};
+    case HeartsTableStep::Kind::roundDealt:
+        return {0.8, 0.8, 0.04f};
+    case HeartsTableStep::Kind::matchOver:
+        return {0.0, 0.0, 0.0f};
+    }
+    return {0.0, 0.35, 0.02f};
+}
+
+std::string pointsText(std::int64_t total, std::int64_t round) {
+    return std::to_string(total) + (round > 0 ? "  (+" + std::to_string(round) + ")" : "");
+}
+
+} // namespace
+
+HeartsTablePresentation::HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot, std::vector<bool> localSeats,
+                                                 HeartsTableServices services)
+    : gameRoot_(std::move(gameRoot)), localSeats_(std::move(localSeats)), services_(std::move(services)) {
+    localSeats_.resize(static_cast<std::size_t>(numberOfSeats), false);
+    const auto first = std::find(localSeats_.begin(), localSeats_.end(), true);
+    viewingSeat_ = first == localSeats_.end() ? 0 : static_cast<std::int64_t>(first - localSeats_.begin());
+}
+
+std::shared_ptr<HeartsTablePresentation> HeartsTablePresentation::make(const HeartsAssetManifest& assets,
+                                                                       std::shared_ptr<host::Entity> gameRoot,
+                                                                       std::vector<bool> localSeats,
+                                                                       HeartsTableServices services) {
+    std::shared_ptr<HeartsTablePresentation> table(
+        new HeartsTablePresentation(std::move(gameRoot), std::move(localSeats), std::move(services)));
+    table->build(assets);
+    return table;
+}
+
+void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
+    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+    input_ = std::make_shared<cards::CardPressInput>(cards::CardPressInput::Handlers{
+        [weak](const host::Entity& entity) {
+            auto self = weak.lock();
+            const auto card = self ? self->cardOf(entity) : std::nullopt;
+            const auto listener = self ? self->listener_.lock() : nullptr;
+            return card && listener && listener->acceptsCard(*card);
+        },
+        [weak](const host::Entity& entity) {
+            auto self = weak.lock();
+            const auto card = self ? self->cardOf(entity) : std::nullopt;
+            if (auto listener = self ? self->listener_.lock() : nullptr; card && listener) {
+                self->hovered_.reset();
+                listener->cardPressed(*card);
+            }
+        },
+        [weak](const host::Entity& entity, bool hovered) {
+            if (auto self = weak.lock()) {
+                self->hover(entity, hovered);
+            }
+        }});
+
+    const glm::quat facing = place::seatRotation(viewingSeat_);
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        auto tray = assets.cardTray.entity->clone(true);
+        tray->setName("Hearts Trick Tray " + std::to_string(seat));
+        tray->setPosition(place::seatPoint(seat, {0.0f, 0.0f, place::trickDistance}));
+        tray->setOrientation(place::seatRotation(seat));
+        gameRoot_->addChild(tray);
+        trays_.push_back(tray);
+
+        auto label = std::make_unique<HeartsTableLabel>("Hearts Seat Label " + std::to_string(seat), 0.1f, 0.036f);
+        // Behind each hand, clear of it even where the hand runs away from the viewer; the
+        // viewer's own label sits right of its hand, where the hint does not go.
+        const bool sideways = (seat - viewingSeat_ + numberOfSeats) % 2 == 1;
+        const glm::vec3 place = seat == viewingSeat_ ? glm::vec3{0.235f, 0.0006f, 0.3f}
+                                : sideways          ? glm::vec3{0.0f, 0.0006f, 0.375f}
+                                                    : glm::vec3{0.0f, 0.0006f, 0.33f};
+        label->entity()->setPosition(place::seatPoint(seat, place));
+        label->entity()->setOrientation(facing);
+        gameRoot_->addChild(label->entity());
+        seatLabels_.push_back(std::move(label));
+    }
+    hintLabel_ = std::make_unique<HeartsTableLabel>("Hearts Hint", 0.22f, 0.03f);
+    hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
+    hintLabel_->entity()->setEnabled(false);
+    hintLabel_->entity()->setOrientation(facing);
+    gameRoot_->addChild(hintLabel_->entity());
+
+    for (const cards::RankAndSuit& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
+             return cards::RankAndSuit{rank, suit};
+         })) {
+        cards_.emplace_back(card, assets.cardModelEntity(card));
+        gameRoot_->addChild(cards_.back().entity());
+        cards_.back().place(place::restingTransform(HeartsPile::stock(), {cards_.size() - 1, 52, false, 0.0f}));
+        if (services_.inputCoordinator) {
+            services_.inputCoordinator->listen(cards_.back().entity(), platform::InputHandlerType::pressable(input_));
+        }
+    }
+
+    if (services_.pointOfInterest) {
+        const glm::vec3 towardsViewer = place::seatPoint(viewingSeat_, {0.0f, 2.0f, 1.1f});
+        std::vector<host::Vec3> corners;
+        for (const glm::vec3& corner : {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
+                                        glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}}) {
+            corners.push_back(place::seatPoint(viewingSeat_, corner));
+        }
+        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+            std::move(corners),
+            runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
+            runner::PointOfInterest::Perspective::normal,
+            runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
+    }
+}
+
+// MARK: - Cards
+
+std::size_t HeartsTablePresentation::indexOf(const cards::RankAndSuit& card) const {
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        if (cards_[i].card() == card) {
+            return i;
+        }
+    }
+    platform::fatalError("the table has no card " + std::string(cards::shortName(card.rank)));
+}
+
+const cards::CardEntity& HeartsTablePresentation::cardEntity(const cards::RankAndSuit& card) const {
+    return cards_[indexOf(card)];
+}
+
+std::optional<cards::RankAndSuit> HeartsTablePresentation::cardOf(const host::Entity& entity) const {
+    for (const auto& card : cards_) {
+        if (card.entity().get() == &entity) {
+            return card.card();
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<cards::CardTransform>
+HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>& table) const {
+    auto placements = place::placementsOf(table, localSeats_);
+    std::vector<cards::CardTransform> transforms(cards_.size());
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const cards::RankAndSuit card{table[n].rank, table[n].suit};
+        if (table[n].pile.isHand() && localSeats_[static_cast<std::size_t>(table[n].pile.seat())]) {
+            if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
+                placements[n].raise = hovered_ == card ? place::hoverRaise : place::playableRaise;
+            }
+        }
+        transforms[indexOf(card)] = place::restingTransform(table[n].pile, placements[n]);
+    }
+    return transforms;
+}
+
+void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& table) {
+    shown_ = table;
+    hovered_.reset();
+    const auto transforms = restingTransforms(table);
+    for (std::size_t i = 0; i < cards_.size() && !table.empty(); ++i) {
+        cards_[i].place(transforms[i]);
+    }
+}
+
+void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) {
+    const StepTiming timing = timingOf(step.kind);
+    shown_ = step.cards;
+    hovered_.reset();
+    const auto transforms = restingTransforms(step.cards);
+    platform::MetaRigList moves;
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
+            moves.push_back(std::move(move));
+        }
+    }
+    if (moves.empty()) {
+        return;
+    }
+    animator.enqueue(platform::MetaRigList{platform::metaInSequence(
+        {platform::metaDelay(timing.pause), platform::metaInParallel(std::move(moves))})});
+}
+
+void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndSuit>& cards) {
+    playable_ = cards;
+    if (std::find(playable_.begin(), playable_.end(), hovered_.value_or(cards::RankAndSuit{})) == playable_.end()) {
+        hovered_.reset();
+    }
+    raiseLocalHands();
+}
+
+void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
+    const auto card = cardOf(entity);
+    if (!card) {
+        return;
+    }
+    if (hovered) {
+        hovered_ = card;
+    } else if (hovered_ == card) {
+        hovered_.reset();
+    }
+    raiseLocalHands();
+}
+
+void HeartsTablePresentation::raiseLocalHands() {
+    if (shown_.empty()) {
+        return;
+    }
+    const auto transforms = restingTransforms(shown_);
+    for (const HeartsCodableCard& card : shown_) {
+        if (!card.pile.isHand() || !localSeats_[static_cast<std::size_t>(card.pile.seat())]) {
+            continue;
+        }
+        const std::size_t i = indexOf({card.rank, card.suit});
+        if (!(cards_[i].destination() == transforms[i])) {
+            cards_[i].place(transforms[i]);
+        }
+    }
+}
+
+void HeartsTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>& picked, bool pickedUp) {
+    for (const cards::RankAndSuit& card : picked) {
+        const auto& entity = cards_[indexOf(card)];
+        glm::vec3 position = entity.destination().position;
+        position.y += pickedUp ? 0.02f : 0.0f;
+        entity.entity()->setPosition(position);
+    }
+}
+
+// MARK: - Labels
+
+void HeartsTablePresentation::setScores(const std::vector<std::int64_t>& totals,
+                                        const std::vector<std::int64_t>& roundPoints) {
+    totals_ = totals;
+    roundPoints_ = roundPoints;
+    refreshLabels();
+}
+
+void HeartsTablePresentation::setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) {
+    occupants_ = seats;
+    refreshLabels();
+}
+
+void HeartsTablePresentation::refreshLabels() {
+    for (std::size_t seat = 0; seat < seatLabels_.size(); ++seat) {
+        const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
+        const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
+        const std::int64_t round = seat < roundPoints_.size() ? roundPoints_[seat] : 0;
+        const bool won = std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
+        seatLabels_[seat]->setText(won ? "\u2605 " + name + " \u2605" : name, pointsText(total, round));
+    }
+}
+
+void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
+    winners_ = winningSeats(roundup.totals);
+    totals_ = roundup.totals;
+    roundPoints_.assign(totals_.size(), 0);
+    refreshLabels();
+}
+
+void HeartsTablePresentation::setHintMessage(const platform::QFString& message) {
+    const std::string text = message.description();
+    hintLabel_->entity()->setEnabled(!text.empty());
+    hintLabel_->setText(text);
+}
+
+void HeartsTablePresentation::tick(double) {}
+
+void HeartsTablePresentation::tearDown() {
+    if (services_.pointOfInterest) {
+        services_.pointOfInterest->removePointOfInterest();
+    }
+    for (auto& card : cards_) {
+        if (services_.inputCoordinator) {
+            services_.inputCoordinator->stopListening(card.entity());
+        }
+        card.entity()->removeFromParent();
+    }
+    for (const auto& tray : trays_) {
+        tray->removeFromParent();
+    }
+    for (const auto& label : seatLabels_) {
+        label->entity()->removeFromParent();
+    }
+    hintLabel_->entity()->removeFromParent();
+    cards_.clear();
+    trays_.clear();
+    shown_.clear();
+}
+
+} // namespace hearts

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "games/cards/visuals/CardEntity.hpp"
+#include "games/cards/visuals/CardPressInput.hpp"
+#include "games/hearts/assets/HeartsAssetManifest.hpp"
+#include "games/hearts/session/HeartsTableView.hpp"
+#include "games/hearts/visuals/HeartsTableLabel.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "platform/input/AnyInputCoordinator.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace hearts {
+
+// What the table needs of the session around it, all optional.
+struct HeartsTableServices {
+    // Cards the local player may press are offered to it.
+    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
+    // The camera frames the table from the local player's side; the point goes at teardown.
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+};
+
+// Hearts on the 3D table: the 52 cards under the game root, each at rest in its pile as this
+// device may see it (other seats' hands and every pass face down), trays under the trick
+// piles, a label per seat with its name and points, and the hint for the local player. Every
+// stage of a drop moves the cards that change place along an arc, one stage after the other;
+// a completed trick is shown a moment before it goes to its taker.
+class HeartsTablePresentation final : public HeartsTableView,
+                                      public std::enable_shared_from_this<HeartsTablePresentation> {
+public:
+    // Builds the cards in the stock and the trays. `localSeats[s]`: seat s is played here.
+    static std::shared_ptr<HeartsTablePresentation> make(const HeartsAssetManifest& assets,
+                                                         std::shared_ptr<host::Entity> gameRoot,
+                                                         std::vector<bool> localSeats, HeartsTableServices services = {});
+
+    void setCardListener(std::weak_ptr<HeartsCardListener> listener) override { listener_ = std::move(listener); }
+    void showCards(const std::vector<HeartsCodableCard>& cards) override;
+    void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) override;
+    void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) override;
+    void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
+    void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) override;
+    void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
+    void setHintMessage(const platform::QFString& message) override;
+    void tick(double deltaTime) override;
+    void tearDown() override;
+
+    // The match is over: each seat's label shows its total, the winners' with a star.
+    void showResult(const ScoreLedgerRoundup& roundup);
+
+    // The card entity of a card, and the card of an entity (input).
+    const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
+    std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
+    // The seat whose side faces the camera: the first local seat, else seat 0.
+    std::int64_t viewingSeat() const { return viewingSeat_; }
+
+private:
+    HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot, std::vector<bool> localSeats,
+                            HeartsTableServices services);
+    void build(const HeartsAssetManifest& assets);
+    std::vector<cards::CardTransform> restingTransforms(const std::vector<HeartsCodableCard>& table) const;
+    std::size_t indexOf(const cards::RankAndSuit& card) const;
+    void hover(const host::Entity& entity, bool hovered);
+    // Puts the local hands' cards where playable and hovered cards stand, at once.
+    void raiseLocalHands();
+    void refreshLabels();
+
+    std::shared_ptr<host::Entity> gameRoot_;
+    std::vector<bool> localSeats_;
+    std::int64_t viewingSeat_ = 0;
+    HeartsTableServices services_;
+    std::weak_ptr<HeartsCardListener> listener_;
+    std::shared_ptr<cards::CardPressInput> input_;
+    std::vector<cards::CardEntity> cards_;
+    std::vector<std::shared_ptr<host::Entity>> trays_;
+    std::vector<HeartsCodableCard> shown_;
+    std::vector<cards::RankAndSuit> playable_;
+    std::optional<cards::RankAndSuit> hovered_;
+    std::vector<std::unique_ptr<HeartsTableLabel>> seatLabels_;
+    std::unique_ptr<HeartsTableLabel> hintLabel_;
+    std::vector<platform::PlayerSlotOccupant> occupants_;
+    std::vector<std::int64_t> totals_, roundPoints_;
+    std::vector<std::int64_t> winners_;
+};
+
+} // namespace hearts

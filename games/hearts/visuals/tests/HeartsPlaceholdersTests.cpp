@@ -1,0 +1,71 @@
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
+
+#include "games/hearts/rules/HeartsTableReferee.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hearts {
+namespace {
+
+namespace place = placeholders;
+constexpr float tolerance = 1e-4f;
+
+void expectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+TEST(HeartsPlaceholders, aFullHandFansAcrossItsSeatsEdge) {
+    const auto first = place::restingTransform(HeartsPile::hand(0), {0, 13, true, 0.0f});
+    const auto last = place::restingTransform(HeartsPile::hand(0), {12, 13, true, 0.0f});
+    expectNear(first.position, {-0.13704f, 0.0f, 0.255f});
+    expectNear(last.position, {0.13704f, 0.0012f, 0.255f});
+    // A playable card stands towards the centre; the spacing of the others stays.
+    const auto raised = place::restingTransform(HeartsPile::hand(0), {12, 13, true, place::playableRaise});
+    expectNear(raised.position, {0.13704f, 0.0012f, 0.25f});
+    // Seat 1 sits towards -x: its hand runs along z at x = -0.255.
+    expectNear(place::restingTransform(HeartsPile::hand(1), {0, 13, false, 0.0f}).position, {-0.255f, 0.0f, -0.13704f});
+}
+
+TEST(HeartsPlaceholders, piles) {
+    struct Case {
+        HeartsPile pile;
+        std::size_t index;
+        glm::vec3 expected;
+    };
+    const std::vector<Case> cases = {
+        {HeartsPile::trade(0), 0, {-0.06852f, 0.0009f, 0.15113f}},
+        {HeartsPile::trade(0), 2, {0.06852f, 0.0009f, 0.15113f}},
+        {HeartsPile::trick(2), 0, {0.0f, 0.0009f, -0.08001f}},
+        {HeartsPile::trick(3), 0, {0.08001f, 0.0009f, 0.0f}},
+        {HeartsPile::score(0), 0, {-0.2f, 0.0009f, 0.265f}},
+        {HeartsPile::score(2), 0, {0.2f, 0.0009f, -0.265f}},
+    };
+    for (const Case& c : cases) {
+        expectNear(place::restingTransform(c.pile, {c.index, 3, false, 0.0f}).position, c.expected);
+    }
+}
+
+// This device sees the faces of its own hand and pass and of played cards, never another
+// seat's hand or pass, whichever seat it plays.
+TEST(HeartsPlaceholders, onlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
+    HeartsTableReferee table(8);
+    auto movable = table.movableCards(1);
+    movable.resize(3);
+    ASSERT_TRUE(table.drop(movable, HeartsPile::trade(1)));
+    for (const std::vector<bool>& local : {std::vector<bool>{true, false, false, false},
+                                           std::vector<bool>{false, true, false, false}}) {
+        const auto placements = place::placementsOf(table.cards(), local);
+        for (std::size_t n = 0; n < placements.size(); ++n) {
+            const HeartsPile& pile = table.cards()[n].pile;
+            const bool expected = (pile.isHand() || pile.isTrade()) && local[static_cast<std::size_t>(pile.seat())];
+            EXPECT_EQ(placements[n].showsFace, expected) << description(pile);
+            const glm::vec3 faceNormal = place::restingTransform(pile, placements[n]).orientation * glm::vec3(0, 1, 0);
+            EXPECT_NEAR(faceNormal.y, expected ? 1.0f : -1.0f, tolerance);
+        }
+    }
+}
+
+} // namespace
+} // namespace hearts
