@@ -120,7 +120,7 @@ View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> select
         ButtonStyle style = [chosen](const ButtonConfiguration& c) {
             View shape = chosen ? View(RoundedRectangle(10, true).fill(host::Rgba::white(0.8f)))
                                 : View(RoundedRectangle(10, true).strokeBorder(host::Rgba::white(0.3f), 2));
-            return c.label.font(host::Font::system(15, host::FontWeight::semibold)).textCaseUppercase()
+            return c.label.font(host::Font::system(15, host::FontWeight::semibold)).textCaseUppercase().lineLimit(1).fixedSize()
                 .foregroundColor(chosen ? host::Rgba::black() : cream())
                 .frame(bounds(50, std::nullopt)).padding(Edges(Edge::leading) | Edge::trailing, 14)
                 .padding(Edges(Edge::top) | Edge::bottom, 8).background(shape).opacity(c.isEnabled ? 1.0 : 0.5);
