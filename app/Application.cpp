@@ -30,6 +30,9 @@
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
+#include "uicomponents/menus/InGameUiAssetsLoader.hpp"
+#include "platform/ingame/AppLanguage.hpp"
+#include "platform/widgets3d/QFFeedback.hpp"
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -115,6 +118,8 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
         session.musicPlayer = services.musicPlayer;
         auto music = services.musicPlayer;
         session.playInGameMusic = [music] { music->play(platform::MusicType::ingameMain); };
+        session.loadInGameUIAssets = ui::loadInGameUiAssets;
+        session.registerSystemsAndComponents = platform::SystemsAndComponentsRegistrator::registerAll;
         return session;
     };
     auto music = services.musicPlayer;
@@ -236,6 +241,7 @@ int runApplication(const AppOptions& options) {
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
     loc::installLocalizations();
+    platform::AppLanguage::applyStored(*platform::AppSettings::shared());
     ProcessServices services = makeProcessServices(loop);
 
     auto links = std::make_shared<LinkInbox>();

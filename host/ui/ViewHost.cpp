@@ -210,9 +210,8 @@ void ViewHost::elementRemoved(Element* element) {
 
 void ViewHost::elementDestroyed(Element* element) {
     dirty_.erase(element);
-    if (updatingBatch_) {
-        updatingBatch_->erase(element);
-    }
+    // An element rebuilt earlier in this round can destroy others still waiting in it.
+    roundDirty_.erase(element);
     updateWatchers_.erase(element);
     appeared_.erase(std::remove(appeared_.begin(), appeared_.end(), element), appeared_.end());
     hovered_.erase(std::remove(hovered_.begin(), hovered_.end(), element), hovered_.end());
@@ -268,17 +267,14 @@ void ViewHost::update() {
     }
     // Rebuilding can change more state (on-change actions, appearing views): settle it.
     for (int round = 0; round < 16 && (!dirty_.empty() || !appeared_.empty()); ++round) {
-        std::set<Element*> dirty = std::move(dirty_);
+        roundDirty_ = std::move(dirty_);
         dirty_.clear();
-        // Rebuilding one element can destroy others of the batch (a route change drops a
-        // card whose state changed in the same turn): those leave the batch as they go.
-        updatingBatch_ = &dirty;
-        const std::vector<Element*> order(dirty.begin(), dirty.end());
+        const std::vector<Element*> order(roundDirty_.begin(), roundDirty_.end());
         for (Element* e : order) {
-            if (!dirty.count(e)) {
-                continue;
+            if (!roundDirty_.count(e)) {
+                continue; // destroyed by an earlier rebuild of this round
             }
-            bool coveredByAncestor = std::any_of(dirty.begin(), dirty.end(),
+            bool coveredByAncestor = std::any_of(roundDirty_.begin(), roundDirty_.end(),
                                                  [e](const Element* other) { return isAncestor(other, e); });
             if (coveredByAncestor) {
                 continue;
@@ -289,7 +285,7 @@ void ViewHost::update() {
             e->rebuild();
             e->didUpdate();
         }
-        updatingBatch_ = nullptr;
+        roundDirty_.clear();
         std::vector<Element*> appeared = std::move(appeared_);
         appeared_.clear();
         for (Element* e : appeared) {

@@ -134,7 +134,7 @@ private:
     bool fullRedraw_ = true;
     bool animating_ = false;
     std::set<Element*> dirty_;
-    std::set<Element*>* updatingBatch_ = nullptr; // the batch being rebuilt, while it is
+    std::set<Element*> roundDirty_; // the round of rebuilds in progress
     Transaction pendingTransaction_;
     Transaction updateTransaction_;
     std::uint64_t layoutPass_ = 0;

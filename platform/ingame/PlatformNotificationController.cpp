@@ -20,6 +20,8 @@ void PlatformNotificationController::show(PlatformNotification notification) {
 }
 
 void PlatformNotificationController::show(std::vector<NetworkPlayer> players, bool left) {
+    // Participants that are no known players leave nothing to name: no banner without names.
+    if (players.empty()) return;
     if (left) {
         show(PlatformNotification{PlatformNotification::playersLeft{std::move(players)}});
     } else {

@@ -21,6 +21,7 @@ public:
 
     // Returns at once; the banner appears when the new display task runs.
     void show(PlatformNotification notification);
+    // Nothing happens for an empty list (participants that are no known players).
     void show(std::vector<NetworkPlayer> players, bool left);
     // Cuts the running display short (its task then clears the banner); nothing without one.
     void dismiss();

@@ -45,7 +45,7 @@ struct ControllerFixture : ::testing::Test {
 
 TEST_F(ControllerFixture, ABannerStaysThreeSecondsAndDismissTakesItDownAtOnce) {
     controller->dismiss(); // nothing running: nothing happens
-    controller->show({}, false);
+    controller->show({player(3, "C")}, false);
     loop.runUntilIdle();
     ASSERT_TRUE(controller->showing());
     loop.advance(2.9);

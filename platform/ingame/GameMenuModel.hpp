@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/PlayerSlotState.hpp"
+#include "platform/contract/SavedSession.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// What the game menu asks of the application.
+template <typename Game> struct GameMenuUiEvent {
+    struct startGame {
+        typename Game::ConfigurationType config;
+        typename Game::GameCreationDataType state;
+        std::vector<PlayerSlotState<Game>> initialPlayerSlots;
+    };
+    struct didPressQuit {};
+    struct startMultipeerLobby {};
+    std::variant<startGame, didPressQuit, startMultipeerLobby> value;
+};
+
+// The services the game menu uses, given by the application when it opens a game's menu.
+template <typename Game> struct GameMenuUIDependencies {
+    using Slots = std::vector<PlayerSlotState<Game>>;
+    std::function<typename Game::ConfigurationType()> loadConfiguration = [] { return Game::defaultConfiguration(); };
+    std::function<void(const typename Game::ConfigurationType&)> saveConfiguration = [](const auto&) {};
+    std::function<Slots()> loadPlayerSlots = [] { return defaultPlayerSlots<Game>(); };
+    std::function<void(const Slots&)> savePlayerSlots = [](const Slots&) {};
+    // The automatic save of a running game, if any.
+    std::function<std::optional<RestoredGameState<Game>>()> loadAutoSave = [] { return std::nullopt; };
+    std::function<void(GameMenuUiEvent<Game>)> sendEvent = [](GameMenuUiEvent<Game>) {};
+    // Reports a screen ("multiplayerMenu", "settings").
+    std::function<void(const std::string&)> trackScreenView = [](const std::string&) {};
+};
+
+// The state of a game's main menu: the configuration and seating the next match uses and the
+// bot difficulty shown. The seating on screen is the seating a new game starts with; a stored
+// seating is used only when it fits the game (its seat count in range, the local player first),
+// and a saved game only when its seating fits too. Main loop only.
+template <typename Game> class GameMenuModel {
+public:
+    using Slots = std::vector<PlayerSlotState<Game>>;
+    using Difficulty = typename Game::AiConfigurationType;
+
+    explicit GameMenuModel(GameMenuUIDependencies<Game> dependencies)
+        : dependencies_(std::move(dependencies)), config_(Game::defaultConfiguration()),
+          playerSlots_(defaultPlayerSlots<Game>()), difficulty_(Difficulty::defaultValue()) {}
+
+    // The menu came on screen: the stored configuration and seating (when valid) are loaded.
+    void appear() {
+        config_ = dependencies_.loadConfiguration();
+        auto stored = dependencies_.loadPlayerSlots();
+        if (fits(stored)) {
+            playerSlots_ = std::move(stored);
+        } else {
+            loggerFor(LogCategory::playerSlots).error("the stored seating does not fit the game; the default seating is shown");
+            playerSlots_ = defaultPlayerSlots<Game>();
+        }
+        difficulty_ = difficultyOf(playerSlots_);
+    }
+
+    const typename Game::ConfigurationType& config() const { return config_; }
+    const Slots& playerSlots() const { return playerSlots_; }
+    const Difficulty& difficulty() const { return difficulty_; }
+
+    void setConfig(typename Game::ConfigurationType config) {
+        if (config == config_) return;
+        config_ = std::move(config);
+        dependencies_.saveConfiguration(config_);
+    }
+    void setPlayerSlots(Slots slots) {
+        if (slots == playerSlots_) return;
+        playerSlots_ = std::move(slots);
+        dependencies_.savePlayerSlots(playerSlots_);
+        difficulty_ = difficultyOf(playerSlots_);
+    }
+    // Every bot takes the difficulty; seats keep their places and colours.
+    void setDifficulty(Difficulty difficulty) {
+        if (difficulty == difficulty_) return;
+        difficulty_ = difficulty;
+        Slots slots = playerSlots_;
+        for (auto& slot : slots)
+            if (auto colour = slot.aiColor()) slot = PlayerSlotState<Game>::ai(difficulty, *colour);
+        setPlayerSlots(std::move(slots));
+    }
+
+    // Starts a new match with the configuration and the seating shown.
+    void startNewGame() const {
+        dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{config_, Game::newGameCreationData(config_), playerSlots_}});
+    }
+    // The saved game, when there is one whose seating fits the game (a damaged one is refused).
+    std::optional<RestoredGameState<Game>> resumableGame() const {
+        auto saved = dependencies_.loadAutoSave();
+        if (saved && !fits(saved->playerSlots)) {
+            loggerFor(LogCategory::sessionCache).error("the saved game's seating does not fit the game; it cannot be resumed");
+            return std::nullopt;
+        }
+        return saved;
+    }
+    void resume() const {
+        if (auto saved = resumableGame())
+            dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{saved->configuration, saved->data, saved->playerSlots}});
+    }
+    void quit() const { dependencies_.sendEvent({typename GameMenuUiEvent<Game>::didPressQuit{}}); }
+    void trackScreenView(const std::string& screen) const { dependencies_.trackScreenView(screen); }
+
+    // A seating fits when its seat count is in the game's range and the local player sits first.
+    static bool fits(const Slots& slots) {
+        const auto range = Game::metaData().playerSlotCountRange;
+        const auto count = static_cast<std::int64_t>(slots.size());
+        return count >= range.lowerBound && count <= range.upperBound && !slots.empty() && slots.front().isPlayer();
+    }
+
+private:
+    static Difficulty difficultyOf(const Slots& slots) {
+        for (const auto& slot : slots)
+            if (auto configuration = slot.aiConfiguration()) return *configuration;
+        return Difficulty::defaultValue();
+    }
+
+    GameMenuUIDependencies<Game> dependencies_;
+    typename Game::ConfigurationType config_;
+    Slots playerSlots_;
+    Difficulty difficulty_;
+};
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "host/gameservice/GameService.hpp"
+#include "host/reactive/Published.hpp"
+#include "host/ui/Component.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// Whether the local player is signed in to the game service, with the flags screens need.
+struct GameServiceAuthenticationState {
+    struct authenticated {
+        host::GameServicePlayer player;
+        bool isUnderage = false;
+        bool isMultiplayerGamingRestricted = false;
+        bool operator==(const authenticated&) const = default;
+    };
+    struct unauthenticated {
+        bool operator==(const unauthenticated&) const = default;
+    };
+    std::variant<unauthenticated, authenticated> value;
+    bool isAuthenticated() const { return std::holds_alternative<authenticated>(value); }
+    bool operator==(const GameServiceAuthenticationState&) const = default;
+};
+
+// One game-service screen to present over everything: the sign-in page, one leaderboard or the
+// page of leaderboards. Our own 2D screens draw them (ui::GameServiceScreen).
+struct GameServicePresentingItem {
+    struct signIn {
+        bool operator==(const signIn&) const = default;
+    };
+    struct leaderboard {
+        std::string identifier;
+        host::LeaderboardPlayerScopeKind playerScope = host::LeaderboardPlayerScopeKind::global;
+        host::LeaderboardTimeScopeKind timeScope = host::LeaderboardTimeScopeKind::allTime;
+        bool operator==(const leaderboard&) const = default;
+    };
+    struct dashboard {
+        bool operator==(const dashboard&) const = default;
+    };
+    std::uint64_t id = 0; // identity: every request is a new item
+    std::variant<signIn, leaderboard, dashboard> screen;
+    bool operator==(const GameServicePresentingItem&) const = default;
+};
+
+// Signs the local player in to the game service and presents its screens. Owned by the
+// application's root for its whole life. The state follows the service both ways: a sign-out
+// makes it unauthenticated again. Main loop only.
+class GameServiceViewManager : public host::ui::ObservableObject {
+public:
+    explicit GameServiceViewManager(std::shared_ptr<host::GameService> gameService);
+    ~GameServiceViewManager() override;
+
+    const std::optional<GameServicePresentingItem>& item() const { return item_; }
+    const GameServiceAuthenticationState& authenticationState() const { return authenticationState_; }
+    const std::shared_ptr<host::GameService>& gameService() const { return gameService_; }
+
+    // Reads the player now and follows later sign-ins and sign-outs; a player not signed in
+    // gets the sign-in page.
+    void authenticate();
+    void showSignIn() { present({0, GameServicePresentingItem::signIn{}}); }
+    void showLeaderboard(std::string identifier, host::LeaderboardPlayerScopeKind playerScope,
+                         host::LeaderboardTimeScopeKind timeScope);
+    void showDashboard() { present({0, GameServicePresentingItem::dashboard{}}); }
+    void dismiss();
+
+    // Which screens want the access point (a stack of requests; the last one wins).
+    void requestAccessPoint(std::uint64_t requester, bool visible);
+    void withdrawAccessPoint(std::uint64_t requester);
+    bool isAccessPointActive() const { return !accessPoint_.empty() && accessPoint_.back().second; }
+
+private:
+    void present(GameServicePresentingItem item);
+    void refresh();
+
+    std::shared_ptr<host::GameService> gameService_;
+    std::optional<GameServicePresentingItem> item_;
+    GameServiceAuthenticationState authenticationState_;
+    std::optional<host::GameService::ObserverId> observer_;
+    std::uint64_t nextItemId_ = 1;
+    std::vector<std::pair<std::uint64_t, bool>> accessPoint_;
+};
+
+} // namespace platform

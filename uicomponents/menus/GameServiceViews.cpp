@@ -1,0 +1,160 @@
+#include "uicomponents/menus/GameServiceViews.hpp"
+
+#include "uicomponents/menus/MenuLook.hpp"
+
+#include "host/gameservice/LocalGameService.hpp"
+
+#include <atomic>
+
+namespace ui {
+
+using namespace host::ui;
+using namespace menulook;
+using Item = platform::GameServicePresentingItem;
+
+namespace {
+
+View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
+    return Component("GameServiceSignIn", [manager](Context& ctx) {
+        auto alias = ctx.state(std::string());
+        auto local = std::dynamic_pointer_cast<host::LocalGameService>(manager->gameService());
+        std::vector<View> rows{BodyText(tr("Menu.NotAuthenticated"))};
+        if (local) {
+            rows.push_back(TextField(tr("Klondike.Leaderboard.Name"), alias.binding()).padding(10)
+                               .background(RoundedRectangle(10, true).fill(host::Rgba::white(0.9f)))
+                               .frame(std::optional<double>(420), std::nullopt).accessibilityIdentifier("gameservice.alias"));
+            rows.push_back(MenuButton(tr("Multiplayer.GameCenter.Heading"), [local, alias] {
+                const std::string name = (*alias).empty() ? std::string("Player") : *alias;
+                local->signIn(name);
+            }, true, "gameservice.signIn"));
+        }
+        return VStack(HorizontalAlignment::center, 16, std::move(rows));
+    });
+}
+
+View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, Item::leaderboard board) {
+    return Component("GameServiceLeaderboard", [manager, board](Context& ctx) {
+        auto entries = ctx.state(std::shared_ptr<const host::LeaderboardEntries>());
+        auto failed = ctx.state(false);
+        std::vector<View> rows{Subtitle(board.identifier)};
+        if (*failed) {
+            rows.push_back(BodyText("—"));
+        } else if (!*entries) {
+            rows.push_back(ProgressView());
+        } else {
+            for (const auto& entry : (*entries)->entries) {
+                rows.push_back(HStack(VerticalAlignment::center, 12, {
+                    BodyText(std::to_string(entry.rank) + "."),
+                    BodyText(entry.player.alias),
+                    Spacer(),
+                    BodyText(entry.formattedScore.empty() ? std::to_string(entry.score) : entry.formattedScore),
+                }));
+            }
+        }
+        std::weak_ptr<platform::GameServiceViewManager> weak = manager;
+        return VStack(HorizontalAlignment::center, 10, std::move(rows)).task([weak, board, entries, failed]() -> host::Task<void> {
+            auto m = weak.lock();
+            if (!m) co_return;
+            auto service = m->gameService();
+            m.reset();
+            try {
+                auto loaded = co_await service->loadEntries(board.identifier, board.playerScope, board.timeScope, 1, 25);
+                entries.set(std::make_shared<const host::LeaderboardEntries>(std::move(loaded)));
+            } catch (const std::exception&) {
+                failed.set(true);
+            }
+        });
+    });
+}
+
+View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
+    return Component("GameServiceDashboard", [manager](Context& ctx) {
+        auto boards = ctx.state(std::shared_ptr<const std::vector<host::Leaderboard>>());
+        std::vector<View> rows{Subtitle(tr("Menu.ViewLeaderboard"))};
+        if (!*boards) rows.push_back(ProgressView());
+        else
+            for (const auto& board : **boards) {
+                rows.push_back(MenuButton(board.baseLeaderboardID, [manager, id = board.baseLeaderboardID] {
+                    manager->showLeaderboard(id, host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::allTime);
+                }, false));
+            }
+        std::weak_ptr<platform::GameServiceViewManager> weak = manager;
+        return VStack(HorizontalAlignment::center, 10, std::move(rows)).task([weak, boards]() -> host::Task<void> {
+            auto m = weak.lock();
+            if (!m) co_return;
+            auto service = m->gameService();
+            m.reset();
+            try {
+                boards.set(std::make_shared<const std::vector<host::Leaderboard>>(co_await service->loadLeaderboards({})));
+            } catch (const std::exception&) {
+                boards.set(std::make_shared<const std::vector<host::Leaderboard>>());
+            }
+        });
+    });
+}
+
+} // namespace
+
+View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager, Item item) {
+    View page = EmptyView();
+    if (std::holds_alternative<Item::signIn>(item.screen)) page = signInPage(manager);
+    else if (auto board = std::get_if<Item::leaderboard>(&item.screen)) page = leaderboardPage(manager, *board);
+    else page = dashboardPage(manager);
+    return MenuCard("Game Center", page.id(std::to_string(item.id)), [manager] { manager->dismiss(); });
+}
+
+View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewManager> manager) {
+    return Component("GameServiceOverlay", [content, manager](Context& ctx) {
+        ctx.observe(manager);
+        const auto& item = manager->item();
+        std::vector<View> layers{content.allowsHitTesting(!item.has_value())};
+        if (item)
+            layers.push_back(ZStack({Color(host::Rgba::black(0.85f)), GameServiceScreen(manager, *item)})
+                                 .transition(Transition::opacity()).accessibilityIdentifier("gameservice.cover"));
+        return ZStack(std::move(layers));
+    });
+}
+
+View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> manager) {
+    return Component("GameServiceAccessPoint", [manager](Context& ctx) {
+        ctx.observe(manager);
+        if (!manager->isAccessPointActive()) return EmptyView();
+        const auto& state = manager->authenticationState();
+        auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&state.value);
+        const std::string initial = signedIn && !signedIn->player.alias.empty() ? signedIn->player.alias.substr(0, 1) : "?";
+        return RoundIconButton("person.fill", [manager] { manager->showDashboard(); }, "gameservice.accessPoint")
+            .overlay(Text(initial).font(host::Font::system(10, host::FontWeight::bold)).foregroundColor(darkBrown()), Alignment::bottomTrailing())
+            .padding(16)
+            .frame(FrameBounds{std::nullopt, std::numeric_limits<double>::infinity(), std::nullopt, std::nullopt,
+                               std::numeric_limits<double>::infinity(), std::nullopt, Alignment::topTrailing()});
+    });
+}
+
+View gameServiceAccessPoint(View view, std::shared_ptr<platform::GameServiceViewManager> manager, bool visible) {
+    static std::atomic<std::uint64_t> nextRequester{1};
+    return Component("GameServiceAccessPointRequest", [view, manager, visible](Context& ctx) {
+        auto id = ctx.state(std::uint64_t{0});
+        if (*id == 0) id.set(nextRequester++);
+        const auto requester = *id;
+        return view.onAppear([manager, requester, visible] { manager->requestAccessPoint(requester, visible); })
+            .onDisappear([manager, requester] { manager->withdrawAccessPoint(requester); });
+    });
+}
+
+View AnalyticsConsentView(std::shared_ptr<platform::AppSettings> settings, std::function<void()> onDone) {
+    auto answer = [settings, onDone](bool consent) {
+        settings->set(std::optional<bool>(consent), platform::AppSettings::hasConsentedToAnalytics());
+        settings->set(false, platform::AppSettings::shouldAskForGDPRAndAnalytis());
+        if (onDone) onDone();
+    };
+    return MenuCard(tr("Menu.Settings.AnalyticsButtonLabel"),
+                    VStack(HorizontalAlignment::center, 16, {
+                        BodyText(tr("Menu.Settings.Analytics.SubTitle")),
+                        BodyText(tr("Menu.Settings.Analytics.Text")),
+                        MenuButton(tr("Menu.Settings.Analytics.Enabled"), [answer] { answer(true); }, true, "consent.yes"),
+                        MenuButton(tr("Menu.Settings.Analytics.Disabled"), [answer] { answer(false); }, false, "consent.no"),
+                    }),
+                    nullptr);
+}
+
+} // namespace ui

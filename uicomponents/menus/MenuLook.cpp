@@ -1,0 +1,137 @@
+#include "uicomponents/menus/MenuLook.hpp"
+
+#include <algorithm>
+
+namespace ui::menulook {
+
+using namespace host::ui;
+
+namespace {
+FrameBounds bounds(std::optional<double> minWidth, std::optional<double> maxWidth, std::optional<double> minHeight = std::nullopt) {
+    FrameBounds b;
+    b.minWidth = minWidth;
+    b.maxWidth = maxWidth;
+    b.minHeight = minHeight;
+    return b;
+}
+} // namespace
+
+host::Rgba cardColor() { return host::Rgba::hex(0x504138); }
+host::Rgba cream() { return host::Rgba::hex(0xF5ECDA); }
+host::Rgba darkBrown() { return host::Rgba::hex(0x321C01); }
+host::Rgba paleYellow() { return host::Rgba::hex(0xEEE7AF); }
+host::Rgba darkGold() { return host::Rgba::hex(0xCAA34F); }
+
+View Heading(const std::string& text) {
+    return Text(text).font(host::Font::named("NotoSerif-Bold", 26)).foregroundColor(cream())
+        .multilineTextAlignment(host::TextAlignment::center);
+}
+
+View Subtitle(const std::string& text) {
+    return Text(text).font(host::Font::named("NotoSerif-SemiBold", 20)).foregroundColor(cream())
+        .multilineTextAlignment(host::TextAlignment::center);
+}
+
+View BodyText(const std::string& text) {
+    return Text(text).font(host::Font::system(16, host::FontWeight::light)).foregroundColor(cream().withAlpha(0.9f))
+        .multilineTextAlignment(host::TextAlignment::center);
+}
+
+View MenuButton(const std::string& title, std::function<void()> action, bool primary, const std::string& identifier) {
+    ButtonStyle style = [primary](const ButtonConfiguration& c) {
+        const double dim = c.isEnabled ? 1.0 : 0.5;
+        View label = c.label.font(host::Font::system(17, host::FontWeight::semibold)).textCaseUppercase()
+                         .foregroundColor(primary ? darkBrown() : cream())
+                         .padding(Edges(Edge::top) | Edge::bottom, 12).padding(Edges(Edge::leading) | Edge::trailing, 20)
+                         .maxWidth();
+        View shape = primary ? View(RoundedRectangle(14, true).fill(LinearGradientStyle{
+                                   host::evenStops({paleYellow(), darkGold()}), UnitPoint::top(), UnitPoint::bottom()}))
+                             : View(RoundedRectangle(14, true).strokeBorder(cream().withAlpha(0.6f), 2));
+        return label.background(shape).opacity(dim * (c.isPressed ? 0.75 : 1.0)).scaleEffect(c.isPressed ? 0.97 : 1.0)
+            .overlay(c.isFocused ? View(RoundedRectangle(14, true).strokeBorder(host::Rgba::white(), 2)) : EmptyView());
+    };
+    View button = buttonStyle(Button(title, std::move(action)), style).frame(bounds(std::nullopt, 420));
+    return identifier.empty() ? button : button.accessibilityIdentifier(identifier);
+}
+
+View RoundIconButton(const std::string& symbol, std::function<void()> action, const std::string& identifier) {
+    ButtonStyle style = [](const ButtonConfiguration& c) {
+        return c.label.foregroundColor(darkBrown()).frame(36, 36)
+            .background(Circle().fill(c.isPressed ? darkGold() : paleYellow()));
+    };
+    View button = buttonStyle(Button(Image::symbol(symbol).font(host::Font::system(18)), std::move(action)), style);
+    return identifier.empty() ? button : button.accessibilityIdentifier(identifier);
+}
+
+View MenuCard(const std::string& title, View content, std::function<void()> onClose, std::function<void()> onBack) {
+    std::vector<View> bar;
+    if (onBack) bar.push_back(RoundIconButton("chevron.left", onBack, "menu.back"));
+    else bar.push_back(Color(host::Rgba::clear()).frame(36, 36));
+    bar.push_back(Spacer());
+    bar.push_back(Heading(title).lineLimit(1).minimumScaleFactor(0.5));
+    bar.push_back(Spacer());
+    if (onClose) bar.push_back(RoundIconButton("xmark", onClose, "menu.close"));
+    else bar.push_back(Color(host::Rgba::clear()).frame(36, 36));
+    auto escape = onBack ? onBack : onClose;
+    return VStack(HorizontalAlignment::center, 16, {
+               HStack(VerticalAlignment::center, 8, std::move(bar)),
+               Divider(),
+               std::move(content).maxHeight(Alignment::top()),
+           })
+        .padding(24)
+        .frame(bounds(std::nullopt, 700, 200))
+        .background(RoundedRectangle(28, true).fill(cardColor()))
+        .shadow(host::Rgba::black(0.4f), 18, 0, 8)
+        .padding(24)
+        .onExitCommand(escape ? escape : [] {});
+}
+
+View MenuSlider(Binding<float> value, const std::string& identifier) {
+    return GeometryReader([value](const GeometryProxy& proxy) {
+               const double width = std::max(1.0, proxy.size.width);
+               const double knob = 26;
+               const double usable = std::max(1.0, width - knob);
+               const float current = std::clamp(value.get(), 0.0f, 1.0f);
+               auto setAt = [value, usable, knob](double x) {
+                   value.set(static_cast<float>(std::clamp((x - knob / 2) / usable, 0.0, 1.0)));
+               };
+               auto frame = proxy.frameInWindow;
+               return ZStack(Alignment::leading(), {
+                          Capsule().fill(cream().withAlpha(0.3f)).frame(std::nullopt, 8).padding(Edges(Edge::leading) | Edge::trailing, knob / 2),
+                          Capsule().fill(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()}), UnitPoint::leading(), UnitPoint::trailing()})
+                              .frame(knob / 2 + usable * current, 8),
+                          Circle().fill(cream()).frame(knob, knob).shadow(host::Rgba::black(0.35f), 3, 0, 1)
+                              .offset(usable * current, 0),
+                      })
+                   .frame(std::nullopt, 32)
+                   .contentShape(Rectangle())
+                   .gesture(DragGesture{0, [setAt, frame](const DragValue& d) { setAt(d.location.x - frame.x); },
+                                        [setAt, frame](const DragValue& d) { setAt(d.location.x - frame.x); }});
+           })
+        .frame(std::nullopt, 32)
+        .accessibilityIdentifier(identifier);
+}
+
+View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> selection, bool disabled,
+                     const std::string& identifier) {
+    std::vector<View> options;
+    for (int i = 0; i < static_cast<int>(titles.size()); ++i) {
+        const bool chosen = selection.get() == i;
+        ButtonStyle style = [chosen](const ButtonConfiguration& c) {
+            View shape = chosen ? View(RoundedRectangle(10, true).fill(host::Rgba::white(0.8f)))
+                                : View(RoundedRectangle(10, true).strokeBorder(host::Rgba::white(0.3f), 2));
+            return c.label.font(host::Font::system(15, host::FontWeight::semibold)).textCaseUppercase().lineLimit(1).fixedSize()
+                .foregroundColor(chosen ? host::Rgba::black() : cream())
+                .frame(bounds(50, std::nullopt)).padding(Edges(Edge::leading) | Edge::trailing, 14)
+                .padding(Edges(Edge::top) | Edge::bottom, 8).background(shape).opacity(c.isEnabled ? 1.0 : 0.5);
+        };
+        options.push_back(buttonStyle(Button(titles[static_cast<std::size_t>(i)], [selection, i] {
+                                          if (selection.get() != i) selection.set(i);
+                                      }),
+                                      style)
+                              .accessibilityIdentifier(identifier + "." + std::to_string(i)));
+    }
+    return HStack(VerticalAlignment::center, 8, std::move(options)).disabled(disabled).accessibilityIdentifier(identifier);
+}
+
+} // namespace ui::menulook

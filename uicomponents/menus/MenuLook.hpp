@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/foundation/QFString.hpp"
+
+#include "host/ui/UI.hpp"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The look shared by the menus, options and news: the brown card, cream text, golden buttons, a
+// slider and a segmented picker. Small on purpose: they stand in until the interface kit's own
+// controls replace them, and every menu view uses only these.
+namespace ui::menulook {
+
+namespace hu = host::ui;
+
+// The resolved text of a string-table key, as shown now.
+inline std::string tr(const platform::QFString& text) { return text.description(); }
+inline std::string tr(const std::string& key) { return platform::QFString::localized(key).description(); }
+
+host::Rgba cardColor();  // sRGB 80, 65, 56
+host::Rgba cream();      // sRGB 245, 236, 218
+host::Rgba darkBrown();  // sRGB 50, 28, 1
+host::Rgba paleYellow();
+host::Rgba darkGold();
+
+hu::View Heading(const std::string& text);   // a page title, serif, centred
+hu::View Subtitle(const std::string& text);  // a section heading
+hu::View BodyText(const std::string& text);  // light body text, wrapping, centred
+// A full-width golden button (primary) or an outlined one; the title is shown upper-cased.
+hu::View MenuButton(const std::string& title, std::function<void()> action, bool primary = true,
+                    const std::string& identifier = {});
+// A round icon button with a symbol name ("xmark", "chevron.left").
+hu::View RoundIconButton(const std::string& symbol, std::function<void()> action, const std::string& identifier = {});
+
+// The menu card: a title bar with an optional back chevron and a close button, the content
+// below it, on the brown card. Escape runs `onBack` when given, else `onClose`.
+hu::View MenuCard(const std::string& title, hu::View content, std::function<void()> onClose,
+                  std::function<void()> onBack = nullptr);
+
+// A horizontal slider over 0...1; a click on the track sets the value, a drag moves it.
+hu::View MenuSlider(hu::Binding<float> value, const std::string& identifier);
+
+// Options side by side: the chosen one filled white at 0.8 with dark text, the others outlined
+// in white at 0.3. With no selection (nothing chosen yet) every option is outlined.
+hu::View SegmentedPicker(const std::vector<std::string>& titles, hu::Binding<int> selection, bool disabled,
+                         const std::string& identifier);
+
+} // namespace ui::menulook

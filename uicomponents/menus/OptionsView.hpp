@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/AppSettings.hpp"
+
+#include "host/gameservice/GameService.hpp"
+#include "host/ui/UI.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui {
+
+enum class OptionsPath { environment, audio, notifications, language, analytics, credits };
+
+// What the options pages read and change. Missing services leave their page without controls.
+struct OptionsServices {
+    std::shared_ptr<platform::AudioEnginePlayer> audioEngine;
+    std::shared_ptr<platform::AppSettings> settings = platform::AppSettings::shared();
+    std::shared_ptr<host::GameService> gameService;
+    // Opens a web address outside the application (default: the desktop's opener).
+    std::function<void(const std::string&)> openURL;
+    // Addresses of the community page and the feedback survey; a link without one is left out.
+    std::string communityURL;
+    std::string surveyURL;
+};
+
+// The whole options screen on one card: the root list and one page per entry. `back` runs
+// when the player closes the card. The app's main menu shows this.
+host::ui::View OptionsView(OptionsServices services, std::function<void()> back);
+// The root list: audio, notifications, language, analytics, credits, then the links.
+host::ui::View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> navigate);
+// The page of one path (environment without the titled frame).
+host::ui::View OptionsPathView(OptionsPath path, OptionsServices services);
+// A page frame: the title above the content, content at the top.
+host::ui::View OptionView(const std::string& title, host::ui::View content);
+
+// The localized key of a path's title.
+const char* titleKey(OptionsPath path);
+// The services with the environment's defaults filled in (links from PLAYDEN_COMMUNITY_URL and
+// PLAYDEN_SURVEY_URL, the desktop opener).
+OptionsServices withDefaults(OptionsServices services);
+// Opens an http(s) address with xdg-open (arguments, never a shell); other addresses are refused.
+bool openExternalURL(const std::string& url);
+
+} // namespace ui

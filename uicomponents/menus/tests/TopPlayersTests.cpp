@@ -1,0 +1,45 @@
+#include "uicomponents/menus/MenuLook.hpp"
+#include "uicomponents/menus/TopPlayersView.hpp"
+
+#include "MenuTestSupport.hpp"
+
+#include "host/async/Sleep.hpp"
+
+namespace ui {
+namespace {
+
+struct TopPlayersFixture : testing::MenuFixture {};
+
+TEST_F(TopPlayersFixture, RowsAreSortedByRankKeepingTheGivenOrderOfTies) {
+    auto host = show(TopPlayersView({{"Cy", false, 10, 3}, {"Ada", true, 12345, 1}, {"Bo", false, 50, 2}, {"Di", false, 10, 3}}));
+    // The rows lie top to bottom in rank order; "Cy" was given before "Di".
+    std::vector<double> ys;
+    for (const char* name : {"Ada", "Bo", "Cy", "Di"}) {
+        auto frame = host->frameOf(std::string("row.") + name);
+        ASSERT_TRUE(frame);
+        ys.push_back(frame->y);
+    }
+    EXPECT_TRUE(std::is_sorted(ys.begin(), ys.end()));
+    picture(*host, "top-players-en");
+    auto empty = show(TopPlayersView({}));
+    EXPECT_FALSE(empty->frameOf("row.Ada"));
+}
+
+TEST_F(TopPlayersFixture, TheContentReplacesTheWaitingScreenOnceThePhotoIsKnown) {
+    auto load = []() -> host::Task<platform::GameCenterIconData> {
+        co_await host::sleepFor(2.0);
+        co_return platform::GameCenterIconData{};
+    };
+    auto host = show(WaitForIconDataView(load, [](const platform::GameCenterIconData& data) {
+        return menulook::BodyText(data.rawBitData ? std::string("photo") : std::string("no photo")).accessibilityIdentifier("content");
+    }));
+    EXPECT_FALSE(host->frameOf("content"));
+    loop.advance(2.5);
+    host->render();
+    loop.runUntilIdle();
+    host->render();
+    EXPECT_TRUE(host->frameOf("content"));
+}
+
+} // namespace
+} // namespace ui
