@@ -58,7 +58,7 @@ Geometry faceQuad(const FaceFrame& face, float half, float out) {
 // each face marker lies a hair above its face and is shown only on a locked die.
 const RegisterMesh yachtDie("yachtDie", [](const Params& p) {
     const std::string root = p.text("node", "Dice");
-    const float half = f(p, "edge", 0.03696) / 2;
+    const float half = f(p, "edge", 0.0168) / 2; // the game scales dice by 2.2
     GlbScene scene;
     const int rootNode = scene.addNode(named(root));
     const int rootNodeNode = scene.addNode(named("RootNode"), rootNode);
@@ -84,10 +84,14 @@ const RegisterMesh yachtDie("yachtDie", [](const Params& p) {
 });
 
 // The padlock over a locked die: a shackle and a body, popping in and settling over 0.6 s.
+// Modelled in the lock's own units (the game scales it by 0.03).
 const RegisterMesh yachtPadlock("yachtPadlock", [](const Params& p) {
     const float s = f(p, "size", 0.018);
     GlbScene scene;
-    const int root = scene.addNode(named(p.text("node", "YachtDicePadlock")));
+    // Lifted in model units so that the game's lock offset brings it just above its die.
+    GlbNode rootNode = named(p.text("node", "YachtDicePadlock"));
+    rootNode.translation = glm::vec3(0.0f, f(p, "lift", 0.0), 0.0f);
+    const int root = scene.addNode(rootNode);
     const int bendMaterial = scene.addMaterial({"PadlockHighpolyBend", glm::vec4(0.8f, 0.8f, 0.82f, 1.0f), 1.0f, 0.3f});
     const int baseMaterial = scene.addMaterial({"PadlockHighpolyBase", glm::vec4(0.95f, 0.75f, 0.2f, 1.0f), 1.0f, 0.35f});
     Geometry shackle = ring(s * 0.3f, s * 0.42f, s * 0.18f, 24);
