@@ -2,6 +2,7 @@
 
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
+#include "games/yacht/game/YachtSessionFactory.hpp"
 
 namespace app {
 namespace {
@@ -21,6 +22,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
     switch (game) {
     case GameId::reversi:
         return startWithDefaults<reversi::Reversi>(appDatabase, services);
+    case GameId::yacht:
+        return startWithDefaults<yacht::Yacht>(appDatabase, services);
     default:
         return std::nullopt;
     }

@@ -27,6 +27,10 @@ struct YachtAssetManifest final : platform::DiceAssetManifest {
     platform::QFModel scoresheetPointerModel;
     platform::QFModel scoresheetHoverModel;
     platform::QFModel yachtDiceTrayModel;
+    // The table's throw button: default, hovered and disabled looks.
+    platform::QFModel throwButton;
+    platform::QFModel throwButtonHovered;
+    platform::QFModel throwButtonDisabled;
     std::shared_ptr<platform::QFAudioGroup> scoresheetMarkScoreAudio;
 
     platform::DiceTheme diceTheme() const override { return configuration.theme; }

@@ -283,11 +283,10 @@ void DiceThrowHandler::alignDice(const std::vector<DiceGameStateData::DiceStateD
     const auto* root = setup_.rootEntity.get();
     for (const auto& die : dice_) {
         auto state = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.id == die->networkId; });
-        if (state != states.end()) {
-            die->setResult(state->result, root);
-        } else {
-            die->alignToResult(root);
-        }
+        const std::int64_t value = state != states.end() && isValidDieResult(state->result) ? state->result
+                                                                                           : die->currentResult();
+        // Square to the line as well as face up, so that the row reads as one.
+        die->entity->setOrientation(normalisedOrIdentity(facing * uprightShowing(value)), root);
     }
     std::vector<std::shared_ptr<platform::Dice>> sorted = dice_;
     std::stable_sort(sorted.begin(), sorted.end(),

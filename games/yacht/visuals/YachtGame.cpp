@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace yacht {
 
@@ -230,6 +231,14 @@ void YachtGame::subscribe() {
                  0.3});
         }
         game->refreshPad(game->showingPossibleScores_);
+        if (!game->botsWaiting_.empty() && !game->diceThrowHandler_->isBusy()) {
+            const auto waiting = std::exchange(game->botsWaiting_, {});
+            const YachtCreateSessionMessageData data{
+                YachtCreateSessionMessageData::runningGame{game->matchID_, game->gameStateData()}};
+            for (std::int64_t seat : waiting) {
+                if (game->isAiSlot(seat)) game->setup_.seats->executeBotTurn(seat, data);
+            }
+        }
     }));
     subscriptions_.push_back(
         handler.diceAttachWhileChangingTurnSender.sink([weak](const DiceThrowHandler::AttachReport& report) {
@@ -310,10 +319,18 @@ void YachtGame::throwDice(const std::string& identity, const std::vector<DiceGam
     diceThrowHandler_->queueThrow(identity, dice, asBot, position);
 }
 
+void YachtGame::executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) {
+    if (diceThrowHandler_->isBusy()) {
+        botsWaiting_.insert(seat);
+        return;
+    }
+    setup_.seats->executeBotTurn(seat, data);
+}
+
 void YachtGame::shareStateWithBots() {
     const YachtCreateSessionMessageData data{YachtCreateSessionMessageData::runningGame{matchID_, gameStateData()}};
     for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
-        if (isAiSlot(seat)) setup_.seats->executeBotTurn(seat, data);
+        if (isAiSlot(seat)) executeBotTurn(seat, data);
     }
 }
 

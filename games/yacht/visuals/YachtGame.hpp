@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace yacht {
@@ -68,9 +69,9 @@ public:
     void refreshScoresheetSeats() override;
     bool isAiSlot(std::int64_t seat) const override { return setup_.seats->isAiSlot(seat); }
     bool isLocalPlayerSlot(std::int64_t seat) const override { return setup_.seats->isLocalPlayerSlot(seat); }
-    void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) override {
-        setup_.seats->executeBotTurn(seat, data);
-    }
+    // A bot is handed the match once the table has shown everything before it, so that its
+    // moves follow one another on the table at the pace a person would see them.
+    void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) override;
     DicePhase currentDicePhase() const override { return diceThrowHandler_->currentDicePhase(); }
     void setDicePhase(DicePhase phase, bool announce) override { diceThrowHandler_->setDicePhase(phase, announce); }
     void setDicePhaseDirectly(DicePhase phase) override { diceThrowHandler_->setDicePhaseDirectly(phase); }
@@ -143,6 +144,7 @@ private:
     bool throwButtonHovered_ = false;
     bool matchOver_ = false;
     bool focusedOnPad_ = false;
+    std::set<std::int64_t> botsWaiting_;
 };
 
 } // namespace yacht

@@ -24,8 +24,8 @@ public:
     using Drawer = std::function<host::RgbaBitmap(const YachtScoreSheetData&)>;
 
     // The page's size on the table, metres (the model's page).
-    static constexpr float pageWidth = 0.22f;
-    static constexpr float pageDepth = 0.32f;
+    static constexpr float pageWidth = 0.24f;
+    static constexpr float pageDepth = 0.35f;
     static constexpr float pageHeight = 0.0065f;
     // Redraws tried after a failed one, and the first pause (doubled each time).
     static constexpr int maximumRetries = 4;

@@ -44,7 +44,7 @@ struct YachtScoreSheetLayout {
     static constexpr double headerBottom = 160;
     static constexpr double rowHeight = 58;
     static constexpr double sectionGap = 14;   // between sixes and the combinations
-    static constexpr double nameColumnWidth = 300;
+    static constexpr double nameColumnWidth = 330;
 
     // The top edge of a category's row.
     static double rowTop(YachtCategory category);

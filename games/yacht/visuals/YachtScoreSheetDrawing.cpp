@@ -11,9 +11,9 @@ namespace {
 
 using L = YachtScoreSheetLayout;
 
-const host::Rgba ink = host::Rgba::hex(0x1E2A44);
-const host::Rgba pencil = host::Rgba::hex(0x2F6FD0);
-const host::Rgba rule = host::Rgba::hex(0x8DA3C4, 0.7f);
+const host::Rgba ink = host::Rgba::hex(0x0E1526);
+const host::Rgba pencil = host::Rgba::hex(0x1452C8);
+const host::Rgba rule = host::Rgba::hex(0x5B7398, 0.8f);
 const host::Rgba paper = host::Rgba::hex(0xF8F3E3);
 
 std::string categoryName(YachtCategory category) {
@@ -40,11 +40,14 @@ void text(host::Canvas& canvas, const std::string& content, host::Font font, hos
     attributes.font = font;
     host::TextLayoutOptions options;
     options.wrapWidth = box.width;
-    options.alignment = alignment;
     options.lineLimit = 1;
     host::TextLayout layout(host::AttributedText::plain(content, attributes), options);
+    const double spare = std::max(box.width - layout.size().width, 0.0);
+    const double x = box.x + (alignment == host::TextAlignment::center     ? spare / 2
+                              : alignment == host::TextAlignment::trailing ? spare
+                                                                           : 0.0);
     const double y = box.y + (box.height - layout.size().height) / 2;
-    canvas.drawText(layout, {box.x, y}, color);
+    canvas.drawText(layout, {x, y}, color);
 }
 
 double columnWidth(const YachtScoreSheetData& data) {
@@ -70,9 +73,9 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     if (surface.width() != L::width) return {};
     host::Canvas canvas(surface);
     canvas.fillRect({0, 0, L::width, L::height}, paper);
-    const auto serif = host::Font::system(64, host::FontWeight::bold, host::FontDesign::serif);
-    const auto rounded = host::Font::system(30, host::FontWeight::semibold, host::FontDesign::rounded);
-    const auto numbers = host::Font::system(34, host::FontWeight::bold, host::FontDesign::rounded);
+    const auto serif = host::Font::system(70, host::FontWeight::black, host::FontDesign::serif);
+    const auto rounded = host::Font::system(37, host::FontWeight::bold, host::FontDesign::rounded);
+    const auto numbers = host::Font::system(44, host::FontWeight::heavy, host::FontDesign::rounded);
     text(canvas, "YACHT", serif, ink, {0, 8, L::width, L::titleBottom - 8}, host::TextAlignment::center);
 
     const double colWidth = columnWidth(data);
@@ -85,11 +88,11 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
         const auto& column = data.columns[seat];
         const double cx = columnLeft(data, seat) + colWidth / 2, cy = (L::titleBottom + L::headerBottom) / 2;
-        const double radius = std::min(colWidth * 0.36, 28.0);
+        const double radius = std::min(colWidth * 0.4, 30.0);
         host::Path circle;
-        circle.addArc({cx, cy}, radius, 0, 6.2831853, false);
+        circle.addRoundedRect({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius);
         canvas.fill(circle, column.color);
-        text(canvas, column.label, host::Font::system(radius * 0.9, host::FontWeight::bold, host::FontDesign::rounded),
+        text(canvas, column.label, host::Font::system(radius * 0.8, host::FontWeight::heavy, host::FontDesign::rounded),
              host::Rgba::white(), {cx - radius, cy - radius, 2 * radius, 2 * radius}, host::TextAlignment::center);
     }
 
@@ -99,7 +102,7 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         if (data.hoveredCategory == category && data.pressable && open) {
             canvas.fillRect({4, top + 2, L::width - 8, L::rowHeight - 4}, host::Rgba::hex(0xFFD54A, 0.55f));
         }
-        text(canvas, categoryName(category), rounded, ink, {24, top, L::nameColumnWidth - 30, L::rowHeight},
+        text(canvas, categoryName(category), rounded, ink, {22, top, L::nameColumnWidth - 26, L::rowHeight},
              host::TextAlignment::leading);
         for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
             const host::Rect cell{columnLeft(data, seat), top, colWidth, L::rowHeight};
@@ -111,7 +114,7 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
                      cell, host::TextAlignment::center);
             } else if (open && data.activeSeat == static_cast<std::int64_t>(seat)) {
                 const std::int64_t points = data.possibleScores.at(category);
-                text(canvas, std::to_string(points), rounded, points > 0 ? pencil : pencil.withAlpha(0.45f), cell,
+                text(canvas, std::to_string(points), rounded, points > 0 ? pencil : pencil.withAlpha(0.5f), cell,
                      host::TextAlignment::center);
             }
         }
@@ -127,10 +130,10 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         const double x = columnLeft(data, seat);
         lines.moveTo({x, L::titleBottom + 8}).lineTo({x, L::totalTop() + L::rowHeight});
     }
-    canvas.stroke(lines, rule, {2});
+    canvas.stroke(lines, rule, {3});
     host::Path total;
     total.moveTo({16, L::totalTop()}).lineTo({L::width - 16, L::totalTop()});
-    canvas.stroke(total, ink, {4});
+    canvas.stroke(total, ink, {5});
     text(canvas, platform::QFString::localized("Scores.TotalText").description(), rounded.withWeight(host::FontWeight::bold),
          ink, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}, host::TextAlignment::leading);
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {

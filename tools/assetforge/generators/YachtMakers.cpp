@@ -89,7 +89,8 @@ const RegisterMesh yachtPadlock("yachtPadlock", [](const Params& p) {
     const float s = f(p, "size", 0.018);
     GlbScene scene;
     // Lifted in model units so that the game's lock offset brings it just above its die.
-    GlbNode rootNode = named(p.text("node", "YachtDicePadlock"));
+    // Not named after the file: the clip moves this node, never the model's own root.
+    GlbNode rootNode = named(p.text("node", "Padlock"));
     rootNode.translation = glm::vec3(0.0f, f(p, "lift", 0.0), 0.0f);
     const int root = scene.addNode(rootNode);
     const int bendMaterial = scene.addMaterial({"PadlockHighpolyBend", glm::vec4(0.8f, 0.8f, 0.82f, 1.0f), 1.0f, 0.3f});

@@ -75,6 +75,8 @@ struct YachtMatchFixture {
     std::shared_ptr<YachtNetworkReciever> receiver;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
     std::int64_t seatCount;
+    std::shared_ptr<const YachtAssetManifest> assets = catalogueAssets();
+    YachtScorePad::Drawer padDrawer = blankPage;
 
     explicit YachtMatchFixture(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()},
                                std::uint64_t botSeed = 7)
@@ -103,9 +105,9 @@ struct YachtMatchFixture {
         deps.pages = std::make_shared<YachtPages>();
         deps.gameSaveService = saves;
         deps.trackMatchEnd = [this](platform::Analytics::Result r) { results.push_back(r); };
-        deps.table.assets = catalogueAssets();
+        deps.table.assets = assets;
         deps.table.rootEntity = root;
-        deps.table.padDrawer = blankPage;
+        deps.table.padDrawer = padDrawer;
         deps.table.seed = 99;
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);
