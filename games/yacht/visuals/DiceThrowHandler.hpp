@@ -2,6 +2,7 @@
 
 #include "games/yacht/rules/DiceActionType.hpp"
 #include "games/yacht/rules/YachtEngine.hpp"
+#include "games/yacht/visuals/DicePlacement.hpp"
 #include "games/yacht/visuals/DiceThrowParameters.hpp"
 
 #include "host/reactive/PassthroughSubject.hpp"
@@ -45,6 +46,8 @@ public:
         platform::DicePickUpMode pickUpMode = platform::DicePickUpMode::floatAboveTable;
         float diceAlignSpacing = 0.05f;
         float tableRadius = 0.395f;
+        // Where thrown dice must not come to rest (the score pad), asked at each throw.
+        std::function<std::optional<DiceKeepOut>()> keepOut;
         std::uint64_t seed = std::random_device{}();
     };
 
@@ -126,7 +129,7 @@ public:
     void updatedSynchronization(const std::vector<std::int64_t>&) override {}
 
     // The resting places and results of a local throw of these dice (exposed for tests).
-    // With a fling, every die flies that way (spread a little) instead of as the hand moved it.
+    // With a target, every die flies towards it (spread a little) instead of as the hand moved it.
     std::vector<DiceGameStateData::DiceThrowData> planThrow(const std::shared_ptr<platform::Dice>& leader,
                                                             const std::vector<std::shared_ptr<platform::Dice>>& dice,
                                                             std::optional<host::Vec3> fling = std::nullopt);

@@ -181,21 +181,23 @@ DiceThrowHandler::planThrow(const std::shared_ptr<platform::Dice>& leader,
     const host::Vec3 leaderDirection = directionOf(*leader);
     std::vector<host::Vec3> placed;
     std::vector<DiceGameStateData::DiceThrowData> throwData;
+    const std::optional<DiceKeepOut> keepOut = setup_.keepOut ? setup_.keepOut() : std::nullopt;
     for (const auto& die : dice) {
         const host::Vec3 direction = directionOf(*die);
         const host::Quat turn = die == leader || glm::length(leaderDirection) == 0.0f || glm::length(direction) == 0.0f
                                     ? host::identityQuat()
                                     : shortestArc(leaderDirection, direction);
-        host::Vec3 velocity = fling ? spread(*fling) : turn * die->trackedPosition->velocity() * throwVelocityScale;
+        const host::Vec3 at = rootPosition(*die);
+        host::Vec3 velocity = fling ? spread((*fling - flat(at)) / throwReach)
+                                    : turn * die->trackedPosition->velocity() * throwVelocityScale;
         if (!std::isfinite(glm::length(velocity)) || glm::length(velocity) == 0.0f) {
             std::uniform_real_distribution<float> unit(0.0f, 1.0f);
             const float a = 2.0f * std::numbers::pi_v<float> * unit(random_);
             const float r = 0.5f + 0.5f * unit(random_), h = 0.4f + 0.4f * unit(random_);
             velocity = 0.5f * glm::normalize(host::Vec3(r * std::cos(a), h, r * std::sin(a)));
         }
-        const host::Vec3 at = rootPosition(*die);
         const host::Vec3 candidate(at.x + throwReach * velocity.x, 0.0f, at.z + throwReach * velocity.z);
-        const host::Vec3 rest = DicePlacement::place(candidate, flat(velocity), placed, setup_.tableRadius);
+        const host::Vec3 rest = DicePlacement::place(candidate, flat(velocity), placed, setup_.tableRadius, keepOut);
         placed.push_back(rest);
         const auto result = std::uniform_int_distribution<std::int64_t>(1, 6)(random_);
         throwData.push_back({die->networkId, result, toTablePosition(rest)});
@@ -219,7 +221,7 @@ void DiceThrowHandler::throwLocally(const std::shared_ptr<platform::Dice>& leade
 
 host::Vec3 DiceThrowHandler::spread(host::Vec3 fling) {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    const float angle = 0.45f * unit(random_), scale = 1.0f + 0.25f * unit(random_);
+    const float angle = 0.3f * unit(random_), scale = 1.0f + 0.2f * unit(random_);
     return axisAngle(host::Vec3(0.0f, 1.0f, 0.0f), angle) * fling * scale;
 }
 
@@ -233,10 +235,12 @@ bool DiceThrowHandler::throwFromTable() {
         die->trackedPosition->reset(*die->entity, die->currentResult());
         die->entity->setPosition(rootPosition(*die) + host::Vec3(0.0f, 0.06f, 0.0f), root);
     }
-    // Away from the seat towards the table's middle, as far as a brisk fling carries.
+    // Across the table to one side of the pad, where the dice stay in view and off the pad.
     const host::Vec3 seat = flat(seatLocalPositionForDiceAlignment);
-    const host::Vec3 away = glm::length(seat) > 0.0f ? -glm::normalize(seat) : host::Vec3(0.0f, 0.0f, -1.0f);
-    throwLocally(free.front(), free, away * std::uniform_real_distribution<float>(0.55f, 0.8f)(random_));
+    const host::Vec3 towardsSeat = glm::length(seat) > 0.0f ? glm::normalize(seat) : host::Vec3(0.0f, 0.0f, 1.0f);
+    const host::Vec3 side = glm::cross(towardsSeat, host::Vec3(0.0f, 1.0f, 0.0f));
+    const float direction = (random_() >> 63) != 0 ? 1.0f : -1.0f;
+    throwLocally(free.front(), free, towardsSeat * 0.06f + side * (direction * 0.25f));
     return true;
 }
 

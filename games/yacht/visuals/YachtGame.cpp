@@ -97,6 +97,15 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     handler.diceAssets = setup_.assets;
     handler.tableRadius = tableRadius;
     handler.seed = setup_.seed;
+    handler.keepOut = [weak]() -> std::optional<DiceKeepOut> {
+        auto game = weak.lock();
+        if (!game || !game->scorePad_) return std::nullopt;
+        const auto* root = game->setup_.rootEntity.get();
+        constexpr float clearance = DiceThrowHandler::halfEdge + 0.006f;
+        return DiceKeepOut{game->scorePad_->entity()->position(root), YachtScorePad::pageWidth / 2 + clearance,
+                           YachtScorePad::pageDepth / 2 + clearance,
+                           normalisedOrIdentity(game->pivotRootEntity_->orientation(root))};
+    };
     diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
 
     scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, setup_.padDrawer);
@@ -124,6 +133,9 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
             if (!look) continue;
             auto clone = look->clone(true);
             clone->setEnabled(false);
+            // The button's face looks up towards the player rather than along the table.
+            clone->setOrientation(axisAngle(host::Vec3(1.0f, 0.0f, 0.0f), -0.9f));
+            clone->setScale(host::Vec3(1.3f));
             throwButtonRoot_->addChild(clone);
         }
         host::CollisionComponent collision;
