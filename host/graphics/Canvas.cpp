@@ -305,6 +305,30 @@ Layer Canvas::endLayer() {
     return Layer(pattern);
 }
 
+namespace {
+// Premultiplied ARGB32 channels times the colour's; multiplying keeps them premultiplied.
+void multiplyColors(cairo_surface_t* surface, const Rgba& by) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) {
+        return;
+    }
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const auto factor = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f); };
+    const std::uint32_t r = factor(by.r), g = factor(by.g), b = factor(by.b);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x];
+            std::uint32_t pr = (((p >> 16) & 0xFF) * r) >> 8, pg = (((p >> 8) & 0xFF) * g) >> 8, pb = ((p & 0xFF) * b) >> 8;
+            row[x] = (p & 0xFF000000u) | (pr << 16) | (pg << 8) | pb;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+} // namespace
+
 void Canvas::composite(const Layer& layer, const LayerEffects& effects) {
     if (!layer.isValid() || effects.opacity <= 0) {
         return;
@@ -347,6 +371,9 @@ void Canvas::composite(const Layer& layer, const LayerEffects& effects) {
             cairo_restore(cr_);
             cairo_surface_destroy(alpha);
         }
+    }
+    if (content && effects.multiply) {
+        multiplyColors(content, *effects.multiply);
     }
     if (content && effects.blurRadius > 0) {
         gaussianBlur(content, effects.blurRadius * deviceScale);

@@ -38,6 +38,8 @@ struct LayerEffects {
     double blurRadius = 0;          // points
     std::vector<Shadow> shadows{};  // drawn first, in order; each is the layer's alpha blurred
     const Layer* mask = nullptr;    // the mask layer's alpha multiplies the content
+    // Each colour channel of the content times this colour's (a colour multiply; alpha kept).
+    std::optional<Rgba> multiply{};
 };
 
 enum class ImageScaling { smooth, nearest };

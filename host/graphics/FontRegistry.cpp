@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <set>
@@ -21,8 +23,8 @@ std::mutex& tableMutex() {
     return mutex;
 }
 
-// PostScript names used by the interface, mapped onto installed faces. Caveat (a handwriting
-// face) is not packaged by Debian: its names use Noto Serif italic until a Caveat file ships.
+// PostScript names used by the interface, mapped onto installed faces. Noto, Inter, DejaVu and
+// Liberation are Debian's; Caveat (handwriting) and Nunito (rounded) come from scripts/setup.
 // Helvetica Neue and Courier New map onto their metric-compatible Liberation faces.
 std::map<std::string, FontFace>& table() {
     static std::map<std::string, FontFace> names = {
@@ -45,9 +47,11 @@ std::map<std::string, FontFace>& table() {
         // Instance names of the variable Noto Serif.
         {"NotoSerif-Regular_Medium", {"Noto Serif", 500, false}},
         {"NotoSerif-Regular_ExtraBold", {"Noto Serif", 800, false}},
-        {"Caveat-Regular", {"Noto Serif", 400, true}},
-        {"Caveat-Medium", {"Noto Serif", 500, true}},
-        {"CaveatRoman-Bold", {"Noto Serif", 700, true}},
+        {"Caveat-Regular", {"Caveat", 400, false}},
+        // The static Caveat and Nunito files name their middle weights as families of their own.
+        {"Caveat-Medium", {"Caveat Medium", 500, false}},
+        {"Caveat-Bold", {"Caveat", 700, false}},
+        {"CaveatRoman-Bold", {"Caveat", 700, false}},
         {"HelveticaNeue", {"Liberation Sans", 400, false}},
         {"HelveticaNeue-Medium", {"Liberation Sans", 400, false}},
         {"HelveticaNeue-Bold", {"Liberation Sans", 700, false}},
@@ -63,6 +67,17 @@ std::map<std::string, FontFace>& table() {
         {"DejaVuSans-Bold", {"DejaVu Sans", 700, false}},
     };
     return names;
+}
+
+// Nunito draws the rounded design, from 200 to 900 (thinner asks get its lightest); its static
+// files name each weight but regular and bold as a family of its own.
+FontFace roundedFace(int weight) {
+    static const std::map<int, std::string> families = {
+        {200, "Nunito ExtraLight"}, {300, "Nunito Light"}, {400, "Nunito"},       {500, "Nunito Medium"},
+        {600, "Nunito SemiBold"},   {700, "Nunito"},       {800, "Nunito ExtraBold"}, {900, "Nunito Black"},
+    };
+    int step = std::clamp((weight + 50) / 100 * 100, 200, 900);
+    return {families.at(step), step, false};
 }
 
 } // namespace
@@ -95,8 +110,7 @@ FontFace FontRegistry::systemFace(FontWeight weight, FontDesign design) {
     switch (design) {
     case FontDesign::serif: return {"Noto Serif", w, false};
     case FontDesign::monospaced: return {"DejaVu Sans Mono", w >= 600 ? 700 : 400, false};
-    // No rounded family is packaged with a full set of weights: Inter stands in.
-    case FontDesign::rounded:
+    case FontDesign::rounded: return roundedFace(w);
     case FontDesign::standard: break;
     }
     return {"Inter", w, false};
@@ -111,9 +125,34 @@ bool FontRegistry::isInstalled(const FontFace& face) {
     detail::keepRasterLeakSuppressions();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_VARIABLE, nullptr);
     FcFontSet* set = FcFontList(nullptr, pattern, objects);
-    bool found = set && set->nfont > 0;
+    // A face of the family at this weight (within half a step) and slant, or a variable face
+    // that covers every weight; anything else Pango would fake or replace.
+    const double wanted = FcWeightFromOpenTypeDouble(face.weight);
+    const double nextStep = FcWeightFromOpenTypeDouble(std::min(face.weight + 100, 1000));
+    const double previousStep = FcWeightFromOpenTypeDouble(std::max(face.weight - 100, 1));
+    bool found = false;
+    for (int i = 0; set && i < set->nfont && !found; ++i) {
+        FcPattern* font = set->fonts[i];
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+        if ((slant != FC_SLANT_ROMAN) != face.italic) {
+            continue;
+        }
+        FcBool variable = FcFalse;
+        FcPatternGetBool(font, FC_VARIABLE, 0, &variable);
+        double weight = 0;
+        if (variable || FcPatternGetDouble(font, FC_WEIGHT, 0, &weight) != FcResultMatch) {
+            int whole = 0;
+            if (variable || FcPatternGetInteger(font, FC_WEIGHT, 0, &whole) != FcResultMatch) {
+                found = variable;
+                continue;
+            }
+            weight = whole;
+        }
+        found = std::abs(weight - wanted) <= std::min(nextStep - wanted, wanted - previousStep) / 2 + 1e-6;
+    }
     if (set) {
         FcFontSetDestroy(set);
     }

@@ -23,7 +23,8 @@ public:
     // The family that draws symbol icons.
     static const std::string& symbolFamily();
 
-    // True when fontconfig has this family installed (not a fallback).
+    // True when fontconfig has this family installed at this weight (within half a step) and
+    // slant, so nothing is faked or replaced by a fallback.
     static bool isInstalled(const FontFace& face);
 };
 

@@ -72,6 +72,9 @@ std::map<std::string, char32_t>& table() {
         {"dice.fill", 0xeb40},                // casino
         {"cpu", 0xf06c},                      // smart_toy
         {"rectangle.portrait.and.arrow.right", 0xe9ba}, // logout
+        {"envelope.fill", 0xe158},            // mail
+        {"line.3.horizontal", 0xe5d2},        // menu
+        {"book.fill", 0xea19},                // menu_book
     };
     return symbols;
 }

@@ -192,6 +192,23 @@ TextLayout::TextLayout(const AttributedText& text, const TextLayoutOptions& opti
     pango_layout_iter_free(iter);
     lastBaseline_ = baseline / static_cast<double>(PANGO_SCALE);
     truncated_ = pango_layout_is_ellipsized(layout);
+    if (options.wrapWidth && lineCount_ > 1) {
+        // A line that starts where no line break is allowed split a word that was too wide.
+        int attrCount = 0;
+        const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
+        const char* text = pango_layout_get_text(layout);
+        for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+            auto* line = static_cast<PangoLayoutLine*>(l->data);
+            if (line->start_index == 0) {
+                continue;
+            }
+            long chars = g_utf8_pointer_to_offset(text, text + line->start_index);
+            if (chars < attrCount && !attrs[chars].is_line_break) {
+                splitsWords_ = true;
+                break;
+            }
+        }
+    }
 }
 
 double TextLayout::naturalWidth() const {

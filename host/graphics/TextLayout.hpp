@@ -77,6 +77,8 @@ public:
     double lastBaseline() const { return lastBaseline_; }
     // True when the line limit or the width cut text off with an ellipsis.
     bool isTruncated() const { return truncated_; }
+    // True when a word too wide for the wrap width was broken between its letters.
+    bool splitsWords() const { return splitsWords_; }
     // The width of the longest line without wrapping limits (the text's ideal width).
     double naturalWidth() const;
 
@@ -92,6 +94,7 @@ private:
     double firstBaseline_ = 0;
     double lastBaseline_ = 0;
     bool truncated_ = false;
+    bool splitsWords_ = false;
 };
 
 // Applies a paint as the Cairo source, for gradients in the user space of the drawing.

@@ -260,6 +260,7 @@ void replay(const std::vector<DisplayItem>& items, Canvas& canvas, const Rect& r
                 effects.opacity = open.layer->opacity;
                 effects.blurRadius = open.layer->blurRadius;
                 effects.shadows = open.layer->shadows;
+                effects.multiply = open.layer->multiply;
                 if (open.content) {
                     effects.mask = &last;
                     canvas.composite(*open.content, effects);

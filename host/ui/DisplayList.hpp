@@ -72,6 +72,7 @@ struct PushLayer {
     double blurRadius = 0;
     std::vector<Shadow> shadows{};
     bool hasMask = false; // a MaskBegin separates content from mask
+    std::optional<Rgba> multiply{};
     bool operator==(const PushLayer&) const = default;
 };
 struct MaskBegin {

@@ -30,6 +30,7 @@ struct LayerParams {
     std::optional<Shadow> shadow;
     double blurRadius = 0;
     bool group = false; // a compositing group even when nothing else asks for a layer
+    std::optional<Rgba> multiply{};
 };
 
 class LayerElement final : public ModifierElement<LayerElement, LayerParams> {
@@ -53,13 +54,14 @@ class LayerElement final : public ModifierElement<LayerElement, LayerParams> {
         if (opacity <= 0) {
             return;
         }
-        if (opacity >= 1 && !params().shadow && params().blurRadius <= 0 && !params().group) {
+        if (opacity >= 1 && !params().shadow && params().blurRadius <= 0 && !params().group && !params().multiply) {
             drawChildren(ctx); // nothing to composite: no offscreen layer
             return;
         }
         draw::PushLayer layer;
         layer.opacity = opacity;
         layer.blurRadius = params().blurRadius;
+        layer.multiply = params().multiply;
         if (params().shadow) {
             layer.shadows.push_back(*params().shadow);
         }
@@ -240,6 +242,15 @@ View View::minimumScaleFactor(double factor) const {
 View View::textCaseUppercase(bool uppercase) const {
     return transformEnvironment([uppercase](EnvironmentValues& e) { e.uppercase = uppercase; });
 }
+View View::kerning(double points) const {
+    return transformEnvironment([points](EnvironmentValues& e) { e.kerning = points; });
+}
+View View::underline(bool on) const {
+    return transformEnvironment([on](EnvironmentValues& e) { e.underline = on; });
+}
+View View::fontWeight(FontWeight weight) const {
+    return transformEnvironment([weight](EnvironmentValues& e) { e.fontWeight = weight; });
+}
 View View::disabled(bool disabled) const {
     return transformEnvironment([disabled](EnvironmentValues& e) { e.isEnabled = e.isEnabled && !disabled; });
 }
@@ -255,6 +266,12 @@ View View::shadow(const Rgba& color, double radius, double x, double y) const {
 }
 View View::blur(double radius) const {
     return modify<LayerElement>(*this, LayerParams{1, std::nullopt, std::max(0.0, radius), false});
+}
+View View::colorMultiply(const Rgba& color) const {
+    if (color == Rgba::white()) {
+        return *this;
+    }
+    return modify<LayerElement>(*this, LayerParams{1, std::nullopt, 0, true, color});
 }
 View View::compositingGroup() const { return modify<LayerElement>(*this, LayerParams{1, std::nullopt, 0, true}); }
 View View::mask(View mask) const { return modify<MaskElement>(*this, std::move(mask)); }

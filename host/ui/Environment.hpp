@@ -52,6 +52,10 @@ struct EnvironmentValues {
     int lineLimit = 0;
     double minimumScaleFactor = 1;
     bool uppercase = false;
+    // Text attributes inherited by every text inside (a text's own setting wins).
+    double kerning = 0;
+    bool underline = false;
+    std::optional<FontWeight> fontWeight; // overrides the weight of the font in effect
     bool isEnabled = true;
     WritingDirection layoutDirection = WritingDirection::leftToRight;
     std::optional<SizeClass> horizontalSizeClass = SizeClass::regular;

@@ -55,11 +55,12 @@ private:
         // Least flexible first, highest priority first; lower priorities keep their minimum.
         std::vector<std::size_t> order(kids.size());
         std::iota(order.begin(), order.end(), 0);
-        std::vector<double> minimum(kids.size()), flexibility(kids.size());
+        std::vector<double> minimum(kids.size()), maximum(kids.size()), flexibility(kids.size());
         for (std::size_t i = 0; i < kids.size(); ++i) {
             double lo = along(measureChild(kids[i], 0.0, cross));
             double hi = along(measureChild(kids[i], infinity, cross));
             minimum[i] = lo;
+            maximum[i] = hi;
             flexibility[i] = std::isfinite(hi) ? hi - lo : infinity;
         }
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -79,9 +80,25 @@ private:
                 reserved += minimum[order[j]];
             }
             double available = std::max(0.0, remaining - reserved);
+            // Bounded children (text, fixed frames) share what the unbounded ones (spacers,
+            // flexible frames) leave above their minimum; the unbounded ones, last in the order,
+            // then split the rest.
             for (std::size_t j = i; j < end; ++j) {
                 std::size_t k = order[j];
                 double offer = available / static_cast<double>(end - j);
+                if (std::isfinite(maximum[k])) {
+                    double unboundedMinimum = 0;
+                    double bounded = 0;
+                    for (std::size_t m = j; m < end; ++m) {
+                        std::size_t o = order[m];
+                        if (std::isfinite(maximum[o])) {
+                            bounded += 1;
+                        } else {
+                            unboundedMinimum += minimum[o];
+                        }
+                    }
+                    offer = std::max(0.0, available - unboundedMinimum) / bounded;
+                }
                 out[k] = measureChild(kids[k], offer, cross);
                 available = std::max(0.0, available - along(out[k]));
                 remaining = std::max(0.0, remaining - along(out[k]));

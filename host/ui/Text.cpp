@@ -35,6 +35,8 @@ private:
             a.font = run.font.value_or(env.font);
             if (run.weight) {
                 a.font = a.font.withWeight(*run.weight);
+            } else if (env.fontWeight) {
+                a.font = a.font.withWeight(*env.fontWeight);
             }
             if (run.italic) {
                 a.font = a.font.italic();
@@ -44,8 +46,8 @@ private:
                     a.paint = *c;
                 }
             }
-            a.kerning = run.kerning;
-            a.underline = run.underline;
+            a.kerning = run.kerning != 0 ? run.kerning : env.kerning;
+            a.underline = run.underline || env.underline;
             a.strikethrough = run.strikethrough;
             a.baselineOffset = run.baselineOffset;
             std::string text = env.uppercase ? host::uppercased(run.text, host::Locale(env.localeIdentifier)) : run.text;
@@ -76,14 +78,16 @@ private:
             options.wrapWidth = key;
         }
         auto layout = std::make_shared<const TextLayout>(text_, options);
-        if (key >= 0 && minimumScale_ < 1 && (layout->isTruncated() || layout->size().width > key + 0.5)) {
+        // Shrinking comes before truncating, and before breaking a word between its letters.
+        auto fits = [key](const TextLayout& l) { return !l.isTruncated() && !l.splitsWords() && l.size().width <= key + 0.5; };
+        if (key >= 0 && minimumScale_ < 1 && !fits(*layout)) {
             // Largest scale that fits, by bisection over [minimum, 1].
             double lo = std::max(0.01, minimumScale_), hi = 1;
             auto best = std::make_shared<const TextLayout>(text_.scaled(lo), options);
             for (int i = 0; i < 6; ++i) {
                 double mid = (lo + hi) / 2;
                 auto trial = std::make_shared<const TextLayout>(text_.scaled(mid), options);
-                if (trial->isTruncated() || trial->size().width > key + 0.5) {
+                if (!fits(*trial)) {
                     hi = mid;
                 } else {
                     lo = mid;

@@ -117,6 +117,10 @@ public:
     View lineLimit(int lines) const;
     View minimumScaleFactor(double factor) const;
     View textCaseUppercase(bool uppercase = true) const;
+    // For every text inside: letter spacing in points, an underline, a weight override.
+    View kerning(double points) const;
+    View underline(bool on = true) const;
+    View fontWeight(FontWeight weight) const;
     View opacity(double opacity) const;
     // Shadows stack: two equal shadows are darker than one.
     View shadow(const Rgba& color, double radius, double x = 0, double y = 0) const;
@@ -126,6 +130,8 @@ public:
     View clipped() const;
     View cornerRadius(double radius) const;
     View compositingGroup() const;
+    // Multiplies every colour drawn inside by `color` (white: unchanged; grey dims a disabled control).
+    View colorMultiply(const Rgba& color) const;
     View scaleEffect(double scale, UnitPoint anchor = UnitPoint::center()) const;
     View scaleEffect(double x, double y, UnitPoint anchor = UnitPoint::center()) const;
     View rotationEffect(double radians, UnitPoint anchor = UnitPoint::center()) const;

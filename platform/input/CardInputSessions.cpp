@@ -12,9 +12,9 @@ std::shared_ptr<CardHoverSessionImpl> CardHoverSessionImpl::make(EntityList enti
 
 void CardHoverSessionImpl::end() {
     auto self = std::static_pointer_cast<CardHoverSessionImpl>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
-    if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
-    if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endHoverSession(self); },
+                     [&](auto& handler) { handler.hoverEnded(self); },
+                     [&](auto& listener) { listener.hoverEnded(self); });
 }
 
 std::shared_ptr<CardPickupSessionImpl> CardPickupSessionImpl::make(EntityList entities,
@@ -32,13 +32,9 @@ void CardPickupSessionImpl::cancel() { finish(false); }
 
 void CardPickupSessionImpl::finish(bool dropped) {
     auto self = std::static_pointer_cast<CardPickupSessionImpl>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endPickupSession(self);
-    if (auto handler = parts_.handler.lock()) handler->pickupEnded(self);
-    if (dropped) {
-        if (auto listener = parts_.listener.lock()) listener->pickupDropped(self);
-    } else {
-        if (auto listener = parts_.listener.lock()) listener->pickupCancelled(self);
-    }
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endPickupSession(self); },
+                     [&](auto& handler) { handler.pickupEnded(self); },
+                     [&](auto& listener) { dropped ? listener.pickupDropped(self) : listener.pickupCancelled(self); });
 }
 
 std::shared_ptr<CardSelectionSession> CardSelectionSession::make(EntityList entities, const CoordinatorPtr& coordinator,
@@ -53,13 +49,9 @@ void CardSelectionSession::cancel() { finish(false); }
 
 void CardSelectionSession::finish(bool dropped) {
     auto self = std::static_pointer_cast<CardSelectionSession>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endSelectionSession(self);
-    if (auto handler = parts_.handler.lock()) handler->selectionEnded(self);
-    if (dropped) {
-        if (auto listener = parts_.listener.lock()) listener->selectionDropped(self);
-    } else {
-        if (auto listener = parts_.listener.lock()) listener->selectionCancelled(self);
-    }
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endSelectionSession(self); },
+                     [&](auto& handler) { handler.selectionEnded(self); },
+                     [&](auto& listener) { dropped ? listener.selectionDropped(self) : listener.selectionCancelled(self); });
 }
 
 } // namespace platform

@@ -14,9 +14,9 @@ std::shared_ptr<DiceHoverSessionImpl> DiceHoverSessionImpl::make(EntityList enti
 
 void DiceHoverSessionImpl::end() {
     auto self = std::static_pointer_cast<DiceHoverSessionImpl>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
-    if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
-    if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endHoverSession(self); },
+                     [&](auto& handler) { handler.hoverEnded(self); },
+                     [&](auto& listener) { listener.hoverEnded(self); });
 }
 
 std::shared_ptr<DicePickupSessionImpl> DicePickupSessionImpl::make(

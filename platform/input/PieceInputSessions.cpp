@@ -18,13 +18,9 @@ void PieceHoverSessionImpl::cancel() { finish(false); }
 
 void PieceHoverSessionImpl::finish(bool ended) {
     auto self = std::static_pointer_cast<PieceHoverSessionImpl>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
-    if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
-    if (ended) {
-        if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
-    } else {
-        if (auto listener = parts_.listener.lock()) listener->hoverCancelled(self);
-    }
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endHoverSession(self); },
+                     [&](auto& handler) { handler.hoverEnded(self); },
+                     [&](auto& listener) { ended ? listener.hoverEnded(self) : listener.hoverCancelled(self); });
 }
 
 std::shared_ptr<PiecePickupSession> PiecePickupSession::make(EntityList entities, const CoordinatorPtr& coordinator,
@@ -42,13 +38,9 @@ void PiecePickupSession::cancel() { finish(false); }
 void PiecePickupSession::finish(bool dropped) {
     logMessage(dropped ? "[PieceInput] Drop pickup" : "[PieceInput] Cancel pickup", LogCategory::spam);
     auto self = std::static_pointer_cast<PiecePickupSession>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endPickupSession(self);
-    if (auto handler = parts_.handler.lock()) handler->pickupEnded(self);
-    if (dropped) {
-        if (auto listener = parts_.listener.lock()) listener->pickupDropped(self);
-    } else {
-        if (auto listener = parts_.listener.lock()) listener->pickupCancelled(self);
-    }
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endPickupSession(self); },
+                     [&](auto& handler) { handler.pickupEnded(self); },
+                     [&](auto& listener) { dropped ? listener.pickupDropped(self) : listener.pickupCancelled(self); });
 }
 
 std::shared_ptr<PieceSelectionSession> PieceSelectionSession::make(EntityList entities,
@@ -67,13 +59,9 @@ void PieceSelectionSession::cancel() { finish(false); }
 void PieceSelectionSession::finish(bool dropped) {
     logMessage(dropped ? "Input: drop selection" : "Input: cancel selection", LogCategory::spam);
     auto self = std::static_pointer_cast<PieceSelectionSession>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endSelectionSession(self);
-    if (auto handler = parts_.handler.lock()) handler->selectionEnded(self);
-    if (dropped) {
-        if (auto listener = parts_.listener.lock()) listener->selectionDropped(self);
-    } else {
-        if (auto listener = parts_.listener.lock()) listener->selectionCancelled(self);
-    }
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endSelectionSession(self); },
+                     [&](auto& handler) { handler.selectionEnded(self); },
+                     [&](auto& listener) { dropped ? listener.selectionDropped(self) : listener.selectionCancelled(self); });
 }
 
 } // namespace platform

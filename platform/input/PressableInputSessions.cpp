@@ -14,13 +14,9 @@ void PressableHoverSession::cancel() { finish(false); }
 
 void PressableHoverSession::finish(bool ended) {
     auto self = std::static_pointer_cast<PressableHoverSession>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endHoverSession(self);
-    if (auto handler = parts_.handler.lock()) handler->hoverEnded(self);
-    if (ended) {
-        if (auto listener = parts_.listener.lock()) listener->hoverEnded(self);
-    } else {
-        if (auto listener = parts_.listener.lock()) listener->hoverCancelled(self);
-    }
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endHoverSession(self); },
+                     [&](auto& handler) { handler.hoverEnded(self); },
+                     [&](auto& listener) { ended ? listener.hoverEnded(self) : listener.hoverCancelled(self); });
 }
 
 std::shared_ptr<PressablePressedSession> PressablePressedSession::make(

@@ -20,6 +20,15 @@ template <class Listener, class Handler> struct SessionParts {
                  const std::shared_ptr<Listener>& listener, const std::shared_ptr<Handler>& handler)
         : entities(std::move(entities)), coordinator(coordinator), listener(listener), handler(handler) {}
 
+    // Tells the partners that the session ended, in the order every session keeps: the
+    // coordinator, then the handler, then the listener; a partner already gone is skipped.
+    template <class AtCoordinator, class AtHandler, class AtListener>
+    void tellEnded(AtCoordinator&& atCoordinator, AtHandler&& atHandler, AtListener&& atListener) const {
+        if (auto live = coordinator.lock()) atCoordinator(*live);
+        if (auto live = handler.lock()) atHandler(*live);
+        if (auto live = listener.lock()) atListener(*live);
+    }
+
     host::UUID id = host::UUID::random();
     EntityList entities;
     std::weak_ptr<AnyInputCoordinator> coordinator;

@@ -89,6 +89,10 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
                 logNetwork("dropped restart request from " + participantLogText(sender) + " since it holds no seat");
                 co_return;
             }
+            if (auto refusal = refusalOfRestartData<Game>(*context.receiver, full->_0.data())) {
+                logNetwork("dropped restart request from " + participantLogText(sender) + ": " + *refusal);
+                co_return;
+            }
             auto execute = Envelope::fullStateUpdate(FullStateUpdateMessage<Game>::execute(full->_0.data()));
             auto everyone = network->participants()->currentParticipants();
             co_await network->send(std::move(execute), std::move(everyone));

@@ -66,6 +66,26 @@ std::optional<std::string> refusalOfRequestInMatch(const typename Game::NetworkR
     return std::nullopt;
 }
 
+// A game whose receiver judges the creation data of a requested restart:
+//     std::optional<std::string> refusalOfRestart(const GameCreationDataType&) const;
+// answers why a peer's restart data may not start a match (a board of the wrong size, cells
+// out of range, a configuration that is not the running one), or nothing when it may. Restart
+// data comes from any seated peer, so the arbitrator asks before it re-sends it to everyone.
+template <typename Game>
+concept ReceiverJudgesRestarts = requires(const typename Game::NetworkReceiverType& receiver,
+                                          const typename Game::GameCreationDataType& data) {
+    { receiver.refusalOfRestart(data) } -> std::convertible_to<std::optional<std::string>>;
+};
+
+// Why the arbitrator may not restart the match with this data, or nothing.
+template <typename Game>
+std::optional<std::string> refusalOfRestartData(const typename Game::NetworkReceiverType& receiver,
+                                                const typename Game::GameCreationDataType& data)
+{
+    if constexpr (ReceiverJudgesRestarts<Game>) return receiver.refusalOfRestart(data);
+    return std::nullopt;
+}
+
 // Whether the arbitrator may restart the match for this sender.
 template <typename Game>
 bool mayRequestRestart(const PlayerSlots<Game>& slots, const NetworkParticipant& sender, const NetworkParticipant& local)

@@ -1,29 +1,56 @@
 // Renders the gallery of views to PNG files for looking at: uigallery [output folder] [scale]
 
 #include "host/async/TestMainLoop.hpp"
+#include "localizations/Localizations.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
+#include "tools/uigallery/KitGallery.hpp"
+#include "tools/uigallery/KitImageArt.hpp"
 
 #include <cstdio>
 #include <filesystem>
+#include <cstdlib>
 #include <string>
 
+namespace {
+
+bool render(const std::vector<tools::uigallery::GalleryPage>& pages, const std::filesystem::path& out, double scale,
+            const std::string& suffix, host::TestMainLoop& loop) {
+    for (const auto& page : pages) {
+        host::ui::ViewHost ui(page.view, page.size, scale);
+        ui.render();
+        loop.advance(2); // presentations slide in and tasks finish; let them settle
+        ui.render();
+        ui.render();
+        std::filesystem::path file = out / (page.name + suffix + ".png");
+        if (!ui.layer().writePng(file)) {
+            std::fprintf(stderr, "could not write %s\n", file.c_str());
+            return false;
+        }
+        std::printf("%s\n", file.c_str());
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--kit-images") {
+        return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;
+    }
     std::filesystem::path out = argc > 1 ? argv[1] : "uigallery";
     double scale = argc > 2 ? std::stod(argv[2]) : 2.0;
     std::filesystem::create_directories(out);
     host::TestMainLoop loop; // a steady clock for the pictures: animations at their start
-    for (const auto& page : tools::uigallery::galleryPages()) {
-        host::ui::ViewHost ui(page.view, page.size, scale);
-        ui.render();
-        loop.advance(2); // presentations slide in; let them settle
-        ui.render();
-        ui.render();
-        std::filesystem::path file = out / (page.name + ".png");
-        if (!ui.layer().writePng(file)) {
-            std::fprintf(stderr, "could not write %s\n", file.c_str());
+    if (!render(tools::uigallery::galleryPages(), out, scale, "", loop)) {
+        return 1;
+    }
+    // The kit in English and in German.
+    loc::installLocalizations();
+    for (const char* language : {"en_US", "de_DE"}) {
+        setenv("PLAYDEN_LOCALE", language, 1);
+        if (!render(tools::uigallery::kitPages(), out, scale, std::string("-") + std::string(language, 2), loop)) {
             return 1;
         }
-        std::printf("%s\n", file.c_str());
     }
     return 0;
 }

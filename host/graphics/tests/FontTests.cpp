@@ -15,7 +15,11 @@ TEST(FontTests, EveryMappedNameAndDesignResolvesToAnInstalledFace) {
         EXPECT_TRUE(FontRegistry::isInstalled(*face)) << name << " -> " << face->family;
     }
     for (FontDesign d : {FontDesign::standard, FontDesign::rounded, FontDesign::serif, FontDesign::monospaced}) {
-        EXPECT_TRUE(FontRegistry::isInstalled(FontRegistry::systemFace(FontWeight::bold, d)));
+        for (FontWeight w : {FontWeight::thin, FontWeight::light, FontWeight::regular, FontWeight::medium,
+                             FontWeight::semibold, FontWeight::bold, FontWeight::black}) {
+            FontFace face = FontRegistry::systemFace(w, d);
+            EXPECT_TRUE(FontRegistry::isInstalled(face)) << face.family << " " << face.weight;
+        }
     }
     EXPECT_TRUE(FontRegistry::isInstalled({FontRegistry::symbolFamily(), 400, false}));
     EXPECT_FALSE(FontRegistry::isInstalled({"No Such Family Anywhere", 400, false}));

@@ -138,3 +138,39 @@ TEST(LayoutTests, BaselineAlignmentLinesUpTextOfDifferentSizes) {
 
 } // namespace
 } // namespace host::ui
+
+namespace host::ui {
+namespace {
+
+// A text between spacers and fixed slots gets all it asks for while there is room, instead of
+// an equal share with the spacers; a word too wide for its line shrinks rather than breaks.
+TEST(LayoutTests, TextsBesideSpacersGetTheirIdealAndShrinkBeforeSplittingWords) {
+    auto natural = [](const std::string& s) {
+        ViewHost host(Text(s).font(Font::system(26)).fixedSize().accessibilityIdentifier("t"), {2000, 200});
+        host.render();
+        return host.frameOf("t")->width;
+    };
+    const double wide = natural("SPIEL STARTEN");
+    View row = HStack(VerticalAlignment::center,
+                      {Color(Rgba::white()).frame(40, 40), Spacer(),
+                       Text("SPIEL STARTEN").font(Font::system(26)).lineLimit(1).minimumScaleFactor(0.5).accessibilityIdentifier("t"),
+                       Spacer(), Color(Rgba::white()).frame(40, 40)});
+    ViewHost host(row, {wide + 200, 60});
+    host.render();
+    EXPECT_NEAR(host.frameOf("t")->width, wide, 0.5);
+
+    // "Rückgängig" is wider than 60 points at 20: it shrinks to fit one word per line.
+    View narrow = Text("RÜCKGÄNGIG MACHEN").font(Font::system(20)).lineLimit(2).minimumScaleFactor(0.4)
+                      .frame(60, std::nullopt).accessibilityIdentifier("n");
+    ViewHost small(narrow, {60, 200});
+    small.render();
+    const double oneLine = [] {
+        ViewHost h(Text("X").font(Font::system(20)).accessibilityIdentifier("x"), {100, 100});
+        h.render();
+        return h.frameOf("x")->height;
+    }();
+    EXPECT_LT(small.frameOf("n")->height, 2 * oneLine + 0.5) << small.frameOf("n")->height << " " << oneLine;
+}
+
+} // namespace
+} // namespace host::ui

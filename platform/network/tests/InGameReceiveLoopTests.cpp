@@ -117,11 +117,19 @@ TEST_F(InGameLoopTest, ExecutesApplyOnlyFromTheArbitrator)
 
 TEST_F(InGameLoopTest, RestartsAreRecordedThenApplied)
 {
+    receiver->state = TestCreationData{"first", {-1, -1}, 0, {}};
     start(one, one);
     TestCreationData data{"again", {-1, -1}, 0, {}};
     network->inject(Envelope::fullStateUpdate(FullStateUpdateMessage<NetTestGame>::request(data)), spectator);
     loop.runUntilIdle();
     EXPECT_EQ(receiver->restarts, 0);
+    // A seated peer's restart data the game refuses never reaches anyone.
+    TestCreationData oversized{"forged", std::vector<std::int64_t>(5000, 1), 0, {}};
+    network->inject(Envelope::fullStateUpdate(FullStateUpdateMessage<NetTestGame>::request(oversized)), two);
+    loop.runUntilIdle();
+    EXPECT_TRUE(network->sent.empty());
+    EXPECT_EQ(receiver->restarts, 0);
+    EXPECT_TRUE(log.contains("dropped restart request from " + emojiForId(2) + ": a board of 5000 cells"));
     network->inject(Envelope::fullStateUpdate(FullStateUpdateMessage<NetTestGame>::request(data)), two);
     loop.runUntilIdle();
     EXPECT_EQ(notices->restarts, 1);

@@ -6,6 +6,7 @@
 #include "platform/contract/tests/TestGame.hpp"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform::nettest {
@@ -26,6 +27,12 @@ public:
     {
         state = data;
         ++restarts;
+    }
+    // A restart must keep the board's size.
+    std::optional<std::string> refusalOfRestart(const TestCreationData& data) const
+    {
+        if (data.cells.size() != state.cells.size()) return "a board of " + std::to_string(data.cells.size()) + " cells";
+        return std::nullopt;
     }
     std::vector<TestMove> applied;
     TestCreationData state;

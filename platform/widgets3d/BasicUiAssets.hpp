@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/assets/QFModelAsset.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
+#include "platform/ingame/InGameUIAssetSet.hpp"
+
+#include "host/scene/TextureResource.hpp"
+
+#include <memory>
+
+namespace platform {
+
+// The shared 3D interface assets of a session, loaded once and read by every 3D widget: the
+// button looks, the hint box plates and arrows, name tags, the score wedge, feedback markers
+// and the interface sounds. Whoever loads the session's assets fills it (the runner's loader
+// hook); widgets clone the models and never change them.
+struct BasicUiAssets : InGameUIAssetSet {
+    // 3D label: the paper-like material's roughness.
+    std::shared_ptr<host::TextureResource> labelGameLogosTextRoughnessTexture;
+
+    // Text button looks (the long button).
+    QFModel buttonNeutralDefaultButtonRectlongModel;
+    QFModel buttonNeutralHoveredButtonRectlongModel;
+    QFModel buttonPressedButtonRectlongModel;
+    QFModel buttonDisabledButtonRectlongModel;
+    // Non-looping click sound of the text and icon buttons.
+    std::shared_ptr<QFAudioGroup> audioGroupClick;
+
+    // Icon button looks.
+    QFModel buttonNegativeDefaultButtonCloseModel;
+    QFModel buttonNegativeHoveredButtonCloseModel;
+    QFModel buttonPressedButtonCloseModel;
+    QFModel buttonDisabledButtonCloseModel;
+    QFModel buttonNeutralDefaultButtonPlayModel;
+    QFModel buttonNeutralHoveredButtonPlayModel;
+    QFModel buttonPressedButtonPlayModel;
+    QFModel buttonDisabledButtonPlayModel;
+    QFModel buttonNeutralDefaultButtonShuffleModel;
+    QFModel buttonNeutralHoveredButtonShuffleModel;
+    QFModel buttonPressedButtonShuffleModel;
+    QFModel buttonDisabledButtonShuffleModel;
+    // Its root must be a model entity.
+    QFModel roundButtonShadow;
+
+    // Hint box.
+    QFModel hintBoxModel;
+    QFModel hintBoxHeaderModel;
+    std::shared_ptr<host::TextureResource> hintBoxIconArrowUp;
+    std::shared_ptr<host::TextureResource> hintBoxIconArrowLeft;
+    std::shared_ptr<host::TextureResource> hintBoxIconArrowRight;
+
+    // Name tag icons and the round score card.
+    QFModel nameTagIconRimNameTagIconRimModel;
+    QFModel nameTagIconPlateSinglePlayerNameTagIconModel;
+    QFModel nameTagIconPlateYellowNameTagIconModel;
+    QFModel nameTagIconPlateGreenNameTagIconModel;
+    QFModel nameTagIconPlateRedNameTagIconModel;
+    QFModel nameTagIconPlateBlueNameTagIconModel;
+    QFModel nameTagIconPlatePinkNameTagIconModel;
+    QFModel nameTagIconPlatePurpleNameTagIconModel;
+    QFModel nameTagIconPlateCyanNameTagIconModel;
+    QFModel nameTagIconPlateWhiteNameTagIconModel;
+    QFModel nameTagIconPlateAIRedNameTagIconModel;
+    QFModel nameTagIconPlateAIYellowNameTagIconModel;
+    QFModel nameTagIconPlateAIBlueNameTagIconModel;
+    QFModel scoreWedgeFourPlayers;
+
+    // Feedback markers.
+    QFModel feedbackBaseModel;
+    QFModel customFeedbackBaseModel_NormalHightlight;
+    QFModel customFeedbackBaseModel_Cancel;
+    QFModel customFeedbackBaseModel_CancelHightlight;
+    QFModel customFeedbackBaseModel_Warning;
+    std::shared_ptr<QFAudioGroup> audioGroupHoverDroppable;
+};
+
+} // namespace platform

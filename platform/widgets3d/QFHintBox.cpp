@@ -1,0 +1,236 @@
+#include "platform/widgets3d/QFHintBox.hpp"
+
+#include "platform/widgets3d/WidgetParts.hpp"
+
+#include "platform/entities/ScalerComponent.hpp"
+#include "platform/foundation/FatalError.hpp"
+
+#include "host/scene/ModelEntity.hpp"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace platform {
+namespace {
+
+const host::Quat layFlat = host::quatXYZW(-0.7071068f, 0.0f, 0.0f, 0.7071068f);
+
+std::shared_ptr<host::TextureResource> textureFor(const BasicUiAssets& assets, HintBoxIcon icon) {
+    switch (icon) {
+    case HintBoxIcon::arrowUp: return assets.hintBoxIconArrowUp;
+    case HintBoxIcon::arrowLeft: return assets.hintBoxIconArrowLeft;
+    case HintBoxIcon::arrowRight: return assets.hintBoxIconArrowRight;
+    case HintBoxIcon::none: break;
+    }
+    return nullptr;
+}
+
+host::Transform translation(float x, float y, float z) {
+    host::Transform t;
+    t.translation = {x, y, z};
+    return t;
+}
+
+} // namespace
+
+const char* QFHintBox::rawValue(Joints joint) {
+    switch (joint) {
+    case Joints::root: return "Joint_Hintbox";
+    case Joints::topLeft: return "Joint_Hintbox/joint_up_left";
+    case Joints::topRight: return "Joint_Hintbox/joint_up_right";
+    case Joints::bottomLeft: return "Joint_Hintbox/joint_down_left";
+    case Joints::bottomRight: return "Joint_Hintbox/joint_down_right";
+    }
+    return "";
+}
+
+std::optional<QFHintBox::Joints> QFHintBox::jointFromRawValue(const std::string& name) {
+    for (auto joint : {Joints::root, Joints::topLeft, Joints::topRight, Joints::bottomLeft, Joints::bottomRight})
+        if (name == rawValue(joint)) return joint;
+    return std::nullopt;
+}
+
+std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> uiAssets, const QFString& header,
+                                           const QFString& message, HintBoxIcon icon) {
+    if (!uiAssets) fatalError("Could not load UI assets");
+    auto box = std::shared_ptr<QFHintBox>(new QFHintBox(std::move(uiAssets)));
+    box->rootEntity_ = host::Entity::make("QFHintBox");
+    box->messageBox_ = widgetparts::cloneModel(box->uiAssets_->hintBoxModel).entity;
+    box->headerBox_ = widgetparts::cloneModel(box->uiAssets_->hintBoxHeaderModel).entity;
+    QFLabel::Options headerOptions;
+    headerOptions.maxWidth = 0.073f;
+    headerOptions.maxHeight = 0.0155f;
+    box->headerLabel_ = QFLabel::initWithStyledString(header, QFLabelStyle::plainLightMedium12(), headerOptions);
+    QFLabel::Options messageOptions;
+    messageOptions.maxWidth = 0.165f;
+    messageOptions.maxHeight = 0.02f;
+    box->messageLabel_ = QFLabel::initWithStyledString(message, QFLabelStyle::shadowedGray71Semibold18(), messageOptions);
+    if (auto texture = textureFor(*box->uiAssets_, icon))
+        box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
+
+    auto& root = *box->rootEntity_;
+    root.addChild(box->headerBox_);
+    root.addChild(box->messageBox_);
+    root.addChild(box->headerLabel_->entity());
+    root.addChild(box->messageLabel_->entity());
+    widgetparts::setCollisionBox(*box->headerBox_, {3.0f, 0.7f, 0.08f});
+    widgetparts::setCollisionBox(*box->messageBox_, {0.185f, box->iconImage_ ? 0.067f : 0.04f, 0.015f});
+    box->messageBox_->setOrientation(host::quatXYZW(0.7071068f, 0.0f, 0.0f, 0.7071068f));
+    box->headerBox_->setOrientation(host::quatXYZW(-0.7071068f, 0.0f, 0.0f, 0.7071068f));
+    box->headerBox_->setScale(host::Vec3(0.025f));
+    ScalerComponent scaler(0.2, 0.0, 1.0);
+    root.set(scaler);
+    root.setScale(host::Vec3(0.0f));
+    if (box->iconImage_) root.addChild(box->iconImage_->entity());
+    return box;
+}
+
+void QFHintBox::setBig(bool big) {
+    if (auto scaler = rootEntity_->get<ScalerComponent>()) scaler->big = big;
+}
+
+void QFHintBox::show() {
+    if (!hasFinishedUpdatingMessage_) {
+        isWaitingForMessageBeforeShowing_ = true;
+        return;
+    }
+    isWaitingForMessageBeforeShowing_ = false;
+    rootEntity_->setEnabled(true);
+    setBig(true);
+}
+
+void QFHintBox::hide(bool immediately) {
+    // A hide always wins over a show still waiting for its message, also on a hidden box.
+    isWaitingForMessageBeforeShowing_ = false;
+    if (!rootEntity_->isEnabled()) return;
+    if (immediately) {
+        rootEntity_->setEnabled(false);
+    } else {
+        setBig(false);
+    }
+}
+
+void QFHintBox::setHeaderVisible(bool visible) {
+    headerLabel_->entity()->setEnabled(visible);
+    headerBox_->setEnabled(visible);
+}
+
+void QFHintBox::beginMessageChange() { hasFinishedUpdatingMessage_ = false; }
+
+void QFHintBox::setMessage(const QFString& text) {
+    beginMessageChange();
+    std::weak_ptr<QFHintBox> weak = weak_from_this();
+    messageLabel_->setTextThen(text, [weak] {
+        if (auto self = weak.lock()) self->messageDidFinishUpdating();
+    });
+    setIcon(HintBoxIcon::none);
+    if (hasUpdatedInitialLayout_) relayoutAtUnitScale();
+}
+
+void QFHintBox::setStyledMessage(const QFString& text, const QFLabelStyle& style) {
+    beginMessageChange();
+    std::weak_ptr<QFHintBox> weak = weak_from_this();
+    messageLabel_->setStyledTextThen(text, style, [weak] {
+        if (auto self = weak.lock()) self->messageDidFinishUpdating();
+    });
+    setIcon(HintBoxIcon::none);
+    if (hasUpdatedInitialLayout_) relayoutAtUnitScale();
+}
+
+void QFHintBox::setMessageWithIcon(const QFString& text, HintBoxIcon icon) {
+    beginMessageChange();
+    std::weak_ptr<QFHintBox> weak = weak_from_this();
+    messageLabel_->setTextThen(text, [weak] {
+        if (auto self = weak.lock()) self->messageDidFinishUpdating();
+    });
+    setIcon(icon);
+    if (hasUpdatedInitialLayout_) relayoutAtUnitScale();
+}
+
+void QFHintBox::setIcon(HintBoxIcon icon) {
+    if (iconImage_) {
+        iconImage_->entity()->removeFromParent();
+        iconImage_.reset();
+    }
+    if (auto texture = textureFor(*uiAssets_, icon)) {
+        iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
+        rootEntity_->addChild(iconImage_->entity());
+    }
+}
+
+void QFHintBox::messageDidFinishUpdating() {
+    hasFinishedUpdatingMessage_ = true;
+    if (isWaitingForMessageBeforeShowing_) {
+        isWaitingForMessageBeforeShowing_ = false;
+        rootEntity_->setEnabled(true);
+        setBig(true);
+    }
+}
+
+void QFHintBox::updateLayout(double) {
+    if (!hasUpdatedInitialLayout_ && relayoutAtUnitScale()) hasUpdatedInitialLayout_ = true;
+    if (auto scaler = rootEntity_->get<ScalerComponent>()) {
+        if (rootEntity_->isEnabled() && !scaler->big && scaler->t <= 0) rootEntity_->setEnabled(false);
+    }
+}
+
+bool QFHintBox::relayoutAtUnitScale() {
+    // Transforms between entities degenerate at the scale 0 of a hidden box.
+    const auto scale = rootEntity_->scale();
+    rootEntity_->setScale(host::Vec3(1.0f));
+    const bool ok = layoutParts();
+    rootEntity_->setScale(scale);
+    return ok;
+}
+
+bool QFHintBox::layoutParts() {
+    const bool icon = iconImage_.has_value();
+    headerBox_->setPosition({0.0f, 0.005f, icon ? -0.03725f : -0.02375f});
+    host::Transform rootJoint;
+    rootJoint.scale = {0.2f, 1.0f, 0.2f};
+    if (!applyJointTransforms(*messageBox_, {{Joints::root, rootJoint}}, true, *rootEntity_)) return false;
+    const float y = icon ? 0.1425f : 0.075f;
+    const std::map<Joints, host::Transform> corners{
+        {Joints::topLeft, translation(-0.4375f, y, 0.003f)},
+        {Joints::topRight, translation(0.4375f, y, 0.003f)},
+        {Joints::bottomLeft, translation(-0.4375f, -y, 0.0f)},
+        {Joints::bottomRight, translation(0.4375f, -y, 0.003f)},
+    };
+    if (!applyJointTransforms(*messageBox_, corners, true, *rootEntity_)) return false;
+    const host::Vec3 message = messageBox_->position();
+    messageLabel_->entity()->setOrientation(layFlat);
+    messageLabel_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, icon ? 0.009875f : 0.0f));
+    headerLabel_->entity()->setOrientation(layFlat);
+    headerLabel_->entity()->setPosition(headerBox_->position() + host::Vec3(0.0f, 0.002f, 0.0f));
+    if (icon) {
+        iconImage_->entity()->setOrientation(layFlat);
+        iconImage_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, -0.009875f));
+    }
+    return true;
+}
+
+bool QFHintBox::applyJointTransforms(host::Entity& entity, const std::map<Joints, host::Transform>& table,
+                                     bool recursive, const host::Entity& reference) {
+    if (entity.isModelEntity() && entity.has<host::ModelComponent>()) {
+        auto& model = static_cast<host::ModelEntity&>(entity);
+        const auto& names = model.jointNames();
+        for (auto joint : {Joints::root, Joints::topLeft, Joints::topRight, Joints::bottomLeft, Joints::bottomRight}) {
+            auto index = model.jointIndex(rawValue(joint));
+            if (!index || *index >= model.jointTransforms().size()) return false;
+        }
+        const host::Mat4 fromReference = glm::inverse(entity.transformMatrix(&reference));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto joint = jointFromRawValue(names[i]);
+            if (!joint) continue;
+            auto found = table.find(*joint);
+            if (found == table.end()) continue;
+            model.jointTransforms()[i] = host::Transform::fromMatrix(fromReference * found->second.matrix());
+        }
+    }
+    if (recursive) {
+        for (const auto& child : entity.children())
+            if (!applyJointTransforms(*child, table, recursive, reference)) return false;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/widgets3d/BasicUiAssets.hpp"
+#include "platform/widgets3d/QFImage.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
+
+#include "host/scene/Transform.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+enum class HintBoxIcon { none, arrowUp, arrowLeft, arrowRight };
+
+// A message plate lying on the table as its owners use it. The owner calls updateLayout every
+// frame (after the scene's update, so that the grow and shrink animation has moved).
+class AnyHintBox {
+public:
+    virtual ~AnyHintBox() = default;
+    virtual std::shared_ptr<host::Entity> entity() const = 0;
+    // Shows the box, growing; while a new message is still being drawn it appears once ready.
+    virtual void show() = 0;
+    // Shrinks the box away (or hides it at once); a pending show is always dropped.
+    virtual void hide(bool immediately = false) = 0;
+    virtual void showHeader() = 0;
+    virtual void hideHeader() = 0;
+    virtual void setHeaderText(const QFString& text, const QFLabelStyle& style) = 0;
+    virtual void setMessage(const QFString& text) = 0;
+    virtual void setStyledMessage(const QFString& text, const QFLabelStyle& style) = 0;
+    virtual void setMessageWithIcon(const QFString& text, HintBoxIcon icon) = 0;
+    virtual void cleanUp() = 0;
+    virtual void updateLayout(double deltaTime) = 0;
+    virtual bool isVisible() const = 0;
+};
+
+// The hint box: a header plate with a short title and a stretchable message plate with the
+// message and an optional arrow. Two fixed layouts (with and without an arrow) move the plate's
+// four corner joints; appearing and disappearing scale the root over 0.2 s. Main loop only.
+class QFHintBox final : public AnyHintBox, public std::enable_shared_from_this<QFHintBox> {
+public:
+    enum class Joints { root, topLeft, topRight, bottomLeft, bottomRight };
+    static const char* rawValue(Joints joint);
+    static std::optional<Joints> jointFromRawValue(const std::string& name);
+
+    static std::shared_ptr<QFHintBox> make(std::shared_ptr<const BasicUiAssets> uiAssets, const QFString& header,
+                                           const QFString& message, HintBoxIcon icon = HintBoxIcon::none);
+
+    std::shared_ptr<host::Entity> entity() const override { return rootEntity_; }
+    void show() override;
+    void hide(bool immediately = false) override;
+    void showHeader() override { setHeaderVisible(true); }
+    void hideHeader() override { setHeaderVisible(false); }
+    void setHeaderText(const QFString& text, const QFLabelStyle& style) override { headerLabel_->setStyledText(text, style); }
+    void setMessage(const QFString& text) override;
+    void setStyledMessage(const QFString& text, const QFLabelStyle& style) override;
+    void setMessageWithIcon(const QFString& text, HintBoxIcon icon) override;
+    void cleanUp() override {}
+    void updateLayout(double deltaTime) override;
+    bool isVisible() const override { return rootEntity_->isEnabled(); }
+
+    const std::shared_ptr<QFLabel>& messageLabel() const { return messageLabel_; }
+    const std::shared_ptr<QFLabel>& headerLabel() const { return headerLabel_; }
+    bool hasIcon() const { return iconImage_.has_value(); }
+    bool hasUpdatedInitialLayout() const { return hasUpdatedInitialLayout_; }
+    bool isWaitingForMessageBeforeShowing() const { return isWaitingForMessageBeforeShowing_; }
+    const std::shared_ptr<host::Entity>& messageBox() const { return messageBox_; }
+    const std::shared_ptr<host::Entity>& headerBox() const { return headerBox_; }
+
+    // Replaces the named joints of every model in the subtree by the transforms, given in the
+    // reference entity's space. False when a model lacks one of the five joints.
+    static bool applyJointTransforms(host::Entity& entity, const std::map<Joints, host::Transform>& table,
+                                     bool recursive, const host::Entity& reference);
+
+private:
+    explicit QFHintBox(std::shared_ptr<const BasicUiAssets> uiAssets) : uiAssets_(std::move(uiAssets)) {}
+    void setHeaderVisible(bool visible);
+    void beginMessageChange();
+    void setIcon(HintBoxIcon icon);
+    void messageDidFinishUpdating();
+    bool relayoutAtUnitScale();
+    bool layoutParts();
+    void setBig(bool big);
+
+    std::shared_ptr<const BasicUiAssets> uiAssets_;
+    std::shared_ptr<host::Entity> rootEntity_;
+    std::shared_ptr<host::Entity> messageBox_;
+    std::shared_ptr<host::Entity> headerBox_;
+    std::shared_ptr<QFLabel> messageLabel_;
+    std::shared_ptr<QFLabel> headerLabel_;
+    std::optional<QFImage> iconImage_;
+    bool hasUpdatedInitialLayout_ = false;
+    bool hasFinishedUpdatingMessage_ = true;
+    bool isWaitingForMessageBeforeShowing_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/widgets3d/QFLabelStyle.hpp"
+
+#include "host/text/TextTransforms.hpp"
+
+#include <functional>
+
+namespace platform {
+
+QFLabelStyle QFLabelStyle::make(std::vector<host::Rgba> colors, QFLabelCasing casing, QFFontType fontType,
+                                float rowHeightInMm, float kerningMm, std::optional<QFShadowParameters> shadow,
+                                std::optional<QFNumericBadge> badge, std::optional<Rect> offset,
+                                QFLabelMaterial material) {
+    QFLabelStyle style;
+    const auto font = QFFont::forType(fontType);
+    style.colors = colors.empty() ? std::vector<host::Rgba>{host::Rgba::white()} : std::move(colors);
+    style.textCasing = casing;
+    style.fontType = fontType;
+    style.font = font->font;
+    style.rowHeightInMm = rowHeightInMm;
+    style.pointsPerMm = font->fontSize / rowHeightInMm;
+    style.kerningMm = kerningMm;
+    style.kerning = static_cast<double>(style.pointsPerMm) * kerningMm;
+    style.shadow = shadow;
+    style.numericBadge = std::move(badge);
+    style.offset = offset;
+    style.material = std::move(material);
+    return style;
+}
+
+std::string QFLabelStyle::cased(const std::string& text) const {
+    switch (textCasing) {
+    case QFLabelCasing::uppercased: return host::uppercased(text, host::Locale::current());
+    case QFLabelCasing::lowercased: return host::lowercased(text, host::Locale::current());
+    case QFLabelCasing::notAltered: break;
+    }
+    return text;
+}
+
+TextRenderer::Style QFLabelStyle::rendererStyle() const {
+    TextRenderer::Style style;
+    style.fill = colors.size() == 1 ? TextRenderer::Fill::color(colors.front())
+                                    : TextRenderer::Fill::makeGradient(colors, GradientDirection::topToBottom);
+    style.font = font;
+    style.alignment = host::TextAlignment::center;
+    style.kerning = kerning;
+    style.shadow = shadow;
+    style.numericBadge = numericBadge;
+    style.offset = offset;
+    return style;
+}
+
+namespace {
+using M = QFLabelMaterial;
+using NM = QFPbrMaterialNormalMap;
+QFLabelMaterial pbr(NM normal, std::optional<host::Rgba> emissive, std::optional<float> metallic, bool roughness) {
+    return M{M::physicallyBased{normal, emissive, metallic, roughness}};
+}
+NM normalMap(float smoothness, float contrast) { return NM{NM::normalMap{smoothness, contrast}}; }
+} // namespace
+
+QFLabelMaterial QFLabelStyle::plainMaterial() { return pbr(NM{}, std::nullopt, std::nullopt, false); }
+QFLabelMaterial QFLabelStyle::embossedMaterial() {
+    static const QFLabelMaterial shared = pbr(normalMap(1.0f, -50.0f), QFTextColors::lightGray(), std::nullopt, false);
+    return shared;
+}
+QFLabelMaterial QFLabelStyle::engravedMaterial() {
+    return pbr(normalMap(1.0f, -250.0f), host::Rgba::hex(0x101010), std::nullopt, false);
+}
+QFLabelMaterial QFLabelStyle::reliefMaterial() {
+    return pbr(normalMap(1.0f, -10.0f), QFTextColors::offWhite(), std::nullopt, false);
+}
+QFLabelMaterial QFLabelStyle::glossyMaterial() { return pbr(normalMap(0.1f, 85.0f), host::Rgba::hex(0x303030), 0.0f, false); }
+QFLabelMaterial QFLabelStyle::paperMaterial() { return pbr(normalMap(1.0f, 0.0f), std::nullopt, std::nullopt, true); }
+
+} // namespace platform
+
+std::size_t std::hash<platform::QFLabelStyle>::operator()(const platform::QFLabelStyle& s) const noexcept {
+    std::size_t h = 0;
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (const auto& c : s.colors) {
+        mix(std::hash<float>{}(c.r));
+        mix(std::hash<float>{}(c.g));
+        mix(std::hash<float>{}(c.b));
+        mix(std::hash<float>{}(c.a));
+    }
+    mix(static_cast<std::size_t>(s.textCasing));
+    mix(static_cast<std::size_t>(s.fontType.role));
+    mix(std::hash<double>{}(s.fontType.customSize));
+    mix(std::hash<float>{}(s.rowHeightInMm));
+    mix(std::hash<float>{}(s.kerningMm));
+    mix(s.shadow.has_value());
+    mix(s.numericBadge.has_value());
+    mix(s.material.value.index());
+    return h;
+}

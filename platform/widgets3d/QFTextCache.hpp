@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/widgets3d/QFLabelStyle.hpp"
+
+#include "host/scene/ModelEntity.hpp"
+
+#include <cstddef>
+#include <list>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// The process-wide cache of rendered text planes, keyed by the resolved texts and styles of the
+// runs (so a change of language never shows an old texture). Bounded by texture bytes: the
+// least recently used planes go first. Only rendered text is cached, never an error plane.
+// Every reader gets its own clone, sharing mesh, material and texture. Main loop only.
+class QFTextCache {
+public:
+    struct Key {
+        std::vector<std::pair<std::string, QFLabelStyle>> runs;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        std::shared_ptr<host::ModelEntity> modelEntity;
+        float width = 0;
+        float height = 0;
+    };
+
+    static QFTextCache& shared();
+    explicit QFTextCache(std::size_t byteLimit = 64u << 20) : byteLimit_(byteLimit) {}
+
+    // A clone of the cached plane, or nothing.
+    std::optional<Entry> lookup(const Key& key);
+    void store(const Key& key, const Entry& entry, std::size_t bytes);
+    void clear();
+
+    std::size_t entryCount() const { return index_.size(); }
+    std::size_t byteCount() const { return bytes_; }
+    std::size_t byteLimit() const { return byteLimit_; }
+    void setByteLimit(std::size_t limit);
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept;
+    };
+    struct Slot {
+        Key key;
+        Entry entry;
+        std::size_t bytes;
+    };
+    void evict();
+
+    std::size_t byteLimit_;
+    std::size_t bytes_ = 0;
+    std::list<Slot> order_; // most recently used first
+    std::unordered_map<Key, std::list<Slot>::iterator, KeyHash> index_;
+};
+
+} // namespace platform

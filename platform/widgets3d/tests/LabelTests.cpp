@@ -1,0 +1,112 @@
+#include "platform/widgets3d/QFLabel.hpp"
+#include "platform/widgets3d/QFTextCache.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct LabelFixture : ::testing::Test {
+    host::TestMainLoop loop;
+    void SetUp() override { QFTextCache::shared().clear(); }
+    static QFString text(const std::string& t) { return QFString::verbatim(t); }
+    static bool isTextured(const QFLabel& label) {
+        const auto* model = label.currentTextModelEntity().modelEntity->model();
+        return model && !model->materials.empty() &&
+               std::holds_alternative<host::PhysicallyBasedMaterial>(model->materials.front());
+    }
+};
+
+TEST_F(LabelFixture, SizeFollowsRowHeightLinesAndLimits) {
+    auto style = QFLabelStyle::plainLightMedium16();
+    auto one = QFLabel::sizeFor({{text("Score"), style}}, std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_FLOAT_EQ(one.y, 0.016f);
+    EXPECT_GT(one.x, 0.016f);
+
+    auto small = QFLabelStyle::plainLightMedium12(), big = QFLabelStyle::plainLight18();
+    auto two = QFLabel::sizeFor({{text("One\n"), small}, {text("Two"), big}}, std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_FLOAT_EQ(two.y, 2 * 18 * 0.001f);
+
+    const float aspect = one.x / one.y;
+    auto limited = QFLabel::sizeFor({{text("Score"), style}}, std::nullopt, one.x / 2, std::nullopt);
+    EXPECT_FLOAT_EQ(limited.x, one.x / 2);
+    EXPECT_NEAR(limited.y, limited.x / aspect, 1e-6);
+    auto both = QFLabel::sizeFor({{text("Score"), style}}, std::nullopt, one.x / 2, limited.y / 2);
+    EXPECT_FLOAT_EQ(both.y, limited.y / 2);
+
+    // Empty text is a plane of no size, never NaN.
+    auto empty = QFLabel::sizeFor({{text(""), style}}, std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_EQ(empty.x, 0.0f);
+    EXPECT_EQ(empty.y, 0.0f);
+}
+
+TEST_F(LabelFixture, TextChangesShowTheirPlaneLaterAndTheNewestWins) {
+    auto label = QFLabel::initWithStyledString(text("1"), QFLabelStyle::plainLight18());
+    EXPECT_FALSE(isTextured(*label)); // the clear placeholder at once
+    loop.runUntilIdle();
+    EXPECT_TRUE(isTextured(*label));
+    EXPECT_EQ(label->entity()->name(), "QFLabel '1'");
+
+    int completions = 0;
+    label->setTextThen(text("2"), [&] { ++completions; });
+    label->setTextThen(text("333333"), [&] { ++completions; });
+    const auto expected = label->size();
+    loop.runUntilIdle();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(label->styledStrings().front().string.description(), "333333");
+    EXPECT_FLOAT_EQ(label->currentTextModelEntity().width, expected.x);
+    EXPECT_EQ(label->entity()->children().size(), 1u);
+    EXPECT_FLOAT_EQ(label->currentTextModelEntity().modelEntity->position().z, 0.00001f);
+}
+
+TEST_F(LabelFixture, EqualTextsShareOneTextureAndTheCacheStaysBounded) {
+    auto a = QFLabel::initWithStyledString(text("Same"), QFLabelStyle::plainLight18());
+    loop.runUntilIdle();
+    auto b = QFLabel::initWithStyledString(text("Same"), QFLabelStyle::plainLight18());
+    loop.runUntilIdle();
+    auto texture = [](const QFLabel& l) {
+        const auto& m = std::get<host::PhysicallyBasedMaterial>(l.currentTextModelEntity().modelEntity->model()->materials.front());
+        return m.baseColor.texture->resource;
+    };
+    EXPECT_EQ(texture(*a), texture(*b));
+    EXPECT_NE(a->currentTextModelEntity().modelEntity, b->currentTextModelEntity().modelEntity);
+    EXPECT_EQ(QFTextCache::shared().entryCount(), 1u);
+
+    QFTextCache::shared().setByteLimit(QFTextCache::shared().byteCount());
+    auto c = QFLabel::initWithStyledString(text("Other"), QFLabelStyle::plainLight18());
+    loop.runUntilIdle();
+    // The older text made room; the cache never holds more bytes than its limit.
+    EXPECT_LE(QFTextCache::shared().byteCount(), QFTextCache::shared().byteLimit());
+    EXPECT_LE(QFTextCache::shared().entryCount(), 1u);
+    EXPECT_FALSE(QFTextCache::shared().lookup(QFTextCache::Key{{{"SAME", QFLabelStyle::plainLight18()}}}));
+    QFTextCache::shared().setByteLimit(64u << 20);
+}
+
+TEST_F(LabelFixture, SetTextKeepsOneRunInTheFirstStyle) {
+    auto label = QFLabel::make({{text("A"), QFLabelStyle::plainLight18()}, {text("B"), QFLabelStyle::plainRed18()}});
+    label->setText(text("C"));
+    ASSERT_EQ(label->styledStrings().size(), 1u);
+    EXPECT_EQ(label->styledStrings().front().style, QFLabelStyle::plainLight18());
+}
+
+TEST_F(LabelFixture, MaterialsThatNeedServicesStopWithoutThem) {
+    EXPECT_DEATH(
+        {
+            host::TestMainLoop inner;
+            auto label = QFLabel::initWithStyledString(text("x"), QFLabelStyle::dissolveLight25());
+            inner.runUntilIdle();
+        },
+        "Missing materialFactory in QFLabel");
+    EXPECT_DEATH(
+        {
+            host::TestMainLoop inner;
+            auto label = QFLabel::initWithStyledString(text("x"), QFLabelStyle::handwritten16());
+            inner.runUntilIdle();
+        },
+        "UiAssetKlump is required");
+}
+
+} // namespace
+} // namespace platform

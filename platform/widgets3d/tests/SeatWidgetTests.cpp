@@ -1,0 +1,127 @@
+#include "platform/widgets3d/InGameWidgets.hpp"
+
+#include "WidgetTestSupport.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+PlayerSlotOccupant human(PlayerColor color) {
+    PlayerData data;
+    data.color = color;
+    return PlayerSlotOccupant::localPlayer(data);
+}
+
+struct SeatFixture : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<BasicUiAssets> assets = testing::standInUiAssets();
+    InGameWidgets widgets = InGameWidgets::from(assets, nullptr, nullptr, nullptr);
+};
+
+TEST_F(SeatFixture, NameTagsShowTheSeatsPlateOrOnlyTheRim) {
+    auto tag = widgets.makeNameTagIcon(human(PlayerColor::gray));
+    auto icon = std::static_pointer_cast<QFNameTagIcon>(tag);
+    EXPECT_EQ(icon->iconEntity()->name(), "plate.white");
+    auto first = icon->iconEntity();
+    tag->update(human(PlayerColor::gray));
+    EXPECT_NE(icon->iconEntity(), first); // a fresh clone every time
+    EXPECT_EQ(first->parent(), nullptr);
+    tag->update(PlayerSlotOccupant::ai(AIColor::blue));
+    EXPECT_EQ(icon->iconEntity()->name(), "plate.aiBlue");
+    tag->update(PlayerSlotOccupant::none());
+    EXPECT_FALSE(icon->iconEntity());
+    EXPECT_EQ(tag->entity()->children().size(), 1u); // the rim
+}
+
+TEST_F(SeatFixture, ScoreCardRotatesEntriesOntoWedgesForAnyOffset) {
+    struct Case { std::int64_t offset; int wedgeOfFirst; };
+    for (auto c : {Case{0, 0}, Case{1, 3}, Case{-1, 1}, Case{5, 3}, Case{INT64_MIN, 0}, Case{INT64_MAX, 1}})
+        EXPECT_EQ(QFRoundScoreCard::wedgeIndex(0, c.offset), c.wedgeOfFirst) << c.offset;
+}
+
+glm::vec4 wedgeColor(const QFRoundScoreCard& card, int wedge) {
+    return std::get<host::CustomMaterial>(card.wedges()[static_cast<std::size_t>(wedge)]->model()->materials.front()).custom.value;
+}
+
+TEST_F(SeatFixture, ScoreCardColoursSeatsAndDimsInactiveOnes) {
+    auto data = ScoreCardData::fromList({{PlayerSlotOccupant::ai(AIColor::red), 12, ScoreCardEntryTint::standard, true},
+                                         {PlayerSlotOccupant::ai(AIColor::blue), -3, ScoreCardEntryTint::negative, false}});
+    auto card = std::static_pointer_cast<QFRoundScoreCard>(widgets.makeRoundScoreCard(data));
+    const auto [redLight, redDark] = QFRoundScoreCard::colors(PlayerSlotOccupant::ai(AIColor::red));
+    EXPECT_FLOAT_EQ(wedgeColor(*card, 0).r, redLight.r);
+    EXPECT_FLOAT_EQ(wedgeColor(*card, 1).a, 0.25f); // inactive: a quarter of every component
+    EXPECT_EQ(wedgeColor(*card, 2), glm::vec4(0.0f, 0.0f, 0.0f, 0.25f)); // padded empty seats: black, dimmed
+    EXPECT_EQ(card->labels()[1]->styledStrings().front().style, QFRoundScoreCard::scoreStyle(ScoreCardEntryTint::negative));
+    EXPECT_EQ(card->labels()[1]->styledStrings().front().string.description(), "-3");
+
+    card->setSlotOffset(1); // the first entry moves onto wedge 3
+    EXPECT_FLOAT_EQ(wedgeColor(*card, 3).r, redLight.r);
+    EXPECT_EQ(card->labels()[3]->styledStrings().front().string.description(), "12");
+    card->setActiveFlags({false, true, false, false, true, true}); // extra flags are ignored
+    EXPECT_FLOAT_EQ(wedgeColor(*card, 3).a, 0.25f);
+    EXPECT_TRUE(card->lastScoreData().second.isActive);
+}
+
+struct MarkerFixture : SeatFixture {
+    host::Scene scene;
+    std::shared_ptr<AnyFeedbackService> service = widgets.makeFeedbackService();
+    std::vector<QFFeedback> markers;
+    void SetUp() override {
+        auto table = host::Entity::make("table");
+        scene.addAnchor(table);
+        for (int subId = 0; subId < 3; ++subId) {
+            markers.push_back(service->createFeedback(subId, {0.1f * subId, 0.0f, 0.0f}));
+            table->addChild(markers.back().entity);
+        }
+    }
+    FeedbackType type(int i) { return markers[static_cast<std::size_t>(i)].entity->get<FeedbackComponent>()->type; }
+    double t(int i) { return markers[static_cast<std::size_t>(i)].entity->get<FeedbackComponent>()->t; }
+    void frame() {
+        for (auto& m : markers) QFFeedbackSystem::updateMarker(*m.entity, 0.05);
+    }
+};
+
+TEST_F(MarkerFixture, ListsSwitchLooksWithCancelWinningAndWarningsKept) {
+    EXPECT_EQ(markers[1].componentId, markers[0].componentId + 1);
+    service->showAvailableAndCancel(scene, {0, 1}, {1});
+    EXPECT_EQ(type(0), FeedbackType::available);
+    EXPECT_EQ(type(1), FeedbackType::cancel);
+    service->showWarnings(scene, {0});
+    service->hideAvailableAndCancel(scene);
+    EXPECT_EQ(type(0), FeedbackType::warning);
+    EXPECT_EQ(type(1), FeedbackType::hidden);
+    service->hideWarnings(scene);
+    EXPECT_EQ(type(0), FeedbackType::hidden);
+}
+
+TEST_F(MarkerFixture, MarkersFadeInAndOutAtTheirSpeed) {
+    frame();
+    EXPECT_FALSE(markers[0].entity->isEnabled()); // a new marker is hidden
+    service->showAvailableAndCancel(scene, {0}, {});
+    frame();
+    EXPECT_NEAR(t(0), 0.3, 1e-9);
+    EXPECT_TRUE(markers[0].entity->isEnabled());
+    EXPECT_TRUE(markers[0].models[0]->isEnabled());
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_DOUBLE_EQ(t(0), 1.0);
+
+    service->setHovered(true, scene, {0});
+    frame();
+    EXPECT_FALSE(markers[0].models[0]->isEnabled());
+    EXPECT_TRUE(markers[0].models[1]->isEnabled());
+    EXPECT_GT(markers[0].entity->get<FeedbackComponent>()->timeHovered, 0.0);
+    service->setHovered(false, scene, {0});
+    frame();
+    EXPECT_EQ(markers[0].entity->get<FeedbackComponent>()->timeHovered, 0.0);
+
+    service->hideAvailableAndCancel(scene);
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_DOUBLE_EQ(t(0), 0.0);
+    EXPECT_FALSE(markers[0].entity->isEnabled());
+}
+
+} // namespace
+} // namespace platform

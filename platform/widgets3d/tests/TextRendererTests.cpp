@@ -1,0 +1,147 @@
+#include "platform/widgets3d/QFFont.hpp"
+#include "platform/widgets3d/QFLabelStyle.hpp"
+#include "platform/widgets3d/TextRenderer.hpp"
+
+#include "host/graphics/FontRegistry.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using R = QFFontType::Role;
+
+TEST(QFFontTests, RolesResolveToTheirSizesAndShareOneFontPerInfo) {
+    struct Case { QFFontType type; const char* language; double size; };
+    const Case cases[] = {
+        {R::sfProRounded_Regular_NormalSize, "en", 130}, {R::sfProRounded_Regular_NormalSize, "ar", 158},
+        {R::courier_Bold_NormalSize, "en", 140},         {R::courier_Bold_NormalSize, "ar", 158},
+        {R::sfProRounded_Semibold_ExtraLargeSize, "ar", 108}, {R::newYorkSmall_Medium_SmallSize, "ar", 125},
+        {QFFontType::caveat_Regular_CustomSize(40), "en", 40}, {R::notoSerif_Bold_NormalSize, "de", 88},
+    };
+    for (const auto& c : cases) {
+        auto info = QFFont::infoFor(c.type, c.language);
+        double size = std::visit([](const auto& v) { return static_cast<double>(v.size); }, info.value);
+        EXPECT_EQ(size, c.size) << static_cast<int>(c.type.role) << " " << c.language;
+    }
+    EXPECT_EQ(QFFont::forType(R::sfProRounded_Medium_SmallSize), QFFont::forType(R::sfProRounded_Medium_NormalSize));
+    EXPECT_EQ(QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)), QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)));
+    EXPECT_NE(QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)), QFFont::forType(QFFontType::caveat_Regular_CustomSize(41)));
+}
+
+TEST(QFFontTests, EveryNamedFaceIsMappedToAnInstalledFace) {
+    for (auto role : {R::helveticaNeueu_Medium_NormalSize, R::caveat_Regular_NormalSize, R::caveat_Bold_NormalSize,
+                      R::notoSerif_Regular_NormalSize, R::notoSerif_Bold_NormalSize, R::courier_Regular_NormalSize,
+                      R::courier_Bold_NormalSize}) {
+        auto info = QFFont::infoFor(role, "en");
+        const auto& name = std::get<QFFont::FontInfo::named>(info.value).postScriptName;
+        auto face = host::FontRegistry::face(name);
+        ASSERT_TRUE(face) << name;
+        EXPECT_TRUE(host::FontRegistry::isInstalled(*face)) << name;
+    }
+}
+
+TEST(QFLabelStyleTests, DerivedFieldsFollowTheFontSize) {
+    auto style = QFLabelStyle::embossedLight16();
+    EXPECT_FLOAT_EQ(style.pointsPerMm, 130.0f / 16.0f);
+    EXPECT_DOUBLE_EQ(style.kerning, static_cast<double>(130.0f / 16.0f) * 1.0);
+    auto handwritten = QFLabelStyle::handwrittenBold24();
+    EXPECT_FLOAT_EQ(handwritten.pointsPerMm, 88.0f / 24.0f);
+    // Differing only in the material's emissive colour: different styles.
+    auto a = QFLabelStyle::embossedLight14(), b = a;
+    std::get<QFLabelMaterial::physicallyBased>(b.material.value).emissive = host::Rgba::hex(0x123456);
+    EXPECT_FALSE(a == b);
+}
+
+TextRenderer::Style solid(host::Rgba color, double size = 40) {
+    TextRenderer::Style s;
+    s.fill = TextRenderer::Fill::color(color);
+    s.font = host::Font::system(size);
+    return s;
+}
+
+TEST(TextRendererTests, MeasureUsesThePassedWidthAndMakesRoomForBadges) {
+    std::vector<TextRenderer::StyledText> text{{"Hello", solid(host::Rgba::white())}};
+    auto free = TextRenderer::measure(text);
+    EXPECT_EQ(free.lineCount, 1);
+    EXPECT_GT(free.rect.width, 40);
+    auto wrapped = TextRenderer::measure(text, 500.0);
+    EXPECT_DOUBLE_EQ(wrapped.rect.width, 500.0);
+    EXPECT_DOUBLE_EQ(wrapped.rect.x, 0.0);
+
+    auto badged = text;
+    badged[0].style.numericBadge = QFNumericBadge{{host::Rgba::white(), host::Rgba::black()}, 12, 6};
+    auto room = TextRenderer::measure(badged, 100.0, 20.0);
+    EXPECT_DOUBLE_EQ(room.rect.width, 120.0);
+    EXPECT_DOUBLE_EQ(room.rect.x, -10.0);
+    EXPECT_DOUBLE_EQ(room.rect.height, 24.0 + 12 + 6);
+    auto narrow = TextRenderer::measure(badged, 10.0, 20.0);
+    EXPECT_DOUBLE_EQ(narrow.rect.width, 24.0);
+    EXPECT_DOUBLE_EQ(narrow.rect.x, -7.0);
+}
+
+TEST(TextRendererTests, EmptyTextRendersNothingAndHugeTextIsClamped) {
+    EXPECT_FALSE(TextRenderer::render({{"", solid(host::Rgba::white())}}));
+    std::string longText(3000, 'W');
+    auto image = TextRenderer::render({{longText, solid(host::Rgba::white(), 130)}});
+    ASSERT_TRUE(image);
+    EXPECT_LE(image->width, TextRenderer::maxRasterSide);
+    EXPECT_LE(image->height, TextRenderer::maxRasterSide);
+}
+
+// The colour of the opaque pixel nearest the top or bottom of the glyphs.
+host::Rgba edgeColor(const host::RgbaBitmap& image, bool top) {
+    for (int i = 0; i < image.height; ++i) {
+        const int y = top ? i : image.height - 1 - i;
+        for (int x = 0; x < image.width; ++x) {
+            const auto* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+            if (p[3] == 255) return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+        }
+    }
+    return host::Rgba::clear();
+}
+
+TEST(TextRendererTests, GradientFillsRunFromTheirFirstColour) {
+    const auto red = host::Rgba::hex(0xFF0000), blue = host::Rgba::hex(0x0000FF);
+    struct Case { GradientDirection direction; bool redOnTop; };
+    for (auto c : {Case{GradientDirection::topToBottom, true}, Case{GradientDirection::bottomToTop, false}}) {
+        auto style = solid(host::Rgba::white(), 80);
+        style.fill = TextRenderer::Fill::makeGradient({red, blue}, c.direction);
+        auto image = TextRenderer::render({{"IIII", style}});
+        ASSERT_TRUE(image);
+        auto top = edgeColor(*image, true), bottom = edgeColor(*image, false);
+        EXPECT_EQ(top.r > top.b, c.redOnTop);
+        EXPECT_EQ(bottom.r > bottom.b, !c.redOnTop);
+    }
+}
+
+TEST(TextRendererTests, ShadowFallsBelowTheGlyphs) {
+    auto style = solid(host::Rgba::white(), 60);
+    style.shadow = QFShadowParameters{-6, 0};
+    auto image = TextRenderer::render({{"I", style}});
+    ASSERT_TRUE(image);
+    // Below the last white row there are dark shadow pixels; above the first, none.
+    int firstWhite = -1, lastWhite = -1, darkBelow = 0, darkAbove = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const auto* p = &image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4];
+            if (p[3] == 255 && p[0] > 200) {
+                if (firstWhite < 0) firstWhite = y;
+                lastWhite = y;
+            }
+        }
+    ASSERT_GE(firstWhite, 0);
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const auto* p = &image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4];
+            if (p[3] > 40 && p[0] < 60) {
+                if (y > lastWhite) ++darkBelow;
+                if (y < firstWhite) ++darkAbove;
+            }
+        }
+    EXPECT_GT(darkBelow, 0);
+    EXPECT_EQ(darkAbove, 0);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tools::uigallery {
+
+// Draws every picture of the interface kit's catalogue (round button faces, icons, logos, the
+// win-screen badge layers) as "<name>@2x.png" under `bundle`. False when a file cannot be written.
+bool drawKitImages(const std::filesystem::path& bundle);
+
+} // namespace tools::uigallery

@@ -1,0 +1,37 @@
+#include "uicomponents/UIAssets.hpp"
+
+#include <string>
+
+namespace ui {
+namespace {
+std::string catalogName(std::string_view name) {
+    return std::string(uiComponentsBundleName) + "/" + std::string(name);
+}
+} // namespace
+
+host::ui::Image ImageAsset::image() const { return host::ui::Image::named(catalogName(name)); }
+
+std::optional<host::ui::CatalogImage> ImageAsset::bitmap() const {
+    return host::ui::ImageCatalog::image(catalogName(name));
+}
+
+namespace UIAssets {
+const std::vector<ImageAsset>& all() {
+    static const std::vector<ImageAsset> assets = {
+        dailyChallengesCoverImage,
+        Icons::ai, Icons::aiBlue, Icons::aiRed, Icons::aiYellow, Icons::daily, Icons::gameNameFrameL,
+        Icons::gameNameFrameR, Icons::playden, Icons::hamburger, Icons::home, Icons::lines,
+        Logos::playden, Logos::quillfen, Logos::quillfenFull,
+        RoundButtons::back, RoundButtons::bearOff, RoundButtons::daily, RoundButtons::facebook,
+        RoundButtons::forfeit, RoundButtons::hint, RoundButtons::home, RoundButtons::leaderboard,
+        RoundButtons::mail, RoundButtons::menu, RoundButtons::more, RoundButtons::newGame, RoundButtons::reset,
+        RoundButtons::rules, RoundButtons::seat, RoundButtons::seatBlack, RoundButtons::seatWhite,
+        RoundButtons::settings, RoundButtons::share, RoundButtons::stats, RoundButtons::undo,
+        Winscreen::winscreen0Back, Winscreen::winscreen1Ring, Winscreen::winscreen2Circle,
+        Winscreen::winscreen3Diamond, Winscreen::winscreen4Crown,
+    };
+    return assets;
+}
+} // namespace UIAssets
+
+} // namespace ui

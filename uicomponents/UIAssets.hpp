@@ -1,0 +1,85 @@
+#pragma once
+
+#include "host/ui/Image.hpp"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// One picture of the kit's image catalogue, by its name there ("RoundButtons/Back").
+struct ImageAsset {
+    std::string_view name;
+
+    // The picture from the kit's bundle (drawn as nothing, and logged once, when missing).
+    host::ui::Image image() const;
+    // The bitmap itself, or nothing when the bundle lacks it.
+    std::optional<host::ui::CatalogImage> bitmap() const;
+    bool operator==(const ImageAsset&) const = default;
+};
+
+// The name of the kit's resource bundle inside the resources folder.
+inline constexpr std::string_view uiComponentsBundleName = "UIComponents_UIComponents.bundle";
+
+// The kit's pictures, one constant per image of its catalogue.
+namespace UIAssets {
+inline constexpr ImageAsset dailyChallengesCoverImage{"DailyChallengesCoverImage"};
+
+namespace Icons {
+inline constexpr ImageAsset ai{"Icons/AI"};
+inline constexpr ImageAsset aiBlue{"Icons/AI_Blue"};
+inline constexpr ImageAsset aiRed{"Icons/AI_Red"};
+inline constexpr ImageAsset aiYellow{"Icons/AI_Yellow"};
+inline constexpr ImageAsset daily{"Icons/Daily"};
+inline constexpr ImageAsset gameNameFrameL{"Icons/GameNameFrame_L"};
+inline constexpr ImageAsset gameNameFrameR{"Icons/GameNameFrame_R"};
+inline constexpr ImageAsset playden{"Icons/Playden"};
+inline constexpr ImageAsset hamburger{"Icons/Hamburger"};
+inline constexpr ImageAsset home{"Icons/Home"};
+inline constexpr ImageAsset lines{"Icons/Lines"};
+} // namespace Icons
+
+namespace Logos {
+inline constexpr ImageAsset playden{"Logos/Playden"};
+inline constexpr ImageAsset quillfen{"Logos/Quillfen"};
+inline constexpr ImageAsset quillfenFull{"Logos/QuillfenFull"};
+} // namespace Logos
+
+namespace RoundButtons {
+inline constexpr ImageAsset back{"RoundButtons/Back"};
+inline constexpr ImageAsset bearOff{"RoundButtons/BearOff"};
+inline constexpr ImageAsset daily{"RoundButtons/Daily"};
+inline constexpr ImageAsset facebook{"RoundButtons/Facebook"};
+inline constexpr ImageAsset forfeit{"RoundButtons/Forfeit"};
+inline constexpr ImageAsset hint{"RoundButtons/Hint"};
+inline constexpr ImageAsset home{"RoundButtons/Home"};
+inline constexpr ImageAsset leaderboard{"RoundButtons/Leaderboard"};
+inline constexpr ImageAsset mail{"RoundButtons/Mail"};
+inline constexpr ImageAsset menu{"RoundButtons/Menu"};
+inline constexpr ImageAsset more{"RoundButtons/More"};
+inline constexpr ImageAsset newGame{"RoundButtons/New"};
+inline constexpr ImageAsset reset{"RoundButtons/Reset"};
+inline constexpr ImageAsset rules{"RoundButtons/Rules"};
+inline constexpr ImageAsset seat{"RoundButtons/Seat"};
+inline constexpr ImageAsset seatBlack{"RoundButtons/SeatBlack"};
+inline constexpr ImageAsset seatWhite{"RoundButtons/SeatWhite"};
+inline constexpr ImageAsset settings{"RoundButtons/Settings"};
+inline constexpr ImageAsset share{"RoundButtons/Share"};
+inline constexpr ImageAsset stats{"RoundButtons/Stats"};
+inline constexpr ImageAsset undo{"RoundButtons/Undo"};
+} // namespace RoundButtons
+
+namespace Winscreen {
+inline constexpr ImageAsset winscreen0Back{"Winscreen/Winscreen_0Back"};
+inline constexpr ImageAsset winscreen1Ring{"Winscreen/Winscreen_1Ring"};
+inline constexpr ImageAsset winscreen2Circle{"Winscreen/Winscreen_2Circle"};
+inline constexpr ImageAsset winscreen3Diamond{"Winscreen/Winscreen_3Diamond"};
+inline constexpr ImageAsset winscreen4Crown{"Winscreen/Winscreen_4Crown"};
+} // namespace Winscreen
+
+// Every constant above, in catalogue order (the image tool draws each of them).
+const std::vector<ImageAsset>& all();
+} // namespace UIAssets
+
+} // namespace ui

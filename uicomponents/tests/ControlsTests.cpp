@@ -1,0 +1,110 @@
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/UIAssets.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+using namespace host::ui;
+
+// The brightest channel of a pixel, in the middle of the slab's left padding.
+float slabLevel(const host::ImageSurface& image, int x, int y) {
+    auto p = image.pixel(x, y);
+    return std::max({p.r, p.g, p.b});
+}
+
+TEST(Controls, DisabledSlabIsDimmedButKeepsItsLayout) {
+    auto draw = [](bool pressed, bool enabled) {
+        View v = EmberwickButtonStyle::primary()(ButtonConfiguration{Text("PLAY").accessibilityIdentifier("label"), pressed,
+                                                                     enabled, false, false});
+        ViewHost host(v.frame(300, 90), {300, 90});
+        host.render();
+        return std::make_pair(host.layer(), host.frameOf("label").value_or(Rect{}));
+    };
+    auto [normal, normalLabel] = draw(false, true);
+    auto [disabled, disabledLabel] = draw(false, false);
+    EXPECT_GT(slabLevel(normal, 24, 45), 0.45f);
+    EXPECT_LT(slabLevel(disabled, 24, 45), slabLevel(normal, 24, 45) * 0.7f);
+    EXPECT_EQ(disabledLabel, normalLabel);
+}
+
+TEST(Controls, ClearPanelShowsItsBackButtonOnlyWithACloseAction) {
+    int closed = 0;
+    auto panelWith = [&](std::function<void()> close) {
+        return ClearPanel(Text("Hello").accessibilityIdentifier("text"), std::move(close)).accessibilityIdentifier("panel");
+    };
+    ViewHost without(panelWith(nullptr), {800, 400});
+    without.render();
+    ViewHost with(panelWith([&] { ++closed; }), {800, 400});
+    with.render();
+    auto panel = with.frameOf("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_GE(panel->height, 200);
+    EXPECT_LE(panel->width, 700);
+    // The back button straddles the top-left corner: a click there closes, inside "Hello" does not.
+    EXPECT_TRUE(host::ui::testing::click(with, {panel->x + 5, panel->y + 25}));
+    EXPECT_EQ(closed, 1);
+    host::ui::testing::click(without, {panel->x + 5, panel->y + 25});
+    host::ui::testing::click(with, host::ui::testing::centerOf(with, "text"));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Controls, EveryKitPictureShipsInTheBundle) {
+    for (const ImageAsset& asset : UIAssets::all()) {
+        auto image = asset.bitmap();
+        ASSERT_TRUE(image) << asset.name;
+        EXPECT_GT(image->image.width(), 0) << asset.name;
+    }
+    for (int i = 0; i <= static_cast<int>(RoundButtonIcon::bearOff); ++i) {
+        EXPECT_TRUE(assetOf(static_cast<RoundButtonIcon>(i)).bitmap());
+    }
+}
+
+TEST(Controls, StackNavigationPushesPopsAndIgnoresPoppingNothing) {
+    host::TestMainLoop loop;
+    auto nav = std::make_shared<StackNavigation<int>>();
+    int changes = 0;
+    auto subscription = nav->willChange().sink([&](const host::Void&) { ++changes; });
+    nav->pop();
+    nav->popWithoutAnimation();
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(nav->current());
+    nav->push(1);
+    nav->push(2);
+    nav->push(2);
+    EXPECT_EQ(nav->stack(), (std::vector<int>{1, 2, 2}));
+    nav->pop();
+    nav->pop();
+    EXPECT_EQ(nav->current(), 1);
+    EXPECT_EQ(changes, 5);
+    StackNavigation<int>::binding(nav).set({7, 8});
+    EXPECT_EQ(nav->current(), 8);
+}
+
+TEST(Controls, TreeNavigationResetCompletesWhenTheSpringSettles) {
+    host::TestMainLoop loop;
+    TreeNavigation<std::string> nav;
+    int changes = 0;
+    auto subscription = nav.willChange().sink([&](const host::Void&) { ++changes; });
+    nav.navigate("options");
+    nav.navigate("options");
+    EXPECT_EQ(changes, 2);
+    bool done = false;
+    nav.reset([&] { done = true; });
+    EXPECT_FALSE(nav.current());
+    EXPECT_FALSE(done);
+    loop.advance(3);
+    EXPECT_TRUE(done);
+    nav.resetAlias(); // at the root already: still notifies
+    EXPECT_EQ(changes, 4);
+}
+
+} // namespace
+} // namespace ui

@@ -1,0 +1,118 @@
+#include "host/async/TestMainLoop.hpp"
+#include "host/async/Sleep.hpp"
+#include "host/ui/UI.hpp"
+#include "uicomponents/LabelData.hpp"
+#include "uicomponents/ScoreTables.hpp"
+#include "uicomponents/StatsViews.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+namespace ui {
+namespace {
+
+using platform::QFString;
+using host::ui::Image;
+
+QFString v(const char* text) { return QFString::verbatim(text); }
+
+TEST(Statistics, RowTextsAndIdentity) {
+    struct Case {
+        LabelDataInstance row;
+        std::string joined, id;
+    };
+    const std::vector<Case> cases = {
+        {LabelDataInstance(v("Wins"), QFString::initInt(12)), " Wins", "Wins12"},
+        {LabelDataInstance(std::vector<QFString>{v("Best"), v("score")}, v("7")), " Best score", "Bestscore7"},
+        {LabelDataInstance(std::vector<QFString>{}, v("3")), "", "3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.row.joinedName(), c.joined);
+        EXPECT_EQ(c.row.id(), c.id);
+    }
+    // The remark is not part of the identity, but of equality and the hash.
+    LabelDataInstance plain(v("Wins"), v("12")), remarked(v("Wins"), v("12"), v("50 %"));
+    EXPECT_EQ(plain.id(), remarked.id());
+    EXPECT_NE(plain, remarked);
+    EXPECT_NE(plain.hash(), remarked.hash());
+    EXPECT_EQ(plain, LabelDataInstance(v("Wins"), v("12")));
+    std::unordered_set<LabelDataInstance, LabelDataInstanceHash> set{plain, remarked, plain};
+    EXPECT_EQ(set.size(), 2u);
+}
+
+PlayerResult player(std::vector<std::pair<QFString, std::int64_t>> values) {
+    return PlayerResult::initWithImage(host::Rgba::white(), Image::symbol("person.fill"), std::move(values),
+                                       host::UUID::random());
+}
+
+TEST(Statistics, WinnersAreTheColumnsWithTheBestTotal) {
+    struct Case {
+        std::vector<std::int64_t> totals;
+        HighLigthMode mode;
+        std::vector<int> winners;
+    };
+    const std::vector<Case> cases = {
+        {{30, 45, 45}, HighLigthMode::maxValue, {1, 2}},
+        {{30, 45, 45}, HighLigthMode::minValue, {0}},
+        {{12, 7, 7, 20}, HighLigthMode::minValue, {1, 2}},
+        {{-5}, HighLigthMode::maxValue, {0}},
+        {{}, HighLigthMode::maxValue, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<PlayerResult> players;
+        for (std::int64_t total : c.totals) {
+            players.push_back(player({{v("Round 1"), total - 1}, {v("Round 2"), 1}}));
+        }
+        PlayersScoreTable table({v("Round 1"), v("Round 2")}, players, c.mode);
+        EXPECT_EQ(table.winningPlayersIndexes, c.winners);
+        EXPECT_EQ(table.nPlayerCount, static_cast<int>(c.totals.size()));
+    }
+}
+
+TEST(Statistics, CellsShowEachPlayersValueOrNotAvailable) {
+    // Lines are matched by displayed text; a value outside the lines still counts in the total.
+    std::vector<PlayerResult> players = {player({{v("Moves"), 1234}, {v("Bonus"), 10}}), player({})};
+    auto rows = TableBody::makeRowResults({v("Moves"), v("Gammons")}, players);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 2u);
+    EXPECT_EQ(rows[0][0].description(), QFString::initNumber(std::int64_t{1234}, platform::QFNumberStyle::decimal, 2).description());
+    EXPECT_EQ(rows[0][1].description(), "N/A");
+    EXPECT_EQ(rows[1][0].description(), "N/A");
+    EXPECT_EQ(players[0].totalResult, 1244);
+    EXPECT_EQ(players[1].totalResult, 0);
+    EXPECT_TRUE(TableBody::makeRowResults({}, players).empty());
+}
+
+// The header rows show as soon as their builder returns; the table's builder starts only then.
+TEST(Statistics, FrameRunsTheHeaderBuilderThenTheTableBuilder) {
+    host::TestMainLoop loop;
+    std::vector<std::string> events;
+    auto header = [&]() -> host::Task<std::vector<LabelDataInstance>> {
+        events.push_back("header started");
+        co_await host::sleepFor(1.0);
+        events.push_back("header done");
+        co_return std::vector<LabelDataInstance>{{v("Played"), v("4")}, {v("Won"), v("3")}};
+    };
+    auto table = [&]() -> host::Task<std::vector<LabelDataInstance>> {
+        events.push_back("table started");
+        co_await host::sleepFor(1.0);
+        co_return std::vector<LabelDataInstance>{{v("Moves"), v("80")}};
+    };
+    host::ui::ViewHost host(BaseStatsView(header, table), {600, 400});
+    host.render();
+    loop.runUntilIdle();
+    EXPECT_EQ(events, std::vector<std::string>{"header started"});
+    EXPECT_FALSE(host.frameOf("card:Played4"));
+    loop.advance(1.0);
+    host.render();
+    EXPECT_EQ(events, (std::vector<std::string>{"header started", "header done", "table started"}));
+    EXPECT_TRUE(host.frameOf("card:Played4"));
+    EXPECT_FALSE(host.frameOf("row:Moves80"));
+    loop.advance(1.0);
+    host.render();
+    EXPECT_TRUE(host.frameOf("row:Moves80"));
+}
+
+} // namespace
+} // namespace ui
