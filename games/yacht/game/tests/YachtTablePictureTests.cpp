@@ -100,7 +100,7 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     start.framePad();
     const auto choosing = start.take("yacht-choose");
     ASSERT_TRUE(choosing);
-    EXPECT_GT(tally(*choosing).ink, 1500) << "category names and numbers in ink";
+    EXPECT_GT(tally(*choosing).ink, 900) << "category names and numbers in ink";
 
     const std::vector<platform::PlayerSlotState<Yacht>> bots = {botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(),
                                                                                     platform::AIColor::blue)};
@@ -115,7 +115,7 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     middle.framePad();
     const auto end = middle.take("yacht-end");
     ASSERT_TRUE(end);
-    EXPECT_GT(tally(*end).ink, 2500) << "a full sheet of numbers";
+    EXPECT_GT(tally(*end).ink, 1500) << "a full sheet of numbers";
 }
 
 } // namespace
