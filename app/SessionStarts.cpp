@@ -5,6 +5,7 @@
 #include "games/hearts/game/HeartsSessionFactory.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
+#include "games/yacht/game/YachtSessionFactory.hpp"
 
 namespace app {
 namespace {
@@ -30,6 +31,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
         return startWithDefaults<checkers::Checkers>(appDatabase, services);
     case GameId::hearts:
         return startWithDefaults<hearts::Hearts>(appDatabase, services);
+    case GameId::yacht:
+        return startWithDefaults<yacht::Yacht>(appDatabase, services);
     default:
         return std::nullopt;
     }

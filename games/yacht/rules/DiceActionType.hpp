@@ -14,7 +14,13 @@ struct DiceActionType {
     struct lockDice {
         std::vector<DiceGameStateData::DiceStateData> dice;
     };
-    struct botShakeDice {};
+    // The held dice circle above the align point before a bot's throw.
+    struct botShakeDice {
+        std::int64_t leaderId = 0;
+        std::vector<std::int64_t> diceIds;
+        float shakeLoopCount = 1;
+        float shakeAngleOffset = 0;
+    };
     struct throwDice {
         std::string identity;
         std::vector<DiceGameStateData::DiceThrowData> throwData;
@@ -24,7 +30,10 @@ struct DiceActionType {
         TablePosition position{};
         bool respawn = false;
     };
-    struct alignDiceAsDisplayed {};
+    struct alignDiceAsDisplayed {
+        TablePosition towards{};
+        bool isRespawn = false;
+    };
     struct attachDiceWhileChangingTurn {
         std::int64_t nextPlayerSlot = 0;
     };

@@ -1,0 +1,21 @@
+#pragma once
+
+// Yacht whole: the game type with every type it binds complete, checked against the contract.
+
+#include "games/yacht/assets/YachtAssetManifest.hpp"
+#include "games/yacht/screens/YachtScreens.hpp"
+#include "games/yacht/session/Yacht.hpp"
+#include "games/yacht/session/YachtGameInstance.hpp"
+#include "games/yacht/session/YachtNetworkReciever.hpp"
+
+#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/RequestingSeat.hpp"
+#include "platform/network/RequestAuthority.hpp"
+
+namespace yacht {
+
+static_assert(platform::EmberwickGame<Yacht>);
+static_assert(platform::UpdatesNameTheirSeat<Yacht>);
+static_assert(platform::ReceiverJudgesRequests<Yacht>);
+
+} // namespace yacht

@@ -1,0 +1,46 @@
+#include "games/yacht/game/YachtGameType.hpp"
+
+#include <gtest/gtest.h>
+
+namespace yacht {
+namespace {
+
+using Update = YachtStateUpdateMessageData;
+
+TEST(YachtGameType, answersTheContractsStaticQuestions) {
+    EXPECT_EQ(Yacht::sessionType, platform::SessionType::yacht);
+    EXPECT_EQ(Yacht::metaData().saveSlotGameIdentifier, "Yacht");
+    EXPECT_EQ(Yacht::defaultConfiguration().numberOfPlayerSlots(), 2);
+    const auto seats = platform::defaultPlayerSlots<Yacht>();
+    ASSERT_EQ(seats.size(), 2u);
+    EXPECT_TRUE(seats[0].isPlayer());
+    EXPECT_TRUE(seats[1].isAi());
+    const auto a = Yacht::newGameCreationData({}), b = Yacht::newGameCreationData({});
+    EXPECT_TRUE(std::holds_alternative<YachtCreateSessionMessageData::newGame>(a.value));
+    EXPECT_NE(a.matchID(), b.matchID());
+    EXPECT_TRUE(std::holds_alternative<YachtCreateSessionMessageData::restart>(Yacht::restartCreationData({}).value));
+}
+
+// Marks and throws act for the seat they carry; the other updates name none and are judged
+// against the turn by the receiver.
+TEST(YachtGameType, updatesActForTheSeatTheyCarry) {
+    YachtGameStateData::TurnData turn{12, 3, 3, 2, 3, 1};
+    YachtGameStateData::PlayerScoreData score{1, YachtCategory::ones, {{"ones", 3}}};
+    struct Case {
+        const char* name;
+        Update update;
+        std::optional<std::int64_t> seat;
+    };
+    const std::vector<Case> cases = {
+        {"mark", {Update::markScore{turn, score}}, 1},
+        {"throw", {Update::beginThrow{{}, turn, {}, false}}, 2},
+        {"bot throw", {Update::botLockThenThrow{{}, {}, turn, {}}}, 2},
+        {"lock", {Update::diceState{{}}}, std::nullopt},
+        {"phase", {Update::throwPhase{}}, std::nullopt},
+        {"put down", {Update::putDownDice{{}, {}}}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Yacht::requestingSeat(c.update), c.seat) << c.name;
+}
+
+} // namespace
+} // namespace yacht

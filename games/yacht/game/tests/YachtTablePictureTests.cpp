@@ -1,0 +1,122 @@
+#include "games/yacht/game/YachtDiceLooks.hpp"
+#include "games/yacht/session/tests/YachtMatchFixture.hpp"
+
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace yacht::testing {
+namespace {
+
+// The table dressed as the game loads it: the theme's dice looks over the catalogue's models.
+std::shared_ptr<const YachtAssetManifest> dressedAssets() {
+    static const auto assets = [] {
+        auto manifest = std::make_shared<YachtAssetManifest>(*catalogueAssets());
+        const auto looks = YachtDiceLooks::of(platform::DiceTheme::classic);
+        manifest->unlockedMaterial = looks.unlockedMaterial();
+        manifest->lockedMaterial = looks.lockedMaterial();
+        return std::shared_ptr<const YachtAssetManifest>(manifest);
+    }();
+    return assets;
+}
+
+// The match on a wooden table, seen as the game frames it from the player's side.
+struct PictureMatch : YachtMatchFixture {
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    host::SceneBackground background;
+
+    explicit PictureMatch(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()})
+        : YachtMatchFixture(std::move(seats)) {
+        static const auto tables = loc::installLocalizations();
+        assets = dressedAssets();
+        padDrawer = drawScoreSheet;
+        host::PhysicallyBasedMaterial wood;
+        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
+        wood.roughness = {0.7f, std::nullopt};
+        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.0f, 0.04f, 1.0f}), {wood}});
+        table->setPosition({0.0f, -0.02f, 0.0f});
+        root->addChild(table);
+        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        frameTable();
+        root->addChild(camera);
+    }
+
+    void frameTable() { aim({0.0f, 0.0f, 0.06f}, glm::normalize(glm::vec3(0.0f, 2.0f, 1.1f)), 0.95f); }
+    void framePad() { aim({0.0f, 0.0f, 0.02f}, glm::normalize(glm::vec3(0.0f, 3.0f, 1.0f)), 0.52f); }
+    void aim(glm::vec3 focus, glm::vec3 direction, float distance) {
+        camera->look(focus, focus + direction * distance, {0.0f, 1.0f, 0.0f}, nullptr);
+    }
+
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        std::string error;
+        auto pictures = host::OffscreenPicture::create(&error);
+        if (!pictures) return std::nullopt;
+        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+            std::filesystem::create_directories(folder);
+            host::writePng(image, std::string(folder) + "/" + name + ".png");
+        }
+        return image;
+    }
+};
+
+struct Tally {
+    int paper = 0, ivory = 0, ink = 0;
+};
+
+Tally tally(const host::RgbaBitmap& image) {
+    Tally t;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+        t.paper += r > 190 && g > 180 && b > 150;
+        t.ink += r < 80 && g < 90 && b < 120 && b > r;
+        t.ivory += r > 200 && g > 200 && b > 190;
+    }
+    return t;
+}
+
+TEST(YachtTablePicture, startMiddleAndEnd) {
+    PictureMatch start;
+    start.start(YachtMatchFixture::newGame());
+    start.play(1.0);
+    const auto opening = start.take("yacht-start");
+    if (!opening) GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(tally(*opening).paper, 20000) << "the score pad lies on the table";
+
+    // The player throws twice, locking the two most common faces in between; the pad then
+    // offers its categories.
+    ASSERT_TRUE(start.game().throwDice());
+    ASSERT_TRUE(start.playUntil([&] { return !start.game().diceThrowHandler()->isBusy(); }, 5.0));
+    const auto throwing = start.take("yacht-thrown");
+    ASSERT_TRUE(start.game().scorePad()->data().pressable);
+    start.framePad();
+    const auto choosing = start.take("yacht-choose");
+    ASSERT_TRUE(choosing);
+    EXPECT_GT(tally(*choosing).ink, 900) << "category names and numbers in ink";
+
+    const std::vector<platform::PlayerSlotState<Yacht>> bots = {botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(),
+                                                                                    platform::AIColor::blue)};
+    PictureMatch middle(bots);
+    middle.start(YachtMatchFixture::newGame());
+    ASSERT_TRUE(middle.playUntil([&] { return middle.real().currentRound >= 6; }, 900.0));
+    ASSERT_TRUE(middle.playUntil([&] { return middle.real().currentThrowsLeft == 1; }, 60.0));
+    middle.play(1.6); // the bot's shake, flight and alignment
+    middle.take("yacht-middle");
+    ASSERT_TRUE(middle.playUntil([&] { return !middle.instance->isPlaying(); }, 900.0));
+    middle.play(2.0);
+    middle.framePad();
+    const auto end = middle.take("yacht-end");
+    ASSERT_TRUE(end);
+    EXPECT_GT(tally(*end).ink, 1500) << "a full sheet of numbers";
+}
+
+} // namespace
+} // namespace yacht::testing

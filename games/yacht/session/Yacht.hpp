@@ -1,0 +1,63 @@
+#pragma once
+
+#include "games/yacht/rules/YachtBotCalculator.hpp"
+#include "games/yacht/rules/YachtGameConfiguration.hpp"
+#include "games/yacht/rules/YachtMessages.hpp"
+#include "games/yacht/screens/YachtScreens.hpp"
+#include "games/yacht/stats/YachtDatabaseStatistics.hpp"
+
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/foundation/SessionType.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace yacht {
+
+class YachtGameInstance;
+class YachtNetworkReciever;
+struct YachtAssetManifest;
+
+// Yacht as a game of the engine: the types it binds and its static answers. The whole game,
+// checked against the contract, is games/yacht/game/YachtGameType.hpp.
+struct Yacht {
+    using GameMetaData = YachtGameMetaData;
+    using GameCreationDataType = YachtCreateSessionMessageData;
+    using UpdateGameDataType = YachtStateUpdateMessageData;
+    using GameInstanceType = YachtGameInstance;
+    using AssetManifestType = YachtAssetManifest;
+    using ConfigurationType = YachtGameConfiguration;
+    using ConfigurationUpdateType = YachtGameConfigurationUpdate;
+    using NetworkReceiverType = YachtNetworkReciever;
+    using BotCalculatorType = YachtBotCalculator;
+    using PersistedData = platform::NoPersistedData;
+    using Leaderboards = platform::NoLeaderboards<Yacht>;
+    using GameButtonLayout = YachtButtonLayout;
+    using GameMainMenuUIType = YachtMainMenu;
+    using InGameUIType = YachtInGameUI;
+    using InGameOptionsUIType = YachtInGameOptionsUI;
+    using InGameUIEvent = YachtInGameEvent;
+    using ShortConfigUIType = YachtShortConfigUI;
+    using ConfigUIType = YachtConfigUI;
+    using SaveSlot = platform::DefaultSaveSlot<Yacht>;
+    using AnalyticsType = platform::NoAnalyticsIngameEventData;
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
+    using GameStatisticsType = YachtDatabaseStatistics;
+
+    static constexpr platform::SessionType sessionType = platform::SessionType::yacht;
+
+    static GameMetaData metaData() { return {}; }
+    // Two seats (the player here and one bot) with the classic dice.
+    static ConfigurationType defaultConfiguration() { return YachtGameConfiguration::defaultConfiguration(); }
+    // A fresh match identifier every call.
+    static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
+    static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
+    // The seat an update acts for where it names one: the marking seat, the throwing seat.
+    // Lock changes, phases and put-downs name none; the receiver judges them against the turn.
+    static std::optional<std::int64_t> requestingSeat(const UpdateGameDataType& update);
+    static std::shared_ptr<YachtNetworkReciever> makeNetworkReceiver(std::shared_ptr<YachtGameInstance> instance);
+};
+
+} // namespace yacht

@@ -1,0 +1,136 @@
+#include "games/yacht/session/YachtGameInstance.hpp"
+
+#include "platform/analytics/AchievementManager.hpp"
+
+namespace yacht {
+
+namespace {
+
+host::Rgba seatColor(const platform::PlayerSlotOccupant& occupant) {
+    if (const auto* ai = std::get_if<platform::PlayerSlotOccupant::Ai>(&occupant.value)) {
+        switch (ai->color) {
+        case platform::AIColor::red: return host::Rgba::hex(0xD64545);
+        case platform::AIColor::yellow: return host::Rgba::hex(0xE0A526);
+        case platform::AIColor::blue: return host::Rgba::hex(0x3D7BD9);
+        }
+    }
+    const platform::PlayerData* data = nullptr;
+    if (const auto* local = std::get_if<platform::PlayerSlotOccupant::LocalPlayer>(&occupant.value)) data = &local->playerData;
+    if (const auto* remote = std::get_if<platform::PlayerSlotOccupant::RemotePlayer>(&occupant.value)) data = &remote->playerData;
+    if (data == nullptr) return host::Rgba::hex(0x9AA0A6);
+    switch (data->color) {
+    case platform::PlayerColor::yellow: return host::Rgba::hex(0xE0A526);
+    case platform::PlayerColor::green: return host::Rgba::hex(0x3FA34D);
+    case platform::PlayerColor::red: return host::Rgba::hex(0xD64545);
+    case platform::PlayerColor::blue: return host::Rgba::hex(0x3D7BD9);
+    case platform::PlayerColor::pink: return host::Rgba::hex(0xE05A9C);
+    case platform::PlayerColor::purple: return host::Rgba::hex(0x8A5CD6);
+    case platform::PlayerColor::cyan: return host::Rgba::hex(0x2BB3C0);
+    default: return host::Rgba::hex(0x2E7D4F);
+    }
+}
+
+std::string seatLabel(const platform::PlayerSlotOccupant& occupant, std::int64_t seat) {
+    if (std::holds_alternative<platform::PlayerSlotOccupant::Ai>(occupant.value)) return "AI";
+    if (std::holds_alternative<platform::PlayerSlotOccupant::None>(occupant.value)) return "";
+    return "P" + std::to_string(seat + 1);
+}
+
+} // namespace
+
+// The seats as the table asks for them.
+class YachtGameInstance::Seats final : public YachtSeats {
+public:
+    explicit Seats(platform::GamePlayerSlots<Yacht> slots) : slots(std::move(slots)) {}
+    bool isAiSlot(std::int64_t seat) const override { return slots.isAiSlot(seat); }
+    bool isLocalPlayerSlot(std::int64_t seat) const override { return slots.isLocalPlayerSlot(seat); }
+    void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) override {
+        slots.executeBotTurn(seat, data);
+    }
+    std::vector<YachtScoreSheetColumn> columns(std::int64_t seatCount) const override {
+        std::vector<YachtScoreSheetColumn> columns;
+        for (std::int64_t seat = 0; seat < seatCount; ++seat) {
+            const auto occupant = slots.occupant(seat);
+            columns.push_back({slots.isLocalPlayerSlot(seat) ? "You" : seatLabel(occupant, seat), seatColor(occupant)});
+        }
+        return columns;
+    }
+    platform::GamePlayerSlots<Yacht> slots;
+};
+
+// The table's events, passed on to the pages, the save service and the analytics.
+class YachtGameInstance::Events final : public YachtTableEvents {
+public:
+    explicit Events(std::weak_ptr<YachtGameInstance> instance) : instance_(std::move(instance)) {}
+
+    void showHint(std::optional<platform::QFString> hint) override {
+        if (auto instance = instance_.lock(); instance && instance->deps_.pages) instance->deps_.pages->showHint(hint);
+    }
+    void showNotableRoll(YachtCategory category) override {
+        if (auto instance = instance_.lock(); instance && instance->deps_.pages) {
+            instance->deps_.pages->showNotableRoll(category);
+        }
+    }
+    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) override {
+        auto instance = instance_.lock();
+        if (!instance || !instance->deps_.pages) return;
+        std::vector<platform::PlayerSlotOccupant> occupants;
+        for (std::int64_t seat = 0; seat < instance->deps_.configuration.seats; ++seat) {
+            occupants.push_back(instance->deps_.playerSlots.occupant(seat));
+        }
+        instance->deps_.pages->showWin(occupants, scores);
+    }
+    void saveProgress() override {
+        if (auto instance = instance_.lock(); instance && instance->deps_.gameSaveService) {
+            instance->deps_.gameSaveService->save();
+        }
+    }
+    void matchEnded() override {
+        if (auto instance = instance_.lock(); instance && instance->deps_.gameSaveService) {
+            instance->deps_.gameSaveService->finish();
+        }
+    }
+    void trackMatchEnd(platform::Analytics::Result result) override {
+        if (auto instance = instance_.lock(); instance && instance->deps_.trackMatchEnd) {
+            instance->deps_.trackMatchEnd(result);
+        }
+    }
+    void fiveSixesThrown() override {
+        if (auto instance = instance_.lock(); instance && instance->deps_.achievementManager) {
+            auto manager = instance->deps_.achievementManager;
+            manager->report(platform::AchievementIdentifier::yachtRollFiveSixes, 1);
+        }
+    }
+
+private:
+    std::weak_ptr<YachtGameInstance> instance_;
+};
+
+std::shared_ptr<YachtGameInstance> YachtGameInstance::create(Dependencies dependencies,
+                                                             const YachtCreateSessionMessageData& creation) {
+    std::shared_ptr<YachtGameInstance> instance(new YachtGameInstance(std::move(dependencies)));
+    auto& deps = instance->deps_;
+    instance->seats_ = std::make_shared<Seats>(deps.playerSlots);
+    YachtGame::Setup setup = deps.table;
+    setup.configuration = deps.configuration;
+    std::weak_ptr<platform::EmberwickGameNetworkSender<Yacht>> sender = deps.networkSender;
+    setup.networkSender = YachtNetworkSender{[sender](YachtStateUpdateMessageData update) {
+        if (auto s = sender.lock()) s->send(std::move(update));
+    }};
+    setup.seats = instance->seats_;
+    setup.events = std::make_shared<Events>(instance);
+    instance->game_ = YachtGame::make(std::move(setup), creation);
+    if (deps.gameSaveService) deps.gameSaveService->setInstance(instance);
+    return instance;
+}
+
+void YachtGameInstance::handleInGameUIEvent(YachtInGameEvent event) {
+    if (event == YachtInGameEvent::throwDice) game_->throwDice();
+}
+
+void YachtGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Yacht>& slots) {
+    deps_.playerSlots = slots;
+    seats_->slots = slots;
+}
+
+} // namespace yacht

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "games/yacht/session/Yacht.hpp"
+#include "games/yacht/session/YachtPages.hpp"
+#include "games/yacht/visuals/YachtGame.hpp"
+
+#include "platform/analytics/Analytics.hpp"
+#include "platform/contract/EmberwickGameNetworkSender.hpp"
+#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/PlayerSlots.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class AchievementManager;
+}
+
+namespace yacht {
+
+// Yacht's game instance: one match on one device, ticked by the runner. It holds the table
+// (YachtGame), lends it the seats and the session's services, and reports the match's end
+// once, when it is played to its end here (a resumed finished match shows, never reports).
+class YachtGameInstance final : public platform::Tickable, public std::enable_shared_from_this<YachtGameInstance> {
+public:
+    using Game = Yacht;
+
+    struct Dependencies {
+        YachtGameConfiguration configuration;
+        platform::GamePlayerSlots<Yacht> playerSlots;
+        std::shared_ptr<platform::EmberwickGameNetworkSender<Yacht>> networkSender;
+        std::shared_ptr<YachtPages> pages;
+        std::shared_ptr<platform::GameSaveService<Yacht>> gameSaveService;       // may be null
+        std::shared_ptr<platform::AchievementManager> achievementManager;        // may be null
+        std::function<void(platform::Analytics::Result)> trackMatchEnd;          // may be empty
+        // The table's scene services: assets, root, input, camera, button looks. The instance
+        // fills in the sender, seats and events.
+        YachtGame::Setup table;
+    };
+
+    static std::shared_ptr<YachtGameInstance> create(Dependencies dependencies,
+                                                     const YachtCreateSessionMessageData& creation);
+
+    void tick(double deltaTime) override { game_->tick(deltaTime); }
+    void handleInGameUIEvent(YachtInGameEvent event);
+    void tearDown() { game_->tearDown(); }
+    bool isPlaying() const { return !game_->isMatchOver(); }
+
+    void playerSlotsChanged(const platform::GamePlayerSlots<Yacht>& slots);
+    const std::shared_ptr<YachtGame>& game() const { return game_; }
+    const platform::GamePlayerSlots<Yacht>& playerSlots() const { return deps_.playerSlots; }
+
+private:
+    class Seats;
+    class Events;
+    explicit YachtGameInstance(Dependencies dependencies) : deps_(std::move(dependencies)) {}
+
+    Dependencies deps_;
+    std::shared_ptr<Seats> seats_;
+    std::shared_ptr<YachtGame> game_;
+};
+
+} // namespace yacht

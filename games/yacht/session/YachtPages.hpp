@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/yacht/rules/YachtCategory.hpp"
+
+#include "platform/contract/PlayerSlotOccupant.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace yacht {
+
+// The 2D pages a yacht match shows over the table: the hint for the player here, a notable
+// roll, the win page. The silent pages show nothing and serve headless matches and tests.
+class YachtPages {
+public:
+    virtual ~YachtPages() = default;
+    virtual void showHint(std::optional<platform::QFString> hint) { (void)hint; }
+    virtual void showNotableRoll(YachtCategory category) { (void)category; }
+    virtual void showWin(const std::vector<platform::PlayerSlotOccupant>& occupants,
+                         const std::map<std::int64_t, YachtScoreSheet>& scores) {
+        (void)occupants;
+        (void)scores;
+    }
+};
+
+using SilentYachtPages = YachtPages;
+
+} // namespace yacht

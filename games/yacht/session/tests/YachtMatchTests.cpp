@@ -1,0 +1,136 @@
+#include "games/yacht/session/tests/YachtMatchFixture.hpp"
+
+#include "games/yacht/visuals/DiceThrowHandler.hpp"
+
+#include <gtest/gtest.h>
+
+namespace yacht::testing {
+namespace {
+
+bool everySheetFull(const YachtGameState& state) {
+    for (const auto& [seat, sheet] : state.playerScores) {
+        if (sheet.size() != allYachtCategories.size()) return false;
+    }
+    return !state.playerScores.empty();
+}
+
+// Bots on every seat, through the whole instance: throws, flights, marks and turn changes,
+// until the twelfth round is marked.
+TEST(YachtMatch, botsOnEverySeatPlayTheMatchToItsEnd) {
+    using AI = platform::EmberwickAIConfiguration;
+    struct Case {
+        const char* name;
+        std::vector<platform::PlayerSlotState<Yacht>> seats;
+    };
+    const std::vector<Case> cases = {
+        {"easy against hard", {botSeat(AI::easy()), botSeat(AI::hard(), platform::AIColor::blue)}},
+        {"three medium bots",
+         {botSeat(), botSeat(AI::medium(), platform::AIColor::blue), botSeat(AI::medium(), platform::AIColor::yellow)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        YachtMatchFixture match(c.seats);
+        match.start(YachtMatchFixture::newGame());
+        ASSERT_TRUE(match.playUntil([&] { return !match.instance->isPlaying(); }, 60.0 * 12 * 4));
+        match.play(2.0);
+        EXPECT_TRUE(match.real().isGameOver());
+        EXPECT_TRUE(everySheetFull(match.real()));
+        EXPECT_EQ(match.game().engine().displayedState, match.real());
+        EXPECT_EQ(match.saves->finishes, 1);
+        ASSERT_EQ(match.results.size(), 1u);
+        EXPECT_EQ(match.results.front(), platform::Analytics::Result::lose) << "no seat is held here";
+    }
+}
+
+// The throw button: the free dice fly and land flat on the results the throw decided, showing
+// them face up, and the real and shown states agree once the dice are aligned.
+TEST(YachtMatch, aThrowFromTheTableLandsFlatOnItsResults) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    ASSERT_TRUE(match.game().throwDice());
+    EXPECT_FALSE(match.game().throwDice()) << "a second throw waits for the first";
+    ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+    EXPECT_EQ(match.real().currentThrowsLeft, 2);
+    EXPECT_EQ(match.real().currentPlayer, 0);
+    const auto* root = match.root.get();
+    for (const auto& die : match.game().diceThrowHandler()->dice()) {
+        SCOPED_TRACE(die->networkId);
+        EXPECT_EQ(die->currentResult(), match.real().currentDice.at(die->networkId).result);
+        const host::Vec3 up = die->entity->convertDirectionTo(
+            platform::Dice::orientationForResult(die->currentResult()), root);
+        EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "lies flat with its face up";
+        EXPECT_NEAR(die->entity->position(root).y, DiceThrowHandler::halfEdge + 0.003f, 1e-3f) << "rests in the line";
+    }
+    EXPECT_EQ(match.game().engine().displayedState, match.real());
+}
+
+// After a throw the pad offers the open categories; a click on a row marks it and hands the
+// turn to the next seat, whose bot then plays.
+TEST(YachtMatch, aClickedRowMarksTheCategoryAndHandsTheTurnOn) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    ASSERT_TRUE(match.game().throwDice());
+    ASSERT_TRUE(match.playUntil([&] { return match.game().scorePad()->data().pressable; }, 5.0));
+    const auto& pad = *match.game().scorePad();
+    EXPECT_EQ(pad.data().possibleScores.size(), allYachtCategories.size());
+    const auto faces = match.game().engine().displayedDiceResults();
+    const std::int64_t expected = score(YachtCategory::choice, faces);
+    match.game().scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::choice)});
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1; }, 3.0));
+    EXPECT_EQ(match.real().scores(0).at(YachtCategory::choice), expected);
+    EXPECT_FALSE(match.game().scorePad()->data().pressable);
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 0 && match.real().currentRound == 1; }, 30.0))
+        << "the bot plays its turn and hands it back";
+    EXPECT_EQ(match.real().scores(1).size(), 1u);
+}
+
+// A match saved mid-way resumes to the same state; a finished one resumes without being
+// recorded or reported again.
+TEST(YachtMatch, aSavedMatchResumesToTheSameStateAndAFinishedOneIsNotRecordedTwice) {
+    const std::vector<platform::PlayerSlotState<Yacht>> seats = {botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(),
+                                                                                     platform::AIColor::blue)};
+    YachtCreateSessionMessageData midway, finished;
+    {
+        YachtMatchFixture match(seats);
+        match.start(YachtMatchFixture::newGame());
+        ASSERT_TRUE(match.playUntil([&] { return match.real().currentRound >= 4; }, 600.0));
+        midway = match.receiver->currentCreationData();
+        ASSERT_TRUE(match.playUntil([&] { return !match.instance->isPlaying(); }, 600.0));
+        match.play(2.0);
+        finished = match.receiver->currentCreationData();
+    }
+    {
+        YachtMatchFixture resumed(seats);
+        resumed.start(midway);
+        const auto& saved = std::get<YachtCreateSessionMessageData::runningGame>(midway.value).state;
+        EXPECT_EQ(resumed.real(), saved.toState());
+        ASSERT_TRUE(resumed.playUntil([&] { return !resumed.instance->isPlaying(); }, 600.0));
+        EXPECT_TRUE(everySheetFull(resumed.real()));
+    }
+    {
+        YachtMatchFixture resumed(seats);
+        resumed.start(finished);
+        resumed.play(3.0);
+        EXPECT_FALSE(resumed.instance->isPlaying());
+        EXPECT_EQ(resumed.saves->finishes, 0);
+        EXPECT_TRUE(resumed.results.empty());
+    }
+}
+
+// A snapshot for another number of seats comes from outside (a peer, a save): it is refused
+// and the match goes on unchanged.
+TEST(YachtMatch, aStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(0.5);
+    const YachtGameState before = match.real();
+    match.game().applyGameState(YachtGameStateData::initial(3));
+    EXPECT_EQ(match.real(), before);
+    EXPECT_EQ(match.real().numberOfPlayers, 2);
+    EXPECT_TRUE(match.game().throwDice());
+}
+
+} // namespace
+} // namespace yacht::testing

@@ -1,0 +1,541 @@
+#include "games/yacht/visuals/YachtGame.hpp"
+
+#include "games/yacht/visuals/DiceMath.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "host/scene/CollisionComponent.hpp"
+#include "platform/entities/EntityAudio.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/input/DiceCollisionDefinitions.hpp"
+#include "platform/input/PressableInputSessions.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace yacht {
+
+namespace {
+
+constexpr float dieEdge = 0.03696f;
+constexpr float dieModelScale = 2.2f;
+constexpr float lockModelScale = 0.03f;
+const host::Vec3 lockModelOffset{0.0015f, -0.08f, 0.0f};
+const host::Vec3 padRestPosition{0.0f, 0.0f, -0.02f};
+const host::Vec3 throwButtonPosition{0.2f, 0.0f, 0.24f};
+
+double now() { return host::MainLoop::current().now(); }
+
+// The engine's delegate, holding the game weakly: the game owns the engine.
+class WeakDelegate final : public YachtEngineDelegate {
+public:
+    explicit WeakDelegate(std::weak_ptr<YachtGame> game) : game_(std::move(game)) {}
+    bool isLocalPlayerSeat(std::int64_t seat) const override {
+        auto game = game_.lock();
+        return game && game->isLocalPlayerSeat(seat);
+    }
+    void setSeatTurn(std::int64_t seat, bool active) override { with([&](auto& g) { g.setSeatTurn(seat, active); }); }
+    void turnStarted(bool isLocal) override { with([&](auto& g) { g.turnStarted(isLocal); }); }
+    void setRollsLeft(std::int64_t rolls) override { with([&](auto& g) { g.setRollsLeft(rolls); }); }
+    void showNotableRoll(YachtCategory category) override { with([&](auto& g) { g.showNotableRoll(category); }); }
+    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) override {
+        with([&](auto& g) { g.showWinScreen(scores); });
+    }
+    void saveProgress() override { with([&](auto& g) { g.saveProgress(); }); }
+    void matchEnded() override { with([&](auto& g) { g.matchEnded(); }); }
+    void trackMatchEnd(bool won) override { with([&](auto& g) { g.trackMatchEnd(won); }); }
+
+private:
+    template <typename F> void with(F f) {
+        if (auto game = game_.lock()) f(*game);
+    }
+    std::weak_ptr<YachtGame> game_;
+};
+
+// The rotation about the vertical axis that turns +z towards the seat.
+host::Quat facing(host::Vec3 seat) {
+    const host::Vec3 flat(seat.x, 0.0f, seat.z);
+    if (glm::length(flat) <= 0.0f) return host::identityQuat();
+    return shortestArc(host::Vec3(0.0f, 0.0f, 1.0f), glm::normalize(flat));
+}
+
+} // namespace
+
+std::shared_ptr<YachtGame> YachtGame::make(Setup setup, const YachtCreateSessionMessageData& creation) {
+    std::shared_ptr<YachtGame> game(new YachtGame(std::move(setup)));
+    game->build(creation);
+    return game;
+}
+
+YachtGame::YachtGame(Setup setup) : setup_(std::move(setup)) {}
+
+host::Vec3 YachtGame::seatPosition(std::int64_t seat) const {
+    const auto seats = PlayerSlotConfiguration::configurations(engine_ ? engine_->realState.numberOfPlayers
+                                                                       : setup_.configuration.seats);
+    if (seat < 0 || static_cast<std::size_t>(seat) >= seats.size()) return {0.0f, 0.0f, 0.35f};
+    const auto& p = seats[static_cast<std::size_t>(seat)].position;
+    return {p[0], p[1], p[2]};
+}
+
+void YachtGame::build(const YachtCreateSessionMessageData& creation) {
+    pivotRootEntity_ = host::Entity::make("Yacht Pivot");
+    setup_.rootEntity->addChild(pivotRootEntity_);
+    diceAlignEntity_ = host::Entity::make("Yacht Dice Align");
+    diceAlignEntity_->setPosition({0.0f, 0.003f, diceAlignZ});
+    pivotRootEntity_->addChild(diceAlignEntity_);
+
+    std::weak_ptr<YachtGame> weak = weak_from_this();
+    engine_ = std::make_shared<YachtEngine>(setup_.networkSender, std::make_shared<WeakDelegate>(weak),
+                                            setup_.configuration.seats);
+    DiceThrowHandler::Setup handler;
+    handler.networkSender = setup_.networkSender;
+    handler.pickupSynchronizer = setup_.pickupSynchronizer;
+    handler.rootEntity = setup_.rootEntity;
+    handler.diceAlignEntity = diceAlignEntity_;
+    handler.engine = engine_;
+    handler.diceAssets = setup_.assets;
+    handler.tableRadius = tableRadius;
+    handler.seed = setup_.seed;
+    handler.keepOut = [weak]() -> std::optional<DiceKeepOut> {
+        auto game = weak.lock();
+        if (!game || !game->scorePad_) return std::nullopt;
+        const auto* root = game->setup_.rootEntity.get();
+        constexpr float clearance = DiceThrowHandler::halfEdge + 0.006f;
+        return DiceKeepOut{game->scorePad_->entity()->position(root), YachtScorePad::pageWidth / 2 + clearance,
+                           YachtScorePad::pageDepth / 2 + clearance,
+                           normalisedOrIdentity(game->pivotRootEntity_->orientation(root))};
+    };
+    diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
+
+    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, setup_.padDrawer);
+    scorePad_->entity()->setPosition(padRestPosition);
+    // Thrown dice that land on the pad rest on its top.
+    host::CollisionComponent padCollision;
+    padCollision.shapes.push_back(host::ShapeResource::generateBox(
+        {YachtScorePad::pageWidth + 0.012f, YachtScorePad::pageHeight, YachtScorePad::pageDepth + 0.012f}));
+    padCollision.filter = platform::DiceCollisionDefinitions::Filters::diceSurface();
+    auto padSurface = host::Entity::make("Yacht Score Pad Surface");
+    padSurface->set(padCollision);
+    padSurface->setPosition({0.0f, YachtScorePad::pageHeight / 2 - 0.001f, 0.0f});
+    scorePad_->entity()->addChild(padSurface);
+    pivotRootEntity_->addChild(scorePad_->entity());
+    scorePad_->onChoose = [weak](YachtCategory category) {
+        auto game = weak.lock();
+        if (!game || !game->diceThrowHandler_->canLocalPlayerScore()) return;
+        game->engine_->markScore(game->engine_->displayedDiceResults(), category);
+    };
+
+    if (setup_.throwButton) {
+        throwButtonRoot_ = host::Entity::make("Yacht Throw Button");
+        throwButtonRoot_->setPosition(throwButtonPosition);
+        for (const auto& look : {setup_.throwButton, setup_.throwButtonHovered, setup_.throwButtonDisabled}) {
+            if (!look) continue;
+            auto clone = look->clone(true);
+            clone->setEnabled(false);
+            // The button's face looks up towards the player rather than along the table.
+            clone->setOrientation(axisAngle(host::Vec3(1.0f, 0.0f, 0.0f), -0.9f));
+            clone->setScale(host::Vec3(1.3f));
+            throwButtonRoot_->addChild(clone);
+        }
+        host::CollisionComponent collision;
+        collision.shapes.push_back(host::ShapeResource::generateBox({0.05f, 0.02f, 0.05f}));
+        throwButtonRoot_->set(collision);
+        pivotRootEntity_->addChild(throwButtonRoot_);
+        if (setup_.inputCoordinator) {
+            setup_.inputCoordinator->listen(throwButtonRoot_, platform::InputHandlerType::pressable(shared_from_this()));
+        }
+    }
+
+    subscribe();
+    setUpTable();
+    refreshScoresheetSeats();
+    if (const auto* running = std::get_if<YachtCreateSessionMessageData::runningGame>(&creation.value)) {
+        matchID_ = running->matchID;
+        if (auto invalid = running->state.invalidity()) {
+            platform::logMessage("Refused the saved yacht match: " + *invalid, platform::LogCategory::network);
+            applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
+        } else {
+            applyGameState(running->state);
+        }
+    } else {
+        matchID_ = creation.matchID();
+        applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
+    }
+    focusTable();
+}
+
+void YachtGame::setUpTable() {
+    tableCollider_ = host::Entity::make("Yacht Table Collider");
+    host::CollisionComponent collision;
+    collision.shapes.push_back(host::ShapeResource::generateBox({0.79f, 0.79f, 0.79f}));
+    collision.filter = platform::DiceCollisionDefinitions::Filters::tableTop();
+    tableCollider_->set(collision);
+    tableCollider_->setPosition({0.0f, -0.395f, 0.0f});
+    setup_.rootEntity->addChild(tableCollider_);
+    if (dice_.empty()) spawnDice();
+}
+
+void YachtGame::spawnDice() {
+    const auto& assets = *setup_.assets;
+    std::uniform_real_distribution<float> height(0.07f, 0.09f), jitter(-0.005f, 0.005f);
+    std::mt19937_64 random(setup_.seed);
+    for (std::int64_t id = 0; id < diceCount; ++id) {
+        auto model = assets.dice.entity->clone(true);
+        model->setScale(host::Vec3(dieModelScale));
+        auto lock = assets.diceLock.entity->clone(true);
+        lock->setScale(host::Vec3(lockModelScale));
+        lock->setPosition(assets.diceLock.entity->position() + lockModelOffset);
+        auto die = platform::Dice::make(id, model, lock, host::Vec3(dieEdge));
+        die->setLockedState(platform::Dice::State::normal, assets.unlockedMaterial);
+        die->entity->setPosition({-0.125f, height(random), 0.195f + jitter(random)});
+        setup_.rootEntity->addChild(die->entity);
+        if (setup_.inputCoordinator) {
+            setup_.inputCoordinator->listen(die->entity, platform::InputHandlerType::dice(diceThrowHandler_));
+        }
+        dice_.push_back(die);
+    }
+    diceThrowHandler_->seatLocalPositionForDiceAlignment = seatPosition(engine_->realState.currentPlayer);
+    diceThrowHandler_->setDice(dice_, false, 0.0);
+    if (!dice_.empty()) {
+        if (auto audio = assets.diceThrow5Audio()) platform::playAudio(*dice_.front()->entity, audio);
+    }
+}
+
+void YachtGame::subscribe() {
+    std::weak_ptr<YachtGame> weak = weak_from_this();
+    const auto& handler = *diceThrowHandler_;
+    subscriptions_.push_back(handler.diceThrowStartSender.sink([weak](const host::Void&) {
+        auto game = weak.lock();
+        if (!game) return;
+        game->showingPossibleScores_ = false;
+        game->refreshPad(false);
+    }));
+    subscriptions_.push_back(handler.diceResultSender.sink([weak](const DiceThrowHandler::ResultReport& report) {
+        auto game = weak.lock();
+        if (!game) return;
+        game->engine_->registerDisplayedThrow();
+        game->handleDiceResult(report);
+    }));
+    subscriptions_.push_back(handler.diceConfirmSender.sink([weak](const std::int64_t& seat) {
+        auto game = weak.lock();
+        if (!game) return;
+        game->engine_->finishDisplayedTurn();
+        game->engine_->applyQueuedDisplayedScore(seat);
+        game->showingPossibleScores_ = false;
+        game->refreshPad(false);
+        if (auto audio = game->setup_.assets->scoresheetMarkScoreAudio) {
+            platform::playAudio(*game->scorePad_->entity(), audio);
+        }
+        if (game->isLocalPlayerSlot(seat)) game->focusTable();
+    }));
+    subscriptions_.push_back(handler.diceActionsCompleteSender.sink([weak](const host::Void&) {
+        auto game = weak.lock();
+        if (!game) return;
+        if (!game->engine_->validateDisplayedGameState()) {
+            // The table showed something the match never had (a throw of ours the arbitrator
+            // refused): the dice go back to what the state says.
+            const auto& real = game->engine_->realState;
+            game->showingPossibleScores_ = real.currentThrowsLeft < real.numberOfThrows;
+            game->diceThrowHandler_->queueDiceAction(
+                {DiceActionType::alignDiceAsDisplayed{
+                     toTablePosition(game->diceThrowHandler_->seatLocalPositionForDiceAlignment), false},
+                 0.3});
+        }
+        game->refreshPad(game->showingPossibleScores_);
+        if (!game->botsWaiting_.empty() && !game->diceThrowHandler_->isBusy()) {
+            const auto waiting = std::exchange(game->botsWaiting_, {});
+            const YachtCreateSessionMessageData data{
+                YachtCreateSessionMessageData::runningGame{game->matchID_, game->gameStateData()}};
+            for (std::int64_t seat : waiting) {
+                if (game->isAiSlot(seat)) game->setup_.seats->executeBotTurn(seat, data);
+            }
+        }
+    }));
+    subscriptions_.push_back(
+        handler.diceAttachWhileChangingTurnSender.sink([weak](const DiceThrowHandler::AttachReport& report) {
+            if (auto game = weak.lock()) game->handleAttach(report);
+        }));
+}
+
+void YachtGame::tick(double deltaTime) {
+    diceThrowHandler_->update(deltaTime);
+    refreshPad(showingPossibleScores_);
+    scorePad_->update();
+    updatePivotRotation();
+    refreshThrowButton();
+}
+
+void YachtGame::tearDown() {
+    scorePad_->tearDown();
+    diceThrowHandler_->tearDown();
+    if (setup_.inputCoordinator) {
+        for (const auto& die : dice_) setup_.inputCoordinator->stopListening(die->entity);
+        if (throwButtonRoot_) setup_.inputCoordinator->stopListening(throwButtonRoot_);
+    }
+    if (setup_.pointsOfInterest) setup_.pointsOfInterest->removePointOfInterest();
+    subscriptions_.clear();
+    dice_.clear();
+}
+
+YachtGameStateData YachtGame::gameStateData() const {
+    const auto& real = engine_->realState;
+    DiceGameStateData::ThrowPhaseData phase{diceThrowHandler_->currentDicePhase() == DicePhase::holding ? "holding"
+                                                                                                       : "idle"};
+    DiceGameStateData::ThrowMetaData meta;
+    if (real.currentThrowsLeft < real.numberOfThrows) {
+        meta.diceAreAligned = diceThrowHandler_->queuedDiceActions().empty() &&
+                              diceThrowHandler_->currentDicePhase() != DicePhase::holding;
+        meta.alignTowardsPosition = toTablePosition(diceThrowHandler_->seatLocalPositionForDiceAlignment);
+    } else {
+        meta.alignTowardsPosition = toTablePosition(seatPosition(real.currentPlayer));
+    }
+    return YachtGameStateData::fromState(real, phase, meta);
+}
+
+void YachtGame::applyGameState(const YachtGameStateData& data) {
+    if (data.turnData.totalPlayers != engine_->realState.numberOfPlayers) {
+        platform::logMessage("Refused a yacht game state with " + std::to_string(data.turnData.totalPlayers) +
+                                 " seats for a match of " + std::to_string(engine_->realState.numberOfPlayers) + " seats",
+                             platform::LogCategory::network);
+        return;
+    }
+    if (!engine_->applyGameStateData(data)) return;
+    matchOver_ = engine_->realState.isGameOver();
+    diceThrowHandler_->restoreDiceState(data.diceStateData, data.throwPhaseData.phase, data.throwMetaData.diceAreAligned,
+                                        data.throwMetaData.alignTowardsPosition);
+    const auto& real = engine_->realState;
+    showingPossibleScores_ = real.currentThrowsLeft < real.numberOfThrows;
+    refreshPad(showingPossibleScores_);
+    if (diceThrowHandler_->canLocalPlayerScore()) {
+        engine_->showNotableRollEffect(engine_->displayedDiceResults(), data.turnData.currentPlayer);
+    }
+    shareStateWithBots();
+}
+
+void YachtGame::startNewGame(const host::UUID& id) {
+    matchID_ = id;
+    applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
+    diceThrowHandler_->resetActions();
+    diceThrowHandler_->unlockAllDice();
+    const std::int64_t seat = engine_->realState.currentPlayer;
+    diceThrowHandler_->queueDiceAction({DiceActionType::alignDiceAsDisplayed{toTablePosition(seatPosition(seat)), false}, 0.3});
+    diceThrowHandler_->queueDiceAction({DiceActionType::attachDiceWhileChangingTurn{seat}, 0.5});
+    diceThrowHandler_->setDicePhase(DicePhase::idle, true);
+}
+
+void YachtGame::refreshScoresheetSeats() { refreshPad(showingPossibleScores_); }
+
+void YachtGame::throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
+                          bool asBot, TablePosition position) {
+    diceThrowHandler_->queueThrow(identity, dice, asBot, position);
+}
+
+void YachtGame::executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) {
+    if (diceThrowHandler_->isBusy()) {
+        botsWaiting_.insert(seat);
+        return;
+    }
+    setup_.seats->executeBotTurn(seat, data);
+}
+
+void YachtGame::shareStateWithBots() {
+    const YachtCreateSessionMessageData data{YachtCreateSessionMessageData::runningGame{matchID_, gameStateData()}};
+    for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
+        if (isAiSlot(seat)) executeBotTurn(seat, data);
+    }
+}
+
+void YachtGame::handleDiceResult(const DiceThrowHandler::ResultReport& report) {
+    engine_->setDisplayedDice(report.result.results);
+    const auto faces = engine_->displayedDiceResults();
+    showingPossibleScores_ = true;
+    refreshPad(true);
+    engine_->showNotableRollEffect(faces, report.result.playerSlot);
+    if (engine_->canLocalPlayerAct() && !faces.empty() &&
+        std::all_of(faces.begin(), faces.end(), [](std::int64_t face) { return face == 6; })) {
+        if (setup_.events) setup_.events->fiveSixesThrown();
+    }
+}
+
+void YachtGame::handleAttach(const DiceThrowHandler::AttachReport& report) {
+    if (isAiSlot(report.nextPlayer)) return;
+    const host::Vec3 seat = seatPosition(report.nextPlayer);
+    const host::Quat target = facing(seat);
+    if (report.attach) {
+        pivotStart_ = normalisedOrIdentity(pivotRootEntity_->orientation());
+        pivotTarget_ = target;
+        pivotStartTime_ = now();
+    } else {
+        pivotStart_.reset();
+        pivotTarget_.reset();
+        pivotRootEntity_->setOrientation(target);
+        diceThrowHandler_->seatLocalPositionForDiceAlignment = seat;
+    }
+}
+
+void YachtGame::updatePivotRotation() {
+    if (!pivotStart_ || !pivotTarget_) return;
+    // Held at the target from 0.5 s on: the ease itself would swing back after that.
+    const double e = std::clamp(std::abs(now() - pivotStartTime_), 0.0, 0.5);
+    const double u = (1.0 - std::cos(2.0 * std::numbers::pi * e)) / 2.0;
+    const float t = static_cast<float>((1.0 - std::cos(std::numbers::pi * u)) / 2.0);
+    pivotRootEntity_->setOrientation(normalisedOrIdentity(glm::slerp(*pivotStart_, *pivotTarget_, t)));
+}
+
+void YachtGame::refreshPad(bool showPossibleScores) {
+    if (!scorePad_ || !engine_) return;
+    const auto& shown = engine_->displayedState;
+    YachtScoreSheetData data;
+    data.columns = setup_.seats->columns(shown.numberOfPlayers);
+    data.scores = shown.playerScores;
+    if (!shown.isGameOver()) data.activeSeat = shown.currentPlayer;
+    if (showPossibleScores && data.activeSeat && shown.currentThrowsLeft < shown.numberOfThrows &&
+        shown.hasSheet(shown.currentPlayer)) {
+        const auto faces = engine_->displayedDiceResults();
+        const auto& sheet = shown.scores(shown.currentPlayer);
+        for (const auto& [category, points] : possibleScores(faces)) {
+            if (!sheet.contains(category)) data.possibleScores[category] = points;
+        }
+    }
+    data.pressable = !data.possibleScores.empty() && diceThrowHandler_->canLocalPlayerScore() &&
+                     isLocalPlayerSlot(engine_->realState.currentPlayer);
+    if (shown.latestScore) {
+        data.latestSeat = shown.latestScore->player;
+        data.latestCategory = shown.latestScore->category;
+    }
+    if (data.pressable && !focusedOnPad_) focusPad();
+    scorePad_->show(std::move(data));
+}
+
+void YachtGame::refreshThrowButton() {
+    if (!throwButtonRoot_) return;
+    const auto& engine = *engine_;
+    const bool usable = engine.throwsLeft() > 0 && !engine.isGameOver() && diceThrowHandler_->canStartLocalInteraction();
+    const auto& looks = throwButtonRoot_->children();
+    const std::size_t shown = !usable ? 2 : throwButtonHovered_ ? 1 : 0;
+    for (std::size_t i = 0; i < looks.size(); ++i) looks[i]->setEnabled(i == std::min(shown, looks.size() - 1));
+    // Only a player who can throw sees the button.
+    throwButtonRoot_->setEnabled(isLocalPlayerSlot(engine.realState.currentPlayer) && !engine.isGameOver());
+}
+
+void YachtGame::autoPlayTurn(std::int64_t seat) {
+    if (seat != engine_->realState.currentPlayer) return;
+    diceThrowHandler_->releaseDice();
+    diceThrowHandler_->dropPickupSessions();
+    setup_.networkSender.sendPutDownDice(engine_->realState.sortedDice(), toTablePosition(seatPosition(seat)));
+    std::vector<YachtCategory> open;
+    const auto& sheet = engine_->realState.scores(seat);
+    for (YachtCategory category : allYachtCategories) {
+        if (!sheet.contains(category)) open.push_back(category);
+    }
+    if (open.empty()) return;
+    std::mt19937_64& random = diceThrowHandler_->random();
+    engine_->markZeroScore(open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(random)]);
+}
+
+// Camera
+
+void YachtGame::focusTable() {
+    focusedOnPad_ = false;
+    if (!setup_.pointsOfInterest) return;
+    const auto* root = setup_.rootEntity.get();
+    const host::Quat turn = pivotRootEntity_->orientation();
+    std::vector<host::Vec3> points;
+    for (host::Vec3 corner : {host::Vec3(-0.3f, 0.0f, -0.22f), host::Vec3(0.3f, 0.0f, -0.22f),
+                              host::Vec3(-0.3f, 0.0f, 0.34f), host::Vec3(0.3f, 0.0f, 0.34f)}) {
+        points.push_back(root->convertPositionTo(turn * corner, nullptr));
+    }
+    const host::Vec3 direction = root->convertDirectionTo(turn * glm::normalize(host::Vec3(0.0f, 2.0f, 1.1f)), nullptr);
+    setup_.pointsOfInterest->setPointOfInterest(runner::PointOfInterest(
+        points, runner::PointOfInterest::Priority::game, direction, 0.0f, runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::point(root->convertPositionTo(turn * host::Vec3(0.0f, 0.0f, 0.06f), nullptr))));
+}
+
+void YachtGame::focusPad() {
+    focusedOnPad_ = true;
+    if (!setup_.pointsOfInterest) return;
+    const auto* root = setup_.rootEntity.get();
+    const host::Quat turn = pivotRootEntity_->orientation();
+    const float halfWidth = YachtScorePad::pageWidth / 2, halfDepth = YachtScorePad::pageDepth / 2;
+    std::vector<host::Vec3> points;
+    for (host::Vec3 corner : {host::Vec3(-halfWidth, 0.0f, -halfDepth), host::Vec3(halfWidth, 0.0f, -halfDepth),
+                              host::Vec3(-halfWidth, 0.0f, halfDepth + 0.13f), host::Vec3(halfWidth, 0.0f, halfDepth + 0.13f)}) {
+        points.push_back(root->convertPositionTo(turn * (corner + padRestPosition), nullptr));
+    }
+    const host::Vec3 direction = root->convertDirectionTo(turn * glm::normalize(host::Vec3(0.0f, 3.0f, 1.0f)), nullptr);
+    setup_.pointsOfInterest->setPointOfInterest(runner::PointOfInterest(
+        points, runner::PointOfInterest::Priority::game, direction, 0.0f, runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::average()));
+}
+
+// The engine's delegate
+
+void YachtGame::setSeatTurn(std::int64_t, bool) {}
+
+void YachtGame::turnStarted(bool isLocalPlayer) {
+    if (setup_.events) setup_.events->showHint(isLocalPlayer ? std::optional(platform::QFString::localized("Yacht.Hint.PickUpDice"))
+                                                             : std::nullopt);
+}
+
+void YachtGame::setRollsLeft(std::int64_t rollsLeft) {
+    if (!setup_.events || !engine_ || !isLocalPlayerSlot(engine_->displayedState.currentPlayer)) return;
+    setup_.events->showHint(hintFor(rollsLeft));
+}
+
+std::optional<platform::QFString> YachtGame::hintFor(std::int64_t rollsLeft) const {
+    if (rollsLeft <= 0) return platform::QFString::localized("Yacht.Hint.SelectScore");
+    return platform::QFString::localized("Yacht.Hint.RollsLeft", {rollsLeft});
+}
+
+void YachtGame::showNotableRoll(YachtCategory category) {
+    if (setup_.events) setup_.events->showNotableRoll(category);
+}
+
+void YachtGame::showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) {
+    matchOver_ = true;
+    focusTable();
+    if (setup_.events) setup_.events->showWinScreen(scores);
+}
+
+void YachtGame::saveProgress() {
+    if (setup_.events) setup_.events->saveProgress();
+}
+
+void YachtGame::matchEnded() {
+    matchOver_ = true;
+    if (setup_.events) {
+        setup_.events->showHint(std::nullopt);
+        setup_.events->matchEnded();
+    }
+}
+
+void YachtGame::trackMatchEnd(bool) {
+    // One rule for the analytics, the win screen and the statistics: a shared top is a draw.
+    const auto winners = winningSeats(engine_->realState.playerScores);
+    const bool localWins = std::any_of(winners.begin(), winners.end(), [&](std::int64_t s) { return isLocalPlayerSlot(s); });
+    const auto result = !localWins ? platform::Analytics::Result::lose
+                        : winners.size() > 1 ? platform::Analytics::Result::draw
+                                             : platform::Analytics::Result::win;
+    if (setup_.events) setup_.events->trackMatchEnd(result);
+}
+
+// The throw button
+
+platform::InputHoverResult YachtGame::hoverResult(const platform::EntityPtr& entity) {
+    return entity == throwButtonRoot_ ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+}
+
+platform::InputPressUpResult YachtGame::pressUpResult(const platform::EntityPtr& entity) {
+    return entity == throwButtonRoot_ ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
+}
+
+void YachtGame::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>&) { throwButtonHovered_ = true; }
+void YachtGame::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) { throwButtonHovered_ = false; }
+void YachtGame::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) { throwButtonHovered_ = false; }
+
+void YachtGame::pressedUpPressable(const platform::EntityList& entities) {
+    if (std::find(entities.begin(), entities.end(), throwButtonRoot_) != entities.end()) throwDice();
+}
+
+} // namespace yacht

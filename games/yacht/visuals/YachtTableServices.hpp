@@ -1,0 +1,44 @@
+#pragma once
+
+#include "games/yacht/rules/YachtCategory.hpp"
+#include "games/yacht/rules/YachtMessages.hpp"
+#include "games/yacht/visuals/YachtScoreSheetData.hpp"
+
+#include "platform/analytics/Analytics.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace yacht {
+
+// What the yacht table needs of the seats around it: who sits where, and the bots' turn.
+class YachtSeats {
+public:
+    virtual ~YachtSeats() = default;
+    virtual bool isAiSlot(std::int64_t seat) const = 0;
+    virtual bool isLocalPlayerSlot(std::int64_t seat) const = 0;
+    // Hands a bot seat the running match; the bot executor decides whether it has to move.
+    virtual void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) = 0;
+    // The score pad's column of every seat, in seat order.
+    virtual std::vector<YachtScoreSheetColumn> columns(std::int64_t seatCount) const = 0;
+};
+
+// What the table tells the session around it: the hint for the player here, notable rolls,
+// the end of the match, progress to save and the analytics result. All may do nothing.
+class YachtTableEvents {
+public:
+    virtual ~YachtTableEvents() = default;
+    // The hint over the table; nothing hides it.
+    virtual void showHint(std::optional<platform::QFString> hint) { (void)hint; }
+    virtual void showNotableRoll(YachtCategory category) { (void)category; }
+    virtual void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) { (void)scores; }
+    virtual void saveProgress() {}
+    virtual void matchEnded() {}
+    virtual void trackMatchEnd(platform::Analytics::Result result) { (void)result; }
+    virtual void fiveSixesThrown() {}
+};
+
+} // namespace yacht

@@ -1,0 +1,186 @@
+// Stand-ins of the yacht catalogue: dice with pips (a body and six face markers under the node
+// layout the shared die expects), the padlock with its pop-in clip, the score pad (a paper page on
+// a card body) and the flat markers of the score sheet.
+#include "tools/assetforge/Generators.hpp"
+#include "tools/assetforge/MeshShapes.hpp"
+
+#include <cmath>
+
+namespace tools::assetforge {
+
+namespace {
+
+float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
+
+GlbNode named(std::string name, int mesh = -1) {
+    GlbNode node;
+    node.name = std::move(name);
+    node.mesh = mesh;
+    return node;
+}
+
+// The atlas cell of a face value: three columns, two rows, value 1 top left.
+glm::vec4 faceCell(int value) {
+    const float column = static_cast<float>((value - 1) % 3), row = static_cast<float>((value - 1) / 3);
+    return {column / 3.0f, row / 2.0f, (column + 1) / 3.0f, (row + 1) / 2.0f};
+}
+
+// Where each value lies on the die, as the shared die reads faces: 1 up, 6 down, 5 towards +z,
+// 2 towards -z, 3 towards -x, 4 towards +x.
+struct FaceFrame {
+    int value;
+    glm::vec3 normal, u, v; // u and v span the face; v points "down" the picture
+};
+const FaceFrame faceFrames[6] = {
+    {1, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {6, {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {5, {0, 0, 1}, {1, 0, 0}, {0, -1, 0}}, {2, {0, 0, -1}, {-1, 0, 0}, {0, -1, 0}},
+    {3, {-1, 0, 0}, {0, 0, 1}, {0, -1, 0}}, {4, {1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+};
+
+// One square face of half size `half` at distance `out` from the centre, mapped to its atlas cell.
+Geometry faceQuad(const FaceFrame& face, float half, float out) {
+    Geometry g;
+    const glm::vec4 cell = faceCell(face.value);
+    const glm::vec3 centre = face.normal * out;
+    const glm::vec2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (const auto& c : corners) {
+        g.positions.push_back(centre + face.u * (c.x * half) + face.v * (c.y * half));
+        g.normals.push_back(face.normal);
+        g.uvs.emplace_back(cell.x + (cell.z - cell.x) * (c.x + 1) / 2, cell.y + (cell.w - cell.y) * (c.y + 1) / 2);
+    }
+    // Counter-clockwise seen from outside (u x v points inwards for every frame above).
+    g.indices = {0, 1, 2, 0, 2, 3};
+    if (glm::dot(glm::cross(face.u, face.v), face.normal) > 0) g.indices = {0, 2, 1, 0, 3, 2};
+    return g;
+}
+
+// A die: <node> > RootNode > <node>Parts > [body, One ... Six]. The body carries all six faces;
+// each face marker lies a hair above its face and is shown only on a locked die.
+const RegisterMesh yachtDie("yachtDie", [](const Params& p) {
+    const std::string root = p.text("node", "Dice");
+    const float half = f(p, "edge", 0.0168) / 2; // the game scales dice by 2.2
+    GlbScene scene;
+    const int rootNode = scene.addNode(named(root));
+    const int rootNodeNode = scene.addNode(named("RootNode"), rootNode);
+    const int parts = scene.addNode(named(root + "Parts"), rootNodeNode);
+    Geometry body;
+    for (const auto& face : faceFrames) body.append(faceQuad(face, half, half));
+    const int bodyMaterial = scene.addMaterial({p.text("bodyNode", "DiceModel"), glm::vec4(1.0f), 0.0f, 0.4f});
+    GlbNode bodyNode = named(p.text("bodyNode", "DiceModel"));
+    bodyNode.mesh = scene.addMesh(bodyNode.name, {GlbPrimitive{std::move(body), bodyMaterial}});
+    scene.addNode(bodyNode, parts);
+    const char* names[6] = {"One", "Two", "Three", "Four", "Five", "Six"};
+    for (int value = 1; value <= 6; ++value) {
+        const FaceFrame* frame = nullptr;
+        for (const auto& face : faceFrames) {
+            if (face.value == value) frame = &face;
+        }
+        const int material = scene.addMaterial({names[value - 1], glm::vec4(1.0f), 0.0f, 0.4f});
+        GlbNode marker = named(names[value - 1]);
+        marker.mesh = scene.addMesh(marker.name, {GlbPrimitive{faceQuad(*frame, half * 0.98f, half + 0.0004f), material}});
+        scene.addNode(marker, parts);
+    }
+    return scene;
+});
+
+// The padlock over a locked die: a shackle and a body, popping in and settling over 0.6 s.
+// Modelled in the lock's own units (the game scales it by 0.03).
+const RegisterMesh yachtPadlock("yachtPadlock", [](const Params& p) {
+    const float s = f(p, "size", 0.018);
+    GlbScene scene;
+    // Lifted in model units so that the game's lock offset brings it just above its die.
+    // Not named after the file: the clip moves this node, never the model's own root.
+    GlbNode rootNode = named(p.text("node", "Padlock"));
+    rootNode.translation = glm::vec3(0.0f, f(p, "lift", 0.0), 0.0f);
+    const int root = scene.addNode(rootNode);
+    const int bendMaterial = scene.addMaterial({"PadlockHighpolyBend", glm::vec4(0.8f, 0.8f, 0.82f, 1.0f), 1.0f, 0.3f});
+    const int baseMaterial = scene.addMaterial({"PadlockHighpolyBase", glm::vec4(0.95f, 0.75f, 0.2f, 1.0f), 1.0f, 0.35f});
+    Geometry shackle = ring(s * 0.3f, s * 0.42f, s * 0.18f, 24);
+    shackle.transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, s * 0.45f, s * 0.09f)));
+    GlbNode bend = named("PadlockHighpolyBend");
+    bend.mesh = scene.addMesh(bend.name, {GlbPrimitive{std::move(shackle), bendMaterial}});
+    scene.addNode(bend, root);
+    GlbNode base = named("PadlockHighpolyBase");
+    base.mesh = scene.addMesh(base.name, {GlbPrimitive{roundedSlab(s, s * 0.8f, s * 0.35f, s * 0.12f, 4), baseMaterial}});
+    scene.addNode(base, root);
+    GlbAnimation pop{"Pop", {}};
+    GlbTrack scale{root, "scale", {0.0f, 0.15f, 0.3f, 0.6f}, {}};
+    for (float k : {0.2f, 1.25f, 0.95f, 1.0f}) scale.values.emplace_back(k, k, k, 0.0f);
+    pop.tracks.push_back(std::move(scale));
+    scene.animations.push_back(std::move(pop));
+    return scene;
+});
+
+// The score pad: a page lying on a card body. The page maps the whole texture, its top edge
+// (v = 0) away from the seat the pad faces (+z).
+const RegisterMesh yachtScorePad("yachtScorePad", [](const Params& p) {
+    const float width = f(p, "width", 0.16), depth = f(p, "depth", 0.235), height = f(p, "height", 0.006);
+    GlbScene scene;
+    const int root = scene.addNode(named(p.text("node", "YachtScorePad")));
+    const int pageMaterial = scene.addMaterial({"YachtScorePadPage", glm::vec4(1.0f), 0.0f, 0.9f});
+    const int bodyMaterial = scene.addMaterial({"YachtScorePadBody", glm::vec4(1.0f), 0.0f, 0.7f});
+    Geometry page = horizontalPlane(width, depth, height + 0.0005f);
+    if (p.integer("flipped", 0) != 0) {
+        for (auto& uv : page.uvs) uv.x = 1 - uv.x;
+    }
+    GlbNode pageNode = named("YachtScorePadPage");
+    pageNode.mesh = scene.addMesh(pageNode.name, {GlbPrimitive{std::move(page), pageMaterial}});
+    scene.addNode(pageNode, root);
+    Geometry body = roundedSlab(width + 0.012f, depth + 0.012f, height, 0.006f, 6, {0.0f, 0.0f, 0.05f, 0.05f});
+    body.transform(layFlat());
+    body.transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, height / 2, 0.0f)));
+    GlbNode bodyNode = named("YachtScorePadBody");
+    bodyNode.mesh = scene.addMesh(bodyNode.name, {GlbPrimitive{std::move(body), bodyMaterial}});
+    scene.addNode(bodyNode, root);
+    return scene;
+});
+
+// A flat horizontal marker (pointer, hover, highlights) of one node.
+const RegisterMesh yachtMarker("yachtMarker", [](const Params& p) {
+    return GlbScene::single(p.text("node", "Marker"), horizontalPlane(f(p, "width", 0.02), f(p, "depth", 0.02), 0.0f),
+                            {p.text("node", "Marker"), glm::vec4(1.0f), 0.0f, 0.6f});
+});
+
+// The dice faces: three columns by two rows of square faces, value 1 top left, each a rounded
+// square of `body` colour with `pips` pips and a darker edge that reads as a bevel.
+const RegisterTexture yachtDiceFaces("yachtDiceFaces", [](Canvas& c) {
+    cairo_t* cr = c.cr;
+    const glm::dvec4 body = c.params.color("body", {0.96, 0.94, 0.9, 1}), pips = c.params.color("pips", {0.08, 0.08, 0.1, 1});
+    const glm::dvec4 edge{body.r * 0.78, body.g * 0.78, body.b * 0.78, 1};
+    const double cw = c.width / 3.0, ch = c.height / 2.0;
+    setColor(cr, edge);
+    cairo_paint(cr);
+    static const double spots[7][2] = {{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.75}, {0.75, 0.25}, {0.25, 0.75}, {0.25, 0.5}, {0.75, 0.5}};
+    static const std::vector<std::vector<int>> layout = {{0}, {1, 2}, {1, 0, 2}, {1, 2, 3, 4}, {1, 2, 3, 4, 0}, {1, 2, 3, 4, 5, 6}};
+    for (int value = 1; value <= 6; ++value) {
+        const double x = ((value - 1) % 3) * cw, y = ((value - 1) / 3) * ch;
+        setColor(cr, body);
+        roundedRectangle(cr, x + cw * 0.04, y + ch * 0.04, cw * 0.92, ch * 0.92, cw * 0.16);
+        cairo_fill(cr);
+        const glm::dvec4 pip = value == 1 ? c.params.color("one", pips) : pips;
+        setColor(cr, pip);
+        for (int spot : layout[static_cast<std::size_t>(value - 1)]) {
+            cairo_arc(cr, x + spots[spot][0] * cw, y + spots[spot][1] * ch, cw * (value == 1 ? 0.12 : 0.09), 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+});
+
+// The score pad's blank page: warm paper with faint rules; the game draws the sheet over it.
+const RegisterTexture yachtPadPaper("yachtPadPaper", [](Canvas& c) {
+    cairo_t* cr = c.cr;
+    setColor(cr, c.params.color("paper", {0.97, 0.95, 0.88, 1}));
+    cairo_paint(cr);
+    setColor(cr, {0.55, 0.65, 0.8, 0.35});
+    cairo_set_line_width(cr, std::max(1.0, c.width / 600.0));
+    for (int i = 1; i < 16; ++i) {
+        const double y = c.height * i / 16.0;
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, c.width, y);
+    }
+    cairo_stroke(cr);
+});
+
+} // namespace
+
+} // namespace tools::assetforge
