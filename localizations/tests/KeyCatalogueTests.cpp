@@ -39,8 +39,10 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
         ++bySegmentCount[parts.size()];
         lowerCaseLast += std::islower(static_cast<unsigned char>(parts.back()[0])) ? 1 : 0;
     }
-    EXPECT_EQ(allKeys().size(), 884u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 173}, {3, 517}, {4, 176}, {5, 18}}));
+    // The catalogue's 884 keys and five of the desktop's own: "Multiplayer.PlayTogether", "Multiplayer.Join"
+    // and the three "Multiplayer.SessionCode" texts of a group session joined by code.
+    EXPECT_EQ(allKeys().size(), 889u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 176}, {3, 519}, {4, 176}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -58,13 +60,13 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
                 ++namespacesByDepth[i];
         }
     }
-    EXPECT_EQ(namespaces.size(), 231u);
-    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 139}, {2, 52}, {3, 7}}));
+    EXPECT_EQ(namespaces.size(), 232u);
+    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 140}, {2, 52}, {3, 7}}));
     const std::map<std::string, int> expected = {
         {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 70}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 48},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 191},       {"Multiplayer", 61}, {"Nametag", 3},   {"News", 17},       {"Notifications", 1},
+        {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 1},
         {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},    {"Survey", 19},     {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 61},  {"Yacht", 17}};
