@@ -134,6 +134,8 @@ template <typename Game> View gameMainMenu(GameId game, const MainMenuContext& c
             look.color = entry->dark;
         }
         look.gameService = context.services.gameService;
+        look.shortConfig = ui::configBuilder<Game, typename Game::ShortConfigUIType>(false);
+        look.config = ui::configBuilder<Game, typename Game::ConfigUIType>(true);
         look.playTogether = [game, context] { return playTogetherControls(game, context); };
         return ui::DefaultGameMenu<Game>(std::move(dependencies), std::move(look));
     });

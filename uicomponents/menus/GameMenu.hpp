@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uicomponents/menus/GameConfigView.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 #include "platform/foundation/QFString.hpp"
@@ -19,15 +20,42 @@ template <typename Game> struct GameMenuLook {
     platform::QFString title;
     platform::QFString subtitle;
     host::Rgba color = host::Rgba::hex(0x1DA8A0);
-    // The short configuration shown on the play page, and the full one behind "options".
-    std::function<host::ui::View(std::shared_ptr<platform::GameMenuModel<Game>>)> shortConfig;
-    std::function<host::ui::View(std::shared_ptr<platform::GameMenuModel<Game>>)> config;
+    // The short configuration shown on the play page, and the full one behind "options"; a
+    // view calls `changed` after it changed the model, so that the menu shows the change.
+    using ConfigBuilder =
+        std::function<host::ui::View(std::shared_ptr<platform::GameMenuModel<Game>>, std::function<void()> changed)>;
+    ConfigBuilder shortConfig;
+    ConfigBuilder config;
     std::shared_ptr<host::GameService> gameService; // multiplayer page: signed in or not
     // What the multiplayer page offers a signed-in player (hosting and joining a session).
     std::function<host::ui::View()> playTogether;
 };
 
 enum class GameMenuPath { playVsAi, options, multiplayer };
+
+// The configuration builder of a menu for one of the game's configuration view types, over the
+// menu model's configuration and seating; none when the game has no such view.
+template <typename Game, typename ConfigView> typename GameMenuLook<Game>::ConfigBuilder configBuilder(bool scrolling) {
+    if constexpr (GameSpecificConfigurationUI<Game, ConfigView>) {
+        return [scrolling](std::shared_ptr<platform::GameMenuModel<Game>> model, std::function<void()> changed) {
+            auto config = host::ui::Binding<typename Game::ConfigurationType>::custom(
+                [model] { return model->config(); }, [model, changed](const typename Game::ConfigurationType& c) {
+                    model->setConfig(c);
+                    changed();
+                });
+            auto seats = host::ui::Binding<std::vector<platform::PlayerSlotState<Game>>>::custom(
+                [model] { return model->playerSlots(); },
+                [model, changed](const std::vector<platform::PlayerSlotState<Game>>& s) {
+                    model->setPlayerSlots(s);
+                    changed();
+                });
+            host::ui::View view = GameConfigView<Game, ConfigView>(config, seats);
+            return scrolling ? host::ui::ScrollView(view, host::ui::Axis::vertical, true) : view;
+        };
+    } else {
+        return nullptr;
+    }
+}
 
 // The difficulty row: the title on the left, the choices on the right.
 template <typename Difficulty>
@@ -106,7 +134,7 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
             });
         } else if (*path == GameMenuPath::playVsAi) {
             std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
-            if (look.shortConfig) items.push_back(look.shortConfig(model).padding(Edges(Edge::bottom), 10));
+            if (look.shortConfig) items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
             items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
                 model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
                     model->setDifficulty(d);
@@ -122,7 +150,7 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
                 }, false, "menu.options"));
             page = VStack(HorizontalAlignment::center, 20, std::move(items));
         } else if (*path == GameMenuPath::options) {
-            page = look.config ? look.config(model) : EmptyView();
+            page = look.config ? look.config(model, changed) : EmptyView();
         } else {
             std::vector<View> items{Subtitle(tr("Menu.Play.Multiplayer"))};
             const auto player = look.gameService ? look.gameService->localPlayer() : host::LocalPlayerState{};
