@@ -93,7 +93,11 @@ public:
         for (const auto& player : next.allPlayers()) {
             if (player.networkParticipant.id == local.id) me = player;
         }
-        if (!me) co_return;
+        if (!me) {
+            platform::logMessage("seat " + std::to_string(index) + " not taken: this player is not in the lobby yet",
+                                 platform::LogCategory::lobby);
+            co_return;
+        }
         const auto i = static_cast<std::size_t>(index);
         const Seat mine = Seat::player(*me);
         std::optional<std::size_t> current;

@@ -96,9 +96,6 @@ set(PLAYDEN_PRESENTATION_AND_NETWORK_MODULES
   host_gameservice platform_network platform_analytics platform_animation platform_assets
   platform_entities platform_input platform_widgets3d platform_ingame platform_contract_scene
   runner uicomponents core3dassets)
-# Known exceptions, each to be split: chess rule events carry a scene transform, and the yacht
-# rules roll the physical dice of the input module.
-set(PLAYDEN_RULES_EXCEPTIONS chess_rules yacht_rules)
 
 function(_playden_rules_library name out)
   if(name MATCHES "_rules$" OR name STREQUAL "cards" OR name STREQUAL "chesswright" OR name STREQUAL "wordgamecore")
@@ -136,7 +133,7 @@ function(playden_check_rules_libraries)
   get_property(modules GLOBAL PROPERTY PLAYDEN_MODULES)
   foreach(module IN LISTS modules)
     _playden_rules_library(${module} is_rules)
-    if(NOT is_rules OR module IN_LIST PLAYDEN_RULES_EXCEPTIONS)
+    if(NOT is_rules)
       continue()
     endif()
     _playden_linked_modules(${module} linked)

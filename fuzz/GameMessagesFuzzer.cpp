@@ -2,9 +2,8 @@
 // message kind, the rest is the JSON the transport hands to the game. What decodes goes on to
 // the game's referee where the rules have one, as the receive path does.
 #include "fuzz/FuzzSupport.hpp"
+#include "fuzz/JsonInput.hpp"
 #include "fuzz/GameMessageKind.hpp"
-#include "host/json/CodingError.hpp"
-#include "host/json/Json.hpp"
 
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
@@ -24,17 +23,9 @@
 
 namespace {
 
-template <typename T> std::optional<T> decoded(std::string_view json) {
-    try {
-        return host::decodeJson<T>(json);
-    } catch (const host::DecodingError&) {
-        return std::nullopt;
-    }
-}
-
 // A decoded message must encode again (receivers log and forward what they get).
 template <typename T> void decodeAndEncode(std::string_view json) {
-    if (auto value = decoded<T>(json)) {
+    if (auto value = fuzz::decoded<T>(json)) {
         try {
             (void)host::encodeJson(*value);
         } catch (const host::EncodingError&) {
@@ -43,7 +34,7 @@ template <typename T> void decodeAndEncode(std::string_view json) {
 }
 
 void reversiCreation(std::string_view json) {
-    const auto message = decoded<reversi::ReversiGameCreationData>(json);
+    const auto message = fuzz::decoded<reversi::ReversiGameCreationData>(json);
     if (!message)
         return;
     if (const auto* running = std::get_if<reversi::ReversiGameCreationData::runningGame>(&message->value))
@@ -51,7 +42,7 @@ void reversiCreation(std::string_view json) {
 }
 
 void reversiUpdate(std::string_view json) {
-    const auto update = decoded<reversi::ReversiStateUpdateMessageData>(json);
+    const auto update = fuzz::decoded<reversi::ReversiStateUpdateMessageData>(json);
     if (!update)
         return;
     reversi::ReversiMatchReferee referee;

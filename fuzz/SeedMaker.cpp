@@ -12,14 +12,19 @@
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/PlayerIcon.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
+#include "platform/analytics/TelemetryActiveBatch.hpp"
+#include "platform/analytics/TelemetryUploadBody.hpp"
 
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
+#include "games/backgammon/rules/BackgammonGameState.hpp"
 #include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
+#include "games/checkers/rules/CheckersGameState.hpp"
 #include "games/checkers/rules/CheckersMessages.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
 #include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
 #include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
 #include "games/klondike/rules/KlondikeMessages.hpp"
+#include "games/reversi/rules/ReversiMatchReferee.hpp"
 #include "games/reversi/rules/ReversiMessages.hpp"
 #include "games/reversi/session/Reversi.hpp"
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
@@ -192,6 +197,77 @@ void gameMessages() {
     gameMessage(K::yachtUpdate, "yacht-update", yacht::YachtStateUpdateMessageData{});
 }
 
+// Matches played by always taking the first legal choice, as their action logs.
+void actionLogs() {
+    for (const bool cube : {false, true}) {
+        backgammon::BackgammonGameConfiguration configuration;
+        configuration.doublingCube = cube ? backgammon::BackgammonDoublingCubeUse::enabled
+                                          : backgammon::BackgammonDoublingCubeUse::disabled;
+        const auto id = host::UUID::random();
+        auto state = backgammon::BackgammonGameState(id, configuration, backgammon::BackgammonMatchScore::one, {}, 17)
+                         .startRound(true);
+        for (int turn = 0; turn < 12; ++turn) {
+            if (state.canRollDice())
+                state = state.rollDice();
+            const auto finals = state.possibleMoves.allFinalBoardStates();
+            if (!finals.empty())
+                for (const auto& action : finals.front().sequences.front())
+                    state = state.applying(action);
+            state = state.finishTurn();
+        }
+        const backgammon::BackgammonGameStateData record{state.moves, 17, 12, state.matchScore, id, 0};
+        write("action_log_replays", cube ? "backgammon-cube" : "backgammon", std::string(1, cube ? '\x03' : '\x00') + host::encodeJson(record));
+    }
+
+    checkers::CheckersGameConfiguration rules;
+    auto draughts = checkers::CheckersGameState::fromMoves(rules, {});
+    for (int ply = 0; ply < 30 && !draughts.possibleMoves().empty(); ++ply)
+        draughts = draughts.applying(draughts.possibleMoves().front());
+    write("action_log_replays", "checkers",
+          "\x01" + host::encodeJson(checkers::CheckersGameStateData{draughts.movesAsData(), checkers::CheckersForcedEndingReason::none}));
+
+    reversi::ReversiNetworkedData game{{reversi::openingMoves.begin(), reversi::openingMoves.end()}};
+    auto referee = reversi::ReversiMatchReferee::replayed(game.moves);
+    while (referee && !referee->isMatchOver()) {
+        const int seat = referee->seatToMove();
+        int tile = 0;
+        while (tile < 64 && referee->refusalToPlace(seat, tile))
+            ++tile;
+        if (tile == 64) {
+            referee->pass(seat);
+            continue;
+        }
+        referee->place(seat, tile);
+        game.moves.push_back({seat, tile});
+    }
+    write("action_log_replays", "reversi-opening", "\x02" + host::encodeJson(reversiRecord()));
+    write("action_log_replays", "reversi-whole", "\x02" + host::encodeJson(game));
+}
+
+// A batch of this version, written by the batch itself, and one of the older line form.
+void telemetryBatches(const fs::path& scratch) {
+    const std::vector<std::string> lines = {
+        "E 1700000000.25 MENU_OPEN session_id=4F1C device=macOS game_type=chess b.first_session_ever=1",
+        "E 1700000001 rules_open session_id=4F1C device=iPad\\ Air game_type=reversi b.first_session_ever=0",
+        "E 1700000002 MATCH_END session_id=4F1C device=d room=r game_type=yacht game_mode=m result=win "
+        "i.players_till_end=0 i.ai_players=1 i.game_duration=5 b.first_session_ever=0 i.game_count=7",
+    };
+    const platform::TelemetryProductInfo product{"Playden", "1.4.212"};
+    const auto file = scratch / "batch";
+    {
+        platform::TelemetryActiveBatchForV2 batch(file, product);
+        for (const auto& line : lines)
+            if (auto record = platform::parseEString(line))
+                batch.append(platform::TelemetrySendEvent::wrapping(*record, product));
+        batch.close();
+    }
+    write("telemetry_batches", "current", readFile(file));
+    std::string legacy;
+    for (const auto& line : lines)
+        legacy += line + "\n";
+    write("telemetry_batches", "legacy-lines", legacy);
+}
+
 void markdown(const fs::path& resources) {
     int n = 0;
     std::error_code error;
@@ -223,6 +299,8 @@ int main(int argc, char** argv) {
     peerRadio();
     natsWire();
     gameMessages();
+    actionLogs();
+    telemetryBatches(scratch);
     markdown(argv[2]);
     fs::remove_all(scratch);
     return 0;

@@ -717,6 +717,7 @@ const std::vector<KeyInfo> catalogue = {
     {"News.October2024.Backgammon.Title", {}},
     {"News.September2024.SurveyResults.Body", {}},
     {"News.September2024.SurveyResults.Title", {}},
+    {"Notifications.MatchNotRecorded", {}},
     {"Notifications.SendNotification", {}},
     {"Result.DrawTitleText", {}},
     {"Result.FinalScores", {}},

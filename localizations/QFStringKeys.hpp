@@ -1105,6 +1105,7 @@ namespace News {
 } // namespace News
 
 namespace Notifications {
+    inline ::platform::QFString MatchNotRecorded() { return ::platform::QFString::localized("Notifications.MatchNotRecorded"); }
     inline ::platform::QFString SendNotification() { return ::platform::QFString::localized("Notifications.SendNotification"); }
 } // namespace Notifications
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/async/Cancellation.hpp"
+#include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/reactive/Cancellable.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
@@ -18,6 +19,7 @@
 #include "runner/TableAnchorController.hpp"
 #include "runner/VirtualEnvironmentManager.hpp"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>

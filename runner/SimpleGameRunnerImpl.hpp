@@ -180,6 +180,17 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
             if (auto r = weak.lock()) r->showBanner(list, known, true);
         })
         .store(self.cancellables);
+    // The player hears once when the match's statistics could not be written. Writes fail on
+    // the worker that makes them; the banner goes up on the main loop.
+    start.appDatabase.writeFailures
+        .sink([weak, loop = &host::MainLoop::current(), told = std::make_shared<std::atomic<bool>>(false)](const std::string&) {
+            if (told->exchange(true)) return;
+            loop->post([weak] {
+                if (auto r = weak.lock())
+                    r->platformNotificationController->show({platform::PlatformNotification::matchNotRecorded{}});
+            });
+        })
+        .store(self.cancellables);
     co_return runner;
 }
 

@@ -171,6 +171,50 @@ TEST(LobbyModel, SeatChangesSitStandSwapAndReplaceOnEveryDevice) {
     s.expectSameLobbyEverywhere();
 }
 
+// A seating from a peer that has not yet handled this device's join request leaves the device
+// out; the seat the device chooses right after must still reach everyone. The order is the one
+// of two machines on a server: the host is alone when its lobby starts, the guest's join
+// request is still on its way when the host sits down.
+TEST(LobbyModel, AJoinerLeftOutByASeatingThatCrossedItsJoinRequestStillTakesTheSeatItChooses) {
+    host::TestMainLoop loop;
+    auto hub = host::InProcessSessionHub::create(5);
+    hub->setOrdering(host::InProcessSessionHub::Ordering::inOrder);
+    Device host, guest;
+    auto start = [&](Device& d, const std::string& name) {
+        Model::Dependencies dependencies;
+        dependencies.network = d.network;
+        dependencies.localPlayerDisplayName = name;
+        dependencies.setPath = [route = d.route](Path path) { *route = std::move(path); };
+        d.model = Model::create(dependencies);
+        host::spawn([model = d.model]() -> host::Task<void> { co_await model->runLobby(); });
+        loop.runUntilIdle();
+    };
+    auto press = [&](Device& d, std::int64_t seat) {
+        host::spawn([model = d.model, seat]() -> host::Task<void> { co_await model->selectSeat(seat); });
+        loop.runUntilIdle();
+    };
+    host.session = hub->makeDevice();
+    host.network = platform::ShareplayNetwork<Game>::create(host.session);
+    loop.runUntilIdle();
+    start(host, "Host");
+    guest.session = hub->makeDevice();
+    guest.network = platform::ShareplayNetwork<Game>::create(guest.session);
+    loop.runUntilIdle();
+
+    press(host, 0);          // sent to the guest before the host heard the guest's request
+    start(guest, "Guest");   // the guest's join request, behind the host's seating
+    ASSERT_TRUE(hub->deliverNext());
+    loop.runUntilIdle();
+    ASSERT_EQ(seatOf(guest.model->seating(), host.network->localParticipant()), 0);
+    press(guest, 1);
+    for (int round = 0; round < 100 && hub->pendingCount() > 0; ++round) {
+        hub->deliverAll();
+        loop.runUntilIdle();
+    }
+    EXPECT_EQ(seatOf(host.model->seating(), guest.network->localParticipant()), 1);
+    EXPECT_EQ(host.model->seating(), guest.model->seating());
+}
+
 TEST(LobbyModel, AStartRoutesEveryDeviceIntoTheSameMatchWithTheStarterArbitrating) {
     LobbySession s(4, 3);
     s.on(2, [](Model& m) { return m.selectSeat(0); });

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -116,6 +118,20 @@ NatsServerProcess::~NatsServerProcess()
 }
 
 std::string NatsServerProcess::url() const { return "nats://127.0.0.1:" + std::to_string(node_.port); }
+
+bool NatsServerProcess::isInstalled()
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const auto end = std::min(folders.find(':', start), folders.size());
+        const std::filesystem::path folder = folders.substr(start, end - start);
+        if (!folder.empty() && ::access((folder / "nats-server").c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 void NatsServerProcess::launch()
 {

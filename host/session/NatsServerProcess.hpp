@@ -23,6 +23,8 @@ public:
     static std::unique_ptr<NatsServerProcess> startSingle(const NatsTrust& trust);
     // A single node without any trust, as `nats-server -js` runs: anyone may connect.
     static std::unique_ptr<NatsServerProcess> startOpen();
+    // Whether `nats-server` is on the PATH (tests skip without it).
+    static bool isInstalled();
     ~NatsServerProcess();
     NatsServerProcess(const NatsServerProcess&) = delete;
     NatsServerProcess& operator=(const NatsServerProcess&) = delete;

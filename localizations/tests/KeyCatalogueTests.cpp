@@ -39,10 +39,11 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
         ++bySegmentCount[parts.size()];
         lowerCaseLast += std::islower(static_cast<unsigned char>(parts.back()[0])) ? 1 : 0;
     }
-    // The catalogue's 884 keys and five of the desktop's own: "Multiplayer.PlayTogether", "Multiplayer.Join"
-    // and the three "Multiplayer.SessionCode" texts of a group session joined by code.
-    EXPECT_EQ(allKeys().size(), 889u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 176}, {3, 519}, {4, 176}, {5, 18}}));
+    // The catalogue's 884 keys and six of the desktop's own: "Multiplayer.PlayTogether", "Multiplayer.Join",
+    // the three "Multiplayer.SessionCode" texts of a group session joined by code, and
+    // "Notifications.MatchNotRecorded", told when a match's statistics could not be written.
+    EXPECT_EQ(allKeys().size(), 890u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 519}, {4, 176}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -66,7 +67,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 70}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 48},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 1},
+        {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},    {"Survey", 19},     {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 61},  {"Yacht", 17}};

@@ -3,7 +3,12 @@
 namespace platform {
 
 const std::vector<NetworkPlayer>& PlatformNotification::players() const {
-    return std::visit([](const auto& c) -> const std::vector<NetworkPlayer>& { return c.players; }, value);
+    static const std::vector<NetworkPlayer> nobody;
+    if (const auto* joined = std::get_if<playersJoined>(&value))
+        return joined->players;
+    if (const auto* left = std::get_if<playersLeft>(&value))
+        return left->players;
+    return nobody;
 }
 
 std::vector<std::string> PlatformNotification::playerNames() const {
@@ -17,6 +22,8 @@ std::vector<std::string> PlatformNotification::playerNames() const {
 }
 
 QFString PlatformNotification::text() const {
+    if (std::holds_alternative<matchNotRecorded>(value))
+        return QFString::localized("Notifications.MatchNotRecorded");
     const bool joined = std::holds_alternative<playersJoined>(value);
     const std::string separator = joined ? "," : ", ";
     std::string list;
@@ -35,6 +42,10 @@ SwatchColor PlatformNotification::color() const {
 PlayerIconImage PlatformNotification::image() const {
     const auto& list = players();
     return list.empty() ? defaultPlayerIcon() : platform::image(list.front().playerData.gameCenterIcon);
+}
+
+std::string PlatformNotification::symbolName() const {
+    return std::holds_alternative<matchNotRecorded>(value) ? "exclamationmark.triangle.fill" : "person.fill";
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input/DiceTheme.hpp"
+#include "platform/contract/DiceTheme.hpp"
 
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/entities/QFAudioGroup.hpp"

@@ -98,9 +98,14 @@ public:
                 log("refused seating from " + participantLogText(sender));
                 co_return;
             }
-            if (seating_.merge(update->seating, update->generation, update->tiebreaker) &&
-                !containsPlayer(seating_.element(), network_->localParticipant())) {
-                co_await requestToJoin();
+            const auto local = network_->localParticipant();
+            const auto before = playerOf(seating_.element(), local);
+            if (seating_.merge(update->seating, update->generation, update->tiebreaker) && !playerOf(seating_.element(), local)) {
+                if (before) {
+                    co_await rejoin(before->playerData);
+                } else {
+                    co_await requestToJoin();
+                }
             }
         } else if (auto join = std::get_if<typename Message::RequestJoinLobby>(&message.value)) {
             co_await seatRequester(sender, join->playerData);
@@ -134,12 +139,27 @@ private:
         return false;
     }
 
-    static bool containsPlayer(const Seating& seating, const NetworkParticipant& participant)
+    static std::optional<NetworkPlayer> playerOf(const Seating& seating, const NetworkParticipant& participant)
     {
         for (const auto& p : seating.allPlayers()) {
-            if (p.networkParticipant.id == participant.id) return true;
+            if (p.networkParticipant.id == participant.id) return p;
         }
-        return false;
+        return std::nullopt;
+    }
+
+    // A seating from a peer that had not heard of this device yet (or seated another player
+    // in its place) left it out. This device puts itself back among the unseated at once,
+    // keeping its colour while nobody else has it, and tells everyone: until then it would
+    // not be in its own lobby, and a seat it chose meanwhile would be lost.
+    host::Task<void> rejoin(PlayerData data)
+    {
+        Seating seating = seating_.element();
+        const auto others = seating.allPlayers();
+        if (std::any_of(others.begin(), others.end(), [&](const NetworkPlayer& p) { return p.playerData.color == data.color; }))
+            data.color = freeColor(seating, data.color);
+        seating.unseated.insert(NetworkPlayer{network_->localParticipant(), std::move(data)});
+        const auto version = seating_.update(std::move(seating));
+        co_await sendSeating(version.element, version.generation, version.tiebreaker);
     }
 
     // A seat count the game allows, and every player a current participant, once.

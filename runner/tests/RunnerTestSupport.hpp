@@ -120,6 +120,8 @@ struct Session {
     std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>(journal);
     std::vector<runner::SimpleRunnerEvent> events;
     std::shared_ptr<host::Entity> root = host::Entity::make("root");
+    // Copies share its write-failure announcements: a test speaks through this one.
+    platform::AppDatabase database;
     std::shared_ptr<Scene> scene;
     std::optional<host::TaskHandle<std::optional<runner::SceneLoadResult<TestGame>>>> loading;
 
@@ -134,7 +136,7 @@ struct Session {
                                            std::move(arbitrator),
                                            std::move(analytics),
                                            std::move(network),
-                                           platform::AppDatabase{},
+                                           database,
                                            [this](runner::SimpleRunnerEvent e) {
                                                journal->add("event");
                                                events.push_back(std::move(e));

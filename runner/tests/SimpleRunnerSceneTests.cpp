@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace runnertest {
 namespace {
 
@@ -141,6 +143,24 @@ TEST_F(SingleDevice, ReleasingTheRunningSceneStillEndsTheRunAndDisconnects) {
     EXPECT_EQ(runner->gameRoot->parent(), nullptr);
     EXPECT_EQ(journal().count("reset input"), 1u);
     EXPECT_TRUE(session->events.empty()); // a normal end reports nothing
+}
+
+TEST_F(SingleDevice, AStatisticsWriteThatFailsOnAWorkerIsToldOnceOnTheTable) {
+    load();
+    const auto banner = scene().runner()->platformNotificationController;
+    std::thread writer([database = session->database] {
+        for (int i = 0; i < 3; ++i) database.writeFailures.send("could not save the match");
+    });
+    writer.join();
+    EXPECT_FALSE(banner->showing()) << "nothing is shown from the writer's thread";
+    loop.runUntilIdle();
+    ASSERT_TRUE(banner->showing());
+    EXPECT_TRUE(std::holds_alternative<platform::PlatformNotification::matchNotRecorded>(banner->showing()->value));
+    loop.advance(platform::PlatformNotificationController::displaySeconds + 0.1);
+    EXPECT_FALSE(banner->showing());
+    session->database.writeFailures.send("could not save the match");
+    loop.runUntilIdle();
+    EXPECT_FALSE(banner->showing()) << "one notice a match";
 }
 
 TEST_F(SingleDevice, LeaderboardAndGameEventsGoWhereTheyBelong) {

@@ -14,7 +14,7 @@ View PlatformNotificationView(std::shared_ptr<platform::PlatformNotificationCont
         if (!showing) return EmptyView();
         std::weak_ptr<platform::PlatformNotificationController> weak = controller;
         return HStack(VerticalAlignment::center, 10, {
-                   Image::symbol("person.fill").foregroundColor(cream()),
+                   Image::symbol(showing->symbolName()).foregroundColor(cream()),
                    Text(tr(showing->text())).font(host::Font::system(16, host::FontWeight::semibold)).foregroundColor(cream()).lineLimit(2),
                })
             .padding(Edges(Edge::leading) | Edge::trailing, 20)

@@ -7,7 +7,6 @@
 #include "games/chess/rules/ChessVocabulary.hpp"
 #include "games/chesswright/Game.hpp"
 #include "games/chesswright/Human.hpp"
-#include "host/scene/Transform.hpp"
 #include "platform/foundation/Queue.hpp"
 
 #include <functional>
@@ -136,20 +135,8 @@ public:
     std::optional<bool> isEnPassantCapture;
 };
 
-// A person's move was refused: the piece goes back from where it was dropped to its square `to`.
-class GameInvalidMovePiece final : public ChessGameEvent<ChessGameEventEnum::gameInvalidMovePiece> {
-public:
-    GameInvalidMovePiece(EngineGame game, int pieceID, host::Transform from, chesswright::BoardLocation to,
-                         InvalidChessMoveReason reason)
-        : game(std::move(game)), pieceID(pieceID), from(from), to(to), reason(reason)
-    {
-    }
-    const EngineGame game;
-    const int pieceID;
-    const host::Transform from;
-    const chesswright::BoardLocation to;
-    const InvalidChessMoveReason reason;
-};
+// GameInvalidMovePiece carries where the piece was dropped in the scene, so it lives with the
+// session (games/chess/session/ChessInvalidMoveEvent.hpp), keeping the rules free of the scene.
 
 class GameDidTransformPiece final : public ChessGameEvent<ChessGameEventEnum::gameDidTransformPiece> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/chess/rules/ChessGameEvents.hpp"
+#include "games/chess/session/ChessInvalidMoveEvent.hpp"
 
 #include "host/scene/Transform.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"

@@ -2,7 +2,7 @@
 
 #include "host/scene/Material.hpp"
 #include "platform/assets/QFModelAsset.hpp"
-#include "platform/input/DiceTheme.hpp"
+#include "platform/contract/DiceTheme.hpp"
 
 namespace yacht {
 

@@ -3,7 +3,7 @@
 #include "host/json/Codable.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/contract/QFString.hpp"
-#include "platform/input/DiceTheme.hpp"
+#include "platform/contract/DiceTheme.hpp"
 
 #include <array>
 #include <cstddef>

@@ -34,6 +34,14 @@ TEST(PlatformNotification, TheFirstPlayerColoursTheBannerAndNobodyGivesWhite) {
     EXPECT_TRUE(nobody.playerNames().empty());
 }
 
+TEST(PlatformNotification, AMatchNotRecordedNamesNobodyAndWarnsWhereJoinsShowAPerson) {
+    const PlatformNotification notRecorded{PlatformNotification::matchNotRecorded{}};
+    EXPECT_EQ(notRecorded.text(), QFString::localized("Notifications.MatchNotRecorded"));
+    EXPECT_TRUE(notRecorded.players().empty());
+    EXPECT_EQ(notRecorded.symbolName(), "exclamationmark.triangle.fill");
+    EXPECT_EQ(PlatformNotification{PlatformNotification::playersLeft{{player(1, "Ann")}}}.symbolName(), "person.fill");
+}
+
 struct ControllerFixture : ::testing::Test {
     host::TestMainLoop loop;
     std::shared_ptr<PlatformNotificationController> controller = std::make_shared<PlatformNotificationController>();

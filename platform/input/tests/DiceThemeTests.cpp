@@ -1,4 +1,4 @@
-#include "platform/input/DiceTheme.hpp"
+#include "platform/contract/DiceTheme.hpp"
 
 #include "host/json/Json.hpp"
 
