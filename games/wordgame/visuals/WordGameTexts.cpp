@@ -13,8 +13,8 @@ using Role = platform::QFFontType::Role;
 
 } // namespace
 
-QFLabelStyle WordGameTexts::keyLetter() {
-    return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::uppercased,
+QFLabelStyle WordGameTexts::keyLetter(bool mustUse) {
+    return QFLabelStyle::make({host::Rgba::hex(mustUse ? 0xC8102E : 0x5E6071)}, QFLabelCasing::uppercased,
                               QFFontType(Role::sfProRounded_Semibold_ExtraLargeSize), 24.0f, 2.917f);
 }
 
@@ -25,22 +25,22 @@ QFLabelStyle WordGameTexts::keyButton(bool enabled) {
 
 QFLabelStyle WordGameTexts::typedWord() {
     return QFLabelStyle::make({host::Rgba::hex(0x2B2D3A)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 15.0f, 2.0f);
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 18.0f, 2.0f);
 }
 
 QFLabelStyle WordGameTexts::paperLine() {
     return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::notAltered,
-                              QFFontType(Role::sfProRounded_Medium_NormalSize), 8.0f, 0.3f);
+                              QFFontType(Role::sfProRounded_Medium_NormalSize), 9.5f, 0.3f);
 }
 
 QFLabelStyle WordGameTexts::paperList() {
     return QFLabelStyle::make({host::Rgba::hex(0x2B2D3A)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Regular_NormalSize), 7.0f, 0.6f);
+                              QFFontType(Role::sfProRounded_Regular_NormalSize), 9.0f, 0.6f);
 }
 
 QFLabelStyle WordGameTexts::panel() {
     return QFLabelStyle::make({host::Rgba::hex(0xF5ECDA)}, QFLabelCasing::notAltered,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 8.0f, 0.3f);
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
 }
 
 platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {

@@ -11,7 +11,8 @@ namespace wordgame {
 
 // The typewriter's texts and their looks.
 struct WordGameTexts {
-    static platform::QFLabelStyle keyLetter();
+    // The must-use letter stands out in red.
+    static platform::QFLabelStyle keyLetter(bool mustUse);
     static platform::QFLabelStyle keyButton(bool enabled);
     static platform::QFLabelStyle typedWord();
     static platform::QFLabelStyle paperLine();

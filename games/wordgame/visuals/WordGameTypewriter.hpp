@@ -160,9 +160,9 @@ private:
 
     void makeKeys(const State& state) {
         auto place = [&](const std::vector<L>& letters, const std::vector<host::Transform>& locators,
-                         const std::shared_ptr<host::Entity>& model) {
+                         const std::shared_ptr<host::Entity>& model, bool mustUse) {
             for (std::size_t i = 0; i < letters.size() && i < locators.size(); ++i) {
-                auto cap = std::make_shared<WordGameKeyCap>(model, letterLabel(letters[i]), keyTop(model),
+                auto cap = std::make_shared<WordGameKeyCap>(model, letterLabel(letters[i], mustUse), keyTop(model),
                                                             assets_.keyDownSound, assets_.keyUpSound);
                 cap->root()->setTransform(locators[i]);
                 sceneRoot_->addChild(cap->root());
@@ -170,9 +170,9 @@ private:
                 letters_.push_back(letters[i]);
             }
         };
-        place(state.mustUseLetters.elements(), assets_.mustUseKeyLocators, assets_.mustUseKey);
+        place(state.mustUseLetters.elements(), assets_.mustUseKeyLocators, assets_.mustUseKey, true);
         mustUseCount_ = keys_.size();
-        place(state.normalLetters.elements(), assets_.normalKeyLocators, assets_.key);
+        place(state.normalLetters.elements(), assets_.normalKeyLocators, assets_.key, false);
     }
 
     void makeButtons() {
@@ -203,9 +203,9 @@ private:
         return (bounds.isEmpty() ? 0.012f : bounds.max.y) + 0.0004f;
     }
 
-    static std::shared_ptr<platform::QFLabel> letterLabel(L letter) {
+    static std::shared_ptr<platform::QFLabel> letterLabel(L letter, bool mustUse) {
         return platform::QFLabel::initWithStyledString(
-            platform::QFString::verbatim(std::string(wordgamecore::text(letter))), WordGameTexts::keyLetter(),
+            platform::QFString::verbatim(std::string(wordgamecore::text(letter))), WordGameTexts::keyLetter(mustUse),
             within(0.03f, 0.03f));
     }
 
@@ -258,7 +258,7 @@ private:
         for (std::size_t i = 0; i < keys_.size() && i < order.size(); ++i) {
             if (letters_[i] != order[i]) {
                 letters_[i] = order[i];
-                keys_[i]->setLabel(letterLabel(order[i]));
+                keys_[i]->setLabel(letterLabel(order[i], i < mustUseCount_));
             }
         }
         std::vector<std::string> found;
