@@ -6,6 +6,10 @@
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
+#include "games/wordgame/game/WordGameSessionFactory.hpp"
+#include "games/wordgamecore/StartStates.hpp"
+
+#include "platform/foundation/Logging.hpp"
 
 namespace app {
 namespace {
@@ -33,6 +37,13 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
         return startWithDefaults<hearts::Hearts>(appDatabase, services);
     case GameId::yacht:
         return startWithDefaults<yacht::Yacht>(appDatabase, services);
+    case GameId::wordGame:
+        try { // today's puzzle comes from the shipped puzzle database
+            return startWithDefaults<wordgame::WordGame>(appDatabase, services);
+        } catch (const wordgamecore::PuzzleDatabaseError& error) {
+            platform::logGameMessage(error.what(), platform::SessionType::wordGame);
+            return std::nullopt;
+        }
     default:
         return std::nullopt;
     }
