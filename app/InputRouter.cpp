@@ -27,7 +27,15 @@ template <typename Event> Event relativeTo(Event event, const host::ui::Rect& re
 bool InputRouter::route(host::ui::ViewHost& ui, const host::InputEvent& event) {
     if (const auto* pointer = std::get_if<host::PointerEvent>(&event)) return routePointer(ui, *pointer);
     if (const auto* scroll = std::get_if<host::ScrollEvent>(&event)) return routeScroll(ui, *scroll);
-    return ui.handle(event);
+    if (ui.handle(event)) return true;
+    // A key no view took goes to the topmost table (a game typed on the physical keyboard).
+    if (const auto* key = std::get_if<host::KeyEvent>(&event)) {
+        const auto placements = ui.viewports();
+        for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
+            if (it->viewport) return it->viewport->key(*key);
+        }
+    }
+    return false;
 }
 
 bool InputRouter::routePointer(host::ui::ViewHost& ui, const host::PointerEvent& event) {

@@ -10,6 +10,7 @@
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
+#include "games/wordgame/game/WordGameSessionFactory.hpp"
 
 #include <optional>
 
@@ -34,6 +35,8 @@ auto visitTableGame(GameId game, Visit&& visit) -> std::optional<decltype(visit(
         return visit(GameType<hearts::Hearts>{});
     case GameId::yacht:
         return visit(GameType<yacht::Yacht>{});
+    case GameId::wordGame:
+        return visit(GameType<wordgame::WordGame>{});
     default:
         return std::nullopt;
     }

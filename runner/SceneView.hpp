@@ -38,16 +38,25 @@ public:
     const std::optional<LoadResult>& loadResult() const { return loadResult_; }
     bool isLoading() const { return !loadResult_ && loading_ && !loading_->isFinished(); }
 
-    // Escape: the options menu opens, or closes when open. Before loading, nothing.
-    bool key(const host::KeyEvent& event) {
-        if (event.phase != host::KeyEvent::Phase::down || event.key != host::Key::escape || !loadResult_) return false;
-        using E = platform::InGameUiEvent<Game>;
-        if (loadResult_->inGameUI->isShowingIngameHamburger()) {
-            runnerScene_->handleInGameUiEvent({typename E::dismissMenu{}});
-        } else {
-            runnerScene_->handleInGameUiEvent({typename E::didPressOptions{}});
+    // Escape: the options menu opens, or closes when open. Other keys go to a game instance
+    // that types (`bool keyPressed(const host::KeyEvent&)`) while no menu is open. Before
+    // loading, nothing.
+    bool key(const host::KeyEvent& event) override {
+        if (!loadResult_) return false;
+        if (event.phase == host::KeyEvent::Phase::down && event.key == host::Key::escape) {
+            using E = platform::InGameUiEvent<Game>;
+            if (loadResult_->inGameUI->isShowingIngameHamburger()) {
+                runnerScene_->handleInGameUiEvent({typename E::dismissMenu{}});
+            } else {
+                runnerScene_->handleInGameUiEvent({typename E::didPressOptions{}});
+            }
+            return true;
         }
-        return true;
+        if constexpr (requires(typename Game::GameInstanceType& game) { game.keyPressed(event); }) {
+            if (loadResult_->gameInstance && !loadResult_->inGameUI->isShowingIngameHamburger())
+                return loadResult_->gameInstance->keyPressed(event);
+        }
+        return false;
     }
     // The window is closing: the match ends at once, like Home.
     void closeRequested() { runnerScene_->quitNow(); }

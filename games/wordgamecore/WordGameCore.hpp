@@ -10,7 +10,7 @@
 #include "games/wordgamecore/State.hpp"
 
 #include "platform/foundation/FatalError.hpp"
-#include "platform/foundation/RandomNumberGenerator.hpp"
+#include "platform/foundation/SeededShuffle.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -135,7 +135,8 @@ private:
     static Effect apply(State& s, const typename Action::didPressShuffle&, Dependencies& dependencies) {
         if (!panelClosed(s) || !running(s))
             return Effect::nothing();
-        platform::shuffle(dependencies.rng, s.normalLetters.mutableOrder());
+        // Every device replays the same shuffle: the shared multiply-high draw, as the deck deals use.
+        platform::seededShuffle(dependencies.rng, s.normalLetters.mutableOrder());
         return Effect::single(Animation{typename Animation::shuffleLetters{}});
     }
 

@@ -28,6 +28,8 @@ public:
     // Positions in points relative to the viewport's top-left corner. True when taken.
     virtual bool pointer(const PointerEvent& event) { (void)event; return false; }
     virtual bool scroll(const ScrollEvent& event) { (void)event; return false; }
+    // A key that no 2D view took. True when taken.
+    virtual bool key(const KeyEvent& event) { (void)event; return false; }
 };
 
 } // namespace host::ui

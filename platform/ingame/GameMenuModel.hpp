@@ -92,8 +92,16 @@ public:
     }
 
     // Starts a new match with the configuration and the seating shown.
+    // A game whose start cannot be made (a shipped file it reads is damaged) logs it and stays.
     void startNewGame() const {
-        dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{config_, Game::newGameCreationData(config_), playerSlots_}});
+        std::optional<typename Game::GameCreationDataType> state;
+        try {
+            state = Game::newGameCreationData(config_);
+        } catch (const std::exception& error) {
+            loggerFor(LogCategory::sessionCache).error(std::string("a new game could not be made: ") + error.what());
+            return;
+        }
+        dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{config_, std::move(*state), playerSlots_}});
     }
     // The saved game, when there is one whose seating fits the game (a damaged one is refused).
     std::optional<RestoredGameState<Game>> resumableGame() const {

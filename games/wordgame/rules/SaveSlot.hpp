@@ -50,6 +50,7 @@ struct WordGameLeaderboards {
     // The start of the configuration's day, for the leaderboard's period.
     static std::optional<host::Date> dailyDate(const Configuration& configuration);
     std::string identifier() const { return dailyIdentifier; }
+    std::string leaderboardId() const { return identifier(); }
     friend bool operator==(const WordGameLeaderboards&, const WordGameLeaderboards&) = default;
 };
 

@@ -165,6 +165,20 @@ TEST_F(ReducerTest, ShuffleMovesOnlyTheNormalLettersReproducibly) {
               (std::vector<Anim>{{Anim::shuffleLetters{}}}));
 }
 
+// The bounded draw takes the high half of draw x bound: the largest draw picks the last of the
+// remaining letters every time, where a modulo draw would pick (2^64 - 1) mod n.
+TEST(ShuffleDraw, PicksByTheHighHalfOfTheProduct) {
+    auto puzzle = englishPuzzle();
+    const auto before = puzzle.normalLetters.elements();
+    ASSERT_GE(before.size(), 4u);
+    Dependencies largest{{[] { return ~std::uint64_t{0}; }}, DateGenerator::constant(now)};
+    Core::reduce(puzzle, {Action<E>::didPressShuffle{}}, largest);
+    std::vector<E> expected = before;
+    for (std::size_t j = 0; j + 1 < expected.size(); ++j)
+        std::swap(expected[j], expected.back());
+    EXPECT_EQ(puzzle.normalLetters.elements(), expected);
+}
+
 TEST_F(ReducerTest, ReloadReplacesTheWholeState) {
     auto other = englishPuzzle();
     other.points = 5;

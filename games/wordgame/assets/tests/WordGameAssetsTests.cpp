@@ -1,0 +1,60 @@
+#include "games/wordgame/assets/WordGameAssetManifest.hpp"
+#include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
+#include "games/wordgame/assets/tests/StandInModels.hpp"
+
+#include "core3dassets/support/CatalogueCheck.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wordgame {
+namespace {
+
+TEST(WordGame3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+    for (const auto& problem : assets3d::checkCatalogueFiles(WordGame3DAssetsSmall::contents()))
+        ADD_FAILURE() << problem;
+}
+
+TEST(WordGame3DAssetsSmall, theStarsShareMeshAndTextureButNotMaterial) {
+    const auto& lit = WordGame3DAssetsSmall::wordGameStarsStarsModel().modelDefinition;
+    const auto& unlit = WordGame3DAssetsSmall::wordGameStarsStarsUnlitStarsModel().modelDefinition;
+    EXPECT_EQ(lit.meshName, unlit.meshName);
+    EXPECT_NE(lit.materialNames, unlit.materialNames);
+    const auto& paper = WordGame3DAssetsSmall::wordGamePaperPaperMaterial0().materialDefinition;
+    EXPECT_EQ(paper.entityName, std::optional<std::string>("Paper"));
+    EXPECT_TRUE(paper.textures.empty());
+}
+
+TEST(WordGameAssetManifest, readsTheConfiguredLayoutsLocatorsInChildOrder) {
+    Configuration configuration;
+    const auto manifest = WordGameAssetManifest::fromModels(testing::standInModels(true), configuration);
+    ASSERT_EQ(manifest.normalKeyLocators.size(), 3u);
+    // Locators are their first child's place in the model; the level text and pop-up box are their own.
+    EXPECT_FLOAT_EQ(manifest.normalKeyLocators[0].translation.x, 0.01f);
+    EXPECT_FLOAT_EQ(manifest.normalKeyLocators[0].translation.z, 0.1f);
+    EXPECT_EQ(manifest.mustUseKeyLocators.size(), 1u);
+    EXPECT_FLOAT_EQ(manifest.paperLocator.translation.y, 0.1f);
+    EXPECT_FLOAT_EQ(manifest.meterTextLocator.translation.x, 0.3f);
+    EXPECT_FLOAT_EQ(manifest.popupBoxLocator.translation.y, 0.2f);
+    ASSERT_EQ(manifest.meterLevelLocators.size(), 9u);
+    EXPECT_FLOAT_EQ(manifest.meterLevelLocators[8].translation.x, 0.08f);
+
+    configuration.keySetup = KeySetup::keySetup9;
+    const auto nine = WordGameAssetManifest::fromModels(testing::standInModels(true), configuration);
+    ASSERT_EQ(nine.normalKeyLocators.size(), 1u);
+    EXPECT_FLOAT_EQ(nine.normalKeyLocators[0].translation.x, 0.02f);
+}
+
+TEST(WordGameAssetManifest, aMissingLayoutOrLocatorIsAnErrorNotACrash) {
+    Configuration nine;
+    nine.keySetup = KeySetup::keySetup9;
+    EXPECT_THROW(WordGameAssetManifest::fromModels(testing::standInModels(false), nine), WordGameAssetError);
+    auto broken = testing::standInModels(true);
+    broken.typewriter->findEntity("Enter")->children().front()->removeFromParent();
+    EXPECT_THROW(WordGameAssetManifest::fromModels(broken, Configuration{}), WordGameAssetError);
+    broken = testing::standInModels(true);
+    broken.hintButton.reset();
+    EXPECT_THROW(WordGameAssetManifest::fromModels(broken, Configuration{}), WordGameAssetError);
+}
+
+} // namespace
+} // namespace wordgame

@@ -1,0 +1,91 @@
+#include "games/wordgame/game/WordGameSessionFactory.hpp"
+
+#include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
+#include "games/wordgame/visuals/WordGameTypewriter.hpp"
+
+#include "platform/assets/QFAssetLoadError.hpp"
+
+namespace runner {
+namespace {
+
+namespace Catalogue = wordgame::WordGame3DAssetsSmall;
+
+} // namespace
+
+host::Task<wordgame::WordGameAssetManifest>
+GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
+                                                          const wordgame::Configuration& configuration) {
+    SessionKlumpDefinition definition;
+    definition.modelsWithHierarchy = {Catalogue::wordGameTypewriterTypewriterTypewriterModel(),
+                                      Catalogue::wordGameTypewriterTypewriterMeterModel()};
+    definition.modelsFlattened = {
+        Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel(),
+        Catalogue::wordGameKeysKeyKeyLetterModel(),
+        Catalogue::wordGameKeysKeyKeyLetterCenterModel(),
+        Catalogue::wordGamePaperPaperModel(),
+        Catalogue::wordGameKeysKeyKeyShuffleModel(),
+        Catalogue::wordGameKeysKeyKeyEnterModel(),
+        Catalogue::wordGameKeysKeyKeyDeleteModel(),
+        Catalogue::wordGameTypewriterTypewriterKeyHintModel(),
+        Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel(),
+        Catalogue::wordGameStarsStarsUnlitStarsModel(),
+        Catalogue::wordGameTypewriterTypewriterLevelCircleModel(),
+    };
+    SessionKlump klump = co_await loader->loadAssetKlump(definition);
+    auto flat = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]).entity; };
+    wordgame::WordGameAssetManifest::Models models;
+    models.typewriter = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]).entity;
+    models.meter = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]).entity;
+    models.typewriterShadow = flat(0);
+    models.key = flat(1);
+    models.mustUseKey = flat(2);
+    models.paper = flat(3);
+    models.shuffleButton = flat(4);
+    models.submitButton = flat(5);
+    models.deleteButton = flat(6);
+    models.hintButton = flat(7);
+    models.popupBox = flat(8);
+    models.starParticle = flat(9);
+    models.levelCircle = flat(10);
+    try {
+        co_return wordgame::WordGameAssetManifest::fromModels(models, configuration);
+    } catch (const wordgame::WordGameAssetError& error) {
+        throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{"WordGame typewriter", error.what()});
+    }
+}
+
+host::Task<std::shared_ptr<wordgame::WordGameEntryPoint>>
+GameSessionFactory<wordgame::WordGame>::makeGameInstance(GameInstanceServices<wordgame::WordGame> services) {
+    if (services.pointsOfInterest) {
+        // The whole typewriter from above and in front: the keys below, the paper behind them.
+        services.pointsOfInterest->setPointOfInterest(PointOfInterest(
+            {{-0.17f, 0.0f, 0.3f}, {0.17f, 0.28f, -0.05f}}, PointOfInterest::Priority::game,
+            glm::normalize(glm::vec3(0.0f, 0.6f, 0.3f)), 0.0f, PointOfInterest::Perspective::normal,
+            PointOfInterest::Focus::average()));
+    }
+    std::weak_ptr<platform::EmberwickGameNetworkSender<wordgame::WordGame>> sender = services.networkSender;
+    std::weak_ptr<platform::GameSaveService<wordgame::WordGame>> saveService = services.saveService;
+    wordgame::WordGameEntryPoint::Dependencies dependencies;
+    dependencies.configuration = services.configuration;
+    dependencies.send = [sender](const wordgame::UpdateMessage& update) {
+        if (auto s = sender.lock())
+            s->send(update);
+    };
+    dependencies.save = [saveService] {
+        if (auto s = saveService.lock())
+            s->save();
+    };
+    auto assets = services.assets;
+    auto root = services.gameRoot;
+    auto coordinator = services.inputCoordinator;
+    auto entry = wordgame::WordGameEntryPoint::create(dependencies, services.creationData, [&](const auto& state) {
+        using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
+        return std::static_pointer_cast<wordgame::WordGameTable<L>>(
+            wordgame::WordGameTypewriter<L>::create(*assets, root, state, coordinator));
+    });
+    if (services.saveService)
+        services.saveService->setInstance(entry);
+    co_return entry;
+}
+
+} // namespace runner

@@ -1,0 +1,214 @@
+#include "games/wordgame/session/WordGameEntryPoint.hpp"
+
+#include "games/wordgamecore/tests/PuzzleFixtures.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wordgame {
+namespace {
+
+using E = wordgamecore::EnglishLetter;
+using F = wordgamecore::FrenchLetter;
+using wordgamecore::testing::englishPuzzle;
+using wordgamecore::testing::frenchPuzzle;
+
+constexpr std::int64_t day = 20250;
+
+host::KeyEvent key(host::Key which, char32_t character = 0) {
+    host::KeyEvent event;
+    event.key = which;
+    event.character = character;
+    return event;
+}
+host::KeyEvent letter(char32_t character) {
+    return key(host::Key::character, character);
+}
+
+// One device alone: every request comes back as an execute on the next turns of the loop,
+// as the loop-back network returns it.
+struct LoopbackMatch {
+    host::TestMainLoop loop;
+    host::Date now = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
+    std::vector<UpdateMessage> sent;
+    int saves = 0;
+    std::shared_ptr<SilentWordGameTable<E>> table = std::make_shared<SilentWordGameTable<E>>();
+    std::shared_ptr<WordGameEntryPoint> entry;
+
+    explicit LoopbackMatch(CreateMessage start = CreateMessage::of(englishPuzzle())) {
+        Configuration configuration;
+        configuration.gameMode = GameMode::dailyOf(day);
+        WordGameEntryPoint::Dependencies deps{configuration, nullptr, [this] { ++saves; }, [this] { return now; }};
+        deps.send = [this](const UpdateMessage& update) {
+            sent.push_back(update);
+            auto* self = this;
+            host::MainLoop::current().post([self, update] {
+                if (self->entry)
+                    self->entry->receiveStateUpdate(update);
+            });
+        };
+        entry = WordGameEntryPoint::create(deps, start, [this](const auto& state) {
+            using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
+            if constexpr (std::is_same_v<L, E>)
+                return std::static_pointer_cast<WordGameTable<L>>(table);
+            else
+                return std::static_pointer_cast<WordGameTable<L>>(std::make_shared<SilentWordGameTable<L>>());
+        });
+    }
+    ~LoopbackMatch() {
+        entry->tearDown();
+        loop.runUntilIdle();
+    }
+    wordgamecore::State<E> state() const { return entry->instance<E>()->state(); }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            entry->keyPressed(letter(static_cast<char32_t>(*c)));
+    }
+};
+
+TEST(WordGameKeyboard, mapsKeysToThePuzzlesActions) {
+    using KE = WordGameKeyboard<E>;
+    using A = wordgamecore::Action<E>;
+    const auto english = englishPuzzle();
+    struct Case {
+        host::KeyEvent event;
+        std::optional<std::string_view> action;
+    };
+    host::KeyEvent withControl = letter('a');
+    withControl.modifiers.control = true;
+    host::KeyEvent released = letter('a');
+    released.phase = host::KeyEvent::Phase::up;
+    const Case cases[] = {
+        {letter('p'), "didPressLetter"},         {letter('x'), std::nullopt},
+        {key(host::Key::backspace), "didPressErase"}, {key(host::Key::enter), "didPressSubmit"},
+        {key(host::Key::space), std::nullopt},    {withControl, std::nullopt},
+        {released, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto action = KE::action(c.event, english);
+        EXPECT_EQ(action ? std::optional<std::string_view>(action->caseName()) : std::nullopt, c.action)
+            << static_cast<int>(c.event.character);
+    }
+    EXPECT_EQ(std::get<A::didPressLetter>(KE::action(letter('p'), english)->value)._0, E::p);
+
+    // An open hint panel: Enter confirms, Backspace closes, letters wait.
+    auto panel = english;
+    panel.showingPanel = wordgamecore::Panel{wordgamecore::Panel::confirmHint{1}};
+    EXPECT_EQ(KE::action(key(host::Key::enter), panel)->caseName(), "didPressConfirmUseHint");
+    EXPECT_EQ(KE::action(key(host::Key::backspace), panel)->caseName(), "didPressDismissPanel");
+    EXPECT_FALSE(KE::action(letter('p'), panel));
+
+    // Accents fold as the rules fold words: "é" types the puzzle's plain "e".
+    const auto french = frenchPuzzle();
+    EXPECT_EQ(WordGameKeyboard<F>::letterFor(U'\u00e9', french), F::e);
+    EXPECT_EQ(WordGameKeyboard<F>::letterFor('e', french), F::e);
+    EXPECT_FALSE(WordGameKeyboard<F>::letterFor('z', french));
+}
+
+TEST(WordGameEntryPoint, actionsApplyOnlyWhenTheirExecuteComesBack) {
+    LoopbackMatch match;
+    match.type("plane");
+    match.entry->keyPressed(key(host::Key::enter));
+    EXPECT_EQ(match.sent.size(), 6u);
+    EXPECT_TRUE(match.state().pendingWord.empty()); // nothing applied during the calls
+    // Every execute handed over before the first one ran was taken on the same state, so all
+    // of them apply, in the order sent.
+    match.loop.runUntilIdle();
+    ASSERT_EQ(match.state().foundWords.size(), 1u);
+    EXPECT_EQ(match.state().foundWords[0].text(), "plane");
+    EXPECT_EQ(match.state().points, 7);
+    EXPECT_TRUE(match.state().pendingWord.empty());
+    // Once applied, a press taken on the earlier state no longer applies.
+    match.entry->receiveStateUpdate(match.sent.front());
+    match.loop.runUntilIdle();
+    EXPECT_TRUE(match.state().pendingWord.empty());
+    EXPECT_GT(match.table->animations, 0);
+}
+
+TEST(WordGameEntryPoint, refusesWhatNoPlayerCouldSend) {
+    LoopbackMatch match;
+    const auto before = match.state();
+    auto forged = englishPuzzle();
+    forged.points = 999;
+    using A = wordgamecore::Action<E>;
+    const UpdateMessage refused[] = {
+        UpdateMessage::of(A{A::reloadState{forged}}, before), // a whole state as an update
+        UpdateMessage::of(A{A::timeOver{}}, before),          // the day is not over here
+        UpdateMessage::of(wordgamecore::Action<F>{wordgamecore::Action<F>::didPressErase{}}, frenchPuzzle()),
+    };
+    for (const auto& update : refused) {
+        EXPECT_TRUE(match.entry->refusalOfRequest(update));
+        match.entry->receiveStateUpdate(update);
+    }
+    EXPECT_TRUE(match.entry->refusalOfRestart(CreateMessage::of(frenchPuzzle())));
+    match.entry->restart(CreateMessage::of(frenchPuzzle()), {});
+    // A press taken on another state is dropped.
+    auto stale = before;
+    stale.pendingWord = {E::a};
+    match.entry->receiveStateUpdate(UpdateMessage::of(A{A::didPressLetter{E::p}}, stale));
+    match.loop.runUntilIdle();
+    EXPECT_EQ(match.state(), before);
+}
+
+TEST(WordGameEntryPoint, restartReloadsOnTheNextTurnAndSendsNothing) {
+    LoopbackMatch match;
+    EXPECT_EQ(match.entry->currentCreationData(), CreateMessage::of(englishPuzzle()));
+    auto other = englishPuzzle();
+    other.points = 5;
+    match.entry->restart(CreateMessage::of(other), {});
+    EXPECT_EQ(match.state().points, 0);
+    match.loop.runUntilIdle();
+    EXPECT_EQ(match.state().points, 5);
+    EXPECT_TRUE(match.sent.empty());
+    EXPECT_TRUE(match.entry->isPlaying());
+}
+
+TEST(WordGameEntryPoint, savesAtFirstThenChangesAfterThreeSeconds) {
+    LoopbackMatch match;
+    match.entry->tick(0.016);
+    EXPECT_EQ(match.saves, 1);
+    match.type("p");
+    match.loop.runUntilIdle();
+    match.now = match.now.addingTimeInterval(2.0);
+    match.entry->tick(0.016);
+    EXPECT_EQ(match.saves, 1);
+    match.now = match.now.addingTimeInterval(1.5);
+    match.entry->tick(0.016);
+    EXPECT_EQ(match.saves, 2);
+    match.now = match.now.addingTimeInterval(10.0);
+    match.entry->tick(0.016);
+    EXPECT_EQ(match.saves, 2); // unchanged: not stored again
+}
+
+TEST(WordGameEntryPoint, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) {
+    LoopbackMatch match;
+    const host::Date end = platform::DailyPeriods::dayStart(day + 1);
+    match.now = end.addingTimeInterval(-60.0);
+    match.entry->tick(0.016);
+    EXPECT_FALSE(match.table->countdown);
+    match.now = end.addingTimeInterval(-59.5);
+    match.entry->tick(0.016);
+    EXPECT_EQ(match.table->countdown, std::optional<int>(60));
+    match.now = end;
+    match.entry->tick(0.016);
+    EXPECT_FALSE(match.table->countdown);
+    match.loop.runUntilIdle();
+    EXPECT_EQ(match.state().endingReason, wordgamecore::EndingReason::timeOver);
+    const auto sent = match.sent.size();
+    match.entry->tick(0.016);
+    EXPECT_EQ(match.sent.size(), sent); // an ended puzzle sends no more ends of the day
+}
+
+TEST(WordGameEntryPoint, afterTearDownPressesReachNothing) {
+    LoopbackMatch match;
+    match.entry->tearDown();
+    match.table->press({wordgamecore::Action<E>::didPressShuffle{}});
+    EXPECT_FALSE(match.entry->keyPressed(letter('p')));
+    EXPECT_TRUE(match.sent.empty());
+}
+
+} // namespace
+} // namespace wordgame

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/scene/Entity.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace wordgame {
+
+// One pressable part of the typewriter: a letter key or a function key. Its root carries the
+// collision shape and stays where the scene placed it; its cap travels down when pressed and
+// back up when released, lifts a little while hovered, and clicks both ways. Main loop only.
+class WordGameKeyCap {
+public:
+    // Travel of a press, and its duration.
+    static constexpr float travel = 0.005f;
+    static constexpr double pressSeconds = 0.08;
+
+    // `model` is cloned; the label (optional) lies flat on the cap's top at `labelHeight`.
+    WordGameKeyCap(const std::shared_ptr<host::Entity>& model, std::shared_ptr<platform::QFLabel> label,
+                   float labelHeight, std::shared_ptr<platform::QFAudioGroup> downSound,
+                   std::shared_ptr<platform::QFAudioGroup> upSound);
+
+    const std::shared_ptr<host::Entity>& root() const { return root_; }
+    const std::shared_ptr<platform::QFLabel>& label() const { return label_; }
+    void setLabel(std::shared_ptr<platform::QFLabel> label);
+
+    void pressDown();
+    void pressUp();
+    // A press and release one after the other (a key of the physical keyboard).
+    void tap();
+    void setHovered(bool hovered);
+    void update(double deltaTime);
+
+private:
+    std::shared_ptr<host::Entity> root_;
+    std::shared_ptr<host::Entity> cap_;
+    std::shared_ptr<platform::QFLabel> label_;
+    float labelHeight_;
+    std::shared_ptr<platform::QFAudioGroup> downSound_, upSound_;
+    float depth_ = 0;       // current travel below rest
+    float targetDepth_ = 0; // where the cap is going
+    bool hovered_ = false;
+    std::optional<double> releaseIn_; // a tap's release
+};
+
+} // namespace wordgame

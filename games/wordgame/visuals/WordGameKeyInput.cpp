@@ -1,0 +1,55 @@
+#include "games/wordgame/visuals/WordGameKeyInput.hpp"
+
+#include "platform/input/PressableInputSessions.hpp"
+
+namespace wordgame {
+
+WordGameKeyCap* WordGameKeyInput::capOf(const platform::EntityPtr& entity) const {
+    auto target = target_.lock();
+    return entity && target ? target->keyCap(*entity) : nullptr;
+}
+
+void WordGameKeyInput::setHovered(const platform::EntityList& entities, bool hovered) const {
+    for (const auto& entity : entities) {
+        if (auto* cap = capOf(entity))
+            cap->setHovered(hovered);
+    }
+}
+
+platform::InputHoverResult WordGameKeyInput::hoverResult(const platform::EntityPtr& entity) {
+    return capOf(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+}
+
+platform::InputPressDownResult WordGameKeyInput::pressDownResult(const platform::EntityPtr& entity) {
+    return capOf(entity) ? platform::InputPressDownResult::press({entity}) : platform::InputPressDownResult::pass();
+}
+
+void WordGameKeyInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    setHovered(session->entities(), true);
+}
+void WordGameKeyInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    setHovered(session->entities(), false);
+}
+void WordGameKeyInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    setHovered(session->entities(), false);
+}
+
+void WordGameKeyInput::pressedDownPressable(const platform::EntityList& entities) {
+    if (entities.empty())
+        return;
+    auto* cap = capOf(entities.front());
+    auto target = target_.lock();
+    if (!cap || !target)
+        return;
+    cap->pressDown();
+    target->pressed(*entities.front());
+}
+
+void WordGameKeyInput::pressCancelled(const std::shared_ptr<platform::PressablePressedSession>& session) {
+    if (session->entities().empty())
+        return;
+    if (auto* cap = capOf(session->entities().front()))
+        cap->pressUp();
+}
+
+} // namespace wordgame

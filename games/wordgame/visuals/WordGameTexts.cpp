@@ -1,0 +1,76 @@
+#include "games/wordgame/visuals/WordGameTexts.hpp"
+
+#include <array>
+
+namespace wordgame {
+
+namespace {
+
+using platform::QFFontType;
+using platform::QFLabelCasing;
+using platform::QFLabelStyle;
+using Role = platform::QFFontType::Role;
+
+} // namespace
+
+QFLabelStyle WordGameTexts::keyLetter(bool mustUse) {
+    return QFLabelStyle::make({host::Rgba::hex(mustUse ? 0xC8102E : 0x5E6071)}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Semibold_ExtraLargeSize), 24.0f, 2.917f);
+}
+
+QFLabelStyle WordGameTexts::keyButton(bool enabled) {
+    return QFLabelStyle::make({host::Rgba::hex(enabled ? 0xCAA34F : 0x9496AA)}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 11.0f, 1.2f);
+}
+
+QFLabelStyle WordGameTexts::typedWord() {
+    return QFLabelStyle::make({host::Rgba::hex(0x2B2D3A)}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 18.0f, 2.0f);
+}
+
+QFLabelStyle WordGameTexts::paperLine() {
+    return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::notAltered,
+                              QFFontType(Role::sfProRounded_Medium_NormalSize), 9.5f, 0.3f);
+}
+
+QFLabelStyle WordGameTexts::paperList() {
+    return QFLabelStyle::make({host::Rgba::hex(0x2B2D3A)}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Regular_NormalSize), 9.0f, 0.6f);
+}
+
+QFLabelStyle WordGameTexts::panel() {
+    return QFLabelStyle::make({host::Rgba::hex(0xF5ECDA)}, QFLabelCasing::notAltered,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
+}
+
+platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {
+    static constexpr std::array<const char*, 9> keys{
+        "WordGame.Level.Novice", "WordGame.Level.Rookie", "WordGame.Level.Skilled",
+        "WordGame.Level.Adept",  "WordGame.Level.Expert", "WordGame.Level.Elite",
+        "WordGame.Level.Master", "WordGame.Level.Epic",   "WordGame.Level.Legend"};
+    return platform::QFString::localized(keys[static_cast<std::size_t>(wordgamecore::ordinal(level))]);
+}
+
+platform::QFString WordGameTexts::rejection(wordgamecore::InvalidWordReason reason) {
+    switch (reason) {
+    case wordgamecore::InvalidWordReason::tooShort:
+        return platform::QFString::localized("WordGame.InvalidWord.TooShort");
+    case wordgamecore::InvalidWordReason::doesNotHaveRequiredLetters:
+        return platform::QFString::localized("WordGame.InvalidWord.MissingRequiredLetter");
+    case wordgamecore::InvalidWordReason::alreadySubmitted:
+        return platform::QFString::localized("WordGame.InvalidWord.AlreadyFound");
+    case wordgamecore::InvalidWordReason::invalidWord:
+        break;
+    }
+    return platform::QFString::localized("WordGame.InvalidWord.NotInWordList");
+}
+
+platform::QFString WordGameTexts::wordsFound(std::int64_t found, std::int64_t total) {
+    return platform::QFString::localized("WordGame.WordsFound", {std::to_string(found), std::to_string(total)});
+}
+
+platform::QFString WordGameTexts::levelAndPoints(wordgamecore::LevelType level, std::int64_t points) {
+    return platform::QFString::verbatim(levelName(level).description() + "  \u00b7  " + std::to_string(points));
+}
+
+} // namespace wordgame

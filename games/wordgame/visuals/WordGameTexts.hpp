@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/wordgamecore/Models.hpp"
+
+#include "platform/foundation/QFString.hpp"
+#include "platform/widgets3d/QFLabelStyle.hpp"
+
+#include <cstdint>
+
+namespace wordgame {
+
+// The typewriter's texts and their looks.
+struct WordGameTexts {
+    // The must-use letter stands out in red.
+    static platform::QFLabelStyle keyLetter(bool mustUse);
+    static platform::QFLabelStyle keyButton(bool enabled);
+    static platform::QFLabelStyle typedWord();
+    static platform::QFLabelStyle paperLine();
+    static platform::QFLabelStyle paperList();
+    static platform::QFLabelStyle panel();
+
+    static platform::QFString levelName(wordgamecore::LevelType level);
+    static platform::QFString rejection(wordgamecore::InvalidWordReason reason);
+    static platform::QFString wordsFound(std::int64_t found, std::int64_t total);
+    // "Rookie · 12"
+    static platform::QFString levelAndPoints(wordgamecore::LevelType level, std::int64_t points);
+};
+
+} // namespace wordgame

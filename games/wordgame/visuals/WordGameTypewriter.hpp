@@ -1,0 +1,297 @@
+#pragma once
+
+#include "games/wordgame/assets/WordGameAssetManifest.hpp"
+#include "games/wordgame/session/WordGameTable.hpp"
+#include "games/wordgame/visuals/WordGameKeyCap.hpp"
+#include "games/wordgame/visuals/WordGameKeyInput.hpp"
+#include "games/wordgame/visuals/WordGamePaper.hpp"
+
+#include "platform/entities/EntityAudio.hpp"
+#include "platform/input/AnyInputCoordinator.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace wordgame {
+
+// The puzzle on the 3D table: a typewriter whose honeycomb of letter keys carries the puzzle's
+// letters (the must-use letter in the centre), with enter, delete, shuffle and hint keys, a
+// sheet of paper showing the typed word, the words found and the level, a level meter with its
+// marker, and a pop-up plate for rejections and panels. Keys are pressed with the mouse (hover
+// lifts them, a press sends its action) or through the physical keyboard. Main loop only.
+template <wordgamecore::Letter L>
+class WordGameTypewriter final : public WordGameTable<L>,
+                                 public WordGameKeyTarget,
+                                 public std::enable_shared_from_this<WordGameTypewriter<L>> {
+public:
+    using Action = wordgamecore::Action<L>;
+    using Animation = wordgamecore::Animation<L>;
+    using State = wordgamecore::State<L>;
+
+    enum class Button { submit, erase, shuffle, hint };
+
+    static std::shared_ptr<WordGameTypewriter> create(const WordGameAssetManifest& assets,
+                                                      const std::shared_ptr<host::Entity>& gameRoot,
+                                                      const State& state,
+                                                      std::shared_ptr<platform::AnyInputCoordinator> coordinator) {
+        std::shared_ptr<WordGameTypewriter> table(new WordGameTypewriter(assets, gameRoot, state));
+        table->input_->setTarget(table);
+        table->coordinator_ = std::move(coordinator);
+        if (table->coordinator_) {
+            for (const auto& cap : table->allCaps())
+                table->coordinator_->listen(cap->root(), platform::InputHandlerType::pressable(table->input_));
+        }
+        return table;
+    }
+
+    // WordGameTable
+    void setActionSink(std::function<void(Action)> sink) override { sink_ = std::move(sink); }
+
+    host::Task<void> animate(const Animation& animation, const State& state) override {
+        using A = Animation;
+        std::visit(
+            [&](const auto& a) {
+                using T = std::decay_t<decltype(a)>;
+                if constexpr (std::is_same_v<T, typename A::setButtonEnabled>) {
+                    for (const auto& [button, enabled] : a._0)
+                        setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit : Button::erase,
+                                         enabled);
+                } else if constexpr (std::is_same_v<T, typename A::invalidWord>) {
+                    paper_->showPanel(WordGameTexts::rejection(a._1), panelSeconds);
+                } else if constexpr (std::is_same_v<T, typename A::foundWord>) {
+                    paper_->showPanel(platform::QFString::verbatim("+" + std::to_string(a._0.score())), panelSeconds);
+                    if (assets_.foundWordSound)
+                        platform::playAudio(*sceneRoot_, assets_.foundWordSound);
+                } else if constexpr (std::is_same_v<T, typename A::showPanel>) {
+                    paper_->showPanel(panelText(a._0, state), std::nullopt);
+                } else if constexpr (std::is_same_v<T, typename A::hidePanel>) {
+                    paper_->hidePanel();
+                } else if constexpr (std::is_same_v<T, typename A::gameOver>) {
+                    paper_->showPanel(WordGameTexts::wordsFound(static_cast<std::int64_t>(state.foundWords.size()),
+                                                               static_cast<std::int64_t>(state.scoringWords.size())),
+                                      std::nullopt);
+                }
+            },
+            animation.value);
+        show(state);
+        co_return;
+    }
+
+    void showKeyPress(const Action& action) override {
+        if (const auto* letter = std::get_if<typename Action::didPressLetter>(&action.value)) {
+            for (std::size_t i = 0; i < letters_.size(); ++i) {
+                if (letters_[i] == letter->_0)
+                    keys_[i]->tap();
+            }
+        } else if (std::holds_alternative<typename Action::didPressSubmit>(action.value)) {
+            buttons_[index(Button::submit)]->tap();
+        } else if (std::holds_alternative<typename Action::didPressErase>(action.value)) {
+            buttons_[index(Button::erase)]->tap();
+        }
+    }
+
+    void setCountdown(std::optional<int> secondsLeft) override { paper_->setCountdown(secondsLeft); }
+
+    void tick(double deltaTime) override {
+        for (const auto& cap : allCaps())
+            cap->update(deltaTime);
+        paper_->tick(deltaTime);
+    }
+
+    void tearDown() override {
+        sink_ = nullptr;
+        if (!coordinator_)
+            return;
+        for (const auto& cap : allCaps())
+            coordinator_->stopListening(cap->root());
+        coordinator_.reset();
+    }
+
+    // WordGameKeyTarget
+    WordGameKeyCap* keyCap(const host::Entity& root) override {
+        for (const auto& cap : allCaps()) {
+            if (cap->root().get() == &root)
+                return cap.get();
+        }
+        return nullptr;
+    }
+    void pressed(const host::Entity& root) override {
+        if (!sink_)
+            return;
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (keys_[i]->root().get() == &root)
+                return sink_({typename Action::didPressLetter{letters_[i]}});
+        }
+        for (std::size_t b = 0; b < buttons_.size(); ++b) {
+            if (buttons_[b]->root().get() == &root)
+                return sink_(buttonAction(static_cast<Button>(b)));
+        }
+    }
+
+    // For tests and pictures.
+    const std::shared_ptr<host::Entity>& sceneRoot() const { return sceneRoot_; }
+    const std::vector<std::shared_ptr<WordGameKeyCap>>& keys() const { return keys_; }
+    const std::vector<L>& keyLetters() const { return letters_; }
+    const std::shared_ptr<WordGameKeyCap>& button(Button which) const { return buttons_[index(which)]; }
+    const WordGamePaper& paper() const { return *paper_; }
+
+private:
+    static constexpr double panelSeconds = 1.6;
+
+    WordGameTypewriter(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& gameRoot,
+                       const State& state)
+        : assets_(assets), sceneRoot_(host::Entity::make("WordGameTypewriter")),
+          input_(std::make_shared<WordGameKeyInput>()) {
+        gameRoot->addChild(sceneRoot_);
+        sceneRoot_->setPosition({0, 0, 0.1f});
+        sceneRoot_->addChild(assets.typewriter->clone(true));
+        sceneRoot_->addChild(assets.typewriterShadow->clone(true));
+        makeKeys(state);
+        makeButtons();
+        paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_);
+        show(state);
+        const bool typing = !state.pendingWord.empty();
+        setButtonEnabled(Button::submit, typing);
+        setButtonEnabled(Button::erase, typing);
+    }
+
+    void makeKeys(const State& state) {
+        auto place = [&](const std::vector<L>& letters, const std::vector<host::Transform>& locators,
+                         const std::shared_ptr<host::Entity>& model, bool mustUse) {
+            for (std::size_t i = 0; i < letters.size() && i < locators.size(); ++i) {
+                auto cap = std::make_shared<WordGameKeyCap>(model, letterLabel(letters[i], mustUse), keyTop(model),
+                                                            assets_.keyDownSound, assets_.keyUpSound);
+                cap->root()->setTransform(locators[i]);
+                sceneRoot_->addChild(cap->root());
+                keys_.push_back(cap);
+                letters_.push_back(letters[i]);
+            }
+        };
+        place(state.mustUseLetters.elements(), assets_.mustUseKeyLocators, assets_.mustUseKey, true);
+        mustUseCount_ = keys_.size();
+        place(state.normalLetters.elements(), assets_.normalKeyLocators, assets_.key, false);
+    }
+
+    void makeButtons() {
+        const std::shared_ptr<host::Entity> models[] = {assets_.submitButton, assets_.deleteButton,
+                                                         assets_.shuffleButton, assets_.hintButton};
+        const std::optional<host::Transform> places[] = {assets_.submitButtonLocator, assets_.deleteButtonLocator,
+                                                          assets_.shuffleButtonLocator, std::nullopt};
+        for (std::size_t b = 0; b < 4; ++b) {
+            auto cap = std::make_shared<WordGameKeyCap>(models[b], buttonLabel(static_cast<Button>(b), true),
+                                                        keyTop(models[b]), assets_.keyDownSound, assets_.keyUpSound);
+            if (places[b])
+                cap->root()->setTransform(*places[b]);
+            sceneRoot_->addChild(cap->root());
+            buttons_.push_back(cap);
+        }
+        buttonEnabled_.assign(4, true);
+    }
+
+    static platform::QFLabel::Options within(float width, float height) {
+        platform::QFLabel::Options options;
+        options.maxWidth = width;
+        options.maxHeight = height;
+        return options;
+    }
+
+    static float keyTop(const std::shared_ptr<host::Entity>& model) {
+        const host::BoundingBox bounds = model->visualBounds(true, model.get());
+        return (bounds.isEmpty() ? 0.012f : bounds.max.y) + 0.0004f;
+    }
+
+    static std::shared_ptr<platform::QFLabel> letterLabel(L letter, bool mustUse) {
+        return platform::QFLabel::initWithStyledString(
+            platform::QFString::verbatim(std::string(wordgamecore::text(letter))), WordGameTexts::keyLetter(mustUse),
+            within(0.03f, 0.03f));
+    }
+
+    static std::shared_ptr<platform::QFLabel> buttonLabel(Button button, bool enabled) {
+        const char* keys[] = {"WordGame.Button.Enter", "WordGame.Button.Delete", nullptr, nullptr};
+        const char* symbols[] = {nullptr, nullptr, "\u21c4", "?"};
+        const std::size_t b = static_cast<std::size_t>(button);
+        const platform::QFString text = keys[b] ? platform::QFString::localized(keys[b])
+                                                : platform::QFString::verbatim(symbols[b]);
+        return platform::QFLabel::initWithStyledString(text, WordGameTexts::keyButton(enabled), within(0.05f, 0.02f));
+    }
+
+    void setButtonEnabled(Button button, bool enabled) {
+        const std::size_t b = index(button);
+        if (buttonEnabled_[b] == enabled)
+            return;
+        buttonEnabled_[b] = enabled;
+        buttons_[b]->setLabel(buttonLabel(button, enabled));
+    }
+
+    static Action buttonAction(Button button) {
+        switch (button) {
+        case Button::submit:
+            return {typename Action::didPressSubmit{}};
+        case Button::erase:
+            return {typename Action::didPressErase{}};
+        case Button::shuffle:
+            return {typename Action::didPressShuffle{}};
+        case Button::hint:
+            break;
+        }
+        return {typename Action::didPressUseHint{}};
+    }
+
+    static platform::QFString panelText(const wordgamecore::Panel& panel, const State& state) {
+        if (const auto* hint = std::get_if<wordgamecore::Panel::confirmHint>(&panel.value)) {
+            if (hint->availableHints - state.usedHints < 1)
+                return platform::QFString::localized("WordGame.Hint.NoMoreHints");
+            return platform::QFString::localized("WordGame.Menu.GetHint");
+        }
+        return WordGameTexts::wordsFound(static_cast<std::int64_t>(state.foundWords.size()),
+                                         static_cast<std::int64_t>(state.scoringWords.size()));
+    }
+
+    // Letters (after a shuffle or reload), the typed word, the words found and the level.
+    void show(const State& state) {
+        std::vector<L> order = state.mustUseLetters.elements();
+        for (L letter : state.normalLetters)
+            order.push_back(letter);
+        for (std::size_t i = 0; i < keys_.size() && i < order.size(); ++i) {
+            if (letters_[i] != order[i]) {
+                letters_[i] = order[i];
+                keys_[i]->setLabel(letterLabel(order[i], i < mustUseCount_));
+            }
+        }
+        std::vector<std::string> found;
+        auto words = state.foundWords;
+        std::sort(words.begin(), words.end(), wordgamecore::byLengthThenText<L>);
+        for (const auto& word : words)
+            found.push_back(word.text());
+        std::string typed;
+        for (L letter : state.pendingWord)
+            typed += wordgamecore::text(letter);
+        paper_->show(typed, found, static_cast<std::int64_t>(state.scoringWords.size()), state.highestLevel.type,
+                     state.points);
+        paper_->setLevel(state.completedLevels.empty() ? 0 : static_cast<int>(state.completedLevels.size()) - 1);
+    }
+
+    std::vector<std::shared_ptr<WordGameKeyCap>> allCaps() const {
+        std::vector<std::shared_ptr<WordGameKeyCap>> caps = keys_;
+        caps.insert(caps.end(), buttons_.begin(), buttons_.end());
+        return caps;
+    }
+    static std::size_t index(Button button) { return static_cast<std::size_t>(button); }
+
+    WordGameAssetManifest assets_;
+    std::shared_ptr<host::Entity> sceneRoot_;
+    std::shared_ptr<WordGameKeyInput> input_;
+    std::shared_ptr<platform::AnyInputCoordinator> coordinator_;
+    std::vector<std::shared_ptr<WordGameKeyCap>> keys_;
+    std::vector<L> letters_;
+    std::size_t mustUseCount_ = 0;
+    std::vector<std::shared_ptr<WordGameKeyCap>> buttons_; // in Button order
+    std::vector<bool> buttonEnabled_;
+    std::unique_ptr<WordGamePaper> paper_;
+    std::function<void(Action)> sink_;
+};
+
+} // namespace wordgame

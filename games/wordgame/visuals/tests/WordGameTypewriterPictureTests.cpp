@@ -1,0 +1,78 @@
+#include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
+#include "games/wordgame/visuals/WordGameTypewriter.hpp"
+
+#include "games/wordgamecore/tests/PuzzleFixtures.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "platform/pictures/CatalogueModels.hpp"
+#include "platform/pictures/TablePicture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wordgame {
+namespace {
+
+using E = wordgamecore::EnglishLetter;
+using Anim = wordgamecore::Animation<E>;
+namespace Catalogue = WordGame3DAssetsSmall;
+
+WordGameAssetManifest catalogueManifest() {
+    WordGameAssetManifest::Models m;
+    m.typewriter = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterTypewriterModel());
+    m.meter = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterMeterModel());
+    m.typewriterShadow =
+        platform::loadCatalogueModel(Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel());
+    m.key = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyLetterModel());
+    m.mustUseKey = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyLetterCenterModel());
+    m.paper = platform::loadCatalogueModel(Catalogue::wordGamePaperPaperModel());
+    m.shuffleButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyShuffleModel());
+    m.submitButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyEnterModel());
+    m.deleteButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyDeleteModel());
+    m.hintButton = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterKeyHintModel());
+    m.popupBox = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel());
+    m.starParticle = platform::loadCatalogueModel(Catalogue::wordGameStarsStarsUnlitStarsModel());
+    m.levelCircle = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterLevelCircleModel());
+    return WordGameAssetManifest::fromModels(m, Configuration{});
+}
+
+// Pixels of the paper (near white) and of the keys' cream caps.
+int lightPixels(const host::RgbaBitmap& image) {
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+        count += image.pixels[i] > 200 && image.pixels[i + 1] > 195 && image.pixels[i + 2] > 180;
+    return count;
+}
+
+TEST(WordGameTypewriterPictures, theTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.62f);
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot, puzzle, nullptr);
+    auto play = [&](const Anim& animation, const wordgamecore::State<E>& state) {
+        loop.finish(host::spawn([&]() -> host::Task<void> { co_await table->animate(animation, state); }));
+        table->tick(0.016);
+    };
+    const auto start = picture.take("wordgame-start");
+    if (!start)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(lightPixels(*start), 20000); // the sheet and the key caps show
+
+    auto middle = puzzle;
+    middle.foundWords = {wordgamecore::Word<E>::fromText("plane"), wordgamecore::Word<E>::fromText("pane")};
+    middle.points = 13;
+    middle.updateLevels();
+    middle.pendingWord = {E::p, E::l, E::a};
+    play({Anim::foundWord{wordgamecore::Word<E>::fromText("pane")}}, middle);
+    ASSERT_TRUE(picture.take("wordgame-middle"));
+
+    auto end = middle;
+    end.foundWords.assign(puzzle.scoringWords.begin(), puzzle.scoringWords.end());
+    end.pendingWord.clear();
+    end.endingReason = wordgamecore::EndingReason::foundAllWords;
+    play({Anim::gameOver{wordgamecore::EndingReason::foundAllWords}}, end);
+    ASSERT_TRUE(picture.take("wordgame-end"));
+}
+
+} // namespace
+} // namespace wordgame

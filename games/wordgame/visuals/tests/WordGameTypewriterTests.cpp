@@ -1,0 +1,97 @@
+#include "games/wordgame/visuals/WordGameTypewriter.hpp"
+
+#include "games/wordgame/assets/tests/StandInModels.hpp"
+#include "games/wordgamecore/tests/PuzzleFixtures.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wordgame {
+namespace {
+
+using E = wordgamecore::EnglishLetter;
+using A = wordgamecore::Action<E>;
+using Anim = wordgamecore::Animation<E>;
+using Typewriter = WordGameTypewriter<E>;
+
+struct TypewriterFixture : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    WordGameAssetManifest assets = WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
+    std::vector<A> sent;
+
+    std::shared_ptr<Typewriter> make(const wordgamecore::State<E>& state) {
+        auto table = Typewriter::create(assets, root, state, nullptr);
+        table->setActionSink([this](A action) { sent.push_back(action); });
+        return table;
+    }
+    void play(Typewriter& table, const Anim& animation, const wordgamecore::State<E>& state) {
+        loop.finish(host::spawn([&]() -> host::Task<void> { co_await table.animate(animation, state); }));
+    }
+};
+
+TEST_F(TypewriterFixture, keysTakeTheLettersTheirPlacesAllowAndPressesSendTheirActions) {
+    // The stand-in layout has one centre place and three key places for six normal letters.
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    auto table = make(puzzle);
+    ASSERT_EQ(table->keys().size(), 4u);
+    EXPECT_EQ(table->keyLetters()[0], E::a);
+    EXPECT_EQ(table->keyLetters()[1], puzzle.normalLetters.elements()[0]);
+
+    table->pressed(*table->keys()[1]->root());
+    table->pressed(*table->button(Typewriter::Button::shuffle)->root());
+    table->pressed(*table->button(Typewriter::Button::hint)->root());
+    table->pressed(*host::Entity::make("elsewhere"));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(std::get<A::didPressLetter>(sent[0].value)._0, puzzle.normalLetters.elements()[0]);
+    EXPECT_EQ(sent[1].caseName(), "didPressShuffle");
+    EXPECT_EQ(sent[2].caseName(), "didPressUseHint");
+    EXPECT_EQ(table->keyCap(*table->keys()[0]->root()), table->keys()[0].get());
+
+    table->tearDown();
+    table->pressed(*table->keys()[0]->root());
+    EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(TypewriterFixture, animationsShowTheStateTheyCarry) {
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    auto table = make(puzzle);
+    auto typed = puzzle;
+    typed.pendingWord = {E::p, E::a};
+    play(*table, {Anim::addLetter{E::a}}, typed);
+    EXPECT_EQ(table->paper().typed(), "pa");
+
+    // A shuffle relabels the normal keys in the state's new order; the centre keeps its letter.
+    auto shuffled = puzzle;
+    auto order = shuffled.normalLetters.elements();
+    std::reverse(order.begin(), order.end());
+    shuffled.normalLetters = wordgamecore::OrderedSet<E>::from(order);
+    play(*table, {Anim::shuffleLetters{}}, shuffled);
+    EXPECT_EQ(table->keyLetters()[0], E::a);
+    EXPECT_EQ(table->keyLetters()[1], order[0]);
+
+    play(*table, {Anim::invalidWord{"pa", wordgamecore::InvalidWordReason::tooShort}}, puzzle);
+    EXPECT_TRUE(table->paper().isPanelShowing());
+    table->tick(2.0); // a rejection shows for a moment
+    EXPECT_FALSE(table->paper().isPanelShowing());
+    play(*table, {Anim::showPanel{wordgamecore::Panel{wordgamecore::Panel::confirmHint{1}}}}, puzzle);
+    table->tick(5.0); // a panel stays until hidden
+    EXPECT_TRUE(table->paper().isPanelShowing());
+    play(*table, {Anim::hidePanel{}}, puzzle);
+    EXPECT_FALSE(table->paper().isPanelShowing());
+}
+
+TEST_F(TypewriterFixture, theKeyboardPressesTheKeyItTypes) {
+    auto table = make(wordgamecore::testing::englishPuzzle());
+    const auto rest = table->keys()[0]->root()->children().front()->position();
+    table->showKeyPress({A::didPressLetter{E::a}});
+    table->tick(WordGameKeyCap::pressSeconds / 2);
+    EXPECT_LT(table->keys()[0]->root()->children().front()->position().y, rest.y);
+    table->tick(1.0);
+    table->tick(1.0);
+    EXPECT_FLOAT_EQ(table->keys()[0]->root()->children().front()->position().y, rest.y);
+}
+
+} // namespace
+} // namespace wordgame
