@@ -1,5 +1,6 @@
 #include "app/SessionStarts.hpp"
 
+#include "games/backgammon/game/BackgammonSessionFactory.hpp"
 #include "games/chess/game/ChessSessionFactory.hpp"
 #include "games/checkers/game/CheckersSessionFactory.hpp"
 #include "games/hearts/game/HeartsSessionFactory.hpp"
@@ -33,6 +34,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
         return startWithDefaults<hearts::Hearts>(appDatabase, services);
     case GameId::yacht:
         return startWithDefaults<yacht::Yacht>(appDatabase, services);
+    case GameId::backgammon:
+        return startWithDefaults<backgammon::Backgammon>(appDatabase, services);
     default:
         return std::nullopt;
     }

@@ -40,9 +40,10 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
         lowerCaseLast += std::islower(static_cast<unsigned char>(parts.back()[0])) ? 1 : 0;
     }
     // The catalogue's 884 keys and five of the desktop's own: "Multiplayer.PlayTogether", "Multiplayer.Join"
-    // and the three "Multiplayer.SessionCode" texts of a group session joined by code.
-    EXPECT_EQ(allKeys().size(), 889u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 176}, {3, 519}, {4, 176}, {5, 18}}));
+    // and the three "Multiplayer.SessionCode" texts of a group session joined by code; seven of
+    // backgammon's table hints and results.
+    EXPECT_EQ(allKeys().size(), 896u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 176}, {3, 526}, {4, 176}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 

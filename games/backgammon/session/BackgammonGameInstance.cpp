@@ -112,6 +112,8 @@ void BackgammonGameInstance::adopt(BackgammonGameState state)
     state_ = std::move(state);
     selected_.reset();
     awaitingExecution_ = false;
+    // Pieces jump to the new state's places: nothing may still be moving them.
+    animator_.cancelAll();
     if (deps_.table) {
         deps_.table->showState(state_);
     }
@@ -188,6 +190,7 @@ void BackgammonGameInstance::performUndo()
     log("perform undo");
     state_ = state_.undo();
     selected_.reset();
+    animator_.cancelAll();
     if (deps_.table) {
         deps_.table->showState(state_);
     }
@@ -204,7 +207,7 @@ void BackgammonGameInstance::endTurn(bool)
     }
     state_ = next;
     if (deps_.table) {
-        deps_.table->showState(state_);
+        deps_.table->showTurn(state_);
     }
     restartBotTurns();
     save();
@@ -227,7 +230,7 @@ void BackgammonGameInstance::performRequestDouble(BackgammonColor requester)
     log("doublingCubePressed");
     state_ = state_.requestDouble(requester);
     if (deps_.table) {
-        deps_.table->showState(state_);
+        deps_.table->showTurn(state_);
     }
     if (deps_.pages && isLocal(opponent(requester))) {
         deps_.pages->showDoubleOffer(requester);
@@ -244,7 +247,7 @@ void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester)
     }
     save();
     if (deps_.table) {
-        deps_.table->showState(state_);
+        deps_.table->showTurn(state_);
     }
     restartBotTurns();
     automaticRoll();
@@ -264,7 +267,7 @@ void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished)
     if (finished.isMatchOver(finished.endingReason)) {
         state_ = finished;
         if (deps_.table) {
-            deps_.table->showState(state_);
+            deps_.table->showTurn(state_);
         }
         if (deps_.pages) {
             deps_.pages->showWin(state_);
@@ -359,6 +362,9 @@ void BackgammonGameInstance::tick(double deltaTime)
     animator_.update(time_);
     if (deps_.table) {
         deps_.table->tick(deltaTime);
+    }
+    if (deps_.pages) {
+        deps_.pages->tick(deltaTime);
     }
     if (!wasIdle && animator_.isIdle()) {
         refreshHighlights();
@@ -532,6 +538,9 @@ bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece, const std::op
 
 bool BackgammonGameInstance::acceptsDice() const
 {
+    if (answersDouble()) {
+        return true;
+    }
     if (!localTakesInput()) {
         return false;
     }
@@ -546,7 +555,10 @@ void BackgammonGameInstance::dicePressed()
     if (!acceptsDice()) {
         return;
     }
-    if (state_.canRollDice()) {
+    if (answersDouble()) {
+        // Giving up the round at the cube's present stake.
+        sendRequest({Update::doubleReject{state_.moves.back().requester}});
+    } else if (state_.canRollDice()) {
         sendRequest({Update::rollDice{}});
     } else {
         sendRequest({Update::confirm{state_.currentTurn}});
@@ -555,12 +567,14 @@ void BackgammonGameInstance::dicePressed()
 
 bool BackgammonGameInstance::acceptsCube() const
 {
-    return localTakesInput() && state_.canRequestDouble(state_.currentTurn);
+    return answersDouble() || (localTakesInput() && state_.canRequestDouble(state_.currentTurn));
 }
 
 void BackgammonGameInstance::cubePressed()
 {
-    if (acceptsCube()) {
+    if (answersDouble()) {
+        sendRequest({Update::doubleAccept{state_.moves.back().requester}});
+    } else if (acceptsCube()) {
         sendRequest({Update::requestDouble{state_.currentTurn}});
     }
 }
@@ -580,13 +594,51 @@ void BackgammonGameInstance::refreshHighlights()
             highlights.selected = selected_;
             highlights.destinations = destinationsOf(*selected_);
         }
-        highlights.diceActive = acceptsDice();
-        highlights.cubeActive = acceptsCube();
     }
+    highlights.diceActive = acceptsDice();
+    highlights.cubeActive = acceptsCube();
     highlights_ = highlights;
     if (deps_.table) {
         deps_.table->showHighlights(highlights_);
     }
+    if (deps_.pages) {
+        deps_.pages->showHint(currentHint());
+    }
+}
+
+BackgammonHint BackgammonGameInstance::currentHint() const
+{
+    if (!isPlaying() || !animator_.isIdle()) {
+        return BackgammonHint::none;
+    }
+    if (Referee::isDoublePending(state_)) {
+        return answersDouble() ? BackgammonHint::answerDouble : BackgammonHint::opponentsTurn;
+    }
+    if (!isLocal(state_.currentTurn)) {
+        return BackgammonHint::opponentsTurn;
+    }
+    if (awaitingExecution_) {
+        return BackgammonHint::none;
+    }
+    if (state_.canRollDice()) {
+        return BackgammonHint::rollDice;
+    }
+    if (state_.possibleMoves.count() == 0) {
+        const auto turn = state_.currentTurnActions();
+        const bool moved = std::any_of(turn.begin(), turn.end(),
+                                       [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; });
+        return moved ? BackgammonHint::endTurn : BackgammonHint::noMoves;
+    }
+    if (selected_) {
+        return BackgammonHint::pickPlace;
+    }
+    return state_.board.bar(state_.currentTurn).empty() ? BackgammonHint::pickPiece : BackgammonHint::enterFromBar;
+}
+
+bool BackgammonGameInstance::answersDouble() const
+{
+    return isPlaying() && !awaitingExecution_ && Referee::isDoublePending(state_) &&
+           isLocal(opponent(state_.moves.back().requester));
 }
 
 } // namespace backgammon

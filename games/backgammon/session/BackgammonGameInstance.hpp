@@ -74,6 +74,9 @@ public:
     // Whether nothing is being shown.
     bool isIdle() const { return animator_.isIdle(); }
     const BackgammonTurnHighlights& highlights() const { return highlights_; }
+    // The places (points and trays) a piece may reach this turn: none unless it lies on top of
+    // its stack and the rules let it move.
+    std::vector<BackgammonPosition> destinationsOf(BackgammonPieceId piece) const;
 
     // The table's listener.
     bool acceptsPiece(BackgammonPieceId piece) const override;
@@ -104,15 +107,22 @@ private:
     // Sends the roll of a local seat that may not double.
     void automaticRoll();
 
-    bool isLocal(BackgammonColor color) const { return deps_.playerSlots.isLocalPlayerSlot(seatIndex(color)); }
+    // Without a seat table (a bare instance in tests) no seat is this device's.
+    bool isLocal(BackgammonColor color) const
+    {
+        return deps_.playerSlots.playerSlots && deps_.playerSlots.isLocalPlayerSlot(seatIndex(color));
+    }
     // The colour on turn is this device's, nothing is being shown and no request is on its way.
     bool localTakesInput() const;
     std::optional<BackgammonPosition> positionOfPieceOnTop(BackgammonPieceId piece) const;
-    std::vector<BackgammonPosition> destinationsOf(BackgammonPieceId piece) const;
     std::optional<std::vector<BackgammonMoveAction>> sequenceTo(BackgammonPieceId piece,
                                                                 const BackgammonPosition& place) const;
     void sendRequest(const BackgammonStateUpdateMessageData& update);
     void refreshHighlights();
+    BackgammonHint currentHint() const;
+    // A double offered to a seat of this device waits for its answer: the cube accepts it, the
+    // dice give the round up.
+    bool answersDouble() const;
     void save();
 
     Dependencies deps_;

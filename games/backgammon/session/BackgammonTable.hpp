@@ -55,6 +55,8 @@ public:
     virtual void setListener(std::weak_ptr<BackgammonTableListener> listener) = 0;
     // Every piece, die and the cube at rest as the state has them, at once.
     virtual void showState(const BackgammonGameState& state) = 0;
+    // Only the dice and the cube as the state has them: the pieces keep moving where they go.
+    virtual void showTurn(const BackgammonGameState& state) = 0;
     // Queues the moves' animation on the animator: each piece slides to its place, a hit piece
     // goes to its bar. `after` is `before` with the moves applied. A dragged move already stands
     // where it goes on the mover's table.
@@ -70,10 +72,27 @@ public:
     virtual void tearDown() = 0;
 };
 
+// What the player of this device is asked to do now.
+enum class BackgammonHint {
+    none,
+    rollDice,
+    // Pieces wait on the bar: they come in first.
+    enterFromBar,
+    pickPiece,
+    pickPlace,
+    endTurn,
+    noMoves,
+    // A double offered to this device waits for its answer.
+    answerDouble,
+    opponentsTurn,
+};
+
 // The in-game pages the controller opens over the table.
 class BackgammonPages {
 public:
     virtual ~BackgammonPages() = default;
+    // The hint for the player of this device; `none` hides it.
+    virtual void showHint(BackgammonHint hint) = 0;
     // A round ended and the match goes on: how it ended and the totals.
     virtual void showRoundEnd(const BackgammonGameState& finishedRound) = 0;
     // The match is over.
@@ -83,6 +102,8 @@ public:
     virtual void showStatistics() = 0;
     // Closes whatever page is showing (a restart, a new match, an answered offer).
     virtual void close() = 0;
+    // Advances what moves by itself by one frame.
+    virtual void tick(double) {}
 };
 
 } // namespace backgammon

@@ -9,6 +9,7 @@ class SilentBackgammonTable final : public BackgammonTable {
 public:
     void setListener(std::weak_ptr<BackgammonTableListener>) override {}
     void showState(const BackgammonGameState&) override { ++statesShown; }
+    void showTurn(const BackgammonGameState&) override {}
     void playMoves(const BackgammonGameState&, const std::vector<BackgammonMoveAction>& moves,
                    const BackgammonGameState&, platform::MetaAnimator&) override
     {
@@ -28,6 +29,7 @@ public:
 // Pages that show nothing; they count what they were asked to show.
 class SilentBackgammonPages final : public BackgammonPages {
 public:
+    void showHint(BackgammonHint h) override { hint = h; }
     void showRoundEnd(const BackgammonGameState&) override { ++roundEnds; }
     void showWin(const BackgammonGameState&) override { ++wins; }
     void showDoubleOffer(BackgammonColor) override { ++offers; }
@@ -37,6 +39,7 @@ public:
     int roundEnds = 0;
     int wins = 0;
     int offers = 0;
+    BackgammonHint hint = BackgammonHint::none;
 };
 
 } // namespace backgammon
