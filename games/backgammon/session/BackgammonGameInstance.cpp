@@ -495,7 +495,9 @@ void BackgammonGameInstance::piecePressed(BackgammonPieceId piece)
     if (!acceptsPiece(piece)) {
         return;
     }
-    selected_ = selected_ == piece ? std::nullopt : std::optional<BackgammonPieceId>(piece);
+    // A press always selects: a pick-up that ends where it began is a press as well, and the
+    // two must not cancel each other.
+    selected_ = piece;
     refreshHighlights();
 }
 

@@ -87,7 +87,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
     gameRoot_->addChild(models_.board->clone(true));
     if (models_.boardShadow) {
         auto shadow = cloneNamed(*models_.boardShadow, "Backgammon Board AO");
-        shadow->setScale(glm::vec3(1.3f, 1.0f, 0.9f));
+        shadow->setScale(glm::vec3(0.9f, 1.0f, 0.8f));
         gameRoot_->addChild(shadow);
     }
     const float top = models_.layout.lightHomePoints.front().y;
