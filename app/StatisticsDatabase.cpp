@@ -1,5 +1,6 @@
 #include "app/StatisticsDatabase.hpp"
 
+#include "games/backgammon/stats/BackgammonDatabaseStatistics.hpp"
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 #include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
@@ -28,6 +29,7 @@ std::vector<platform::AppDatabase::GameRegistration> statisticsRegistrations() {
         registration<wordgame::WordGameDatabaseStatistics>("WordGame"),
         registration<yacht::YachtDatabaseStatistics>("Yacht"),
         registration<reversi::ReversiDatabaseStatistics>("Reversi"),
+        registration<backgammon::BackgammonDatabaseStatistics>("Backgammon"),
     };
 }
 

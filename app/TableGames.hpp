@@ -10,6 +10,7 @@
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
+#include "games/backgammon/game/BackgammonSessionFactory.hpp"
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
 
 #include <optional>
@@ -37,6 +38,8 @@ auto visitTableGame(GameId game, Visit&& visit) -> std::optional<decltype(visit(
         return visit(GameType<yacht::Yacht>{});
     case GameId::wordGame:
         return visit(GameType<wordgame::WordGame>{});
+    case GameId::backgammon:
+        return visit(GameType<backgammon::Backgammon>{});
     default:
         return std::nullopt;
     }

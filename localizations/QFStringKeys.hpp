@@ -269,6 +269,11 @@ namespace Backgammon {
     inline ::platform::QFString Rounds(std::int64_t arg1) { return ::platform::QFString::localized("Backgammon.Rounds", {arg1}); }
     inline ::platform::QFString Subtitle() { return ::platform::QFString::localized("Backgammon.Subtitle"); }
     inline ::platform::QFString TurnsPassed() { return ::platform::QFString::localized("Backgammon.TurnsPassed"); }
+    namespace Result {
+        inline ::platform::QFString YouWin() { return ::platform::QFString::localized("Backgammon.Result.YouWin"); }
+        inline ::platform::QFString OpponentWins() { return ::platform::QFString::localized("Backgammon.Result.OpponentWins"); }
+        inline ::platform::QFString RoundScore(std::int64_t arg1, std::int64_t arg2) { return ::platform::QFString::localized("Backgammon.Result.RoundScore", {arg1, arg2}); }
+    } // namespace Result
     namespace Button {
         inline ::platform::QFString AutoBearoff() { return ::platform::QFString::localized("Backgammon.Button.AutoBearoff"); }
         inline ::platform::QFString Undo() { return ::platform::QFString::localized("Backgammon.Button.Undo"); }
@@ -311,6 +316,10 @@ namespace Backgammon {
         inline ::platform::QFString PickAValidPiece() { return ::platform::QFString::localized("Backgammon.Hint.PickAValidPiece"); }
         inline ::platform::QFString TapCheckmarkToFinish() { return ::platform::QFString::localized("Backgammon.Hint.TapCheckmarkToFinish"); }
         inline ::platform::QFString TapDiceToRoll() { return ::platform::QFString::localized("Backgammon.Hint.TapDiceToRoll"); }
+        inline ::platform::QFString TapDiceToFinish() { return ::platform::QFString::localized("Backgammon.Hint.TapDiceToFinish"); }
+        inline ::platform::QFString NoMovesTapDice() { return ::platform::QFString::localized("Backgammon.Hint.NoMovesTapDice"); }
+        inline ::platform::QFString OpponentsTurn() { return ::platform::QFString::localized("Backgammon.Hint.OpponentsTurn"); }
+        inline ::platform::QFString AnswerDouble() { return ::platform::QFString::localized("Backgammon.Hint.AnswerDouble"); }
     } // namespace Hint
     namespace PassTurn {
         inline ::platform::QFString Body() { return ::platform::QFString::localized("Backgammon.PassTurn.Body"); }

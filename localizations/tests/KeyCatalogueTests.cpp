@@ -41,9 +41,10 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     }
     // The catalogue's 884 keys and six of the desktop's own: "Multiplayer.PlayTogether", "Multiplayer.Join",
     // the three "Multiplayer.SessionCode" texts of a group session joined by code, and
-    // "Notifications.MatchNotRecorded", told when a match's statistics could not be written.
-    EXPECT_EQ(allKeys().size(), 890u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 519}, {4, 176}, {5, 18}}));
+    // "Notifications.MatchNotRecorded", told when a match's statistics could not be written; seven
+    // of backgammon's table hints and results.
+    EXPECT_EQ(allKeys().size(), 897u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 526}, {4, 176}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace host {
@@ -13,6 +14,13 @@ enum class BackgammonDoublingCubeUse : std::uint8_t { disabled = 0, enabled = 1 
 enum class BackgammonTheme : std::uint8_t { classic = 0 };
 enum class BackgammonMatchScore : std::uint8_t { one, three, five, seven, eleven, fifteen };
 
+inline constexpr std::array<BackgammonDoublingCubeUse, 2> allDoublingCubeUses{BackgammonDoublingCubeUse::disabled,
+                                                                             BackgammonDoublingCubeUse::enabled};
+inline constexpr std::array<BackgammonTheme, 1> allBackgammonThemes{BackgammonTheme::classic};
+inline constexpr std::array<BackgammonMatchScore, 6> allMatchScores{
+    BackgammonMatchScore::one,   BackgammonMatchScore::three,  BackgammonMatchScore::five,
+    BackgammonMatchScore::seven, BackgammonMatchScore::eleven, BackgammonMatchScore::fifteen};
+
 // Points that win the match: 1, 3, 5, 7, 11 or 15.
 constexpr int matchTarget(BackgammonMatchScore score)
 {
@@ -20,22 +28,46 @@ constexpr int matchTarget(BackgammonMatchScore score)
     return targets[static_cast<int>(score)];
 }
 
-// The match configuration the rules play by.
+struct BackgammonConfigurationAnalyticsData;
+
+// The match configuration the rules play by. Backgammon always has two seats.
 struct BackgammonGameConfiguration {
-    std::int64_t numberOfPlayerSlots = 2;
+    using AnalyticsData = BackgammonConfigurationAnalyticsData;
+
+    // Never coded: a decoded configuration always has 2.
+    std::int64_t playerSlotCount = 2;
     BackgammonDoublingCubeUse doublingCube = BackgammonDoublingCubeUse::disabled;
     BackgammonTheme theme = BackgammonTheme::classic;
     BackgammonMatchScore matchScore = BackgammonMatchScore::one;
 
+    std::int64_t numberOfPlayerSlots() const { return playerSlotCount; }
+    BackgammonConfigurationAnalyticsData analyticsData() const;
+
     friend bool operator==(const BackgammonGameConfiguration& a, const BackgammonGameConfiguration& b)
     {
-        return a.numberOfPlayerSlots == b.numberOfPlayerSlots && a.doublingCube == b.doublingCube &&
+        return a.playerSlotCount == b.playerSlotCount && a.doublingCube == b.doublingCube &&
                a.matchScore == b.matchScore;
     }
+};
+
+// The configuration part of match analytics: theme, cube and match length by name.
+struct BackgammonConfigurationAnalyticsData {
+    BackgammonGameConfiguration config;
 };
 
 // {"three": {}}.
 void encodeCoded(host::Encoder& encoder, const BackgammonMatchScore& score);
 void decodeCoded(const host::Decoder& decoder, BackgammonMatchScore& score);
+// {"doublingCube": 0, "theme": 0, "matchScore": {"one": {}}}; the seat count is neither written
+// nor read, an absent or null "doublingCube" reads as disabled.
+void encodeCoded(host::Encoder& encoder, const BackgammonGameConfiguration& configuration);
+void decodeCoded(const host::Decoder& decoder, BackgammonGameConfiguration& configuration);
+void encodeCoded(host::Encoder& encoder, BackgammonDoublingCubeUse value);
+void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCubeUse& value);
+void encodeCoded(host::Encoder& encoder, BackgammonTheme value);
+void decodeCoded(const host::Decoder& decoder, BackgammonTheme& value);
+// {"backgammon_config_theme": "classic", "backgammon_config_doubling_cube": "doublingCubeDisabled",
+//  "backgammon_config_match_score": "1"}.
+void encodeCoded(host::Encoder& encoder, const BackgammonConfigurationAnalyticsData& data);
 
 } // namespace backgammon

@@ -438,6 +438,10 @@ std::optional<BackgammonGameState> BackgammonGameState::replay(const host::UUID&
     if (effective.empty() || effective.front().kind != BackgammonAction::Kind::diceroll) {
         return fail("the log does not begin with the opening roll");
     }
+    // The opening roll comes from the seed like every other.
+    if (!(state.currentRoll() == effective.front().roll)) {
+        return fail("We desynced the dicerolls");
+    }
 
     for (std::size_t i = 1; i < effective.size(); ++i) {
         const auto& action = effective[i];

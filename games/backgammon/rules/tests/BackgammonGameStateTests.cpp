@@ -147,6 +147,8 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit)
             break;
         }
     }
+    auto editedOpening = s.moves;
+    editedOpening.front().roll = {editedOpening.front().roll.dice1 % 6 + 1, editedOpening.front().roll.dice2};
     auto badIndex = s.moves;
     for (auto& a : badIndex) {
         if (a.kind == BackgammonAction::Kind::move) {
@@ -170,6 +172,7 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit)
     auto captureIntoNest = s.moves;
     captureIntoNest.push_back(BackgammonAction::diceroll({1, 1}));
     for (const auto& c : std::vector<Case>{{"edited roll", editedRoll},
+                                           {"edited opening roll", editedOpening},
                                            {"bad stack index", badIndex},
                                            {"die of the other colour", foreignDie},
                                            {"undo past a roll", undoPastRoll},

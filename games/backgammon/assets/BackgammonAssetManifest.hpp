@@ -1,0 +1,81 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
+
+#include "platform/assets/QFModelAsset.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace host {
+class Entity;
+}
+
+namespace backgammon {
+
+struct Backgammon;
+
+// Where the doubling cube stands: owned by light, in the middle, owned by dark.
+struct BackgammonDoublingCubePositions {
+    glm::vec3 light{0.0f};
+    glm::vec3 center{0.0f};
+    glm::vec3 dark{0.0f};
+};
+
+// The board's layout, read from the locator entities of the board model, in board space.
+// Light's home lists cover points 1 to 12, 15 places each: place p of point n is index
+// 15 * (n - 1) + p. Dark's cover points 24 down to 13: place p of point n is 15 * (24 - n) + p.
+struct BackgammonBoardLayout {
+    std::vector<glm::vec3> darkHomePositions;
+    std::vector<glm::vec3> lightHomePositions;
+    // The base of each point, where its glow starts (index as the home lists' points).
+    std::vector<glm::vec3> darkHomePoints;
+    std::vector<glm::vec3> lightHomePoints;
+    std::vector<glm::vec3> darkHomePips;
+    std::vector<glm::vec3> lightHomePips;
+    std::vector<glm::vec3> darkBarPositions;
+    std::vector<glm::vec3> lightBarPositions;
+    std::vector<glm::vec3> darkNestPositions;
+    std::vector<glm::vec3> lightNestPositions;
+    std::vector<glm::vec3> darkDicePositions;
+    std::vector<glm::vec3> lightDicePositions;
+    std::vector<glm::vec3> lightScorePositions;
+    std::vector<glm::vec3> darkScorePositions;
+    BackgammonDoublingCubePositions doublingCubePositions;
+
+    // Reads the families "PieceLocators", "SpikeHighlightLocators", "PipLocators", "BarLocators",
+    // "NestLocators", "DiceLocators", "ScoreLocators" and "DoublingCubeLocators". A board without
+    // one of them is a broken asset of ours and ends the program with the missing name.
+    static BackgammonBoardLayout fromBoard(host::Entity& board);
+};
+
+// Everything a backgammon match puts on the table, loaded once per session before the game
+// instance is made.
+struct BackgammonAssetManifest {
+    using Game = Backgammon;
+
+    // The board with its hierarchy (it carries the locators).
+    platform::QFModel board;
+    platform::QFModel boardShadow;
+    platform::QFModel lightPiece;
+    platform::QFModel darkPiece;
+    // The glows of a point and a tray: lit, and lit under the pointer.
+    platform::QFModel selectedPoint;
+    platform::QFModel hoveredPoint;
+    platform::QFModel nestHighlight;
+    platform::QFModel nestHover;
+    platform::QFModel diceLight;
+    platform::QFModel diceDark;
+    platform::QFModel diceConsumed;
+    platform::QFModel doublingCube;
+    BackgammonBoardLayout layout;
+    // Without sounds the table plays silently.
+    std::shared_ptr<platform::QFAudioGroup> movePieceSound;
+    std::shared_ptr<platform::QFAudioGroup> diceThrowSound;
+    BackgammonGameConfiguration configuration;
+};
+
+} // namespace backgammon

@@ -1,0 +1,76 @@
+#include "games/backgammon/game/BackgammonSessionFactory.hpp"
+
+#include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
+#include "games/backgammon/assets/catalogue/Backgammon3DAssetsSmall.hpp"
+#include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
+#include "games/backgammon/visuals/BackgammonPieceInput.hpp"
+#include "games/backgammon/visuals/BackgammonTablePages.hpp"
+
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+
+namespace runner {
+namespace {
+
+namespace Catalogue = backgammon::Backgammon3DAssetsSmall;
+
+} // namespace
+
+host::Task<backgammon::BackgammonAssetManifest>
+GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
+                                                              const backgammon::BackgammonGameConfiguration& configuration)
+{
+    SessionKlumpDefinition definition;
+    definition.modelsWithHierarchy = {Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel()};
+    definition.modelsFlattened = {
+        assets3d::AO3DAssetsSmall::aoaoaoBackgammonBoardModel(),
+        Catalogue::backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel(),
+        Catalogue::backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel(),
+        Catalogue::backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel(),
+        Catalogue::backgammonThemeClassicBoardHoverSpikeHighlightClassicModel(),
+        Catalogue::backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel(),
+        Catalogue::backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel(),
+        Catalogue::backgammonThemeClassicDiceDiceLightModel(),
+        Catalogue::backgammonThemeClassicDiceDiceDarkModel(),
+        Catalogue::backgammonThemeClassicDiceDiceConsumedModel(),
+        Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel(),
+    };
+    SessionKlump klump = co_await loader->loadAssetKlump(definition);
+    backgammon::BackgammonAssetManifest manifest;
+    const auto& flat = definition.modelsFlattened;
+    manifest.board = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
+    manifest.boardShadow = klump.modelFlattened(flat[0]);
+    manifest.lightPiece = klump.modelFlattened(flat[1]);
+    manifest.darkPiece = klump.modelFlattened(flat[2]);
+    manifest.selectedPoint = klump.modelFlattened(flat[3]);
+    manifest.hoveredPoint = klump.modelFlattened(flat[4]);
+    manifest.nestHighlight = klump.modelFlattened(flat[5]);
+    manifest.nestHover = klump.modelFlattened(flat[6]);
+    manifest.diceLight = klump.modelFlattened(flat[7]);
+    manifest.diceDark = klump.modelFlattened(flat[8]);
+    manifest.diceConsumed = klump.modelFlattened(flat[9]);
+    manifest.doublingCube = klump.modelFlattened(flat[10]);
+    manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
+    manifest.configuration = configuration;
+    co_return manifest;
+}
+
+host::Task<std::shared_ptr<backgammon::BackgammonGameInstance>>
+GameSessionFactory<backgammon::Backgammon>::makeGameInstance(GameInstanceServices<backgammon::Backgammon> services)
+{
+    auto input = std::make_shared<backgammon::BackgammonPieceInput>();
+    auto boardServices = backgammon::BackgammonPieceInput::services(services.inputCoordinator, input);
+    boardServices.pointOfInterest = services.pointsOfInterest;
+    boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    auto board = std::make_shared<backgammon::BackgammonBoardPresentation>(
+        backgammon::BackgammonBoardModels::from(*services.assets), services.gameRoot, boardServices);
+    input->setBoard(board);
+    auto pages = backgammon::BackgammonTablePages::make(services.gameRoot, services.inGameUI, services.playerSlots);
+    auto instance = backgammon::BackgammonGameInstance::create(
+        {services.configuration, services.playerSlots,
+         backgammon::BackgammonNetworkSender<backgammon::Backgammon>{services.networkSender}, board, pages,
+         services.saveService},
+        services.creationData);
+    co_return instance;
+}
+
+} // namespace runner

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
+
+#include "host/json/Codable.hpp"
+#include "platform/contract/EmberwickGame.hpp"
+
+#include <variant>
+
+namespace backgammon {
+
+// A change sent by the configuration screens and the lobby. Seats and theme cannot change.
+struct BackgammonGameConfigurationUpdate {
+    using TypeToUpdate = BackgammonGameConfiguration;
+
+    // Coded as the cases "playerSlots", "doublingCube", "matchScore" and "theme", payload under "_0".
+    struct PlayerSlots {
+        std::int64_t _0 = 2;
+        friend bool operator==(const PlayerSlots&, const PlayerSlots&) = default;
+    };
+    struct DoublingCube {
+        BackgammonDoublingCubeUse _0 = BackgammonDoublingCubeUse::disabled;
+        friend bool operator==(const DoublingCube&, const DoublingCube&) = default;
+    };
+    struct MatchScore {
+        BackgammonMatchScore _0 = BackgammonMatchScore::one;
+        friend bool operator==(const MatchScore&, const MatchScore&) = default;
+    };
+    struct Theme {
+        BackgammonTheme _0 = BackgammonTheme::classic;
+        friend bool operator==(const Theme&, const Theme&) = default;
+    };
+    std::variant<PlayerSlots, DoublingCube, MatchScore, Theme> value;
+
+    static BackgammonGameConfigurationUpdate playerSlots(std::int64_t count) { return {PlayerSlots{count}}; }
+    static BackgammonGameConfigurationUpdate doublingCube(BackgammonDoublingCubeUse use) { return {DoublingCube{use}}; }
+    static BackgammonGameConfigurationUpdate matchScore(BackgammonMatchScore score) { return {MatchScore{score}}; }
+    static BackgammonGameConfigurationUpdate theme(BackgammonTheme theme) { return {Theme{theme}}; }
+
+    // The configuration with the change; seats are always 2 and the theme classic.
+    BackgammonGameConfiguration apply(const BackgammonGameConfiguration& configuration) const;
+
+    friend bool operator==(const BackgammonGameConfigurationUpdate&, const BackgammonGameConfigurationUpdate&) = default;
+};
+
+// Backgammon's static description.
+struct BackgammonGameMetaData {
+    std::int64_t maxNumberOfAis = 1;
+    platform::ClosedRange playerSlotCountRange{2, 2};
+    platform::QFString title = platform::QFString::localized("Games.BackgammonTitle");
+    std::string analyticsNameString = "Backgammon";
+    std::string deepLinkNameString = "Backgammon";
+    std::string persistedDataKey = "Backgammon";
+    std::string saveSlotGameIdentifier = "Backgammon";
+    std::string multiplayerIdentifier = "Backgammon";
+};
+
+void encodeCoded(host::Encoder& encoder, const BackgammonGameConfigurationUpdate& update);
+void decodeCoded(const host::Decoder& decoder, BackgammonGameConfigurationUpdate& update);
+
+} // namespace backgammon

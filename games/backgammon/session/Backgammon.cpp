@@ -1,0 +1,49 @@
+#include "games/backgammon/session/Backgammon.hpp"
+
+#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
+
+#include <limits>
+
+namespace backgammon {
+
+namespace {
+
+// Eight bytes of system randomness; the smallest value has no absolute value for the seeded
+// dice, so it is drawn again.
+std::int64_t drawSeed()
+{
+    platform::PsuedoRandomNumberGenerator random;
+    for (;;) {
+        const auto seed = static_cast<std::int64_t>(random.next());
+        if (seed != std::numeric_limits<std::int64_t>::min()) {
+            return seed;
+        }
+    }
+}
+
+} // namespace
+
+Backgammon::GameMetaData Backgammon::metaData()
+{
+    static const BackgammonGameMetaData metaData;
+    return metaData;
+}
+
+Backgammon::GameCreationDataType Backgammon::newGameCreationData(const ConfigurationType&)
+{
+    return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), drawSeed()}};
+}
+
+Backgammon::GameCreationDataType Backgammon::restartCreationData(const ConfigurationType&)
+{
+    return {BackgammonCreateSessionMessageData::restart{host::UUID::random(), drawSeed()}};
+}
+
+std::shared_ptr<BackgammonNetworkReceiver> Backgammon::makeNetworkReceiver(std::shared_ptr<BackgammonGameInstance> instance)
+{
+    return std::make_shared<BackgammonNetworkReceiver>(std::move(instance));
+}
+
+} // namespace backgammon

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonBotCalculator.hpp"
+#include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
+#include "games/backgammon/rules/BackgammonGameConfigurationUpdate.hpp"
+#include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
+#include "games/backgammon/session/BackgammonInGameEvent.hpp"
+#include "games/backgammon/stats/BackgammonDatabaseStatistics.hpp"
+
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/foundation/SessionType.hpp"
+
+#include <memory>
+
+namespace backgammon {
+
+class BackgammonGameInstance;
+class BackgammonNetworkReceiver;
+struct BackgammonAssetManifest;
+struct BackgammonButtonLayout;
+struct BackgammonMainMenu;
+struct BackgammonInGameUI;
+struct BackgammonInGameOptionsUI;
+struct BackgammonShortConfigUI;
+struct BackgammonConfigUI;
+
+// Backgammon keeps nothing in the game's persisted record: written as an empty object.
+using BackgammonPersistedData = platform::NoPersistedData;
+
+// Backgammon as a game of the engine: the types it binds and its static answers. It has no
+// state. Seat 0 plays light, seat 1 dark. The presentation types are completed in their own
+// folders; the whole game, checked against the contract, is games/backgammon/game/BackgammonGameType.hpp.
+struct Backgammon {
+    using GameMetaData = BackgammonGameMetaData;
+    using GameCreationDataType = BackgammonCreateSessionMessageData;
+    using UpdateGameDataType = BackgammonStateUpdateMessageData;
+    using GameInstanceType = BackgammonGameInstance;
+    using AssetManifestType = BackgammonAssetManifest;
+    using ConfigurationType = BackgammonGameConfiguration;
+    using ConfigurationUpdateType = BackgammonGameConfigurationUpdate;
+    using NetworkReceiverType = BackgammonNetworkReceiver;
+    using BotCalculatorType = BackgammonBotCalculator;
+    using PersistedData = BackgammonPersistedData;
+    using Leaderboards = platform::NoLeaderboards<Backgammon>;
+    using GameButtonLayout = BackgammonButtonLayout;
+    using GameMainMenuUIType = BackgammonMainMenu;
+    using InGameUIType = BackgammonInGameUI;
+    using InGameOptionsUIType = BackgammonInGameOptionsUI;
+    using InGameUIEvent = BackgammonInGameEvent;
+    using ShortConfigUIType = BackgammonShortConfigUI;
+    using ConfigUIType = BackgammonConfigUI;
+    using SaveSlot = platform::DefaultSaveSlot<Backgammon>;
+    using AnalyticsType = platform::NoAnalyticsIngameEventData;
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
+    using GameStatisticsType = BackgammonDatabaseStatistics;
+
+    static constexpr platform::SessionType sessionType = platform::SessionType::backgammon;
+
+    // Made once; the same value every call.
+    static GameMetaData metaData();
+    // Two seats, no cube, the classic board, a one-point match.
+    static ConfigurationType defaultConfiguration() { return {}; }
+    // A fresh match identifier and dice seed every call.
+    static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
+    static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
+    static std::shared_ptr<BackgammonNetworkReceiver> makeNetworkReceiver(std::shared_ptr<BackgammonGameInstance> instance);
+};
+
+} // namespace backgammon

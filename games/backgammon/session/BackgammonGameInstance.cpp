@@ -1,0 +1,646 @@
+#include "games/backgammon/session/BackgammonGameInstance.hpp"
+
+#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+
+#include "platform/foundation/Logging.hpp"
+
+#include <algorithm>
+
+namespace backgammon {
+
+namespace {
+
+using Update = BackgammonStateUpdateMessageData;
+using Referee = BackgammonUpdateReferee;
+
+void log(const std::string& message) { platform::logGameMessage(message, platform::SessionType::backgammon); }
+
+bool lastIs(const BackgammonGameState& state, BackgammonAction::Kind kind)
+{
+    return !state.moves.empty() && state.moves.back().kind == kind;
+}
+
+} // namespace
+
+std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependencies dependencies,
+                                                                       const BackgammonCreateSessionMessageData& creationData)
+{
+    std::shared_ptr<BackgammonGameInstance> instance(new BackgammonGameInstance(std::move(dependencies)));
+    if (instance->deps_.table) {
+        instance->deps_.table->setListener(instance);
+    }
+    if (instance->deps_.gameSaveService) {
+        instance->deps_.gameSaveService->setInstance(instance);
+    }
+    if (auto refusal = instance->refusalOfStart(creationData)) {
+        log("refused the creation data, a new match starts: " + *refusal);
+        instance->adopt(instance->freshMatch(creationData.matchID(), 0));
+    } else {
+        instance->start(creationData);
+    }
+    return instance;
+}
+
+BackgammonGameInstance::BackgammonGameInstance(Dependencies dependencies)
+    : deps_(std::move(dependencies)), state_(host::UUID{}, deps_.configuration, deps_.configuration.matchScore, {}, 0)
+{
+}
+
+BackgammonGameState BackgammonGameInstance::freshMatch(const host::UUID& matchID, std::int64_t seed) const
+{
+    return BackgammonGameState(matchID, deps_.configuration, deps_.configuration.matchScore, {}, seed).startRound(true);
+}
+
+// MARK: - Starting
+
+std::optional<std::string> BackgammonGameInstance::refusalOfStart(const BackgammonCreateSessionMessageData& data) const
+{
+    if (const auto* running = std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
+        std::string error;
+        const auto& record = running->state;
+        if (!BackgammonGameState::replay(record.matchID, deps_.configuration, record.moves, record.matchScore,
+                                         record.seed, &error)) {
+            return "a running game that does not replay: " + error;
+        }
+    }
+    if (const auto* debug = std::get_if<BackgammonCreateSessionMessageData::debugGame>(&data.value)) {
+        std::string error;
+        if (!BackgammonBotCalculator(deps_.configuration).debugGame(debug->matchID, debug->state, debug->seed, &error)) {
+            return "a debug position that does not read: " + error;
+        }
+    }
+    return std::nullopt;
+}
+
+void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& data)
+{
+    if (auto refusal = refusalOfStart(data)) {
+        log("refused a start: " + *refusal);
+        return;
+    }
+    animator_.cancelAll();
+    if (deps_.pages) {
+        deps_.pages->close();
+    }
+    if (const auto* fresh = std::get_if<BackgammonCreateSessionMessageData::newGame>(&data.value)) {
+        log("start a new game");
+        adopt(freshMatch(fresh->matchID, fresh->seed));
+    } else if (const auto* restart = std::get_if<BackgammonCreateSessionMessageData::restart>(&data.value)) {
+        log("restart");
+        adopt(freshMatch(restart->matchID, restart->seed));
+    } else if (const auto* running = std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
+        log("start from running game");
+        const auto& record = running->state;
+        auto replayed = BackgammonGameState::replay(record.matchID, deps_.configuration, record.moves,
+                                                    record.matchScore, record.seed);
+        adopt(record.moves.empty() ? freshMatch(record.matchID, record.seed) : *replayed);
+        // A finished match is shown again, never recorded again.
+        if (!isPlaying() && deps_.pages) {
+            deps_.pages->showWin(state_);
+        }
+    } else {
+        const auto& debug = std::get<BackgammonCreateSessionMessageData::debugGame>(data.value);
+        log("start a debug game");
+        adopt(BackgammonBotCalculator(deps_.configuration).debugGame(debug.matchID, debug.state, debug.seed)->startRound(false));
+    }
+    restartBotTurns();
+    automaticRoll();
+}
+
+void BackgammonGameInstance::adopt(BackgammonGameState state)
+{
+    state_ = std::move(state);
+    selected_.reset();
+    awaitingExecution_ = false;
+    // Pieces jump to the new state's places: nothing may still be moving them.
+    animator_.cancelAll();
+    if (deps_.table) {
+        deps_.table->showState(state_);
+    }
+    refreshHighlights();
+}
+
+// MARK: - Executed updates
+
+std::optional<std::string> BackgammonGameInstance::refusalOf(const BackgammonStateUpdateMessageData& update) const
+{
+    return Referee::refusalOf(state_, update);
+}
+
+std::optional<std::int64_t> BackgammonGameInstance::requestingSeat(const BackgammonStateUpdateMessageData& update) const
+{
+    const auto color = Referee::actingColor(state_, update);
+    return color ? std::optional<std::int64_t>(seatIndex(*color)) : std::nullopt;
+}
+
+void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& update)
+{
+    if (auto refusal = refusalOf(update)) {
+        log("refused an executed update: " + *refusal);
+        // A refused answer of a bot must not leave the match waiting for it.
+        restartBotTurns();
+        return;
+    }
+    awaitingExecution_ = false;
+    std::visit(
+        [&](const auto& action) {
+            using T = std::decay_t<decltype(action)>;
+            if constexpr (std::is_same_v<T, Update::move>) {
+                performMoves(action._0, action.isDrag);
+            } else if constexpr (std::is_same_v<T, Update::rollDice>) {
+                performDiceRoll();
+            } else if constexpr (std::is_same_v<T, Update::undo>) {
+                performUndo();
+            } else if constexpr (std::is_same_v<T, Update::pass>) {
+                log("perform pass");
+                endTurn(true);
+            } else if constexpr (std::is_same_v<T, Update::confirm>) {
+                log("perform confirm");
+                endTurn(false);
+            } else if constexpr (std::is_same_v<T, Update::requestDouble>) {
+                performRequestDouble(action.requester);
+            } else if constexpr (std::is_same_v<T, Update::doubleAccept>) {
+                performAcceptDouble(action.requester);
+            } else if constexpr (std::is_same_v<T, Update::doubleReject>) {
+                performRejectDouble(action.requester);
+            }
+            // A drop changes nothing: the piece went home on the dropping device already.
+        },
+        update.value);
+    refreshHighlights();
+}
+
+void BackgammonGameInstance::performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag)
+{
+    const BackgammonGameState before = state_;
+    state_ = *Referee::applyingMoves(state_, moves);
+    selected_.reset();
+    // A dragged piece already stands at its place on the dragging device; the table slides
+    // every piece from where it is, so both kinds show the same.
+    (void)isDrag;
+    if (deps_.table) {
+        deps_.table->playMoves(before, moves, state_, animator_);
+    }
+    save();
+    restartBotTurns();
+}
+
+void BackgammonGameInstance::performUndo()
+{
+    log("perform undo");
+    state_ = state_.undo();
+    selected_.reset();
+    animator_.cancelAll();
+    if (deps_.table) {
+        deps_.table->showState(state_);
+    }
+    restartBotTurns();
+    save();
+}
+
+void BackgammonGameInstance::endTurn(bool)
+{
+    const BackgammonGameState next = state_.finishTurn();
+    if (next.endingReason != BackgammonEndingReason::none) {
+        roundEnded(next);
+        return;
+    }
+    state_ = next;
+    if (deps_.table) {
+        deps_.table->showTurn(state_);
+    }
+    restartBotTurns();
+    save();
+    automaticRoll();
+}
+
+void BackgammonGameInstance::performDiceRoll()
+{
+    log("perform dice roll");
+    state_ = state_.rollDice();
+    if (deps_.table) {
+        deps_.table->playRoll(state_, animator_);
+    }
+    restartBotTurns();
+    save();
+}
+
+void BackgammonGameInstance::performRequestDouble(BackgammonColor requester)
+{
+    log("doublingCubePressed");
+    state_ = state_.requestDouble(requester);
+    if (deps_.table) {
+        deps_.table->showTurn(state_);
+    }
+    if (deps_.pages && isLocal(opponent(requester))) {
+        deps_.pages->showDoubleOffer(requester);
+    }
+    restartBotTurns();
+}
+
+void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester)
+{
+    log("perform Accept double");
+    state_ = state_.acceptDouble(requester);
+    if (deps_.pages) {
+        deps_.pages->close();
+    }
+    save();
+    if (deps_.table) {
+        deps_.table->showTurn(state_);
+    }
+    restartBotTurns();
+    automaticRoll();
+}
+
+void BackgammonGameInstance::performRejectDouble(BackgammonColor requester)
+{
+    log("perform Reject Double");
+    if (deps_.pages) {
+        deps_.pages->close();
+    }
+    roundEnded(state_.rejectDouble(requester));
+}
+
+void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished)
+{
+    if (finished.isMatchOver(finished.endingReason)) {
+        state_ = finished;
+        if (deps_.table) {
+            deps_.table->showTurn(state_);
+        }
+        if (deps_.pages) {
+            deps_.pages->showWin(state_);
+        }
+        save();
+        return;
+    }
+    newRound(finished);
+}
+
+void BackgammonGameInstance::newRound(const BackgammonGameState& finished)
+{
+    log("start a new round");
+    if (deps_.pages) {
+        deps_.pages->showRoundEnd(finished);
+    }
+    adopt(finished.startRound(true));
+    restartBotTurns();
+}
+
+void BackgammonGameInstance::automaticRoll()
+{
+    if (!isPlaying() || !state_.canRollDice() || !isLocal(state_.currentTurn)) {
+        return;
+    }
+    const bool mayDouble = state_.canRequestDouble(state_.currentTurn);
+    if (!mayDouble) {
+        sendRequest({Update::rollDice{}});
+    }
+}
+
+void BackgammonGameInstance::botRequestRefused() { restartBotTurns(); }
+
+// MARK: - Seats, bots, saving
+
+void BackgammonGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Backgammon>& slots)
+{
+    log("player slots changed to");
+    deps_.playerSlots = slots;
+    animator_.cancelAll();
+    if (deps_.table) {
+        deps_.table->showState(state_);
+    }
+    refreshHighlights();
+    restartBotTurns();
+}
+
+BackgammonCreateSessionMessageData BackgammonGameInstance::currentCreationData() const
+{
+    BackgammonGameStateData record;
+    record.moves = state_.moves;
+    record.seed = state_.seed;
+    record.rolls = static_cast<std::int64_t>(state_.dice.totalRollLedger.size());
+    record.matchScore = state_.matchScore;
+    record.matchID = state_.matchID;
+    record.round = static_cast<std::int64_t>(state_.rounds.rounds.size());
+    return {BackgammonCreateSessionMessageData::runningGame{std::move(record)}};
+}
+
+void BackgammonGameInstance::restartBotTurns()
+{
+    if (!deps_.playerSlots.playerSlots) {
+        return;
+    }
+    for (std::int64_t seat : {0, 1}) {
+        if (deps_.playerSlots.isAiSlot(seat)) {
+            deps_.playerSlots.executeBotTurn(seat, currentCreationData());
+        }
+    }
+}
+
+void BackgammonGameInstance::save()
+{
+    if (deps_.gameSaveService) {
+        deps_.gameSaveService->save();
+    }
+}
+
+void BackgammonGameInstance::showStatistics()
+{
+    if (deps_.pages) {
+        deps_.pages->showStatistics();
+    }
+}
+
+// MARK: - Contract
+
+void BackgammonGameInstance::tick(double deltaTime)
+{
+    const bool wasIdle = animator_.isIdle();
+    time_ += deltaTime;
+    animator_.update(time_);
+    if (deps_.table) {
+        deps_.table->tick(deltaTime);
+    }
+    if (deps_.pages) {
+        deps_.pages->tick(deltaTime);
+    }
+    if (!wasIdle && animator_.isIdle()) {
+        refreshHighlights();
+    }
+}
+
+void BackgammonGameInstance::handleInGameUIEvent(BackgammonInGameEvent event)
+{
+    switch (event) {
+    case BackgammonInGameEvent::showStatistics:
+        showStatistics();
+        break;
+    case BackgammonInGameEvent::undo:
+        if (isLocal(state_.currentTurn) && state_.canUndo() &&
+            (lastIs(state_, BackgammonAction::Kind::move) || lastIs(state_, BackgammonAction::Kind::undo))) {
+            log("try undo");
+            sendRequest({Update::undo{}});
+        }
+        break;
+    case BackgammonInGameEvent::autoBearOff:
+        log("autoBearOffPressed");
+        break;
+    }
+}
+
+void BackgammonGameInstance::tearDown()
+{
+    animator_.cancelAll();
+    if (deps_.table) {
+        deps_.table->tearDown();
+    }
+}
+
+// MARK: - Local input
+
+void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData& update)
+{
+    awaitingExecution_ = true;
+    selected_.reset();
+    refreshHighlights();
+    std::visit(
+        [&](const auto& action) {
+            using T = std::decay_t<decltype(action)>;
+            if constexpr (std::is_same_v<T, Update::move>) {
+                deps_.networkSender.tryMove(action._0, action.isDrag);
+            } else if constexpr (std::is_same_v<T, Update::rollDice>) {
+                deps_.networkSender.tryRollDice();
+            } else if constexpr (std::is_same_v<T, Update::undo>) {
+                deps_.networkSender.tryUndo();
+            } else if constexpr (std::is_same_v<T, Update::confirm>) {
+                deps_.networkSender.tryConfirm(action.turn);
+            } else if constexpr (std::is_same_v<T, Update::pass>) {
+                deps_.networkSender.tryPass(action.turn);
+            } else if constexpr (std::is_same_v<T, Update::requestDouble>) {
+                deps_.networkSender.tryRequestDouble(action.requester);
+            } else if constexpr (std::is_same_v<T, Update::doubleAccept>) {
+                deps_.networkSender.tryAcceptDouble(action.requester);
+            } else if constexpr (std::is_same_v<T, Update::doubleReject>) {
+                deps_.networkSender.tryRejectDouble(action.requester);
+            }
+        },
+        update.value);
+}
+
+bool BackgammonGameInstance::localTakesInput() const
+{
+    return isPlaying() && !awaitingExecution_ && animator_.isIdle() && isLocal(state_.currentTurn) &&
+           !Referee::isDoublePending(state_);
+}
+
+std::optional<BackgammonPosition> BackgammonGameInstance::positionOfPieceOnTop(BackgammonPieceId piece) const
+{
+    const auto position = state_.positionOfPiece(piece);
+    if (!position || position->position.kind() == BackgammonPosition::Kind::nest) {
+        return std::nullopt;
+    }
+    const BackgammonStack& stack = state_.board.stackAt(position->position);
+    if (stack.empty() || stack.back().id != piece) {
+        return std::nullopt;
+    }
+    return position->position;
+}
+
+std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(BackgammonPieceId piece) const
+{
+    const auto from = positionOfPieceOnTop(piece);
+    if (!from) {
+        return {};
+    }
+    const auto& table = state_.possibleMoves.possibleMovePositions();
+    const auto found = table.find(*from);
+    if (found == table.end()) {
+        return {};
+    }
+    std::vector<BackgammonPosition> places;
+    for (const auto& to : found->second) {
+        const BackgammonPosition place = to.withIndex(0);
+        if (std::find(places.begin(), places.end(), place) == places.end()) {
+            places.push_back(place);
+        }
+    }
+    return places;
+}
+
+std::optional<std::vector<BackgammonMoveAction>> BackgammonGameInstance::sequenceTo(BackgammonPieceId piece,
+                                                                                     const BackgammonPosition& place) const
+{
+    const auto from = positionOfPieceOnTop(piece);
+    if (!from) {
+        return std::nullopt;
+    }
+    auto sequences = state_.possibleMoves.moveSequencesFrom(*from, place);
+    if (sequences.empty()) {
+        return std::nullopt;
+    }
+    // The fewest dice that reach the place.
+    return *std::min_element(sequences.begin(), sequences.end(),
+                             [](const auto& a, const auto& b) { return a.size() < b.size(); });
+}
+
+bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const
+{
+    return localTakesInput() && !state_.canRollDice() && !destinationsOf(piece).empty();
+}
+
+void BackgammonGameInstance::piecePressed(BackgammonPieceId piece)
+{
+    if (!acceptsPiece(piece)) {
+        return;
+    }
+    // A press always selects: a pick-up that ends where it began is a press as well, and the
+    // two must not cancel each other.
+    selected_ = piece;
+    refreshHighlights();
+}
+
+bool BackgammonGameInstance::acceptsPlace(const BackgammonPosition& place) const
+{
+    if (!selected_ || !localTakesInput()) {
+        return false;
+    }
+    const auto places = destinationsOf(*selected_);
+    return std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.samePlace(place); });
+}
+
+void BackgammonGameInstance::placePressed(const BackgammonPosition& place)
+{
+    if (!acceptsPlace(place)) {
+        return;
+    }
+    if (auto sequence = sequenceTo(*selected_, place)) {
+        sendRequest({Update::move{*sequence, false}});
+    }
+}
+
+bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place)
+{
+    if (!place || !acceptsPiece(piece)) {
+        return false;
+    }
+    selected_ = piece;
+    if (!acceptsPlace(*place)) {
+        refreshHighlights();
+        return false;
+    }
+    auto sequence = sequenceTo(piece, *place);
+    if (!sequence) {
+        return false;
+    }
+    sendRequest({Update::move{*sequence, true}});
+    return true;
+}
+
+bool BackgammonGameInstance::acceptsDice() const
+{
+    if (answersDouble()) {
+        return true;
+    }
+    if (!localTakesInput()) {
+        return false;
+    }
+    if (state_.canRollDice()) {
+        return true;
+    }
+    return state_.possibleMoves.count() == 0;
+}
+
+void BackgammonGameInstance::dicePressed()
+{
+    if (!acceptsDice()) {
+        return;
+    }
+    if (answersDouble()) {
+        // Giving up the round at the cube's present stake.
+        sendRequest({Update::doubleReject{state_.moves.back().requester}});
+    } else if (state_.canRollDice()) {
+        sendRequest({Update::rollDice{}});
+    } else {
+        sendRequest({Update::confirm{state_.currentTurn}});
+    }
+}
+
+bool BackgammonGameInstance::acceptsCube() const
+{
+    return answersDouble() || (localTakesInput() && state_.canRequestDouble(state_.currentTurn));
+}
+
+void BackgammonGameInstance::cubePressed()
+{
+    if (answersDouble()) {
+        sendRequest({Update::doubleAccept{state_.moves.back().requester}});
+    } else if (acceptsCube()) {
+        sendRequest({Update::requestDouble{state_.currentTurn}});
+    }
+}
+
+void BackgammonGameInstance::refreshHighlights()
+{
+    BackgammonTurnHighlights highlights;
+    if (localTakesInput()) {
+        if (!state_.canRollDice()) {
+            for (const auto& placed : state_.board.allPieces()) {
+                if (placed.piece.color == state_.currentTurn && acceptsPiece(placed.piece.id)) {
+                    highlights.pickable.push_back(placed.piece.id);
+                }
+            }
+        }
+        if (selected_ && acceptsPiece(*selected_)) {
+            highlights.selected = selected_;
+            highlights.destinations = destinationsOf(*selected_);
+        }
+    }
+    highlights.diceActive = acceptsDice();
+    highlights.cubeActive = acceptsCube();
+    highlights_ = highlights;
+    if (deps_.table) {
+        deps_.table->showHighlights(highlights_);
+    }
+    if (deps_.pages) {
+        deps_.pages->showHint(currentHint());
+    }
+}
+
+BackgammonHint BackgammonGameInstance::currentHint() const
+{
+    if (!isPlaying() || !animator_.isIdle()) {
+        return BackgammonHint::none;
+    }
+    if (Referee::isDoublePending(state_)) {
+        return answersDouble() ? BackgammonHint::answerDouble : BackgammonHint::opponentsTurn;
+    }
+    if (!isLocal(state_.currentTurn)) {
+        return BackgammonHint::opponentsTurn;
+    }
+    if (awaitingExecution_) {
+        return BackgammonHint::none;
+    }
+    if (state_.canRollDice()) {
+        return BackgammonHint::rollDice;
+    }
+    if (state_.possibleMoves.count() == 0) {
+        const auto turn = state_.currentTurnActions();
+        const bool moved = std::any_of(turn.begin(), turn.end(),
+                                       [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; });
+        return moved ? BackgammonHint::endTurn : BackgammonHint::noMoves;
+    }
+    if (selected_) {
+        return BackgammonHint::pickPlace;
+    }
+    return state_.board.bar(state_.currentTurn).empty() ? BackgammonHint::pickPiece : BackgammonHint::enterFromBar;
+}
+
+bool BackgammonGameInstance::answersDouble() const
+{
+    return isPlaying() && !awaitingExecution_ && Referee::isDoublePending(state_) &&
+           isLocal(opponent(state_.moves.back().requester));
+}
+
+} // namespace backgammon

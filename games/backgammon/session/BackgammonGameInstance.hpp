@@ -1,0 +1,138 @@
+#pragma once
+
+#include "games/backgammon/session/Backgammon.hpp"
+#include "games/backgammon/session/BackgammonNetworkSender.hpp"
+#include "games/backgammon/session/BackgammonTable.hpp"
+
+#include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/PlayerSlots.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace backgammon {
+
+// The controller of one backgammon match on one device. Every device runs one; all of them
+// apply the same executed updates in the same order and draw the same dice from the match's
+// seed, so they agree. An action started here (a press, a drag, a bot's answer) only leaves as a
+// request: nothing changes until the arbitrator's execution comes back through the receiver,
+// which has checked it with `refusalOf`. Seat 0 plays light, seat 1 dark. Main loop only.
+class BackgammonGameInstance final : public platform::Tickable,
+                                     public BackgammonTableListener,
+                                     public std::enable_shared_from_this<BackgammonGameInstance> {
+public:
+    using Game = Backgammon;
+
+    struct Dependencies {
+        BackgammonGameConfiguration configuration;
+        platform::GamePlayerSlots<Backgammon> playerSlots;
+        BackgammonNetworkSender<Backgammon> networkSender;
+        std::shared_ptr<BackgammonTable> table;
+        std::shared_ptr<BackgammonPages> pages;
+        std::shared_ptr<platform::GameSaveService<Backgammon>> gameSaveService;
+    };
+
+    // Builds the instance, hands it to the save service and starts the match of the creation
+    // data; data that describes no playable match starts a new one under its identifier.
+    static std::shared_ptr<BackgammonGameInstance> create(Dependencies dependencies,
+                                                          const BackgammonCreateSessionMessageData& creationData);
+
+    // The contract.
+    void tick(double deltaTime) override;
+    void handleInGameUIEvent(BackgammonInGameEvent event);
+    void tearDown();
+    // True until the match is over (a finished round is followed at once by the next).
+    bool isPlaying() const { return state_.endingReason == BackgammonEndingReason::none; }
+
+    // Starts the match of the creation data: new, restarted, resumed or a debug position. Data
+    // that does not describe a playable match (`refusalOfStart`) is logged and the match as it
+    // stands goes on.
+    void start(const BackgammonCreateSessionMessageData& creationData);
+    std::optional<std::string> refusalOfStart(const BackgammonCreateSessionMessageData& creationData) const;
+
+    // Why an executed or requested update may not be applied now, or nothing.
+    std::optional<std::string> refusalOf(const BackgammonStateUpdateMessageData& update) const;
+    // The seat the update acts for, derived from the match where the message names none.
+    std::optional<std::int64_t> requestingSeat(const BackgammonStateUpdateMessageData& update) const;
+    // Applies an executed update; anything `refusalOf` refuses is logged and ignored.
+    void perform(const BackgammonStateUpdateMessageData& update);
+    // A request for a bot seat was refused: the seat's bot is asked again so the match goes on.
+    void botRequestRefused();
+
+    void playerSlotsChanged(const platform::GamePlayerSlots<Backgammon>& slots);
+    // The running match as every device can rebuild it: always `runningGame`.
+    BackgammonCreateSessionMessageData currentCreationData() const;
+    // Hands the current match to every bot seat (only the arbitrator's table runs them).
+    void restartBotTurns();
+    void showStatistics();
+
+    const BackgammonGameState& gameState() const { return state_; }
+    const BackgammonGameConfiguration& configuration() const { return deps_.configuration; }
+    // Whether nothing is being shown.
+    bool isIdle() const { return animator_.isIdle(); }
+    const BackgammonTurnHighlights& highlights() const { return highlights_; }
+    // The places (points and trays) a piece may reach this turn: none unless it lies on top of
+    // its stack and the rules let it move.
+    std::vector<BackgammonPosition> destinationsOf(BackgammonPieceId piece) const;
+
+    // The table's listener.
+    bool acceptsPiece(BackgammonPieceId piece) const override;
+    void piecePressed(BackgammonPieceId piece) override;
+    bool acceptsPlace(const BackgammonPosition& place) const override;
+    void placePressed(const BackgammonPosition& place) override;
+    bool pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place) override;
+    bool acceptsDice() const override;
+    void dicePressed() override;
+    bool acceptsCube() const override;
+    void cubePressed() override;
+
+private:
+    explicit BackgammonGameInstance(Dependencies dependencies);
+
+    BackgammonGameState freshMatch(const host::UUID& matchID, std::int64_t seed) const;
+    void adopt(BackgammonGameState state);
+    void performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag);
+    void performUndo();
+    void endTurn(bool isPass);
+    void performDiceRoll();
+    void performRequestDouble(BackgammonColor requester);
+    void performAcceptDouble(BackgammonColor requester);
+    void performRejectDouble(BackgammonColor requester);
+    // After a round ended: the next round, or the end of the match.
+    void roundEnded(const BackgammonGameState& finished);
+    void newRound(const BackgammonGameState& finished);
+    // Sends the roll of a local seat that may not double.
+    void automaticRoll();
+
+    // Without a seat table (a bare instance in tests) no seat is this device's.
+    bool isLocal(BackgammonColor color) const
+    {
+        return deps_.playerSlots.playerSlots && deps_.playerSlots.isLocalPlayerSlot(seatIndex(color));
+    }
+    // The colour on turn is this device's, nothing is being shown and no request is on its way.
+    bool localTakesInput() const;
+    std::optional<BackgammonPosition> positionOfPieceOnTop(BackgammonPieceId piece) const;
+    std::optional<std::vector<BackgammonMoveAction>> sequenceTo(BackgammonPieceId piece,
+                                                                const BackgammonPosition& place) const;
+    void sendRequest(const BackgammonStateUpdateMessageData& update);
+    void refreshHighlights();
+    BackgammonHint currentHint() const;
+    // A double offered to a seat of this device waits for its answer: the cube accepts it, the
+    // dice give the round up.
+    bool answersDouble() const;
+    void save();
+
+    Dependencies deps_;
+    BackgammonGameState state_;
+    platform::MetaAnimator animator_;
+    double time_ = 0.0;
+    std::optional<BackgammonPieceId> selected_;
+    // A request of this device is on its way: the table stays dark until an execution arrives.
+    bool awaitingExecution_ = false;
+    BackgammonTurnHighlights highlights_;
+};
+
+} // namespace backgammon

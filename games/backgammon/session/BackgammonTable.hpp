@@ -1,0 +1,109 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonGameState.hpp"
+
+#include "platform/animation/MetaAnimator.hpp"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace backgammon {
+
+// Told by the table when the local player points at, presses or drags something. A place is a
+// point, a bar or a nest, its stack index ignored.
+class BackgammonTableListener {
+public:
+    virtual ~BackgammonTableListener() = default;
+    // Whether the piece may be picked (pressed or dragged) now.
+    virtual bool acceptsPiece(BackgammonPieceId piece) const = 0;
+    virtual void piecePressed(BackgammonPieceId piece) = 0;
+    // Whether the picked piece may go to the place now.
+    virtual bool acceptsPlace(const BackgammonPosition& place) const = 0;
+    virtual void placePressed(const BackgammonPosition& place) = 0;
+    // A dragged piece was let go over the place (nothing: off the board). Answers whether its
+    // move was sent; when not, the table puts the piece back.
+    virtual bool pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place) = 0;
+    // The dice roll, or end the turn once every move is played.
+    virtual bool acceptsDice() const = 0;
+    virtual void dicePressed() = 0;
+    // The doubling cube offers a double.
+    virtual bool acceptsCube() const = 0;
+    virtual void cubePressed() = 0;
+};
+
+// What the table lights for the local player. Empty lists light nothing.
+struct BackgammonTurnHighlights {
+    std::vector<BackgammonPieceId> pickable;
+    std::optional<BackgammonPieceId> selected;
+    // Places (points and nests) the selected piece may go to.
+    std::vector<BackgammonPosition> destinations;
+    // The dice wait for a press: a roll, or the end of the turn.
+    bool diceActive = false;
+    bool cubeActive = false;
+    friend bool operator==(const BackgammonTurnHighlights&, const BackgammonTurnHighlights&) = default;
+};
+
+// What the backgammon controller shows on the 3D table. The controller decides and the table
+// shows: it keeps no rules of its own. The board presentation implements it; headless matches
+// and tests use a silent one.
+class BackgammonTable {
+public:
+    virtual ~BackgammonTable() = default;
+
+    // Presses and drags are reported to this listener, held weakly.
+    virtual void setListener(std::weak_ptr<BackgammonTableListener> listener) = 0;
+    // Every piece, die and the cube at rest as the state has them, at once.
+    virtual void showState(const BackgammonGameState& state) = 0;
+    // Only the dice and the cube as the state has them: the pieces keep moving where they go.
+    virtual void showTurn(const BackgammonGameState& state) = 0;
+    // Queues the moves' animation on the animator: each piece slides to its place, a hit piece
+    // goes to its bar. `after` is `before` with the moves applied. A dragged move already stands
+    // where it goes on the mover's table.
+    virtual void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
+                           const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
+    // Queues a throw of the dice showing the roll of `after`.
+    virtual void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
+    virtual void showHighlights(const BackgammonTurnHighlights& highlights) = 0;
+
+    // Advances what moves by itself (glows, pieces gliding home) by one frame.
+    virtual void tick(double deltaTime) = 0;
+    // Removes the camera framing, the input registrations and the shadows.
+    virtual void tearDown() = 0;
+};
+
+// What the player of this device is asked to do now.
+enum class BackgammonHint {
+    none,
+    rollDice,
+    // Pieces wait on the bar: they come in first.
+    enterFromBar,
+    pickPiece,
+    pickPlace,
+    endTurn,
+    noMoves,
+    // A double offered to this device waits for its answer.
+    answerDouble,
+    opponentsTurn,
+};
+
+// The in-game pages the controller opens over the table.
+class BackgammonPages {
+public:
+    virtual ~BackgammonPages() = default;
+    // The hint for the player of this device; `none` hides it.
+    virtual void showHint(BackgammonHint hint) = 0;
+    // A round ended and the match goes on: how it ended and the totals.
+    virtual void showRoundEnd(const BackgammonGameState& finishedRound) = 0;
+    // The match is over.
+    virtual void showWin(const BackgammonGameState& finalState) = 0;
+    // A double offered to a seat of this device, waiting for its answer.
+    virtual void showDoubleOffer(BackgammonColor requester) = 0;
+    virtual void showStatistics() = 0;
+    // Closes whatever page is showing (a restart, a new match, an answered offer).
+    virtual void close() = 0;
+    // Advances what moves by itself by one frame.
+    virtual void tick(double) {}
+};
+
+} // namespace backgammon

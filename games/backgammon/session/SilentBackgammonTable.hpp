@@ -1,0 +1,45 @@
+#pragma once
+
+#include "games/backgammon/session/BackgammonTable.hpp"
+
+namespace backgammon {
+
+// A table that shows nothing, for headless matches and tests; it remembers the last highlights.
+class SilentBackgammonTable final : public BackgammonTable {
+public:
+    void setListener(std::weak_ptr<BackgammonTableListener>) override {}
+    void showState(const BackgammonGameState&) override { ++statesShown; }
+    void showTurn(const BackgammonGameState&) override {}
+    void playMoves(const BackgammonGameState&, const std::vector<BackgammonMoveAction>& moves,
+                   const BackgammonGameState&, platform::MetaAnimator&) override
+    {
+        movesPlayed += static_cast<int>(moves.size());
+    }
+    void playRoll(const BackgammonGameState&, platform::MetaAnimator&) override { ++rollsPlayed; }
+    void showHighlights(const BackgammonTurnHighlights& h) override { highlights = h; }
+    void tick(double) override {}
+    void tearDown() override {}
+
+    int statesShown = 0;
+    int movesPlayed = 0;
+    int rollsPlayed = 0;
+    BackgammonTurnHighlights highlights;
+};
+
+// Pages that show nothing; they count what they were asked to show.
+class SilentBackgammonPages final : public BackgammonPages {
+public:
+    void showHint(BackgammonHint h) override { hint = h; }
+    void showRoundEnd(const BackgammonGameState&) override { ++roundEnds; }
+    void showWin(const BackgammonGameState&) override { ++wins; }
+    void showDoubleOffer(BackgammonColor) override { ++offers; }
+    void showStatistics() override {}
+    void close() override {}
+
+    int roundEnds = 0;
+    int wins = 0;
+    int offers = 0;
+    BackgammonHint hint = BackgammonHint::none;
+};
+
+} // namespace backgammon

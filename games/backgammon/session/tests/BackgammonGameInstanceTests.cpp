@@ -1,0 +1,166 @@
+#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+#include "games/backgammon/session/SilentBackgammonTable.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+namespace backgammon {
+namespace {
+
+using Update = BackgammonStateUpdateMessageData;
+using Creation = BackgammonCreateSessionMessageData;
+
+struct RecordingSaveService final : platform::GameSaveService<Backgammon> {
+    int saves = 0;
+    void save() override { ++saves; }
+    void finish() override {}
+    void setInstance(const std::shared_ptr<BackgammonGameInstance>&) override {}
+};
+
+// One bare instance on silent furniture; executes are handed to it as the receiver would.
+struct InstanceFixture {
+    host::TestMainLoop loop;
+    std::shared_ptr<SilentBackgammonTable> table = std::make_shared<SilentBackgammonTable>();
+    std::shared_ptr<SilentBackgammonPages> pages = std::make_shared<SilentBackgammonPages>();
+    std::shared_ptr<RecordingSaveService> saves = std::make_shared<RecordingSaveService>();
+    std::shared_ptr<BackgammonGameInstance> instance;
+    std::shared_ptr<BackgammonNetworkReceiver> receiver;
+
+    explicit InstanceFixture(const Creation& creation, BackgammonGameConfiguration configuration = {})
+    {
+        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves}, creation);
+        receiver = Backgammon::makeNetworkReceiver(instance);
+    }
+    const BackgammonGameState& state() const { return instance->gameState(); }
+};
+
+Creation newGame(std::int64_t seed = 5) { return {Creation::newGame{host::UUID::random(), seed}}; }
+
+std::vector<BackgammonMoveAction> firstSequence(const BackgammonGameState& s)
+{
+    return s.possibleMoves.allFinalBoardStates().front().sequences.front();
+}
+
+// The bot's next request for the colour that acts now (the answer to an open double included).
+std::optional<Update> botRequest(const BackgammonGameState& state)
+{
+    const BackgammonBotCalculator bot(state.moveCalculator.config);
+    const BackgammonColor acting = BackgammonUpdateReferee::isDoublePending(state)
+                                       ? opponent(state.moves.back().requester)
+                                       : state.currentTurn;
+    const auto answer = BackgammonBotCalculator::answerFor(
+        bot.computeMove(seatIndex(acting), state, BackgammonBotDifficulty::easy));
+    return answer.data() ? std::optional<Update>(*answer.data()) : std::nullopt;
+}
+
+TEST(BackgammonGameInstance, ANewMatchStartsWithTheOpeningRollAndAnExecutedMoveIsShownAndSaved)
+{
+    InstanceFixture f(newGame());
+    ASSERT_FALSE(f.state().moves.empty());
+    EXPECT_EQ(f.state().moves.front().kind, BackgammonAction::Kind::diceroll);
+    EXPECT_TRUE(f.instance->isPlaying());
+    const auto moves = firstSequence(f.state());
+    const auto before = f.state();
+    f.receiver->receiveStateUpdate({Update::move{moves, false}});
+    EXPECT_EQ(f.table->movesPlayed, static_cast<int>(moves.size()));
+    EXPECT_EQ(f.saves->saves, 1);
+    BackgammonGameState expected = before;
+    for (const auto& move : moves) expected = expected.applying(move);
+    EXPECT_EQ(f.state().board, expected.board);
+}
+
+// Every first move of the rules starts at a piece on top of its stack, and that piece (only
+// those) offers the move's place as a destination.
+TEST(BackgammonGameInstance, ThePiecesThatMayMoveAreTheTopsOfTheStacksTheRulesMoveFrom)
+{
+    for (std::int64_t seed : {1, 2, 3, 4, 5}) {
+        InstanceFixture f(newGame(seed));
+        const auto& s = f.state();
+        for (const auto& move : s.possibleMoves.moves()) {
+            const auto piece = s.board.pieceAt(move.from);
+            ASSERT_TRUE(piece.has_value()) << move.description();
+            const auto places = f.instance->destinationsOf(piece->id);
+            EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.samePlace(move.to); }))
+                << "seed " << seed << ": " << move.description();
+        }
+        for (const auto& placed : s.board.allPieces()) {
+            const auto& stack = s.board.stackAt(placed.position);
+            if (stack.back().id != placed.piece.id) {
+                EXPECT_TRUE(f.instance->destinationsOf(placed.piece.id).empty());
+            }
+        }
+    }
+}
+
+TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing)
+{
+    InstanceFixture f(newGame());
+    const BackgammonGameState before = f.state();
+    const BackgammonColor turn = before.currentTurn;
+    auto tooLong = firstSequence(before);
+    tooLong.push_back(tooLong.front());
+    const std::vector<Update> forged{
+        {Update::rollDice{}},          {Update::pass{turn}},      {Update::confirm{turn}},
+        {Update::pass{opponent(turn)}}, {Update::move{tooLong, false}}, {Update::doubleAccept{turn}},
+        {Update::emptyAction{}},
+    };
+    for (const auto& update : forged) {
+        f.receiver->receiveStateUpdate(update);
+        EXPECT_EQ(f.state(), before);
+    }
+    EXPECT_EQ(f.saves->saves, 0);
+}
+
+TEST(BackgammonGameInstance, ASeatIsDerivedFromTheMatchForEveryRequest)
+{
+    InstanceFixture f(newGame());
+    const int turn = seatIndex(f.state().currentTurn);
+    EXPECT_EQ(f.receiver->requestingSeat({Update::move{firstSequence(f.state()), false}}), turn);
+    EXPECT_EQ(f.receiver->requestingSeat({Update::rollDice{}}), turn);
+    EXPECT_EQ(f.receiver->requestingSeat({Update::doubleAccept{f.state().currentTurn}}), 1 - turn);
+    EXPECT_EQ(f.receiver->requestingSeat({Update::emptyAction{}}), std::nullopt);
+}
+
+TEST(BackgammonGameInstance, BotsPlayAWholeMatchThroughTheInstanceAndAResumeRebuildsIt)
+{
+    BackgammonGameConfiguration configuration;
+    configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+    InstanceFixture f(newGame(21), configuration);
+    int steps = 0;
+    while (f.instance->isPlaying() && steps < 2000) {
+        const auto request = botRequest(f.state());
+        ASSERT_TRUE(request.has_value()) << "the bot has nothing to do at step " << steps;
+        ASSERT_FALSE(f.receiver->refusalOfRequest(*request).has_value()) << "a legal bot request was refused";
+        f.receiver->receiveStateUpdate(*request);
+        ++steps;
+    }
+    ASSERT_FALSE(f.instance->isPlaying());
+    EXPECT_EQ(f.pages->wins, 1);
+
+    // The record resumes to the same finished match; showing it again records nothing.
+    InstanceFixture resumed(f.instance->currentCreationData(), configuration);
+    EXPECT_EQ(resumed.state(), f.state());
+    EXPECT_FALSE(resumed.instance->isPlaying());
+    EXPECT_EQ(resumed.pages->wins, 1);
+    EXPECT_EQ(resumed.saves->saves, 0);
+}
+
+TEST(BackgammonGameInstance, RestartsFromPeersThatDescribeNoPlayableMatchAreRefused)
+{
+    InstanceFixture f(newGame());
+    const BackgammonGameState before = f.state();
+    auto record = std::get<Creation::runningGame>(f.instance->currentCreationData().value).state;
+    record.moves.front().roll = {record.moves.front().roll.dice1 % 6 + 1, record.moves.front().roll.dice2};
+    EXPECT_TRUE(f.receiver->refusalOfRestart({Creation::runningGame{record}}).has_value());
+    EXPECT_TRUE(f.receiver->refusalOfRestart({Creation::debugGame{host::UUID::random(), 0, "not a board", 3}}).has_value());
+    EXPECT_FALSE(f.receiver->refusalOfRestart(newGame()).has_value());
+
+    // Handed to the instance anyway, the bad record is logged and the match goes on.
+    f.receiver->restart({Creation::runningGame{record}}, {});
+    EXPECT_EQ(f.state(), before);
+}
+
+} // namespace
+} // namespace backgammon

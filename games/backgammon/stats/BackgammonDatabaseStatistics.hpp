@@ -1,0 +1,58 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
+#include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
+
+#include "host/async/Task.hpp"
+#include "host/sql/DatabaseMigrator.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/foundation/Logging.hpp"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backgammon {
+
+struct Backgammon;
+
+// Backgammon's statistics: the tables "backgammonMatches" (one row per match) and
+// "backgammonRounds" (one row per round), their migrations and the writer of a match. Nothing
+// here throws to its caller: failures are logged under `statistics` and skipped. Database work
+// blocks: the save queue runs the writer on a worker.
+struct BackgammonDatabaseStatistics {
+    using Game = Backgammon;
+    using Clock = std::chrono::system_clock;
+
+    static void registerMigrations(host::DatabaseMigrator& migrator);
+
+    // Writes the row of a running match. Seats come in seat order (seat 0 plays light); each
+    // seat type answers its occupant text (`analyticsName`, "local" for this device's player).
+    template <typename SeatType>
+    static host::Task<void> updateStatistics(BackgammonCreateSessionMessageData creationData,
+                                             BackgammonGameConfiguration config, std::vector<SeatType> playerSlots,
+                                             platform::AppDatabase database)
+    {
+        if (playerSlots.size() < 2) {
+            platform::logMessage("backgammon statistics need two seats, got " + std::to_string(playerSlots.size()),
+                                 platform::LogCategory::statistics);
+            co_return;
+        }
+        writeRunningMatch(creationData, config, playerSlots[0].analyticsName(), playerSlots[1].analyticsName(),
+                          database);
+        co_return;
+    }
+
+    // The body of updateStatistics: only a running match whose log replays is written. The row
+    // is keyed by the match, so writing a match again (a resumed finished match) changes nothing.
+    static void writeRunningMatch(const BackgammonCreateSessionMessageData& creationData,
+                                  const BackgammonGameConfiguration& config, const std::string& lightPlayer,
+                                  const std::string& darkPlayer, const platform::AppDatabase& database);
+
+    // Lifetime figures of the local player.
+    static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& in);
+    static std::optional<std::int64_t> matchesWon(const platform::AppDatabase& in);
+};
+
+} // namespace backgammon

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "games/backgammon/assets/BackgammonAssetManifest.hpp"
+#include "games/backgammon/session/BackgammonTable.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace backgammon {
+
+// The models the table clones, taken from the asset manifest.
+struct BackgammonBoardModels {
+    std::shared_ptr<host::Entity> board;
+    std::shared_ptr<host::Entity> boardShadow;
+    std::shared_ptr<host::Entity> lightPiece;
+    std::shared_ptr<host::Entity> darkPiece;
+    std::shared_ptr<host::Entity> pointGlow;
+    std::shared_ptr<host::Entity> pointHover;
+    std::shared_ptr<host::Entity> nestGlow;
+    std::shared_ptr<host::Entity> nestHover;
+    std::shared_ptr<host::Entity> diceLight;
+    std::shared_ptr<host::Entity> diceDark;
+    std::shared_ptr<host::Entity> diceConsumed;
+    std::shared_ptr<host::Entity> doublingCube;
+    BackgammonBoardLayout layout;
+    // Without sounds the table plays silently.
+    std::shared_ptr<platform::QFAudioGroup> moveSound;
+    std::shared_ptr<platform::QFAudioGroup> diceSound;
+
+    static BackgammonBoardModels from(const BackgammonAssetManifest& assets);
+};
+
+// What the table needs of the session around it, all optional.
+struct BackgammonBoardServices {
+    // Registers a piece, a point, a tray, a die or the cube with the input coordinator.
+    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
+    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+    // The camera frames the board from light's side; the point goes at teardown.
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // Soft shadows under the pieces, drawn on the board.
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
+};
+
+// Backgammon on the 3D table: the board and its shadow, the 30 pieces, a glow on each of the 24
+// points and both trays, four dice a colour and the doubling cube, all under the game root.
+// Light sits at +z. A move slides its piece in an arc (0.35 s), a hit piece goes to the bar at
+// the same time; a roll tosses the dice (0.6 s).
+class BackgammonBoardPresentation final : public BackgammonTable {
+public:
+    BackgammonBoardPresentation(BackgammonBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+                                BackgammonBoardServices services = {});
+
+    void setListener(std::weak_ptr<BackgammonTableListener> listener) override { listener_ = std::move(listener); }
+    void showState(const BackgammonGameState& state) override;
+    void showTurn(const BackgammonGameState& state) override { showDice(state); }
+    void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
+                   const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void showHighlights(const BackgammonTurnHighlights& highlights) override;
+    void tick(double deltaTime) override;
+    void tearDown() override;
+
+    // Input on an entity of the table.
+    bool hovers(const host::Entity& entity) const;
+    void setHovered(const host::Entity& entity, bool hovered);
+    void pressed(const host::Entity& entity);
+    bool picksUp(const host::Entity& entity) const;
+    void pickedUp(const host::Entity& entity);
+    // The held piece moved: the place under it lights when the piece may go there.
+    void heldMoved(const host::Entity& entity);
+    // The held piece was let go where it is; it glides home unless its move was sent.
+    void dropped(const host::Entity& entity);
+    void pickupCancelled(const host::Entity& entity);
+
+    // Where a piece rests for a position of the rules, and how it lies there.
+    glm::vec3 restingPosition(const BackgammonPosition& position) const;
+    glm::quat restingOrientation(const BackgammonPosition& position) const;
+    // The place (point or tray, index 0) over which a point of the table lies, if any.
+    std::optional<BackgammonPosition> placeAt(const glm::vec3& point) const;
+
+    const std::shared_ptr<host::Entity>& piece(BackgammonPieceId id) const
+    {
+        return pieces_[static_cast<std::size_t>(id)];
+    }
+    const std::shared_ptr<host::Entity>& die(BackgammonColor color, int index) const
+    {
+        return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)].root;
+    }
+    const std::shared_ptr<host::Entity>& cube() const { return cube_; }
+    // Whether the glow of the place (a point or a tray) is lit.
+    bool isLit(const BackgammonPosition& place) const;
+
+private:
+    struct PlaceTarget {
+        BackgammonPosition place;
+        std::shared_ptr<host::Entity> root;
+        std::shared_ptr<host::Entity> glow;
+        std::shared_ptr<host::Entity> hover;
+    };
+    struct VisualDie {
+        std::shared_ptr<host::Entity> root;
+        std::shared_ptr<host::Entity> live;
+        std::shared_ptr<host::Entity> consumed;
+    };
+
+    void addPlaceTarget(const BackgammonPosition& place, glm::vec3 position, glm::quat orientation,
+                        const host::Entity& glow, const host::Entity& hover, glm::vec3 size, glm::vec3 offset);
+    std::optional<BackgammonPieceId> pieceOf(const host::Entity& entity) const;
+    const PlaceTarget* targetOf(const host::Entity& entity) const;
+    std::optional<int> dieOf(const host::Entity& entity) const;
+    // The place an entity stands for: a target, or the place of a piece resting there.
+    std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
+    void showDice(const BackgammonGameState& state);
+    void refreshGlows();
+
+    BackgammonBoardModels models_;
+    std::shared_ptr<host::Entity> gameRoot_;
+    BackgammonBoardServices services_;
+    std::weak_ptr<BackgammonTableListener> listener_;
+    std::array<std::shared_ptr<host::Entity>, 30> pieces_;
+    // Where each piece rests in the state shown last.
+    std::array<BackgammonPosition, 30> restingPlaces_{};
+    std::vector<PlaceTarget> targets_;
+    std::array<VisualDie, 8> dice_;
+    std::shared_ptr<host::Entity> cube_;
+    std::shared_ptr<host::Entity> shadowPlane_;
+    BackgammonTurnHighlights highlights_;
+    std::optional<BackgammonPieceId> hoveredPiece_;
+    std::optional<BackgammonPosition> hoveredPlace_;
+    bool diceHovered_ = false;
+    std::optional<BackgammonPieceId> heldPiece_;
+    // Pieces gliding back to rest after a refused drop, with where they go.
+    std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
+    double time_ = 0.0;
+};
+
+} // namespace backgammon
