@@ -3,6 +3,7 @@
 #include "games/chess/game/ChessSessionFactory.hpp"
 #include "games/checkers/game/CheckersSessionFactory.hpp"
 #include "games/hearts/game/HeartsSessionFactory.hpp"
+#include "games/klondike/game/KlondikeSessionFactory.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
@@ -33,6 +34,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
         return startWithDefaults<hearts::Hearts>(appDatabase, services);
     case GameId::yacht:
         return startWithDefaults<yacht::Yacht>(appDatabase, services);
+    case GameId::klondike:
+        return startWithDefaults<klondike::Klondike>(appDatabase, services);
     default:
         return std::nullopt;
     }

@@ -203,8 +203,13 @@ void KlondikeGame::send(Update update) {
     deps_.networkSender.send(std::move(update));
 }
 
+bool KlondikeGame::takesInput() const {
+    // Cards on their way are not touched again until they rest.
+    return isPlaying() && listening_ && awaitingExecutionFor_ < 0.0 && animator_.isIdle();
+}
+
 Grab KlondikeGame::liftableGrab(const cards::RankAndSuit& card) const {
-    if (!isPlaying() || !listening_ || awaitingExecutionFor_ >= 0.0) {
+    if (!takesInput()) {
         return {};
     }
     Grab grab = referee_.grabOf(card);
@@ -220,7 +225,7 @@ std::vector<KlondikePile> KlondikeGame::dropTargets(const Grab& grab) const {
 
 void KlondikeGame::cardPressed(const cards::RankAndSuit& card) {
     const auto onTable = cards::firstCardForRankAndSuit(referee_.cards(), card);
-    if (!onTable || !isPlaying() || !listening_ || awaitingExecutionFor_ >= 0.0) {
+    if (!onTable || !takesInput()) {
         return;
     }
     if (onTable->pile == KlondikePile::stock) {
@@ -249,7 +254,8 @@ void KlondikeGame::cardPressed(const cards::RankAndSuit& card) {
 }
 
 void KlondikeGame::cardDoublePressed(const cards::RankAndSuit& card) {
-    if (!isPlaying() || !listening_ || awaitingExecutionFor_ >= 0.0) {
+    // With automatic moves the first click of the two has sent the card already.
+    if (!takesInput() || deps_.configuration.singleClickMode == KlondikeSingleClickMode::autoMove) {
         return;
     }
     select({});
@@ -265,7 +271,7 @@ void KlondikeGame::cardDoublePressed(const cards::RankAndSuit& card) {
 }
 
 void KlondikeGame::pilePressed(KlondikePile pile) {
-    if (!isPlaying() || !listening_ || awaitingExecutionFor_ >= 0.0) {
+    if (!takesInput()) {
         return;
     }
     const bool wasteEmpty = cards::cardsInPile(referee_.cards(), KlondikePile::waste).empty();
@@ -304,7 +310,7 @@ void KlondikeGame::grabReleased(const Grab& grab, std::optional<KlondikePile> pi
         return;
     }
     // Back to where they lie, for this device and every other.
-    deps_.table->showCards(referee_.cards());
+    show({{KlondikeTableStep::Kind::moved, referee_.cards()}});
     if (!grab.empty() && !referee_.refusalOfGrab(grab)) {
         deps_.networkSender.send({Update::cancelPickup{grab}});
     }
@@ -328,7 +334,7 @@ void KlondikeGame::autoMove(const Grab& grab) {
 }
 
 void KlondikeGame::requestUndo() {
-    if (!isPlaying() || !listening_ || !animator_.isIdle() || awaitingExecutionFor_ >= 0.0 || !referee_.canUndo()) {
+    if (!takesInput() || !referee_.canUndo()) {
         return;
     }
     select({});

@@ -88,6 +88,9 @@ public:
 private:
     explicit KlondikeGame(Dependencies dependencies);
 
+    // Whether the local player may act now: the table listens, no request is on its way and no
+    // card moves.
+    bool takesInput() const;
     void deal(const host::UUID& matchID, std::int64_t seed);
     void startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state);
     void begin(const host::UUID& matchID, KlondikeTableReferee referee);

@@ -84,6 +84,15 @@ TEST(KlondikeGame, theSelectModeSendsTheSelectionToThePileClickedNext) {
     auto player = f.table->player();
     player->cardPressed(kingHearts);
     EXPECT_EQ(f.table->selection, Grab{kingHearts});
+    player->cardDoublePressed(kingHearts);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(topOf(f.game(), KlondikePile::foundationHearts), kingHearts) << "a double click moves it at once";
+    f.play(0.5);
+    f.instance->handleInGameUIEvent(KlondikeInGameEvent::undo);
+    f.loop.runUntilIdle();
+    f.play(0.5);
+    player->cardPressed(kingHearts);
+    EXPECT_EQ(f.table->selection, Grab{kingHearts});
     EXPECT_EQ(f.table->targets, (std::vector<KlondikePile>{KlondikePile::tableau1, KlondikePile::tableau3,
                                                           KlondikePile::tableau4, KlondikePile::tableau5,
                                                           KlondikePile::tableau6, KlondikePile::tableau7,
@@ -154,7 +163,7 @@ TEST(KlondikeGame, aWonMatchIsRecordedOnceAndNotAgainWhenResumed) {
     {
         KlondikeMatchFixture f;
         f.start(KlondikeMatchFixture::running(oneMoveFromTheWin()));
-        f.table->player()->cardDoublePressed(kingHearts);
+        f.table->player()->cardPressed(kingHearts);
         f.play(3.0);
         EXPECT_FALSE(f.instance->isPlaying());
         EXPECT_EQ(f.saves->finishes, 1);

@@ -48,6 +48,8 @@ struct KlondikeMatchFixture {
     std::shared_ptr<platform::BotExecutor<Klondike>> bots;
     std::shared_ptr<platform::PlayerSlots<Klondike>> slots;
     std::shared_ptr<SilentKlondikeTable> table = std::make_shared<SilentKlondikeTable>();
+    // What the controller shows on: the silent table unless a test brings its own.
+    std::shared_ptr<KlondikeTableView> presentation = table;
     std::shared_ptr<SilentKlondikePages> pages = std::make_shared<SilentKlondikePages>();
     std::shared_ptr<RecordingSaveService> saves = std::make_shared<RecordingSaveService>();
     std::shared_ptr<platform::GameButtonController<Klondike>> buttons =
@@ -80,7 +82,7 @@ struct KlondikeMatchFixture {
     void start(const KlondikeCreateSessionMessageData& data) {
         KlondikeGame::Dependencies deps{configuration,
                                         KlondikeNetworkSender<Klondike>{sender},
-                                        table,
+                                        presentation,
                                         pages,
                                         saves,
                                         buttons,
