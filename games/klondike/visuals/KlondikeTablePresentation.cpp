@@ -117,17 +117,17 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
                              cards::lyingOrientation(cards::Face::down, 0.0f)});
     }
 
-    // The score plate in the column of tableau 5, which has no upper pile; the undo plate left
-    // of the foundations.
+    // The score plate left of the foundations, where two columns are free; the undo plate in
+    // the column of tableau 5, which has no upper pile.
     const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
     const glm::vec3 waste = placeholders_.position(KlondikePile::waste);
-    scorePlate_ = std::make_unique<cards::CardTableLabel>("Klondike Score Plate", 1.15f * W, 0.55f * L);
-    scorePlate_->entity()->setPosition({(foundation.x + 3.0f * 1.2f * W + waste.x) / 2.0f, 0.0012f, waste.z});
+    scorePlate_ = std::make_unique<cards::CardTableLabel>("Klondike Score Plate", 2.2f * W, 0.5f * L);
+    scorePlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
     tableRoot_->addChild(scorePlate_->entity());
-    undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", 1.0f * W, 0.4f * L);
-    undoPlate_->entity()->setPosition({foundation.x - 1.2f * W, 0.0012f, foundation.z});
-    undoPlate_->entity()->set(
-        host::CollisionComponent{{host::ShapeResource::generateBox({1.0f * W, 0.002f, 0.4f * L})}, {}, false});
+    const glm::vec3 undoSize{1.1f * W, 0.002f, 0.34f * L};
+    undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", undoSize.x, undoSize.z);
+    undoPlate_->entity()->setPosition({waste.x - 1.2f * W, 0.0012f, waste.z});
+    undoPlate_->entity()->set(host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
     undoPlate_->setText("\u21B6 " + platform::QFString::localized("Menu.Undo").description());
     undoPlate_->entity()->setEnabled(static_cast<bool>(services_.undo));
     tableRoot_->addChild(undoPlate_->entity());
@@ -364,7 +364,7 @@ void KlondikeTablePresentation::updatePointOfInterest() {
     }
     const float nearZ = std::max(tableOffset.z + fanEnd + L / 2.0f, first.z + tableOffset.z + 0.46f);
     std::vector<host::Vec3> points = {
-        {first.x - 1.2f * W - W / 2.0f, 0.0f, first.z + tableOffset.z - L / 2.0f},
+        {first.x - 2.9f * W, 0.0f, first.z + tableOffset.z - L / 2.0f},
         {stock.x + W / 2.0f, 0.0f, nearZ},
         tableOffset + glm::vec3(0.0f, 0.0f, -0.12f),
     };
