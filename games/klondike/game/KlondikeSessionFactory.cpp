@@ -80,7 +80,8 @@ GameSessionFactory<klondike::Klondike>::makeGameInstance(GameInstanceServices<kl
         platform::GamePersistance::cloudKeyValueStore());
     auto instance = klondike::KlondikeGameInstance::create(
         {services.configuration, klondike::KlondikeNetworkSender<klondike::Klondike>{services.networkSender}, table,
-         std::make_shared<TablePages>(table), services.saveService, services.buttonController, personalBest, nullptr},
+         std::make_shared<TablePages>(table), services.saveService, services.buttonController, personalBest, nullptr,
+         services.playerSlots.playerSlots},
         services.creationData);
     *instanceSlot = instance;
     co_return instance;

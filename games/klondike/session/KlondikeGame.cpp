@@ -205,7 +205,8 @@ void KlondikeGame::send(Update update) {
 
 bool KlondikeGame::takesInput() const {
     // Cards on their way are not touched again until they rest.
-    return isPlaying() && listening_ && awaitingExecutionFor_ < 0.0 && animator_.isIdle();
+    const bool holdsSeat = !deps_.playerSlots || deps_.playerSlots->isLocalPlayerSlot(0);
+    return holdsSeat && isPlaying() && listening_ && awaitingExecutionFor_ < 0.0 && animator_.isIdle();
 }
 
 Grab KlondikeGame::liftableGrab(const cards::RankAndSuit& card) const {
@@ -295,6 +296,9 @@ void KlondikeGame::pilePressed(KlondikePile pile) {
 }
 
 void KlondikeGame::grabLifted(const Grab& grab) {
+    if (!takesInput()) {
+        return;
+    }
     select({});
     if (!liftableGrab(grab.empty() ? cards::RankAndSuit{} : grab.front()).empty()) {
         deps_.networkSender.send({Update::pickup{grab}});
@@ -303,6 +307,10 @@ void KlondikeGame::grabLifted(const Grab& grab) {
 
 void KlondikeGame::grabReleased(const Grab& grab, std::optional<KlondikePile> pile) {
     if (!isPlaying()) {
+        return;
+    }
+    if (deps_.playerSlots && !deps_.playerSlots->isLocalPlayerSlot(0)) {
+        show({{KlondikeTableStep::Kind::moved, referee_.cards()}});
         return;
     }
     if (pile && !referee_.refusalOfDrop(grab, *pile)) {

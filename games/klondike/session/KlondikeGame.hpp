@@ -46,6 +46,9 @@ public:
         std::shared_ptr<KlondikePersonalBestStore> personalBest;
         // Optional: the analytics report of a finished match.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
+        // Optional: the seat table; a device that does not hold the seat only watches. Without
+        // it this device plays.
+        std::shared_ptr<platform::PlayerSlots<Klondike>> playerSlots;
     };
 
     static std::shared_ptr<KlondikeGame> create(Dependencies dependencies);
@@ -84,13 +87,13 @@ public:
     const host::UUID& matchID() const { return matchID_; }
     // Whether no animation or end of an action is waiting.
     bool isIdle() const { return animator_.isIdle(); }
+    // Whether the local player may act now: this device holds the seat, the table listens, no
+    // request is on its way and no card moves.
+    bool takesInput() const;
 
 private:
     explicit KlondikeGame(Dependencies dependencies);
 
-    // Whether the local player may act now: the table listens, no request is on its way and no
-    // card moves.
-    bool takesInput() const;
     void deal(const host::UUID& matchID, std::int64_t seed);
     void startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state);
     void begin(const host::UUID& matchID, KlondikeTableReferee referee);

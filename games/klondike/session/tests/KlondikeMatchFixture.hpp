@@ -87,7 +87,8 @@ struct KlondikeMatchFixture {
                                         saves,
                                         buttons,
                                         nullptr,
-                                        [this](platform::Analytics::Result r) { results.push_back(r); }};
+                                        [this](platform::Analytics::Result r) { results.push_back(r); },
+                                        slots};
         instance = KlondikeGameInstance::create(std::move(deps), data);
         receiver = Klondike::makeNetworkReceiver(instance);
         platform::InGameReceiveContext<Klondike> context{receiver, network->localParticipant(), nullptr, slots,
