@@ -10,6 +10,7 @@
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
+#include "games/klondike/game/KlondikeSessionFactory.hpp"
 #include "games/backgammon/game/BackgammonSessionFactory.hpp"
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
 
@@ -40,6 +41,8 @@ auto visitTableGame(GameId game, Visit&& visit) -> std::optional<decltype(visit(
         return visit(GameType<wordgame::WordGame>{});
     case GameId::backgammon:
         return visit(GameType<backgammon::Backgammon>{});
+    case GameId::klondike:
+        return visit(GameType<klondike::Klondike>{});
     default:
         return std::nullopt;
     }

@@ -35,6 +35,10 @@ void CardEntity::place(const CardTransform& rest) {
     entity_->setOrientation(rest.orientation);
 }
 
+void CardEntity::settle() {
+    destination_ = {entity_->position(), entity_->orientation()};
+}
+
 platform::MetaRigPtr CardEntity::moveTo(const CardTransform& rest, double seconds, float lift) {
     if (rest == destination_) {
         return nullptr;

@@ -58,6 +58,9 @@ public:
 
     // Puts the card there at once.
     void place(const CardTransform& rest);
+    // Takes where the card is now as its destination, without moving it: a card the player
+    // carried away moves on from under the pointer, not from the slot it was lifted from.
+    void settle();
     // A step moving the card from its destination so far to `rest` in `seconds`, along an arc
     // `lift` metres high, turning on the way; nothing when it is there already.
     platform::MetaRigPtr moveTo(const CardTransform& rest, double seconds, float lift);

@@ -96,7 +96,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         gameRoot_->addChild(tray);
         trays_.push_back(tray);
 
-        auto label = std::make_unique<HeartsTableLabel>("Hearts Seat Label " + std::to_string(seat), 0.1f, 0.036f);
+        auto label = std::make_unique<cards::CardTableLabel>("Hearts Seat Label " + std::to_string(seat), 0.1f, 0.036f);
         // Behind each hand, clear of it even where the hand runs away from the viewer; the
         // viewer's own label sits right of its hand, where the hint does not go.
         const bool sideways = (seat - viewingSeat_ + numberOfSeats) % 2 == 1;
@@ -108,7 +108,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         gameRoot_->addChild(label->entity());
         seatLabels_.push_back(std::move(label));
     }
-    hintLabel_ = std::make_unique<HeartsTableLabel>("Hearts Hint", 0.22f, 0.03f);
+    hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
     hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
     hintLabel_->entity()->setEnabled(false);
     hintLabel_->entity()->setOrientation(facing);

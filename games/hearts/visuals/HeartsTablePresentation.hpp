@@ -4,7 +4,7 @@
 #include "games/cards/visuals/CardPressInput.hpp"
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
 #include "games/hearts/session/HeartsTableView.hpp"
-#include "games/hearts/visuals/HeartsTableLabel.hpp"
+#include "games/cards/visuals/CardTableLabel.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -80,8 +80,8 @@ private:
     std::vector<HeartsCodableCard> shown_;
     std::vector<cards::RankAndSuit> playable_;
     std::optional<cards::RankAndSuit> hovered_;
-    std::vector<std::unique_ptr<HeartsTableLabel>> seatLabels_;
-    std::unique_ptr<HeartsTableLabel> hintLabel_;
+    std::vector<std::unique_ptr<cards::CardTableLabel>> seatLabels_;
+    std::unique_ptr<cards::CardTableLabel> hintLabel_;
     std::vector<platform::PlayerSlotOccupant> occupants_;
     std::vector<std::int64_t> totals_, roundPoints_;
     std::vector<std::int64_t> winners_;

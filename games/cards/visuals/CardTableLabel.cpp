@@ -1,4 +1,4 @@
-#include "games/hearts/visuals/HeartsTableLabel.hpp"
+#include "games/cards/visuals/CardTableLabel.hpp"
 
 #include "host/graphics/Canvas.hpp"
 #include "host/graphics/ImageSurface.hpp"
@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-namespace hearts {
+namespace cards {
 
-HeartsTableLabel::HeartsTableLabel(std::string name, float width, float height, float pixelsPerMetre)
+CardTableLabel::CardTableLabel(std::string name, float width, float height, float pixelsPerMetre)
     : textureWidth_(static_cast<int>(width * pixelsPerMetre)), textureHeight_(static_cast<int>(height * pixelsPerMetre)) {
     host::UnlitMaterial material;
     material.blending = host::Blending::transparent(1.0f);
@@ -18,7 +18,7 @@ HeartsTableLabel::HeartsTableLabel(std::string name, float width, float height, 
         std::move(name), host::ModelComponent{host::MeshResource::generateHorizontalPlane(width, height), {material}});
 }
 
-void HeartsTableLabel::setText(const std::string& title, const std::string& detail) {
+void CardTableLabel::setText(const std::string& title, const std::string& detail) {
     const std::string shown = title + "\n" + detail;
     if (shown == shown_) {
         return;
@@ -50,4 +50,4 @@ void HeartsTableLabel::setText(const std::string& title, const std::string& deta
     material.color.texture = host::MaterialTexture{host::TextureResource::make(surface.toRgbaBitmap())};
 }
 
-} // namespace hearts
+} // namespace cards

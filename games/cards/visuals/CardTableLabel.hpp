@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
-namespace hearts {
+namespace cards {
 
-// A text lying flat on the table on a dark, rounded card: light lines over a translucent
-// ground, drawn again only when the text changes. Its top edge lies towards the entity's -z.
-class HeartsTableLabel {
+// A text lying flat on the table on a dark, rounded card (seat names, hints, score plates):
+// light lines over a translucent ground, drawn again only when the text changes. Its top edge
+// lies towards the entity's -z.
+class CardTableLabel {
 public:
     // `width` and `height` in metres; the texture keeps that shape at `pixelsPerMetre`.
-    HeartsTableLabel(std::string name, float width, float height, float pixelsPerMetre = 4000.0f);
+    CardTableLabel(std::string name, float width, float height, float pixelsPerMetre = 4000.0f);
 
     // One or two lines, the first larger.
     void setText(const std::string& title, const std::string& detail = {});
@@ -24,4 +25,4 @@ private:
     std::string shown_;
 };
 
-} // namespace hearts
+} // namespace cards

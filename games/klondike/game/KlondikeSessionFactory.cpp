@@ -1,0 +1,90 @@
+#include "games/klondike/game/KlondikeSessionFactory.hpp"
+
+#include "games/cards/catalogue/Card3DAssetsSmall.hpp"
+#include "games/cards/visuals/CardModels.hpp"
+#include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+namespace runner {
+namespace {
+
+namespace Catalogue = cards::Card3DAssetsSmall;
+
+// Until the 2D in-game pages exist, the result is shown on the table's score plate and the
+// statistics page shows nothing.
+class TablePages final : public klondike::KlondikePages {
+public:
+    explicit TablePages(std::weak_ptr<klondike::KlondikeTablePresentation> table) : table_(std::move(table)) {}
+    void showWin(const klondike::KlondikeStatistics& statistics, std::optional<std::int64_t> points) override {
+        if (auto table = table_.lock()) {
+            table->showResult(statistics, points);
+        }
+    }
+    void showStatistics() override {}
+    void close() override {}
+
+private:
+    std::weak_ptr<klondike::KlondikeTablePresentation> table_;
+};
+
+} // namespace
+
+host::Task<klondike::KlondikeAssetManifest>
+GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
+                                                          const klondike::KlondikeGameConfiguration& configuration) {
+    SessionKlumpDefinition definition;
+    definition.modelsFlattened = cards::deckModelAssets(configuration.theme);
+    const std::size_t deckSize = definition.modelsFlattened.size();
+    for (const platform::QFModelAsset* model :
+         {&Catalogue::cardUICardYellowIdleUICardDropHintModel(), &Catalogue::cardUICardBlueIdleUICardDropHintModel(),
+          &Catalogue::cardUICardBlueHoverUICardDropHintHoverModel(),
+          &Catalogue::cardUIUICardPlacementNormalPlainModelModel(),
+          &Catalogue::cardUIUICardPlacementNormalClubModelModel(),
+          &Catalogue::cardUIUICardPlacementNormalHeartModelModel(),
+          &Catalogue::cardUIUICardPlacementNormalDiamondModelModel(),
+          &Catalogue::cardUIUICardPlacementNormalSpadeModelModel()}) {
+        definition.modelsFlattened.push_back(*model);
+    }
+    SessionKlump klump = co_await loader->loadAssetKlump(definition);
+
+    klondike::KlondikeAssetManifest manifest;
+    std::size_t next = 0;
+    for (const cards::Rank rank : cards::allRanks) {
+        for (const cards::Suit suit : cards::allSuits) {
+            manifest.cards[rank][suit] = klump.modelFlattened(definition.modelsFlattened[next++]);
+        }
+    }
+    auto model = [&](std::size_t n) { return klump.modelFlattened(definition.modelsFlattened[deckSize + n]); };
+    manifest.cancelSpot = model(0);
+    manifest.dropSpot = model(1);
+    manifest.hoverDropSpot = model(2);
+    manifest.stockPilePlaceholder = model(3);
+    manifest.foundationPileIdleClubs = model(4);
+    manifest.foundationPileIdleHearts = model(5);
+    manifest.foundationPileIdleDiamonds = model(6);
+    manifest.foundationPileIdleSpades = model(7);
+    manifest.configuration = configuration;
+    co_return manifest;
+}
+
+host::Task<std::shared_ptr<klondike::KlondikeGameInstance>>
+GameSessionFactory<klondike::Klondike>::makeGameInstance(GameInstanceServices<klondike::Klondike> services) {
+    auto instanceSlot = std::make_shared<std::weak_ptr<klondike::KlondikeGameInstance>>();
+    auto table = klondike::KlondikeTablePresentation::make(
+        *services.assets, services.gameRoot, services.configuration.gameMode,
+        {services.inputCoordinator, services.pointsOfInterest, [instanceSlot] {
+             if (auto instance = instanceSlot->lock()) {
+                 instance->handleInGameUIEvent(klondike::KlondikeInGameEvent::undo);
+             }
+         }});
+    auto personalBest = std::make_shared<klondike::KlondikePersonalBestStore>(
+        platform::GamePersistance::cloudKeyValueStore());
+    auto instance = klondike::KlondikeGameInstance::create(
+        {services.configuration, klondike::KlondikeNetworkSender<klondike::Klondike>{services.networkSender}, table,
+         std::make_shared<TablePages>(table), services.saveService, services.buttonController, personalBest, nullptr,
+         services.playerSlots.playerSlots},
+        services.creationData);
+    *instanceSlot = instance;
+    co_return instance;
+}
+
+} // namespace runner

@@ -1,0 +1,32 @@
+#include "games/klondike/game/KlondikeGameType.hpp"
+
+#include <gtest/gtest.h>
+
+namespace klondike {
+namespace {
+
+TEST(KlondikeGameType, oneSeatNoBotsAndDealsOfTheConfiguredDifficulty) {
+    EXPECT_EQ(Klondike::sessionType, platform::SessionType::klondike);
+    EXPECT_EQ(Klondike::metaData().saveSlotGameIdentifier, "Klondike");
+    const auto seats = platform::defaultPlayerSlots<Klondike>();
+    ASSERT_EQ(seats.size(), 1u);
+    EXPECT_TRUE(seats[0].isPlayer());
+    KlondikeGameConfiguration hard;
+    hard.initialDifficulty = {KlondikeDifficulty::hard{}};
+    const auto a = Klondike::newGameCreationData(hard), b = Klondike::newGameCreationData(hard);
+    ASSERT_TRUE(std::holds_alternative<KlondikeCreateSessionMessageData::newGame>(a.value));
+    EXPECT_NE(a.matchID(), b.matchID());
+    const auto hardSeeds = seedsFor(hard.initialDifficulty, hard.gameMode);
+    const std::int64_t seed = std::get<KlondikeCreateSessionMessageData::newGame>(a.value).seed;
+    EXPECT_NE(std::find(hardSeeds.begin(), hardSeeds.end(), seed), hardSeeds.end());
+    EXPECT_TRUE(std::holds_alternative<KlondikeCreateSessionMessageData::restart>(
+        Klondike::restartCreationData(hard).value));
+    KlondikeGameConfiguration daily;
+    daily.initialDifficulty = KlondikeDifficulty::makeDaily(100);
+    daily.scoring = KlondikeScoringSystem::standard;
+    EXPECT_EQ(KlondikeGameSaveSlot::slotForConfiguration(daily).stateRestorationId(), "Klondike_daily");
+    EXPECT_EQ(KlondikeGameSaveSlot::autoSave().stateRestorationId(), "Klondike_autosave");
+}
+
+} // namespace
+} // namespace klondike

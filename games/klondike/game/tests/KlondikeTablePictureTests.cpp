@@ -1,0 +1,184 @@
+// The Klondike table as a player sees it: the deck loaded through the session's asset loader
+// from the forge's files, the table built by the presentation the session factory uses, and
+// pictures taken off-screen at the start, in the middle and at the win.
+#include "games/klondike/game/KlondikeSessionFactory.hpp"
+#include "games/klondike/rules/KlondikeDeal.hpp"
+#include "games/klondike/session/tests/KlondikeMatchFixture.hpp"
+#include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/Scene.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace klondike {
+namespace {
+
+using testing::KlondikeMatchFixture;
+
+struct PictureFixture : KlondikeMatchFixture {
+    std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "playden-klondike-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(pattern.data()));
+    }();
+    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    host::SceneBackground background;
+    std::shared_ptr<KlondikeTablePresentation> board;
+
+    explicit PictureFixture(KlondikeGameConfiguration c = {}) : KlondikeMatchFixture(c) {
+        scene->addAnchor(anchor);
+        anchor->addChild(gameRoot);
+        host::PhysicallyBasedMaterial felt;
+        felt.baseColor.tint = {0.12f, 0.36f, 0.2f, 1.0f};
+        felt.roughness = {0.9f, std::nullopt};
+        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.2f, 0.04f, 1.0f}), {felt}});
+        table->setPosition({0.0f, -0.02f, 0.0f});
+        anchor->addChild(table);
+        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        // From above and a little from the player's side, as the table's point of interest frames it.
+        const glm::vec3 focus{0.0f, 0.0f, -0.05f};
+        camera->look(focus, focus + glm::normalize(glm::vec3(0.0f, 1.0f, 0.25f)) * 0.72f, {0.0f, 1.0f, 0.0f}, nullptr);
+        anchor->addChild(camera);
+
+        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
+        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
+        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
+                                                        settings, loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        const auto manifest = loop.run([&]() -> host::Task<KlondikeAssetManifest> {
+            co_return co_await runner::GameSessionFactory<Klondike>::loadAssetManifest(loader, configuration);
+        });
+        board = KlondikeTablePresentation::make(manifest, gameRoot, configuration.gameMode);
+        presentation = board;
+    }
+
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        std::string error;
+        auto pictures = host::OffscreenPicture::create(&error);
+        if (!pictures) {
+            return std::nullopt;
+        }
+        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+            std::filesystem::create_directories(folder);
+            host::writePng(image, std::string(folder) + "/" + name + ".png");
+        }
+        return image;
+    }
+
+    // Every card rests where the placeholders put it on the controller's table.
+    void expectCardsAtRest() {
+        const auto& table = game().referee().cards();
+        for (const auto& card : table) {
+            const auto rest = board->placeholders().restingTransform(card, table);
+            const auto& entity = board->cardEntity(cards::rankAndSuit(card)).entity();
+            EXPECT_LT(glm::length(entity->position() - rest.position), 1e-4f) << description(card);
+            EXPECT_GT(std::abs(glm::dot(entity->orientation(), rest.orientation)), 0.9999f) << description(card);
+        }
+    }
+};
+
+struct Tally {
+    int light = 0, red = 0, blue = 0;
+};
+
+Tally tally(const host::RgbaBitmap& image) {
+    Tally t;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+        t.light += r > 215 && g > 215 && b > 205;
+        t.red += r > 150 && g < 90 && b < 90;
+        t.blue += b > 150 && b > r + 50 && b > g + 20;
+    }
+    return t;
+}
+
+TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
+    PictureFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    f.play(5.0);
+    ASSERT_TRUE(f.game().isIdle());
+    f.expectCardsAtRest();
+    for (const KlondikePile pile : KlondikePiles::tableauPiles) {
+        const auto top = *cards::topCardInPile(f.game().referee().cards(), pile);
+        EXPECT_EQ(top.face, cards::Face::up);
+    }
+    const auto image = f.take("klondike-start");
+    if (!image) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    const Tally t = tally(*image);
+    EXPECT_GT(t.light, 20000) << "eight card faces";
+    EXPECT_GT(t.red + t.blue, 4000) << "card backs and red pips";
+}
+
+TEST(KlondikeTablePicture, aDraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheStock) {
+    PictureFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    f.play(5.0);
+    for (int n = 0; n < 3; ++n) {
+        f.player().pilePressed(KlondikePile::stock);
+        f.play(0.8);
+    }
+    EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 3);
+    // The waste's top carried far off the table and let go there.
+    const auto top = cards::rankAndSuit(*cards::topCardInPile(f.game().referee().cards(), KlondikePile::waste));
+    const auto& entity = f.board->cardEntity(top).entity();
+    f.player().grabLifted({top});
+    entity->setPosition(entity->position() + glm::vec3(0.0f, 0.03f, 0.3f));
+    // What the table's input does when the pointer lets go.
+    const_cast<cards::CardEntity&>(f.board->cardEntity(top)).settle();
+    f.player().grabReleased({top}, std::nullopt);
+    f.play(1.5);
+    f.expectCardsAtRest();
+    EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 3);
+    f.take("klondike-middle");
+}
+
+TEST(KlondikeTablePicture, theWonTableCollectsItselfOntoTheFoundations) {
+    PictureFixture f;
+    // Every card on its foundation but the four kings, three on the tableau and one on the waste.
+    std::vector<KlondikeCodableCard> table;
+    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
+        const cards::Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
+        for (int pip = 1; pip <= 12; ++pip) {
+            const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
+            table.push_back({suit, rank, foundation, cards::Face::up, pip});
+        }
+    }
+    table.push_back({cards::Suit::clubs, cards::Rank::king, KlondikePile::tableau1, cards::Face::up, 1});
+    table.push_back({cards::Suit::spades, cards::Rank::king, KlondikePile::tableau3, cards::Face::up, 1});
+    table.push_back({cards::Suit::diamonds, cards::Rank::king, KlondikePile::tableau6, cards::Face::up, 1});
+    table.push_back({cards::Suit::hearts, cards::Rank::king, KlondikePile::waste, cards::Face::up, 1});
+    f.start(KlondikeMatchFixture::running({4, table, {0, 80, 200.0}, {}}));
+    f.player().cardPressed({cards::Rank::king, cards::Suit::hearts});
+    f.play(4.0);
+    EXPECT_TRUE(f.game().referee().isWon());
+    EXPECT_EQ(f.pages->wins, 1);
+    f.expectCardsAtRest();
+    f.take("klondike-end");
+}
+
+} // namespace
+} // namespace klondike

@@ -1,0 +1,420 @@
+#include "games/klondike/session/KlondikeGame.hpp"
+
+#include "games/klondike/rules/KlondikeDeal.hpp"
+
+#include "platform/animation/MetaRigs.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/foundation/SeededRandomNumberGenerator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace klondike {
+
+namespace {
+
+using Update = KlondikeStateUpdateMessageData;
+using Grab = std::vector<cards::RankAndSuit>;
+
+void log(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::klondike);
+}
+
+// A lost request is given this long before the local player may act again.
+constexpr double requestPatience = 3.0;
+
+bool contains(const Grab& grab, const cards::RankAndSuit& card) {
+    return std::find(grab.begin(), grab.end(), card) != grab.end();
+}
+
+} // namespace
+
+KlondikeGame::KlondikeGame(Dependencies dependencies)
+    : deps_(std::move(dependencies)), referee_(1, deps_.configuration.gameMode) {}
+
+std::shared_ptr<KlondikeGame> KlondikeGame::create(Dependencies dependencies) {
+    std::shared_ptr<KlondikeGame> game(new KlondikeGame(std::move(dependencies)));
+    game->deps_.table->setCardListener(game);
+    game->deps_.table->setInteractive(false);
+    return game;
+}
+
+// MARK: - Starting
+
+void KlondikeGame::start(const KlondikeCreateSessionMessageData& data) {
+    std::visit(
+        [this](const auto& start) {
+            using Case = std::decay_t<decltype(start)>;
+            if constexpr (std::is_same_v<Case, KlondikeCreateSessionMessageData::runningGame>) {
+                startFromRunningGame(start.matchID, start.state);
+            } else {
+                deal(start.matchID, start.seed);
+            }
+        },
+        data.value);
+}
+
+void KlondikeGame::deal(const host::UUID& matchID, std::int64_t seed) {
+    if (!platform::isAcceptableSeed(seed)) {
+        log("[KLONDIKE] - refused a deal with an unusable seed");
+        if (hasMatch_) {
+            return;
+        }
+        seed = 1;
+    }
+    log("[KLONDIKE] - deal a fresh table from seed " + std::to_string(seed));
+    begin(matchID, KlondikeTableReferee(seed, deps_.configuration.gameMode));
+    // The deck lies shuffled in the stock, then the deal plays; the table listens after it.
+    deps_.table->showCards(KlondikeDeal::shuffledStock(seed));
+    show({{KlondikeTableStep::Kind::dealt, referee_.cards()}});
+    afterAnimations([](KlondikeGame& game) {
+        game.listening_ = true;
+        game.deps_.table->setInteractive(true);
+    });
+    save();
+}
+
+void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state) {
+    std::string refusal;
+    auto table = KlondikeTableReferee::fromState(state, deps_.configuration.gameMode, &refusal);
+    if (!table) {
+        log("[KLONDIKE] - refused a running game: " + refusal);
+        if (!hasMatch_) {
+            deal(matchID, static_cast<std::int64_t>(std::random_device{}() & 0x7fffffff));
+        }
+        return;
+    }
+    log("[KLONDIKE] - startFromRunningGame");
+    begin(matchID, std::move(*table));
+    deps_.table->showCards(referee_.cards());
+    if (referee_.isWon()) {
+        finishMatch(true);
+        return;
+    }
+    listening_ = true;
+    deps_.table->setInteractive(true);
+    save();
+}
+
+void KlondikeGame::begin(const host::UUID& matchID, KlondikeTableReferee referee) {
+    // Whatever still moves belongs to the old table: it stops where it is, and the new table
+    // places every card itself.
+    animator_.cancelAll();
+    matchID_ = matchID;
+    referee_ = std::move(referee);
+    hasMatch_ = true;
+    listening_ = false;
+    selection_.clear();
+    awaitingExecutionFor_ = -1.0;
+    deps_.pages->close();
+    deps_.table->setInteractive(false);
+    deps_.table->showSelection({}, {});
+    refreshScore();
+    refreshUndo();
+}
+
+void KlondikeGame::tearDown() {
+    animator_.cancelAll();
+    deps_.table->setInteractive(false);
+    deps_.table->tearDown();
+    hasMatch_ = false;
+    listening_ = false;
+}
+
+// MARK: - Executed updates
+
+std::optional<std::string> KlondikeGame::refusalOf(const Update& update) const {
+    if (!hasMatch_) {
+        return "no match is running";
+    }
+    return referee_.refusalOf(update);
+}
+
+void KlondikeGame::perform(const Update& update) {
+    if (auto refusal = refusalOf(update)) {
+        log("[KLONDIKE] - refused an executed update: " + *refusal);
+        return;
+    }
+    if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
+        deps_.table->showPickedUp(pickup->cards, true);
+        return;
+    }
+    if (const auto* cancel = std::get_if<Update::cancelPickup>(&update.value)) {
+        deps_.table->showPickedUp(cancel->cards, false);
+        return;
+    }
+    std::optional<std::vector<KlondikeTableStep>> steps;
+    if (const auto* move = std::get_if<Update::move>(&update.value)) {
+        steps = referee_.drop(move->cards, move->toPile);
+    } else if (const auto* drop = std::get_if<Update::drop>(&update.value)) {
+        steps = referee_.drop(drop->cards, drop->onPile);
+    } else if (std::holds_alternative<Update::drawNewCardFromStock>(update.value)) {
+        steps = referee_.draw();
+    } else {
+        steps = referee_.undo();
+    }
+    if (!steps) {
+        return;
+    }
+    awaitingExecutionFor_ = -1.0;
+    if (!selection_.empty()) {
+        selection_.clear();
+        deps_.table->showSelection({}, {});
+    }
+    show(*steps);
+    refreshScore();
+    refreshUndo();
+    if (referee_.isWon()) {
+        finishMatch(false);
+        return;
+    }
+    save();
+}
+
+void KlondikeGame::show(const std::vector<KlondikeTableStep>& steps) {
+    for (const KlondikeTableStep& step : steps) {
+        if (step.kind == KlondikeTableStep::Kind::collected) {
+            // The completion plays by itself; the table takes no more input.
+            listening_ = false;
+            deps_.table->setInteractive(false);
+        }
+        deps_.table->animateStep(step, animator_);
+    }
+}
+
+void KlondikeGame::afterAnimations(std::function<void(KlondikeGame&)> action) {
+    std::weak_ptr<KlondikeGame> weak = weak_from_this();
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak, action = std::move(action)] {
+        if (auto self = weak.lock()) {
+            action(*self);
+        }
+    })});
+}
+
+KlondikeCreateSessionMessageData KlondikeGame::currentCreationData() const {
+    return {KlondikeCreateSessionMessageData::runningGame{matchID_, referee_.state()}};
+}
+
+// MARK: - The local player
+
+void KlondikeGame::send(Update update) {
+    awaitingExecutionFor_ = 0.0;
+    deps_.networkSender.send(std::move(update));
+}
+
+bool KlondikeGame::takesInput() const {
+    // Cards on their way are not touched again until they rest.
+    const bool holdsSeat = !deps_.playerSlots || deps_.playerSlots->isLocalPlayerSlot(0);
+    return holdsSeat && isPlaying() && listening_ && awaitingExecutionFor_ < 0.0 && animator_.isIdle();
+}
+
+Grab KlondikeGame::liftableGrab(const cards::RankAndSuit& card) const {
+    if (!takesInput()) {
+        return {};
+    }
+    Grab grab = referee_.grabOf(card);
+    if (grab.empty() || referee_.refusalOfGrab(grab)) {
+        return {};
+    }
+    return grab;
+}
+
+std::vector<KlondikePile> KlondikeGame::dropTargets(const Grab& grab) const {
+    return isPlaying() ? referee_.legalDropPiles(grab) : std::vector<KlondikePile>{};
+}
+
+void KlondikeGame::cardPressed(const cards::RankAndSuit& card) {
+    const auto onTable = cards::firstCardForRankAndSuit(referee_.cards(), card);
+    if (!onTable || !takesInput()) {
+        return;
+    }
+    if (onTable->pile == KlondikePile::stock) {
+        pilePressed(KlondikePile::stock);
+        return;
+    }
+    if (!selection_.empty()) {
+        // A click on a selected card takes the selection back; a click on another pile's card
+        // sends the selection there when it may go.
+        if (contains(selection_, card)) {
+            select({});
+        } else {
+            pilePressed(onTable->pile);
+        }
+        return;
+    }
+    const Grab grab = liftableGrab(card);
+    if (grab.empty()) {
+        return;
+    }
+    if (deps_.configuration.singleClickMode == KlondikeSingleClickMode::select) {
+        select(grab);
+    } else {
+        autoMove(grab);
+    }
+}
+
+void KlondikeGame::cardDoublePressed(const cards::RankAndSuit& card) {
+    // With automatic moves the first click of the two has sent the card already.
+    if (!takesInput() || deps_.configuration.singleClickMode == KlondikeSingleClickMode::autoMove) {
+        return;
+    }
+    select({});
+    const auto onTable = cards::firstCardForRankAndSuit(referee_.cards(), card);
+    if (onTable && onTable->pile == KlondikePile::stock) {
+        pilePressed(KlondikePile::stock);
+        return;
+    }
+    const Grab grab = liftableGrab(card);
+    if (!grab.empty()) {
+        autoMove(grab);
+    }
+}
+
+void KlondikeGame::pilePressed(KlondikePile pile) {
+    if (!takesInput()) {
+        return;
+    }
+    const bool wasteEmpty = cards::cardsInPile(referee_.cards(), KlondikePile::waste).empty();
+    if (pile == KlondikePile::stock || (pile == KlondikePile::waste && wasteEmpty && selection_.empty())) {
+        select({});
+        if (!referee_.refusalOf({Update::drawNewCardFromStock{}})) {
+            send({Update::drawNewCardFromStock{}});
+        }
+        return;
+    }
+    if (selection_.empty()) {
+        return;
+    }
+    const Grab selected = selection_;
+    select({});
+    if (!referee_.refusalOfDrop(selected, pile)) {
+        send({Update::move{selected, pile}});
+    } else {
+        deps_.table->showRefusal(selected, animator_);
+    }
+}
+
+void KlondikeGame::grabLifted(const Grab& grab) {
+    if (!takesInput()) {
+        return;
+    }
+    select({});
+    if (!liftableGrab(grab.empty() ? cards::RankAndSuit{} : grab.front()).empty()) {
+        deps_.networkSender.send({Update::pickup{grab}});
+    }
+}
+
+void KlondikeGame::grabReleased(const Grab& grab, std::optional<KlondikePile> pile) {
+    if (!isPlaying()) {
+        return;
+    }
+    if (deps_.playerSlots && !deps_.playerSlots->isLocalPlayerSlot(0)) {
+        show({{KlondikeTableStep::Kind::moved, referee_.cards()}});
+        return;
+    }
+    if (pile && !referee_.refusalOfDrop(grab, *pile)) {
+        send({Update::drop{grab, *pile}});
+        return;
+    }
+    // Back to where they lie, for this device and every other.
+    show({{KlondikeTableStep::Kind::moved, referee_.cards()}});
+    if (!grab.empty() && !referee_.refusalOfGrab(grab)) {
+        deps_.networkSender.send({Update::cancelPickup{grab}});
+    }
+}
+
+void KlondikeGame::select(Grab grab) {
+    if (grab == selection_) {
+        return;
+    }
+    selection_ = std::move(grab);
+    deps_.table->showSelection(selection_, selection_.empty() ? std::vector<KlondikePile>{}
+                                                              : referee_.legalDropPiles(selection_));
+}
+
+void KlondikeGame::autoMove(const Grab& grab) {
+    if (const auto pile = referee_.autoMoveTarget(grab)) {
+        send({Update::move{grab, *pile}});
+    } else {
+        deps_.table->showRefusal(grab, animator_);
+    }
+}
+
+void KlondikeGame::requestUndo() {
+    if (!takesInput() || !referee_.canUndo()) {
+        return;
+    }
+    select({});
+    send({Update::undo{}});
+}
+
+// MARK: - Frames, score, the end
+
+void KlondikeGame::tick(double deltaTime) {
+    elapsed_ += deltaTime;
+    animator_.update(elapsed_);
+    if (isPlaying() && listening_) {
+        referee_.addPlayTime(deltaTime);
+        refreshScore();
+    }
+    if (awaitingExecutionFor_ >= 0.0) {
+        awaitingExecutionFor_ += deltaTime;
+        if (awaitingExecutionFor_ > requestPatience) {
+            log("[KLONDIKE] - a request had no execution; the table takes input again");
+            awaitingExecutionFor_ = -1.0;
+            deps_.table->showCards(referee_.cards());
+        }
+    }
+    deps_.table->tick(deltaTime);
+}
+
+void KlondikeGame::refreshScore() {
+    KlondikeScoreValues score;
+    score.moves = referee_.statistics().numberOfMoves;
+    score.seconds = static_cast<std::int64_t>(std::floor(referee_.statistics().durationTime));
+    if (deps_.configuration.scoring == KlondikeScoringSystem::standard) {
+        score.points = referee_.score(deps_.configuration.scoring);
+    }
+    if (score != shownScore_) {
+        shownScore_ = score;
+        deps_.table->setScore(score);
+    }
+}
+
+void KlondikeGame::refreshUndo() {
+    if (deps_.buttonController) {
+        deps_.buttonController->setEnabled(KlondikeButtonLayout::CustomButtonType::undo, referee_.canUndo());
+    }
+}
+
+void KlondikeGame::finishMatch(bool resumed) {
+    listening_ = false;
+    deps_.table->setInteractive(false);
+    refreshUndo();
+    const std::int64_t points = referee_.score(deps_.configuration.scoring);
+    if (!resumed) {
+        if (deps_.gameSaveService) {
+            deps_.gameSaveService->finish();
+        }
+        if (deps_.personalBest) {
+            deps_.personalBest->updatePersonalBest(referee_.statistics(), points, deps_.configuration.scoring);
+            deps_.personalBest->recordCompletedDailyChallenge(deps_.configuration);
+        }
+        if (deps_.trackMatchEnd) {
+            deps_.trackMatchEnd(platform::Analytics::Result::win);
+        }
+    }
+    const KlondikeStatistics statistics = referee_.statistics();
+    const std::optional<std::int64_t> shownPoints =
+        deps_.configuration.scoring == KlondikeScoringSystem::standard ? std::optional(points) : std::nullopt;
+    afterAnimations([statistics, shownPoints](KlondikeGame& game) { game.deps_.pages->showWin(statistics, shownPoints); });
+}
+
+void KlondikeGame::save() {
+    if (deps_.gameSaveService) {
+        deps_.gameSaveService->save();
+    }
+}
+
+} // namespace klondike

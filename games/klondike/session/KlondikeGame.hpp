@@ -1,0 +1,126 @@
+#pragma once
+
+#include "games/klondike/rules/KlondikeGameConfiguration.hpp"
+#include "games/klondike/rules/KlondikeMessages.hpp"
+#include "games/klondike/rules/KlondikePersistedData.hpp"
+#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/screens/KlondikeButtonLayout.hpp"
+#include "games/klondike/session/Klondike.hpp"
+#include "games/klondike/session/KlondikeNetworkSender.hpp"
+#include "games/klondike/session/KlondikePages.hpp"
+#include "games/klondike/session/KlondikeTableView.hpp"
+
+#include "platform/analytics/Analytics.hpp"
+#include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/GameSaveService.hpp"
+#include "platform/ingame/GameButtonController.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace klondike {
+
+// The Klondike controller: one match on one device. A local click or drag only sends a request;
+// nothing changes here until the arbitrator's execution comes back through the network receiver,
+// which has checked it with `refusalOf` first. Every device applies the same executions in the
+// same order, so their tables agree.
+//
+// Every start takes one road: a new match and a restart deal a fresh table from their seed (the
+// deal plays, then the table listens), a running match (a joining device, a saved game) is
+// checked and laid out at once. A resumed match that is already won shows its result and is not
+// reported a second time. Main loop only.
+class KlondikeGame final : public KlondikeCardListener, public std::enable_shared_from_this<KlondikeGame> {
+public:
+    struct Dependencies {
+        KlondikeGameConfiguration configuration;
+        KlondikeNetworkSender<Klondike> networkSender;
+        std::shared_ptr<KlondikeTableView> table;
+        std::shared_ptr<KlondikePages> pages;
+        // Optional: without it nothing is saved or recorded.
+        std::shared_ptr<platform::GameSaveService<Klondike>> gameSaveService;
+        // Optional: the in-game bar's undo button follows the ledger.
+        std::shared_ptr<platform::GameButtonController<Klondike>> buttonController;
+        // Optional: the player's bests and won daily challenges.
+        std::shared_ptr<KlondikePersonalBestStore> personalBest;
+        // Optional: the analytics report of a finished match.
+        std::function<void(platform::Analytics::Result)> trackMatchEnd;
+        // Optional: the seat table; a device that does not hold the seat only watches. Without
+        // it this device plays.
+        std::shared_ptr<platform::PlayerSlots<Klondike>> playerSlots;
+    };
+
+    static std::shared_ptr<KlondikeGame> create(Dependencies dependencies);
+
+    // Starts the match of the creation data. A running state that is not a table of this game
+    // is refused (logged): a match in progress goes on, and a controller without one deals a
+    // new match under that identity.
+    void start(const KlondikeCreateSessionMessageData& data);
+
+    // Why an update may not be applied (or, at the arbitrator, carried out) now, or nothing.
+    std::optional<std::string> refusalOf(const KlondikeStateUpdateMessageData& update) const;
+    // Executed updates; each is checked again, and a refused one is logged and changes nothing.
+    void perform(const KlondikeStateUpdateMessageData& update);
+
+    // The running match as every device can rebuild it: always `runningGame`.
+    KlondikeCreateSessionMessageData currentCreationData() const;
+    // The in-game bar's undo: sent only while no card moves.
+    void requestUndo();
+
+    void tick(double deltaTime);
+    void tearDown();
+    // True while a match is dealt or being played and not yet won.
+    bool isPlaying() const { return hasMatch_ && !referee_.isWon(); }
+    void showStatistics() { deps_.pages->showStatistics(); }
+
+    // The table's player (KlondikeCardListener).
+    std::vector<cards::RankAndSuit> liftableGrab(const cards::RankAndSuit& card) const override;
+    std::vector<KlondikePile> dropTargets(const std::vector<cards::RankAndSuit>& grab) const override;
+    void cardPressed(const cards::RankAndSuit& card) override;
+    void cardDoublePressed(const cards::RankAndSuit& card) override;
+    void pilePressed(KlondikePile pile) override;
+    void grabLifted(const std::vector<cards::RankAndSuit>& grab) override;
+    void grabReleased(const std::vector<cards::RankAndSuit>& grab, std::optional<KlondikePile> pile) override;
+
+    const KlondikeTableReferee& referee() const { return referee_; }
+    const host::UUID& matchID() const { return matchID_; }
+    // Whether no animation or end of an action is waiting.
+    bool isIdle() const { return animator_.isIdle(); }
+    // Whether the local player may act now: this device holds the seat, the table listens, no
+    // request is on its way and no card moves.
+    bool takesInput() const;
+
+private:
+    explicit KlondikeGame(Dependencies dependencies);
+
+    void deal(const host::UUID& matchID, std::int64_t seed);
+    void startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state);
+    void begin(const host::UUID& matchID, KlondikeTableReferee referee);
+    void show(const std::vector<KlondikeTableStep>& steps);
+    void afterAnimations(std::function<void(KlondikeGame&)> action);
+    void select(std::vector<cards::RankAndSuit> grab);
+    void autoMove(const std::vector<cards::RankAndSuit>& grab);
+    void send(KlondikeStateUpdateMessageData update);
+    void refreshScore();
+    void refreshUndo();
+    void finishMatch(bool resumed);
+    void save();
+
+    Dependencies deps_;
+    KlondikeTableReferee referee_;
+    host::UUID matchID_;
+    platform::MetaAnimator animator_;
+    double elapsed_ = 0.0;
+    bool hasMatch_ = false;
+    // The table takes input only between the end of the deal and the win.
+    bool listening_ = false;
+    // The selection of the select mode, bottom first; empty: none.
+    std::vector<cards::RankAndSuit> selection_;
+    // A local request on its way: nothing more is sent until its execution is back (or it has
+    // evidently been lost).
+    double awaitingExecutionFor_ = -1.0;
+    KlondikeScoreValues shownScore_;
+};
+
+} // namespace klondike

@@ -1,0 +1,158 @@
+#include "games/klondike/session/KlondikeHeadlessMatch.hpp"
+
+#include "games/klondike/session/KlondikeNetworkReceiver.hpp"
+
+#include "platform/headless/HeadlessMatch.hpp"
+
+namespace klondike {
+
+namespace {
+
+using Update = KlondikeStateUpdateMessageData;
+using Device = KlondikeMatchTraits::Device;
+
+KlondikeCodableCard at(cards::Suit suit, cards::Rank rank, KlondikePile pile, cards::Face face, std::int64_t order) {
+    return {suit, rank, pile, face, order};
+}
+
+// The actions the player could take now: draw (nothing), or a card an automatic move sends.
+std::vector<std::optional<cards::RankAndSuit>> choices(const KlondikeGame& game) {
+    std::vector<std::optional<cards::RankAndSuit>> found;
+    if (!game.refusalOf({Update::drawNewCardFromStock{}})) {
+        found.push_back(std::nullopt);
+    }
+    for (const auto& card : game.referee().cards()) {
+        if (card.face != cards::Face::up || card.pile == KlondikePile::stock) {
+            continue;
+        }
+        const auto grab = game.liftableGrab(cards::rankAndSuit(card));
+        if (!grab.empty() && game.referee().autoMoveTarget(grab)) {
+            found.push_back(cards::rankAndSuit(card));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+KlondikeGameStateData nearlyWonTable() {
+    using cards::Face;
+    using cards::Rank;
+    using cards::Suit;
+    std::vector<KlondikeCodableCard> table;
+    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
+        const Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
+        for (int pip = 1; pip <= 10; ++pip) {
+            const Rank rank = pip == 1 ? Rank::ace : static_cast<Rank>(14 - pip);
+            table.push_back(at(suit, rank, foundation, Face::up, pip));
+        }
+    }
+    table.push_back(at(Suit::spades, Rank::king, KlondikePile::tableau1, Face::up, 1));
+    table.push_back(at(Suit::hearts, Rank::queen, KlondikePile::tableau1, Face::up, 2));
+    table.push_back(at(Suit::clubs, Rank::jack, KlondikePile::tableau1, Face::up, 3));
+    table.push_back(at(Suit::hearts, Rank::king, KlondikePile::tableau2, Face::up, 1));
+    table.push_back(at(Suit::spades, Rank::queen, KlondikePile::tableau2, Face::up, 2));
+    table.push_back(at(Suit::diamonds, Rank::jack, KlondikePile::tableau2, Face::up, 3));
+    table.push_back(at(Suit::clubs, Rank::king, KlondikePile::tableau3, Face::up, 1));
+    table.push_back(at(Suit::diamonds, Rank::queen, KlondikePile::tableau3, Face::up, 2));
+    table.push_back(at(Suit::spades, Rank::jack, KlondikePile::tableau3, Face::up, 3));
+    table.push_back(at(Suit::diamonds, Rank::king, KlondikePile::waste, Face::up, 1));
+    table.push_back(at(Suit::clubs, Rank::queen, KlondikePile::waste, Face::up, 2));
+    table.push_back(at(Suit::hearts, Rank::jack, KlondikePile::stock, Face::down, 1));
+    return {17, table, {}, {}};
+}
+
+std::shared_ptr<KlondikeGameInstance>
+KlondikeMatchTraits::makeInstance(platform::HeadlessInstanceParts<KlondikeMatchTraits> parts,
+                                  const KlondikeCreateSessionMessageData& start) {
+    KlondikeGame::Dependencies deps{parts.configuration, KlondikeNetworkSender<Klondike>{parts.sender},
+                                    parts.table,         parts.pages,
+                                    parts.saves,         nullptr,
+                                    nullptr,             parts.trackMatchEnd,
+                                    parts.slots};
+    return KlondikeGameInstance::create(std::move(deps), start);
+}
+
+KlondikeCreateSessionMessageData KlondikeMatchTraits::start(const Options& options) {
+    const host::UUID id = host::UUID::random();
+    if (options.dealSeed) {
+        return {KlondikeCreateSessionMessageData::newGame{id, *options.dealSeed}};
+    }
+    return {KlondikeCreateSessionMessageData::runningGame{id, nearlyWonTable()}};
+}
+
+int KlondikeMatchTraits::moves(const Device& device) {
+    return static_cast<int>(device.instance->game->referee().statistics().numberOfMoves);
+}
+
+bool KlondikeMatchTraits::isBusy(const Device& device) {
+    return device.instance->isPlaying() || !device.instance->game->isIdle();
+}
+
+KlondikeGameStateData KlondikeMatchTraits::record(const Device& device) {
+    auto state = device.instance->game->referee().state();
+    // Play time runs on each device's own frames.
+    state.statistics.durationTime = 0.0;
+    return state;
+}
+
+bool KlondikeMatchTraits::agree(const Device& device, const Device& reference) {
+    return record(device) == record(reference) &&
+           device.instance->game->matchID() == reference.instance->game->matchID();
+}
+
+bool KlondikeMatchTraits::canAct(const Device& device) {
+    return device.table->interactive && device.instance->game->takesInput() && !choices(*device.instance->game).empty();
+}
+
+void KlondikeMatchTraits::act(Device& device, std::mt19937_64& random) {
+    auto& game = *device.instance->game;
+    const auto options = choices(game);
+    if (options.empty()) {
+        return;
+    }
+    const auto& choice = options[static_cast<std::size_t>(random() % options.size())];
+    if (choice) {
+        game.cardPressed(*choice);
+    } else {
+        game.pilePressed(KlondikePile::stock);
+    }
+}
+
+bool KlondikeMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options& options) {
+    return options.dealSeed && !devices.empty() && moves(devices.front()) >= options.moveLimit &&
+           devices.front().instance->game->isIdle();
+}
+
+std::optional<platform::NetworkMessage<Klondike>>
+KlondikeMatchTraits::forgery(const Device& device, std::optional<std::int64_t>, std::mt19937_64& random) {
+    using Envelope = platform::NetworkMessage<Klondike>;
+    using Message = platform::StateUpdateMessage<Klondike>;
+    const auto& cardsOnTable = device.instance->game->referee().cards();
+    // The bottom card of the longest tableau pile: hidden, or under others.
+    std::vector<KlondikeCodableCard> longest;
+    for (const KlondikePile pile : KlondikePiles::tableauPiles) {
+        auto inPile = cards::cardsInPile(cardsOnTable, pile);
+        if (inPile.size() > longest.size()) {
+            longest = std::move(inPile);
+        }
+    }
+    if (longest.size() < 2) {
+        return std::nullopt;
+    }
+    const cards::RankAndSuit buried = cards::rankAndSuit(longest.front());
+    switch (random() % 3) {
+    case 0:
+        return Envelope::stateUpdate(Message::execute(Update{Update::drawNewCardFromStock{}}));
+    case 1:
+        return Envelope::stateUpdate(Message::request(Update{Update::move{{buried}, KlondikePile::foundationClubs}}));
+    default:
+        return Envelope::stateUpdate(Message::request(Update{Update::drop{{buried, buried}, KlondikePile::tableau1}}));
+    }
+}
+
+KlondikeHeadlessMatchReport playKlondikeHeadlessMatch(const KlondikeHeadlessMatchOptions& options) {
+    return platform::HeadlessMatch<KlondikeMatchTraits>::play(options);
+}
+
+} // namespace klondike

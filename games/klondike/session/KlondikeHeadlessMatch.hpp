@@ -1,0 +1,69 @@
+#pragma once
+
+#include "games/klondike/session/KlondikeGameInstance.hpp"
+#include "games/klondike/session/SilentKlondikeTable.hpp"
+
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
+
+namespace klondike {
+
+// How a headless Klondike match is played: from a dealt seed, where the match stops after
+// `moveLimit` moves (a random player seldom wins a deal), or from a table a few moves from the
+// win, which the player completes.
+struct KlondikeHeadlessMatchOptions : platform::HeadlessMatchOptions<1> {
+    std::optional<std::int64_t> dealSeed;
+    int moveLimit = 40;
+};
+using KlondikeHeadlessMatchReport = platform::HeadlessMatchReport<KlondikeGameStateData>;
+
+// One whole Klondike match played headlessly (see platform/headless/HeadlessMatch.hpp): the
+// seat's player clicks, after a short pause, a random one of what it can do (draw, or send a
+// card where an automatic move takes it). `moves` counts the match's moves.
+KlondikeHeadlessMatchReport playKlondikeHeadlessMatch(const KlondikeHeadlessMatchOptions& options);
+
+// A table four moves from the win: every card on its foundation but the four jacks, queens and
+// kings of three columns and the waste, and one card hidden in the stock.
+KlondikeGameStateData nearlyWonTable();
+
+struct KlondikeMatchTraits {
+    using Game = Klondike;
+    using Instance = KlondikeGameInstance;
+    using Table = SilentKlondikeTable;
+    using Pages = SilentKlondikePages;
+    using TableView = KlondikeTableView;
+    using PagesView = KlondikePages;
+    using Options = KlondikeHeadlessMatchOptions;
+    using Record = KlondikeGameStateData;
+    using Device = platform::HeadlessDevice<KlondikeMatchTraits>;
+    static constexpr const char* refusedExecuteText = "[KLONDIKE] - refused an executed update";
+    static constexpr double thinkingSeconds = 0.3;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<KlondikeMatchTraits> parts,
+                                                  const KlondikeCreateSessionMessageData& start);
+    static KlondikeCreateSessionMessageData start(const Options& options);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    static Record record(const Device& device);
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device&, std::mt19937_64&) { return false; }
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    static bool stopsEarly(const std::vector<Device>& devices, const Options& options);
+    // An execute while not arbitrating, a card pulled from under others, a hidden card, an
+    // undo with nothing to take back.
+    static std::optional<platform::NetworkMessage<Klondike>> forgery(const Device& device,
+                                                                     std::optional<std::int64_t> ownSeat,
+                                                                     std::mt19937_64& random);
+};
+
+} // namespace klondike

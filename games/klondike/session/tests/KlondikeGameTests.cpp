@@ -1,0 +1,208 @@
+#include "games/klondike/session/tests/KlondikeMatchFixture.hpp"
+
+#include "games/klondike/rules/KlondikeDeal.hpp"
+
+#include "platform/network/RequestAuthority.hpp"
+
+#include <gtest/gtest.h>
+
+namespace klondike {
+namespace {
+
+using testing::KlondikeMatchFixture;
+using Update = KlondikeStateUpdateMessageData;
+using Grab = std::vector<cards::RankAndSuit>;
+
+const cards::RankAndSuit kingHearts{cards::Rank::king, cards::Suit::hearts};
+
+// Every card on its foundation but the king of hearts, which lies on the waste.
+KlondikeGameStateData oneMoveFromTheWin() {
+    std::vector<KlondikeCodableCard> table;
+    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
+        const cards::Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
+        for (int pip = 1; pip <= 13; ++pip) {
+            const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
+            const bool last = suit == cards::Suit::hearts && pip == 13;
+            table.push_back({suit, rank, last ? KlondikePile::waste : foundation, cards::Face::up, last ? 1 : pip});
+        }
+    }
+    return {9, table, {3, 120, 95.0}, {}};
+}
+
+cards::RankAndSuit topOf(const KlondikeGame& game, KlondikePile pile) {
+    return cards::rankAndSuit(*cards::topCardInPile(game.referee().cards(), pile));
+}
+
+TEST(KlondikeGame, aNewMatchDealsFromItsSeedAndListensOnceTheDealHasPlayed) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    EXPECT_EQ(f.game().referee().cards(), KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw));
+    EXPECT_EQ(f.table->cards, f.game().referee().cards());
+    EXPECT_FALSE(f.table->interactive);
+    EXPECT_TRUE(f.table->player()->liftableGrab(topOf(f.game(), KlondikePile::waste)).empty());
+    EXPECT_TRUE(f.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+    f.play(5.0);
+    EXPECT_TRUE(f.table->interactive);
+    EXPECT_TRUE(f.game().isIdle());
+    EXPECT_FALSE(f.table->player()->liftableGrab(topOf(f.game(), KlondikePile::waste)).empty());
+}
+
+TEST(KlondikeGame, aClickOnTheStockTravelsAsARequestAndDrawsOnItsExecution) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    f.play(5.0);
+    const auto stockTop = topOf(f.game(), KlondikePile::stock);
+    f.table->player()->pilePressed(KlondikePile::stock);
+    EXPECT_NE(topOf(f.game(), KlondikePile::waste), stockTop) << "nothing changes before the execution";
+    f.loop.runUntilIdle();
+    EXPECT_EQ(topOf(f.game(), KlondikePile::waste), stockTop);
+    EXPECT_EQ(f.table->score.moves, 1);
+    EXPECT_FALSE(f.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+    f.play(1.0);
+    f.instance->handleInGameUIEvent(KlondikeInGameEvent::undo);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(topOf(f.game(), KlondikePile::stock), stockTop);
+    EXPECT_TRUE(f.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+}
+
+TEST(KlondikeGame, theSelectModeSendsTheSelectionToThePileClickedNext) {
+    KlondikeGameConfiguration configuration;
+    configuration.singleClickMode = KlondikeSingleClickMode::select;
+    KlondikeMatchFixture f(configuration);
+    // A table whose waste king may go to the empty first tableau; the king of clubs lies hidden
+    // in the stock, so nothing completes by itself.
+    auto state = oneMoveFromTheWin();
+    for (auto& card : state.cards) {
+        if (card.suit == cards::Suit::spades && card.rank == cards::Rank::king) {
+            card = {card.suit, card.rank, KlondikePile::tableau2, cards::Face::up, 1};
+        }
+        if (card.suit == cards::Suit::clubs && card.rank == cards::Rank::king) {
+            card = {card.suit, card.rank, KlondikePile::stock, cards::Face::down, 1};
+        }
+    }
+    f.start(KlondikeMatchFixture::running(state));
+    auto player = f.table->player();
+    player->cardPressed(kingHearts);
+    EXPECT_EQ(f.table->selection, Grab{kingHearts});
+    player->cardDoublePressed(kingHearts);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(topOf(f.game(), KlondikePile::foundationHearts), kingHearts) << "a double click moves it at once";
+    f.play(0.5);
+    f.instance->handleInGameUIEvent(KlondikeInGameEvent::undo);
+    f.loop.runUntilIdle();
+    f.play(0.5);
+    player->cardPressed(kingHearts);
+    EXPECT_EQ(f.table->selection, Grab{kingHearts});
+    EXPECT_EQ(f.table->targets, (std::vector<KlondikePile>{KlondikePile::tableau1, KlondikePile::tableau3,
+                                                          KlondikePile::tableau4, KlondikePile::tableau5,
+                                                          KlondikePile::tableau6, KlondikePile::tableau7,
+                                                          KlondikePile::foundationHearts}));
+    player->cardPressed(kingHearts);
+    EXPECT_TRUE(f.table->selection.empty()) << "a second click on the selection takes it back";
+    player->cardPressed(kingHearts);
+    player->pilePressed(KlondikePile::tableau1);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(topOf(f.game(), KlondikePile::tableau1), kingHearts);
+    EXPECT_TRUE(f.table->selection.empty());
+}
+
+// The one seat acts for every update: only its holder may ask, and only for what the rules and
+// the table allow. What a peer forges is refused on every device and changes nothing.
+TEST(KlondikeGame, requestsAndExecutionsAreCheckedAgainstTheSeatAndTheTable) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(31));
+    f.play(5.0);
+    const platform::NetworkParticipant local = f.network->localParticipant();
+    platform::NetworkParticipant stranger = local;
+    stranger.id = 77;
+    const Update draw{Update::drawNewCardFromStock{}};
+    EXPECT_TRUE(platform::mayRequestUpdate<Klondike>(*f.slots, *f.receiver, draw, local, local));
+    EXPECT_FALSE(platform::mayRequestUpdate<Klondike>(*f.slots, *f.receiver, draw, stranger, local));
+
+    const auto before = f.game().referee().state();
+    const auto tableau7 = cards::rankAndSuits(cards::cardsInPile(f.game().referee().cards(), KlondikePile::tableau7));
+    const std::vector<Update> forged = {
+        {Update::move{{tableau7.front()}, KlondikePile::tableau1}},
+        {Update::drop{{tableau7.back(), tableau7.back()}, KlondikePile::foundationClubs}},
+        {Update::move{{}, KlondikePile::tableau1}},
+        {Update::undo{}},
+    };
+    for (const Update& update : forged) {
+        EXPECT_TRUE(f.receiver->refusalOfRequest(update));
+        f.receiver->receiveStateUpdate(update);
+    }
+    EXPECT_EQ(f.game().referee().state(), before);
+    f.receiver->receiveStateUpdate(draw);
+    EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 1);
+}
+
+TEST(KlondikeGame, aSavedMatchResumesToTheSameState) {
+    KlondikeCreateSessionMessageData saved;
+    {
+        KlondikeMatchFixture f;
+        f.start(KlondikeMatchFixture::newGame(12));
+        f.play(5.0);
+        for (int n = 0; n < 4; ++n) {
+            f.table->player()->pilePressed(KlondikePile::stock);
+            f.play(0.5);
+        }
+        EXPECT_GT(f.saves->saves, 4);
+        saved = f.receiver->currentCreationData();
+    }
+    KlondikeMatchFixture resumed;
+    resumed.start(saved);
+    const auto& running = std::get<KlondikeCreateSessionMessageData::runningGame>(saved.value);
+    EXPECT_EQ(resumed.game().referee().state(), running.state);
+    EXPECT_EQ(resumed.game().matchID(), running.matchID);
+    EXPECT_TRUE(resumed.table->interactive) << "a laid-out table listens at once";
+    EXPECT_FALSE(resumed.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+}
+
+TEST(KlondikeGame, aWonMatchIsRecordedOnceAndNotAgainWhenResumed) {
+    KlondikeCreateSessionMessageData won;
+    {
+        KlondikeMatchFixture f;
+        f.start(KlondikeMatchFixture::running(oneMoveFromTheWin()));
+        f.table->player()->cardPressed(kingHearts);
+        f.play(3.0);
+        EXPECT_FALSE(f.instance->isPlaying());
+        EXPECT_EQ(f.saves->finishes, 1);
+        EXPECT_EQ(f.results, std::vector<platform::Analytics::Result>{platform::Analytics::Result::win});
+        EXPECT_EQ(f.pages->wins, 1);
+        EXPECT_EQ(f.pages->statistics.numberOfMoves, 121);
+        EXPECT_FALSE(f.table->interactive);
+        won = f.receiver->currentCreationData();
+    }
+    KlondikeMatchFixture resumed;
+    resumed.start(won);
+    resumed.play(0.5);
+    EXPECT_EQ(resumed.pages->wins, 1);
+    EXPECT_EQ(resumed.saves->finishes, 0);
+    EXPECT_TRUE(resumed.results.empty());
+}
+
+TEST(KlondikeGame, aRestartDuringTheDealStopsItAndDealsTheNewSeed) {
+    KlondikeMatchFixture f;
+    f.table->stepSeconds = 1.0;
+    f.start(KlondikeMatchFixture::newGame(5));
+    f.play(0.3);
+    ASSERT_FALSE(f.game().isIdle());
+    EXPECT_FALSE(f.table->interactive);
+    f.receiver->restart({KlondikeCreateSessionMessageData::restart{host::UUID::random(), 6}},
+                        platform::GamePlayerSlots<Klondike>{f.slots});
+    EXPECT_EQ(f.game().referee().cards(), KlondikeDeal::dealtTable(6, KlondikeGameMode::oneCardDraw));
+    f.play(5.0);
+    EXPECT_TRUE(f.game().isIdle());
+    EXPECT_TRUE(f.table->interactive);
+
+    auto broken = f.game().referee().state();
+    broken.cards.pop_back();
+    EXPECT_TRUE(f.receiver->refusalOfRestart(KlondikeMatchFixture::running(broken)));
+    EXPECT_TRUE(f.receiver->refusalOfRestart({KlondikeCreateSessionMessageData::restart{host::UUID::random(), INT64_MIN}}));
+    const auto before = f.game().referee().state();
+    f.receiver->restart(KlondikeMatchFixture::running(broken), platform::GamePlayerSlots<Klondike>{f.slots});
+    EXPECT_EQ(f.game().referee().state(), before);
+}
+
+} // namespace
+} // namespace klondike

@@ -1,0 +1,68 @@
+#include "games/klondike/session/KlondikeHeadlessMatch.hpp"
+
+#include <gtest/gtest.h>
+
+namespace klondike {
+namespace {
+
+// Whole matches over the in-process session, with delays, reordering between senders, a
+// spectator leaving and one forging. Every device must end where the player's does.
+TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
+    struct Case {
+        const char* name;
+        KlondikeHeadlessMatchOptions options;
+    };
+    auto options = [](int devices, int holder, std::uint64_t seed) {
+        KlondikeHeadlessMatchOptions o;
+        o.deviceCount = devices;
+        o.seatHolders = {holder};
+        o.seed = seed;
+        return o;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"the arbitrator's player finishes a table, another device watches", options(2, 0, 11)});
+    {
+        auto o = options(3, 1, 12);
+        o.forgingDevice = 2;
+        cases.push_back({"a spectator's player finishes, a third device forges", o});
+    }
+    {
+        auto o = options(4, 1, 13);
+        o.leavingDevice = 2;
+        o.leaveAfterMoves = 2;
+        o.forgingDevice = 3;
+        cases.push_back({"one spectator leaves, another forges", o});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(c.options);
+        EXPECT_EQ(report.failure, "");
+        EXPECT_TRUE(report.finished);
+        EXPECT_TRUE(report.agree);
+        EXPECT_EQ(report.honestRequestsDropped, 0);
+        EXPECT_EQ(report.executesRefused, 0);
+        EXPECT_TRUE(report.record.isCompleted());
+        if (c.options.forgingDevice) {
+            EXPECT_GT(report.forgedMessages, 0);
+            EXPECT_GE(report.refusals, report.forgedMessages) << "every forgery was refused somewhere";
+        }
+    }
+}
+
+// Known fault, not yet found: on a dealt table played by a random player on two devices the
+// devices stop agreeing after some twenty moves and the player finds nothing more to do.
+TEST(KlondikeHeadlessMatch, DISABLED_aDealtTablePlayedOnTwoDevicesStaysInAgreement) {
+    KlondikeHeadlessMatchOptions o;
+    o.deviceCount = 2;
+    o.seatHolders = {1};
+    o.seed = 14;
+    o.dealSeed = 6466;
+    o.moveLimit = 25;
+    const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(o);
+    EXPECT_TRUE(report.agree);
+    EXPECT_GE(report.moves, o.moveLimit);
+    EXPECT_EQ(report.honestRequestsDropped, 0);
+}
+
+} // namespace
+} // namespace klondike

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "games/cards/visuals/CardEntity.hpp"
+#include "games/klondike/rules/KlondikeCodableCard.hpp"
+#include "games/klondike/rules/KlondikeSettings.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace klondike {
+
+// Where every pile of the Klondike table lies and where each of its cards goes, in the table
+// root's space: metres, y up, x across the table, z towards the player. The foundations share
+// the columns of tableau piles 1 to 4, the waste that of tableau 6 and the stock that of tableau
+// 7, one and a fifth card lengths further away than the tableau row. A tableau fans towards the
+// player, a hidden card taking less room than a shown one, compressed evenly when the fan would
+// pass 4.2 card lengths; every tableau card sits a little askew, the same way on every device.
+class KlondikePlaceholders {
+public:
+    explicit KlondikePlaceholders(KlondikeGameMode gameMode);
+
+    // The pile's base.
+    glm::vec3 position(KlondikePile pile) const;
+    // Where the card at `index` of the pile lies (index = the pile's size: the next free slot),
+    // given the whole table; its turn about the vertical is in `cardOrientation`.
+    glm::vec3 cardPosition(KlondikePile pile, std::size_t index, const std::vector<KlondikeCodableCard>& table) const;
+    glm::quat cardOrientation(KlondikePile pile, std::size_t index) const;
+    // Position and orientation of a card at rest showing its face or its back.
+    cards::CardTransform restingTransform(const KlondikeCodableCard& card, const std::vector<KlondikeCodableCard>& table) const;
+
+    // The pile under a held card at `point`: the one of `piles` whose card-sized footprint at its
+    // next free slot overlaps a card-sized footprint at the point most (the earlier on a tie);
+    // nothing when none overlaps.
+    std::optional<KlondikePile> bestDropPile(glm::vec3 point, const std::vector<KlondikePile>& piles,
+                                             const std::vector<KlondikeCodableCard>& table) const;
+
+    static constexpr float faceUpSpacing = 0.3f * 0.0889f;
+    static constexpr float faceDownSpacing = 0.085f * 0.0889f;
+    static constexpr float maximumFanLength = 4.2f * 0.0889f;
+
+private:
+    std::vector<glm::vec3> tableauFan(KlondikePile pile, const std::vector<KlondikeCodableCard>& table) const;
+
+    KlondikeGameMode gameMode_;
+    std::array<glm::vec3, 13> positions_{};
+    std::array<glm::vec3, 53> jitterOffsets_{};
+    std::array<glm::quat, 53> jitterOrientations_{};
+};
+
+} // namespace klondike

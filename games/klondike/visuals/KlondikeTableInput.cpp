@@ -1,0 +1,204 @@
+#include "games/klondike/visuals/KlondikeTableInput.hpp"
+
+#include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+#include "platform/input/PressableInputSessions.hpp"
+
+namespace klondike {
+
+namespace {
+
+constexpr float hoverGrowth = 1.05f;
+
+} // namespace
+
+// MARK: - Cards
+
+platform::InputHoverResult KlondikeTableInput::hoverResult(const platform::EntityPtr& entity) {
+    auto table = table_.lock();
+    auto listener = table ? table->listener_.lock() : nullptr;
+    const auto card = table && entity ? table->cardOf(*entity) : std::nullopt;
+    if (!card || !listener || !table->interactive_) {
+        return platform::InputHoverResult::pass();
+    }
+    const auto grab = listener->liftableGrab(*card);
+    return grab.empty() ? platform::InputHoverResult::pass() : platform::InputHoverResult::hover(table->entitiesOf(grab));
+}
+
+platform::InputPressUpResult KlondikeTableInput::pressUpResult(const platform::EntityPtr& entity) {
+    auto table = table_.lock();
+    const auto card = table && entity ? table->cardOf(*entity) : std::nullopt;
+    // The controller decides what a click means: draw, move, select, or nothing.
+    return card && table->interactive_ ? platform::InputPressUpResult::press({entity})
+                                       : platform::InputPressUpResult::pass();
+}
+
+platform::InputDoublePressResult KlondikeTableInput::doublePressResult(const platform::EntityPtr& entity) {
+    auto table = table_.lock();
+    const auto card = table && entity ? table->cardOf(*entity) : std::nullopt;
+    return card && table->interactive_ ? platform::InputDoublePressResult::doublePress({entity})
+                                       : platform::InputDoublePressResult::pass();
+}
+
+platform::CardInputPickupResult KlondikeTableInput::pickupResult(const platform::EntityPtr& entity) {
+    auto table = table_.lock();
+    auto listener = table ? table->listener_.lock() : nullptr;
+    const auto card = table && entity ? table->cardOf(*entity) : std::nullopt;
+    if (!card || !listener || !table->interactive_) {
+        return platform::CardInputPickupResult::pass();
+    }
+    const auto onTable = cards::firstCardForRankAndSuit(table->shown_, *card);
+    const auto grab = listener->liftableGrab(*card);
+    // The stock is clicked, not carried.
+    if (grab.empty() || !onTable || onTable->pile == KlondikePile::stock) {
+        return platform::CardInputPickupResult::pass();
+    }
+    return platform::CardInputPickupResult::pickup(table->entitiesOf(grab), table->tableRoot_->position(nullptr).y);
+}
+
+void KlondikeTableInput::grow(const platform::EntityList& entities, bool grown) {
+    const float scale = grown ? hoverGrowth : 1.0f;
+    for (const auto& entity : entities) {
+        if (entity) {
+            entity->setScale({scale, 1.0f, scale});
+        }
+    }
+}
+
+void KlondikeTableInput::hoverStarted(const std::shared_ptr<platform::CardHoverSession>& session) {
+    grow(session->entities(), true);
+}
+
+void KlondikeTableInput::hoverEnded(const std::shared_ptr<platform::CardHoverSession>& session) {
+    grow(session->entities(), false);
+}
+
+void KlondikeTableInput::hoverCancelled(const std::shared_ptr<platform::CardHoverSession>& session) {
+    grow(session->entities(), false);
+}
+
+void KlondikeTableInput::pickupStarted(const std::shared_ptr<platform::CardPickupSession>& session) {
+    auto table = table_.lock();
+    auto listener = table ? table->listener_.lock() : nullptr;
+    if (!listener) {
+        return;
+    }
+    grow(session->entities(), false);
+    const auto grab = table->cardsOf(session->entities());
+    listener->grabLifted(grab);
+    table->showDropSpots(listener->dropTargets(grab));
+}
+
+void KlondikeTableInput::released(const std::shared_ptr<platform::CardPickupSession>& session, bool overTable) {
+    auto table = table_.lock();
+    auto listener = table ? table->listener_.lock() : nullptr;
+    if (!listener) {
+        return;
+    }
+    const auto grab = table->cardsOf(session->entities());
+    // The carried cards go on from where the pointer left them.
+    for (const auto& card : grab) {
+        table->cards_[table->indexOf(card)].settle();
+    }
+    std::optional<KlondikePile> pile;
+    if (overTable && !grab.empty()) {
+        const glm::vec3 point = table->cards_[table->indexOf(grab.front())].entity()->position();
+        pile = table->placeholders_.bestDropPile(point, listener->dropTargets(grab), table->shown_);
+    }
+    table->showDropSpots({});
+    listener->grabReleased(grab, pile);
+}
+
+void KlondikeTableInput::pickupCancelled(const std::shared_ptr<platform::CardPickupSession>& session) {
+    released(session, false);
+}
+
+void KlondikeTableInput::pickupDropped(const std::shared_ptr<platform::CardPickupSession>& session) {
+    released(session, true);
+}
+
+void KlondikeTableInput::pressed(const platform::EntityList& entities) {
+    auto table = table_.lock();
+    auto listener = table ? table->listener_.lock() : nullptr;
+    const auto grab = table ? table->cardsOf(entities) : std::vector<cards::RankAndSuit>{};
+    if (listener && !grab.empty()) {
+        listener->cardPressed(grab.front());
+    }
+}
+
+void KlondikeTableInput::doublePressed(const platform::EntityList& entities) {
+    auto table = table_.lock();
+    auto listener = table ? table->listener_.lock() : nullptr;
+    const auto grab = table ? table->cardsOf(entities) : std::vector<cards::RankAndSuit>{};
+    if (listener && !grab.empty()) {
+        listener->cardDoublePressed(grab.front());
+    }
+}
+
+// MARK: - Places
+
+platform::InputHoverResult KlondikePlaceInput::hoverResult(const platform::EntityPtr& entity) {
+    auto table = table_.lock();
+    if (!table || !entity || !table->interactive_ || !entity->isEnabled()) {
+        return platform::InputHoverResult::pass();
+    }
+    return platform::InputHoverResult::hover({entity});
+}
+
+platform::InputPressUpResult KlondikePlaceInput::pressUpResult(const platform::EntityPtr& entity) {
+    auto table = table_.lock();
+    if (!table || !entity || !table->interactive_ || !entity->isEnabled()) {
+        return platform::InputPressUpResult::pass();
+    }
+    return platform::InputPressUpResult::press({entity});
+}
+
+void KlondikePlaceInput::grow(const std::shared_ptr<platform::PressableHoverSession>& session, bool grown) {
+    for (const auto& entity : session->entities()) {
+        if (entity) {
+            entity->setScale(grown ? glm::vec3(hoverGrowth, 1.0f, hoverGrowth) : glm::vec3(1.0f));
+        }
+    }
+}
+
+void KlondikePlaceInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    grow(session, true);
+}
+
+void KlondikePlaceInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    grow(session, false);
+}
+
+void KlondikePlaceInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    grow(session, false);
+}
+
+void KlondikePlaceInput::pressedUpPressable(const platform::EntityList& entities) {
+    auto table = table_.lock();
+    auto listener = table ? table->listener_.lock() : nullptr;
+    if (!listener) {
+        return;
+    }
+    for (const auto& entity : entities) {
+        if (table->undoPlate_ && entity == table->undoPlate_->entity()) {
+            if (table->services_.undo) {
+                table->services_.undo();
+            }
+            return;
+        }
+        for (const auto& [pile, spot] : table->dropSpots_) {
+            if (spot == entity) {
+                listener->pilePressed(pile);
+                return;
+            }
+        }
+        for (const auto& [pile, place] : table->places_) {
+            if (place == entity) {
+                listener->pilePressed(pile);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace klondike

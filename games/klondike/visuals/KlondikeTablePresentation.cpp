@@ -1,0 +1,391 @@
+#include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+#include "games/cards/CardList.hpp"
+#include "games/cards/CardSet.hpp"
+#include "games/cards/FrenchCardSize.hpp"
+#include "games/klondike/visuals/KlondikeTableInput.hpp"
+
+#include "host/scene/CollisionComponent.hpp"
+#include "platform/animation/MetaRigs.hpp"
+#include "platform/contract/QFString.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/input/InputHandlerType.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace klondike {
+
+namespace {
+
+constexpr float W = cards::FrenchCardSize::dimensions.x;
+constexpr float L = cards::FrenchCardSize::dimensions.z;
+// Every table object lies this far beyond the game root.
+constexpr glm::vec3 tableOffset{0.0f, 0.0f, -0.2f};
+// A selected grab stands this far above its pile.
+constexpr float selectionRaise = 0.006f;
+
+// How each kind of stage moves its cards: seconds per card, how far apart cards start, and how
+// high they arc.
+struct StepTiming {
+    double seconds;
+    double stagger;
+    float lift;
+};
+
+StepTiming timingOf(KlondikeTableStep::Kind kind) {
+    switch (kind) {
+    case KlondikeTableStep::Kind::dealt:
+        return {0.3, 0.045, 0.03f};
+    case KlondikeTableStep::Kind::drawn:
+        return {0.3, 0.06, 0.02f};
+    case KlondikeTableStep::Kind::wasteTurnedOver:
+        return {0.35, 0.02, 0.015f};
+    case KlondikeTableStep::Kind::revealed:
+        return {0.25, 0.1, 0.02f};
+    case KlondikeTableStep::Kind::collected:
+        return {0.3, 0.06, 0.05f};
+    case KlondikeTableStep::Kind::moved:
+    case KlondikeTableStep::Kind::undone:
+        break;
+    }
+    return {0.28, 0.03, L * 0.5f};
+}
+
+std::string clockText(std::int64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
+// The text of a key with one argument in the player's language.
+std::string localized(const char* key, std::string argument) {
+    return platform::QFString::localized(key, {std::move(argument)}).description();
+}
+
+} // namespace
+
+KlondikeTablePresentation::KlondikeTablePresentation(std::shared_ptr<host::Entity> gameRoot, KlondikeGameMode gameMode,
+                                                     KlondikeTableServices services)
+    : gameRoot_(std::move(gameRoot)), placeholders_(gameMode), services_(std::move(services)) {}
+
+std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const KlondikeAssetManifest& assets,
+                                                                           std::shared_ptr<host::Entity> gameRoot,
+                                                                           KlondikeGameMode gameMode,
+                                                                           KlondikeTableServices services) {
+    std::shared_ptr<KlondikeTablePresentation> table(
+        new KlondikeTablePresentation(std::move(gameRoot), gameMode, std::move(services)));
+    table->build(assets);
+    return table;
+}
+
+void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
+    tableRoot_ = host::Entity::make("Klondike Table");
+    tableRoot_->setPosition(tableOffset);
+    gameRoot_->addChild(tableRoot_);
+    input_ = std::make_shared<KlondikeTableInput>(weak_from_this());
+
+    const glm::vec3 clickBox{W, 0.002f, L};
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        if (auto place = assets.placeholderEntity(pile)) {
+            place->setName("Klondike Place " + description(pile));
+            place->setPosition(placeholders_.position(pile));
+            if (pile == KlondikePile::stock) {
+                place->set(host::CollisionComponent{{host::ShapeResource::generateBox(clickBox)}, {}, false});
+            }
+            tableRoot_->addChild(place);
+            places_[pile] = place;
+        }
+        if (pile != KlondikePile::stock && assets.dropSpot.entity) {
+            auto spot = assets.dropSpot.entity->clone(true);
+            spot->setName("Klondike Drop Spot " + description(pile));
+            spot->set(host::CollisionComponent{{host::ShapeResource::generateBox(clickBox)}, {}, false});
+            spot->setEnabled(false);
+            tableRoot_->addChild(spot);
+            dropSpots_[pile] = spot;
+        }
+    }
+
+    for (const auto& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
+             return cards::RankAndSuit{rank, suit};
+         })) {
+        cards_.emplace_back(card, assets.cardModelEntity(card));
+        tableRoot_->addChild(cards_.back().entity());
+        cards_.back().place({placeholders_.cardPosition(KlondikePile::stock, cards_.size() - 1, {}),
+                             cards::lyingOrientation(cards::Face::down, 0.0f)});
+    }
+
+    // The score plate left of the foundations, where two columns are free; the undo plate in
+    // the column of tableau 5, which has no upper pile.
+    const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
+    const glm::vec3 waste = placeholders_.position(KlondikePile::waste);
+    scorePlate_ = std::make_unique<cards::CardTableLabel>("Klondike Score Plate", 2.2f * W, 0.5f * L);
+    scorePlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
+    tableRoot_->addChild(scorePlate_->entity());
+    const glm::vec3 undoSize{1.1f * W, 0.002f, 0.34f * L};
+    undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", undoSize.x, undoSize.z);
+    undoPlate_->entity()->setPosition({waste.x - 1.2f * W, 0.0012f, waste.z});
+    undoPlate_->entity()->set(host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
+    undoPlate_->setText("\u21B6 " + platform::QFString::localized("Menu.Undo").description());
+    undoPlate_->entity()->setEnabled(static_cast<bool>(services_.undo));
+    tableRoot_->addChild(undoPlate_->entity());
+    setScore({});
+    updatePointOfInterest();
+}
+
+// MARK: - Cards
+
+std::size_t KlondikeTablePresentation::indexOf(const cards::RankAndSuit& card) const {
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        if (cards_[i].card() == card) {
+            return i;
+        }
+    }
+    platform::fatalError("the table has no card " + std::string(cards::shortName(card.rank)) + " " +
+                         std::string(cards::symbol(card.suit)));
+}
+
+const cards::CardEntity& KlondikeTablePresentation::cardEntity(const cards::RankAndSuit& card) const {
+    return cards_[indexOf(card)];
+}
+
+std::optional<cards::RankAndSuit> KlondikeTablePresentation::cardOf(const host::Entity& entity) const {
+    for (const auto& card : cards_) {
+        if (card.entity().get() == &entity) {
+            return card.card();
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::shared_ptr<host::Entity>>
+KlondikeTablePresentation::entitiesOf(const std::vector<cards::RankAndSuit>& grab) const {
+    std::vector<std::shared_ptr<host::Entity>> entities;
+    for (const auto& card : grab) {
+        entities.push_back(cards_[indexOf(card)].entity());
+    }
+    return entities;
+}
+
+std::vector<cards::RankAndSuit>
+KlondikeTablePresentation::cardsOf(const std::vector<std::shared_ptr<host::Entity>>& entities) const {
+    std::vector<KlondikeCodableCard> found;
+    for (const auto& entity : entities) {
+        if (const auto card = entity ? cardOf(*entity) : std::nullopt) {
+            if (auto onTable = cards::firstCardForRankAndSuit(shown_, *card)) {
+                found.push_back(*onTable);
+            }
+        }
+    }
+    return cards::rankAndSuits(cards::sortedBySortOrder(found));
+}
+
+void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>& table) {
+    shown_ = table;
+    for (const KlondikeCodableCard& card : table) {
+        cards::CardTransform rest = placeholders_.restingTransform(card, table);
+        if (std::find(selection_.begin(), selection_.end(), cards::rankAndSuit(card)) != selection_.end()) {
+            rest.position.y += selectionRaise;
+        }
+        cards_[indexOf(cards::rankAndSuit(card))].place(rest);
+    }
+    updatePointOfInterest();
+}
+
+void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platform::MetaAnimator& animator) {
+    const StepTiming timing = timingOf(step.kind);
+    shown_ = step.cards;
+    // Cards move in the order they lie in their new piles, so that a deal or a collection
+    // builds each pile from the bottom.
+    platform::MetaRigList moves;
+    double delay = 0.0;
+    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(step.cards)) {
+        auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, step.cards),
+                                                                     timing.seconds, timing.lift);
+        if (!move) {
+            continue;
+        }
+        moves.push_back(platform::metaInSequence({platform::metaDelay(delay), std::move(move)}));
+        delay += timing.stagger;
+    }
+    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
+    moves.push_back(platform::metaCall([weak] {
+        if (auto self = weak.lock()) {
+            self->updatePointOfInterest();
+        }
+    }));
+    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(moves))});
+}
+
+void KlondikeTablePresentation::showRefusal(const std::vector<cards::RankAndSuit>& grab,
+                                            platform::MetaAnimator& animator) {
+    // A short shake sideways, back to rest.
+    platform::MetaRigList shakes;
+    for (const auto& card : grab) {
+        auto& entity = cards_[indexOf(card)];
+        const cards::CardTransform rest = entity.destination();
+        cards::CardTransform aside = rest;
+        aside.position.x += 0.006f;
+        platform::MetaRigList steps;
+        if (auto out = entity.moveTo(aside, 0.06, 0.0f)) {
+            steps.push_back(std::move(out));
+        }
+        if (auto back = entity.moveTo(rest, 0.08, 0.0f)) {
+            steps.push_back(std::move(back));
+        }
+        shakes.push_back(platform::metaInSequence(std::move(steps)));
+    }
+    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(shakes))});
+}
+
+void KlondikeTablePresentation::showSelection(const std::vector<cards::RankAndSuit>& grab,
+                                              const std::vector<KlondikePile>& targets) {
+    for (const auto& card : selection_) {
+        if (auto onTable = cards::firstCardForRankAndSuit(shown_, card)) {
+            cards_[indexOf(card)].place(placeholders_.restingTransform(*onTable, shown_));
+        }
+    }
+    selection_ = grab;
+    for (const auto& card : selection_) {
+        if (auto onTable = cards::firstCardForRankAndSuit(shown_, card)) {
+            cards::CardTransform raised = placeholders_.restingTransform(*onTable, shown_);
+            raised.position.y += selectionRaise;
+            cards_[indexOf(card)].place(raised);
+        }
+    }
+    showDropSpots(targets);
+}
+
+void KlondikeTablePresentation::showDropSpots(const std::vector<KlondikePile>& piles) {
+    for (const auto& [pile, spot] : dropSpots_) {
+        const bool shown = std::find(piles.begin(), piles.end(), pile) != piles.end();
+        spot->setEnabled(shown);
+        spot->setScale(glm::vec3(1.0f));
+        if (shown) {
+            const std::size_t next = cards::cardsInPile(shown_, pile).size();
+            glm::vec3 position = placeholders_.cardPosition(pile, next, shown_);
+            position.y += 0.0003f;
+            spot->setPosition(position);
+            spot->setOrientation(placeholders_.cardOrientation(pile, next));
+        }
+    }
+}
+
+bool KlondikeTablePresentation::showsDropSpot(KlondikePile pile) const {
+    const auto spot = dropSpots_.find(pile);
+    return spot != dropSpots_.end() && spot->second->isEnabled();
+}
+
+void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) {
+    for (const auto& card : grab) {
+        const auto& entity = cards_[indexOf(card)];
+        glm::vec3 position = entity.destination().position;
+        position.y += pickedUp ? 0.02f : 0.0f;
+        entity.entity()->setPosition(position);
+    }
+}
+
+void KlondikeTablePresentation::setInteractive(bool interactive) {
+    interactive_ = interactive;
+    listen(interactive);
+    if (!interactive) {
+        showDropSpots({});
+    }
+}
+
+void KlondikeTablePresentation::listen(bool on) {
+    if (!services_.inputCoordinator || on == listening_) {
+        return;
+    }
+    listening_ = on;
+    auto places = std::make_shared<KlondikePlaceInput>(weak_from_this());
+    std::vector<std::shared_ptr<host::Entity>> pressables;
+    if (places_.count(KlondikePile::stock)) {
+        pressables.push_back(places_.at(KlondikePile::stock));
+    }
+    for (const auto& [pile, spot] : dropSpots_) {
+        pressables.push_back(spot);
+    }
+    if (services_.undo) {
+        pressables.push_back(undoPlate_->entity());
+    }
+    for (const auto& card : cards_) {
+        if (on) {
+            services_.inputCoordinator->listen(card.entity(), platform::InputHandlerType::card(input_));
+        } else {
+            services_.inputCoordinator->stopListening(card.entity());
+        }
+    }
+    for (const auto& entity : pressables) {
+        if (on) {
+            services_.inputCoordinator->listen(entity, platform::InputHandlerType::pressable(places));
+        } else {
+            services_.inputCoordinator->stopListening(entity);
+        }
+    }
+}
+
+// MARK: - Score, camera, frames
+
+void KlondikeTablePresentation::setScore(const KlondikeScoreValues& score) {
+    const std::string moves = localized("Klondike.InGame.Moves", std::to_string(score.moves));
+    std::string detail = localized("Klondike.InGame.Time", clockText(score.seconds));
+    if (score.points) {
+        detail += "   " + localized("Klondike.InGame.Score", std::to_string(*score.points));
+    }
+    scorePlate_->setText(moves, detail);
+}
+
+void KlondikeTablePresentation::showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points) {
+    std::string detail = localized("Klondike.InGame.Moves", std::to_string(statistics.numberOfMoves)) + "   " +
+                         localized("Klondike.InGame.Time", clockText(static_cast<std::int64_t>(statistics.durationTime)));
+    if (points) {
+        detail = localized("Klondike.InGame.Score", std::to_string(*points)) + "   " + detail;
+    }
+    scorePlate_->setText("\u2605 \u2605 \u2605", detail);
+}
+
+void KlondikeTablePresentation::updatePointOfInterest() {
+    if (!services_.pointOfInterest) {
+        return;
+    }
+    // From the foundations' near corner to past the longest tableau fan, seen from above and a
+    // little from the player's side.
+    const glm::vec3 first = placeholders_.position(KlondikePile::foundationClubs);
+    const glm::vec3 stock = placeholders_.position(KlondikePile::stock);
+    float fanEnd = 0.0f;
+    for (const KlondikePile pile : KlondikePiles::tableauPiles) {
+        const auto inPile = cards::cardsInPile(shown_, pile);
+        if (!inPile.empty()) {
+            fanEnd = std::max(fanEnd, placeholders_.cardPosition(pile, inPile.size() - 1, shown_).z);
+        }
+    }
+    const float nearZ = std::max(tableOffset.z + fanEnd + L / 2.0f, first.z + tableOffset.z + 0.46f);
+    std::vector<host::Vec3> points = {
+        {first.x - 2.9f * W, 0.0f, first.z + tableOffset.z - L / 2.0f},
+        {stock.x + W / 2.0f, 0.0f, nearZ},
+        tableOffset + glm::vec3(0.0f, 0.0f, -0.12f),
+    };
+    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+        std::move(points), runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 1.0f, 0.25f)),
+        0.0f, runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
+}
+
+void KlondikeTablePresentation::tick(double) {}
+
+void KlondikeTablePresentation::tearDown() {
+    listen(false);
+    if (services_.pointOfInterest) {
+        services_.pointOfInterest->removePointOfInterest();
+    }
+    tableRoot_->removeFromParent();
+    cards_.clear();
+    places_.clear();
+    dropSpots_.clear();
+    shown_.clear();
+}
+
+} // namespace klondike

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "games/cards/visuals/CardEntity.hpp"
+#include "games/cards/visuals/CardTableLabel.hpp"
+#include "games/klondike/assets/KlondikeAssetManifest.hpp"
+#include "games/klondike/session/KlondikeTableView.hpp"
+#include "games/klondike/visuals/KlondikePlaceholders.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "platform/input/AnyInputCoordinator.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace klondike {
+
+class KlondikeTableInput;
+class KlondikePlaceInput;
+
+// What the table needs of the session around it, all optional.
+struct KlondikeTableServices {
+    // Cards, empty places, drop spots and the undo plate are offered to it.
+    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
+    // The camera frames the card area; the point goes at teardown.
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // A click on the undo plate.
+    std::function<void()> undo;
+};
+
+// Klondike on the 3D table: the 52 cards under a table root 0.2 m beyond the game root, each at
+// rest in its pile, the marked places of the stock and the foundations, the drop spots that show
+// where a selected or carried grab may go, the score plate and the undo plate. The mouse hovers
+// what may be lifted (it grows a little), clicks, double-clicks and drags it; a drag let go over
+// a pile that takes it asks the controller to drop it there, anywhere else the cards fly back.
+class KlondikeTablePresentation final : public KlondikeTableView,
+                                        public std::enable_shared_from_this<KlondikeTablePresentation> {
+public:
+    static std::shared_ptr<KlondikeTablePresentation> make(const KlondikeAssetManifest& assets,
+                                                           std::shared_ptr<host::Entity> gameRoot,
+                                                           KlondikeGameMode gameMode, KlondikeTableServices services = {});
+
+    void setCardListener(std::weak_ptr<KlondikeCardListener> listener) override { listener_ = std::move(listener); }
+    void showCards(const std::vector<KlondikeCodableCard>& cards) override;
+    void animateStep(const KlondikeTableStep& step, platform::MetaAnimator& animator) override;
+    void setInteractive(bool interactive) override;
+    void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& targets) override;
+    void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) override;
+    void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) override;
+    void setScore(const KlondikeScoreValues& score) override;
+    void tick(double deltaTime) override;
+    void tearDown() override;
+
+    // The table is won: the score plate says so, with the match's counters.
+    void showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points);
+
+    const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
+    std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
+    const KlondikePlaceholders& placeholders() const { return placeholders_; }
+    const std::shared_ptr<host::Entity>& tableRoot() const { return tableRoot_; }
+    // The drop spot shown on a pile, if any.
+    bool showsDropSpot(KlondikePile pile) const;
+    const std::vector<KlondikeCodableCard>& shownCards() const { return shown_; }
+
+private:
+    friend class KlondikeTableInput;
+    friend class KlondikePlaceInput;
+
+    KlondikeTablePresentation(std::shared_ptr<host::Entity> gameRoot, KlondikeGameMode gameMode,
+                              KlondikeTableServices services);
+    void build(const KlondikeAssetManifest& assets);
+    std::size_t indexOf(const cards::RankAndSuit& card) const;
+    std::vector<std::shared_ptr<host::Entity>> entitiesOf(const std::vector<cards::RankAndSuit>& grab) const;
+    std::vector<cards::RankAndSuit> cardsOf(const std::vector<std::shared_ptr<host::Entity>>& entities) const;
+    void showDropSpots(const std::vector<KlondikePile>& piles);
+    void updatePointOfInterest();
+    void listen(bool on);
+
+    std::shared_ptr<host::Entity> gameRoot_;
+    std::shared_ptr<host::Entity> tableRoot_;
+    KlondikePlaceholders placeholders_;
+    KlondikeTableServices services_;
+    std::weak_ptr<KlondikeCardListener> listener_;
+    std::shared_ptr<KlondikeTableInput> input_;
+    std::vector<cards::CardEntity> cards_;
+    std::map<KlondikePile, std::shared_ptr<host::Entity>> places_;
+    std::map<KlondikePile, std::shared_ptr<host::Entity>> dropSpots_;
+    std::unique_ptr<cards::CardTableLabel> scorePlate_;
+    std::unique_ptr<cards::CardTableLabel> undoPlate_;
+    std::vector<KlondikeCodableCard> shown_;
+    std::vector<cards::RankAndSuit> selection_;
+    bool interactive_ = false;
+    bool listening_ = false;
+};
+
+} // namespace klondike

@@ -1,0 +1,101 @@
+#include "games/klondike/visuals/KlondikePlaceholders.hpp"
+
+#include "games/cards/CardList.hpp"
+#include "games/klondike/rules/KlondikeDeal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace klondike {
+namespace {
+
+constexpr float W = 0.0571f, T = 0.00025f, L = 0.0889f;
+
+// Puts the first cards of a new deck onto the pile with these faces, bottom first.
+std::vector<KlondikeCodableCard> pileOf(KlondikePile pile, const std::vector<cards::Face>& faces) {
+    auto table = KlondikeDeal::newDeck();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        table[i] = {table[i].suit, table[i].rank, pile, faces[i], static_cast<std::int64_t>(i + 1)};
+    }
+    return table;
+}
+
+TEST(KlondikePlaceholders, thePilesLieInTheirColumnsAndRows) {
+    const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
+    const float pitch = 1.2f * W, left = -6.0f * W, upper = 0.1f - 1.2f * L;
+    struct Case {
+        KlondikePile pile;
+        glm::vec3 position;
+    };
+    const std::vector<Case> cases = {
+        {KlondikePile::stock, {left + 8 * pitch, 0.001f, upper}},
+        {KlondikePile::waste, {left + 7 * pitch, 0.001f, upper}},
+        {KlondikePile::foundationClubs, {left + 2 * pitch, 0.001f, upper}},
+        {KlondikePile::foundationHearts, {left + 3 * pitch, 0.001f, upper}},
+        {KlondikePile::foundationDiamonds, {left + 5 * pitch, 0.001f, upper}},
+        {KlondikePile::tableau1, {left + 2 * pitch, 0.001f, 0.1f}},
+        {KlondikePile::tableau7, {left + 8 * pitch, 0.001f, 0.1f}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 p = places.position(c.pile);
+        EXPECT_NEAR(p.x, c.position.x, 1e-5) << description(c.pile);
+        EXPECT_NEAR(p.y, c.position.y, 1e-6) << description(c.pile);
+        EXPECT_NEAR(p.z, c.position.z, 1e-5) << description(c.pile);
+    }
+    EXPECT_NEAR(places.position(KlondikePile::foundationHearts).x, -0.13704f, 1e-4);
+    // Stacks ignore the table: the stock's eleventh card lies 0.0014 + 10 T above its place.
+    EXPECT_NEAR(places.cardPosition(KlondikePile::stock, 10, {}).y - places.position(KlondikePile::stock).y,
+                0.0014f + 10 * T, 1e-6);
+}
+
+TEST(KlondikePlaceholders, aTableauFansHiddenCardsCloserAndCompressesALongFan) {
+    const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
+    using cards::Face;
+    // Six hidden and one shown: no compression; the seventh card lies 6 hidden gaps down the fan.
+    const auto seven = pileOf(KlondikePile::tableau3, {Face::down, Face::down, Face::down, Face::down, Face::down,
+                                                       Face::down, Face::up});
+    const float first = places.cardPosition(KlondikePile::tableau3, 0, seven).z;
+    const float seventh = places.cardPosition(KlondikePile::tableau3, 6, seven).z;
+    EXPECT_NEAR(seventh - first, 6 * KlondikePlaceholders::faceDownSpacing, 1.1e-3) << "jitter is at most 0.5 mm each";
+    // One hidden and thirteen shown pass 4.2 card lengths: the fan, with the slot for the next
+    // card, is compressed to exactly that.
+    std::vector<Face> faces{Face::down};
+    faces.insert(faces.end(), 13, Face::up);
+    const auto long14 = pileOf(KlondikePile::tableau3, faces);
+    const float start = places.cardPosition(KlondikePile::tableau3, 0, long14).z;
+    const float next = places.cardPosition(KlondikePile::tableau3, 14, long14).z;
+    const float unscaled = 13 * KlondikePlaceholders::faceUpSpacing + KlondikePlaceholders::faceDownSpacing;
+    EXPECT_NEAR(next - start, KlondikePlaceholders::maximumFanLength * (unscaled / (unscaled + 0.3f * L)), 1.1e-3);
+    // An empty tableau's only slot is its base.
+    const glm::vec3 empty = places.cardPosition(KlondikePile::tableau5, 0, {});
+    EXPECT_NEAR(glm::length(empty - places.position(KlondikePile::tableau5) - glm::vec3(0, 0.0005f, 0)), 0.0f, 8e-4);
+}
+
+TEST(KlondikePlaceholders, theThreeCardWasteFansItsTopThree) {
+    const KlondikePlaceholders three(KlondikeGameMode::threeCardDraw), one(KlondikeGameMode::oneCardDraw);
+    using cards::Face;
+    const auto waste = pileOf(KlondikePile::waste, {Face::up, Face::up, Face::up, Face::up});
+    const float base = three.position(KlondikePile::waste).x;
+    const std::vector<float> expected = {0.0f, -0.6f * W, -0.3f * W, 0.0f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(three.cardPosition(KlondikePile::waste, i, waste).x - base, expected[i], 1e-5) << i;
+        EXPECT_NEAR(one.cardPosition(KlondikePile::waste, i, waste).x - base, 0.0f, 1e-6) << i;
+    }
+}
+
+TEST(KlondikePlaceholders, aHeldCardDropsOnThePileItOverlapsMost) {
+    const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
+    const std::vector<KlondikeCodableCard> table = KlondikeDeal::newDeck();
+    const glm::vec3 t2 = places.cardPosition(KlondikePile::tableau2, 0, table);
+    const glm::vec3 t3 = places.cardPosition(KlondikePile::tableau3, 0, table);
+    const std::vector<KlondikePile> piles = {KlondikePile::tableau2, KlondikePile::tableau3};
+    EXPECT_EQ(places.bestDropPile(t2 + glm::vec3(0.01f, 0, 0.02f), piles, table), KlondikePile::tableau2);
+    EXPECT_EQ(places.bestDropPile((t2 + t3) * 0.5f + glm::vec3(0.005f, 0, 0), piles, table), KlondikePile::tableau3);
+    EXPECT_EQ(places.bestDropPile(t2 + glm::vec3(W, 0, 0) * 1.0001f + glm::vec3(0.0f, 0.0f, 2 * L), piles, table),
+              std::nullopt);
+    EXPECT_EQ(places.bestDropPile(t2, {}, table), std::nullopt);
+}
+
+} // namespace
+} // namespace klondike
