@@ -1,28 +1,46 @@
 #include "tools/bgtrainer/TdTrainer.hpp"
 
+#include "games/backgammon/rules/BackgammonTDGammon.hpp"
+
 #include <gtest/gtest.h>
 
 namespace bgtrainer {
 namespace {
 
-// The weights after three self-play games from a seed.
-std::vector<std::uint8_t> trainedWeights(std::int64_t seed)
+// The weights after two rounds of self-play from a seed.
+std::vector<std::uint8_t> trainedWeights(std::int64_t seed, int threads = 1)
 {
     TdTrainerSettings settings;
     settings.seed = seed;
     settings.hiddenUnits = 8;
+    settings.gamesPerRound = 3;
+    settings.threads = threads;
     TdTrainer trainer(settings);
-    for (int i = 0; i < 3; ++i)
-        trainer.playGame();
+    for (int i = 0; i < 2; ++i)
+        trainer.playRound();
+    EXPECT_EQ(trainer.gamesPlayed(), 6);
     return trainer.network().serialize();
 }
 
 TEST(TdTrainer, TheSeedAloneDecidesTheTrainedWeights)
 {
-    // Two runs of one seed agree; runs of two seeds, trained alike, differ.
+    // Two runs of one seed agree, however many threads play; runs of two seeds, trained alike, differ.
     const auto first = trainedWeights(77);
     EXPECT_EQ(trainedWeights(77), first);
+    EXPECT_EQ(trainedWeights(77, 3), first);
     EXPECT_NE(trainedWeights(78), first);
+}
+
+TEST(TdTrainer, TrainsTheNetworkTheEvaluatorReadsFromTheSideToMove)
+{
+    TdTrainerSettings settings;
+    settings.hiddenUnits = 4;
+    settings.gamesPerRound = 1;
+    TdTrainer trainer(settings);
+    const auto untrained = trainer.network().serialize();
+    trainer.playRound();
+    EXPECT_NE(trainer.network().serialize(), untrained);
+    EXPECT_EQ(backgammon::TDGammon::kindOf(trainer.network()), backgammon::TDGammon::Kind::sideToMove);
 }
 
 } // namespace
