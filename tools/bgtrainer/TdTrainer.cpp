@@ -179,6 +179,11 @@ TdTrainer::TdTrainer(const TdTrainerSettings& settings) : settings_(settings)
     network_ = host::DenseNetwork({l1, l2});
 }
 
+TdTrainer::TdTrainer(const TdTrainerSettings& settings, host::DenseNetwork checkpoint, long gamesPlayed)
+    : settings_(settings), network_(std::move(checkpoint)), games_(gamesPlayed)
+{
+}
+
 void TdTrainer::playRound()
 {
     const auto count = static_cast<std::size_t>(settings_.gamesPerRound);

@@ -31,6 +31,9 @@ struct TdTrainerSettings {
 class TdTrainer {
 public:
     explicit TdTrainer(const TdTrainerSettings& settings);
+    // Goes on from a checkpoint of a run with these settings, written after `gamesPlayed`
+    // games: the rest of the run is the same as if it had never stopped.
+    TdTrainer(const TdTrainerSettings& settings, host::DenseNetwork checkpoint, long gamesPlayed);
 
     // Plays the next round of self-play games and learns from them.
     void playRound();

@@ -1,18 +1,23 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
-//   bgtrainer --seed S --games N [--hidden H] [--round R] [--threads T] [--checkpoint K] --out path.pdnn
-// N and K are multiples of R. The result depends on the seed, N, H and R, not on T.
+//   bgtrainer --seed S --games N [--hidden H] [--round R] [--threads T] [--checkpoint K]
+//             [--alpha A] [--resume FILE --resume-games G] --out path.pdnn
+// N, K and G are multiples of R. The result depends on the seed, N, H, R and A, not on T; a run
+// resumed from its own checkpoint of game G ends exactly as the run that never stopped.
 #include "tools/CommandLine.hpp"
 #include "tools/bgtrainer/TdTrainer.hpp"
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
 constexpr const char* usage =
-    "bgtrainer --seed S --games N [--hidden H] [--round R] [--threads T] [--checkpoint K] --out path.pdnn";
+    "bgtrainer --seed S --games N [--hidden H] [--round R] [--threads T] [--checkpoint K] [--alpha A] "
+    "[--resume FILE --resume-games G] --out path.pdnn";
 }
 
 int main(int argc, char** argv)
@@ -20,7 +25,8 @@ int main(int argc, char** argv)
     bgtrainer::TdTrainerSettings settings;
     long games = 1200;
     long checkpoint = 0;
-    std::string out = "TDGammon.pdnn";
+    std::string out = "TDGammon.pdnn", resume;
+    long resumeGames = 0;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -32,14 +38,40 @@ int main(int argc, char** argv)
         else if (flag == "--round") settings.gamesPerRound = tools::numberOption<int>(flag, value, 1, 4096, usage);
         else if (flag == "--threads") settings.threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else if (flag == "--checkpoint") checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
+        else if (flag == "--alpha") {
+            // The learning rate in thousandths, halved after the switch game.
+            const int thousandths = tools::numberOption<int>(flag, value, 1, 1000, usage);
+            settings.alphaEarly = static_cast<float>(thousandths) / 1000.0f;
+            settings.alphaLate = settings.alphaEarly / 2.0f;
+        }
+        else if (flag == "--resume") resume = value;
+        else if (flag == "--resume-games") resumeGames = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--out") out = value;
         else tools::usageError("unknown option " + flag, usage);
     }
-    if (games % settings.gamesPerRound != 0 || checkpoint % settings.gamesPerRound != 0)
-        tools::usageError("--games and --checkpoint must be multiples of --round", usage);
-    bgtrainer::TdTrainer trainer(settings);
+    if (games % settings.gamesPerRound != 0 || checkpoint % settings.gamesPerRound != 0 ||
+        resumeGames % settings.gamesPerRound != 0)
+        tools::usageError("--games, --checkpoint and --resume-games must be multiples of --round", usage);
+    if (resume.empty() != (resumeGames == 0))
+        tools::usageError("--resume and --resume-games go together", usage);
+    std::optional<bgtrainer::TdTrainer> resumed;
+    if (!resume.empty()) {
+        auto loaded = host::DenseNetwork::load(resume);
+        if (!loaded.network) {
+            std::cerr << loaded.error << "\n";
+            return 1;
+        }
+        const auto& layers = loaded.network->layers();
+        if (layers.size() != 2 || layers[0].inputs != static_cast<int>(backgammon::BackgammonEvaluatorInputs::count) ||
+            layers[0].outputs != settings.hiddenUnits || layers[1].outputs != 1) {
+            std::cerr << resume << ": not a checkpoint of a network with " << settings.hiddenUnits << " hidden units\n";
+            return 1;
+        }
+        resumed.emplace(settings, std::move(*loaded.network), resumeGames);
+    }
+    bgtrainer::TdTrainer trainer = resumed ? std::move(*resumed) : bgtrainer::TdTrainer(settings);
     const auto start = std::chrono::steady_clock::now();
-    long lastWins = 0, lastMoves = 0, lastGames = 0;
+    long lastWins = 0, lastMoves = 0, lastGames = trainer.gamesPlayed();
     while (trainer.gamesPlayed() < games) {
         trainer.playRound();
         const long g = trainer.gamesPlayed();

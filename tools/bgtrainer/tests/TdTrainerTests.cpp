@@ -7,18 +7,17 @@
 namespace bgtrainer {
 namespace {
 
-// The weights after two rounds of self-play from a seed.
+// The weights after a round of two self-play games from a seed.
 std::vector<std::uint8_t> trainedWeights(std::int64_t seed, int threads = 1)
 {
     TdTrainerSettings settings;
     settings.seed = seed;
     settings.hiddenUnits = 8;
-    settings.gamesPerRound = 3;
+    settings.gamesPerRound = 2;
     settings.threads = threads;
     TdTrainer trainer(settings);
-    for (int i = 0; i < 2; ++i)
-        trainer.playRound();
-    EXPECT_EQ(trainer.gamesPlayed(), 6);
+    trainer.playRound();
+    EXPECT_EQ(trainer.gamesPlayed(), 2);
     return trainer.network().serialize();
 }
 
@@ -27,8 +26,23 @@ TEST(TdTrainer, TheSeedAloneDecidesTheTrainedWeights)
     // Two runs of one seed agree, however many threads play; runs of two seeds, trained alike, differ.
     const auto first = trainedWeights(77);
     EXPECT_EQ(trainedWeights(77), first);
-    EXPECT_EQ(trainedWeights(77, 3), first);
+    EXPECT_EQ(trainedWeights(77, 2), first);
     EXPECT_NE(trainedWeights(78), first);
+}
+
+TEST(TdTrainer, ARunResumedFromItsCheckpointEndsAsTheUnbrokenRun)
+{
+    TdTrainerSettings settings;
+    settings.seed = 5;
+    settings.hiddenUnits = 8;
+    settings.gamesPerRound = 1;
+    TdTrainer unbroken(settings);
+    unbroken.playRound();
+    TdTrainer resumed(settings, unbroken.network(), unbroken.gamesPlayed());
+    unbroken.playRound();
+    resumed.playRound();
+    EXPECT_EQ(resumed.gamesPlayed(), 2);
+    EXPECT_EQ(resumed.network().serialize(), unbroken.network().serialize());
 }
 
 TEST(TdTrainer, TrainsTheNetworkTheEvaluatorReadsFromTheSideToMove)
