@@ -6,12 +6,7 @@
 #include "platform/foundation/RandomNumberGenerator.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
-#include <algorithm>
-#include <array>
-#include <atomic>
 #include <cmath>
-#include <thread>
-#include <vector>
 
 namespace bgtrainer {
 
@@ -60,106 +55,6 @@ float forward(const host::DenseNetwork& network, const float* x, std::vector<flo
     return sigmoid(out);
 }
 
-// One position the game passed through, after a move: what the gradient needs.
-struct Step {
-    std::array<float, inputCount> x{};
-    std::vector<float> hidden;
-    float output = 0.0f;
-    bool lightToMove = true;
-    // Light's chance by the network: the output, or 1 minus it when dark moves next.
-    float lightValue() const { return lightToMove ? output : 1.0f - output; }
-};
-
-struct GameResult {
-    std::vector<float> change; // weights then biases of each layer, as the network stores them
-    bool lightWon = false;
-    long moves = 0;
-};
-
-// Plays one game greedily with the given weights and returns the offline TD(lambda) change it
-// asks for: sum over steps k of grad V(s_k) * alpha * sum over t >= k of lambda^(t-k) delta_t.
-GameResult playGame(const host::DenseNetwork& network, std::int64_t seed, float alpha, float lambda)
-{
-    platform::SeededRandomNumberGenerator random(seed);
-    const auto die = [&] { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); };
-    GameResult result;
-    std::vector<Step> steps;
-    std::vector<float> scratch;
-    float reward = -1.0f; // none until someone bears off
-
-    auto board = BackgammonBoardState::start();
-    int d1 = 0, d2 = 0;
-    do {
-        d1 = die();
-        d2 = die();
-    } while (d1 == d2);
-    auto mover = d2 > d1 ? BackgammonColor::dark : BackgammonColor::light;
-    for (int turn = 0; turn < turnLimit; ++turn) {
-        const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, d1, d2, board);
-        if (!tree.children.empty()) {
-            // The mover takes the board that leaves the opponent, who moves next, the least.
-            float least = 2.0f;
-            const BackgammonBoardState* chosen = nullptr;
-            const auto finals = tree.finalBoardStates(true);
-            for (const auto& final : finals) {
-                const auto inputs = evaluatorInputs(encodeBoard(final.board, opponent(mover)));
-                const float v = forward(network, inputs.values.data(), scratch);
-                if (v < least) {
-                    least = v;
-                    chosen = &final.board;
-                }
-            }
-            board = *chosen;
-        }
-        ++result.moves;
-        if (board.nest(mover).size() == 15) {
-            reward = mover == BackgammonColor::light ? 1.0f : 0.0f;
-            result.lightWon = mover == BackgammonColor::light;
-            break;
-        }
-        Step step;
-        const auto inputs = evaluatorInputs(encodeBoard(board, opponent(mover)));
-        step.x = inputs.values;
-        step.lightToMove = inputs.lightToMove;
-        step.output = forward(network, step.x.data(), step.hidden);
-        steps.push_back(std::move(step));
-        mover = opponent(mover);
-        d1 = die();
-        d2 = die();
-    }
-
-    const auto& l1 = network.layers()[0];
-    const auto& l2 = network.layers()[1];
-    const auto h = static_cast<std::size_t>(l1.outputs);
-    // Offsets of the first layer's biases, the output weights and the output bias.
-    const std::size_t b1 = inputCount * h, w2 = b1 + h, b2 = w2 + h;
-    result.change.assign(b2 + 1, 0.0f);
-    scratch.resize(h);
-    float carried = 0.0f; // alpha * sum over t >= k of lambda^(t-k) delta_t, built backwards
-    for (std::size_t k = steps.size(); k-- > 0;) {
-        const auto& step = steps[k];
-        const float next = k + 1 < steps.size() ? steps[k + 1].lightValue() : (reward < 0.0f ? step.lightValue() : reward);
-        carried = alpha * (next - step.lightValue()) + lambda * carried;
-        // V is the output for light to move and 1 minus it for dark, so its gradient turns sign.
-        const float dv = (step.lightToMove ? 1.0f : -1.0f) * step.output * (1.0f - step.output) * carried;
-        result.change[b2] += dv;
-        for (std::size_t o = 0; o < h; ++o) {
-            const float hid = step.hidden[o];
-            result.change[w2 + o] += dv * hid;
-            const float dh = dv * l2.weights[o] * hid * (1.0f - hid);
-            result.change[b1 + o] += dh;
-            scratch[o] = dh;
-        }
-        for (std::size_t i = 0; i < inputCount; ++i) {
-            const float xi = step.x[i];
-            if (xi == 0.0f) continue;
-            float* row = result.change.data() + i * h;
-            for (std::size_t o = 0; o < h; ++o) row[o] += xi * scratch[o];
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 TdTrainer::TdTrainer(const TdTrainerSettings& settings) : settings_(settings)
@@ -184,36 +79,100 @@ TdTrainer::TdTrainer(const TdTrainerSettings& settings, host::DenseNetwork check
 {
 }
 
-void TdTrainer::playRound()
+bool TdTrainer::playGame()
 {
-    const auto count = static_cast<std::size_t>(settings_.gamesPerRound);
-    std::vector<GameResult> results(count);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (auto i = next++; i < count; i = next++) {
-            const long game = games_ + static_cast<long>(i);
-            const float alpha = game < settings_.alphaSwitchGame ? settings_.alphaEarly : settings_.alphaLate;
-            results[i] = playGame(network_, gameSeed(settings_.seed, game), alpha, settings_.lambda);
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < std::min(settings_.threads, settings_.gamesPerRound); ++t) helpers.emplace_back(work);
-    work();
-    for (auto& helper : helpers) helper.join();
-
     auto& layers = network_.mutableLayers();
     auto& l1 = layers[0];
     auto& l2 = layers[1];
-    for (const auto& result : results) {
-        std::size_t k = 0;
-        for (auto& w : l1.weights) w += result.change[k++];
-        for (auto& b : l1.biases) b += result.change[k++];
-        for (auto& w : l2.weights) w += result.change[k++];
-        for (auto& b : l2.biases) b += result.change[k++];
-        lightWins_ += result.lightWon ? 1 : 0;
-        moves_ += result.moves;
+    const auto h = static_cast<std::size_t>(l1.outputs);
+    // Offsets of the first layer's biases, the output weights and the output bias in the trace.
+    const std::size_t b1 = inputCount * h, w2 = b1 + h, b2 = w2 + h;
+    trace_.assign(b2 + 1, 0.0f);
+    const float alpha = games_ < settings_.alphaSwitchGame ? settings_.alphaEarly : settings_.alphaLate;
+    const float lambda = settings_.lambda;
+    platform::SeededRandomNumberGenerator random(gameSeed(settings_.seed, games_));
+    const auto die = [&] { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); };
+    std::vector<float> hidden, scratch;
+
+    // V is light's chance: the output when light moves next, 1 minus it when dark does.
+    const auto update = [&](float delta) {
+        const float step = alpha * delta;
+        for (std::size_t k = 0; k < l1.weights.size(); ++k) l1.weights[k] += step * trace_[k];
+        for (std::size_t o = 0; o < h; ++o) {
+            l1.biases[o] += step * trace_[b1 + o];
+            l2.weights[o] += step * trace_[w2 + o];
+        }
+        l2.biases[0] += step * trace_[b2];
+    };
+    // Decays the trace and adds the gradient of V at x (output and hidden activations given).
+    const auto accumulate = [&](const float* x, float output, bool lightToMove) {
+        for (auto& e : trace_) e *= lambda;
+        const float dv = (lightToMove ? 1.0f : -1.0f) * output * (1.0f - output);
+        trace_[b2] += dv;
+        for (std::size_t o = 0; o < h; ++o) {
+            const float hid = hidden[o];
+            trace_[w2 + o] += dv * hid;
+            const float dh = dv * l2.weights[o] * hid * (1.0f - hid);
+            trace_[b1 + o] += dh;
+            scratch[o] = dh;
+        }
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            if (x[i] == 0.0f) continue;
+            float* row = trace_.data() + i * h;
+            for (std::size_t o = 0; o < h; ++o) row[o] += x[i] * scratch[o];
+        }
+    };
+
+    auto board = BackgammonBoardState::start();
+    int d1 = 0, d2 = 0;
+    do {
+        d1 = die();
+        d2 = die();
+    } while (d1 == d2);
+    auto mover = d2 > d1 ? BackgammonColor::dark : BackgammonColor::light;
+    bool havePrevious = false;
+    float previous = 0.0f;
+    bool lightWon = false;
+    for (int turn = 0; turn < turnLimit; ++turn) {
+        const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, d1, d2, board);
+        if (!tree.children.empty()) {
+            // The mover takes the board that leaves the opponent, who moves next, the least.
+            float least = 2.0f;
+            const BackgammonBoardState* chosen = nullptr;
+            const auto finals = tree.finalBoardStates(true);
+            for (const auto& final : finals) {
+                const auto inputs = evaluatorInputs(encodeBoard(final.board, opponent(mover)));
+                const float v = forward(network_, inputs.values.data(), scratch);
+                if (v < least) {
+                    least = v;
+                    chosen = &final.board;
+                }
+            }
+            board = *chosen;
+        }
+        ++moves_;
+        if (board.nest(mover).size() == 15) {
+            lightWon = mover == BackgammonColor::light;
+            if (havePrevious) update((lightWon ? 1.0f : 0.0f) - previous);
+            break;
+        }
+        const auto inputs = evaluatorInputs(encodeBoard(board, opponent(mover)));
+        const auto lightValue = [&](float output) { return inputs.lightToMove ? output : 1.0f - output; };
+        float output = forward(network_, inputs.values.data(), hidden);
+        if (havePrevious) {
+            update(lightValue(output) - previous);
+            output = forward(network_, inputs.values.data(), hidden);
+        }
+        scratch.resize(h);
+        accumulate(inputs.values.data(), output, inputs.lightToMove);
+        previous = lightValue(output);
+        havePrevious = true;
+        mover = opponent(mover);
+        d1 = die();
+        d2 = die();
     }
-    games_ += static_cast<long>(count);
+    ++games_;
+    return lightWon;
 }
 
 } // namespace bgtrainer

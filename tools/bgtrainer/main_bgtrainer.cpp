@@ -1,8 +1,8 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
-//   bgtrainer --seed S --games N [--hidden H] [--round R] [--threads T] [--checkpoint K]
-//             [--alpha A] [--resume FILE --resume-games G] --out path.pdnn
-// N, K and G are multiples of R. The result depends on the seed, N, H, R and A, not on T; a run
-// resumed from its own checkpoint of game G ends exactly as the run that never stopped.
+//   bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A]
+//             [--resume FILE --resume-games G] --out path.pdnn
+// The result depends on the seed, N, H and A; a run resumed from its own checkpoint of game G
+// ends exactly as the run that never stopped.
 #include "tools/CommandLine.hpp"
 #include "tools/bgtrainer/TdTrainer.hpp"
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
@@ -16,7 +16,7 @@
 
 namespace {
 constexpr const char* usage =
-    "bgtrainer --seed S --games N [--hidden H] [--round R] [--threads T] [--checkpoint K] [--alpha A] "
+    "bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A] "
     "[--resume FILE --resume-games G] --out path.pdnn";
 }
 
@@ -35,8 +35,6 @@ int main(int argc, char** argv)
         if (flag == "--seed") settings.seed = tools::numberOption<long long>(flag, value, LLONG_MIN, LLONG_MAX, usage);
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, LONG_MAX / 2, usage);
         else if (flag == "--hidden") settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
-        else if (flag == "--round") settings.gamesPerRound = tools::numberOption<int>(flag, value, 1, 4096, usage);
-        else if (flag == "--threads") settings.threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else if (flag == "--checkpoint") checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--alpha") {
             // The learning rate in thousandths, halved after the switch game.
@@ -49,9 +47,6 @@ int main(int argc, char** argv)
         else if (flag == "--out") out = value;
         else tools::usageError("unknown option " + flag, usage);
     }
-    if (games % settings.gamesPerRound != 0 || checkpoint % settings.gamesPerRound != 0 ||
-        resumeGames % settings.gamesPerRound != 0)
-        tools::usageError("--games, --checkpoint and --resume-games must be multiples of --round", usage);
     if (resume.empty() != (resumeGames == 0))
         tools::usageError("--resume and --resume-games go together", usage);
     std::optional<bgtrainer::TdTrainer> resumed;
@@ -71,9 +66,9 @@ int main(int argc, char** argv)
     }
     bgtrainer::TdTrainer trainer = resumed ? std::move(*resumed) : bgtrainer::TdTrainer(settings);
     const auto start = std::chrono::steady_clock::now();
-    long lastWins = 0, lastMoves = 0, lastGames = trainer.gamesPlayed();
+    long lightWins = 0, lastMoves = 0, lastGames = trainer.gamesPlayed();
     while (trainer.gamesPlayed() < games) {
-        trainer.playRound();
+        lightWins += trainer.playGame() ? 1 : 0;
         const long g = trainer.gamesPlayed();
         if (checkpoint > 0 && g % checkpoint == 0) {
             const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -85,9 +80,9 @@ int main(int argc, char** argv)
             }
             const auto played = static_cast<double>(g - lastGames);
             std::cout << "games " << g << " seconds " << seconds << " light wins "
-                      << static_cast<double>(trainer.lightWins() - lastWins) / played << " moves per game "
+                      << static_cast<double>(lightWins) / played << " moves per game "
                       << static_cast<double>(trainer.movesPlayed() - lastMoves) / played << " -> " << path << std::endl;
-            lastWins = trainer.lightWins();
+            lightWins = 0;
             lastMoves = trainer.movesPlayed();
             lastGames = g;
         }
@@ -99,6 +94,6 @@ int main(int argc, char** argv)
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "trained " << games << " games in " << seconds << " s, seed " << settings.seed << ", hidden "
-              << settings.hiddenUnits << ", round " << settings.gamesPerRound << " -> " << out << std::endl;
+              << settings.hiddenUnits << " -> " << out << std::endl;
     return 0;
 }
