@@ -196,3 +196,22 @@ TEST(BackgammonMLBot, MirroredPositionsGetMirroredMoves)
 
 } // namespace
 } // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+TEST(BackgammonEvaluator, TheCommittedNetworkReadsTheSideToMoveAndKnowsAWonRace)
+{
+    const TDGammon committed;
+    ASSERT_TRUE(committed.isLoaded());
+    ASSERT_EQ(committed.kind(), TDGammon::Kind::sideToMove);
+    // Light is home and dark has not left its starting corner: light wins, whoever moves.
+    const auto won = testing::makeBoard({.light = {{1, 8}, {2, 7}}, .dark = {{3, 15}}});
+    const auto scores = committed.evaluate({encodeBoard(won, L), encodeBoard(won, D), encodeBoard(mirrored(won), L)});
+    EXPECT_GT(scores[0], 0.95f);
+    EXPECT_GT(scores[1], 0.95f);
+    EXPECT_EQ(scores[2], 1.0f - scores[1]);
+}
+
+} // namespace
+} // namespace backgammon
