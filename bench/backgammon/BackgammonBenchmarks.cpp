@@ -1,9 +1,13 @@
+#include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 using namespace backgammon;
 
@@ -96,5 +100,57 @@ void HardBotDecision(benchmark::State& state)
     }
 }
 BENCHMARK(HardBotDecision)->Unit(benchmark::kMillisecond);
+
+// Positions with the roll made, met in greedy self-play of the committed network: every fifth
+// decision outside a race, so openings, middle games and bear-offs against contact all appear.
+std::vector<BackgammonGameState> playedDecisions(std::size_t count)
+{
+    const auto network = std::make_shared<const TDGammon>();
+    BackgammonMLBot greedy(network, 1);
+    std::vector<BackgammonGameState> decisions;
+    BackgammonGameConfiguration config;
+    for (std::int64_t seed = 1; decisions.size() < count; ++seed) {
+        auto state = BackgammonGameState({}, config, BackgammonMatchScore::one, {}, seed).startRound(true);
+        for (int step = 0; step < 2000 && state.endingReason == BackgammonEndingReason::none; ++step) {
+            if (state.canRollDice()) {
+                state = state.rollDice();
+                continue;
+            }
+            if (state.possibleMoves.count() > 0 && !state.board.isRace()) {
+                if (step % 5 == 0 && decisions.size() < count) decisions.push_back(state);
+                const auto ranked = greedy.rankedCandidates(state, state.currentTurn);
+                for (const auto& action : ranked.front().moveSequence) state = state.applying(action);
+            } else if (state.possibleMoves.count() > 0) {
+                for (const auto& action : BackgammonAutoBearOff::nextMoveSequence(state, state.currentTurn))
+                    state = state.applying(action);
+            }
+            if (state.endingReason == BackgammonEndingReason::none) state = state.finishTurn();
+        }
+    }
+    return decisions;
+}
+
+// One hard-bot decision (a fresh bot, so nothing is cached) on each of 100 played positions;
+// the counters give the median and the 90th percentile of one decision in milliseconds.
+void HardBotDecisionOnPlayedPositions(benchmark::State& state)
+{
+    static const auto decisions = playedDecisions(100);
+    const auto network = std::make_shared<const TDGammon>();
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const auto& decision : decisions) {
+            BackgammonBotCalculator calculator({}, std::make_shared<BackgammonMLBot>(network, 1));
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(calculator.computeMove(seatIndex(decision.currentTurn), decision,
+                                                            BackgammonBotDifficulty::hard).moves.size());
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(HardBotDecisionOnPlayedPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

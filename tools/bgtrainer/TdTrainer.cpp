@@ -1,42 +1,51 @@
 #include "tools/bgtrainer/TdTrainer.hpp"
 
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include <cmath>
-#include <vector>
 
 namespace bgtrainer {
 
 using namespace backgammon;
 
-struct TdTrainer::Impl {
-    explicit Impl(std::int64_t seed) : random(seed) {}
-    platform::SeededRandomNumberGenerator random;
-    std::vector<float> hidden;
-    std::vector<float> traceW1, traceB1, traceW2;
-    float traceB2 = 0.0f;
-
-    int die() { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); }
-};
-
 namespace {
+
+constexpr std::size_t inputCount = BackgammonEvaluatorInputs::count;
+constexpr int turnLimit = 10000;
 
 float sigmoid(float x) { return 1.0f / (1.0f + std::exp(-x)); }
 
-// Output and hidden activations for one encoding.
-float forward(const host::DenseNetwork& network, const BackgammonEncoding& x, std::vector<float>& hidden)
+std::uint64_t splitMix(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// The seed of game g of a run: a non-negative number (the generator treats s and -s alike).
+std::int64_t gameSeed(std::int64_t seed, long game)
+{
+    const auto mixed = splitMix(static_cast<std::uint64_t>(seed) ^ splitMix(static_cast<std::uint64_t>(game)));
+    return static_cast<std::int64_t>(mixed >> 1);
+}
+
+// The network's output for one input vector; fills the hidden activations.
+float forward(const host::DenseNetwork& network, const float* x, std::vector<float>& hidden)
 {
     const auto& l1 = network.layers()[0];
     const auto& l2 = network.layers()[1];
     const auto h = static_cast<std::size_t>(l1.outputs);
     hidden.assign(l1.biases.begin(), l1.biases.end());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (x[i] == 0.0f) continue;
+    for (std::size_t i = 0; i < inputCount; ++i) {
+        const float xi = x[i];
+        if (xi == 0.0f) continue;
         const float* row = l1.weights.data() + i * h;
-        for (std::size_t o = 0; o < h; ++o) hidden[o] += x[i] * row[o];
+        for (std::size_t o = 0; o < h; ++o) hidden[o] += xi * row[o];
     }
     float out = l2.biases[0];
     for (std::size_t o = 0; o < h; ++o) {
@@ -48,13 +57,14 @@ float forward(const host::DenseNetwork& network, const BackgammonEncoding& x, st
 
 } // namespace
 
-TdTrainer::TdTrainer(const TdTrainerSettings& settings) : settings_(settings), impl_(std::make_shared<Impl>(settings.seed))
+TdTrainer::TdTrainer(const TdTrainerSettings& settings) : settings_(settings)
 {
+    platform::SeededRandomNumberGenerator random(settings.seed);
     const auto h = settings.hiddenUnits;
-    host::DenseNetwork::Layer l1{198, h, host::DenseNetwork::Activation::sigmoid, {}, {}};
+    const auto uniform = [&] { return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1); };
+    host::DenseNetwork::Layer l1{static_cast<int>(inputCount), h, host::DenseNetwork::Activation::sigmoid, {}, {}};
     host::DenseNetwork::Layer l2{h, 1, host::DenseNetwork::Activation::sigmoid, {}, {}};
-    const auto uniform = [this] { return static_cast<float>(platform::randomUnitDouble(impl_->random) * 0.2 - 0.1); };
-    l1.weights.resize(static_cast<std::size_t>(198 * h));
+    l1.weights.resize(inputCount * static_cast<std::size_t>(h));
     for (auto& w : l1.weights) w = uniform();
     l1.biases.resize(static_cast<std::size_t>(h));
     for (auto& b : l1.biases) b = uniform();
@@ -64,101 +74,105 @@ TdTrainer::TdTrainer(const TdTrainerSettings& settings) : settings_(settings), i
     network_ = host::DenseNetwork({l1, l2});
 }
 
+TdTrainer::TdTrainer(const TdTrainerSettings& settings, host::DenseNetwork checkpoint, long gamesPlayed)
+    : settings_(settings), network_(std::move(checkpoint)), games_(gamesPlayed)
+{
+}
+
 bool TdTrainer::playGame()
 {
-    auto& rng = *impl_;
     auto& layers = network_.mutableLayers();
     auto& l1 = layers[0];
     auto& l2 = layers[1];
     const auto h = static_cast<std::size_t>(l1.outputs);
+    // Offsets of the first layer's biases, the output weights and the output bias in the trace.
+    const std::size_t b1 = inputCount * h, w2 = b1 + h, b2 = w2 + h;
+    trace_.assign(b2 + 1, 0.0f);
     const float alpha = games_ < settings_.alphaSwitchGame ? settings_.alphaEarly : settings_.alphaLate;
     const float lambda = settings_.lambda;
+    platform::SeededRandomNumberGenerator random(gameSeed(settings_.seed, games_));
+    const auto die = [&] { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); };
+    std::vector<float> hidden, scratch;
 
-    rng.traceW1.assign(l1.weights.size(), 0.0f);
-    rng.traceB1.assign(h, 0.0f);
-    rng.traceW2.assign(h, 0.0f);
-    rng.traceB2 = 0.0f;
-
-    // Adds the gradient of V at `x` (hidden activations in rng.hidden) to the decayed traces.
-    const auto accumulate = [&](const BackgammonEncoding& x, float v, bool decay) {
-        const float dv = v * (1.0f - v);
-        const float keep = decay ? lambda : 0.0f;
-        for (auto& e : rng.traceW1) e *= keep;
-        for (std::size_t o = 0; o < h; ++o) {
-            const float hid = rng.hidden[o];
-            const float dh = dv * l2.weights[o] * hid * (1.0f - hid);
-            rng.traceW2[o] = keep * rng.traceW2[o] + dv * hid;
-            rng.traceB1[o] = keep * rng.traceB1[o] + dh;
-        }
-        rng.traceB2 = keep * rng.traceB2 + dv;
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (x[i] == 0.0f) continue;
-            float* trace = rng.traceW1.data() + i * h;
-            for (std::size_t o = 0; o < h; ++o) {
-                const float hid = rng.hidden[o];
-                trace[o] += x[i] * dv * l2.weights[o] * hid * (1.0f - hid);
-            }
-        }
-    };
+    // V is light's chance: the output when light moves next, 1 minus it when dark does.
     const auto update = [&](float delta) {
         const float step = alpha * delta;
-        for (std::size_t k = 0; k < l1.weights.size(); ++k) l1.weights[k] += step * rng.traceW1[k];
+        for (std::size_t k = 0; k < l1.weights.size(); ++k) l1.weights[k] += step * trace_[k];
         for (std::size_t o = 0; o < h; ++o) {
-            l1.biases[o] += step * rng.traceB1[o];
-            l2.weights[o] += step * rng.traceW2[o];
+            l1.biases[o] += step * trace_[b1 + o];
+            l2.weights[o] += step * trace_[w2 + o];
         }
-        l2.biases[0] += step * rng.traceB2;
+        l2.biases[0] += step * trace_[b2];
+    };
+    // Decays the trace and adds the gradient of V at x (output and hidden activations given).
+    const auto accumulate = [&](const float* x, float output, bool lightToMove) {
+        for (auto& e : trace_) e *= lambda;
+        const float dv = (lightToMove ? 1.0f : -1.0f) * output * (1.0f - output);
+        trace_[b2] += dv;
+        for (std::size_t o = 0; o < h; ++o) {
+            const float hid = hidden[o];
+            trace_[w2 + o] += dv * hid;
+            const float dh = dv * l2.weights[o] * hid * (1.0f - hid);
+            trace_[b1 + o] += dh;
+            scratch[o] = dh;
+        }
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            if (x[i] == 0.0f) continue;
+            float* row = trace_.data() + i * h;
+            for (std::size_t o = 0; o < h; ++o) row[o] += x[i] * scratch[o];
+        }
     };
 
     auto board = BackgammonBoardState::start();
-    int a = 0, b = 0;
+    int d1 = 0, d2 = 0;
     do {
-        a = rng.die();
-        b = rng.die();
-    } while (a == b);
-    auto mover = b >= a ? BackgammonColor::dark : BackgammonColor::light;
-    int d1 = a, d2 = b;
+        d1 = die();
+        d2 = die();
+    } while (d1 == d2);
+    auto mover = d2 > d1 ? BackgammonColor::dark : BackgammonColor::light;
     bool havePrevious = false;
     float previous = 0.0f;
-    std::vector<float> scratch;
-
-    for (int turn = 0; turn < 10000; ++turn) {
+    bool lightWon = false;
+    for (int turn = 0; turn < turnLimit; ++turn) {
         const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, d1, d2, board);
         if (!tree.children.empty()) {
-            const auto finals = tree.finalBoardStates(true);
-            float best = -1.0f;
+            // The mover takes the board that leaves the opponent, who moves next, the least.
+            float least = 2.0f;
             const BackgammonBoardState* chosen = nullptr;
+            const auto finals = tree.finalBoardStates(true);
             for (const auto& final : finals) {
-                const float v = forward(network_, encodeBoard(final.board, mover), scratch);
-                const float value = mover == BackgammonColor::light ? v : 1.0f - v;
-                if (value > best) {
-                    best = value;
+                const auto inputs = evaluatorInputs(encodeBoard(final.board, opponent(mover)));
+                const float v = forward(network_, inputs.values.data(), scratch);
+                if (v < least) {
+                    least = v;
                     chosen = &final.board;
                 }
             }
             board = *chosen;
         }
+        ++moves_;
         if (board.nest(mover).size() == 15) {
-            const float reward = mover == BackgammonColor::light ? 1.0f : 0.0f;
-            if (havePrevious) update(reward - previous);
-            ++games_;
-            return mover == BackgammonColor::light;
+            lightWon = mover == BackgammonColor::light;
+            if (havePrevious) update((lightWon ? 1.0f : 0.0f) - previous);
+            break;
         }
-        const auto x = encodeBoard(board, mover);
-        float v = forward(network_, x, rng.hidden);
+        const auto inputs = evaluatorInputs(encodeBoard(board, opponent(mover)));
+        const auto lightValue = [&](float output) { return inputs.lightToMove ? output : 1.0f - output; };
+        float output = forward(network_, inputs.values.data(), hidden);
         if (havePrevious) {
-            update(v - previous);
-            v = forward(network_, x, rng.hidden);
+            update(lightValue(output) - previous);
+            output = forward(network_, inputs.values.data(), hidden);
         }
-        accumulate(x, v, havePrevious);
-        previous = v;
+        scratch.resize(h);
+        accumulate(inputs.values.data(), output, inputs.lightToMove);
+        previous = lightValue(output);
         havePrevious = true;
         mover = opponent(mover);
-        d1 = rng.die();
-        d2 = rng.die();
+        d1 = die();
+        d2 = die();
     }
     ++games_;
-    return false;
+    return lightWon;
 }
 
 } // namespace bgtrainer

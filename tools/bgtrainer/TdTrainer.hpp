@@ -3,16 +3,18 @@
 #include "host/ml/DenseNetwork.hpp"
 
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 namespace bgtrainer {
 
-// TD(lambda) self-play training of the backgammon evaluator: 198 inputs, one sigmoid hidden
-// layer, one sigmoid output (light's chance of winning). Every game and every weight follow
-// from the seed alone: one thread, the seeded generator for weights and dice.
+// TD(lambda) self-play training of the backgammon evaluator: the network reads the
+// side-to-move inputs of the rules' evaluator (BackgammonEvaluatorInputs), one sigmoid hidden
+// layer, one sigmoid output (the side to move's chance of winning). Each move is chosen
+// greedily by the network and the weights learn after every move.
 //
-// The side-to-move units of a training position name the side that has just moved, which is
-// how the bot encodes the candidate boards it chooses between.
+// Game g draws its dice from a generator seeded with (seed, g) alone, and a game's only
+// legacy to the next is the weights: a run resumed from its checkpoint of game g ends exactly
+// as the run that never stopped.
 struct TdTrainerSettings {
     std::int64_t seed = 1;
     int hiddenUnits = 80;
@@ -26,18 +28,21 @@ struct TdTrainerSettings {
 class TdTrainer {
 public:
     explicit TdTrainer(const TdTrainerSettings& settings);
+    // Goes on from a checkpoint of a run with these settings, written after `gamesPlayed` games.
+    TdTrainer(const TdTrainerSettings& settings, host::DenseNetwork checkpoint, long gamesPlayed);
 
-    // Plays one self-play game and learns from it; returns true when light won.
+    // Plays the next self-play game and learns from it; returns true when light won.
     bool playGame();
     long gamesPlayed() const { return games_; }
+    long movesPlayed() const { return moves_; }
     const host::DenseNetwork& network() const { return network_; }
 
 private:
-    struct Impl;
     TdTrainerSettings settings_;
     host::DenseNetwork network_;
     long games_ = 0;
-    std::shared_ptr<Impl> impl_;
+    long moves_ = 0;
+    std::vector<float> trace_; // eligibility of every weight, laid out as the network stores them
 };
 
 } // namespace bgtrainer

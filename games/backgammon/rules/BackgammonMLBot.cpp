@@ -46,6 +46,8 @@ std::vector<BackgammonDiceRoll> distinctRolls()
     return rolls;
 }
 
+// The final boards of the state's roll. On each of them the other colour moves next, and that
+// is the side to move the encoding names, as the evaluator expects.
 std::vector<BackgammonMLBot::BatchItem> itemsOf(const BackgammonGameState& state, BackgammonDiceRoll roll)
 {
     std::vector<BackgammonMLBot::BatchItem> items;
@@ -53,7 +55,7 @@ std::vector<BackgammonMLBot::BatchItem> itemsOf(const BackgammonGameState& state
     items.reserve(finals.size());
     for (const auto& final : finals) {
         items.push_back({final.board, final.sequences.empty() ? std::vector<BackgammonMoveAction>{} : final.sequences.front(),
-                         state.currentTurn, roll});
+                         opponent(state.currentTurn), roll});
     }
     return items;
 }
@@ -232,7 +234,7 @@ std::vector<BackgammonMLBot::Board> BackgammonMLBot::rankedCandidates(const Back
     batches.reserve(finals.size());
     for (const auto& final : finals) {
         batches.push_back({{{final.board, final.sequences.empty() ? MoveSequence{} : final.sequences.front(),
-                             given.currentTurn, {0, 0}}},
+                             opponent(given.currentTurn), {0, 0}}},
                            perspective});
     }
     const auto values = evaluateBatches(batches, Aggregation::batchAverage);
@@ -277,7 +279,7 @@ std::vector<std::vector<BackgammonMLBot::BatchItem>> BackgammonMLBot::itemsAfter
         auto items = itemsOf(next, roll);
         if (items.empty() && finishTurnFirst) {
             // A roll that cannot be played leaves the board as it is: it still counts.
-            items.push_back({next.board, {}, next.currentTurn, roll});
+            items.push_back({next.board, {}, opponent(next.currentTurn), roll});
         }
         lists.push_back(std::move(items));
     }

@@ -29,7 +29,7 @@ public:
     struct BatchItem {
         BackgammonBoardState boardState;
         MoveSequence moveSequence;
-        BackgammonColor turn = BackgammonColor::light; // written as the side to move
+        BackgammonColor turn = BackgammonColor::light; // written as the side to move: the colour that moves next
         BackgammonDiceRoll roll{0, 0};                 // the roll that produced the board; 0-0 for none
     };
     struct Batch {

@@ -31,6 +31,24 @@ BackgammonEncoding encodeBoard(const BackgammonBoardState& board, BackgammonColo
     return x;
 }
 
+BackgammonEncoding mirroredEncoding(const BackgammonEncoding& x)
+{
+    BackgammonEncoding y{};
+    for (std::size_t p = 0; p < 24; ++p) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            y[4 * p + k] = x[98 + 4 * (23 - p) + k];
+            y[98 + 4 * p + k] = x[4 * (23 - p) + k];
+        }
+    }
+    y[96] = x[194];
+    y[97] = x[195];
+    y[194] = x[96];
+    y[195] = x[97];
+    y[196] = x[197];
+    y[197] = x[196];
+    return y;
+}
+
 std::size_t BackgammonEncodingHash::operator()(const BackgammonEncoding& encoding) const noexcept
 {
     std::uint64_t h = 1469598103934665603ull;

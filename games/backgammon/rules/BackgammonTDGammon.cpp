@@ -1,15 +1,30 @@
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
 
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "host/log/Log.hpp"
 #include "host/storage/ResourceBundle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace backgammon {
 
 namespace {
 constexpr std::size_t batchSize = 10000;
+
+const host::Logger& logger()
+{
+    static const host::Logger instance("com.playden.app", "backgammon");
+    return instance;
 }
+
+// On this grid both p and 1 - p are exact floats, so mirrored positions read exactly alike.
+float onGrid(float p)
+{
+    constexpr float steps = 16777216.0f; // 2^24
+    return std::clamp(std::nearbyint(p * steps), 0.0f, steps) / steps;
+}
+} // namespace
 
 std::optional<std::filesystem::path> TDGammon::defaultModelPath()
 {
@@ -20,40 +35,79 @@ std::optional<std::filesystem::path> TDGammon::defaultModelPath()
     return bundle->url("TDGammon", "pdnn");
 }
 
+std::optional<TDGammon::Kind> TDGammon::kindOf(const host::DenseNetwork& network)
+{
+    if (network.outputCount() < 1) return std::nullopt;
+    if (network.inputCount() == static_cast<int>(BackgammonEvaluatorInputs::count)) return Kind::sideToMove;
+    if (network.inputCount() == 198) return Kind::raw;
+    return std::nullopt;
+}
+
 TDGammon::TDGammon()
 {
-    const host::Logger logger("com.playden.app", "backgammon");
     const auto path = defaultModelPath();
     if (!path) {
-        logger.error("Could not find ML model");
+        logger().error("Could not find ML model");
         return;
     }
     auto loaded = host::DenseNetwork::load(*path);
-    if (!loaded.network || loaded.network->inputCount() != 198 || loaded.network->outputCount() < 1) {
-        logger.error("Could not load ML model: " + (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
+    const auto kind = loaded.network ? kindOf(*loaded.network) : std::nullopt;
+    if (!kind) {
+        logger().error("Could not load ML model: " + (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
         return;
     }
+    kind_ = *kind;
     network_ = std::move(loaded.network);
 }
 
-TDGammon::TDGammon(host::DenseNetwork network) : network_(std::move(network)) {}
+TDGammon::TDGammon(host::DenseNetwork network)
+{
+    const auto kind = kindOf(network);
+    if (!kind) {
+        logger().error("Could not load ML model: wrong shape");
+        return;
+    }
+    kind_ = *kind;
+    network_ = std::move(network);
+}
 
 std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inputs) const
 {
     if (!network_) {
         return std::vector<float>(inputs.size(), 0.5f);
     }
+    const auto width = static_cast<std::size_t>(network_->inputCount());
     const auto outputs = static_cast<std::size_t>(network_->outputCount());
     std::vector<float> scores;
     scores.reserve(inputs.size());
-    std::vector<float> raw;
+    std::vector<float> flat, raw;
+    std::vector<bool> lightToMove;
     for (std::size_t start = 0; start < inputs.size(); start += batchSize) {
         const std::size_t count = std::min(batchSize, inputs.size() - start);
+        flat.resize(count * width);
+        lightToMove.assign(count, true);
+        for (std::size_t i = 0; i < count; ++i) {
+            float* row = flat.data() + i * width;
+            const auto& x = inputs[start + i];
+            if (kind_ == Kind::raw) {
+                std::copy(x.begin(), x.end(), row);
+                std::swap(row[196], row[197]);
+            } else {
+                const auto seen = evaluatorInputs(x);
+                std::copy(seen.values.begin(), seen.values.end(), row);
+                lightToMove[i] = seen.lightToMove;
+            }
+        }
         raw.resize(count * outputs);
-        const std::span<const float> flat(inputs[start].data(), count * 198);
         network_->evaluate(flat, count, raw);
         for (std::size_t i = 0; i < count; ++i) {
-            scores.push_back(raw[i * outputs]);
+            const float p = raw[i * outputs];
+            if (kind_ == Kind::raw) {
+                scores.push_back(p);
+            } else {
+                const float moverChance = onGrid(p);
+                scores.push_back(lightToMove[i] ? moverChance : 1.0f - moverChance);
+            }
         }
     }
     return scores;

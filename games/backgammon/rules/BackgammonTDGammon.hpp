@@ -11,21 +11,38 @@
 namespace backgammon {
 
 // The position evaluator: the network "TDGammon" of the backgammon resources, rating each
-// 198-value encoding as light's chance of winning (0 to 1).
+// 198-value encoding (units 196 and 197 name the side to move next) as light's chance of
+// winning (0 to 1).
+//
+// Two kinds of weights file are understood, told apart by the network's input count:
+// - the side-to-move network (BackgammonEvaluatorInputs::count inputs, the committed one): it
+//   reads every position from the side to move and rates that side's chance, so a position and
+//   its colour mirror get exactly p and 1 - p (scores are kept on a grid of 2^-24, on which
+//   1 - p is exact);
+// - the older raw network (198 inputs), trained with the side-to-move units naming the side
+//   that had just moved: it is handed the encoding with those two units exchanged, which is
+//   how it was trained. Kept to measure new networks against.
 class TDGammon {
 public:
+    enum class Kind { sideToMove, raw };
+
     // Loads the network from the backgammon resource bundle. A missing or damaged file is
     // logged and leaves an evaluator that rates every position 0.5, so bots still play legal moves.
     TDGammon();
+    // A network of either kind; one of any other shape rates every position 0.5 (see isLoaded).
     explicit TDGammon(host::DenseNetwork network);
     static std::optional<std::filesystem::path> defaultModelPath();
+    // The kind a network of this shape is, if any.
+    static std::optional<Kind> kindOf(const host::DenseNetwork& network);
 
     bool isLoaded() const { return network_.has_value(); }
+    Kind kind() const { return kind_; }
     // One score per input, in input order, computed in batches of at most 10000.
     std::vector<float> evaluate(const std::vector<BackgammonEncoding>& inputs) const;
 
 private:
     std::optional<host::DenseNetwork> network_;
+    Kind kind_ = Kind::sideToMove;
 };
 
 } // namespace backgammon

@@ -1,0 +1,217 @@
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
+#include "games/backgammon/rules/BackgammonMLBot.hpp"
+#include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
+#include "games/backgammon/rules/BackgammonTDGammon.hpp"
+#include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace backgammon {
+namespace {
+
+constexpr auto L = BackgammonColor::light;
+constexpr auto D = BackgammonColor::dark;
+
+// A side-to-move network with random weights, large enough to rate every position differently.
+std::shared_ptr<const TDGammon> randomSideToMoveNetwork(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> weight(-0.5f, 0.5f);
+    const int inputs = static_cast<int>(BackgammonEvaluatorInputs::count);
+    host::DenseNetwork::Layer hidden{inputs, 8, host::DenseNetwork::Activation::sigmoid, {}, {}};
+    host::DenseNetwork::Layer output{8, 1, host::DenseNetwork::Activation::sigmoid, {}, {}};
+    for (auto* layer : {&hidden, &output}) {
+        layer->weights.resize(static_cast<std::size_t>(layer->inputs * layer->outputs));
+        for (auto& w : layer->weights) w = weight(random);
+        layer->biases.resize(static_cast<std::size_t>(layer->outputs));
+        for (auto& b : layer->biases) b = weight(random);
+    }
+    return std::make_shared<const TDGammon>(host::DenseNetwork({hidden, output}));
+}
+
+// Boards met in random play from the start, each with the colour to move next.
+std::vector<std::pair<BackgammonBoardState, BackgammonColor>> playedBoards(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> die(1, 6);
+    std::vector<std::pair<BackgammonBoardState, BackgammonColor>> boards;
+    auto board = BackgammonBoardState::start();
+    auto mover = L;
+    while (static_cast<int>(boards.size()) < count) {
+        const auto finals = BackgammonMoveCalculator::legalMoveTree(mover, die(random), die(random), board).finalBoardStates(true);
+        if (!finals.empty()) {
+            board = finals[std::uniform_int_distribution<std::size_t>(0, finals.size() - 1)(random)].board;
+        }
+        mover = opponent(mover);
+        if (board.nest(L).size() == 15 || board.nest(D).size() == 15) {
+            board = BackgammonBoardState::start();
+            continue;
+        }
+        boards.emplace_back(board, mover);
+    }
+    return boards;
+}
+
+// The board with the colours exchanged: light's pieces on point p become dark's on 25 - p.
+BackgammonBoardState mirrored(const BackgammonBoardState& board)
+{
+    auto points = BackgammonBoardState::emptyPoints();
+    int nextLight = 0, nextDark = 15;
+    const auto piece = [&](BackgammonColor c) {
+        return BackgammonPiece{static_cast<BackgammonPieceId>(c == L ? nextLight++ : nextDark++), c};
+    };
+    for (int p = 0; p < 24; ++p) {
+        const auto& stack = board.point(p);
+        for (int i = 0; i < stack.size(); ++i) points[static_cast<std::size_t>(23 - p)].push(piece(opponent(*stack.color())));
+    }
+    BackgammonStack stacks[4];
+    const BackgammonStack* from[4] = {&board.darkBar(), &board.lightBar(), &board.darkNest(), &board.lightNest()};
+    const BackgammonColor colors[4] = {L, D, L, D};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < from[k]->size(); ++i) stacks[k].push(piece(colors[k]));
+    return BackgammonBoardState(points, stacks[2], stacks[3], stacks[0], stacks[1]);
+}
+
+TEST(BackgammonPositionEncoding, MirroringExchangesTheColoursAndTheDirection)
+{
+    const auto start = BackgammonBoardState::start();
+    EXPECT_EQ(mirroredEncoding(encodeBoard(start, L)), encodeBoard(start, D));
+    for (const auto& [board, turn] : playedBoards(3, 60)) {
+        const auto x = encodeBoard(board, turn);
+        EXPECT_EQ(mirroredEncoding(x), encodeBoard(mirrored(board), opponent(turn)));
+        EXPECT_EQ(mirroredEncoding(mirroredEncoding(x)), x);
+    }
+}
+
+TEST(BackgammonEvaluator, APositionAndItsMirrorAreRatedPAndOneMinusP)
+{
+    const auto network = randomSideToMoveNetwork(11);
+    std::vector<BackgammonEncoding> positions, mirrors;
+    for (const auto& [board, turn] : playedBoards(5, 200)) {
+        positions.push_back(encodeBoard(board, turn));
+        mirrors.push_back(encodeBoard(mirrored(board), opponent(turn)));
+        const auto seen = evaluatorInputs(positions.back());
+        const auto seenMirror = evaluatorInputs(mirrors.back());
+        EXPECT_EQ(seen.values, seenMirror.values);
+        EXPECT_NE(seen.lightToMove, seenMirror.lightToMove);
+    }
+    const auto p = network->evaluate(positions);
+    const auto q = network->evaluate(mirrors);
+    ASSERT_EQ(p.size(), positions.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(q[i], 1.0f - p[i]) << i;
+        EXPECT_EQ(1.0f - q[i], p[i]) << i;
+    }
+}
+
+TEST(BackgammonEvaluator, BlotExposureCountsTheRollsThatHit)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> own;   // (index, count) in the blot owner's frame
+        std::vector<std::pair<int, int>> other; // the other side, in the same frame
+        int otherBar;
+        int rolls; // of 36
+    };
+    // Counted by hand: a blot 6 away is hit by 11 rolls with a six, 5-1, 4-2 (two each), 3-3 and 2-2.
+    const std::vector<Case> cases{
+        {"six away", {{10, 1}}, {{4, 1}}, 0, 17},
+        {"eight away", {{10, 1}}, {{2, 1}}, 0, 6},                  // 6-2, 5-3, 4-4, 2-2
+        {"eight away, 2 and 6 blocked", {{10, 1}, {4, 2}, {8, 2}}, {{2, 1}}, 0, 3}, // 5-3, 4-4
+        {"one away", {{10, 1}}, {{9, 1}}, 0, 11},
+        {"behind the hitter", {{3, 1}}, {{9, 1}}, 0, 0},
+        {"no blots", {{10, 2}}, {{4, 1}}, 0, 0},
+        {"entering from the bar", {{2, 1}}, {{20, 1}}, 1, 14},     // a three, 2-1, 1-1
+        {"two on the bar enter directly", {{2, 1}}, {{20, 1}}, 2, 11},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 24> own{}, other{};
+        for (auto [i, n] : c.own) own[static_cast<std::size_t>(i)] = n;
+        for (auto [i, n] : c.other) other[static_cast<std::size_t>(i)] = n;
+        EXPECT_FLOAT_EQ(blotExposure(own, other, c.otherBar), static_cast<float>(c.rolls) / 36.0f) << c.name;
+    }
+}
+
+TEST(BackgammonEvaluator, OlderRawNetworksReadTheSideThatHasJustMoved)
+{
+    host::DenseNetwork::Layer layer{198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
+    layer.weights[196] = 3.0f; // light has just moved
+    const TDGammon raw{host::DenseNetwork({layer})};
+    ASSERT_EQ(raw.kind(), TDGammon::Kind::raw);
+    const auto board = BackgammonBoardState::start();
+    const auto scores = raw.evaluate({encodeBoard(board, D), encodeBoard(board, L)});
+    EXPECT_FLOAT_EQ(scores[0], 1.0f / (1.0f + std::exp(-3.0f)));
+    EXPECT_FLOAT_EQ(scores[1], 0.5f);
+
+    host::DenseNetwork::Layer odd{100, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(100, 1.0f), {0.0f}};
+    const TDGammon refused{host::DenseNetwork({odd})};
+    EXPECT_FALSE(refused.isLoaded());
+    EXPECT_EQ(refused.evaluate({encodeBoard(board, L)}), std::vector<float>{0.5f});
+}
+
+// A state on the board with the colour to move and its roll made.
+BackgammonGameState stateWith(const BackgammonBoardState& board, BackgammonColor turn, int d1, int d2)
+{
+    BackgammonGameState state({}, {}, BackgammonMatchScore::one, {}, 1);
+    state.board = board;
+    state.currentTurn = turn;
+    return state.applyingRoll(d1, d2);
+}
+
+BackgammonBoardState after(BackgammonGameState state, const std::vector<BackgammonMoveAction>& moves)
+{
+    for (const auto& move : moves) state = state.applying(move);
+    return state.board;
+}
+
+TEST(BackgammonMLBot, MirroredPositionsGetMirroredMoves)
+{
+    const auto network = randomSideToMoveNetwork(23);
+    BackgammonMLBot bot(network, 1), mirrorBot(network, 1);
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> die(1, 6);
+    int compared = 0;
+    for (const auto& [board, turn] : playedBoards(17, 40)) {
+        if (board.isRace() || compared == 6) continue;
+        const int d1 = die(random), d2 = die(random);
+        const auto state = stateWith(board, turn, d1, d2);
+        const auto twin = stateWith(mirrored(board), opponent(turn), d1, d2);
+        if (state.possibleMoves.count() < 1) continue;
+        ++compared;
+
+        const auto ranked = bot.rankedCandidates(state, turn);
+        const auto rankedTwin = mirrorBot.rankedCandidates(twin, opponent(turn));
+        ASSERT_EQ(ranked.size(), rankedTwin.size());
+        for (std::size_t i = 0; i < ranked.size(); ++i) EXPECT_EQ(ranked[i].score, rankedTwin[i].score);
+
+        const auto played = after(state, bot.chooseMoveOnePly(state, turn));
+        const auto playedTwin = after(twin, mirrorBot.chooseMoveOnePly(twin, opponent(turn)));
+        EXPECT_EQ(encodeBoard(mirrored(played), L), encodeBoard(playedTwin, L)) << "roll " << d1 << "-" << d2;
+    }
+    EXPECT_EQ(compared, 6);
+}
+
+} // namespace
+} // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+TEST(BackgammonEvaluator, TheCommittedNetworkReadsTheSideToMoveAndKnowsAWonRace)
+{
+    const TDGammon committed;
+    ASSERT_TRUE(committed.isLoaded());
+    ASSERT_EQ(committed.kind(), TDGammon::Kind::sideToMove);
+    // Light is home and dark has not left its starting corner: light wins, whoever moves.
+    const auto won = testing::makeBoard({.light = {{1, 8}, {2, 7}}, .dark = {{3, 15}}});
+    const auto scores = committed.evaluate({encodeBoard(won, L), encodeBoard(won, D), encodeBoard(mirrored(won), L)});
+    EXPECT_GT(scores[0], 0.95f);
+    EXPECT_GT(scores[1], 0.95f);
+    EXPECT_EQ(scores[2], 1.0f - scores[1]);
+}
+
+} // namespace
+} // namespace backgammon

@@ -1,0 +1,167 @@
+// The yardstick of the backgammon evaluator: single games (cube off) between a bot with the
+// network under test and a fixed opponent, colours alternating, and the share won with its
+// 95% interval and the gammon shares.
+//   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
+//           [--level hard|greedy] [--games N] [--seed S] [--threads T]
+// The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
+// the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
+// quicker comparison of two networks than the hard bot's one-ply search.
+#include "tools/CommandLine.hpp"
+#include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
+#include "games/backgammon/rules/BackgammonBotCalculator.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <thread>
+
+using namespace backgammon;
+
+namespace {
+
+constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
+                              "[--level hard|greedy] [--games N] [--seed S] [--threads T]";
+
+// Who plays one side of a game.
+struct Player {
+    std::string kind; // "network", "race", "easy", "medium"
+    std::shared_ptr<BackgammonMLBot> bot;
+};
+
+// The pure-race player: the sequence whose final board leaves it the best pip-count lead.
+std::vector<BackgammonMoveAction> raceMove(const BackgammonGameState& state, BackgammonColor color)
+{
+    int best = -1000;
+    std::vector<BackgammonMoveAction> chosen;
+    for (const auto& final : state.possibleMoves.allFinalBoardStates()) {
+        const int lead = final.board.pipCount(opponent(color)) - final.board.pipCount(color);
+        if (lead > best) {
+            best = lead;
+            chosen = final.sequences.front();
+        }
+    }
+    return chosen;
+}
+
+std::vector<BackgammonMoveAction> greedyMove(BackgammonMLBot& bot, const BackgammonGameState& state, BackgammonColor color)
+{
+    if (state.board.isRace()) return BackgammonAutoBearOff::nextMoveSequence(state, color);
+    const auto ranked = bot.rankedCandidates(state, color);
+    return ranked.empty() ? std::vector<BackgammonMoveAction>{} : ranked.front().moveSequence;
+}
+
+std::vector<BackgammonMoveAction> moveOf(const Player& player, bool greedy, const BackgammonGameState& state,
+                                         BackgammonColor color)
+{
+    if (player.kind == "race") return raceMove(state, color);
+    if (player.kind == "easy") return player.bot->chooseMoveZeroPly(state, opponent(color));
+    if (player.kind == "medium") return player.bot->chooseMoveZeroPly(state, color);
+    return greedy ? greedyMove(*player.bot, state, color) : player.bot->chooseMoveOnePly(state, color);
+}
+
+// Plays one single game; returns how it ended.
+BackgammonEndingReason playGame(std::int64_t seed, const Player& light, const Player& dark, bool greedy)
+{
+    BackgammonGameConfiguration config;
+    auto state = BackgammonGameState({}, config, BackgammonMatchScore::one, {}, seed).startRound(true);
+    for (int step = 0; step < 20000 && state.endingReason == BackgammonEndingReason::none; ++step) {
+        const auto color = state.currentTurn;
+        if (state.canRollDice()) {
+            state = state.rollDice();
+            continue;
+        }
+        const auto moves = state.possibleMoves.count() > 0
+                               ? moveOf(color == BackgammonColor::light ? light : dark, greedy, state, color)
+                               : std::vector<BackgammonMoveAction>{};
+        for (const auto& action : moves) state = state.applying(action);
+        if (state.endingReason == BackgammonEndingReason::none) state = state.finishTurn();
+    }
+    return state.endingReason;
+}
+
+bool isGammonOrMore(BackgammonEndingReason reason)
+{
+    using R = BackgammonEndingReason;
+    return reason == R::lightGammon || reason == R::darkGammon || reason == R::lightBackgammon ||
+           reason == R::darkBackgammon;
+}
+
+std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
+{
+    auto loaded = host::DenseNetwork::load(path);
+    if (!loaded.network) {
+        std::cerr << loaded.error << "\n";
+        std::exit(1);
+    }
+    if (!TDGammon::kindOf(*loaded.network)) {
+        std::cerr << path << ": not a backgammon evaluator network\n";
+        std::exit(1);
+    }
+    return std::make_shared<const TDGammon>(std::move(*loaded.network));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard";
+    long games = 10000;
+    std::int64_t seed = 1;
+    int threads = 3;
+    if (argc % 2 == 0)
+        tools::usageError("every option takes a value", usage);
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        const std::string value = argv[i + 1];
+        if (flag == "--weights") weights = value;
+        else if (flag == "--opponent-weights") opponentWeights = value;
+        else if (flag == "--opponent") opponentKind = value;
+        else if (flag == "--level") level = value;
+        else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
+        // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
+        else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
+        else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+        else tools::usageError("unknown option " + flag, usage);
+    }
+    if (weights.empty()) tools::usageError("--weights is required", usage);
+    if (level != "hard" && level != "greedy") tools::usageError("unknown level " + level, usage);
+    if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" && opponentKind != "medium")
+        tools::usageError("unknown opponent " + opponentKind, usage);
+    const auto tested = loadNetwork(weights);
+    const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights) : tested;
+    const bool greedy = level == "greedy";
+
+    std::atomic<long> next{0}, wins{0}, gammonsWon{0}, gammonsLost{0};
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            const Player player{"network", std::make_shared<BackgammonMLBot>(tested, seed * 1000 + t)};
+            const Player other{opponentKind, std::make_shared<BackgammonMLBot>(fixed, seed * 1000 + 500 + t)};
+            for (long g = next++; g < games; g = next++) {
+                // Colours alternate, and each pair of games shares its dice.
+                const bool testedIsLight = g % 2 == 0;
+                const auto ending = playGame(seed * 1000003 + g / 2, testedIsLight ? player : other,
+                                             testedIsLight ? other : player, greedy);
+                const bool won = winner(ending) == (testedIsLight ? BackgammonColor::light : BackgammonColor::dark);
+                wins += won ? 1 : 0;
+                if (isGammonOrMore(ending)) (won ? gammonsWon : gammonsLost) += 1;
+            }
+        });
+    }
+    for (auto& w : workers) w.join();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double n = static_cast<double>(games);
+    const double share = static_cast<double>(wins) / n;
+    const double margin = 1.96 * std::sqrt(share * (1.0 - share) / n);
+    std::cout << std::fixed << std::setprecision(1) << "tested (" << level << ") vs " << opponentKind << ": won "
+              << wins << " of " << games << " single games, " << 100.0 * share << "% (95% interval "
+              << 100.0 * (share - margin) << "% to " << 100.0 * (share + margin) << "%); gammons won "
+              << 100.0 * static_cast<double>(gammonsWon) / n << "%, lost "
+              << 100.0 * static_cast<double>(gammonsLost) / n << "% of games; seed " << seed << ", "
+              << std::setprecision(0) << seconds << " s" << std::endl;
+    return 0;
+}
