@@ -3,6 +3,7 @@
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "games/reversi/assets/catalogue/Reversi3DAssetsSmall.hpp"
+#include "games/reversi/game/ReversiOverlayPages.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
@@ -22,7 +23,8 @@ std::shared_ptr<host::TextureResource> loadTexture(const platform::QFTextureAsse
     return texture;
 }
 
-// Until the pass page exists, a player without a move passes at once, as its only button would.
+// Without an in-game interface (a runner made for tests), a player without a move passes at
+// once, as the pass page's only button would.
 class AutoPassPages final : public reversi::ReversiPages {
 public:
     void showPass(std::function<void()> pass) override {
@@ -81,10 +83,15 @@ GameSessionFactory<reversi::Reversi>::makeGameInstance(GameInstanceServices<reve
         services.playerSlots.isLocalPlayerSlot(1), boardServices);
     input->setBoard(board);
     auto achievements = services.achievementManager;
+    std::shared_ptr<reversi::ReversiPages> pages;
+    if (services.inGameUI)
+        pages = std::make_shared<reversi::ReversiOverlayPages>(services.inGameUI);
+    else
+        pages = std::make_shared<AutoPassPages>();
     auto instance = reversi::ReversiEntryPoint::create(
         {services.configuration, services.playerSlots,
          reversi::ReversiNetworkSender<reversi::Reversi>{services.networkSender}, board,
-         std::make_shared<AutoPassPages>(), services.saveService, achievements, nullptr},
+         pages, services.saveService, achievements, nullptr},
         services.creationData);
     co_return instance;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/reversi/screens/ReversiInGameUI.hpp"
+
 namespace reversi {
 
 struct Reversi;
@@ -11,14 +13,10 @@ struct Reversi;
 struct ReversiMainMenu {
     using Game = Reversi;
 };
-// The in-game page host: pass, win and statistics pages over the table.
-struct ReversiInGameUI {
-    using Game = Reversi;
-};
-// The in-game options menu: restart, rules, quit.
+// The in-game options menu: restart (the default), the how-to-play articles, quit.
 struct ReversiInGameOptionsUI {
     using Game = Reversi;
-    static constexpr const char* rulesBundle = "reversi"; // its how-to-play articles
+    static constexpr const char* rulesBundle = "reversi";
 };
 // The configuration in the game list's short form, and the full configuration screen.
 struct ReversiShortConfigUI {

@@ -1,5 +1,7 @@
 #include "games/hearts/session/HeartsHeadlessMatch.hpp"
 
+#include "platform/headless/HeadlessMatchChecks.hpp"
+
 #include <gtest/gtest.h>
 
 namespace hearts {
@@ -31,16 +33,8 @@ TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused)
     for (const auto& c : cases) {
         const HeartsHeadlessMatchReport report = playHeartsHeadlessMatch(c.options);
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(report.failure, "");
-        EXPECT_TRUE(report.finished);
-        EXPECT_TRUE(report.agree);
-        EXPECT_EQ(report.honestRequestsDropped, 0);
-        EXPECT_EQ(report.executesRefused, 0);
+        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
         EXPECT_EQ(report.record.ledger.rounds().size(), 5u);
-        if (c.options.forgingDevice) {
-            EXPECT_GT(report.forgedMessages, 0);
-            EXPECT_GE(report.refusals, report.forgedMessages) << "every forgery was refused somewhere";
-        }
     }
 }
 

@@ -1,0 +1,113 @@
+#include "games/reversi/screens/ReversiInGameUI.hpp"
+
+#include "games/reversi/screens/ReversiWinScreenUi.hpp"
+#include "games/reversi/session/Reversi.hpp"
+
+#include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/InGameOverlayManager.hpp"
+
+namespace reversi {
+
+using namespace host::ui;
+
+namespace {
+
+using Dependencies = platform::InGameUIDependencies<Reversi>;
+using Event = platform::InGameUiEvent<Reversi>;
+
+// Sends `dismissMenu` once the page has gone and no page is left under it.
+View dismissingWhenEmpty(View page, const std::shared_ptr<ReversiPageStack>& navigation,
+                         const std::shared_ptr<Dependencies>& dependencies) {
+    std::weak_ptr<ReversiPageStack> weak = navigation;
+    auto send = dependencies->sendEvent;
+    return page.onDisappear([weak, send] {
+        auto stack = weak.lock();
+        if (stack && !stack->current())
+            send(Event{Event::dismissMenu{}});
+    });
+}
+
+View statisticsPage(const std::shared_ptr<ReversiPageStack>& navigation) {
+    // The statistics screen is not drawn yet: a panel that only closes.
+    std::weak_ptr<ReversiPageStack> weak = navigation;
+    return ui::Panel(EmptyView(), [weak] {
+        if (auto stack = weak.lock())
+            stack->pop();
+    });
+}
+
+} // namespace
+
+View ReversiIcon() {
+    return ZStack({Circle().fill(host::Rgba::white()).frame(26, 26).offset(7, 5),
+                   Circle().fill(host::Rgba::black()).frame(26, 26).offset(-5, -5)})
+        .frame(50, 50);
+}
+
+View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageStack> navigation) {
+    std::weak_ptr<ReversiPageStack> weak = navigation;
+    auto press = [passTurn, weak] {
+        if (passTurn)
+            passTurn();
+        if (auto stack = weak.lock())
+            stack->pop();
+    };
+    const auto buttonKey = platform::QFString::localized("Reversi.PassTurn.Button");
+    View content =
+        VStack(HorizontalAlignment::center,
+               {ui::textStyle(ui::QFText(buttonKey), ui::TextStyle::title).padding(Edge::bottom, 10),
+                ui::textStyle(ui::QFText(platform::QFString::localized("Reversi.PassTurn.Label")), ui::TextStyle::bodyLight)
+                    .multilineTextAlignment(host::TextAlignment::center),
+                buttonStyle(Button(ui::QFText(buttonKey), press), ui::EmberwickButtonStyle::primary())
+                    .accessibilityIdentifier("reversi.pass")})
+            .padding(10);
+    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ReversiIcon(), content)));
+}
+
+View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
+    auto stack = navigation;
+    return Component("ReversiInGameUI", [stack, dependencies](Context& ctx) {
+        if (!stack)
+            return EmptyView();
+        ctx.observe(stack);
+        const auto page = stack->current();
+        if (!page)
+            return EmptyView();
+        auto send = dependencies->sendEvent;
+        std::weak_ptr<ReversiPageStack> weak = stack;
+        View shown = std::visit(
+            [&](const auto& p) -> View {
+                using T = std::decay_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, ReversiInGamePage::pass>) {
+                    return ReversiPassUI(p.passTurnCall, stack);
+                } else if constexpr (std::is_same_v<T, ReversiInGamePage::win>) {
+                    ReversiWinScreenContent content;
+                    content.players = p.players;
+                    content.stats = p.stats;
+                    content.didPressRestart = [weak, send] {
+                        if (auto s = weak.lock())
+                            s->popWithoutAnimation();
+                        send(Event{Event::didPressRestart{}});
+                    };
+                    content.didPressQuit = [weak, send] {
+                        if (auto s = weak.lock())
+                            s->popWithoutAnimation();
+                        send(Event{Event::didPressQuit{}});
+                    };
+                    return ReversiWinScreenUi(std::move(content));
+                } else {
+                    return statisticsPage(stack);
+                }
+            },
+            page->value);
+        return dismissingWhenEmpty(std::move(shown), stack, dependencies);
+    });
+}
+
+} // namespace reversi

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "games/reversi/rules/ReversiGameStatistics.hpp"
+
+#include "host/ui/View.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
+#include "uicomponents/NavigationModels.hpp"
+
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace reversi {
+
+struct Reversi;
+
+// One page of the game instance's in-game page stack.
+struct ReversiInGamePage {
+    // The local player has no move; `passTurnCall` passes its turn.
+    struct pass {
+        std::function<void()> passTurnCall;
+    };
+    // The match is over. Occupants in seat order: black, then white.
+    struct win {
+        std::vector<platform::PlayerSlotOccupant> players;
+        ReversiGameStatistics stats;
+    };
+    struct statistics {};
+    std::variant<pass, win, statistics> value;
+};
+
+using ReversiPageStack = ui::StackNavigation<ReversiInGamePage>;
+
+// The in-game page host the in-game overlay draws over the table: the top page of the game's
+// page stack, or nothing. Every page, once it has left the screen, sends `dismissMenu` when the
+// stack has become empty (a page covered by a newer one sends nothing).
+struct ReversiInGameUI {
+    using Game = Reversi;
+    using Path = ReversiInGamePage;
+
+    std::shared_ptr<ReversiPageStack> navigation;
+
+    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies) const;
+};
+
+// The pass page: a bottom panel that says the player has no move and whose one button passes
+// the turn and then pops the page.
+host::ui::View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageStack> navigation);
+
+// Reversi's picture where the game's icon belongs: a black disc over a white one.
+host::ui::View ReversiIcon();
+
+} // namespace reversi

@@ -1,0 +1,122 @@
+#include "games/reversi/screens/ReversiInGameUI.hpp"
+#include "games/reversi/session/Reversi.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reversi {
+namespace {
+
+using namespace host::ui;
+using Event = platform::InGameUiEvent<Reversi>;
+
+// The page host over a recording event sink, as the in-game overlay draws it.
+struct ReversiInGameUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<ReversiPageStack> stack = std::make_shared<ReversiPageStack>();
+    std::vector<std::string> events;
+    std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies;
+
+    ReversiInGameUITest() {
+        loc::installLocalizations();
+        dependencies = std::make_shared<platform::InGameUIDependencies<Reversi>>(
+            nullptr, [this](Event e) { events.push_back(name(e)); }, ReversiGameConfiguration{},
+            platform::AppDatabase::inMemory({}), [] { return ReversiGameCreationData{}; });
+    }
+    ~ReversiInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    static std::string name(const Event& e) {
+        if (std::holds_alternative<Event::dismissMenu>(e.value))
+            return "dismissMenu";
+        if (std::holds_alternative<Event::didPressRestart>(e.value))
+            return "restart";
+        if (std::holds_alternative<Event::didPressQuit>(e.value))
+            return "quit";
+        return "other";
+    }
+    View host() { return ReversiInGameUI{stack}.body(dependencies); }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame)
+            return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    static ReversiInGamePage win(int black, int white) {
+        ReversiGameStatistics stats;
+        stats.scoreBlack = black;
+        stats.scoreWhite = white;
+        return {ReversiInGamePage::win{{platform::PlayerSlotOccupant::localPlayer({}),
+                                        platform::PlayerSlotOccupant::ai(platform::AIColor::red)},
+                                       stats}};
+    }
+};
+
+TEST_F(ReversiInGameUITest, anEmptyStackDrawsNothing) {
+    ViewHost view(host(), {1280, 800});
+    settle(view);
+    EXPECT_FALSE(view.frameOf("reversi.pass"));
+    EXPECT_FALSE(view.frameOf("reversi.win"));
+    EXPECT_TRUE(events.empty());
+}
+
+// The pass button passes, pops the page and, once it has gone from an otherwise empty stack,
+// the host is told to take the sheet away; with a page beneath, that page shows instead.
+TEST_F(ReversiInGameUITest, thePassButtonPassesAndDismissesOnlyWhenNoPageIsLeft) {
+    for (const bool pageBeneath : {false, true}) {
+        SCOPED_TRACE(pageBeneath ? "a page beneath" : "the only page");
+        events.clear();
+        int passes = 0;
+        stack->setStack({});
+        if (pageBeneath)
+            stack->push(win(40, 24));
+        stack->push({ReversiInGamePage::pass{[&passes] { ++passes; }}});
+        ViewHost view(host(), {1280, 800});
+        settle(view);
+        ASSERT_TRUE(tap(view, "reversi.pass"));
+        EXPECT_EQ(passes, 1);
+        EXPECT_EQ(stack->stack().size(), pageBeneath ? 1u : 0u);
+        if (pageBeneath) {
+            EXPECT_TRUE(view.frameOf("reversi.win"));
+            EXPECT_TRUE(events.empty());
+        } else {
+            EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+        }
+    }
+}
+
+// Restart and home leave the win page first, then the host hears the choice and, after the
+// page has gone, that the sheet may close.
+TEST_F(ReversiInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+    struct Case {
+        const char* button;
+        const char* event;
+    };
+    for (const Case& c : {Case{"reversi.win.restart", "restart"}, Case{"reversi.win.home", "quit"}}) {
+        SCOPED_TRACE(c.button);
+        events.clear();
+        stack->setStack({win(33, 31)});
+        ViewHost view(host(), {1280, 800});
+        settle(view);
+        ASSERT_TRUE(tap(view, c.button));
+        EXPECT_TRUE(stack->stack().empty());
+        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
+    }
+}
+
+} // namespace
+} // namespace reversi
