@@ -109,6 +109,10 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
     gameServices.analytics = services.analytics;
     gameServices.gameService = services.gameService;
     gameServices.links = links;
+    ui::OptionsServices optionsServices;
+    optionsServices.audioEngine = services.audioEngine;
+    optionsServices.gameService = services.gameService;
+    gameServices.options = ui::withDefaults(optionsServices);
     gameServices.sessionServices = [services] {
         runner::SessionServices session;
         session.gameService = services.gameService;

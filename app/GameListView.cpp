@@ -15,7 +15,9 @@ using namespace host::ui;
 constexpr double columnSpacing = 20;
 constexpr double columnMaximumWidth = 400;
 constexpr double titleTopPadding = 110;
-constexpr double halfTileOverlap = -15;
+// Half tiles side by side keep the list's own spacing: the drawn boxes fill their whole frame, so
+// drawing them closer would put one over its neighbour.
+constexpr double halfTileSpacing = columnSpacing;
 
 View tile(const GameListEntry& entry, const GameListActions& actions) {
     View emblem = Text(entry.emblem)
@@ -61,7 +63,7 @@ View column(const GameListActions& actions) {
     for (std::size_t i = 0; i < halves.size(); i += 2) {
         std::vector<View> pair{halves[i].maxWidth()};
         if (i + 1 < halves.size()) pair.push_back(halves[i + 1].maxWidth());
-        rows.push_back(HStack(VerticalAlignment::center, halfTileOverlap, pair));
+        rows.push_back(HStack(VerticalAlignment::center, halfTileSpacing, pair));
     }
     return VStack(HorizontalAlignment::center, columnSpacing, rows)
         .frame(maximumWidthFrame(columnMaximumWidth))

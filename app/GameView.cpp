@@ -87,7 +87,7 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                     return;
                 }
                 toMainMenu();
-            });
+            }, services.options);
         } else if (const auto* lobby = std::get_if<Path::LobbyRoute>(&route)) {
             LobbyScreenContext lobbyContext{services.gameService, [routes](Path path) { routes->setPath(std::move(path)); },
                                             services.sessionServices};

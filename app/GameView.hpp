@@ -9,6 +9,7 @@
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "runner/SessionServices.hpp"
+#include "uicomponents/menus/OptionsView.hpp"
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,8 @@ struct GameViewServices {
     std::shared_ptr<SessionOffers> offers = std::make_shared<SessionOffers>();
     // Links opened from outside.
     std::shared_ptr<LinkInbox> links = std::make_shared<LinkInbox>();
+    // What the options screens use, from the main menu and from a match's options menu.
+    ui::OptionsServices options;
 };
 
 // Builds the route that starts a single-player session of a game from the game list, or

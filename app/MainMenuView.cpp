@@ -8,6 +8,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "uicomponents/menus/OptionsView.hpp"
 
 namespace app {
 namespace {
@@ -49,8 +50,10 @@ View mainMenuDestination(AppPath node, const MainMenuContext& context) {
     switch (node) {
     case AppPath::dailyMenu:
         return DailyMenuView(context);
-    case AppPath::options:
-        return placeholderCard(loc::QFString::Menu::menu().description(), context);
+    case AppPath::options: {
+        auto navigation = context.navigation;
+        return ui::OptionsView(context.services.options, [navigation] { navigation->reset(); });
+    }
     default:
         return placeholderCard(loc::QFString::Menu::Main::MainMenu().description(), context);
     }

@@ -10,6 +10,9 @@
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 #include "runner/SceneView.hpp"
+#include "runner/SimpleGameRunnerLoaderView.hpp"
+#include "runner/overlay/GameOverlay.hpp"
+#include "uicomponents/menus/OptionsView.hpp"
 
 #include <functional>
 #include <memory>
@@ -22,10 +25,11 @@ public:
     explicit AnyPlaying(host::UUID id) : id_(id) {}
     virtual ~AnyPlaying() = default;
 
-    // The session's screen: its 3D view with the in-game interface over it. A new identity
-    // always builds a new session, even for the same game.
+    // The session's screen: its 3D view with the in-game interface over it (the options menu's
+    // pages use `options`). A new identity always builds a new session, even for the same game.
     virtual host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
-                                std::function<void(runner::SimpleRunnerEvent)> onEvent) const = 0;
+                                std::function<void(runner::SimpleRunnerEvent)> onEvent,
+                                const ui::OptionsServices& options) const = 0;
     const host::UUID& id() const { return id_; }
     // Whether other devices take part (a group session rather than the loop-back network).
     virtual bool isMultiplayer() const = 0;
@@ -55,30 +59,34 @@ public:
           services_(std::move(services)) {}
 
     host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
-                        std::function<void(runner::SimpleRunnerEvent)> onEvent) const override {
+                        std::function<void(runner::SimpleRunnerEvent)> onEvent,
+                        const ui::OptionsServices& options) const override {
         typename runner::SimpleRunnerScene<Game>::Configuration configuration{
             state_, config_, initialPlayerSlots_, spectators_, arbitrator_, analytics, network_, appDatabase_,
             std::move(onEvent)};
         auto services = services_;
-        return host::ui::Component("Playing", [configuration, services](host::ui::Context& context) {
-                   auto view = context.stateObject<runner::SceneView<Game>>(
-                       [&] { return runner::SceneView<Game>::create(configuration, services); });
-                   std::weak_ptr<runner::SceneView<Game>> weak = view;
-                   // Home leaves the match as closing the window does, once.
-                   auto home = host::ui::Button(host::ui::Image::symbol("house.fill")
-                                                    .font(host::Font::system(22, host::FontWeight::semibold))
-                                                    .foregroundColor(host::Rgba::hex(0x321C01))
-                                                    .frame(48, 48)
-                                                    .background(host::ui::Circle().fill(host::Rgba::hex(0xF5ECDA))),
-                                                [weak] {
-                                                    if (auto scene = weak.lock()) scene->closeRequested();
-                                                })
-                                   .accessibilityIdentifier("playing.home")
-                                   .padding(20);
-                   return host::ui::SceneView(view)
-                       .frame(host::ui::unboundedFrame())
-                       .overlay(home, host::ui::Alignment::topLeading());
-               })
+        auto participants = network_->participants();
+        auto playersToLoad = this->playersToLoad();
+        return host::ui::Component(
+                   "Playing",
+                   [configuration, services, options, participants, playersToLoad](host::ui::Context& context) {
+                       auto loaded = context.state(false);
+                       auto view = context.stateObject<runner::SceneView<Game>>([&] {
+                           return runner::SceneView<Game>::create(configuration, services, [loaded](const auto&) {
+                               host::ui::withAnimation(host::ui::Animation::standard(), [&] { loaded.set(true); });
+                           });
+                       });
+                       std::weak_ptr<runner::SceneView<Game>> weak = view;
+                       // While the session loads the loader covers the table; then the in-game
+                       // interface takes its place.
+                       host::ui::View overlay =
+                           view->loadResult()
+                               ? runner::InGameOverlay<Game>(*view->loadResult(), options)
+                               : runner::SimpleGameRunnerLoaderView(participants, playersToLoad, [weak] {
+                                     if (auto scene = weak.lock()) scene->backFromLoading();
+                                 }).transition(host::ui::Transition::opacity());
+                       return host::ui::SceneView(view).frame(host::ui::unboundedFrame()).overlay(overlay);
+                   })
             .id(id().uuidString());
     }
 
@@ -90,6 +98,16 @@ public:
     }
 
 private:
+    // The players the loader waits for: the seated ones in seat order, then the spectators.
+    std::vector<platform::NetworkPlayer> playersToLoad() const {
+        std::vector<platform::NetworkPlayer> players;
+        for (const auto& slot : initialPlayerSlots_) {
+            if (auto player = slot.player()) players.push_back(*player);
+        }
+        players.insert(players.end(), spectators_.begin(), spectators_.end());
+        return players;
+    }
+
     Configuration config_;
     CreationData state_;
     std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots_;

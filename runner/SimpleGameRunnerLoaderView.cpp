@@ -23,7 +23,7 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
                         .padding(Edges(Edge::bottom), 110);
         auto column = VStack(HorizontalAlignment::center, {Spacer(), text});
         auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
-        auto backButton = Button(platform::QFString::localized("Menu.Back").description(), back).padding(16);
+        auto backButton = Button(platform::QFString::localized("Menu.BackButtonLabel").description(), back).padding(16);
         return VStack(HorizontalAlignment::center, {row})
             .maxWidth()
             .maxHeight()

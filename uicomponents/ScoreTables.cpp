@@ -18,6 +18,9 @@ using platform::QFString;
 
 namespace {
 
+// Room kept free between the numbers of neighbouring columns.
+constexpr double cellGap = 8;
+
 // A number as the locale groups it, at most two fraction digits.
 QFString numberText(std::int64_t value) { return QFString::initNumber(value, platform::QFNumberStyle::decimal, 2); }
 
@@ -95,10 +98,12 @@ View TableHeader(const std::vector<PlayerResult>& players, double columnWidth) {
 View TableRow(const QFString& rowName, const std::vector<QFString>& playerResults, double columnWidth, double rowHeight) {
     std::vector<View> cells{textStyle(QFText(rowName), TextStyle::tableLabel), Spacer(0)};
     // Cells keep exactly the column's width (a wide number shrinks) so that they stay under
-    // the avatars and the highlights.
+    // the avatars and the highlights; the text keeps a gap on each side so that neighbouring
+    // numbers never run together.
     for (std::size_t i = 0; i < playerResults.size(); ++i) {
         cells.push_back(textStyle(QFText(playerResults[i]), TextStyle::tableCell)
                             .lineLimit(1)
+                            .frame(std::max(0.0, columnWidth - cellGap), std::nullopt)
                             .frame(columnWidth, std::nullopt)
                             .id(std::to_string(i)));
     }
@@ -152,7 +157,7 @@ View TableTotal(const std::vector<PlayerResult>& players, const std::set<int>& h
         cells.push_back(textStyle(QFText(numberText(players[i].totalResult)), TextStyle::tableCell)
                             .lineLimit(1)
                             .minimumScaleFactor(0.5)
-                            .frame(columnWidth / scale, std::nullopt)
+                            .frame(std::max(0.0, columnWidth - cellGap) / scale, std::nullopt)
                             .scaleEffect(scale)
                             .frame(columnWidth, std::nullopt)
                             .id(std::to_string(i)));

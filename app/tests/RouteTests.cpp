@@ -18,8 +18,8 @@ class FakeSessionRoute final : public AnyPlaying {
 public:
     FakeSessionRoute(bool multiplayer, std::shared_ptr<int> leaves, const void* transport = nullptr)
         : AnyPlaying(host::UUID::random()), multiplayer_(multiplayer), leaves_(std::move(leaves)), transport_(transport) {}
-    host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext>,
-                        std::function<void(runner::SimpleRunnerEvent)>) const override {
+    host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext>, std::function<void(runner::SimpleRunnerEvent)>,
+                        const ui::OptionsServices&) const override {
         return {};
     }
     bool isMultiplayer() const override { return multiplayer_; }

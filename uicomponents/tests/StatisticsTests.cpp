@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <unordered_set>
 
 namespace ui {
@@ -82,6 +83,38 @@ TEST(Statistics, CellsShowEachPlayersValueOrNotAvailable) {
     EXPECT_EQ(players[0].totalResult, 1244);
     EXPECT_EQ(players[1].totalResult, 0);
     EXPECT_TRUE(TableBody::makeRowResults({}, players).empty());
+}
+
+// Totals of seven digits (as wide as grouped four-digit ones) in neighbouring columns keep a gap
+// between them, with or without a winner's enlargement: nothing is drawn across the line between
+// two columns.
+TEST(Statistics, NeighbouringTotalsNeverRunTogether) {
+    std::vector<PlayerResult> players = {player({{v("Moves"), 1217000}}), player({{v("Moves"), 1021000}}),
+                                         player({{v("Moves"), 1132000}})};
+    const double width = 400, column = TableViewConstants::columnWidth, scale = 2;
+    for (const std::set<int>& winners : {std::set<int>{}, std::set<int>{0, 1, 2}}) {
+        auto image = host::ui::renderToImage(
+            TableTotal(players, winners, column).frame(width, 60).background(host::ui::Color(host::Rgba::black())),
+            {width, 60}, scale);
+        for (int boundary : {1, 2}) {
+            const int x0 = static_cast<int>((width - boundary * column - 1.5) * scale);
+            const int x1 = static_cast<int>((width - boundary * column + 1.5) * scale);
+            auto inked = [&](int x, int y) {
+                const host::Rgba p = image.pixel(x, y);
+                return (p.r + p.g + p.b) / 3 > 0.35f;
+            };
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                if (inked(static_cast<int>(width * scale / 2), y)) {
+                    continue; // the rule drawn across the whole row
+                }
+                for (int x = x0; x <= x1; ++x) {
+                    ink += inked(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(ink, 0) << "ink across the line before column " << 3 - boundary << " (winners: " << winners.size() << ")";
+        }
+    }
 }
 
 // The header rows show as soon as their builder returns; the table's builder starts only then.

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "host/ui/Animation.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "host/storage/ResourceBundle.hpp"
+#include "platform/ingame/GameButtonController.hpp"
+#include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
+#include "platform/ingame/PlatformNotificationController.hpp"
+#include "runner/SimpleRunnerScene.hpp"
+#include "runner/overlay/InGameControls.hpp"
+#include "uicomponents/Controls.hpp"
+#include "uicomponents/MarkdownView.hpp"
+#include "uicomponents/menus/InGameOptionsMenu.hpp"
+#include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/MenuLook.hpp"
+#include "uicomponents/menus/OptionsView.hpp"
+#include "uicomponents/menus/PlatformNotificationView.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace runner {
+
+// What a game adds to the 2D interface over its table. Each member is optional; a game without
+// it gets the default named here.
+//   static std::vector<host::ui::View> Game::GameButtonLayout::buttons(controller, dependencies)
+//       its own buttons in the bar, before the options button (default: none);
+//   host::ui::View Game::InGameUIType::body(dependencies) const
+//       a page the game shows over the table through InGameUI::showInGameUi (default: nothing);
+//   static host::ui::View Game::InGameOptionsUIType::buttons(dependencies)
+//       its buttons in the options menu (default: restart);
+//   static constexpr const char* Game::InGameOptionsUIType::rulesBundle
+//       the resource folder of its how-to-play articles (default: no articles).
+template <typename Game> struct GameOverlayParts {
+    using Dependencies = platform::InGameUIDependencies<Game>;
+    using Controller = platform::GameButtonController<Game>;
+    using Event = platform::InGameUiEvent<Game>;
+
+    static std::vector<host::ui::View> barButtons(const std::shared_ptr<Controller>& controller,
+                                                  const std::shared_ptr<Dependencies>& dependencies) {
+        if constexpr (requires { Game::GameButtonLayout::buttons(controller, dependencies); }) {
+            return Game::GameButtonLayout::buttons(controller, dependencies);
+        } else {
+            return {};
+        }
+    }
+    static host::ui::View page(const typename Game::InGameUIType& page, const std::shared_ptr<Dependencies>& dependencies) {
+        if constexpr (requires { page.body(dependencies); }) {
+            return page.body(dependencies);
+        } else {
+            return host::ui::EmptyView();
+        }
+    }
+    static host::ui::View optionsButtons(const std::shared_ptr<Dependencies>& dependencies) {
+        if constexpr (requires { Game::InGameOptionsUIType::buttons(dependencies); }) {
+            return Game::InGameOptionsUIType::buttons(dependencies);
+        } else {
+            auto send = dependencies->sendEvent;
+            return ui::menulook::MenuButton(
+                platform::QFString::localized("Menu.Pause.RestartButtonLabel").description(),
+                [send] { send(Event{typename Event::didPressRestart{}}); }, true, "ingame.restart");
+        }
+    }
+    static std::function<host::ui::View()> howToPlay() {
+        if constexpr (requires { Game::InGameOptionsUIType::rulesBundle; }) {
+            return [] {
+                auto bundle = host::ResourceBundle::named(Game::InGameOptionsUIType::rulesBundle);
+                return bundle ? ui::RulesTab(*bundle) : host::ui::EmptyView();
+            };
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+// The game's sheet: the page InGameUI shows (a game page, or the notice of a lost connection
+// or of an opponent who left), and the options menu in a card sheet while InGameUI shows it.
+template <typename Game>
+host::ui::View SheetGameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
+                                std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
+                                ui::OptionsServices options) {
+    using namespace host::ui;
+    using Parts = GameOverlayParts<Game>;
+    using Showing = typename platform::InGameUI<Game>::Showing;
+    using Event = platform::InGameUiEvent<Game>;
+    return Component("SheetGameOverlay", [inGameUI, dependencies, options](Context& ctx) {
+        auto revision = ctx.state(0);
+        ctx.onReceive(inGameUI->showingPublisher(), [revision](const Showing&) {
+            // The value is stored just after it is sent: rebuild on the next turn.
+            host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
+        });
+        auto send = dependencies->sendEvent;
+        auto backToHome = [send] { send(Event{typename Event::didPressQuit{}}); };
+        const auto& showing = inGameUI->showing();
+        View content = EmptyView();
+        if (const auto* page = std::get_if<typename Showing::inGameUi>(&showing.value)) {
+            content = Parts::page(page->page, dependencies).environmentObject(dependencies);
+        } else if (showing.template is<typename Showing::networkError>()) {
+            content = MatchEndedNotice("Menu.Multiplayer.ConnectionLost", backToHome);
+        } else if (showing.template is<typename Showing::opponentDisconnected>()) {
+            content = MatchEndedNotice("Menu.Multiplayer.OpponentDisconnected", backToHome);
+        }
+        View stack = ZStack(Alignment::center(), {content.transition(Transition::opacity())});
+        auto menuShown = Binding<bool>::custom([inGameUI] { return inGameUI->isShowingIngameHamburger(); },
+                                               [inGameUI](const bool& shown) { inGameUI->setShowingIngameHamburger(shown); });
+        return ui::cardSheet(stack, menuShown, [dependencies, options, send, backToHome] {
+            ui::InGameOptionsMenuContent menu;
+            menu.title = Game::metaData().title;
+            menu.services = options;
+            menu.buttons = [dependencies] { return Parts::optionsButtons(dependencies); };
+            menu.howToPlay = Parts::howToPlay();
+            menu.didPressQuit = backToHome;
+            menu.didPressDismiss = [send] { send(Event{typename Event::dismissMenu{}}); };
+            return ui::InGameOptionsMenu(std::move(menu));
+        });
+    });
+}
+
+// The in-game controls: home and the bar (the game's buttons and the options button), or the
+// question whether to go home in their place.
+template <typename Game>
+host::ui::View ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> buttonController,
+                                        std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies) {
+    using namespace host::ui;
+    using Event = platform::InGameUiEvent<Game>;
+    return Component("ScreenspaceIngameButtons", [buttonController, dependencies](Context& ctx) {
+        auto revision = ctx.state(0);
+        ctx.onReceive(buttonController->enabledButtonsPublisher(), [revision](const auto&) {
+            host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
+        });
+        auto send = dependencies->sendEvent;
+        auto buttons = GameOverlayParts<Game>::barButtons(buttonController, dependencies);
+        buttons.push_back(ui::InGameOptionsButtonFor<Game>(*dependencies));
+        return HomeAndBar(std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); });
+    });
+}
+
+// Everything over a loaded match: the in-game controls with the join and leave notices above
+// them, and the game's sheet, stacked by the overlay manager.
+template <typename Game>
+host::ui::View InGameOverlay(const SceneLoadResult<Game>& loaded, ui::OptionsServices options) {
+    auto controller = loaded.buttonController;
+    auto dependencies = loaded.inGameUIDependencies;
+    auto notifications = loaded.platformNotificationController;
+    auto inGameUI = loaded.inGameUI;
+    return ui::InGameOverlayManager(
+        [controller, dependencies, notifications] {
+            return host::ui::ZStack({ScreenspaceIngameButtons<Game>(controller, dependencies),
+                                     ui::PlatformNotificationView(notifications)});
+        },
+        [inGameUI, dependencies, options] { return SheetGameOverlay<Game>(inGameUI, dependencies, options); });
+}
+
+} // namespace runner

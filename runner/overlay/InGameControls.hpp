@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/ui/Views.hpp"
+
+#include <functional>
+#include <string>
+
+namespace runner {
+
+namespace GameButtonLayoutConstants {
+// The bar's width along the side, its height along the bottom, and the room it claims there.
+inline constexpr double barThickness = 90;
+} // namespace GameButtonLayoutConstants
+
+// The home button at the top leading corner and the bar holding `barButtons` (the game's own
+// buttons and the options button). A landscape window of regular width puts the bar along the
+// trailing side; every other window along the bottom, where it keeps the game's sheet above it.
+// Home asks for confirmation through `showExitPanel`.
+host::ui::View InGameView(host::ui::Binding<bool> showExitPanel, std::vector<host::ui::View> barButtons);
+
+// The question whether to go home, in place of the bar; it hides the game's sheet while it is
+// up. Cancel (or the chevron) puts the bar back; Home calls `goToHomeScreen`.
+host::ui::View ConfirmToHomeView(host::ui::Binding<bool> showExitPanel, std::function<void()> goToHomeScreen);
+
+// Home and the bar, or the question whether to go home in their place (it starts with the bar):
+// what the runner lays over every match.
+host::ui::View HomeAndBar(std::vector<host::ui::View> barButtons, std::function<void()> goToHomeScreen);
+
+// The notice of a lost connection or of an opponent who left: its text (a string key) and the
+// one way out, back to home. It has no close button.
+host::ui::View MatchEndedNotice(const std::string& key, std::function<void()> backToHome);
+
+// Home and Cancel come and go with this spring.
+host::ui::Animation exitPanelAnimation();
+
+} // namespace runner
