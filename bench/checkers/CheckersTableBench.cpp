@@ -1,11 +1,11 @@
 #include "games/checkers/session/CheckersGameInstance.hpp"
-#include "games/checkers/session/HeadlessSeatTable.hpp"
 #include "games/checkers/session/SilentCheckersTable.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
 #include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +28,7 @@ struct Table {
         std::make_shared<platform::SingleplayerNetwork<Checkers>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Checkers>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Checkers>>(network);
-    HeadlessSeatTable seats = HeadlessSeatTable::make(
+    platform::HeadlessSeatTable<Checkers> seats = platform::HeadlessSeatTable<Checkers>::make(
         sender, {platform::PlayerSlotState<Checkers>::localSingleplayer(),
                  platform::PlayerSlotState<Checkers>::localSingleplayer()},
         true);

@@ -1,5 +1,5 @@
 #include "games/chess/game/ChessSessionFactory.hpp"
-#include "games/chess/session/ChessSeatTable.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
 #include "games/chess/session/SilentChessTable.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
@@ -39,7 +39,7 @@ struct Table {
     std::shared_ptr<platform::SingleplayerNetwork<Chess>> network = std::make_shared<platform::SingleplayerNetwork<Chess>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Chess>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Chess>>(network);
-    ChessSeatTable seats = ChessSeatTable::make(
+    platform::HeadlessSeatTable<Chess> seats = platform::HeadlessSeatTable<Chess>::make(
         sender, {platform::PlayerSlotState<Chess>::localSingleplayer(), platform::PlayerSlotState<Chess>::localSingleplayer()},
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");

@@ -1,5 +1,7 @@
 #include "games/hearts/session/HeartsHeadlessMatch.hpp"
 
+#include "platform/headless/HeadlessMatchTally.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,36 +29,22 @@ HeartsHeadlessMatchOptions optionsFor(std::uint64_t n) {
     }
     if (n % 4 == 3 && o.deviceCount > 2) {
         o.leavingDevice = n % 12 == 11 ? 1 : lastDevice;
-        o.leaveAfterTricks = 2 + static_cast<int>(n % 40);
+        o.leaveAfterMoves = 2 + static_cast<int>(n % 40);
     }
     o.deliveryDelay = 0.01 * static_cast<double>(n % 10);
     return o;
 }
 
 // Whole headless matches, one per iteration; the counters sum up every iteration run.
-// Divergences, refused legal requests and refused executions must all stay 0.
 void headlessMatches(benchmark::State& state) {
     std::uint64_t n = 0;
-    double divergences = 0, unfinished = 0, honestRefused = 0, executesRefused = 0, forged = 0, refusals = 0,
-           seatedLeft = 0;
+    platform::HeadlessMatchTally tally;
     for (auto _ : state) {
         const HeartsHeadlessMatchReport report = playHeartsHeadlessMatch(optionsFor(n++));
-        divergences += report.agree ? 0 : 1;
-        unfinished += (report.finished || report.seatedPlayerLeft) ? 0 : 1;
-        honestRefused += report.honestRequestsDropped;
-        executesRefused += report.executesRefused;
-        forged += report.forgedMessages;
-        refusals += report.refusals;
-        seatedLeft += report.seatedPlayerLeft ? 1 : 0;
+        tally.add(report, report.finished);
     }
-    state.counters["matches"] = static_cast<double>(n);
-    state.counters["divergences"] = divergences;
-    state.counters["unfinished"] = unfinished;
-    state.counters["legalRefused"] = honestRefused;
-    state.counters["executesRefused"] = executesRefused;
-    state.counters["forged"] = forged;
-    state.counters["refusals"] = refusals;
-    state.counters["seatedLeft"] = seatedLeft;
+    for (const auto& [name, value] : tally.counters("tricks"))
+        state.counters[name] = value;
 }
 BENCHMARK(headlessMatches)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

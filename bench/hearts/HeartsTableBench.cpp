@@ -1,9 +1,9 @@
 #include "games/hearts/session/HeartsGameInstance.hpp"
-#include "games/hearts/session/HeartsHeadlessSeatTable.hpp"
 #include "games/hearts/session/SilentHeartsTable.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ struct Table {
         std::make_shared<platform::SingleplayerNetwork<Hearts>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Hearts>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Hearts>>(network);
-    HeartsHeadlessSeatTable seats = HeartsHeadlessSeatTable::make(
+    platform::HeadlessSeatTable<Hearts> seats = platform::HeadlessSeatTable<Hearts>::make(
         sender,
         {platform::PlayerSlotState<Hearts>::localSingleplayer(),
          platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red),

@@ -1,9 +1,9 @@
-#include "games/reversi/session/HeadlessSeatTable.hpp"
 #include "games/reversi/session/ReversiEntryPoint.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ struct Table {
     std::shared_ptr<platform::SingleplayerNetwork<Reversi>> network = std::make_shared<platform::SingleplayerNetwork<Reversi>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Reversi>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Reversi>>(network);
-    HeadlessSeatTable seats = HeadlessSeatTable::make(
+    platform::HeadlessSeatTable<Reversi> seats = platform::HeadlessSeatTable<Reversi>::make(
         sender, {platform::PlayerSlotState<Reversi>::localSingleplayer(),
                  platform::PlayerSlotState<Reversi>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red)},
         true);

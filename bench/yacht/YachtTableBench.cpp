@@ -2,7 +2,7 @@
 // rendering), and a session from its loaded models to its first frame.
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
-#include "games/yacht/session/YachtHeadlessSeats.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -37,10 +37,10 @@ struct Table {
     std::shared_ptr<platform::SingleplayerNetwork<Yacht>> network = std::make_shared<platform::SingleplayerNetwork<Yacht>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Yacht>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Yacht>>(network);
-    YachtHeadlessSeats seats = YachtHeadlessSeats::make(
+    platform::HeadlessSeatTable<Yacht> seats = platform::HeadlessSeatTable<Yacht>::make(
         sender, {platform::PlayerSlotState<Yacht>::localSingleplayer(),
                  platform::PlayerSlotState<Yacht>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::blue)},
-        true);
+        true, {}, nullptr, YachtGameConfiguration{});
     std::shared_ptr<YachtGameInstance> instance;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
 

@@ -1,64 +1,77 @@
 #pragma once
 
-#include "games/checkers/rules/CheckersGameStateData.hpp"
+#include "games/checkers/session/CheckersGameInstance.hpp"
+#include "games/checkers/session/SilentCheckersTable.hpp"
 
-#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <random>
+#include <vector>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
 
 namespace checkers {
 
-// One whole checkers match played headlessly through the game instance, the network receiver
-// and the in-game receive loop on 2 to 4 simulated devices of an in-process group session,
-// under a manual clock. Device 0 arbitrates. A seat is held by a device, whose player picks a
-// random lit piece after a short pause and then a random lit square (by click, or by drag),
-// or by a bot of the arbitrator. Messages arrive after a delay, interleaved at random between
-// senders.
-struct CheckersHeadlessMatchOptions {
-    int deviceCount = 2;
-    // The device holding each seat (0 white, 1 black); nothing: a bot of the arbitrator.
-    std::array<std::optional<int>, 2> seatHolders{0, std::nullopt};
-    std::array<platform::EmberwickAIConfiguration, 2> difficulties{platform::EmberwickAIConfiguration::hard(),
-                                                                   platform::EmberwickAIConfiguration::hard()};
+// One whole checkers match played headlessly (see platform/headless/HeadlessMatch.hpp): a
+// device's player picks a random lit piece after a short pause and then a random lit square
+// (by click, or by drag). Seat 0 is white, seat 1 black.
+struct CheckersHeadlessMatchOptions : platform::HeadlessMatchOptions<2> {
+    CheckersHeadlessMatchOptions() { maxSeconds = 1800.0; }
     // Real seconds a bot may search for one move.
     double botSearchSeconds = 0.02;
     // Seconds of the match clock before a bot's answer leaves.
     double botAnswerSeconds = 0.3;
-    std::uint64_t seed = 1;
-    double deliveryDelay = 0.05;
-    bool reorderBetweenSenders = true;
-    // A device (never the arbitrator) that leaves the session after this many moves.
-    std::optional<int> leavingDevice;
-    int leaveAfterMoves = 12;
-    // A device that keeps sending forged executes and requests it has no right to.
-    std::optional<int> forgingDevice;
     // A seated device that forfeits after this many moves.
     std::optional<int> forfeitAfterMoves;
-    double maxSeconds = 1800.0;
 };
-
-struct CheckersHeadlessMatchReport {
-    // Every device still present saw the match end.
-    bool finished = false;
-    // Every device still present holds the same moves, ending and match identifier.
-    bool agree = false;
-    bool seatedPlayerLeft = false;
-    CheckersGameStateData record;
-    int moves = 0;
-    int forgedMessages = 0;
-    // Requests the arbitrator dropped from devices that do not forge: a legal move refused.
-    int honestRequestsDropped = 0;
-    // Forged or illegal messages that the devices refused.
-    int refusals = 0;
-    // Executions refused by a receiver although the arbitrator sent them.
-    int executesRefused = 0;
-    double seconds = 0.0;
-    std::string failure;
-};
+using CheckersHeadlessMatchReport = platform::HeadlessMatchReport<CheckersGameStateData>;
 
 CheckersHeadlessMatchReport playCheckersHeadlessMatch(const CheckersHeadlessMatchOptions& options);
+
+// The bots of a match without a runner: searching for at most `searchSeconds` and answering
+// no sooner than `answerSeconds`.
+std::shared_ptr<const CheckersBotCalculator> headlessBots(double searchSeconds, double answerSeconds);
+
+// What a checkers match is played and compared on.
+struct CheckersMatchTraits {
+    using Game = Checkers;
+    using Instance = CheckersGameInstance;
+    using Table = SilentCheckersTable;
+    using Pages = SilentCheckersPages;
+    using TableView = CheckersTable;
+    using PagesView = CheckersPages;
+    using Options = CheckersHeadlessMatchOptions;
+    using Record = CheckersGameStateData;
+    using Device = platform::HeadlessDevice<CheckersMatchTraits>;
+    using Devices = std::vector<Device>;
+    static constexpr const char* refusedExecuteText = "refused an executed update";
+    static constexpr double thinkingSeconds = 0.15;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<CheckersMatchTraits> parts,
+                                                  const CheckersCreateSessionMessageData& start);
+    static CheckersCreateSessionMessageData start(const Options&);
+    static std::shared_ptr<const CheckersBotCalculator> bots(const Options& options);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    static Record record(const Device& device);
+    // The same moves, ending and match identifier.
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device&, std::mt19937_64&) { return false; }
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    // An execute while not arbitrating, a move for the seat the device does not hold, a square
+    // off the board, an illegal move, a forfeit for the other colour.
+    static std::optional<platform::NetworkMessage<Checkers>> forgery(const Device& device,
+                                                                     std::optional<std::int64_t> ownSeat,
+                                                                     std::mt19937_64& random);
+    // The seated device forfeits once `forfeitAfterMoves` moves are made.
+    static void afterFrame(Devices& devices, Options& options);
+};
 
 } // namespace checkers

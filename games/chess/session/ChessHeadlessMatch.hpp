@@ -1,59 +1,72 @@
 #pragma once
 
-#include "games/chess/rules/ChessMessages.hpp"
+#include "games/chess/session/ChessNetwork.hpp"
+#include "games/chess/session/SilentChessTable.hpp"
 
-#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <random>
+#include <vector>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
 
 namespace chess {
 
-// One chess match played headlessly through the network instance and the in-game receive loop
-// on 2 to 4 simulated devices of an in-process group session, under a manual clock. Device 0
-// arbitrates. A seat is held by a device, whose player drops a random piece on a random legal
-// square after a short pause (and picks a random promotion), or by a bot of the arbitrator.
-// Messages arrive after a delay, interleaved at random between senders. Chess can go on for
-// ever, so a match also stops after `maxPlies` moves.
-struct ChessHeadlessMatchOptions {
-    int deviceCount = 2;
-    // The device holding each seat (white, black); nothing: a bot of the arbitrator.
-    std::array<std::optional<int>, 2> seatHolders{0, std::nullopt};
-    std::array<platform::EmberwickAIConfiguration, 2> difficulties{platform::EmberwickAIConfiguration::easy(),
-                                                                   platform::EmberwickAIConfiguration::easy()};
-    std::uint64_t seed = 1;
-    double deliveryDelay = 0.05;
-    bool reorderBetweenSenders = true;
-    // A device (never the arbitrator) that leaves the session after this many plies.
-    std::optional<int> leavingDevice;
-    int leaveAfterPlies = 10;
-    // A device that keeps sending forged executes and requests it has no right to.
-    std::optional<int> forgingDevice;
+// One chess match played headlessly (see platform/headless/HeadlessMatch.hpp): a device's
+// player drops a random piece on a random legal square after a short pause (and picks a
+// random promotion). Seat 0 is white. `moves` counts the plies. Chess can go on for ever, so
+// a match also stops after `maxPlies` plies.
+struct ChessHeadlessMatchOptions : platform::HeadlessMatchOptions<2> {
+    ChessHeadlessMatchOptions() {
+        difficulties = {platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::easy()};
+        leaveAfterMoves = 10;
+        maxSeconds = 1800.0;
+    }
     int maxPlies = 120;
-    double maxSeconds = 1800.0;
 };
-
-struct ChessHeadlessMatchReport {
-    // Every device still present saw the match end (or reach `maxPlies`).
-    bool finished = false;
-    // Every device still present holds the same position, statistics and match id.
-    bool agree = false;
-    bool seatedPlayerLeft = false;
-    ChessCreateSessionMessageData finalState;
-    int plies = 0;
-    int forgedMessages = 0;
-    // Requests the arbitrator dropped from devices that do not forge: a legal move refused.
-    int honestRequestsDropped = 0;
-    // Forged or illegal messages that the devices refused.
-    int refusals = 0;
-    // Executions refused by a receiver although the arbitrator sent them.
-    int executesRefused = 0;
-    double seconds = 0.0;
-    std::string failure;
-};
+using ChessHeadlessMatchReport = platform::HeadlessMatchReport<ChessCreateSessionMessageData>;
 
 ChessHeadlessMatchReport playChessHeadlessMatch(const ChessHeadlessMatchOptions& options);
+
+// What a chess match is played and compared on.
+struct ChessMatchTraits {
+    using Game = Chess;
+    using Instance = ChessNetwork;
+    using Table = SilentChessTable;
+    using Pages = SilentChessPages;
+    using TableView = ChessTable;
+    using PagesView = ChessPages;
+    using Options = ChessHeadlessMatchOptions;
+    using Record = ChessCreateSessionMessageData;
+    using Device = platform::HeadlessDevice<ChessMatchTraits>;
+    using Devices = std::vector<Device>;
+    static constexpr const char* refusedExecuteText = "[CHESS] - refused an executed update";
+    static constexpr double thinkingSeconds = 0.3;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<ChessMatchTraits> parts,
+                                                  const ChessCreateSessionMessageData& start);
+    static ChessCreateSessionMessageData start(const Options&);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    static Record record(const Device& device);
+    // The same position, statistics and match id.
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device& device, std::mt19937_64& random);
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    // An execute while not arbitrating, a move of the other side's piece, squares off the
+    // board, a king for a pawn, a forfeit for the other seat.
+    static std::optional<platform::NetworkMessage<Chess>> forgery(const Device& device,
+                                                                  std::optional<std::int64_t> ownSeat,
+                                                                  std::mt19937_64& random);
+    // Past `maxPlies`, once every device has applied the same moves.
+    static bool stopsEarly(const Devices& devices, const Options& options);
+};
 
 } // namespace chess

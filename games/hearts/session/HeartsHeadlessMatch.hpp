@@ -1,58 +1,68 @@
 #pragma once
 
-#include "games/hearts/rules/HeartsGameStateData.hpp"
+#include "games/hearts/session/HeartsGameInstance.hpp"
+#include "games/hearts/session/SilentHeartsTable.hpp"
 
-#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <random>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
 
 namespace hearts {
 
-// One whole hearts match played headlessly through the game instance, the network receiver and
-// the in-game receive loop on 2 to 4 simulated devices of an in-process group session, under a
-// manual clock. Device 0 arbitrates. A seat is held by a device, whose player presses a random
-// card it may play after a short pause, or by a bot of the arbitrator. Messages arrive after a
-// delay, interleaved at random between senders.
-struct HeartsHeadlessMatchOptions {
-    int deviceCount = 2;
-    // The device holding each seat; nothing: a bot of the arbitrator.
-    std::array<std::optional<int>, 4> seatHolders{1, std::nullopt, std::nullopt, std::nullopt};
-    std::array<platform::EmberwickAIConfiguration, 4> difficulties{
-        platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::medium(),
-        platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::hard()};
-    std::uint64_t seed = 1;
-    double deliveryDelay = 0.05;
-    bool reorderBetweenSenders = true;
-    // A device (never the arbitrator) that leaves the session after this many tricks.
-    std::optional<int> leavingDevice;
-    int leaveAfterTricks = 5;
-    // A device that keeps sending forged executes and requests it has no right to.
-    std::optional<int> forgingDevice;
-    double maxSeconds = 1200.0;
+// One whole hearts match played headlessly (see platform/headless/HeadlessMatch.hpp): a
+// device's player presses a random card it may play after a short pause. `moves` counts the
+// tricks played; the deal follows the seed, so a failing match can be replayed.
+struct HeartsHeadlessMatchOptions : platform::HeadlessMatchOptions<4> {
+    HeartsHeadlessMatchOptions() {
+        seatHolders = {1, std::nullopt, std::nullopt, std::nullopt};
+        difficulties = {platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::medium(),
+                        platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::hard()};
+        leaveAfterMoves = 5;
+        maxSeconds = 1200.0;
+    }
 };
-
-struct HeartsHeadlessMatchReport {
-    // Every device still present saw the match end.
-    bool finished = false;
-    // Every device still present holds the same table and ledger.
-    bool agree = false;
-    // Whether a seated player left, which stops the match where it stands.
-    bool seatedPlayerLeft = false;
-    HeartsGameStateData state;
-    int forgedMessages = 0;
-    // Requests the arbitrator dropped from devices that do not forge: a legal move refused.
-    int honestRequestsDropped = 0;
-    // Forged or illegal messages that the devices refused.
-    int refusals = 0;
-    // Executions refused by a receiver although the arbitrator sent them.
-    int executesRefused = 0;
-    double seconds = 0.0;
-    std::string failure;
-};
+using HeartsHeadlessMatchReport = platform::HeadlessMatchReport<HeartsGameStateData>;
 
 HeartsHeadlessMatchReport playHeartsHeadlessMatch(const HeartsHeadlessMatchOptions& options);
+
+// What a hearts match is played and compared on.
+struct HeartsMatchTraits {
+    using Game = Hearts;
+    using Instance = HeartsGameInstance;
+    using Table = SilentHeartsTable;
+    using Pages = SilentHeartsPages;
+    using TableView = HeartsTableView;
+    using PagesView = HeartsPages;
+    using Options = HeartsHeadlessMatchOptions;
+    using Record = HeartsGameStateData;
+    using Device = platform::HeadlessDevice<HeartsMatchTraits>;
+    static constexpr const char* refusedExecuteText = "[HEARTS] - refused an executed update";
+    static constexpr double thinkingSeconds = 0.3;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<HeartsMatchTraits> parts,
+                                                  const HeartsCreateSessionMessageData& start);
+    static HeartsCreateSessionMessageData start(const Options& options);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    static Record record(const Device& device);
+    // The same table and ledger, and the same match.
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device&, std::mt19937_64&) { return false; }
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    // An execute while not arbitrating, a move of another seat's card, a card onto another
+    // seat's pile, a pick-up of another seat's cards.
+    static std::optional<platform::NetworkMessage<Hearts>> forgery(const Device& device,
+                                                                   std::optional<std::int64_t> ownSeat,
+                                                                   std::mt19937_64& random);
+};
 
 } // namespace hearts

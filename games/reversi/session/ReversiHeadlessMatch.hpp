@@ -1,59 +1,59 @@
 #pragma once
 
-#include "games/reversi/rules/ReversiMessages.hpp"
+#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/SilentReversiTable.hpp"
 
-#include "platform/contract/AiConfiguration.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/contract/NetworkMessage.hpp"
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
+#include <random>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
 
 namespace reversi {
 
-// One whole reversi match played headlessly through the game instance, the network receiver
-// and the in-game receive loop on 2 to 4 simulated devices of an in-process group session,
-// under a manual clock. Device 0 arbitrates. A seat is held by a device, whose player presses
-// a random highlighted tile after a short pause (and the pass button when it must), or by a
-// bot of the arbitrator. Messages arrive after a delay, interleaved at random between senders.
-struct HeadlessMatchOptions {
-    int deviceCount = 2;
-    // The device holding each seat; nothing: a bot of the arbitrator.
-    std::array<std::optional<int>, 2> seatHolders{0, std::nullopt};
-    std::array<platform::EmberwickAIConfiguration, 2> difficulties{platform::EmberwickAIConfiguration::hard(),
-                                                                   platform::EmberwickAIConfiguration::hard()};
-    std::uint64_t seed = 1;
-    double deliveryDelay = 0.05;
-    bool reorderBetweenSenders = true;
-    // A device (never the arbitrator) that leaves the session after this many placements.
-    std::optional<int> leavingDevice;
-    int leaveAfterPlacements = 12;
-    // A device that keeps sending forged executes and requests it has no right to.
-    std::optional<int> forgingDevice;
-    double maxSeconds = 900.0;
-};
-
-struct HeadlessMatchReport {
-    // Every device still present saw the match end.
-    bool finished = false;
-    // Every device still present holds the same match record and board.
-    bool agree = false;
-    // Whether a seated player left, which stops the match where it stands.
-    bool seatedPlayerLeft = false;
-    ReversiNetworkedData record;
-    int placements = 0;
-    int forgedMessages = 0;
-    // Requests the arbitrator dropped from devices that do not forge: a legal move refused.
-    int honestRequestsDropped = 0;
-    // Forged or illegal messages that the devices refused.
-    int refusals = 0;
-    // Executions refused by a receiver although the arbitrator sent them.
-    int executesRefused = 0;
-    double seconds = 0.0;
-    std::string failure;
-};
+// One whole reversi match played headlessly (see platform/headless/HeadlessMatch.hpp): a
+// device's player presses a random highlighted tile after a short pause, and the pass button
+// when it must. `moves` counts the placements.
+using HeadlessMatchOptions = platform::HeadlessMatchOptions<2>;
+using HeadlessMatchReport = platform::HeadlessMatchReport<ReversiNetworkedData>;
 
 HeadlessMatchReport playHeadlessMatch(const HeadlessMatchOptions& options);
+
+// What a reversi match is played and compared on.
+struct ReversiMatchTraits {
+    using Game = Reversi;
+    using Instance = ReversiEntryPoint;
+    using Table = SilentReversiTable;
+    using Pages = SilentReversiPages;
+    using TableView = ReversiTable;
+    using PagesView = ReversiPages;
+    using Options = HeadlessMatchOptions;
+    using Record = ReversiNetworkedData;
+    using Device = platform::HeadlessDevice<ReversiMatchTraits>;
+    static constexpr const char* refusedExecuteText = "[REVERSI] - refused an executed update";
+    static constexpr double thinkingSeconds = 0.3;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<ReversiMatchTraits> parts,
+                                                  const ReversiGameCreationData& start);
+    static ReversiGameCreationData start(const Options&);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    static Record record(const Device& device);
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device& device, std::mt19937_64& random);
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    // An execute while not arbitrating, a request for a seat the device does not hold, a tile
+    // off the board, an occupied square, a pass with moves left.
+    static std::optional<platform::NetworkMessage<Reversi>> forgery(const Device& device,
+                                                                    std::optional<std::int64_t> ownSeat,
+                                                                    std::mt19937_64& random);
+};
 
 } // namespace reversi

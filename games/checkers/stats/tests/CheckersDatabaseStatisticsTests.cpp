@@ -15,10 +15,7 @@ namespace {
 using platform::EmberwickAIConfiguration;
 using Clock = std::chrono::system_clock;
 
-struct TestGame {
-    using AiConfigurationType = EmberwickAIConfiguration;
-};
-using Seat = platform::PlayerSlotOccupantType<TestGame>;
+using Seat = platform::StatisticsTestSeat;
 
 const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
 
@@ -33,21 +30,14 @@ CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
     return {CheckersCreateSessionMessageData::runningGame{{std::move(moves), ending}, id}};
 }
 
-class CheckersStatisticsTest : public ::testing::Test {
+class CheckersStatisticsTest : public ::testing::Test,
+                               protected platform::StatisticsUnderTest<CheckersDatabaseStatistics> {
 protected:
     void store(const CheckersCreateSessionMessageData& data, std::vector<Seat> seats) {
-        loop.run([&] {
-            return CheckersDatabaseStatistics::updateStatistics(data, CheckersGameConfiguration{}, seats,
-                                                                database);
-        });
+        StatisticsUnderTest::store(data, CheckersGameConfiguration{}, seats);
     }
 
-    std::vector<CheckersMatch> rows() {
-        return database.dbQueue->read([](host::Database& db) {
-            return db.fetchAll<CheckersMatch>(R"(SELECT * FROM "checkersMatches" ORDER BY "createdAt")", {},
-                                              CheckersMatch::fromRow);
-        });
-    }
+    std::vector<CheckersMatch> rows() { return StatisticsUnderTest::rows<CheckersMatch>("checkersMatches"); }
 
     void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
                 CheckersMatchTotals totals = {}) {
@@ -55,9 +45,6 @@ protected:
         CheckersDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
                                                    totals);
     }
-
-    host::TestMainLoop loop;
-    platform::AppDatabase database = platform::statisticsTestDatabase<CheckersDatabaseStatistics>();
 };
 
 TEST_F(CheckersStatisticsTest, migrationsLeaveEighteenColumnsAndKeepRows) {

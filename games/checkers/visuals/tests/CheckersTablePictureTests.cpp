@@ -3,16 +3,9 @@
 #include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
-#include "host/render/OffscreenPicture.hpp"
-#include "host/render/Png.hpp"
-#include "host/scene/MeshResource.hpp"
-#include "host/scene/PerspectiveCamera.hpp"
-#include "host/scene/Scene.hpp"
+#include "platform/pictures/TablePicture.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace checkers {
 namespace {
@@ -20,45 +13,6 @@ namespace {
 using testing::CheckersMatchFixture;
 using testing::botSeat;
 using testing::localSeat;
-
-// The table seen as the game frames it: from above white's edge, steeply down at the board.
-struct TablePicture {
-    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
-    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
-    host::SceneBackground background;
-
-    TablePicture() {
-        scene->addAnchor(anchor);
-        anchor->addChild(gameRoot);
-        host::PhysicallyBasedMaterial wood;
-        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
-        wood.roughness = {0.7f, std::nullopt};
-        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.6f, 0.04f, 1.2f}), {wood}});
-        table->setPosition({0.0f, -0.02f, 0.0f});
-        anchor->addChild(table);
-        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
-        const glm::vec3 focus{0.0f, 0.08f, 0.0f};
-        const glm::vec3 direction = glm::normalize(glm::vec3(0.0f, 5.0f, 1.5f));
-        camera->look(focus, focus + direction * 0.8f, {0.0f, 1.0f, 0.0f}, nullptr);
-        anchor->addChild(camera);
-    }
-
-    // Renders, writes the picture where PLAYDEN_PICTURES names (if set) and returns it.
-    std::optional<host::RgbaBitmap> take(const std::string& name) {
-        std::string error;
-        auto pictures = host::OffscreenPicture::create(&error);
-        if (!pictures)
-            return std::nullopt;
-        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
-            std::filesystem::create_directories(folder);
-            host::writePng(image, std::string(folder) + "/" + name + ".png");
-        }
-        return image;
-    }
-};
 
 struct Tally {
     int red = 0, light = 0, glow = 0;
@@ -77,8 +31,15 @@ Tally tally(const host::RgbaBitmap& image, double share = 1.0) {
     return t;
 }
 
+// The table seen as the game frames it: from above white's edge, steeply down at the board.
+platform::TablePicture tablePicture() {
+    platform::TablePicture picture;
+    picture.aim({0.0f, 0.08f, 0.0f}, {0.0f, 5.0f, 1.5f}, 0.8f);
+    return picture;
+}
+
 struct PictureFixture : CheckersMatchFixture {
-    TablePicture picture;
+    platform::TablePicture picture = tablePicture();
     std::shared_ptr<CheckersBoardPresentation> board;
     std::shared_ptr<CheckersHintPanel> hints = std::make_shared<CheckersHintPanel>(picture.gameRoot);
 
@@ -150,7 +111,7 @@ TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
     while (!state.isOver())
         state = state.applying(state.possibleMoves().front());
     PictureFixture end({localSeat(), botSeat()});
-    end.pagesOverride = end.pagesShown;
+    end.pagesView = end.pagesShown;
     end.start(CheckersMatchFixture::running(state.movesAsData()));
     end.play(0.1);
     const auto finished = end.picture.take("checkers-end");

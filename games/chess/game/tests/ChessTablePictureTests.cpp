@@ -6,18 +6,13 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
 #include "host/audio/ClockAudioOutput.hpp"
-#include "host/render/OffscreenPicture.hpp"
-#include "host/render/Png.hpp"
-#include "host/scene/MeshResource.hpp"
-#include "host/scene/ModelEntity.hpp"
-#include "host/scene/PerspectiveCamera.hpp"
-#include "host/scene/Scene.hpp"
 #include "host/storage/KeyValueStore.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "platform/pictures/TablePicture.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 
 #include <gtest/gtest.h>
@@ -39,29 +34,15 @@ struct PictureFixture : ChessMatchFixture {
         std::string pattern = (std::filesystem::temp_directory_path() / "playden-chess-XXXXXX").string();
         return std::filesystem::path(::mkdtemp(pattern.data()));
     }();
-    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
-    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
-    host::SceneBackground background;
+    platform::TablePicture picture;
     std::shared_ptr<ChessBoardPresentation> board;
 
     explicit PictureFixture(std::int64_t skin, std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
         : ChessMatchFixture(std::move(seats)) {
-        scene->addAnchor(anchor);
-        anchor->addChild(gameRoot);
-        host::PhysicallyBasedMaterial wood;
-        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
-        wood.roughness = {0.7f, std::nullopt};
-        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.6f, 0.04f, 1.2f}), {wood}});
-        table->setPosition({0.0f, -0.02f, 0.0f});
-        anchor->addChild(table);
-        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
         const bool topDown = skin == 3;
         const glm::vec3 focus = topDown ? glm::vec3(0.0f, 0.035f, 0.0f) : glm::vec3(0.0f, 0.0f, 0.078f);
-        const glm::vec3 direction = glm::normalize(topDown ? glm::vec3(0.0f, 1.0f, 0.00001f) : glm::vec3(0.0f, 2.0f, 1.0f));
-        camera->look(focus, focus + direction * (topDown ? 0.62f : 0.5f), {0.0f, 0.0f, -1.0f}, nullptr);
-        anchor->addChild(camera);
+        const glm::vec3 direction = topDown ? glm::vec3(0.0f, 1.0f, 0.00001f) : glm::vec3(0.0f, 2.0f, 1.0f);
+        picture.aim(focus, direction, topDown ? 0.62f : 0.5f, {0.0f, 0.0f, -1.0f});
 
         // The skin through the session's loader, as the application loads it.
         auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
@@ -76,22 +57,11 @@ struct PictureFixture : ChessMatchFixture {
         const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
             co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
         });
-        board = ChessBoardPresentation::make(manifest, gameRoot);
+        board = ChessBoardPresentation::make(manifest, picture.gameRoot);
         presentation = board;
     }
 
-    std::optional<host::RgbaBitmap> take(const std::string& name) {
-        std::string error;
-        auto pictures = host::OffscreenPicture::create(&error);
-        if (!pictures)
-            return std::nullopt;
-        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
-            std::filesystem::create_directories(folder);
-            host::writePng(image, std::string(folder) + "/" + name + ".png");
-        }
-        return image;
-    }
+    std::optional<host::RgbaBitmap> take(const std::string& name) const { return picture.take(name); }
 
     void dragAndDrop(GridPosition from, GridPosition to) {
         host::Entity& piece = *board->pieceEntity(*at(from)->tag);

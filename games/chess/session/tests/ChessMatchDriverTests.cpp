@@ -38,7 +38,7 @@ TEST(ChessMatchDriver, devicesAgreeAfterWholeMatches) {
         EXPECT_TRUE(report.failure.empty()) << c.name << ": " << report.failure;
         EXPECT_TRUE(report.finished) << c.name;
         EXPECT_TRUE(report.agree) << c.name;
-        EXPECT_GT(report.plies, 0) << c.name;
+        EXPECT_GT(report.moves, 0) << c.name;
         EXPECT_EQ(report.honestRequestsDropped, 0) << c.name;
         EXPECT_EQ(report.executesRefused, 0) << c.name;
         if (c.options.forgingDevice) {

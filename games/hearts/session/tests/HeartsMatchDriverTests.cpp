@@ -25,7 +25,7 @@ TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused)
         auto o = options(4, {0, 1, {}, 2}, 12);
         o.forgingDevice = 3;
         o.leavingDevice = 3;
-        o.leaveAfterTricks = 20;
+        o.leaveAfterMoves = 20;
         cases.push_back({"three players, a spectator forges and leaves", o});
     }
     for (const auto& c : cases) {
@@ -36,7 +36,7 @@ TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused)
         EXPECT_TRUE(report.agree);
         EXPECT_EQ(report.honestRequestsDropped, 0);
         EXPECT_EQ(report.executesRefused, 0);
-        EXPECT_EQ(report.state.ledger.rounds().size(), 5u);
+        EXPECT_EQ(report.record.ledger.rounds().size(), 5u);
         if (c.options.forgingDevice) {
             EXPECT_GT(report.forgedMessages, 0);
             EXPECT_GE(report.refusals, report.forgedMessages) << "every forgery was refused somewhere";
@@ -49,7 +49,7 @@ TEST(HeartsHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgree
     o.deviceCount = 3;
     o.seatHolders = {1, std::nullopt, 2, std::nullopt};
     o.leavingDevice = 2;
-    o.leaveAfterTricks = 3;
+    o.leaveAfterMoves = 3;
     o.seed = 21;
     const HeartsHeadlessMatchReport report = playHeartsHeadlessMatch(o);
     EXPECT_TRUE(report.seatedPlayerLeft);

@@ -2,61 +2,14 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
-#include "host/render/OffscreenPicture.hpp"
-#include "host/render/Png.hpp"
-#include "host/scene/MeshResource.hpp"
-#include "host/scene/PerspectiveCamera.hpp"
-#include "host/scene/Scene.hpp"
+#include "platform/pictures/TablePicture.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace hearts {
 namespace {
 
 using testing::HeartsMatchFixture;
-
-// The table seen as the game frames it: from above the local player's edge, towards the centre.
-struct TablePicture {
-    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
-    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
-    host::SceneBackground background;
-
-    TablePicture() {
-        scene->addAnchor(anchor);
-        anchor->addChild(gameRoot);
-        host::PhysicallyBasedMaterial felt;
-        felt.baseColor.tint = {0.10f, 0.36f, 0.22f, 1.0f};
-        felt.roughness = {0.9f, std::nullopt};
-        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.6f, 0.04f, 1.2f}), {felt}});
-        table->setPosition({0.0f, -0.02f, 0.0f});
-        anchor->addChild(table);
-        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
-        const glm::vec3 focus{0.0f, 0.0f, 0.06f};
-        const glm::vec3 direction = glm::normalize(glm::vec3(0.0f, 2.0f, 1.1f));
-        camera->look(focus, focus + direction * 0.7f, {0.0f, 1.0f, 0.0f}, nullptr);
-        anchor->addChild(camera);
-    }
-
-    // Renders, writes the picture where PLAYDEN_PICTURES names (if set) and returns it.
-    std::optional<host::RgbaBitmap> take(const std::string& name) {
-        std::string error;
-        auto pictures = host::OffscreenPicture::create(&error);
-        if (!pictures) {
-            return std::nullopt;
-        }
-        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
-            std::filesystem::create_directories(folder);
-            host::writePng(image, std::string(folder) + "/" + name + ".png");
-        }
-        return image;
-    }
-};
 
 struct Tally {
     int white = 0, red = 0, blue = 0;
@@ -74,8 +27,16 @@ Tally tally(const host::RgbaBitmap& image) {
     return t;
 }
 
+// The table seen as the game frames it: from above the local player's edge, towards the centre,
+// on green felt.
+platform::TablePicture tablePicture() {
+    platform::TablePicture picture({1.6f, 1.2f, {0.10f, 0.36f, 0.22f, 1.0f}, 0.9f});
+    picture.aim({0.0f, 0.0f, 0.06f}, {0.0f, 2.0f, 1.1f}, 0.7f);
+    return picture;
+}
+
 struct PictureFixture : HeartsMatchFixture {
-    TablePicture picture;
+    platform::TablePicture picture = tablePicture();
     std::shared_ptr<HeartsTablePresentation> view;
 
     PictureFixture() {

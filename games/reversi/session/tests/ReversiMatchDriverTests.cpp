@@ -55,13 +55,13 @@ TEST(ReversiHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgre
     o.deviceCount = 3;
     o.seatHolders = {1, 2};
     o.leavingDevice = 2;
-    o.leaveAfterPlacements = 6;
+    o.leaveAfterMoves = 6;
     o.seed = 21;
     const HeadlessMatchReport report = playHeadlessMatch(o);
     EXPECT_TRUE(report.seatedPlayerLeft);
     EXPECT_TRUE(report.agree);
     EXPECT_EQ(report.executesRefused, 0);
-    EXPECT_GE(report.placements, 6);
+    EXPECT_GE(report.moves, 6);
 }
 
 } // namespace

@@ -15,10 +15,7 @@ namespace {
 using platform::EmberwickAIConfiguration;
 using Clock = std::chrono::system_clock;
 
-struct TestGame {
-    using AiConfigurationType = EmberwickAIConfiguration;
-};
-using Seat = platform::PlayerSlotOccupantType<TestGame>;
+using Seat = platform::StatisticsTestSeat;
 
 const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
 
@@ -35,21 +32,14 @@ ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id
 const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
                                              {1, 43}, {0, 51}, {1, 20}, {0, 29}};
 
-class ReversiStatisticsTest : public ::testing::Test {
+class ReversiStatisticsTest : public ::testing::Test,
+                              protected platform::StatisticsUnderTest<ReversiDatabaseStatistics> {
 protected:
     void store(const ReversiGameCreationData& data, std::vector<Seat> seats) {
-        loop.run([&] {
-            return ReversiDatabaseStatistics::updateStatistics(data, ReversiGameConfiguration{}, seats,
-                                                               database);
-        });
+        StatisticsUnderTest::store(data, ReversiGameConfiguration{}, seats);
     }
 
-    std::vector<ReversiMatch> rows() {
-        return database.dbQueue->read([](host::Database& db) {
-            return db.fetchAll<ReversiMatch>(R"(SELECT * FROM "reversiMatches" ORDER BY "createdAt")", {},
-                                             ReversiMatch::fromRow);
-        });
-    }
+    std::vector<ReversiMatch> rows() { return StatisticsUnderTest::rows<ReversiMatch>("reversiMatches"); }
 
     // A finished match with the given players and figures.
     void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
@@ -58,9 +48,6 @@ protected:
         ReversiDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
                                                   stats);
     }
-
-    host::TestMainLoop loop;
-    platform::AppDatabase database = platform::statisticsTestDatabase<ReversiDatabaseStatistics>();
 };
 
 TEST_F(ReversiStatisticsTest, migrationsLeaveTenColumnsAndKeepRows) {

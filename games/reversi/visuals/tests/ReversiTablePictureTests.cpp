@@ -2,60 +2,14 @@
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/tests/CatalogueModels.hpp"
 
-#include "host/render/OffscreenPicture.hpp"
-#include "host/render/Png.hpp"
-#include "host/scene/MeshResource.hpp"
-#include "host/scene/PerspectiveCamera.hpp"
-#include "host/scene/Scene.hpp"
+#include "platform/pictures/TablePicture.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace reversi {
 namespace {
 
 using testing::ReversiMatchFixture;
-
-// The table seen as the game frames it: from above the player's edge, towards the board.
-struct TablePicture {
-    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
-    std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
-    host::SceneBackground background;
-
-    TablePicture() {
-        scene->addAnchor(anchor);
-        anchor->addChild(gameRoot);
-        host::PhysicallyBasedMaterial wood;
-        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
-        wood.roughness = {0.7f, std::nullopt};
-        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.6f, 0.04f, 1.2f}), {wood}});
-        table->setPosition({0.0f, -0.02f, 0.0f});
-        anchor->addChild(table);
-        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
-        const glm::vec3 focus{0.0f, 0.0f, 0.11f};
-        const glm::vec3 direction = glm::normalize(glm::vec3(0.0f, 2.0f, 0.9f));
-        camera->look(focus, focus + direction * 0.62f, {0.0f, 1.0f, 0.0f}, nullptr);
-        anchor->addChild(camera);
-    }
-
-    // Renders, writes the picture where PLAYDEN_PICTURES names (if set) and returns it.
-    std::optional<host::RgbaBitmap> take(const std::string& name) {
-        std::string error;
-        auto pictures = host::OffscreenPicture::create(&error);
-        if (!pictures)
-            return std::nullopt;
-        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
-            std::filesystem::create_directories(folder);
-            host::writePng(image, std::string(folder) + "/" + name + ".png");
-        }
-        return image;
-    }
-};
 
 struct Tally {
     int green = 0, dark = 0, light = 0, yellow = 0;
@@ -74,10 +28,12 @@ Tally tally(const host::RgbaBitmap& image) {
 }
 
 struct PictureFixture : ReversiMatchFixture {
-    TablePicture picture;
+    platform::TablePicture picture;
     std::shared_ptr<ReversiBoardPresentation> board;
 
     PictureFixture() {
+        // The table seen as the game frames it: from above the player's edge, towards the board.
+        picture.aim({0.0f, 0.0f, 0.11f}, {0.0f, 2.0f, 0.9f}, 0.62f);
         ReversiBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
         board = std::make_shared<ReversiBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, false,

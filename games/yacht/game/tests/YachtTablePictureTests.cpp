@@ -1,17 +1,11 @@
 #include "games/yacht/game/YachtDiceLooks.hpp"
 #include "games/yacht/session/tests/YachtMatchFixture.hpp"
 
-#include "host/render/OffscreenPicture.hpp"
-#include "host/render/Png.hpp"
-#include "host/scene/MeshResource.hpp"
-#include "host/scene/ModelEntity.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/pictures/TablePicture.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace yacht::testing {
 namespace {
@@ -31,20 +25,14 @@ std::shared_ptr<const YachtAssetManifest> dressedAssets() {
 // The match on a wooden table, seen as the game frames it from the player's side.
 struct PictureMatch : YachtMatchFixture {
     std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
-    host::SceneBackground background;
+    host::SceneBackground background = platform::TablePicture::backdrop();
 
     explicit PictureMatch(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()})
         : YachtMatchFixture(std::move(seats)) {
         static const auto tables = loc::installLocalizations();
         assets = dressedAssets();
         padDrawer = drawScoreSheet;
-        host::PhysicallyBasedMaterial wood;
-        wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
-        wood.roughness = {0.7f, std::nullopt};
-        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.0f, 0.04f, 1.0f}), {wood}});
-        table->setPosition({0.0f, -0.02f, 0.0f});
-        root->addChild(table);
-        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        root->addChild(platform::TablePicture::makeTableTop({1.0f, 1.0f}));
         frameTable();
         root->addChild(camera);
     }
@@ -56,15 +44,7 @@ struct PictureMatch : YachtMatchFixture {
     }
 
     std::optional<host::RgbaBitmap> take(const std::string& name) {
-        std::string error;
-        auto pictures = host::OffscreenPicture::create(&error);
-        if (!pictures) return std::nullopt;
-        host::RgbaBitmap image = pictures->render(*scene, *camera, background, 1280, 720);
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
-            std::filesystem::create_directories(folder);
-            host::writePng(image, std::string(folder) + "/" + name + ".png");
-        }
-        return image;
+        return platform::takePicture(*scene, *camera, background, name);
     }
 };
 

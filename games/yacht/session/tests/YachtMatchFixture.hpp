@@ -6,13 +6,13 @@
 
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
-#include "games/yacht/session/YachtHeadlessSeats.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/ModelLoader.hpp"
 #include "host/scene/Scene.hpp"
 #include "host/storage/ResourceURL.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
@@ -85,7 +85,7 @@ struct YachtMatchFixture {
         YachtGameConfiguration configuration;
         configuration.seats = seatCount;
         auto calculator = std::make_shared<const YachtBotCalculator>(configuration, std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(botSeed)));
-        auto seating = YachtHeadlessSeats::make(sender, std::move(seats), true, calculator);
+        auto seating = platform::HeadlessSeatTable<Yacht>::make(sender, std::move(seats), true, {}, calculator, configuration);
         bots = seating.bots;
         slots = seating.slots;
     }

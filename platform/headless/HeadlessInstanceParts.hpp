@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/analytics/Analytics.hpp"
+#include "platform/contract/EmberwickGameNetworkSender.hpp"
+#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/PlayerSlots.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// What a game's headless traits need to build one game instance: the seat table, the sender,
+// the silent (or a test's own) table and pages, the save service and the analytics report.
+template <typename Traits>
+struct HeadlessInstanceParts {
+    using Game = typename Traits::Game;
+
+    typename Game::ConfigurationType configuration = Game::defaultConfiguration();
+    std::shared_ptr<PlayerSlots<Game>> slots;
+    std::shared_ptr<EmberwickGameNetworkSender<Game>> sender;
+    std::shared_ptr<typename Traits::TableView> table;
+    std::shared_ptr<typename Traits::PagesView> pages;
+    std::shared_ptr<GameSaveService<Game>> saves;
+    // Optional: the analytics report of a finished match.
+    std::function<void(Analytics::Result)> trackMatchEnd;
+};
+
+} // namespace platform

@@ -1,0 +1,288 @@
+#pragma once
+
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
+#include "platform/headless/RefusalCounter.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/session/InProcessSessionHub.hpp"
+#include "platform/contract/GameSaveService.hpp"
+#include "platform/network/InGameReceiveLoop.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// One device of a headless match: its end of the session, its seat table, and the game
+// instance showing on a silent table and pages.
+template <typename Traits>
+struct HeadlessDevice {
+    using Game = typename Traits::Game;
+
+    std::shared_ptr<host::GroupSession> session;
+    std::shared_ptr<ShareplayNetwork<Game>> network;
+    std::shared_ptr<PlayerSlots<Game>> slots;
+    std::shared_ptr<typename Traits::Table> table;
+    std::shared_ptr<typename Traits::Pages> pages;
+    std::shared_ptr<typename Traits::Instance> instance;
+    host::TaskHandle<ConnectionReturnReason> receiving;
+    bool present = true;
+    // When the device's player found something to do; negative: nothing to do.
+    double readySince = -1.0;
+};
+
+// One whole match played headlessly through the game instance, the network receiver and the
+// in-game receive loop on 2 to 4 simulated devices of an in-process group session, under a
+// manual clock. Device 0 arbitrates. A seat is held by a device, whose player acts after a
+// short pause, or by a bot of the arbitrator. Messages arrive after a delay, interleaved at
+// random between senders; a device may leave, another may forge messages it has no right to.
+//
+// `Traits` says what differs between games (see platform/headless/README.md):
+//   Game, Instance, Table, Pages (the silent ones), TableView, PagesView, Options, Record,
+//   refusedExecuteText, thinkingSeconds,
+//   makeInstance(HeadlessInstanceParts<Traits>, creation) -> shared_ptr<Instance>,
+//   start(options) -> creation data, moves(device) -> int, isBusy(device), record(device),
+//   agree(device, reference), answerPage(device, random) -> bool, canAct(device),
+//   act(device, random), forgery(device, ownSeat, random) -> optional<NetworkMessage<Game>>;
+// and, only where a game needs them: bots(options) -> the bots' calculator,
+//   afterFrame(devices, options) (options are the match's own copy), stopsEarly(devices, options).
+template <typename Traits>
+class HeadlessMatch {
+public:
+    using Game = typename Traits::Game;
+    using Options = typename Traits::Options;
+    using Report = HeadlessMatchReport<typename Traits::Record>;
+    using Device = HeadlessDevice<Traits>;
+
+    static Report play(const Options& options) { return HeadlessMatch(options).run(); }
+
+private:
+    static constexpr double frameSeconds = 1.0 / 30.0;
+
+    explicit HeadlessMatch(const Options& options) : options_(options), random_(options.seed) {}
+
+    Report run();
+    void connect();
+    void seatAndStart();
+    void frame();
+    void playLocalSeats(Device& device);
+    void forge(Device& device);
+    bool stopsEarly() const;
+    bool isOver() const;
+    void compare();
+
+    Options options_;
+    std::mt19937_64 random_;
+    host::TestMainLoop loop_;
+    std::shared_ptr<host::InProcessSessionHub> hub_;
+    std::vector<Device> devices_;
+    Report report_;
+    double leftAt_ = -1.0;
+    double nextForgery_ = 0.5;
+};
+
+template <typename Traits>
+void HeadlessMatch<Traits>::connect() {
+    hub_ = host::InProcessSessionHub::create(options_.seed);
+    hub_->setOrdering(options_.reorderBetweenSenders ? host::InProcessSessionHub::Ordering::randomBetweenSenders
+                                                     : host::InProcessSessionHub::Ordering::inOrder);
+    hub_->setAutomaticDelivery(true, options_.deliveryDelay);
+    devices_.resize(static_cast<std::size_t>(options_.deviceCount));
+    for (auto& device : devices_)
+        device.session = hub_->makeDevice();
+    for (auto& device : devices_)
+        device.network = ShareplayNetwork<Game>::create(device.session);
+    loop_.runUntilIdle();
+}
+
+template <typename Traits>
+void HeadlessMatch<Traits>::seatAndStart() {
+    using State = PlayerSlotState<Game>;
+    const AIColor colors[] = {AIColor::red, AIColor::blue, AIColor::yellow, AIColor::red};
+    std::vector<State> seats;
+    for (std::size_t seat = 0; seat < Options::seatCount; ++seat) {
+        if (auto holder = options_.seatHolders[seat]) {
+            const auto participant = devices_[static_cast<std::size_t>(*holder)].network->localParticipant();
+            seats.push_back(State::player(NetworkPlayer{participant, PlayerData{}}));
+        } else {
+            seats.push_back(State::ai(options_.difficulties[seat], colors[seat % 4]));
+        }
+    }
+    const auto start = Traits::start(options_);
+    const auto arbitrator = devices_[0].network->localParticipant();
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        Device& device = devices_[i];
+        auto sender = std::make_shared<EmberwickGameNetworkSender<Game>>(device.network);
+        std::shared_ptr<const typename Game::BotCalculatorType> calculator;
+        if constexpr (requires { Traits::bots(options_); })
+            calculator = Traits::bots(options_);
+        device.slots = HeadlessSeatTable<Game>::make(sender, seats, i == 0, {}, calculator).slots;
+        device.table = std::make_shared<typename Traits::Table>();
+        device.pages = std::make_shared<typename Traits::Pages>();
+        HeadlessInstanceParts<Traits> parts;
+        parts.slots = device.slots;
+        parts.sender = sender;
+        parts.table = device.table;
+        parts.pages = device.pages;
+        parts.saves = std::make_shared<EmptyGameSaveService<Game>>();
+        device.instance = Traits::makeInstance(std::move(parts), start);
+        InGameReceiveContext<Game> context{Game::makeNetworkReceiver(device.instance), arbitrator, nullptr,
+                                           device.slots, nullptr, nullptr, nullptr};
+        std::shared_ptr<Network<Game>> transport = device.network;
+        device.receiving = host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
+    }
+}
+
+// One frame on every device still present: the instance ticks, its player acts.
+template <typename Traits>
+void HeadlessMatch<Traits>::frame() {
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        Device& device = devices_[i];
+        if (!device.present)
+            continue;
+        device.instance->tick(frameSeconds);
+        playLocalSeats(device);
+        if (options_.forgingDevice && static_cast<std::size_t>(*options_.forgingDevice) == i)
+            forge(device);
+    }
+    report_.moves = Traits::moves(devices_[0]);
+    if constexpr (requires { Traits::afterFrame(devices_, options_); })
+        Traits::afterFrame(devices_, options_);
+    if (options_.leavingDevice && leftAt_ < 0 && report_.moves >= options_.leaveAfterMoves) {
+        Device& leaver = devices_[static_cast<std::size_t>(*options_.leavingDevice)];
+        leaver.present = false;
+        leaver.session->leave();
+        leftAt_ = loop_.now();
+        for (const auto& holder : options_.seatHolders)
+            report_.seatedPlayerLeft = report_.seatedPlayerLeft || holder == *options_.leavingDevice;
+    }
+}
+
+// The person at a device: answers an open page at once, otherwise acts once the game has let
+// them act for a short pause.
+template <typename Traits>
+void HeadlessMatch<Traits>::playLocalSeats(Device& device) {
+    if (Traits::answerPage(device, random_))
+        return;
+    if (!Traits::canAct(device)) {
+        device.readySince = -1.0;
+        return;
+    }
+    if (device.readySince < 0) {
+        device.readySince = loop_.now();
+        return;
+    }
+    if (loop_.now() - device.readySince < Traits::thinkingSeconds)
+        return;
+    Traits::act(device, random_);
+    device.readySince = -1.0;
+}
+
+// Now and then sends one message the device has no right to, as the game's traits forge it.
+template <typename Traits>
+void HeadlessMatch<Traits>::forge(Device& device) {
+    if (loop_.now() < nextForgery_)
+        return;
+    nextForgery_ = loop_.now() + 0.2 + static_cast<double>(random_() % 100) / 100.0;
+    std::optional<std::int64_t> ownSeat;
+    for (std::int64_t seat = 0; seat < static_cast<std::int64_t>(Options::seatCount); ++seat) {
+        if (device.slots->isLocalPlayerSlot(seat))
+            ownSeat = seat;
+    }
+    auto message = Traits::forgery(std::as_const(device), ownSeat, random_);
+    if (!message)
+        return;
+    ++report_.forgedMessages;
+    auto network = device.network;
+    host::spawn([network, message = std::move(*message)]() -> host::Task<void> {
+        co_await network->send(message, network->participants()->currentParticipants());
+    });
+}
+
+template <typename Traits>
+bool HeadlessMatch<Traits>::stopsEarly() const {
+    if constexpr (requires { Traits::stopsEarly(devices_, options_); })
+        return Traits::stopsEarly(devices_, options_);
+    return false;
+}
+
+template <typename Traits>
+bool HeadlessMatch<Traits>::isOver() const {
+    if (report_.seatedPlayerLeft && loop_.now() > leftAt_ + 3.0)
+        return true;
+    if (stopsEarly())
+        return true;
+    for (const auto& device : devices_) {
+        if (device.present && Traits::isBusy(device))
+            return false;
+    }
+    return true;
+}
+
+template <typename Traits>
+void HeadlessMatch<Traits>::compare() {
+    report_.agree = true;
+    report_.finished = true;
+    const Device& reference = devices_[0];
+    report_.record = Traits::record(reference);
+    const bool stoppedEarly = stopsEarly();
+    for (const auto& device : devices_) {
+        if (!device.present)
+            continue;
+        report_.finished = report_.finished && (stoppedEarly || !device.instance->isPlaying());
+        report_.agree = report_.agree && Traits::agree(device, reference);
+    }
+}
+
+template <typename Traits>
+typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
+    if (options_.deviceCount < 2 || options_.deviceCount > 4) {
+        report_.failure = "2 to 4 devices";
+        return report_;
+    }
+    auto counter = std::make_shared<RefusalCounter>(Traits::refusedExecuteText);
+    auto previousSink = host::setLogSink(counter);
+    connect();
+    if (options_.forgingDevice)
+        counter->setForger(
+            participantLogText(devices_[static_cast<std::size_t>(*options_.forgingDevice)].network->localParticipant()));
+    seatAndStart();
+
+    // Frames run on the loop's clock like the application's, one every 1/30 s.
+    auto ticking = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakTicking = ticking;
+    *ticking = [this, weakTicking] {
+        frame();
+        if (auto next = weakTicking.lock())
+            host::MainLoop::current().postAfter(frameSeconds, [next] { (*next)(); });
+    };
+    host::MainLoop::current().postAfter(frameSeconds, [ticking] { (*ticking)(); });
+    const bool ended = loop_.runUntil([this] { return isOver(); }, options_.maxSeconds);
+    report_.seconds = loop_.now();
+    if (!ended)
+        report_.failure = "the match did not end within " + std::to_string(options_.maxSeconds) + " s";
+    // Compared where the loop stopped.
+    compare();
+
+    *ticking = [] {};
+    for (auto& device : devices_)
+        device.receiving.cancel();
+    for (auto& device : devices_)
+        device.instance->tearDown();
+    loop_.runUntilIdle();
+    report_.refusals = counter->refusals();
+    report_.honestRequestsDropped = counter->honestDropped();
+    report_.executesRefused = counter->executesRefused();
+    host::setLogSink(previousSink);
+    return report_;
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/headless/RefusalCounter.hpp"
+
+namespace platform {
+
+void RefusalCounter::write(const host::LogRecord& record) {
+    const std::string& m = record.message;
+    std::lock_guard lock(mutex_);
+    if (m.starts_with("dropped request from ")) {
+        ++refusals_;
+        if (forger_.empty() || m.find(forger_) == std::string::npos)
+            ++honestDropped_;
+    } else if (m.starts_with("dropped execute from ")) {
+        ++refusals_;
+    } else if (m.find(refusedExecuteText_) != std::string::npos) {
+        ++executesRefused_;
+    }
+}
+
+void RefusalCounter::setForger(std::string forger) {
+    std::lock_guard lock(mutex_);
+    forger_ = std::move(forger);
+}
+
+int RefusalCounter::refusals() const {
+    std::lock_guard lock(mutex_);
+    return refusals_;
+}
+
+int RefusalCounter::honestDropped() const {
+    std::lock_guard lock(mutex_);
+    return honestDropped_;
+}
+
+int RefusalCounter::executesRefused() const {
+    std::lock_guard lock(mutex_);
+    return executesRefused_;
+}
+
+} // namespace platform

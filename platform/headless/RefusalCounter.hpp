@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/log/Log.hpp"
+
+#include <mutex>
+#include <string>
+
+namespace platform {
+
+// Counts the refusals the devices of a headless match log; everything else is dropped unread.
+// A dropped request from any device but the forger counts as an honest request dropped.
+class RefusalCounter final : public host::LogSink {
+public:
+    // `refusedExecuteText`: what the game's receiver logs when it refuses an executed update.
+    explicit RefusalCounter(std::string refusedExecuteText) : refusedExecuteText_(std::move(refusedExecuteText)) {}
+
+    bool isEnabled(std::string_view, host::LogLevel) const override { return true; }
+    void write(const host::LogRecord& record) override;
+
+    // The forging device as the log names it; empty: nobody forges.
+    void setForger(std::string forger);
+
+    int refusals() const;
+    int honestDropped() const;
+    int executesRefused() const;
+
+private:
+    const std::string refusedExecuteText_;
+    mutable std::mutex mutex_;
+    std::string forger_;
+    int refusals_ = 0, honestDropped_ = 0, executesRefused_ = 0;
+};
+
+} // namespace platform
