@@ -5,6 +5,7 @@
 #include "games/hearts/game/HeartsSessionFactory.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
+#include "games/seabattle/game/SeaBattleSessionFactory.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
 
 namespace app {
@@ -33,6 +34,8 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
         return startWithDefaults<hearts::Hearts>(appDatabase, services);
     case GameId::yacht:
         return startWithDefaults<yacht::Yacht>(appDatabase, services);
+    case GameId::seaBattle:
+        return startWithDefaults<seabattle::SeaBattle>(appDatabase, services);
     default:
         return std::nullopt;
     }

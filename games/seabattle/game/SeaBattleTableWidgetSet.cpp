@@ -14,8 +14,8 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     const glm::quat lean = glm::angleAxis(glm::radians(-35.0f), glm::vec3(1.0f, 0.0f, 0.0f));
     confirm_ = widgets.makeIconButton(platform::QFIconButtonStyle::play, {}, true, std::move(confirm));
     shuffle_ = widgets.makeIconButton(platform::QFIconButtonStyle::shuffle, {}, true, std::move(shuffle));
-    confirm_->entity()->setPosition({0.31f, 0.03f, 0.36f});
-    shuffle_->entity()->setPosition({0.25f, 0.03f, 0.36f});
+    confirm_->entity()->setPosition({0.31f, 0.03f, 0.31f});
+    shuffle_->entity()->setPosition({0.25f, 0.03f, 0.31f});
     for (const auto& button : {confirm_, shuffle_}) {
         button->entity()->setOrientation(lean);
         button->entity()->setEnabled(false);
@@ -40,10 +40,7 @@ void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message) 
     hint_->setMessage(message);
 }
 
-void SeaBattleTableWidgetSet::showHint() {
-    if (!hint_->isVisible())
-        hint_->show();
-}
+void SeaBattleTableWidgetSet::showHint() { hint_->show(); }
 
 void SeaBattleTableWidgetSet::hideHint() { hint_->hide(); }
 

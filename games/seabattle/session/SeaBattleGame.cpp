@@ -62,6 +62,7 @@ void SeaBattleGame::applySerializedState(const SeaBattleGameSerialized& snapshot
     animator_.cancelAll();
     missileFlying_ = false;
     attackRequested_ = false;
+    lockRequested_ = false;
     deps_.pages->close();
     deps_.table->showMatch(match_);
     enterState(true);
@@ -73,6 +74,7 @@ void SeaBattleGame::switchTo(Serialized next) {
 }
 
 void SeaBattleGame::enterState(bool restored) {
+    ++changes_;
     logGameMessage(std::string("enter ") + std::string(caseName(state())) + (restored ? " (restored)" : ""));
     refreshPlacementControls();
     switch (state()) {
@@ -100,8 +102,9 @@ void SeaBattleGame::enterState(bool restored) {
         requestBotMoves();
         break;
     case SeaBattleGameState::gameOver:
+        // The win page takes over; no hint of the fight is left.
         finishMatch(restored);
-        break;
+        return;
     }
     refreshHint();
 }
@@ -148,6 +151,7 @@ void SeaBattleGame::missileLanded() {
     missileFlying_ = false;
     if (!SeaBattleMatchReferee::landMissile(match_))
         return;
+    ++changes_;
     // The landing is the same step on every device: the attacks on the boards decide it.
     if (state() == SeaBattleGameState::gameOver) {
         enterState(false);
@@ -180,6 +184,7 @@ void SeaBattleGame::finishMatch(bool restored) {
 
 void SeaBattleGame::applyAndShowShip(const Update& update, std::int64_t seat, SeaBattleShipType type) {
     const auto outcome = SeaBattleMatchReferee::applyExecuted(match_, update);
+    ++changes_;
     if (outcome.followUpRequest) {
         // The placement does not fit this board: only the device that holds the seat asks to
         // take the ship off again; a bot seat tries anew.
@@ -210,6 +215,9 @@ void SeaBattleGame::didReceiveShipsLockState(std::int64_t seat, bool locked) {
         match_, Update{Update::setBoardShipsLockState{currentStartTime(), seat, locked}});
     if (!outcome.applied)
         return;
+    ++changes_;
+    if (localSeat() == seat)
+        lockRequested_ = false;
     refreshPlacementControls();
     refreshHint();
     if (locked && state() == SeaBattleGameState::placingShips) {
@@ -231,6 +239,7 @@ void SeaBattleGame::didReceiveAttackPosition(std::int64_t attacker, std::int64_t
         match_, Update{Update::attackPosition{currentStartTime(), attacker, target, position}});
     if (!outcome.applied)
         return;
+    ++changes_;
     deps_.playerSlots.endTurn(attacker);
     save();
     const auto& board = match_.gameDataNetworked.board(target);
@@ -295,6 +304,9 @@ void SeaBattleGame::requestBotMove(std::int64_t seat) {
     } else {
         return;
     }
+    if (auto asked = botAskedAt_.find(seat); asked != botAskedAt_.end() && asked->second == changes_)
+        return;
+    botAskedAt_[seat] = changes_;
     // The bot gets its own copy of the match: it computes on a worker thread.
     deps_.playerSlots.executeBotTurn(seat, SeaBattleCreateSessionMessageData{match_});
 }
@@ -306,7 +318,7 @@ bool SeaBattleGame::isPlacingLocally() const {
 
 void SeaBattleGame::refreshPlacementControls() {
     const auto* board = localBoard();
-    const bool placing = isPlacingLocally();
+    const bool placing = isPlacingLocally() && !lockRequested_;
     deps_.table->setPlacementControls(placing, placing && board->hasAllShips(), placing && !board->hasAllShips());
 }
 
@@ -325,6 +337,8 @@ void SeaBattleGame::refreshTurn() {
 }
 
 void SeaBattleGame::refreshHint() {
+    if (state() == SeaBattleGameState::gameOver)
+        return; // the win page shows the end
     const auto local = localSeat();
     const char* key = nullptr;
     if (state() == SeaBattleGameState::placingShips && local) {
@@ -348,6 +362,9 @@ void SeaBattleGame::refreshHint() {
 
 void SeaBattleGame::playerSlotsChanged(const Slots& slots) {
     deps_.playerSlots = slots;
+    // A seat that changed hands is asked anew; a bot still thinking keeps its task.
+    for (auto it = botAskedAt_.begin(); it != botAskedAt_.end();)
+        it = slots.isAiSlot(it->first) ? std::next(it) : botAskedAt_.erase(it);
     const std::int64_t near = localSeat().value_or(0);
     deps_.table->setSeats(near, SeaBattleMatchReferee::targetOf(match_.gameDataNetworked, near));
     deps_.table->setOccupants(slots.occupant(near), slots.occupant(1 - near));
@@ -360,7 +377,7 @@ void SeaBattleGame::playerSlotsChanged(const Slots& slots) {
 
 // MARK: - The local player's hands
 
-bool SeaBattleGame::mayMoveShips() const { return isPlacingLocally(); }
+bool SeaBattleGame::mayMoveShips() const { return isPlacingLocally() && !lockRequested_; }
 
 bool SeaBattleGame::fitsOwnBoard(SeaBattleShipType type, const SeaBattlePose& pose) const {
     const auto* board = localBoard();
@@ -420,8 +437,11 @@ void SeaBattleGame::randomPlacementPressed() {
 void SeaBattleGame::confirmPlacementPressed() {
     const auto seat = localSeat();
     const auto* board = localBoard();
-    if (mayMoveShips() && board->hasAllShips())
+    if (mayMoveShips() && board->hasAllShips()) {
+        lockRequested_ = true;
+        refreshPlacementControls();
         deps_.networkSender.setBoardShipsLockState(*seat, true);
+    }
 }
 
 bool SeaBattleGame::mayAttack(const GridPosition& cell) const {

@@ -12,7 +12,9 @@
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,8 +128,14 @@ private:
     double fightIntroElapsed_ = 0.0;
     double gameOverElapsed_ = 0.0;
     bool missileFlying_ = false;
+    // Counts the changes of the match (executions applied, state switches). A bot is asked once
+    // per change: a second ask of the same position would only repeat the first one's move.
+    std::uint64_t changes_ = 0;
+    std::map<std::int64_t, std::uint64_t> botAskedAt_;
     // The local player has asked to fire this turn: further presses wait for the next turn.
     bool attackRequested_ = false;
+    // The same for the confirmation of the fleet: the ships stay put until it is answered.
+    bool lockRequested_ = false;
 };
 
 } // namespace seabattle
