@@ -3,12 +3,17 @@
 #include "app/DeepLink.hpp"
 #include "app/GroupSessions.hpp"
 #include "app/MenuStyle.hpp"
+#include "app/Playing.hpp"
+#include "app/TableGames.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/SQLConfigurationService.hpp"
+#include "uicomponents/menus/GameMenu.hpp"
 
 namespace app {
 namespace {
@@ -37,15 +42,13 @@ View codeField(Binding<std::string> code, std::function<void()> submit) {
         .accessibilityIdentifier("gameMenu.code");
 }
 
-View quickGameMenu(GameId game, const MainMenuContext& context) {
-    return Component("QuickGameMenu", [game, context](Context& ui) {
+// Hosting a session for friends ("Play together", which shows the code they type) and joining
+// one by its code. Opening a session takes a moment (it reaches the server on a worker): the
+// buttons wait meanwhile, and a failure is said under them.
+View playTogetherControls(GameId game, const MainMenuContext& context) {
+    return Component("PlayTogether", [game, context](Context& ui) {
         auto opening = ui.state(OpeningState{});
         auto code = ui.state(std::string{});
-        const auto* entry = entryOf(game);
-        const std::string title = entry ? entry->title.description() : std::string{};
-
-        // Opening a session takes a moment (it reaches the server on a worker); the buttons
-        // wait meanwhile, and a failure is said on the card.
         auto open = [opening, context](std::function<host::Task<SessionOpening>()> start) {
             if (opening->busy) return;
             opening.set({true, loc::QFString::Menu::Multiplayer::Connecting().description()});
@@ -64,12 +67,7 @@ View quickGameMenu(GameId game, const MainMenuContext& context) {
             const std::string typed = *code;
             open([game, typed] { return joinTogether(game, typed); });
         };
-        auto navigation = context.navigation;
         std::vector<View> rows{
-            menuTitle(title),
-            menuButton(loc::QFString::Menu::Main::SinglePlayer().description(), MenuButtonRole::primary,
-                       [context, game] { context.startSingleplayer(game); }, "gameMenu.single")
-                .disabled(opening->busy),
             menuButton(loc::QFString::Multiplayer::PlayTogether().description(), MenuButtonRole::secondary,
                        [open, game] { open([game] { return hostTogether(game); }); }, "gameMenu.host")
                 .disabled(opening->busy),
@@ -78,16 +76,74 @@ View quickGameMenu(GameId game, const MainMenuContext& context) {
                 .disabled(opening->busy || code->empty()),
         };
         if (!opening->message.empty()) rows.push_back(menuBody(opening->message).accessibilityIdentifier("gameMenu.status"));
-        rows.push_back(menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::destructive,
-                                  [navigation] { navigation->reset(); }, "gameMenu.back"));
-        return menuCard(VStack(HorizontalAlignment::center, 14, rows), 520);
+        return VStack(HorizontalAlignment::center, 14, rows);
+    });
+}
+
+// The short menu of a game without a table yet: it can be played together only once it has one,
+// but a session can be hosted or joined.
+View quickGameMenu(GameId game, const MainMenuContext& context) {
+    const auto* entry = entryOf(game);
+    const std::string title = entry ? entry->title.description() : std::string{};
+    auto navigation = context.navigation;
+    return menuCard(VStack(HorizontalAlignment::center, 14,
+                           {menuTitle(title),
+                            menuButton(loc::QFString::Menu::Main::SinglePlayer().description(), MenuButtonRole::primary,
+                                       [context, game] { context.startSingleplayer(game); }, "gameMenu.single"),
+                            playTogetherControls(game, context),
+                            menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::destructive,
+                                       [navigation] { navigation->reset(); }, "gameMenu.back")}),
+                    520);
+}
+
+// The stores a game's menu reads and writes, opened once per showing of the menu.
+template <typename Game> struct GameMenuStores {
+    platform::SQLConfigurationService<Game> configurations;
+    platform::CoreDataSaveService saves;
+};
+
+// A game's own main menu: play against the bots (difficulty, new game, resume), play together.
+// Its events start a match (the card closes first) or close the card.
+template <typename Game> View gameMainMenu(GameId game, const MainMenuContext& context) {
+    return Component("GameMainMenu", [game, context](Context& ui) {
+        auto stores = ui.stateObject<GameMenuStores<Game>>([] { return std::make_shared<GameMenuStores<Game>>(); });
+        platform::GameMenuUIDependencies<Game> dependencies;
+        dependencies.loadConfiguration = [stores] { return stores->configurations.loadConfiguration(); };
+        dependencies.saveConfiguration = [stores](const auto& c) { stores->configurations.saveConfiguration(c); };
+        dependencies.loadPlayerSlots = [stores] { return stores->configurations.loadPlayerSlots(); };
+        dependencies.savePlayerSlots = [stores](const auto& s) { stores->configurations.savePlayerSlots(s); };
+        dependencies.loadAutoSave = [stores] {
+            return stores->saves.template restoredGameState<Game>(Game::SaveSlot::autoSave());
+        };
+        dependencies.sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
+            using Event = platform::GameMenuUiEvent<Game>;
+            auto navigation = context.navigation;
+            if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
+                auto routes = context.routes;
+                auto path = Path::playing(makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
+                                                                        context.appDatabase, context.services.sessionServices()));
+                navigation->reset([routes, path] { routes->setPath(path); });
+            } else {
+                navigation->reset();
+            }
+        };
+        ui::GameMenuLook<Game> look;
+        if (const auto* entry = entryOf(game)) {
+            look.title = entry->title;
+            look.subtitle = entry->subtitle;
+            look.color = entry->dark;
+        }
+        look.gameService = context.services.gameService;
+        look.playTogether = [game, context] { return playTogetherControls(game, context); };
+        return ui::DefaultGameMenu<Game>(std::move(dependencies), std::move(look));
     });
 }
 
 } // namespace
 
 View GameMenuView(GameId game, const MainMenuContext& context) {
-    return quickGameMenu(game, context).id("gameMenu." + linkName(game));
+    auto menu = visitTableGame(game, [&](auto type) { return gameMainMenu<typename decltype(type)::type>(game, context); });
+    return (menu ? *menu : quickGameMenu(game, context)).id("gameMenu." + linkName(game));
 }
 
 } // namespace app

@@ -23,6 +23,8 @@ template <typename Game> struct GameMenuLook {
     std::function<host::ui::View(std::shared_ptr<platform::GameMenuModel<Game>>)> shortConfig;
     std::function<host::ui::View(std::shared_ptr<platform::GameMenuModel<Game>>)> config;
     std::shared_ptr<host::GameService> gameService; // multiplayer page: signed in or not
+    // What the multiplayer page offers a signed-in player (hosting and joining a session).
+    std::function<host::ui::View()> playTogether;
 };
 
 enum class GameMenuPath { playVsAi, options, multiplayer };
@@ -131,6 +133,7 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
                 items.push_back(BodyText(tr("Multiplayer.ScreenTime.DeviceRestricted")));
             } else {
                 items.push_back(BodyText(tr("Multiplayer.body")));
+                if (look.playTogether) items.push_back(look.playTogether());
             }
             page = VStack(HorizontalAlignment::center, 20, std::move(items));
         }

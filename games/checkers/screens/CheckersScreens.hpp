@@ -18,6 +18,7 @@ struct CheckersIngameUI {
 // The in-game options menu: restart, forfeit, rules, quit.
 struct CheckersInGameOptionsUI {
     using Game = Checkers;
+    static constexpr const char* rulesBundle = "checkers"; // its how-to-play articles
 };
 // The configuration in the game list's short form, and the full configuration screen.
 struct CheckersShortConfigUI {

@@ -17,6 +17,7 @@ struct ChessIngameUI {
 // The in-game options menu: restart, rules, forfeit, quit.
 struct ChessInGameOptionsUI {
     using Game = Chess;
+    static constexpr const char* rulesBundle = "chess"; // its how-to-play articles
 };
 // The configuration in the game list's short form (the skin), and the full configuration screen.
 struct ChessShortConfigUI {

@@ -18,6 +18,7 @@ struct HeartsInGameUI {
 // The in-game options menu: restart, rules, deck theme, quit.
 struct HeartsInGameOptionsUI {
     using Game = Hearts;
+    static constexpr const char* rulesBundle = "hearts"; // its how-to-play articles
 };
 // The configuration in the game list's short form (the deck theme), and the full screen.
 struct HeartsShortConfigUI {

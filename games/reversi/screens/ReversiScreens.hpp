@@ -18,6 +18,7 @@ struct ReversiInGameUI {
 // The in-game options menu: restart, rules, quit.
 struct ReversiInGameOptionsUI {
     using Game = Reversi;
+    static constexpr const char* rulesBundle = "reversi"; // its how-to-play articles
 };
 // The configuration in the game list's short form, and the full configuration screen.
 struct ReversiShortConfigUI {

@@ -14,6 +14,7 @@ struct SeaBattleInGameUI {
 };
 struct SeaBattleInGameOptionsUI {
     using Game = SeaBattle;
+    static constexpr const char* rulesBundle = "seabattle"; // its how-to-play articles
 };
 struct SeaBattleShortConfigUI {
     using Game = SeaBattle;

@@ -19,6 +19,7 @@ struct YachtInGameUI {
 // The in-game options menu: restart, rules, quit.
 struct YachtInGameOptionsUI {
     using Game = Yacht;
+    static constexpr const char* rulesBundle = "yacht"; // its how-to-play articles
 };
 // The configuration in the game list's short form (seats, dice) and the full screen.
 struct YachtShortConfigUI {

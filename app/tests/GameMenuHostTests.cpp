@@ -1,0 +1,85 @@
+#include "app/GameMenuHost.hpp"
+#include "app/MainMenuView.hpp"
+#include "app/Playing.hpp"
+#include "app/RouteController.hpp"
+#include "games/chess/game/ChessSessionFactory.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "platform/contract/CoreDataSaveService.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace app {
+namespace {
+
+// A game's menu in the main menu's card, over a home of its own.
+struct GameMenuHostFixture : ::testing::Test {
+    std::filesystem::path home = std::filesystem::temp_directory_path() / ("playden-menu-" + host::UUID::random().uuidString());
+    host::TestMainLoop loop;
+    MainMenuContext context;
+
+    GameMenuHostFixture() {
+        ::setenv("PLAYDEN_HOME", home.c_str(), 1);
+        context.navigation = std::make_shared<MainMenuNavigation>();
+        context.routes = std::make_shared<RouteController>();
+        context.services.sessionServices = [] { return runner::SessionServices{}; };
+        context.navigation->navigate(gameMenuNode(GameId::chess));
+    }
+    ~GameMenuHostFixture() override {
+        ::unsetenv("PLAYDEN_HOME");
+        std::filesystem::remove_all(home);
+    }
+    void settle(host::ui::ViewHost& host) {
+        for (int i = 0; i < 3; ++i) {
+            host.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        host.render();
+    }
+    bool tap(host::ui::ViewHost& host, const std::string& id) {
+        auto frame = host.frameOf(id);
+        if (!frame) return false;
+        host::ui::testing::click(host, frame->center());
+        settle(host);
+        return true;
+    }
+    bool playing() const { return std::holds_alternative<Path::PlayingRoute>(context.routes->path().route); }
+};
+
+TEST_F(GameMenuHostFixture, ANewGameClosesTheCardThenStartsTheMatch) {
+    host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "menu.playVsAi"));
+    EXPECT_FALSE(host.frameOf("menu.resume")) << "nothing saved yet";
+    ASSERT_TRUE(tap(host, "menu.start"));
+    EXPECT_FALSE(context.navigation->current());
+    EXPECT_TRUE(playing());
+}
+
+TEST_F(GameMenuHostFixture, ClosingTheMenuChangesNoRoute) {
+    host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "menu.close"));
+    EXPECT_FALSE(context.navigation->current());
+    EXPECT_FALSE(playing());
+}
+
+TEST_F(GameMenuHostFixture, ASavedGameCanBeResumed) {
+    auto configuration = chess::Chess::defaultConfiguration();
+    platform::CoreDataSaveService().save<chess::Chess>(chess::Chess::SaveSlot::autoSave(),
+                                                       chess::Chess::newGameCreationData(configuration), configuration,
+                                                       platform::defaultPlayerSlots<chess::Chess>());
+    host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "menu.playVsAi"));
+    ASSERT_TRUE(tap(host, "menu.resume"));
+    EXPECT_TRUE(playing());
+}
+
+} // namespace
+} // namespace app
