@@ -10,6 +10,7 @@
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
+#include "games/seabattle/game/SeaBattleSessionFactory.hpp"
 #include "games/klondike/game/KlondikeSessionFactory.hpp"
 #include "games/backgammon/game/BackgammonSessionFactory.hpp"
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
@@ -43,6 +44,8 @@ auto visitTableGame(GameId game, Visit&& visit) -> std::optional<decltype(visit(
         return visit(GameType<backgammon::Backgammon>{});
     case GameId::klondike:
         return visit(GameType<klondike::Klondike>{});
+    case GameId::seaBattle:
+        return visit(GameType<seabattle::SeaBattle>{});
     default:
         return std::nullopt;
     }

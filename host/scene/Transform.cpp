@@ -5,7 +5,11 @@
 namespace host {
 
 Mat4 Transform::matrix() const {
-    Mat4 m = glm::mat4_cast(rotation);
+    // A rotation is taken at unit length: a sum of two rotations or a drifted one would
+    // otherwise scale and shear the entity. A zero quaternion turns nothing.
+    const float length = glm::length(rotation);
+    const Quat unit = length > 1e-12f && std::isfinite(length) ? rotation / length : identityQuat();
+    Mat4 m = glm::mat4_cast(unit);
     m[0] *= scale.x;
     m[1] *= scale.y;
     m[2] *= scale.z;

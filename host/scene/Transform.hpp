@@ -10,6 +10,7 @@ struct Transform {
     Quat rotation = identityQuat();
     Vec3 translation{0.0f, 0.0f, 0.0f};
 
+    // The rotation counts at unit length (zero or not finite: none), so it never scales.
     Mat4 matrix() const;
     // Decomposes an affine matrix without shear; negative scale folds into x.
     static Transform fromMatrix(const Mat4& matrix);

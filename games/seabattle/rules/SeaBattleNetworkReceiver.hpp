@@ -5,6 +5,8 @@
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -61,6 +63,12 @@ public:
                 // pickupPiece and dropPiece: nothing
             },
             update.value);
+    }
+
+    // Why the arbitrator may not carry out the request in the match as it stands (the running
+    // state, the ceasefire, whose turn it is, and every board rule), or nothing.
+    std::optional<std::string> refusalOfRequest(const Update& update) const {
+        return SeaBattleMatchReferee::refusalOfRequest(game->serializedState(), update);
     }
 
     // The running match as one message, holding its own copy of the snapshot.

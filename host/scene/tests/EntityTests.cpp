@@ -170,3 +170,27 @@ TEST(Entity, VisualBoundsIncludeInactiveChildrenUnlessExcluded) {
     expectNear(own.min, {-1, -1, -1});
     EXPECT_TRUE(Entity::make("empty")->visualBounds(true, nullptr).isEmpty());
 }
+
+TEST(Entity, RotationsOfAnyLengthNeitherScaleNorShear) {
+    // Two rotations added component by component, as a tilt on top of a pose would be.
+    const host::Quat tilt = glm::angleAxis(glm::radians(-12.9f), host::Vec3(1, 0, 0));
+    const host::Quat sum(1.0f + tilt.w, tilt.x, tilt.y, tilt.z);
+    const struct {
+        host::Quat rotation;
+        host::Quat expected;
+    } cases[] = {
+        {sum, glm::normalize(sum)},
+        {host::Quat(2.0f, 0.0f, 0.0f, 0.0f), host::identityQuat()},
+        {host::Quat(0.0f, 0.0f, 0.0f, 0.0f), host::identityQuat()},
+    };
+    for (const auto& c : cases) {
+        auto entity = host::Entity::make("hull");
+        entity->setOrientation(c.rotation);
+        const host::Mat4 m = entity->transform().matrix();
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(glm::length(host::Vec3(m[column])), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(host::Vec3(m[0]), host::Vec3(m[1])), 0.0f, 1e-5f);
+        const host::Vec3 up = host::Vec3(m * host::Vec4(0, 1, 0, 0));
+        EXPECT_NEAR(glm::distance(up, c.expected * host::Vec3(0, 1, 0)), 0.0f, 1e-5f);
+    }
+}

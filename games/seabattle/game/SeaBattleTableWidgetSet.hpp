@@ -1,0 +1,33 @@
+#pragma once
+
+#include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+
+#include "platform/widgets3d/InGameWidgets.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace seabattle {
+
+// The table's widgets from the session's 3D widget kit: the hint box lying left of the pools,
+// and the play (confirm) and shuffle (random placement) buttons standing before the docks.
+class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
+public:
+    SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
+                            std::function<void()> confirm, std::function<void()> shuffle);
+    ~SeaBattleTableWidgetSet() override;
+
+    void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
+    void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
+    void setHintMessage(const platform::QFString& message) override;
+    void showHint() override;
+    void hideHint() override;
+    void tick(double deltaTime) override;
+
+private:
+    std::shared_ptr<platform::AnyHintBox> hint_;
+    std::shared_ptr<platform::AnyIconButton> confirm_;
+    std::shared_ptr<platform::AnyIconButton> shuffle_;
+};
+
+} // namespace seabattle

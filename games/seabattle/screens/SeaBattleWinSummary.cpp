@@ -1,0 +1,27 @@
+#include "games/seabattle/screens/SeaBattleWinSummary.hpp"
+
+namespace seabattle {
+
+SeaBattleWinSummary SeaBattleWinSummary::make(const std::vector<platform::PlayerSlotOccupant>& players,
+                                              const SeaBattleGameStatistics& statistics) {
+    SeaBattleWinSummary summary;
+    summary.missilesFired[0] = statistics.missilesFiredWhite;
+    summary.missilesFired[1] = statistics.missilesFiredBlack;
+    summary.missilesHit[0] = statistics.missilesHitWhite;
+    summary.missilesHit[1] = statistics.missilesHitBlack;
+    const std::int64_t winner = statistics.winnerIndex;
+    if (winner < 0 || winner >= static_cast<std::int64_t>(players.size())) {
+        summary.title = platform::QFString::localized("Result.DrawTitleText");
+        return summary;
+    }
+    summary.winnerIndex = winner;
+    summary.winner = players[static_cast<std::size_t>(winner)];
+    if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(summary.winner->value))
+        summary.title = platform::QFString::localized("Result.WinSoloTitleText");
+    else
+        summary.title =
+            platform::QFString::localized("Result.WinOtherTitleText", {summary.winner->displayName().description()});
+    return summary;
+}
+
+} // namespace seabattle

@@ -1,0 +1,21 @@
+#include "games/seabattle/session/SeaBattle.hpp"
+
+#include "games/seabattle/rules/SeaBattleLimits.hpp"
+
+namespace seabattle {
+
+SeaBattle::GameCreationDataType SeaBattle::newGameCreationData(const ConfigurationType& configuration) {
+    // A sea battle always has two seats, whatever a configuration from outside says.
+    (void)configuration;
+    SeaBattleGameSerialized match;
+    match.gameDataNetworked =
+        SeaBattleGameDataNetworked::make(minimumSeatCount, boardWidth, boardHeight, host::UUID::random());
+    match.stateSerialized.value = SeaBattleGameStateSerialized::loading{};
+    return {match};
+}
+
+SeaBattle::GameCreationDataType SeaBattle::restartCreationData(const ConfigurationType& configuration) {
+    return newGameCreationData(configuration);
+}
+
+} // namespace seabattle

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "games/seabattle/rules/SeaBattleBotCalculator.hpp"
+#include "games/seabattle/rules/SeaBattleConfiguration.hpp"
+#include "games/seabattle/rules/SeaBattleMessages.hpp"
+#include "games/seabattle/rules/SeaBattleNetworkReceiver.hpp"
+#include "games/seabattle/session/SeaBattleInGameEvent.hpp"
+#include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
+
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/PlayerSlots.hpp"
+#include "platform/foundation/SessionType.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace seabattle {
+
+class SeaBattleGame;
+struct SeaBattleAssetManifest;
+struct SeaBattleButtonLayout;
+struct SeaBattleMainMenu;
+struct SeaBattleInGameUI;
+struct SeaBattleInGameOptionsUI;
+struct SeaBattleShortConfigUI;
+struct SeaBattleConfigUI;
+
+// Sea battle as a game of the engine: the types it binds and its static answers. It has no
+// state. The whole game, checked against the contract, is games/seabattle/game/SeaBattleGameType.hpp.
+struct SeaBattle {
+    using GameMetaData = SeaBattleGameMetaData;
+    using GameCreationDataType = SeaBattleCreateSessionMessageData;
+    using UpdateGameDataType = SeaBattleStateUpdateMessageData;
+    using GameInstanceType = SeaBattleGame;
+    using AssetManifestType = SeaBattleAssetManifest;
+    using ConfigurationType = SeaBattleConfiguration;
+    using ConfigurationUpdateType = SeaBattleGameConfigurationUpdate;
+    using NetworkReceiverType = SeaBattleNetworkReceiver<SeaBattleGame, platform::GamePlayerSlots<SeaBattle>, SeaBattle>;
+    using BotCalculatorType = SeaBattleBotCalculator;
+    using PersistedData = platform::NoPersistedData;
+    using Leaderboards = platform::NoLeaderboards<SeaBattle>;
+    using GameButtonLayout = SeaBattleButtonLayout;
+    using GameMainMenuUIType = SeaBattleMainMenu;
+    using InGameUIType = SeaBattleInGameUI;
+    using InGameOptionsUIType = SeaBattleInGameOptionsUI;
+    using InGameUIEvent = SeaBattleInGameEvent;
+    using ShortConfigUIType = SeaBattleShortConfigUI;
+    using ConfigUIType = SeaBattleConfigUI;
+    using SaveSlot = platform::DefaultSaveSlot<SeaBattle>;
+    using AnalyticsType = platform::NoAnalyticsIngameEventData;
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
+    using GameStatisticsType = SeaBattleDatabaseStatistics;
+
+    static constexpr platform::SessionType sessionType = platform::SessionType::seaBattle;
+
+    static GameMetaData metaData() { return {}; }
+    // Two seats: the player of this device and one bot.
+    static ConfigurationType defaultConfiguration() { return SeaBattleConfiguration::defaultConfiguration(); }
+    // A fresh match, loading, with empty unlocked boards and a new identifier every call.
+    static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
+    static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
+    // Every update that changes a board acts for the seat it names: the placing seat, the
+    // attacker. The piece cases name none.
+    static std::optional<std::int64_t> requestingSeat(const UpdateGameDataType& update) {
+        return update.actingSeat();
+    }
+    static std::shared_ptr<NetworkReceiverType> makeNetworkReceiver(std::shared_ptr<SeaBattleGame> instance) {
+        return std::make_shared<NetworkReceiverType>(std::move(instance));
+    }
+};
+
+} // namespace seabattle

@@ -1,0 +1,122 @@
+#include "games/seabattle/session/SeaBattleHeadlessMatch.hpp"
+
+#include "games/seabattle/rules/SeaBattleBotLogic.hpp"
+
+#include "platform/headless/HeadlessMatch.hpp"
+
+#include <climits>
+
+namespace seabattle {
+
+using Device = SeaBattleMatchTraits::Device;
+
+std::shared_ptr<SeaBattleGame> SeaBattleMatchTraits::makeInstance(
+    platform::HeadlessInstanceParts<SeaBattleMatchTraits> parts, const SeaBattleCreateSessionMessageData& start) {
+    return SeaBattleGame::create({parts.configuration, SeaBattleGame::Slots{parts.slots},
+                                  SeaBattleNetworkSender<SeaBattle>{parts.sender}, parts.table, parts.pages,
+                                  parts.saves, parts.trackMatchEnd},
+                                 start);
+}
+
+SeaBattleCreateSessionMessageData SeaBattleMatchTraits::start(const Options&) {
+    return SeaBattle::newGameCreationData(SeaBattle::defaultConfiguration());
+}
+
+int SeaBattleMatchTraits::moves(const Device& device) {
+    int fired = 0;
+    for (const auto& board : device.instance->serializedState().gameDataNetworked.boards)
+        fired += static_cast<int>(board.attackPoints.size());
+    return fired;
+}
+
+bool SeaBattleMatchTraits::isBusy(const Device& device) {
+    return device.instance->isPlaying() || device.instance->isMissileFlying();
+}
+
+SeaBattleGameSerialized SeaBattleMatchTraits::record(const Device& device) {
+    return device.instance->serializedState();
+}
+
+bool SeaBattleMatchTraits::agree(const Device& device, const Device& reference) {
+    return device.instance->serializedState() == reference.instance->serializedState();
+}
+
+bool SeaBattleMatchTraits::canAct(const Device& device) {
+    return device.instance->mayMoveShips() || device.table->attackEnabled;
+}
+
+void SeaBattleMatchTraits::act(Device& device, std::mt19937_64& random) {
+    auto& instance = *device.instance;
+    if (device.table->attackEnabled) {
+        std::vector<GridPosition> free;
+        for (std::int64_t y = 0; y < 10; ++y)
+            for (std::int64_t x = 0; x < 10; ++x)
+                if (instance.mayAttack({x, y}))
+                    free.push_back({x, y});
+        if (!free.empty())
+            instance.attackPressed(free[random() % free.size()]);
+        return;
+    }
+    const auto seat = instance.localSeat();
+    if (!seat)
+        return;
+    const auto& board = instance.serializedState().gameDataNetworked.board(*seat);
+    if (board.hasAllShips()) {
+        instance.confirmPlacementPressed();
+        return;
+    }
+    if (random() % 4 == 0) {
+        instance.randomPlacementPressed();
+        return;
+    }
+    // One ship dropped by hand onto a place it fits.
+    const auto type = SeaBattleBotLogic::nextShipToPlace(board);
+    const auto poses = type ? SeaBattleBotLogic::legalPoses(*type, board) : std::vector<SeaBattlePose>{};
+    if (!poses.empty())
+        instance.shipDropped(*type, poses[random() % poses.size()]);
+}
+
+std::optional<platform::NetworkMessage<SeaBattle>> SeaBattleMatchTraits::forgery(const Device& device,
+                                                                               std::optional<std::int64_t> own,
+                                                                               std::mt19937_64& random) {
+    using Envelope = platform::NetworkMessage<SeaBattle>;
+    using Message = platform::StateUpdateMessage<SeaBattle>;
+    using Update = SeaBattleStateUpdateMessageData;
+    const auto& match = device.instance->serializedState();
+    const std::int64_t ownSeat = own.value_or(-1);
+    const std::int64_t other = ownSeat == 0 ? 1 : 0;
+    const double now = currentStartTime();
+    switch (random() % 5) {
+    case 0:
+        return Envelope::stateUpdate(Message::execute(Update{Update::attackPosition{now, 0, 1, {0, 0}}}));
+    case 1:
+        return Envelope::stateUpdate(Message::request(
+            Update{Update::placeShip{now, other, SeaBattleShipType::destroyer, {{5, 5}, SeaBattleOrientation::westEast}}}));
+    case 2: {
+        const GridPosition offBoard[] = {{10, 0}, {-1, 3}, {INT64_MAX, 2}, {4, INT64_MIN}};
+        const std::int64_t attacker = ownSeat < 0 ? 0 : ownSeat;
+        return Envelope::stateUpdate(Message::request(
+            Update{Update::attackPosition{now, attacker, 1 - attacker, offBoard[random() % 4]}}));
+    }
+    case 3: {
+        // Out of turn: the seat that is not to fire, or any seat before the fight.
+        const auto* turn = match.stateSerialized.fightingData();
+        const std::int64_t waiting = turn ? turn->targetSeat : (ownSeat < 0 ? 0 : ownSeat);
+        return Envelope::stateUpdate(
+            Message::request(Update{Update::attackPosition{now, waiting, 1 - waiting, {9, 9}}}));
+    }
+    default: {
+        const std::int64_t seat = ownSeat < 0 ? 0 : ownSeat;
+        const auto* board = match.gameDataNetworked.boardForSeat(seat);
+        if (ownSeat >= 0 && board && board->hasAllShips() && !board->shipsLocked)
+            return std::nullopt; // a lock would be legal now
+        return Envelope::stateUpdate(Message::request(Update{Update::setBoardShipsLockState{now, seat, true}}));
+    }
+    }
+}
+
+HeadlessMatchReport playHeadlessMatch(const HeadlessMatchOptions& options) {
+    return platform::HeadlessMatch<SeaBattleMatchTraits>::play(options);
+}
+
+} // namespace seabattle

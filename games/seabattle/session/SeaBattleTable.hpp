@@ -1,0 +1,84 @@
+#pragma once
+
+#include "games/seabattle/rules/GridPosition.hpp"
+#include "games/seabattle/rules/SeaBattleGameSerialized.hpp"
+#include "games/seabattle/rules/SeaBattlePose.hpp"
+#include "games/seabattle/rules/SeaBattleShipType.hpp"
+
+#include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
+#include "platform/contract/QFString.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace seabattle {
+
+// Where a missile came down.
+enum class SeaBattleShotOutcome { miss, hit, sunk };
+
+// Told by the table when the local player moves a ship, presses a placement button or picks
+// a cell to fire at. The instance answers and decides; the table only shows.
+class SeaBattleTableListener {
+public:
+    virtual ~SeaBattleTableListener() = default;
+    // Whether the local player's ships may be picked up now.
+    virtual bool mayMoveShips() const = 0;
+    // Whether the ship fits there on the local player's board (its own cells never block it).
+    virtual bool fitsOwnBoard(SeaBattleShipType type, const SeaBattlePose& pose) const = 0;
+    // A ship let go over the board in the pose, or off the board (nothing): back to its dock.
+    virtual void shipDropped(SeaBattleShipType type, std::optional<SeaBattlePose> pose) = 0;
+    // A click on a ship on the board turns it.
+    virtual void shipTurned(SeaBattleShipType type) = 0;
+    virtual void randomPlacementPressed() = 0;
+    virtual void confirmPlacementPressed() = 0;
+    // Whether the cell of the attacked grid may be fired at now, and the press on it.
+    virtual bool mayAttack(const GridPosition& cell) const = 0;
+    virtual void attackPressed(const GridPosition& cell) = 0;
+};
+
+// What the game instance shows on the 3D table. The instance decides and the table shows: it
+// keeps no rules and no turn of its own. Animations that the instance waits for (the missile)
+// are queued on the instance's animator. The table presentation implements it; headless
+// matches use a silent one.
+class SeaBattleTable {
+public:
+    virtual ~SeaBattleTable() = default;
+
+    virtual void setListener(std::weak_ptr<SeaBattleTableListener> listener) = 0;
+    // The seat whose fleet lies before the player (the local player's) and the seat whose grid
+    // the player fires at.
+    virtual void setSeats(std::int64_t nearSeat, std::int64_t farSeat) = 0;
+
+    // The opening: the pools and grids grow in over `seconds` from `elapsed`.
+    virtual void showIntro(double elapsed, double seconds) = 0;
+    // Everything of the match at rest at once: the near fleet on its poses or in its docks,
+    // sunk ships of the far fleet, and the markers of every attack on both boards.
+    virtual void showMatch(const SeaBattleGameSerialized& match) = 0;
+    // A ship of the seat moves to the pose, or to its dock; `refused` adds the game's feedback
+    // (a drop that cannot stand).
+    virtual void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
+                          bool refused) = 0;
+
+    virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
+    // The attacked grid takes presses (each cell as the listener allows).
+    virtual void setAttackEnabled(bool enabled) = 0;
+    // A missile from the attacker's silo to the cell of the target's board, and its impact;
+    // queued on the animator, so the instance can queue the landing after it.
+    virtual void launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
+                               SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
+                               platform::MetaAnimator& animator) = 0;
+
+    virtual void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) = 0;
+    virtual void setHintMessage(const platform::QFString& message) = 0;
+    virtual void showHint() = 0;
+    virtual void hideHint() = 0;
+
+    // Advances what moves by itself (ship movers, bobbing, the hint box's layout) by one frame.
+    virtual void tick(double deltaTime) = 0;
+    // Removes the game's camera framing and its listeners.
+    virtual void tearDown() = 0;
+};
+
+} // namespace seabattle

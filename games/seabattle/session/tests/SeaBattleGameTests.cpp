@@ -1,0 +1,161 @@
+#include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
+
+#include "host/json/Json.hpp"
+#include "host/log/Log.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+using testing::botSeat;
+using testing::localSeat;
+using testing::SeaBattleMatchFixture;
+using Update = SeaBattleStateUpdateMessageData;
+using State = SeaBattleGameState;
+
+// Plays frames until the condition holds or `seconds` have passed.
+template <typename Condition> bool playUntil(SeaBattleMatchFixture& f, double seconds, Condition condition) {
+    return f.playUntil(condition, seconds);
+}
+
+// The local player places the fleet by the random button and confirms it.
+void placeAndConfirm(SeaBattleMatchFixture& f) {
+    ASSERT_TRUE(playUntil(f, 5.0, [&] { return f.instance->state() == State::placingShips; }));
+    f.instance->randomPlacementPressed();
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.instance->serializedState().gameDataNetworked.board(0).hasAllShips());
+    EXPECT_TRUE(f.table->confirmEnabled);
+    f.instance->confirmPlacementPressed();
+    f.loop.runUntilIdle();
+    EXPECT_TRUE(f.instance->serializedState().gameDataNetworked.board(0).shipsLocked);
+}
+
+// Fires at the first cell the player may fire at.
+bool fireAtFirstFreeCell(SeaBattleMatchFixture& f) {
+    for (std::int64_t y = 0; y < 10; ++y) {
+        for (std::int64_t x = 0; x < 10; ++x) {
+            if (f.instance->mayAttack({x, y})) {
+                f.instance->attackPressed({x, y});
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFightToItsEnd) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    EXPECT_EQ(f.instance->state(), State::loading);
+    f.play(0.1);
+    EXPECT_EQ(f.instance->state(), State::intro);
+    EXPECT_FALSE(f.instance->mayMoveShips()) << "no ship moves during the intro";
+    placeAndConfirm(f);
+    EXPECT_FALSE(f.table->controlsVisible);
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::fighting; }))
+        << "the bot places and locks its fleet by itself";
+    EXPECT_EQ(f.table->hint, platform::QFString::localized("SeaBattle.Hint.FireMissile").description());
+    EXPECT_TRUE(f.table->attackEnabled);
+    int shots = 0;
+    while (f.instance->isPlaying() && shots < 100) {
+        if (fireAtFirstFreeCell(f)) {
+            ++shots;
+            EXPECT_FALSE(f.table->attackEnabled) << "one request per turn";
+        }
+        playUntil(f, 6.0, [&] { return !f.instance->isPlaying() || f.table->attackEnabled; });
+    }
+    ASSERT_EQ(f.instance->state(), State::gameOver);
+    const auto& data = f.instance->serializedState().gameDataNetworked;
+    ASSERT_TRUE(SeaBattleMatchReferee::winningSeat(data));
+    EXPECT_EQ(f.pages->winsShown, 1);
+    EXPECT_EQ(f.saves->finishes, 1);
+    ASSERT_EQ(f.results.size(), 1u);
+    EXPECT_EQ(f.results[0], *SeaBattleMatchReferee::winningSeat(data) == 0 ? platform::Analytics::Result::win
+                                                                            : platform::Analytics::Result::lose);
+    EXPECT_EQ(f.pages->lastStatistics.winnerIndex, *SeaBattleMatchReferee::winningSeat(data));
+    EXPECT_EQ(static_cast<std::size_t>(f.pages->lastStatistics.missilesFiredWhite), data.board(1).attackPoints.size());
+    // A finished match resumed elsewhere is shown, never recorded again.
+    SeaBattleMatchFixture resumed;
+    resumed.start({f.instance->serializedState()});
+    EXPECT_EQ(resumed.instance->state(), State::gameOver);
+    EXPECT_EQ(resumed.pages->winsShown, 1);
+    EXPECT_EQ(resumed.saves->finishes, 0);
+    EXPECT_TRUE(resumed.results.empty());
+}
+
+TEST(SeaBattleGame, aSavedMatchResumesToTheSameStateAndAMissileInTheAirHasLanded) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    placeAndConfirm(f);
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.table->attackEnabled; }));
+    ASSERT_TRUE(fireAtFirstFreeCell(f));
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.instance->isMissileFlying());
+    const SeaBattleGameSerialized inFlight = f.instance->serializedState();
+    EXPECT_TRUE(inFlight.stateSerialized.fightingData()->isCeasefire);
+    // Written and read as a save would be.
+    const auto decoded = host::decodeJson<SeaBattleCreateSessionMessageData>(host::encodeJson(
+        SeaBattleCreateSessionMessageData{inFlight}));
+    SeaBattleMatchFixture resumed({localSeat(), botSeat()});
+    resumed.start(decoded);
+    EXPECT_EQ(resumed.instance->state(), State::fighting);
+    EXPECT_EQ(resumed.instance->serializedState().gameDataNetworked, inFlight.gameDataNetworked);
+    const auto* turn = resumed.instance->serializedState().stateSerialized.fightingData();
+    EXPECT_FALSE(turn->isCeasefire) << "the recorded attack has landed";
+    EXPECT_EQ(turn->attackingSeat, 1);
+    EXPECT_FALSE(resumed.instance->isMissileFlying());
+    ASSERT_TRUE(playUntil(resumed, 6.0, [&] { return resumed.table->attackEnabled; })) << "the bot fired back";
+}
+
+TEST(SeaBattleGame, snapshotsThatAreNoMatchOfOursAreRefusedAndTheMatchGoesOn) {
+    host::ScopedLogCapture log;
+    SeaBattleMatchFixture f;
+    auto threeSeats = SeaBattle::newGameCreationData({});
+    threeSeats.currentState.gameDataNetworked =
+        SeaBattleGameDataNetworked::make(3, 10, 10, threeSeats.currentState.gameDataNetworked.matchId);
+    f.start(threeSeats);
+    EXPECT_EQ(f.instance->serializedState().gameDataNetworked.seatCount, 2) << "a new match began instead";
+    EXPECT_TRUE(log.contains("a match has 2 seats, not 3"));
+    placeAndConfirm(f);
+    const auto before = f.instance->serializedState();
+    f.receiver->restart(threeSeats, f.gameSlots());
+    f.instance->applySerializedState(threeSeats.currentState);
+    EXPECT_EQ(f.instance->serializedState(), before);
+}
+
+TEST(SeaBattleGame, aDropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTakesAnUnfitPlacementOff) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    f.play(0.1);
+    // During the intro nothing may be placed: the ship goes back to its dock at once.
+    f.instance->shipDropped(SeaBattleShipType::carrier, SeaBattlePose{{2, 2}, SeaBattleOrientation::southNorth});
+    f.loop.runUntilIdle();
+    EXPECT_EQ(f.table->refusedDrops, 1);
+    EXPECT_FALSE(f.instance->serializedState().gameDataNetworked.board(0).hasShip(SeaBattleShipType::carrier));
+    EXPECT_TRUE(f.receiver->refusalOfRequest(
+        Update{Update::placeShip{0, 0, SeaBattleShipType::carrier, {{2, 2}, SeaBattleOrientation::southNorth}}}));
+    ASSERT_TRUE(playUntil(f, 5.0, [&] { return f.instance->state() == State::placingShips; }));
+    f.instance->shipDropped(SeaBattleShipType::carrier, SeaBattlePose{{2, 2}, SeaBattleOrientation::southNorth});
+    f.loop.runUntilIdle();
+    const auto& board = f.instance->serializedState().gameDataNetworked.board(0);
+    ASSERT_TRUE(board.hasShip(SeaBattleShipType::carrier));
+    // A destroyer dropped across the carrier does not fit: back, with the game's feedback.
+    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{2, 3}, SeaBattleOrientation::southNorth});
+    f.loop.runUntilIdle();
+    EXPECT_EQ(f.table->refusedDrops, 2);
+    EXPECT_FALSE(board.hasShip(SeaBattleShipType::destroyer));
+    // An executed placement that does not fit this board: the device holding the seat asks to
+    // take the ship off again, which comes back executed.
+    f.receiver->receiveStateUpdate(
+        Update{Update::placeShip{0, 0, SeaBattleShipType::destroyer, {{2, 3}, SeaBattleOrientation::southNorth}}});
+    f.loop.runUntilIdle();
+    EXPECT_FALSE(board.hasShip(SeaBattleShipType::destroyer));
+    EXPECT_EQ(f.table->refusedDrops, 3);
+    f.instance->shipDropped(SeaBattleShipType::carrier, std::nullopt);
+    f.loop.runUntilIdle();
+    EXPECT_FALSE(board.hasShip(SeaBattleShipType::carrier)) << "dropped off the pool: back to the dock";
+}
+
+} // namespace
+} // namespace seabattle

@@ -1,0 +1,81 @@
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
+#include "games/seabattle/rules/SeaBattleLimits.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace seabattle::geometry {
+
+namespace {
+
+constexpr float fieldHalf = cellSize * static_cast<float>(boardWidth) / 2.0f;
+
+} // namespace
+
+glm::vec3 cellCentre(bool near, const GridPosition& cell) {
+    const glm::vec3 centre = poolCentre(near);
+    return {centre.x - fieldHalf + (static_cast<float>(cell.x) + 0.5f) * cellSize, poolTop,
+            centre.z - fieldHalf + (static_cast<float>(cell.y) + 0.5f) * cellSize};
+}
+
+std::optional<GridPosition> cellAt(bool near, const glm::vec3& point) {
+    const glm::vec3 centre = poolCentre(near);
+    const float u = (point.x - centre.x + fieldHalf) / cellSize, v = (point.z - centre.z + fieldHalf) / cellSize;
+    if (!(u >= 0.0f && v >= 0.0f && u < static_cast<float>(boardWidth) && v < static_cast<float>(boardHeight)))
+        return std::nullopt;
+    return GridPosition{static_cast<std::int64_t>(u), static_cast<std::int64_t>(v)};
+}
+
+glm::vec3 shipCentre(bool near, SeaBattleShipType type, const SeaBattlePose& pose) {
+    const auto cells = shipCells(type, pose);
+    glm::vec3 sum(0.0f);
+    for (const auto& cell : cells)
+        sum += cellCentre(near, cell);
+    return sum / static_cast<float>(cells.size());
+}
+
+glm::quat shipHeading(SeaBattleShipType type, const SeaBattlePose& pose) {
+    const auto cells = shipCells(type, pose);
+    const glm::vec3 d = cellCentre(true, cells[cells.size() - 1]) - cellCentre(true, cells[0]);
+    if (glm::length(d) < 1e-6f)
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return glm::angleAxis(std::atan2(-d.x, -d.z), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+std::optional<SeaBattlePose> nearestPose(bool near, SeaBattleShipType type, SeaBattleOrientation orientation,
+                                         const glm::vec3& point) {
+    const glm::vec3 centre = poolCentre(near);
+    if (std::abs(point.x - centre.x) > poolSize / 2 || std::abs(point.z - centre.z) > poolSize / 2)
+        return std::nullopt;
+    std::optional<SeaBattlePose> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (std::int64_t y = 0; y < boardHeight; ++y) {
+        for (std::int64_t x = 0; x < boardWidth; ++x) {
+            const SeaBattlePose pose{{x, y}, orientation};
+            bool inside = true;
+            for (const auto& cell : shipCells(type, pose))
+                inside = inside && cell.x >= 0 && cell.y >= 0 && cell.x < boardWidth && cell.y < boardHeight;
+            if (!inside)
+                continue;
+            const glm::vec3 c = shipCentre(near, type, pose);
+            const float distance = glm::length(glm::vec2(c.x - point.x, c.z - point.z));
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = pose;
+            }
+        }
+    }
+    return best;
+}
+
+glm::vec3 dockPosition(SeaBattleShipType type) {
+    const auto index = static_cast<float>(static_cast<int>(type));
+    return {dockX + index * dockSpacing, 0.0f, nearPoolZ};
+}
+
+glm::quat sunkOrientation(const glm::quat& heading) {
+    return glm::normalize(heading * glm::angleAxis(glm::radians(-sunkTiltDegrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+}
+
+} // namespace seabattle::geometry

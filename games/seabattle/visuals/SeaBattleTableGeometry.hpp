@@ -1,0 +1,56 @@
+#pragma once
+
+#include "games/seabattle/rules/GridPosition.hpp"
+#include "games/seabattle/rules/SeaBattlePose.hpp"
+#include "games/seabattle/rules/SeaBattleShipType.hpp"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <optional>
+
+namespace seabattle::geometry {
+
+// Sizes and places of the sea battle table, in metres in the game root's space (y up; the
+// player sits at +z and looks towards -z).
+inline constexpr float poolSize = 0.34f;
+inline constexpr float poolTop = 0.012f;          // y of the water surface
+inline constexpr float cellSize = 0.0306f;        // the grid fills the pool inside a rim of 0.017
+inline constexpr float nearPoolZ = 0.2f;          // the player's own fleet
+inline constexpr float farPoolZ = -0.2f;          // the grid the player fires at
+inline constexpr float shipFloat = -0.002f;       // a hull sits this far into the water
+inline constexpr float sunkDepth = 0.006f;        // a sunk hull settles this much lower
+inline constexpr float sunkTiltDegrees = 12.9f;   // and heels over by this much
+inline constexpr float pegHeight = 0.001f;        // a peg's foot above what it stands on
+inline constexpr float dockX = 0.215f;            // the first dock beside the player's pool
+inline constexpr float dockSpacing = 0.033f;
+inline constexpr float hoverLift = 0.012f;        // a hovered ship rises this much
+inline constexpr double missileSeconds = 1.1;     // flight of a missile
+inline constexpr double impactSeconds = 0.45;     // the splash or burst after it
+inline constexpr float missilePeak = 0.22f;       // the top of the arc above the higher end
+
+// The centre of a pool.
+inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }
+
+// The centre of a cell on the water of a pool: the column along x, the row along z.
+glm::vec3 cellCentre(bool near, const GridPosition& cell);
+// The cell under a point of the game root's space, if it lies over the grid of the pool.
+std::optional<GridPosition> cellAt(bool near, const glm::vec3& point);
+
+// A ship in the pose: the centre of its cells on the water, and the turn that points its bow
+// (the model's -z) from its first cell to its last.
+glm::vec3 shipCentre(bool near, SeaBattleShipType type, const SeaBattlePose& pose);
+glm::quat shipHeading(SeaBattleShipType type, const SeaBattlePose& pose);
+// The ship's pose whose centre lies nearest the point among the poses of that orientation
+// that lie wholly on the grid; nothing when the point is not over the pool.
+std::optional<SeaBattlePose> nearestPose(bool near, SeaBattleShipType type, SeaBattleOrientation orientation,
+                                         const glm::vec3& point);
+
+// A ship's place beside the player's pool, on the table, along z.
+glm::vec3 dockPosition(SeaBattleShipType type);
+
+// A sunk hull: heeled over about its own length and lower in the water. The turns are
+// composed (never added), so the hull keeps its shape.
+glm::quat sunkOrientation(const glm::quat& heading);
+
+} // namespace seabattle::geometry

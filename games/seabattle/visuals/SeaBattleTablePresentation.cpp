@@ -1,0 +1,504 @@
+#include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+
+#include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
+#include "host/scene/CollisionComponent.hpp"
+#include "platform/animation/MetaRigs.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace seabattle {
+
+namespace {
+
+std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, const std::string& name) {
+    auto entity = model ? model->clone(true) : host::Entity::make(name);
+    entity->setName(name);
+    return entity;
+}
+
+std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
+
+// The hull's box for hit tests: its beam and length with room above the deck.
+std::shared_ptr<const host::ShapeResource> hullShape(SeaBattleShipType type) {
+    const float length = static_cast<float>(cellCount(type)) * geometry::cellSize;
+    return host::ShapeResource::generateBox({0.026f, 0.024f, length})->offsetBy({0.0f, 0.012f, 0.0f});
+}
+
+// A step of `rate` per second towards the target, done when close.
+glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
+    const glm::vec3 d = to - from;
+    const float length = glm::length(d);
+    return length <= step || length < 1e-5f ? to : from + d * (step / length);
+}
+
+} // namespace
+
+SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels models,
+                                                       std::shared_ptr<host::Entity> gameRoot,
+                                                       SeaBattleTableServices services)
+    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
+    nearPool_->setPosition(geometry::poolCentre(true));
+    farPool_ = cloneNamed(models_.targetPool, "SeaBattle Target Pool");
+    farPool_->setPosition(geometry::poolCentre(false));
+    gameRoot_->addChild(nearPool_);
+    gameRoot_->addChild(farPool_);
+
+    for (SeaBattleShipType type : allShipTypes) {
+        Ship& ship = ships_[index(type)];
+        ship.entity = cloneNamed(models_.ships[index(type)], shipName(type));
+        ship.entity->set(host::CollisionComponent{{hullShape(type)}, {}, false});
+        ship.sunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Sunk");
+        ship.sunk->setEnabled(false);
+        ship.farSunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Opponent");
+        ship.farSunk->setEnabled(false);
+        for (const auto& entity : {ship.entity, ship.sunk, ship.farSunk})
+            gameRoot_->addChild(entity);
+        placeShipTarget(ship, type);
+        ship.entity->setPosition(ship.target);
+        ship.entity->setOrientation(ship.targetOrientation);
+        if (services_.listen)
+            services_.listen(ship.entity);
+    }
+
+    const auto box = host::ShapeResource::generateBox({geometry::cellSize, 0.004f, geometry::cellSize});
+    for (std::int64_t y = 0; y < boardHeight; ++y) {
+        for (std::int64_t x = 0; x < boardWidth; ++x) {
+            auto cell = host::Entity::make("SeaBattle Cell - " + std::to_string(x) + "," + std::to_string(y));
+            glm::vec3 position = geometry::cellCentre(false, {x, y});
+            position.y += 0.002f;
+            cell->setPosition(position);
+            cell->set(host::CollisionComponent{{box}, {}, false});
+            cell->setEnabled(false);
+            gameRoot_->addChild(cell);
+            if (services_.listen)
+                services_.listen(cell);
+            cells_.push_back(cell);
+        }
+    }
+    cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
+    cellHighlight_->setEnabled(false);
+    gameRoot_->addChild(cellHighlight_);
+
+    if (services_.pointOfInterest) {
+        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+            {{0.36f, 0.0f, 0.38f}, {-0.36f, 0.0f, -0.38f}}, runner::PointOfInterest::Priority::game,
+            glm::normalize(glm::vec3(0.0f, 2.4f, 1.0f)), 0.0f, runner::PointOfInterest::Perspective::normal,
+            runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
+    }
+}
+
+SeaBattleTablePresentation::~SeaBattleTablePresentation() = default;
+
+// MARK: - Lookups
+
+std::optional<SeaBattleShipType> SeaBattleTablePresentation::shipOf(const host::Entity& entity) const {
+    for (SeaBattleShipType type : allShipTypes) {
+        if (ships_[index(type)].entity.get() == &entity)
+            return type;
+    }
+    return std::nullopt;
+}
+
+std::optional<GridPosition> SeaBattleTablePresentation::cellOf(const host::Entity& entity) const {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (cells_[i].get() == &entity)
+            return GridPosition{static_cast<std::int64_t>(i) % boardWidth, static_cast<std::int64_t>(i) / boardWidth};
+    }
+    return std::nullopt;
+}
+
+const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const GridPosition& cell) const {
+    return cells_.at(static_cast<std::size_t>(cell.y * boardWidth + cell.x));
+}
+
+bool SeaBattleTablePresentation::isMoving() const {
+    if (flight_ || !effects_.empty())
+        return true;
+    return std::any_of(ships_.begin(), ships_.end(), [](const Ship& s) {
+        return !s.held && glm::length(s.entity->position() - s.target) > 1e-5f;
+    });
+}
+
+// MARK: - Ships
+
+void SeaBattleTablePresentation::placeShipTarget(Ship& ship, SeaBattleShipType type) {
+    if (ship.pose) {
+        ship.target = geometry::shipCentre(true, type, *ship.pose);
+        ship.target.y = geometry::poolTop + geometry::shipFloat;
+        ship.targetOrientation = geometry::shipHeading(type, *ship.pose);
+    } else {
+        ship.target = geometry::dockPosition(type);
+        ship.targetOrientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    if (ship.hovered && !ship.held)
+        ship.target.y += geometry::hoverLift;
+}
+
+void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk) {
+    Ship& ship = ships_[index(type)];
+    ship.entity->setEnabled(!sunk);
+    ship.sunk->setEnabled(sunk);
+    if (sunk && ship.pose) {
+        glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
+        at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
+        ship.sunk->setPosition(at);
+        ship.sunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, *ship.pose)));
+    }
+}
+
+void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
+                                          bool refused) {
+    if (seat != nearSeat_)
+        return; // the far fleet stays hidden until it sinks
+    Ship& ship = ships_[index(type)];
+    ship.pose = pose;
+    ship.held = false;
+    placeShipTarget(ship, type);
+    // A refused drop shakes the hull on its way back: a small sideways kick.
+    if (refused)
+        ship.entity->setPosition(ship.entity->position() + glm::vec3(0.012f, 0.0f, 0.0f));
+}
+
+// MARK: - Whole match
+
+void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t farSeat) {
+    nearSeat_ = nearSeat;
+    farSeat_ = farSeat;
+}
+
+void SeaBattleTablePresentation::clearPegs() {
+    for (const auto& peg : pegs_)
+        peg->removeFromParent();
+    pegs_.clear();
+}
+
+void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
+    auto peg = cloneNamed(hit ? models_.hitPeg : models_.missPeg, hit ? "SeaBattle Hit Peg" : "SeaBattle Miss Peg");
+    glm::vec3 at = geometry::cellCentre(near, cell);
+    at.y = height + geometry::pegHeight;
+    peg->setPosition(at);
+    gameRoot_->addChild(peg);
+    pegs_.push_back(peg);
+}
+
+void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match) {
+    const auto& data = match.gameDataNetworked;
+    const auto* nearBoard = data.boardForSeat(nearSeat_);
+    const auto* farBoard = data.boardForSeat(farSeat_);
+    clearPegs();
+    flight_.reset();
+    for (auto& effect : effects_)
+        effect.entity->removeFromParent();
+    effects_.clear();
+    for (SeaBattleShipType type : allShipTypes) {
+        Ship& ship = ships_[index(type)];
+        ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose) : std::nullopt;
+        ship.held = false;
+        placeShipTarget(ship, type);
+        ship.entity->setPosition(ship.target);
+        ship.entity->setOrientation(ship.targetOrientation);
+        showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
+        const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
+        ship.farSunk->setEnabled(farSunk);
+        if (farSunk) {
+            const auto& pose = farBoard->ships.at(type).pose;
+            glm::vec3 at = geometry::shipCentre(false, type, pose);
+            at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
+            ship.farSunk->setPosition(at);
+            ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
+        }
+    }
+    for (const auto* board : {nearBoard, farBoard}) {
+        if (!board)
+            continue;
+        const bool near = board == nearBoard;
+        for (const auto& cell : board->attackPoints) {
+            if (!board->isInside(cell))
+                continue;
+            const bool hit = board->hasShip(cell);
+            addPeg(near, cell, hit, hit && near ? geometry::poolTop + 0.016f : geometry::poolTop);
+        }
+    }
+}
+
+void SeaBattleTablePresentation::showIntro(double elapsed, double seconds) {
+    introElapsed_ = std::max(0.0, elapsed);
+    introSeconds_ = seconds;
+    const float scale = poolScale();
+    nearPool_->setScale(glm::vec3(scale));
+    farPool_->setScale(glm::vec3(scale));
+}
+
+float SeaBattleTablePresentation::poolScale() const {
+    if (introSeconds_ <= 0.0)
+        return 1.0f;
+    const double t = std::clamp(introElapsed_ / introSeconds_, 0.0, 1.0);
+    // Eased out: the pools grow quickly, then settle.
+    return static_cast<float>(std::max(0.001, 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t)));
+}
+
+// MARK: - Controls, hint, attack
+
+void SeaBattleTablePresentation::setPlacementControls(bool visible, bool canConfirm, bool canShuffle) {
+    if (services_.widgets)
+        services_.widgets->setPlacementControls(visible, canConfirm, canShuffle);
+}
+
+void SeaBattleTablePresentation::setAttackEnabled(bool enabled) {
+    attackEnabled_ = enabled;
+    for (const auto& cell : cells_)
+        cell->setEnabled(enabled);
+    if (!enabled) {
+        hoveredCell_.reset();
+        cellHighlight_->setEnabled(false);
+    }
+}
+
+void SeaBattleTablePresentation::setOccupants(const platform::PlayerSlotOccupant& near,
+                                              const platform::PlayerSlotOccupant& far) {
+    if (services_.widgets)
+        services_.widgets->setOccupants(near, far);
+}
+
+void SeaBattleTablePresentation::setHintMessage(const platform::QFString& message) {
+    if (services_.widgets)
+        services_.widgets->setHintMessage(message);
+}
+
+void SeaBattleTablePresentation::showHint() {
+    if (services_.widgets)
+        services_.widgets->showHint();
+}
+
+void SeaBattleTablePresentation::hideHint() {
+    if (services_.widgets)
+        services_.widgets->hideHint();
+}
+
+// MARK: - Missile
+
+void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell) {
+    Flight flight;
+    flight.missile = cloneNamed(models_.missile, "SeaBattle Missile");
+    // The attacker's silo: the near-right corner of its own pool.
+    const glm::vec3 corner = geometry::poolCentre(fromNear) +
+                             glm::vec3(-geometry::poolSize / 2 - 0.03f, geometry::poolTop, fromNear ? 0.12f : -0.12f);
+    flight.from = corner;
+    flight.to = geometry::cellCentre(!fromNear, cell);
+    flight.missile->setPosition(flight.from);
+    gameRoot_->addChild(flight.missile);
+    flight_ = std::move(flight);
+}
+
+void SeaBattleTablePresentation::addEffect(const std::shared_ptr<host::Entity>& model, const glm::vec3& at,
+                                           float growth) {
+    Effect effect{cloneNamed(model, "SeaBattle Effect"), 0.0, growth};
+    effect.entity->setPosition(at);
+    effect.entity->setScale(glm::vec3(0.3f));
+    gameRoot_->addChild(effect.entity);
+    effects_.push_back(std::move(effect));
+}
+
+void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
+                                        const SeaBattleGameSerialized& match) {
+    if (flight_) {
+        flight_->missile->removeFromParent();
+        flight_.reset();
+    }
+    const bool hit = outcome != SeaBattleShotOutcome::miss;
+    addPeg(onNear, cell, hit, hit && onNear ? geometry::poolTop + 0.016f : geometry::poolTop);
+    addEffect(hit ? models_.burst : models_.splash, geometry::cellCentre(onNear, cell), hit ? 2.5f : 3.5f);
+    if (outcome != SeaBattleShotOutcome::sunk)
+        return;
+    const auto* board = match.gameDataNetworked.boardForSeat(onNear ? nearSeat_ : farSeat_);
+    const auto type = board ? board->shipType(cell) : std::nullopt;
+    if (!type)
+        return;
+    if (onNear) {
+        showNearShip(*type, true);
+        return;
+    }
+    Ship& ship = ships_[index(*type)];
+    const auto& pose = board->ships.at(*type).pose;
+    glm::vec3 at = geometry::shipCentre(false, *type, pose);
+    at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
+    ship.farSunk->setPosition(at);
+    ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(*type, pose)));
+    ship.farSunk->setEnabled(true);
+}
+
+void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
+                                               SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
+                                               platform::MetaAnimator& animator) {
+    (void)target;
+    const bool fromNear = attacker == nearSeat_;
+    // The match as it is at the launch: the impact shows it, whatever comes after.
+    auto landed = std::make_shared<SeaBattleGameSerialized>(match);
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    animator.enqueue(platform::MetaRigList{platform::metaInSequence({
+        platform::metaCall([weak, fromNear, cell] {
+            if (auto self = weak.lock())
+                self->startFlight(fromNear, cell);
+        }),
+        platform::metaDelay(geometry::missileSeconds),
+        platform::metaCall([weak, fromNear, cell, outcome, landed] {
+            if (auto self = weak.lock())
+                self->impact(!fromNear, cell, outcome, *landed);
+        }),
+        platform::metaDelay(geometry::impactSeconds),
+    })});
+}
+
+// MARK: - Frames
+
+void SeaBattleTablePresentation::tick(double deltaTime) {
+    const float dt = static_cast<float>(std::clamp(deltaTime, 0.0, 0.1));
+    if (introSeconds_ > 0.0 && introElapsed_ < introSeconds_) {
+        introElapsed_ += deltaTime;
+        nearPool_->setScale(glm::vec3(poolScale()));
+        farPool_->setScale(glm::vec3(poolScale()));
+    }
+    for (Ship& ship : ships_) {
+        if (ship.held)
+            continue;
+        ship.entity->setPosition(approach(ship.entity->position(), ship.target, 0.9f * dt));
+        ship.entity->setOrientation(glm::slerp(ship.entity->orientation(), ship.targetOrientation,
+                                               std::min(1.0f, 12.0f * dt)));
+    }
+    if (flight_) {
+        flight_->elapsed += deltaTime;
+        const auto pose = missilePose(flight_->from, flight_->to, geometry::missilePeak,
+                                      flight_->elapsed / geometry::missileSeconds, flight_->last);
+        flight_->missile->setPosition(pose.position);
+        flight_->missile->setOrientation(pose.orientation);
+        flight_->last = pose.orientation;
+    }
+    for (auto& effect : effects_) {
+        effect.elapsed += deltaTime;
+        const double t = std::min(1.0, effect.elapsed / geometry::impactSeconds);
+        effect.entity->setScale(glm::vec3(0.3f + static_cast<float>(t) * effect.growth));
+        effect.entity->setEnabled(t < 1.0);
+    }
+    effects_.erase(std::remove_if(effects_.begin(), effects_.end(),
+                                  [](const Effect& e) {
+                                      if (e.elapsed < geometry::impactSeconds)
+                                          return false;
+                                      e.entity->removeFromParent();
+                                      return true;
+                                  }),
+                   effects_.end());
+    if (services_.widgets)
+        services_.widgets->tick(deltaTime);
+}
+
+void SeaBattleTablePresentation::tearDown() {
+    if (services_.pointOfInterest)
+        services_.pointOfInterest->removePointOfInterest();
+    if (services_.stopListening) {
+        for (const auto& ship : ships_)
+            services_.stopListening(ship.entity);
+        for (const auto& cell : cells_)
+            services_.stopListening(cell);
+    }
+}
+
+// MARK: - Input
+
+bool SeaBattleTablePresentation::hovers(const host::Entity& entity) const {
+    auto listener = listener_.lock();
+    if (!listener)
+        return false;
+    if (shipOf(entity))
+        return listener->mayMoveShips();
+    const auto cell = cellOf(entity);
+    return cell && attackEnabled_ && listener->mayAttack(*cell);
+}
+
+void SeaBattleTablePresentation::setHovered(const host::Entity& entity, bool hovered) {
+    if (const auto type = shipOf(entity)) {
+        Ship& ship = ships_[index(*type)];
+        ship.hovered = hovered;
+        placeShipTarget(ship, *type);
+        return;
+    }
+    const auto cell = cellOf(entity);
+    if (!cell)
+        return;
+    if (hovered) {
+        hoveredCell_ = cell;
+        glm::vec3 at = geometry::cellCentre(false, *cell);
+        at.y += 0.0015f;
+        cellHighlight_->setPosition(at);
+        cellHighlight_->setEnabled(true);
+    } else if (hoveredCell_ == cell) {
+        hoveredCell_.reset();
+        cellHighlight_->setEnabled(false);
+    }
+}
+
+bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {
+    auto listener = listener_.lock();
+    return listener && shipOf(entity) && listener->mayMoveShips();
+}
+
+void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
+    if (const auto type = shipOf(entity))
+        ships_[index(*type)].held = true;
+}
+
+void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
+    auto listener = listener_.lock();
+    if (!listener)
+        return;
+    if (const auto type = shipOf(entity)) {
+        if (ships_[index(*type)].pose)
+            listener->shipTurned(*type);
+        return;
+    }
+    if (const auto cell = cellOf(entity)) {
+        setHovered(entity, false);
+        listener->attackPressed(*cell);
+    }
+}
+
+void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
+    const auto type = shipOf(entity);
+    auto listener = listener_.lock();
+    if (!type)
+        return;
+    Ship& ship = ships_[index(*type)];
+    ship.held = false;
+    ship.hovered = false;
+    if (!listener) {
+        placeShipTarget(ship, *type);
+        return;
+    }
+    const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
+    const auto pose = geometry::nearestPose(true, *type, orientation, entity.position());
+    listener->shipDropped(*type, pose);
+}
+
+void SeaBattleTablePresentation::pickupCancelled(const host::Entity& entity) {
+    if (const auto type = shipOf(entity)) {
+        Ship& ship = ships_[index(*type)];
+        ship.held = false;
+        placeShipTarget(ship, *type);
+    }
+}
+
+void SeaBattleTablePresentation::confirmPressed() {
+    if (auto listener = listener_.lock())
+        listener->confirmPlacementPressed();
+}
+
+void SeaBattleTablePresentation::shufflePressed() {
+    if (auto listener = listener_.lock())
+        listener->randomPlacementPressed();
+}
+
+} // namespace seabattle

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "games/seabattle/session/SeaBattleTable.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace seabattle {
+
+// The models the table clones.
+struct SeaBattleTableModels {
+    std::shared_ptr<host::Entity> ownPool;
+    std::shared_ptr<host::Entity> targetPool;
+    // By ship type, in the order of SeaBattleShipType.
+    std::array<std::shared_ptr<host::Entity>, 5> ships;
+    std::array<std::shared_ptr<host::Entity>, 5> sunkShips;
+    std::shared_ptr<host::Entity> missPeg;
+    std::shared_ptr<host::Entity> hitPeg;
+    std::shared_ptr<host::Entity> highlight;
+    std::shared_ptr<host::Entity> missile;
+    std::shared_ptr<host::Entity> splash;
+    std::shared_ptr<host::Entity> burst;
+};
+
+// The hint box and the two placement buttons (confirm, random placement); the in-game
+// interface makes them, the table places and drives them.
+class SeaBattleTableWidgets {
+public:
+    virtual ~SeaBattleTableWidgets() = default;
+    virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) = 0;
+    virtual void setHintMessage(const platform::QFString& message) = 0;
+    virtual void showHint() = 0;
+    virtual void hideHint() = 0;
+    virtual void tick(double deltaTime) = 0;
+};
+
+// What the table needs of the session around it, all optional.
+struct SeaBattleTableServices {
+    // Registers a ship or a grid cell with the input coordinator, and takes it off again.
+    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
+    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+    std::shared_ptr<SeaBattleTableWidgets> widgets;
+    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+};
+
+// Sea battle on the 3D table: the player's pool with the fleet and its docks in front, the
+// pool of the seat fired at behind it, pegs for every attack (white in open water, red on a
+// hull), sunk hulls heeled over in the water, and the missile's flight with its splash or
+// burst. The far fleet stays hidden until a ship of it sinks. Ships move to their places
+// over a few frames; a held ship follows the mouse and lands on the grid cells under it.
+class SeaBattleTablePresentation final : public SeaBattleTable,
+                                         public std::enable_shared_from_this<SeaBattleTablePresentation> {
+public:
+    SeaBattleTablePresentation(SeaBattleTableModels models, std::shared_ptr<host::Entity> gameRoot,
+                               SeaBattleTableServices services = {});
+    ~SeaBattleTablePresentation() override;
+
+    // SeaBattleTable
+    void setListener(std::weak_ptr<SeaBattleTableListener> listener) override { listener_ = std::move(listener); }
+    void setSeats(std::int64_t nearSeat, std::int64_t farSeat) override;
+    void showIntro(double elapsed, double seconds) override;
+    void showMatch(const SeaBattleGameSerialized& match) override;
+    void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose, bool refused) override;
+    void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
+    void setAttackEnabled(bool enabled) override;
+    void launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
+                       SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
+                       platform::MetaAnimator& animator) override;
+    void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) override;
+    void setHintMessage(const platform::QFString& message) override;
+    void showHint() override;
+    void hideHint() override;
+    void tick(double deltaTime) override;
+    void tearDown() override;
+
+    // Input on the table's entities (ships and the cells of the attacked grid).
+    bool hovers(const host::Entity& entity) const;
+    void setHovered(const host::Entity& entity, bool hovered);
+    bool picksUp(const host::Entity& entity) const;
+    void pickedUp(const host::Entity& entity);
+    void pressed(const host::Entity& entity);
+    void dropped(const host::Entity& entity);
+    void pickupCancelled(const host::Entity& entity);
+    // Placement buttons.
+    void confirmPressed();
+    void shufflePressed();
+
+    // For tests and pictures.
+    const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return ships_[index(type)].entity; }
+    const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
+    std::size_t pegCount() const { return pegs_.size(); }
+    bool isMoving() const;
+
+private:
+    struct Ship {
+        std::shared_ptr<host::Entity> entity;  // the near fleet's hull, listened to
+        std::shared_ptr<host::Entity> sunk;    // the near fleet's sunk look
+        std::shared_ptr<host::Entity> farSunk; // the far fleet's hull, shown once sunk
+        std::optional<SeaBattlePose> pose;     // where the boards have it (nothing: the dock)
+        glm::vec3 target{0.0f};
+        glm::quat targetOrientation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool held = false;
+        bool hovered = false;
+    };
+    struct Flight {
+        std::shared_ptr<host::Entity> missile;
+        glm::vec3 from, to;
+        double elapsed = 0.0;
+        glm::quat last{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    struct Effect {
+        std::shared_ptr<host::Entity> entity;
+        double elapsed = 0.0;
+        float growth = 1.0f;
+    };
+
+    static std::size_t index(SeaBattleShipType type) { return static_cast<std::size_t>(type); }
+    std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
+    std::optional<GridPosition> cellOf(const host::Entity& entity) const;
+    void placeShipTarget(Ship& ship, SeaBattleShipType type);
+    void showNearShip(SeaBattleShipType type, bool sunk);
+    void addPeg(bool near, const GridPosition& cell, bool hit, float height);
+    void clearPegs();
+    void startFlight(bool fromNear, const GridPosition& cell);
+    void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match);
+    void addEffect(const std::shared_ptr<host::Entity>& model, const glm::vec3& at, float growth);
+    float poolScale() const;
+
+    SeaBattleTableModels models_;
+    std::shared_ptr<host::Entity> gameRoot_;
+    SeaBattleTableServices services_;
+    std::weak_ptr<SeaBattleTableListener> listener_;
+    std::int64_t nearSeat_ = 0, farSeat_ = 1;
+    std::shared_ptr<host::Entity> nearPool_, farPool_;
+    std::array<Ship, 5> ships_;
+    std::vector<std::shared_ptr<host::Entity>> cells_; // the far grid, row by row
+    std::optional<GridPosition> hoveredCell_;
+    std::shared_ptr<host::Entity> cellHighlight_;
+    std::vector<std::shared_ptr<host::Entity>> pegs_;
+    std::optional<Flight> flight_;
+    std::vector<Effect> effects_;
+    double introElapsed_ = 0.0, introSeconds_ = 0.0;
+    bool attackEnabled_ = false;
+};
+
+} // namespace seabattle

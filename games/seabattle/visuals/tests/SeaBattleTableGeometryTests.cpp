@@ -1,0 +1,107 @@
+#include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
+#include "games/seabattle/rules/SeaBattleLimits.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace seabattle {
+namespace {
+
+bool isUnitTurn(const glm::quat& q) {
+    const glm::mat3 m = glm::mat3_cast(q);
+    return std::abs(glm::length(m[0]) - 1.0f) < 1e-4f && std::abs(glm::length(m[1]) - 1.0f) < 1e-4f &&
+           std::abs(glm::dot(m[0], m[1])) < 1e-4f && std::abs(glm::length(q) - 1.0f) < 1e-4f;
+}
+
+TEST(SeaBattleTableGeometry, everyPoseOnTheGridIsFoundAgainFromItsCentreAndItsBowPointsAlongItsCells) {
+    for (SeaBattleShipType type : allShipTypes) {
+        for (SeaBattleOrientation orientation : allOrientations) {
+            for (std::int64_t y = 0; y < boardHeight; ++y) {
+                for (std::int64_t x = 0; x < boardWidth; ++x) {
+                    const SeaBattlePose pose{{x, y}, orientation};
+                    const auto cells = shipCells(type, pose);
+                    bool inside = true;
+                    for (const auto& c : cells)
+                        inside = inside && c.x >= 0 && c.y >= 0 && c.x < boardWidth && c.y < boardHeight;
+                    if (!inside)
+                        continue;
+                    const glm::vec3 centre = geometry::shipCentre(true, type, pose);
+                    EXPECT_EQ(geometry::nearestPose(true, type, orientation, centre), pose) << pose.debugDescription();
+                    const glm::vec3 bow = geometry::shipHeading(type, pose) * glm::vec3(0.0f, 0.0f, -1.0f);
+                    const glm::vec3 along = geometry::cellCentre(true, cells[cells.size() - 1]) -
+                                            geometry::cellCentre(true, cells[0]);
+                    EXPECT_NEAR(glm::dot(bow, glm::normalize(along)), 1.0f, 1e-4f) << pose.debugDescription();
+                }
+            }
+        }
+    }
+}
+
+TEST(SeaBattleTableGeometry, cellsAndPosesOutsideThePoolAreNone) {
+    const glm::vec3 centre = geometry::poolCentre(true);
+    EXPECT_EQ(geometry::cellAt(true, geometry::cellCentre(true, {0, 0})), (GridPosition{0, 0}));
+    EXPECT_EQ(geometry::cellAt(false, geometry::cellCentre(false, {9, 4})), (GridPosition{9, 4}));
+    EXPECT_FALSE(geometry::cellAt(true, centre + glm::vec3(0.2f, 0.0f, 0.0f)));
+    EXPECT_FALSE(geometry::cellAt(true, geometry::dockPosition(SeaBattleShipType::carrier)));
+    EXPECT_FALSE(geometry::nearestPose(true, SeaBattleShipType::destroyer, SeaBattleOrientation::southNorth,
+                                       geometry::dockPosition(SeaBattleShipType::destroyer)));
+    // Over the rim, a long ship still lands wholly on the grid.
+    const auto pose = geometry::nearestPose(true, SeaBattleShipType::carrier, SeaBattleOrientation::westEast,
+                                            centre + glm::vec3(0.165f, 0.0f, -0.165f));
+    ASSERT_TRUE(pose);
+    for (const auto& cell : shipCells(SeaBattleShipType::carrier, *pose))
+        EXPECT_TRUE(cell.x >= 0 && cell.x < boardWidth && cell.y >= 0 && cell.y < boardHeight);
+}
+
+TEST(SeaBattleTableGeometry, aSunkHullIsTurnedNotSheared) {
+    for (SeaBattleOrientation orientation : allOrientations) {
+        const auto heading = geometry::shipHeading(SeaBattleShipType::cruiser, {{4, 4}, orientation});
+        const glm::quat sunk = geometry::sunkOrientation(heading);
+        EXPECT_TRUE(isUnitTurn(sunk));
+        // The bow keeps its course; only the deck heels over.
+        const glm::vec3 bow = heading * glm::vec3(0, 0, -1);
+        EXPECT_NEAR(glm::dot(sunk * glm::vec3(0, 0, -1), bow), 1.0f, 1e-4f);
+        EXPECT_NEAR(glm::dot(sunk * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)),
+                    std::cos(glm::radians(geometry::sunkTiltDegrees)), 1e-4f);
+    }
+}
+
+TEST(SeaBattleMissileFlight, theFlightStartsAndEndsOnItsPointsAndNeverTurnsToNothing) {
+    const glm::quat previous = glm::angleAxis(0.3f, glm::vec3(0, 0, 1));
+    const glm::vec3 a(0.1f, 0.0f, 0.2f), b(-0.1f, 0.01f, -0.2f);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        glm::vec3 from, to;
+        double t;
+        glm::vec3 position;
+        bool keepsPrevious;
+    } cases[] = {
+        {a, b, 0.0, a, false},
+        {a, b, 1.0, b, false},
+        {a, b, 7.0, b, false},   // late frames hold at the target
+        {a, b, -1.0, a, false},
+        {a, b, nan, a, false},
+        {a, a, 0.5, a + glm::vec3(0, 0.2f, 0), true}, // at the top of a vertical flight: no course
+    };
+    for (const auto& c : cases) {
+        const auto pose = missilePose(c.from, c.to, 0.2f, c.t, previous);
+        EXPECT_NEAR(glm::distance(pose.position, c.position), 0.0f, 1e-5f) << c.t;
+        EXPECT_TRUE(isUnitTurn(pose.orientation)) << c.t;
+        if (c.keepsPrevious) {
+            EXPECT_EQ(pose.orientation, previous);
+        }
+    }
+    // Halfway the nose lies level, pointing from a towards b.
+    const auto top = missilePose(a, b, 0.2f, 0.5, previous);
+    const glm::vec3 nose = top.orientation * glm::vec3(0, 1, 0);
+    EXPECT_NEAR(nose.y, 0.0f, 0.05f);
+    EXPECT_GT(glm::dot(nose, glm::normalize(b - a)), 0.95f);
+}
+
+} // namespace
+} // namespace seabattle

@@ -1,0 +1,147 @@
+#include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
+#include "games/seabattle/rules/SeaBattleLimits.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+using Type = SeaBattleShipType;
+
+// The instance's side, as far as the table asks it.
+struct RecordingListener final : SeaBattleTableListener {
+    bool placing = true;
+    bool attacking = false;
+    std::vector<std::pair<Type, std::optional<SeaBattlePose>>> drops;
+    std::vector<Type> turns;
+    std::vector<GridPosition> attacks;
+    bool mayMoveShips() const override { return placing; }
+    bool fitsOwnBoard(Type, const SeaBattlePose&) const override { return true; }
+    void shipDropped(Type type, std::optional<SeaBattlePose> pose) override { drops.emplace_back(type, pose); }
+    void shipTurned(Type type) override { turns.push_back(type); }
+    void randomPlacementPressed() override {}
+    void confirmPlacementPressed() override {}
+    bool mayAttack(const GridPosition& cell) const override { return attacking && cell.x != 0; }
+    void attackPressed(const GridPosition& cell) override { attacks.push_back(cell); }
+};
+
+struct TableFixture {
+    std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
+    // Without models every piece is a bare entity: the table's logic is all that is tested.
+    std::shared_ptr<SeaBattleTablePresentation> table =
+        std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
+    std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
+    platform::MetaAnimator animator;
+    double time = 0.0;
+
+    TableFixture() { table->setListener(listener); }
+
+    void play(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            time += 1.0 / 60.0;
+            animator.update(time);
+            table->tick(1.0 / 60.0);
+        }
+    }
+};
+
+SeaBattleGameSerialized fightingMatch() {
+    SeaBattleGameSerialized match;
+    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, host::UUID::random());
+    for (std::int64_t seat = 0; seat < 2; ++seat) {
+        auto& board = match.gameDataNetworked.board(seat);
+        std::int64_t row = 0;
+        for (Type type : allShipTypes)
+            board.ships[type] = {type, seat, {{row++ * 2, 2}, SeaBattleOrientation::southNorth}};
+        board.shipsLocked = true;
+    }
+    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
+    return match;
+}
+
+TEST(SeaBattleTablePresentation, aDroppedShipLandsOnTheCellsUnderItOrGoesBackToItsDock) {
+    TableFixture f;
+    const auto& destroyer = f.table->ship(Type::destroyer);
+    ASSERT_TRUE(f.table->picksUp(*destroyer));
+    const SeaBattlePose target{{3, 6}, SeaBattleOrientation::southNorth};
+    f.table->pickedUp(*destroyer);
+    destroyer->setPosition(geometry::shipCentre(true, Type::destroyer, target) + glm::vec3(0.004f, 0.03f, -0.003f));
+    f.table->dropped(*destroyer);
+    destroyer->setPosition(geometry::dockPosition(Type::carrier) + glm::vec3(0.0f, 0.03f, 0.0f));
+    f.table->dropped(*destroyer);
+    ASSERT_EQ(f.listener->drops.size(), 2u);
+    EXPECT_EQ(f.listener->drops[0], std::make_pair(Type::destroyer, std::optional(target)));
+    EXPECT_EQ(f.listener->drops[1], std::make_pair(Type::destroyer, std::optional<SeaBattlePose>()));
+    // The instance answers with where the boards have it: the dock; the hull glides there.
+    f.table->moveShip(0, Type::destroyer, std::nullopt, true);
+    f.play(1.0);
+    EXPECT_FALSE(f.table->isMoving());
+    EXPECT_NEAR(glm::distance(destroyer->position(), geometry::dockPosition(Type::destroyer)), 0.0f, 1e-5f);
+    // A ship of the other seat is not shown: its place stays secret.
+    f.table->moveShip(1, Type::carrier, SeaBattlePose{{0, 0}, SeaBattleOrientation::westEast}, false);
+    f.play(0.5);
+    EXPECT_NEAR(glm::distance(f.table->ship(Type::carrier)->position(), geometry::dockPosition(Type::carrier)), 0.0f,
+                1e-5f);
+}
+
+TEST(SeaBattleTablePresentation, shipsAndCellsAnswerOnlyWhatTheGameAllows) {
+    TableFixture f;
+    const auto& cruiser = f.table->ship(Type::cruiser);
+    EXPECT_TRUE(f.table->hovers(*cruiser));
+    f.table->pressed(*cruiser);
+    EXPECT_TRUE(f.listener->turns.empty()) << "a ship in its dock has nothing to turn";
+    f.table->moveShip(0, Type::cruiser, SeaBattlePose{{1, 1}, SeaBattleOrientation::southNorth}, false);
+    f.table->pressed(*cruiser);
+    EXPECT_EQ(f.listener->turns, std::vector<Type>{Type::cruiser});
+    f.listener->placing = false;
+    EXPECT_FALSE(f.table->hovers(*cruiser));
+    EXPECT_FALSE(f.table->picksUp(*cruiser));
+
+    const auto& cell = f.table->cellTile({4, 5});
+    f.listener->attacking = true;
+    EXPECT_FALSE(f.table->hovers(*cell)) << "the grid is off until the turn begins";
+    EXPECT_FALSE(cell->isEnabled());
+    f.table->setAttackEnabled(true);
+    EXPECT_TRUE(cell->isEnabled());
+    EXPECT_TRUE(f.table->hovers(*cell));
+    EXPECT_FALSE(f.table->hovers(*f.table->cellTile({0, 5}))) << "the listener refuses column 0";
+    f.table->pressed(*cell);
+    EXPECT_EQ(f.listener->attacks, std::vector<GridPosition>{(GridPosition{4, 5})});
+}
+
+TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHeeledOver) {
+    TableFixture f;
+    auto match = fightingMatch();
+    // The far fleet's destroyer (seat 1, cells (8,2) and (8,1)) has one hit; the other one sinks it.
+    auto& target = match.gameDataNetworked.board(1);
+    target.attackPoints = {{8, 2}, {0, 9}};
+    match.gameDataNetworked.board(0).attackPoints = {{5, 5}};
+    f.table->showMatch(match);
+    EXPECT_EQ(f.table->pegCount(), 3u);
+    target.attackPoints.push_back({8, 1});
+    ASSERT_TRUE(target.isShipSunk(Type::destroyer));
+    f.table->launchMissile(0, 1, {8, 1}, SeaBattleShotOutcome::sunk, match, f.animator);
+    f.play(0.5);
+    EXPECT_TRUE(f.table->isMoving());
+    EXPECT_EQ(f.table->pegCount(), 3u) << "still in the air";
+    f.play(geometry::missileSeconds + geometry::impactSeconds);
+    EXPECT_TRUE(f.animator.isIdle());
+    EXPECT_FALSE(f.table->isMoving());
+    EXPECT_EQ(f.table->pegCount(), 4u);
+    const auto sunk = f.root->findEntity("SeaBattle Ship - destroyer Opponent");
+    ASSERT_TRUE(sunk);
+    EXPECT_TRUE(sunk->isEnabled());
+    const glm::mat4 m = sunk->transform().matrix();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_NEAR(glm::length(glm::vec3(m[column])), 1.0f, 1e-4f);
+    EXPECT_LT(sunk->position().y, geometry::poolTop);
+    // A restore shows the same at once.
+    f.table->showMatch(match);
+    EXPECT_EQ(f.table->pegCount(), 4u);
+    EXPECT_FALSE(f.root->findEntity("SeaBattle Ship - carrier Opponent")->isEnabled());
+}
+
+} // namespace
+} // namespace seabattle
