@@ -62,10 +62,11 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
                 ++namespacesByDepth[i];
         }
     }
-    EXPECT_EQ(namespaces.size(), 232u);
-    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 140}, {2, 52}, {3, 7}}));
+    // Backgammon's table hints and results add one namespace below "Backgammon".
+    EXPECT_EQ(namespaces.size(), 233u);
+    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 141}, {2, 52}, {3, 7}}));
     const std::map<std::string, int> expected = {
-        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 70}, {"Card", 5},
+        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 77}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 48},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
         {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
@@ -81,8 +82,11 @@ TEST(KeyCatalogueTest, ArgumentsAreTheDeclaredOnes) {
         if (!info.arguments.empty())
             ++shapes[info.arguments];
     }
-    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{
-                          {{Kind::string}, 35}, {{Kind::integer}, 5}, {{Kind::string, Kind::string}, 3}}));
+    // The two numbers are the score of a backgammon round.
+    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{{{Kind::string}, 35},
+                                                        {{Kind::integer}, 5},
+                                                        {{Kind::string, Kind::string}, 3},
+                                                        {{Kind::integer, Kind::integer}, 1}}));
 }
 
 TEST(KeyCatalogueTest, AccessorsBuildLocalizedValuesOfTheirKeyAndArguments) {
