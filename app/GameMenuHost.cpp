@@ -144,7 +144,15 @@ template <typename Game> View gameMainMenu(GameId game, const MainMenuContext& c
 } // namespace
 
 View GameMenuView(GameId game, const MainMenuContext& context) {
-    auto menu = visitTableGame(game, [&](auto type) { return gameMainMenu<typename decltype(type)::type>(game, context); });
+    auto menu = visitTableGame(game, [&](auto type) {
+        using Game = typename decltype(type)::type;
+        // A game without bots (the word game) has no difficulty to choose: the short menu serves.
+        if constexpr (std::is_same_v<typename Game::AiConfigurationType, platform::NoAiConfiguration>) {
+            return quickGameMenu(game, context);
+        } else {
+            return gameMainMenu<Game>(game, context);
+        }
+    });
     return (menu ? *menu : quickGameMenu(game, context)).id("gameMenu." + linkName(game));
 }
 

@@ -1,3 +1,4 @@
+#include "app/GameList.hpp"
 #include "app/GameMenuHost.hpp"
 #include "app/MainMenuView.hpp"
 #include "app/Playing.hpp"
@@ -59,6 +60,16 @@ TEST_F(GameMenuHostFixture, ANewGameClosesTheCardThenStartsTheMatch) {
     ASSERT_TRUE(tap(host, "menu.start"));
     EXPECT_FALSE(context.navigation->current());
     EXPECT_TRUE(playing());
+}
+
+// Every game's card opens and offers a way to play alone: its own menu, or the short one of a
+// game without bots.
+TEST_F(GameMenuHostFixture, EveryGamesMenuOpens) {
+    for (const auto& entry : gameListEntries()) {
+        host::ui::ViewHost host(GameMenuView(entry.game, context), {1280, 800});
+        settle(host);
+        EXPECT_TRUE(host.frameOf("menu.playVsAi") || host.frameOf("gameMenu.single")) << entry.title.key;
+    }
 }
 
 TEST_F(GameMenuHostFixture, ClosingTheMenuChangesNoRoute) {

@@ -135,7 +135,8 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
         } else if (*path == GameMenuPath::playVsAi) {
             std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
             if (look.shortConfig) items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
-            items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
+            if (Game::metaData().maxNumberOfAis > 0)
+                items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
                 model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
                     model->setDifficulty(d);
                     changed();

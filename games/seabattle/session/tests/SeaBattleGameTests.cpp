@@ -97,7 +97,8 @@ TEST(SeaBattleGame, aSavedMatchResumesToTheSameStateAndAMissileInTheAirHasLanded
     // Written and read as a save would be.
     const auto decoded = host::decodeJson<SeaBattleCreateSessionMessageData>(host::encodeJson(
         SeaBattleCreateSessionMessageData{inFlight}));
-    SeaBattleMatchFixture resumed({localSeat(), botSeat()});
+    // Resumed with nobody in the second seat, so that no bot can fire before the state is read.
+    SeaBattleMatchFixture resumed({localSeat(), platform::PlayerSlotState<SeaBattle>::empty()});
     resumed.start(decoded);
     EXPECT_EQ(resumed.instance->state(), State::fighting);
     EXPECT_EQ(resumed.instance->serializedState().gameDataNetworked, inFlight.gameDataNetworked);
@@ -105,7 +106,10 @@ TEST(SeaBattleGame, aSavedMatchResumesToTheSameStateAndAMissileInTheAirHasLanded
     EXPECT_FALSE(turn->isCeasefire) << "the recorded attack has landed";
     EXPECT_EQ(turn->attackingSeat, 1);
     EXPECT_FALSE(resumed.instance->isMissileFlying());
-    ASSERT_TRUE(playUntil(resumed, 6.0, [&] { return resumed.table->attackEnabled; })) << "the bot fired back";
+    // With the bot seated it takes up its turn.
+    SeaBattleMatchFixture withBot({localSeat(), botSeat()});
+    withBot.start(decoded);
+    ASSERT_TRUE(playUntil(withBot, 6.0, [&] { return withBot.table->attackEnabled; })) << "the bot fired back";
 }
 
 TEST(SeaBattleGame, snapshotsThatAreNoMatchOfOursAreRefusedAndTheMatchGoesOn) {
