@@ -10,6 +10,7 @@
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/MenuLook.hpp"
 
 namespace runner {
 
@@ -18,10 +19,8 @@ using platform::QFString;
 
 namespace {
 
-std::string resolved(const char* key) { return QFString::localized(key).description(); }
-
 View homeButton(Binding<bool> showExitPanel) {
-    return buttonStyle(Button(Text(resolved("Menu.Home")),
+    return buttonStyle(Button(Text(ui::menulook::tr("Menu.Home")),
                               [showExitPanel] { withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(true); }); }),
                        ui::emberwickReturnHomeButtonStyle)
         .accessibilityIdentifier("ingame.home");
@@ -73,9 +72,9 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
     auto cancel = [showExitPanel] { withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(false); }); };
     View buttons =
         HStack(VerticalAlignment::center, 10,
-               {buttonStyle(Button(Text(resolved("Menu.Cancel")), cancel), ui::EmberwickButtonStyle::secondary())
+               {buttonStyle(Button(Text(ui::menulook::tr("Menu.Cancel")), cancel), ui::EmberwickButtonStyle::secondary())
                     .accessibilityIdentifier("ingame.home.cancel"),
-                buttonStyle(Button(Text(resolved("Menu.Home")), [goToHomeScreen] { if (goToHomeScreen) goToHomeScreen(); }),
+                buttonStyle(Button(Text(ui::menulook::tr("Menu.Home")), [goToHomeScreen] { if (goToHomeScreen) goToHomeScreen(); }),
                             ui::EmberwickButtonStyle::destructive())
                     .accessibilityIdentifier("ingame.home.confirm")})
             .padding(10);
@@ -98,7 +97,7 @@ View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScre
 View MatchEndedNotice(const std::string& key, std::function<void()> backToHome) {
     View content = VStack(HorizontalAlignment::center, 16,
                           {ui::QFText(QFString::localized(key)),
-                           buttonStyle(Button(Text(resolved("Menu.Pause.BackToHome")), [backToHome] { if (backToHome) backToHome(); }),
+                           buttonStyle(Button(Text(ui::menulook::tr("Menu.Pause.BackToHome")), [backToHome] { if (backToHome) backToHome(); }),
                                        ui::EmberwickButtonStyle::primary())
                                .accessibilityIdentifier("ingame.notice.home")});
     return ui::Panel(content).accessibilityIdentifier("ingame.notice");
