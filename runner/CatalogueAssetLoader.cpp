@@ -8,6 +8,7 @@ host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefini
     if (!definition.modelsFlattened.empty()) klumpDefinition.modelsFlattened = definition.modelsFlattened;
     if (!definition.materials.empty()) klumpDefinition.materials = definition.materials;
     if (!definition.skyboxes.empty()) klumpDefinition.skyboxes = definition.skyboxes;
+    if (!definition.audioGroups.empty()) klumpDefinition.audioGroups = definition.audioGroups;
     auto loader = loader_;
     auto klump = co_await loader->loadAssetKlump(std::move(klumpDefinition));
     SessionKlump result;
@@ -19,6 +20,8 @@ host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefini
         for (const auto& [asset, material] : *klump->materials) result.materials[asset.name] = material;
     if (klump->skyboxes)
         for (const auto& [asset, environment] : *klump->skyboxes) result.skyboxes[asset.name] = environment;
+    if (klump->audioGroups)
+        for (const auto& [asset, group] : *klump->audioGroups) result.audioGroups[asset] = group;
     co_return result;
 }
 

@@ -40,4 +40,11 @@ const std::shared_ptr<host::EnvironmentResource>& SessionKlump::skybox(const std
     return found->second;
 }
 
+const std::shared_ptr<platform::QFAudioGroup>& SessionKlump::audioGroup(const platform::QFAudioGroupAsset& asset) const {
+    auto found = audioGroups.find(asset);
+    if (found == audioGroups.end())
+        platform::fatalError("Sound group was not loaded in the asset klump");
+    return found->second;
+}
+
 } // namespace runner

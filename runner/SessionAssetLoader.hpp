@@ -3,8 +3,10 @@
 #include "host/async/Task.hpp"
 #include "host/scene/EnvironmentResource.hpp"
 #include "host/scene/Material.hpp"
+#include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/assets/QFSkyboxAsset.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
 
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@ struct SessionKlumpDefinition {
     std::vector<platform::QFMaterialAsset> materials;
     // Image-based lighting environments.
     std::vector<platform::QFSkyboxAsset> skyboxes;
+    // Sound groups, played through the application's sound player.
+    std::vector<platform::QFAudioGroupAsset> audioGroups;
 };
 
 // What one load produced, by asset name. The lookups end the program with the load's own
@@ -29,11 +33,15 @@ struct SessionKlump {
     std::unordered_map<std::string, platform::QFModel> modelsFlattened;
     std::unordered_map<std::string, host::Material> materials;
     std::unordered_map<std::string, std::shared_ptr<host::EnvironmentResource>> skyboxes; // by skybox name
+    // By the group's identity. A group may be loaded as nothing (a loader without sound, a
+    // machine without an output): whoever plays it skips a null group.
+    std::unordered_map<platform::QFAudioGroupAsset, std::shared_ptr<platform::QFAudioGroup>> audioGroups;
 
     const platform::QFModel& modelWithHierarchy(const platform::QFModelAsset& asset) const;
     const platform::QFModel& modelFlattened(const platform::QFModelAsset& asset) const;
     const host::Material& material(const platform::QFMaterialAsset& asset) const;
     const std::shared_ptr<host::EnvironmentResource>& skybox(const std::string& name) const;
+    const std::shared_ptr<platform::QFAudioGroup>& audioGroup(const platform::QFAudioGroupAsset& asset) const;
 };
 
 // How the session loads the table, its surroundings and the game's assets through the shared

@@ -85,6 +85,8 @@ SessionKlump StandInAssetLoader::build(const SessionKlumpDefinition& definition)
             throw std::runtime_error("no stand-in for the skybox " + skybox.name);
         klump.skyboxes[skybox.name] = host::EnvironmentResource::make(skybox.name);
     }
+    // The stand-in table is silent: every sound group loads as nothing.
+    for (const auto& group : definition.audioGroups) klump.audioGroups[group] = nullptr;
     return klump;
 }
 

@@ -52,6 +52,7 @@ GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionA
         assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel(),
         Catalogue::reversiUIScoreplateReversiScoreplateModel(),
     };
+    definition.audioGroups = {platform::QFAudioGroupAsset::placeDiskPiece(), platform::QFAudioGroupAsset::flipDiskPiece()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     reversi::ReversiAssetManifest manifest;
     manifest.diskPlacementIndicator = klump.modelFlattened(definition.modelsFlattened[0]);
@@ -63,6 +64,8 @@ GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionA
     manifest.tileOpponent = klump.modelFlattened(definition.modelsFlattened[6]);
     manifest.boardAO = klump.modelFlattened(definition.modelsFlattened[7]);
     manifest.scoreplate = klump.modelFlattened(definition.modelsFlattened[8]);
+    manifest.diskPutdownAudio = klump.audioGroup(definition.audioGroups[0]);
+    manifest.diskFlipAudio = klump.audioGroup(definition.audioGroups[1]);
     manifest.tileHighlightBaseColor = loadTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
     manifest.tileHighlightOpacity = loadTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
     manifest.tileHighlightOpponentBaseColor =
