@@ -3,7 +3,7 @@
 #include "app/DeepLink.hpp"
 #include "app/GroupSessions.hpp"
 #include "app/MenuStyle.hpp"
-#include "app/Playing.hpp"
+#include "app/GameMainMenu.hpp"
 #include "app/TableGames.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
@@ -11,12 +11,8 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
-#include "platform/contract/CoreDataSaveService.hpp"
-#include "platform/contract/SQLConfigurationService.hpp"
-#include "uicomponents/menus/GameMenu.hpp"
 
 namespace app {
-namespace {
 
 using namespace host::ui;
 
@@ -26,6 +22,8 @@ const GameListEntry* entryOf(GameId game) {
     }
     return nullptr;
 }
+
+namespace {
 
 // What the short menu shows while a session opens or after it failed.
 struct OpeningState {
@@ -42,9 +40,8 @@ View codeField(Binding<std::string> code, std::function<void()> submit) {
         .accessibilityIdentifier("gameMenu.code");
 }
 
-// Hosting a session for friends ("Play together", which shows the code they type) and joining
-// one by its code. Opening a session takes a moment (it reaches the server on a worker): the
-// buttons wait meanwhile, and a failure is said under them.
+} // namespace
+
 View playTogetherControls(GameId game, const MainMenuContext& context) {
     return Component("PlayTogether", [game, context](Context& ui) {
         auto opening = ui.state(OpeningState{});
@@ -80,8 +77,6 @@ View playTogetherControls(GameId game, const MainMenuContext& context) {
     });
 }
 
-// The short menu of a game without a table yet: it can be played together only once it has one,
-// but a session can be hosted or joined.
 View quickGameMenu(GameId game, const MainMenuContext& context) {
     const auto* entry = entryOf(game);
     const std::string title = entry ? entry->title.description() : std::string{};
@@ -96,64 +91,23 @@ View quickGameMenu(GameId game, const MainMenuContext& context) {
                     520);
 }
 
-// The stores a game's menu reads and writes, opened once per showing of the menu.
-template <typename Game> struct GameMenuStores {
-    platform::SQLConfigurationService<Game> configurations;
-    platform::CoreDataSaveService saves;
-};
-
-// A game's own main menu: play against the bots (difficulty, new game, resume), play together.
-// Its events start a match (the card closes first) or close the card.
-template <typename Game> View gameMainMenu(GameId game, const MainMenuContext& context) {
-    return Component("GameMainMenu", [game, context](Context& ui) {
-        auto stores = ui.stateObject<GameMenuStores<Game>>([] { return std::make_shared<GameMenuStores<Game>>(); });
-        platform::GameMenuUIDependencies<Game> dependencies;
-        dependencies.loadConfiguration = [stores] { return stores->configurations.loadConfiguration(); };
-        dependencies.saveConfiguration = [stores](const auto& c) { stores->configurations.saveConfiguration(c); };
-        dependencies.loadPlayerSlots = [stores] { return stores->configurations.loadPlayerSlots(); };
-        dependencies.savePlayerSlots = [stores](const auto& s) { stores->configurations.savePlayerSlots(s); };
-        dependencies.loadAutoSave = [stores] {
-            return stores->saves.template restoredGameState<Game>(Game::SaveSlot::autoSave());
-        };
-        dependencies.sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
-            using Event = platform::GameMenuUiEvent<Game>;
-            auto navigation = context.navigation;
-            if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
-                auto routes = context.routes;
-                auto path = Path::playing(makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
-                                                                        context.appDatabase, context.services.sessionServices()));
-                navigation->reset([routes, path] { routes->setPath(path); });
-            } else {
-                navigation->reset();
-            }
-        };
-        ui::GameMenuLook<Game> look;
-        if (const auto* entry = entryOf(game)) {
-            look.title = entry->title;
-            look.subtitle = entry->subtitle;
-            look.color = entry->dark;
-        }
-        look.gameService = context.services.gameService;
-        look.shortConfig = ui::configBuilder<Game, typename Game::ShortConfigUIType>(false);
-        look.config = ui::configBuilder<Game, typename Game::ConfigUIType>(true);
-        look.playTogether = [game, context] { return playTogetherControls(game, context); };
-        return ui::DefaultGameMenu<Game>(std::move(dependencies), std::move(look));
-    });
+std::optional<StandardMenuLook> standardMenuLook(GameId game) {
+    auto srgb = [](float r, float g, float b) { return host::Rgba{r, g, b, 1.0f}; };
+    switch (game) {
+    case GameId::backgammon: return StandardMenuLook{"Backgammon.Subtitle", srgb(0.439f, 0.384f, 0.306f)};
+    case GameId::checkers: return StandardMenuLook{"Checkers.subtitle", srgb(0.333f, 0.588f, 0.333f)};
+    case GameId::chess: return StandardMenuLook{"Chess.subtitle", srgb(0.29f, 0.255f, 0.235f)};
+    case GameId::hearts: return StandardMenuLook{"Hearts.subtitle", srgb(0.51f, 0.176f, 0.176f)};
+    case GameId::reversi: return StandardMenuLook{"Reversi.subtitle", srgb(0.113f, 0.659f, 0.627f)};
+    case GameId::seaBattle: return StandardMenuLook{"SeaBattle.subtitle", srgb(0.161f, 0.514f, 0.71f)};
+    case GameId::yacht: return StandardMenuLook{"Yacht.subtitle", srgb(0.42f, 0.247f, 0.416f)};
+    default: return std::nullopt;
+    }
 }
 
-} // namespace
-
 View GameMenuView(GameId game, const MainMenuContext& context) {
-    auto menu = visitTableGame(game, [&](auto type) {
-        using Game = typename decltype(type)::type;
-        // A game without bots (the word game) has no difficulty to choose: the short menu serves.
-        if constexpr (std::is_same_v<typename Game::AiConfigurationType, platform::NoAiConfiguration>) {
-            return quickGameMenu(game, context);
-        } else {
-            return gameMainMenu<Game>(game, context);
-        }
-    });
-    return (menu ? *menu : quickGameMenu(game, context)).id("gameMenu." + linkName(game));
+    const auto* table = tableGame(game);
+    return (table ? table->mainMenu(context) : quickGameMenu(game, context)).id("gameMenu." + linkName(game));
 }
 
 } // namespace app

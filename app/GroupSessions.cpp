@@ -1,22 +1,12 @@
 #include "app/GroupSessions.hpp"
 
-#include "app/Lobby.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
-#include "games/reversi/game/ReversiSessionFactory.hpp"
+#include "app/TableGames.hpp"
 #include "host/session/NatsGroupSession.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
 
 namespace app {
 namespace {
-
-template <typename Game>
-std::shared_ptr<AnyLobby> lobbyOf(std::shared_ptr<host::GroupSession> session, const platform::AppDatabase& appDatabase,
-                                  std::optional<std::string> invitation) {
-    std::shared_ptr<platform::Network<Game>> network = platform::ShareplayNetwork<Game>::create(std::move(session));
-    return std::make_shared<Lobby<Game>>(std::move(network), appDatabase, std::move(invitation));
-}
 
 host::NatsSessionSettings::Loaded natsSettings() {
     auto defaults = host::UserDefaults::standard().get();
@@ -39,12 +29,8 @@ SessionOpening opened(GameId game, host::NatsGroupSession::Opened result, bool h
 
 std::shared_ptr<AnyLobby> makeLobby(GameId game, std::shared_ptr<host::GroupSession> session,
                                     const platform::AppDatabase& appDatabase, std::optional<std::string> invitation) {
-    switch (game) {
-    case GameId::reversi:
-        return lobbyOf<reversi::Reversi>(std::move(session), appDatabase, std::move(invitation));
-    default:
-        return nullptr;
-    }
+    const auto* table = tableGame(game);
+    return table ? table->lobby(std::move(session), appDatabase, std::move(invitation)) : nullptr;
 }
 
 std::optional<Path> ConnectionListener::receive(const SessionOffer& offer) {

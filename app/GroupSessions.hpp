@@ -31,8 +31,7 @@ struct SessionOffer {
 // Sessions offered to the application; the root router listens while it is on screen.
 using SessionOffers = host::PassthroughSubject<SessionOffer>;
 
-// The lobby of a game over a group session, or nothing for a game whose table cannot be
-// played together yet. One case per game (a switch over GameId).
+// The lobby of a game over a group session, or nothing for a game without a table.
 std::shared_ptr<AnyLobby> makeLobby(GameId game, std::shared_ptr<host::GroupSession> session,
                                     const platform::AppDatabase& appDatabase, std::optional<std::string> invitation);
 

@@ -7,6 +7,7 @@
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/menus/GameConfigView.hpp"
 
 #include <memory>
 
@@ -65,6 +66,24 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
                 });
             };
         };
+        // The game's configuration views edit the shared configuration, never the seats.
+        auto update = [weak](const typename Game::ConfigurationUpdateType& change) {
+            host::spawn([weak, change]() -> host::Task<void> {
+                if (auto lobby = weak.lock()) co_await lobby->applyConfigUpdate(change);
+            });
+        };
+        auto keepSeats = [](std::vector<platform::PlayerSlotState<Game>>) {};
+        if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ShortConfigUIType>)
+            parts.shortConfig = Game::ShortConfigUIType::body(model->config(), update, model->seating().slots, keepSeats);
+        if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ConfigUIType>) {
+            auto showingOptions = context.state(false);
+            parts.showingOptions = showingOptions.binding();
+            parts.options = [weak, update, keepSeats] {
+                auto lobby = weak.lock();
+                if (!lobby) return host::ui::View(host::ui::EmptyView());
+                return host::ui::View(Game::ConfigUIType::body(lobby->config(), update, lobby->seating().slots, keepSeats));
+            };
+        }
         parts.start = once([](LobbyModel<Game>& lobby) { return lobby.startGame(); });
         parts.quit = once([](LobbyModel<Game>& lobby) { return lobby.exitLobby(); });
         return lobbySeatingScreen(parts).task([weak]() -> host::Task<void> {

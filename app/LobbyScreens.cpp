@@ -7,6 +7,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/Controls.hpp"
 
 namespace app {
 namespace {
@@ -87,6 +88,7 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
     std::vector<View> content{menuTitle(loc::QFString::Menu::Multiplayer::Title().description()).padding(Edge::bottom, 8)};
     if (parts.invitation) content.push_back(invitationBox(*parts.invitation));
     content.push_back(VStack(HorizontalAlignment::center, 8, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom, 8));
+    if (parts.shortConfig) content.push_back(parts.shortConfig->padding().frame(maximumWidthFrame(700)));
     std::vector<View> actions;
     if (parts.status.showsStart) {
         actions.push_back(menuButton(loc::QFString::Menu::StartGame().description(), MenuButtonRole::primary, parts.start,
@@ -98,8 +100,30 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
     actions.push_back(menuButton(loc::QFString::Menu::QuitGame::QuitButtonLabel().description(), MenuButtonRole::destructive,
                                  parts.quit, "lobby.quit")
                           .disabled(parts.busy));
+    if (parts.options) {
+        auto shown = parts.showingOptions;
+        actions.push_back(menuButton(loc::QFString::Menu::Pause::OptionsButtonLabel().description(), MenuButtonRole::secondary,
+                                     [shown] {
+                                         withAnimation(Animation::spring(0.5, 1.0, 0), [&] { shown.set(!shown.get()); });
+                                     },
+                                     "lobby.options"));
+    }
     content.push_back(VStack(HorizontalAlignment::center, 20, actions).frame(maximumWidthFrame(400)));
-    return onBackground(menuCard(VStack(HorizontalAlignment::center, 12, content)));
+    View screen = onBackground(menuCard(VStack(HorizontalAlignment::center, 12, content)));
+    if (!parts.options) return screen;
+    auto shown = parts.showingOptions;
+    auto options = parts.options;
+    return ui::cardSheet(screen, shown, [shown, options] {
+        View close = buttonStyle(Button(Image::symbol("chevron.down")
+                                            .font(host::Font::system(16, host::FontWeight::semibold, host::FontDesign::rounded))
+                                            .foregroundColor(host::Rgba::white())
+                                            .padding(20),
+                                        [shown] { shown.set(false); }),
+                                 [](const ButtonConfiguration& c) { return c.label.opacity(c.isPressed ? 0.6 : 1.0); })
+                         .accessibilityIdentifier("lobby.options.close");
+        return VStack(HorizontalAlignment::center, 8,
+                      {HStack({close, Spacer()}), options().frame(maximumWidthFrame(700)).padding(), Spacer()});
+    });
 }
 
 View IncompatibleLobbyView(std::function<void()> backToMainMenu) {

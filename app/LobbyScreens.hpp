@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/graphics/Rgba.hpp"
+#include "host/ui/Binding.hpp"
 #include "host/ui/View.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 
@@ -42,6 +43,11 @@ struct LobbyScreenParts {
     std::function<void(std::size_t)> selectSeat;
     std::function<void()> start;
     std::function<void()> quit;
+    // The game's short configuration under the seats, and its full one in the options sheet
+    // (none when the game offers no such view).
+    std::optional<host::ui::View> shortConfig;
+    std::function<host::ui::View()> options;
+    host::ui::Binding<bool> showingOptions = host::ui::Binding<bool>::constant(false);
 };
 host::ui::View lobbySeatingScreen(const LobbyScreenParts& parts);
 

@@ -2,19 +2,20 @@
 
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/View.hpp"
+#include "uicomponents/menus/MenuLook.hpp"
 
 #include <functional>
 #include <string>
 
 namespace app {
 
-// The look the shell's own cards share until the interface kit's panels and buttons take over:
-// warm cream text on a dark wood card, capsule buttons.
+// The look the shell's own cards share: the menus' text and wide buttons (the interface kit's)
+// on a dark wood card.
 inline const host::Rgba menuTextColor = host::Rgba::hex(0xF5ECDA);
 
-enum class MenuButtonRole { primary, secondary, destructive };
+using MenuButtonRole = ui::menulook::MenuButtonRole;
 
-// A capsule button with a title, as wide as its column allows.
+// A wide button with a title, as wide as its column allows.
 host::ui::View menuButton(const std::string& title, MenuButtonRole role, std::function<void()> action,
                           const std::string& identifier);
 

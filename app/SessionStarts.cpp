@@ -1,6 +1,5 @@
 #include "app/SessionStarts.hpp"
 
-#include "app/Playing.hpp"
 #include "app/TableGames.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -8,16 +7,10 @@ namespace app {
 
 std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDatabase& appDatabase,
                                              const runner::SessionServices& services) {
+    const auto* table = tableGame(game);
+    if (!table) return std::nullopt;
     try {
-        return visitTableGame(game, [&](auto type) {
-            using Game = typename decltype(type)::type;
-            auto configuration = Game::defaultConfiguration();
-            // Some games read their start from a shipped file (the word game's puzzles).
-            auto state = Game::newGameCreationData(configuration);
-            return Path::playing(makeSingleplayerPlaying<Game>(std::move(configuration), std::move(state),
-                                                               platform::defaultPlayerSlots<Game>(), appDatabase,
-                                                               services));
-        });
+        return table->startSingleplayer(appDatabase, services);
     } catch (const std::exception& error) {
         platform::makeLogger("app").error(std::string("the game could not start: ") + error.what());
         return std::nullopt;

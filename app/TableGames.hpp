@@ -1,54 +1,39 @@
 #pragma once
 
-// The one list of the games that play on the table: everything generic over a game's type
-// (starting a match, its main menu) reaches the type through visitTableGame.
+// The one list of the games that play on the table. Everything generic over a game's type
+// (starting a match, its main menu, its lobby) is made once per game, in a file of its own
+// under tables/ (each compiles on its own), and reached here by the game's id.
 
+#include "app/AnyLobby.hpp"
 #include "app/GameList.hpp"
-#include "games/checkers/game/CheckersSessionFactory.hpp"
-#include "games/chess/game/ChessSessionFactory.hpp"
-#include "games/hearts/game/HeartsSessionFactory.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
-#include "games/reversi/game/ReversiSessionFactory.hpp"
-#include "games/yacht/game/YachtSessionFactory.hpp"
-#include "games/seabattle/game/SeaBattleSessionFactory.hpp"
-#include "games/klondike/game/KlondikeSessionFactory.hpp"
-#include "games/backgammon/game/BackgammonSessionFactory.hpp"
-#include "games/wordgame/game/WordGameSessionFactory.hpp"
+#include "app/Path.hpp"
+#include "host/session/GroupSession.hpp"
+#include "host/ui/View.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "runner/SessionServices.hpp"
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace app {
 
-template <typename Game> struct GameType {
-    using type = Game;
+struct MainMenuContext;
+
+struct TableGame {
+    // A match alone against the bots, with the game's default configuration and seating. A
+    // start that cannot be made (a shipped file the game reads is damaged) throws.
+    std::function<Path(const platform::AppDatabase&, const runner::SessionServices&)> startSingleplayer;
+    // The game's own main menu, in the main menu's card.
+    std::function<host::ui::View(const MainMenuContext&)> mainMenu;
+    // The lobby of a group session of the game.
+    std::function<std::shared_ptr<AnyLobby>(std::shared_ptr<host::GroupSession>, const platform::AppDatabase&,
+                                            std::optional<std::string>)>
+        lobby;
 };
 
-// Calls `visit(GameType<G>{})` with the type of `game`, or gives nothing for a game whose table
-// does not exist yet.
-template <typename Visit>
-auto visitTableGame(GameId game, Visit&& visit) -> std::optional<decltype(visit(GameType<reversi::Reversi>{}))> {
-    switch (game) {
-    case GameId::reversi:
-        return visit(GameType<reversi::Reversi>{});
-    case GameId::chess:
-        return visit(GameType<chess::Chess>{});
-    case GameId::checkers:
-        return visit(GameType<checkers::Checkers>{});
-    case GameId::hearts:
-        return visit(GameType<hearts::Hearts>{});
-    case GameId::yacht:
-        return visit(GameType<yacht::Yacht>{});
-    case GameId::wordGame:
-        return visit(GameType<wordgame::WordGame>{});
-    case GameId::backgammon:
-        return visit(GameType<backgammon::Backgammon>{});
-    case GameId::klondike:
-        return visit(GameType<klondike::Klondike>{});
-    case GameId::seaBattle:
-        return visit(GameType<seabattle::SeaBattle>{});
-    default:
-        return std::nullopt;
-    }
-}
+// The table of a game, or nothing for a game that has none.
+const TableGame* tableGame(GameId game);
 
 } // namespace app

@@ -12,7 +12,8 @@ namespace runner {
 
 // The runner's own artwork: the image behind the loading text.
 struct GameRunnerAssets {
-    static constexpr const char* heroArt = "HeroArt";
+    // In the runner's bundle under the resources (drawn by `uigallery --runner-images`).
+    static constexpr const char* heroArt = "Runner_Runner.bundle/HeroArt";
 };
 
 // What covers the 3D view while a session loads: the hero artwork filling the view (cropped,

@@ -183,5 +183,17 @@ TEST(ConnectionListener, CompatibleOffersOpenLobbiesAndAMismatchStopsOnlyThatGam
     loop.runUntilIdle();
 }
 
+// Every game on the list can be played together: its session opens the game's own lobby.
+TEST(ConnectionListener, EveryGameOnTheListHasALobby) {
+    host::TestMainLoop loop;
+    auto hub = host::InProcessSessionHub::create(3);
+    for (const auto& entry : gameListEntries()) {
+        auto lobby = makeLobby(entry.game, hub->makeDevice(), platform::AppDatabase{}, std::nullopt);
+        EXPECT_TRUE(lobby) << entry.title.key;
+        if (lobby) lobby->leave();
+    }
+    loop.runUntilIdle();
+}
+
 } // namespace
 } // namespace app

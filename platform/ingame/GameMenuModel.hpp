@@ -4,6 +4,7 @@
 #include "platform/contract/PlayerSlotState.hpp"
 #include "platform/contract/SavedSession.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/ingame/GameMenuServices.hpp"
 
 #include <functional>
 #include <memory>
@@ -27,17 +28,25 @@ template <typename Game> struct GameMenuUiEvent {
 };
 
 // The services the game menu uses, given by the application when it opens a game's menu.
+// Without them the menu remembers nothing and offers no resume.
 template <typename Game> struct GameMenuUIDependencies {
-    using Slots = std::vector<PlayerSlotState<Game>>;
-    std::function<typename Game::ConfigurationType()> loadConfiguration = [] { return Game::defaultConfiguration(); };
-    std::function<void(const typename Game::ConfigurationType&)> saveConfiguration = [](const auto&) {};
-    std::function<Slots()> loadPlayerSlots = [] { return defaultPlayerSlots<Game>(); };
-    std::function<void(const Slots&)> savePlayerSlots = [](const Slots&) {};
-    // The automatic save of a running game, if any.
-    std::function<std::optional<RestoredGameState<Game>>()> loadAutoSave = [] { return std::nullopt; };
+    std::shared_ptr<AnyGameMenuSaveService<Game>> saveService =
+        std::make_shared<AnyGameMenuSaveService<Game>>(std::make_shared<MockSaveService<Game>>());
+    std::shared_ptr<AnyGameMenuConfigurationService<Game>> configService =
+        std::make_shared<AnyGameMenuConfigurationService<Game>>(std::make_shared<MockConfigService<Game>>());
     std::function<void(GameMenuUiEvent<Game>)> sendEvent = [](GameMenuUiEvent<Game>) {};
     // Reports a screen ("multiplayerMenu", "settings").
     std::function<void(const std::string&)> trackScreenView = [](const std::string&) {};
+
+    // A bundle over the given concrete services.
+    template <typename S, typename C>
+        requires GameMenuSaveService<S, Game> && GameMenuConfigurationService<C, Game>
+    static GameMenuUIDependencies over(std::shared_ptr<S> saves, std::shared_ptr<C> configurations) {
+        GameMenuUIDependencies dependencies;
+        dependencies.saveService = std::make_shared<AnyGameMenuSaveService<Game>>(std::move(saves));
+        dependencies.configService = std::make_shared<AnyGameMenuConfigurationService<Game>>(std::move(configurations));
+        return dependencies;
+    }
 };
 
 // The state of a game's main menu: the configuration and seating the next match uses and the
@@ -55,8 +64,8 @@ public:
 
     // The menu came on screen: the stored configuration and seating (when valid) are loaded.
     void appear() {
-        config_ = dependencies_.loadConfiguration();
-        auto stored = dependencies_.loadPlayerSlots();
+        config_ = dependencies_.configService->loadConfiguration();
+        auto stored = dependencies_.configService->loadPlayerSlots();
         if (fits(stored)) {
             playerSlots_ = std::move(stored);
         } else {
@@ -73,12 +82,12 @@ public:
     void setConfig(typename Game::ConfigurationType config) {
         if (config == config_) return;
         config_ = std::move(config);
-        dependencies_.saveConfiguration(config_);
+        dependencies_.configService->saveConfiguration(config_);
     }
     void setPlayerSlots(Slots slots) {
         if (slots == playerSlots_) return;
         playerSlots_ = std::move(slots);
-        dependencies_.savePlayerSlots(playerSlots_);
+        dependencies_.configService->savePlayerSlots(playerSlots_);
         difficulty_ = difficultyOf(playerSlots_);
     }
     // Every bot takes the difficulty; seats keep their places and colours.
@@ -105,7 +114,7 @@ public:
     }
     // The saved game, when there is one whose seating fits the game (a damaged one is refused).
     std::optional<RestoredGameState<Game>> resumableGame() const {
-        auto saved = dependencies_.loadAutoSave();
+        auto saved = dependencies_.saveService->load(Game::SaveSlot::autoSave());
         if (saved && !fits(saved->playerSlots)) {
             loggerFor(LogCategory::sessionCache).error("the saved game's seating does not fit the game; it cannot be resumed");
             return std::nullopt;

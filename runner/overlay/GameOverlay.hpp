@@ -75,46 +75,96 @@ template <typename Game> struct GameOverlayParts {
     }
 };
 
-// The game's sheet: the page InGameUI shows (a game page, or the notice of a lost connection
-// or of an opponent who left), and the options menu in a card sheet while InGameUI shows it.
+// The options menu of a match: the game's own buttons, its how-to-play articles and the
+// shared options, with home and dismiss reported as in-game events.
+template <typename Game>
+host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependencies<Game>>& dependencies,
+                               ui::OptionsServices options) {
+    using Parts = GameOverlayParts<Game>;
+    using Event = platform::InGameUiEvent<Game>;
+    auto send = dependencies->sendEvent;
+    ui::InGameOptionsMenuContent menu;
+    menu.title = Game::metaData().title;
+    menu.services = std::move(options);
+    menu.buttons = [dependencies] { return Parts::optionsButtons(dependencies); };
+    menu.howToPlay = Parts::howToPlay();
+    menu.didPressQuit = [send] { send(Event{typename Event::didPressQuit{}}); };
+    menu.didPressDismiss = [send] { send(Event{typename Event::dismissMenu{}}); };
+    return ui::InGameOptionsMenu(std::move(menu));
+}
+
+// What covers the table for one value of InGameUI's `showing`: the game's page, or the notice
+// of a lost connection or of an opponent who left (whose only way out is home). The options
+// menu is left to the caller, which shows it in a sheet or in place; nothing otherwise.
+template <typename Game>
+host::ui::View GameOverlayContent(const typename platform::InGameUI<Game>::Showing& showing,
+                                  const std::shared_ptr<platform::InGameUIDependencies<Game>>& dependencies) {
+    using Showing = typename platform::InGameUI<Game>::Showing;
+    using Event = platform::InGameUiEvent<Game>;
+    auto send = dependencies->sendEvent;
+    auto backToHome = [send] { send(Event{typename Event::didPressQuit{}}); };
+    if (const auto* page = std::get_if<typename Showing::inGameUi>(&showing.value))
+        return GameOverlayParts<Game>::page(page->page, dependencies).environmentObject(dependencies);
+    if (showing.template is<typename Showing::networkError>())
+        return MatchEndedNotice("Menu.Multiplayer.ConnectionLost", backToHome);
+    if (showing.template is<typename Showing::opponentDisconnected>())
+        return MatchEndedNotice("Menu.Multiplayer.OpponentDisconnected", backToHome);
+    return host::ui::EmptyView();
+}
+
+// Rebuilds the calling component whenever InGameUI's `showing` changes.
+template <typename Game>
+void rebuildOnShowingChanges(host::ui::Context& ctx, const std::shared_ptr<platform::InGameUI<Game>>& inGameUI) {
+    auto revision = ctx.state(0);
+    ctx.onReceive(inGameUI->showingPublisher(), [revision](const typename platform::InGameUI<Game>::Showing&) {
+        // The value is stored just after it is sent: rebuild on the next turn.
+        host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
+    });
+}
+
+// The game's sheet: what InGameUI shows over the table, and the options menu in a card sheet
+// while InGameUI shows it.
 template <typename Game>
 host::ui::View SheetGameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
                                 std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
                                 ui::OptionsServices options) {
     using namespace host::ui;
-    using Parts = GameOverlayParts<Game>;
-    using Showing = typename platform::InGameUI<Game>::Showing;
-    using Event = platform::InGameUiEvent<Game>;
     return Component("SheetGameOverlay", [inGameUI, dependencies, options](Context& ctx) {
-        auto revision = ctx.state(0);
-        ctx.onReceive(inGameUI->showingPublisher(), [revision](const Showing&) {
-            // The value is stored just after it is sent: rebuild on the next turn.
-            host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
-        });
-        auto send = dependencies->sendEvent;
-        auto backToHome = [send] { send(Event{typename Event::didPressQuit{}}); };
-        const auto& showing = inGameUI->showing();
-        View content = EmptyView();
-        if (const auto* page = std::get_if<typename Showing::inGameUi>(&showing.value)) {
-            content = Parts::page(page->page, dependencies).environmentObject(dependencies);
-        } else if (showing.template is<typename Showing::networkError>()) {
-            content = MatchEndedNotice("Menu.Multiplayer.ConnectionLost", backToHome);
-        } else if (showing.template is<typename Showing::opponentDisconnected>()) {
-            content = MatchEndedNotice("Menu.Multiplayer.OpponentDisconnected", backToHome);
-        }
+        rebuildOnShowingChanges<Game>(ctx, inGameUI);
+        View content = GameOverlayContent<Game>(inGameUI->showing(), dependencies);
         View stack = ZStack(Alignment::center(), {content.transition(Transition::opacity())});
         auto menuShown = Binding<bool>::custom([inGameUI] { return inGameUI->isShowingIngameHamburger(); },
                                                [inGameUI](const bool& shown) { inGameUI->setShowingIngameHamburger(shown); });
-        return ui::cardSheet(stack, menuShown, [dependencies, options, send, backToHome] {
-            ui::InGameOptionsMenuContent menu;
-            menu.title = Game::metaData().title;
-            menu.services = options;
-            menu.buttons = [dependencies] { return Parts::optionsButtons(dependencies); };
-            menu.howToPlay = Parts::howToPlay();
-            menu.didPressQuit = backToHome;
-            menu.didPressDismiss = [send] { send(Event{typename Event::dismissMenu{}}); };
-            return ui::InGameOptionsMenu(std::move(menu));
-        });
+        return ui::cardSheet(stack, menuShown, [dependencies, options] { return GameOptionsMenu<Game>(dependencies, options); });
+    });
+}
+
+// Sets `flag` while the view is on screen, each change drawn with the standard spring.
+inline host::ui::View trackPresence(host::ui::View view, host::ui::Binding<bool> flag) {
+    using host::ui::Animation;
+    return view
+        .onAppear([flag] { host::ui::withAnimation(Animation::spring(0.5, 1.0, 0), [&] { flag.set(true); }); })
+        .onDisappear([flag] { host::ui::withAnimation(Animation::spring(0.5, 1.0, 0), [&] { flag.set(false); }); });
+}
+
+// The inline form of the game's sheet, for a host that shows the options menu in place: the
+// same content, the menu over the table instead of in a sheet, and `showing` true while any of
+// it is on screen.
+template <typename Game>
+host::ui::View GameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
+                           std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
+                           host::ui::Binding<bool> showing, ui::OptionsServices options) {
+    using namespace host::ui;
+    using Showing = typename platform::InGameUI<Game>::Showing;
+    return Component("GameOverlay", [inGameUI, dependencies, showing, options](Context& ctx) {
+        rebuildOnShowingChanges<Game>(ctx, inGameUI);
+        const auto& current = inGameUI->showing();
+        View content = EmptyView();
+        if (current.template is<typename Showing::ingameHamburger>())
+            content = trackPresence(GameOptionsMenu<Game>(dependencies, options), showing).accessibilityIdentifier("overlay.menu");
+        else if (!current.template is<typename Showing::none>())
+            content = trackPresence(GameOverlayContent<Game>(current, dependencies), showing).accessibilityIdentifier("overlay.content");
+        return ZStack(Alignment::center(), {content.transition(Transition::opacity())});
     });
 }
 

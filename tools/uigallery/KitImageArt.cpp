@@ -189,6 +189,73 @@ std::map<std::string, Art> catalogue() {
 
 } // namespace
 
+namespace {
+
+// The artwork behind a loading table: a lamp-lit wooden table seen from above, with discs,
+// dice and cards lying about in the warm light and the corners falling into shadow.
+void heroArt(Canvas& c, double w, double h) {
+    c.fillRect({0, 0, w, h}, vertical({Rgba::hex(0x6B4226), Rgba::hex(0x4A2C18), Rgba::hex(0x2A170C)}, 0, h));
+    for (int i = 0; i < 26; ++i) {
+        // The grain: long faint streaks across the planks.
+        const double y = h * (i + 0.5) / 26;
+        c.fill(Path::rect({0, y, w, 1.5 + (i % 3)}), Rgba::hex(0x1E0F06).withAlpha(0.10f + 0.04f * static_cast<float>(i % 4)));
+    }
+    auto disc = [&](double x, double y, double r, Rgba face) {
+        c.fill(Path::ellipse({x - r + 6, y - r + 8, 2 * r, 2 * r}), Rgba::black(0.35f));
+        c.fill(Path::ellipse({x - r, y - r, 2 * r, 2 * r}), host::RadialGradient{host::evenStops({face.mixed(Rgba::white(), 0.3f), face}), {x - r / 3, y - r / 3}, 0, r * 1.4});
+    };
+    auto die = [&](double x, double y, double s, int pips) {
+        c.fill(Path::roundedRect({x + 6, y + 8, s, s}, s / 6, true), Rgba::black(0.35f));
+        c.fill(Path::roundedRect({x, y, s, s}, s / 6, true), vertical({Rgba::hex(0xFBF7EE), Rgba::hex(0xD9D0C0)}, y, y + s));
+        const double q = s / 4;
+        std::vector<std::pair<double, double>> at;
+        if (pips % 2 == 1) at.push_back({2, 2});
+        if (pips >= 2) at.insert(at.end(), {{1, 1}, {3, 3}});
+        if (pips >= 4) at.insert(at.end(), {{3, 1}, {1, 3}});
+        if (pips == 6) at.insert(at.end(), {{1, 2}, {3, 2}});
+        for (auto [px, py] : at) c.fill(Path::ellipse({x + px * q - s / 14, y + py * q - s / 14, s / 7, s / 7}), Rgba::hex(0x1D1D1D));
+    };
+    auto card = [&](double x, double y, const char* symbol, Rgba ink) {
+        c.fill(Path::roundedRect({x + 6, y + 8, 120, 170}, 10, true), Rgba::black(0.35f));
+        c.fill(Path::roundedRect({x, y, 120, 170}, 10, true), Rgba::hex(0xFBF8F1));
+        c.stroke(Path::roundedRect({x + 6, y + 6, 108, 158}, 7, true), ink.withAlpha(0.35f), {.lineWidth = 2});
+        c.drawSymbol(symbol, {x + 30, y + 55, 60, 60}, 56, ink);
+    };
+    disc(w * 0.16, h * 0.30, 46, Rgba::hex(0x1A1A1A));
+    disc(w * 0.25, h * 0.22, 46, Rgba::hex(0xEDE8DC));
+    disc(w * 0.21, h * 0.43, 46, Rgba::hex(0xEDE8DC));
+    disc(w * 0.78, h * 0.70, 52, Rgba::hex(0x8E1B12));
+    disc(w * 0.86, h * 0.58, 52, Rgba::hex(0x1A1A1A));
+    die(w * 0.62, h * 0.20, 90, 5);
+    die(w * 0.72, h * 0.28, 90, 3);
+    card(w * 0.30, h * 0.60, "suit.heart.fill", Rgba::hex(0xB3261E));
+    card(w * 0.40, h * 0.64, "suit.spade.fill", Rgba::hex(0x1D1D1D));
+    // The lamp: warm light in the middle, the corners in shadow.
+    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.28f), Rgba::hex(0xFFD79A).withAlpha(0)}),
+                                                  {w / 2, h * 0.42}, 0, w * 0.45});
+    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.65f)}),
+                                                  {w / 2, h / 2}, 0, w * 0.72});
+}
+
+bool writeArt(const std::filesystem::path& file, const Art& a) {
+    host::ImageSurface image(static_cast<int>(a.width * a.scale), static_cast<int>(a.height * a.scale));
+    host::Canvas canvas(image, a.scale);
+    a.draw(canvas);
+    std::filesystem::create_directories(file.parent_path());
+    if (!image.writePng(file)) {
+        std::fprintf(stderr, "could not write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool drawRunnerImages(const std::filesystem::path& bundle) {
+    const double w = 1200, h = 800;
+    return writeArt(bundle / "HeroArt.png", Art{w, h, [w, h](Canvas& c) { heroArt(c, w, h); }, 1});
+}
+
 bool drawKitImages(const std::filesystem::path& bundle) {
     auto art = catalogue();
     for (const ui::ImageAsset& asset : ui::UIAssets::all()) {
@@ -198,15 +265,8 @@ bool drawKitImages(const std::filesystem::path& bundle) {
             return false;
         }
         const Art& a = it->second;
-        host::ImageSurface image(static_cast<int>(a.width * a.scale), static_cast<int>(a.height * a.scale));
-        host::Canvas canvas(image, a.scale);
-        a.draw(canvas);
-        std::filesystem::path file = bundle / (std::string(asset.name) + (a.scale == 2 ? "@2x.png" : ".png"));
-        std::filesystem::create_directories(file.parent_path());
-        if (!image.writePng(file)) {
-            std::fprintf(stderr, "could not write %s\n", file.c_str());
+        if (!writeArt(bundle / (std::string(asset.name) + (a.scale == 2 ? "@2x.png" : ".png")), a))
             return false;
-        }
     }
     return true;
 }

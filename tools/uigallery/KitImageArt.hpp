@@ -8,4 +8,7 @@ namespace tools::uigallery {
 // win-screen badge layers) as "<name>@2x.png" under `bundle`. False when a file cannot be written.
 bool drawKitImages(const std::filesystem::path& bundle);
 
+// Draws the session runner's pictures (the artwork behind a loading table) under `bundle`.
+bool drawRunnerImages(const std::filesystem::path& bundle);
+
 } // namespace tools::uigallery

@@ -35,6 +35,9 @@ bool render(const std::vector<tools::uigallery::GalleryPage>& pages, const std::
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--runner-images") {
+        return tools::uigallery::drawRunnerImages(argv[2]) ? 0 : 1;
+    }
     if (argc > 2 && std::string(argv[1]) == "--kit-images") {
         return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;
     }

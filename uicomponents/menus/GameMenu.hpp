@@ -126,11 +126,11 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
             page = VStack(HorizontalAlignment::center, 12, {
                 cover(tr(look.title)),
                 BodyText(tr(look.subtitle)).maxWidth().padding(Edges(Edge::bottom), 10),
-                MenuButton(tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); }, true, "menu.playVsAi"),
+                MenuButton(tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); }, look.color, "menu.playVsAi"),
                 MenuButton(tr("Menu.Game.PlayMultiplayerButton"), [model, push] {
                     model->trackScreenView("multiplayerMenu");
                     push(GameMenuPath::multiplayer);
-                }, false, "menu.multiplayer").padding(Edges(Edge::top), 10),
+                }, look.color, "menu.multiplayer").padding(Edges(Edge::top), 10),
             });
         } else if (*path == GameMenuPath::playVsAi) {
             std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};

@@ -1,5 +1,8 @@
 #include "uicomponents/menus/MenuLook.hpp"
 
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/TextStyle.hpp"
+
 #include <algorithm>
 
 namespace ui::menulook {
@@ -23,35 +26,44 @@ host::Rgba paleYellow() { return host::Rgba::hex(0xEEE7AF); }
 host::Rgba darkGold() { return host::Rgba::hex(0xCAA34F); }
 
 View Heading(const std::string& text) {
-    return Text(text).font(host::Font::named("NotoSerif-Bold", 26)).foregroundColor(cream())
-        .multilineTextAlignment(host::TextAlignment::center);
+    return textStyle(Text(text).multilineTextAlignment(host::TextAlignment::center), TextStyle::h1);
 }
 
 View Subtitle(const std::string& text) {
-    return Text(text).font(host::Font::named("NotoSerif-SemiBold", 20)).foregroundColor(cream())
-        .multilineTextAlignment(host::TextAlignment::center);
+    return textStyle(Text(text).multilineTextAlignment(host::TextAlignment::center), TextStyle::subtitle);
 }
 
 View BodyText(const std::string& text) {
-    return Text(text).font(host::Font::system(16, host::FontWeight::light)).foregroundColor(cream().withAlpha(0.9f))
-        .multilineTextAlignment(host::TextAlignment::center);
+    return textStyle(Text(text).multilineTextAlignment(host::TextAlignment::center), TextStyle::bodyLight);
+}
+
+namespace {
+View wideButton(const std::string& title, std::function<void()> action, EmberwickButtonStyle style,
+                const std::string& identifier) {
+    View button = buttonStyle(Button(title, std::move(action)), std::move(style)).frame(bounds(std::nullopt, 420));
+    return identifier.empty() ? button : button.accessibilityIdentifier(identifier);
+}
+
+EmberwickButtonStyle::Style kitStyle(MenuButtonRole role) {
+    switch (role) {
+    case MenuButtonRole::primary: return EmberwickButtonStyle::Style::primary;
+    case MenuButtonRole::secondary: return EmberwickButtonStyle::Style::secondary;
+    case MenuButtonRole::destructive: return EmberwickButtonStyle::Style::destructive;
+    }
+    return EmberwickButtonStyle::Style::primary;
+}
+} // namespace
+
+View MenuButton(const std::string& title, std::function<void()> action, MenuButtonRole role, const std::string& identifier) {
+    return wideButton(title, std::move(action), EmberwickButtonStyle(kitStyle(role)), identifier);
+}
+
+View MenuButton(const std::string& title, std::function<void()> action, host::Rgba color, const std::string& identifier) {
+    return wideButton(title, std::move(action), EmberwickButtonStyle::initColor(color), identifier);
 }
 
 View MenuButton(const std::string& title, std::function<void()> action, bool primary, const std::string& identifier) {
-    ButtonStyle style = [primary](const ButtonConfiguration& c) {
-        const double dim = c.isEnabled ? 1.0 : 0.5;
-        View label = c.label.font(host::Font::system(17, host::FontWeight::semibold)).textCaseUppercase()
-                         .foregroundColor(primary ? darkBrown() : cream())
-                         .padding(Edges(Edge::top) | Edge::bottom, 12).padding(Edges(Edge::leading) | Edge::trailing, 20)
-                         .maxWidth();
-        View shape = primary ? View(RoundedRectangle(14, true).fill(LinearGradientStyle{
-                                   host::evenStops({paleYellow(), darkGold()}), UnitPoint::top(), UnitPoint::bottom()}))
-                             : View(RoundedRectangle(14, true).strokeBorder(cream().withAlpha(0.6f), 2));
-        return label.background(shape).opacity(dim * (c.isPressed ? 0.75 : 1.0)).scaleEffect(c.isPressed ? 0.97 : 1.0)
-            .overlay(c.isFocused ? View(RoundedRectangle(14, true).strokeBorder(host::Rgba::white(), 2)) : EmptyView());
-    };
-    View button = buttonStyle(Button(title, std::move(action)), style).frame(bounds(std::nullopt, 420));
-    return identifier.empty() ? button : button.accessibilityIdentifier(identifier);
+    return MenuButton(title, std::move(action), primary ? MenuButtonRole::primary : MenuButtonRole::secondary, identifier);
 }
 
 View RoundIconButton(const std::string& symbol, std::function<void()> action, const std::string& identifier) {

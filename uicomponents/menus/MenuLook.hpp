@@ -9,9 +9,8 @@
 #include <utility>
 #include <vector>
 
-// The look shared by the menus, options and news: the brown card, cream text, golden buttons, a
-// slider and a segmented picker. Small on purpose: they stand in until the interface kit's own
-// controls replace them, and every menu view uses only these.
+// The look shared by the menus, options and news, over the interface kit: the brown card, the
+// kit's text styles and wide buttons, a slider and a segmented picker.
 namespace ui::menulook {
 
 namespace hu = host::ui;
@@ -29,7 +28,15 @@ host::Rgba darkGold();
 hu::View Heading(const std::string& text);   // a page title, serif, centred
 hu::View Subtitle(const std::string& text);  // a section heading
 hu::View BodyText(const std::string& text);  // light body text, wrapping, centred
-// A full-width golden button (primary) or an outlined one; the title is shown upper-cased.
+
+enum class MenuButtonRole { primary, secondary, destructive };
+// A wide button in the kit's style for its role (or in a colour of its own), the title upper-cased,
+// at most 420 points wide.
+hu::View MenuButton(const std::string& title, std::function<void()> action, MenuButtonRole role,
+                    const std::string& identifier = {});
+hu::View MenuButton(const std::string& title, std::function<void()> action, host::Rgba color,
+                    const std::string& identifier = {});
+// Primary, or secondary when `primary` is false.
 hu::View MenuButton(const std::string& title, std::function<void()> action, bool primary = true,
                     const std::string& identifier = {});
 // A round icon button with a symbol name ("xmark", "chevron.left").

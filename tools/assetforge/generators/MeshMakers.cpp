@@ -108,6 +108,22 @@ const RegisterMesh disc("disc", [](const Params& p) {
     return single(p, std::move(g));
 });
 
+// One quarter of the round score card, lying flat: a quarter disc from the card's centre
+// towards +z (45 degrees either side), its top face at y = depth. Four turned copies make the card.
+const RegisterMesh scoreWedge("scoreWedge", [](const Params& p) {
+    const float r = f(p, "radius", 0.05);
+    const int segments = 12;
+    std::vector<glm::vec2> outline{{0.0f, 0.0f}};
+    for (int i = 0; i <= segments; ++i) {
+        // Counter-clockwise in x-y around -y, which lying flat turns into +z.
+        const float angle = -0.75f * pi + 0.5f * pi * static_cast<float>(i) / segments;
+        outline.emplace_back(r * std::cos(angle), r * std::sin(angle));
+    }
+    Geometry g = extrudedPolygon(outline, 0.0f, f(p, "depth", 0.004));
+    g.transform(layFlat());
+    return single(p, std::move(g));
+});
+
 // The message plate of the hint box: a thin plate skinned to a root joint and four corner joints
 // whose bind pose is the plate's layout without an icon, so that moving the corners stretches it.
 const RegisterMesh hintBox("hintBox", [](const Params& p) {

@@ -17,11 +17,20 @@ struct GameMenuFixture : testing::MenuFixture {
     Slots stored = platform::defaultPlayerSlots<Game>();
     std::optional<platform::RestoredGameState<Game>> autoSave;
     std::vector<platform::GameMenuUiEvent<Game>> events;
+    // The fixture's fields as the menu's stores.
+    struct Stores {
+        GameMenuFixture* fixture;
+        Game::ConfigurationType loadConfiguration() const { return Game::defaultConfiguration(); }
+        void saveConfiguration(const Game::ConfigurationType&) const {}
+        Slots loadPlayerSlots() const { return fixture->stored; }
+        void savePlayerSlots(const Slots& s) const { fixture->stored = s; }
+        bool hasSave(const Game::SaveSlot&) const { return fixture->autoSave.has_value(); }
+        std::optional<platform::RestoredGameState<Game>> load(const Game::SaveSlot&) const { return fixture->autoSave; }
+        void remove(const Game::SaveSlot&) const { fixture->autoSave.reset(); }
+    };
     platform::GameMenuUIDependencies<Game> dependencies() {
-        platform::GameMenuUIDependencies<Game> d;
-        d.loadPlayerSlots = [this] { return stored; };
-        d.savePlayerSlots = [this](const Slots& s) { stored = s; };
-        d.loadAutoSave = [this] { return autoSave; };
+        auto stores = std::make_shared<Stores>(Stores{this});
+        auto d = platform::GameMenuUIDependencies<Game>::over(stores, stores);
         d.sendEvent = [this](platform::GameMenuUiEvent<Game> e) { events.push_back(std::move(e)); };
         return d;
     }

@@ -1,0 +1,82 @@
+#pragma once
+
+// A game's own main menu, generic over its type, and the parts of the game menus that are not.
+
+#include "app/GameList.hpp"
+#include "app/MainMenuView.hpp"
+#include "app/Playing.hpp"
+#include "host/ui/Component.hpp"
+#include "platform/contract/SQLConfigurationService.hpp"
+#include "platform/ingame/GameMenuServices.hpp"
+#include "uicomponents/menus/GameMenu.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+const GameListEntry* entryOf(GameId game);
+
+// Hosting a session for friends ("Play together", which shows the code they type) and joining
+// one by its code. Opening a session takes a moment (it reaches the server on a worker): the
+// buttons wait meanwhile, and a failure is said under them.
+host::ui::View playTogetherControls(GameId game, const MainMenuContext& context);
+
+// The short menu of a game without bots (the word game): play alone, host or join a session.
+host::ui::View quickGameMenu(GameId game, const MainMenuContext& context);
+
+// The one-line description and colour of each game that shows the standard main menu (the
+// list's tile has a subtitle of its own).
+struct StandardMenuLook {
+    const char* subtitleKey;
+    host::Rgba color;
+};
+std::optional<StandardMenuLook> standardMenuLook(GameId game);
+
+// The stores a game's menu reads and writes, opened once per showing of the menu.
+template <typename Game> struct GameMenuStores {
+    std::shared_ptr<platform::SQLConfigurationService<Game>> configurations =
+        std::make_shared<platform::SQLConfigurationService<Game>>();
+    std::shared_ptr<platform::CoreDataMenuSaveService<Game>> saves =
+        std::make_shared<platform::CoreDataMenuSaveService<Game>>(std::make_shared<platform::CoreDataSaveService>());
+};
+
+// A game's own main menu: play against the bots (difficulty, new game, resume), play together.
+// Its events start a match (the card closes first) or close the card.
+template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenuContext& context) {
+    using namespace host::ui;
+    return Component("GameMainMenu", [game, context](Context& ui) {
+        auto stores = ui.stateObject<GameMenuStores<Game>>([] { return std::make_shared<GameMenuStores<Game>>(); });
+        auto dependencies = platform::GameMenuUIDependencies<Game>::over(stores->saves, stores->configurations);
+        dependencies.sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
+            using Event = platform::GameMenuUiEvent<Game>;
+            auto navigation = context.navigation;
+            if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
+                auto routes = context.routes;
+                auto path = Path::playing(makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
+                                                                        context.appDatabase, context.services.sessionServices()));
+                navigation->reset([routes, path] { routes->setPath(path); });
+            } else {
+                navigation->reset();
+            }
+        };
+        ui::GameMenuLook<Game> look;
+        if (const auto* entry = entryOf(game)) {
+            look.title = entry->title;
+            look.subtitle = entry->subtitle;
+            look.color = entry->dark;
+        }
+        if (auto own = standardMenuLook(game)) {
+            look.subtitle = platform::QFString::localized(own->subtitleKey);
+            look.color = own->color;
+        }
+        look.gameService = context.services.gameService;
+        look.shortConfig = ui::configBuilder<Game, typename Game::ShortConfigUIType>(false);
+        look.config = ui::configBuilder<Game, typename Game::ConfigUIType>(true);
+        look.playTogether = [game, context] { return playTogetherControls(game, context); };
+        return ui::DefaultGameMenu<Game>(std::move(dependencies), std::move(look));
+    });
+}
+
+
+} // namespace app

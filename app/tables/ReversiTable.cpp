@@ -1,0 +1,9 @@
+#include "app/TableGameOf.hpp"
+#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiSessionFactory.hpp"
+
+namespace app {
+
+TableGame reversiTableGame() { return tableGameOf<reversi::Reversi>(GameId::reversi); }
+
+} // namespace app
