@@ -215,11 +215,11 @@ void heroArt(Canvas& c, double w, double h) {
         if (pips == 6) at.insert(at.end(), {{1, 2}, {3, 2}});
         for (auto [px, py] : at) c.fill(Path::ellipse({x + px * q - s / 14, y + py * q - s / 14, s / 7, s / 7}), Rgba::hex(0x1D1D1D));
     };
-    auto card = [&](double x, double y, const char* symbol, Rgba ink) {
+    auto card = [&](double x, double y, const char* suit, Rgba ink) {
         c.fill(Path::roundedRect({x + 6, y + 8, 120, 170}, 10, true), Rgba::black(0.35f));
         c.fill(Path::roundedRect({x, y, 120, 170}, 10, true), Rgba::hex(0xFBF8F1));
         c.stroke(Path::roundedRect({x + 6, y + 6, 108, 158}, 7, true), ink.withAlpha(0.35f), {.lineWidth = 2});
-        c.drawSymbol(symbol, {x + 30, y + 55, 60, 60}, 56, ink);
+        text(c, suit, host::Font::named("DejaVuSans", 64), {x + 37, y + 45, 120, 80}, ink); // the glyph sits at the box's start
     };
     disc(w * 0.16, h * 0.30, 46, Rgba::hex(0x1A1A1A));
     disc(w * 0.25, h * 0.22, 46, Rgba::hex(0xEDE8DC));
@@ -228,8 +228,8 @@ void heroArt(Canvas& c, double w, double h) {
     disc(w * 0.86, h * 0.58, 52, Rgba::hex(0x1A1A1A));
     die(w * 0.62, h * 0.20, 90, 5);
     die(w * 0.72, h * 0.28, 90, 3);
-    card(w * 0.30, h * 0.60, "suit.heart.fill", Rgba::hex(0xB3261E));
-    card(w * 0.40, h * 0.64, "suit.spade.fill", Rgba::hex(0x1D1D1D));
+    card(w * 0.30, h * 0.60, "\u2665", Rgba::hex(0xB3261E));
+    card(w * 0.40, h * 0.64, "\u2660", Rgba::hex(0x1D1D1D));
     // The lamp: warm light in the middle, the corners in shadow.
     c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.28f), Rgba::hex(0xFFD79A).withAlpha(0)}),
                                                   {w / 2, h * 0.42}, 0, w * 0.45});
