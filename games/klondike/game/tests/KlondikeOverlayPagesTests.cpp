@@ -2,6 +2,8 @@
 #include "games/klondike/game/KlondikeGameType.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/ingame/GameButtonController.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,15 @@ namespace klondike {
 namespace {
 
 using Showing = platform::InGameUI<Klondike>::Showing;
+using Dependencies = std::shared_ptr<platform::InGameUIDependencies<Klondike>>;
+using Controller = std::shared_ptr<platform::GameButtonController<Klondike>>;
+
+// The in-game overlay finds Klondike's own bar buttons, pages and options buttons (it falls back
+// to nothing, or to a lone restart, where a member does not fit).
+static_assert(requires(const Controller& c, const Dependencies& d) { Klondike::GameButtonLayout::buttons(c, d); });
+static_assert(requires(const Klondike::InGameUIType& page, const Dependencies& d) { page.body(d); });
+static_assert(requires(const Dependencies& d) { Klondike::InGameOptionsUIType::buttons(d); });
+static_assert(requires { Klondike::InGameOptionsUIType::rulesBundle; });
 
 // The controller's pages reach the in-game overlay on one stack: the win page with the match's
 // score and lines, the statistics of the kind of match being played; closing empties the stack
