@@ -43,7 +43,8 @@ TEST(KlondikeOverlayPages, pagesArePushedOnTheOverlayAndCloseTakesThemOff) {
         EXPECT_EQ(shown->page.navigation, pages.stack) << "the overlay draws the controller's own stack";
         const auto& statistics = std::get<KlondikeInGamePage::statistics>(pages.stack->stack().front().value);
         EXPECT_EQ(statistics.path, daily ? KlondikeStatisticsPath::daily : KlondikeStatisticsPath::custom);
-        const auto& win = std::get<KlondikeInGamePage::winscreen>(pages.stack->current()->value);
+        const KlondikeInGamePage top = *pages.stack->current();
+        const auto& win = std::get<KlondikeInGamePage::winscreen>(top.value);
         EXPECT_EQ(win.data.score, daily ? 640 : 0);
         ASSERT_EQ(win.data.gameStatistics.size(), 2u);
         EXPECT_EQ(win.data.gameStatistics[0].name.front().key, "Klondike.EndResult.Moves");
