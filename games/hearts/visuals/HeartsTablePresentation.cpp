@@ -4,6 +4,7 @@
 #include "games/hearts/rules/HeartsWinners.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
+#include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
@@ -65,6 +66,13 @@ std::shared_ptr<HeartsTablePresentation> HeartsTablePresentation::make(const Hea
 }
 
 void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
+    sounds_.grabSound = assets.grabSound;
+    sounds_.placeSound = assets.placeSound;
+    sounds_.tradeSound = assets.tradeSound;
+    sounds_.collectSound = assets.collectSound;
+    sounds_.scoreSound = assets.scoreSound;
+    sounds_.dealSound = assets.dealSound;
+    sounds_.hoverSound = assets.hoverSound;
     std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     input_ = std::make_shared<cards::CardPressInput>(cards::CardPressInput::Handlers{
         [weak](const host::Entity& entity) {
@@ -78,6 +86,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             const auto card = self ? self->cardOf(entity) : std::nullopt;
             if (auto listener = self ? self->listener_.lock() : nullptr; card && listener) {
                 self->hovered_.reset();
+                self->playAt(self->sounds_.grabSound, *card);
                 listener->cardPressed(*card);
             }
         },
@@ -195,13 +204,34 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     hovered_.reset();
     const auto transforms = restingTransforms(step.cards);
     platform::MetaRigList moves;
+    std::shared_ptr<host::Entity> firstMoved;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
             moves.push_back(std::move(move));
+            if (!firstMoved) {
+                firstMoved = cards_[i].entity();
+            }
         }
     }
     if (moves.empty()) {
         return;
+    }
+    // The step's sound starts with its moves: a card laid down, cards passed, a trick gathered
+    // (and its points counted), a new round shuffled and dealt.
+    const auto sound = [&](const std::shared_ptr<platform::QFAudioGroup>& group) {
+        if (group) {
+            moves.push_back(std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved));
+        }
+    };
+    switch (step.kind) {
+    case HeartsTableStep::Kind::placed: sound(sounds_.placeSound); break;
+    case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
+    case HeartsTableStep::Kind::trickCollected:
+        sound(sounds_.collectSound);
+        sound(sounds_.scoreSound);
+        break;
+    case HeartsTableStep::Kind::roundDealt: sound(sounds_.dealSound); break;
+    case HeartsTableStep::Kind::matchOver: break;
     }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(
         {platform::metaDelay(timing.pause), platform::metaInParallel(std::move(moves))})});
@@ -221,6 +251,9 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
         return;
     }
     if (hovered) {
+        if (hovered_ != card && std::find(playable_.begin(), playable_.end(), *card) != playable_.end()) {
+            playAt(sounds_.hoverSound, *card);
+        }
         hovered_ = card;
     } else if (hovered_ == card) {
         hovered_.reset();
@@ -290,7 +323,18 @@ void HeartsTablePresentation::setHintMessage(const platform::QFString& message) 
     hintLabel_->setText(text);
 }
 
-void HeartsTablePresentation::tick(double) {}
+void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
+                                     const cards::RankAndSuit& card) {
+    if (sound) {
+        soundAnimator_.enqueue(platform::MetaRigList{
+            std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, cards_[indexOf(card)].entity())});
+    }
+}
+
+void HeartsTablePresentation::tick(double deltaTime) {
+    elapsed_ += deltaTime;
+    soundAnimator_.update(elapsed_);
+}
 
 void HeartsTablePresentation::tearDown() {
     if (services_.pointOfInterest) {
@@ -302,6 +346,7 @@ void HeartsTablePresentation::tearDown() {
         }
         card.entity()->removeFromParent();
     }
+    soundAnimator_.cancelAll();
     for (const auto& tray : trays_) {
         tray->removeFromParent();
     }

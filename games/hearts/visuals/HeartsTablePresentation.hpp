@@ -68,6 +68,7 @@ private:
     // Puts the local hands' cards where playable and hovered cards stand, at once.
     void raiseLocalHands();
     void refreshLabels();
+    void playAt(const std::shared_ptr<platform::QFAudioGroup>& sound, const cards::RankAndSuit& card);
 
     std::shared_ptr<host::Entity> gameRoot_;
     std::vector<bool> localSeats_;
@@ -85,6 +86,11 @@ private:
     std::vector<platform::PlayerSlotOccupant> occupants_;
     std::vector<std::int64_t> totals_, roundPoints_;
     std::vector<std::int64_t> winners_;
+    // The manifest's sounds (any may be missing: a silent loader) and the table's own clock for
+    // the sounds of presses and hovers, which no move of the controller carries.
+    HeartsAssetManifest sounds_;
+    platform::MetaAnimator soundAnimator_;
+    double elapsed_ = 0.0;
 };
 
 } // namespace hearts
