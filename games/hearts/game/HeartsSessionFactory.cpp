@@ -88,8 +88,12 @@ GameSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts
     for (std::int64_t seat = 0; seat < hearts::numberOfSeats; ++seat) {
         localSeats.push_back(services.playerSlots.isLocalPlayerSlot(seat));
     }
+    std::shared_ptr<const platform::InGameWidgets> widgets;
+    if (services.inGameUI) {
+        widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::of(*services.inGameUI));
+    }
     auto table = hearts::HeartsTablePresentation::make(*services.assets, services.gameRoot, std::move(localSeats),
-                                                       {services.inputCoordinator, services.pointsOfInterest});
+                                                       {services.inputCoordinator, services.pointsOfInterest, widgets});
     auto analytics = services.analytics;
     auto trackMatchEnd = [analytics](platform::Analytics::Result result) {
         if (analytics) {

@@ -97,6 +97,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         }});
 
     const glm::quat facing = place::seatRotation(viewingSeat_);
+    buildWidgets();
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         auto tray = assets.cardTray.entity->clone(true);
         tray->setName("Hearts Trick Tray " + std::to_string(seat));
@@ -114,14 +115,18 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
                                                     : glm::vec3{0.0f, 0.0006f, 0.33f};
         label->entity()->setPosition(place::seatPoint(seat, place));
         label->entity()->setOrientation(facing);
-        gameRoot_->addChild(label->entity());
+        if (!scoreCard_) {
+            gameRoot_->addChild(label->entity());
+        }
         seatLabels_.push_back(std::move(label));
     }
     hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
     hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
     hintLabel_->entity()->setEnabled(false);
     hintLabel_->entity()->setOrientation(facing);
-    gameRoot_->addChild(hintLabel_->entity());
+    if (!hintBox_) {
+        gameRoot_->addChild(hintLabel_->entity());
+    }
 
     for (const cards::RankAndSuit& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
              return cards::RankAndSuit{rank, suit};
@@ -147,6 +152,28 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             runner::PointOfInterest::Perspective::normal,
             runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
     }
+}
+
+void HeartsTablePresentation::buildWidgets() {
+    if (!services_.widgets) {
+        return;
+    }
+    hintBox_ = services_.widgets->makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
+    hintBox_->entity()->setName("HeartsMessageBox-" + std::to_string(viewingSeat_));
+    hintBox_->entity()->setOrientation(place::seatRotation(viewingSeat_));
+    gameRoot_->addChild(hintBox_->entity());
+    hintBox_->hide(true);
+
+    // The score card stands beside the viewer's pass pile, turned towards the table's centre,
+    // with the viewer's own wedge in front.
+    scoreCard_ = services_.widgets->makeRoundScoreCard(platform::ScoreCardData{});
+    const glm::vec3 passPile = place::seatPoint(viewingSeat_, {0.0f, 0.0f, place::tradeDistance});
+    const glm::quat towardsCentre = place::seatRotation(viewingSeat_);
+    scoreCard_->entity()->setName("HeartsScorePlate");
+    scoreCard_->entity()->setPosition(passPile + towardsCentre * glm::vec3{0.1511f, 0.0f, 0.0f});
+    scoreCard_->entity()->setOrientation(towardsCentre);
+    scoreCard_->setSlotOffset(viewingSeat_);
+    gameRoot_->addChild(scoreCard_->entity());
 }
 
 // MARK: - Cards
@@ -301,6 +328,18 @@ void HeartsTablePresentation::setOccupants(const std::vector<platform::PlayerSlo
 }
 
 void HeartsTablePresentation::refreshLabels() {
+    if (scoreCard_) {
+        std::vector<platform::ScoreCardEntry> entries;
+        for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
+            platform::ScoreCardEntry entry;
+            entry.occupant = seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
+            entry.score = (seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0);
+            entry.isActive = winners_.empty() ||
+                             std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
+            entries.push_back(entry);
+        }
+        scoreCard_->update(platform::ScoreCardData::fromList(entries));
+    }
     for (std::size_t seat = 0; seat < seatLabels_.size(); ++seat) {
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
@@ -318,9 +357,45 @@ void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
 }
 
 void HeartsTablePresentation::setHintMessage(const platform::QFString& message) {
+    if (hintBox_) {
+        showHintBox(message);
+        return;
+    }
     const std::string text = message.description();
     hintLabel_->entity()->setEnabled(!text.empty());
     hintLabel_->setText(text);
+}
+
+// The pass hints lie near the table's centre on the player's side, with the way the cards go;
+// the play hint lies past the player's trick; waiting has no "your turn" header.
+void HeartsTablePresentation::showHintBox(const platform::QFString& message) {
+    if (message.key.empty()) {
+        hintBox_->hide();
+        return;
+    }
+    const bool play = message.key == "Hearts.Hint.PlayCard";
+    const float cardLength = 0.0889f;
+    hintBox_->entity()->setPosition(
+        place::seatPoint(viewingSeat_, {0.0f, 0.001f, play ? place::trickDistance + 0.95f * cardLength : 0.01497f}));
+    platform::HintBoxIcon icon = platform::HintBoxIcon::none;
+    if (message.key == "Hearts.Hint.TradeLeft") {
+        icon = platform::HintBoxIcon::arrowLeft;
+    } else if (message.key == "Hearts.Hint.TradeRight") {
+        icon = platform::HintBoxIcon::arrowRight;
+    } else if (message.key == "Hearts.Hint.TradeOver") {
+        icon = platform::HintBoxIcon::arrowUp;
+    }
+    if (icon == platform::HintBoxIcon::none) {
+        hintBox_->setMessage(message);
+    } else {
+        hintBox_->setMessageWithIcon(message, icon);
+    }
+    if (message.key == "Hearts.Hint.WaitingForOthers") {
+        hintBox_->hideHeader();
+    } else {
+        hintBox_->showHeader();
+    }
+    hintBox_->show();
 }
 
 void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
@@ -333,6 +408,9 @@ void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGrou
 
 void HeartsTablePresentation::tick(double deltaTime) {
     elapsed_ += deltaTime;
+    if (hintBox_) {
+        hintBox_->updateLayout(deltaTime);
+    }
     soundAnimator_.update(elapsed_);
 }
 
@@ -354,6 +432,12 @@ void HeartsTablePresentation::tearDown() {
         label->entity()->removeFromParent();
     }
     hintLabel_->entity()->removeFromParent();
+    if (hintBox_) {
+        hintBox_->entity()->removeFromParent();
+    }
+    if (scoreCard_) {
+        scoreCard_->entity()->removeFromParent();
+    }
     cards_.clear();
     trays_.clear();
     shown_.clear();
