@@ -7,6 +7,9 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace hearts {
@@ -48,6 +51,11 @@ struct HeartsInGameUITest : ::testing::Test {
         }
         view.render();
     }
+    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
+    static void keepPicture(const ViewHost& view, const std::string& name) {
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+            view.layer().writePng(std::filesystem::path(folder) / name);
+    }
     bool tap(ViewHost& view, const std::string& id) {
         auto frame = view.frameOf(id);
         if (!frame)
@@ -58,10 +66,13 @@ struct HeartsInGameUITest : ::testing::Test {
     }
     static HeartsInGamePage win() {
         ScoreLedgerRoundup roundup;
-        roundup.rounds = {{{3, false, false}, {10, false, false}, {13, false, true}, {0, false, false}}};
-        roundup.totals = {3, 10, 13, 0};
+        roundup.rounds = {{{3, false, false}, {10, false, false}, {13, false, true}, {0, false, false}},
+                          {{0, false, false}, {26, true, false}, {0, false, false}, {0, false, false}},
+                          {{5, false, false}, {4, false, false}, {2, false, false}, {15, false, true}},
+                          {{1, false, false}, {16, false, true}, {7, false, false}, {2, false, false}}};
+        roundup.totals = {9, 56, 22, 17};
         return {HeartsInGamePage::winScreen{roundup,
-                                            {3},
+                                            {0},
                                             {platform::PlayerSlotOccupant::localPlayer({}),
                                              platform::PlayerSlotOccupant::ai(platform::AIColor::red),
                                              platform::PlayerSlotOccupant::ai(platform::AIColor::yellow),
@@ -89,6 +100,8 @@ TEST_F(HeartsInGameUITest, closingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
         stack->push({HeartsInGamePage::stats{}});
         ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
         settle(view);
+        if (!winBeneath)
+            keepPicture(view, "hearts-statistics.png");
         ASSERT_TRUE(closeStatistics(view));
         EXPECT_EQ(stack->stack().size(), winBeneath ? 1u : 0u);
         if (winBeneath) {
@@ -104,6 +117,7 @@ TEST_F(HeartsInGameUITest, theWinPageGoesHome) {
     stack->setStack({win()});
     ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
     settle(view);
+    keepPicture(view, "hearts-win-page.png");
     EXPECT_TRUE(view.frameOf("hearts.win"));
     ASSERT_TRUE(tap(view, "hearts.win.home"));
     EXPECT_EQ(events, std::vector<std::string>{"quit"});

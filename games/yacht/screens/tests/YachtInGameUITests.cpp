@@ -7,6 +7,9 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace yacht {
@@ -48,6 +51,11 @@ struct YachtInGameUITest : ::testing::Test {
         }
         view.render();
     }
+    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
+    static void keepPicture(const ViewHost& view, const std::string& name) {
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+            view.layer().writePng(std::filesystem::path(folder) / name);
+    }
     bool tap(ViewHost& view, const std::string& id) {
         auto frame = view.frameOf(id);
         if (!frame)
@@ -76,6 +84,7 @@ TEST_F(YachtInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
         stack->setStack({win()});
         ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
         settle(view);
+        keepPicture(view, "yacht-win-page.png");
         ASSERT_TRUE(tap(view, c.button));
         EXPECT_TRUE(stack->stack().empty());
         EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
@@ -87,6 +96,7 @@ TEST_F(YachtInGameUITest, theStatisticsPageOverTheWinPageReturnsToIt) {
     stack->setStack({win(), {YachtInGamePage::stats{}}});
     ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
     settle(view);
+    keepPicture(view, "yacht-statistics.png");
     EXPECT_TRUE(view.frameOf("yacht.stats.page"));
     stack->pop();
     settle(view);
