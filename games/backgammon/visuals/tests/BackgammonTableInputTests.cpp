@@ -1,4 +1,5 @@
 #include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
+#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
