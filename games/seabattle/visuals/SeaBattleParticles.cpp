@@ -56,24 +56,26 @@ void SeaBattleParticles::splash(const std::shared_ptr<host::Entity>& parent, con
     }
 }
 
-void SeaBattleParticles::explosion(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position) {
+void SeaBattleParticles::explosion(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position, float size) {
     const Look core{{1.0f, 0.92f, 0.55f}, 0.95f, true};
     const Look fire{{1.0f, 0.5f, 0.12f}, 0.9f, true};
     const Look smoke{{0.28f, 0.27f, 0.27f}, 0.7f, false};
     // The fire ball grows quickly and fades as it rises by half a centimetre.
-    add(parent, {nullptr, position, {0.0f, 0.006f, 0.0f}, 0.0f, 0.003f, 0.016f, 1.0f, core, 0.0, 0.45});
-    add(parent, {nullptr, position, {0.0f, 0.008f, 0.0f}, 0.0f, 0.005f, 0.024f, 1.0f, fire, 0.0, 0.8});
+    const float s = size;
+    add(parent, {nullptr, position, {0.0f, 0.006f * s, 0.0f}, 0.0f, 0.003f * s, 0.016f * s, 1.0f, core, 0.0, 0.45});
+    add(parent, {nullptr, position, {0.0f, 0.008f * s, 0.0f}, 0.0f, 0.005f * s, 0.024f * s, 1.0f, fire, 0.0, 0.8});
     for (int i = 0; i < 10; ++i) {
         const float angle = random(0.0f, tau);
-        const float out = random(0.05f, 0.14f);
-        add(parent, {nullptr, position, {std::cos(angle) * out, random(0.15f, 0.35f), std::sin(angle) * out}, 0.9f,
-                     0.002f, 0.0008f, 1.0f, fire, 0.0, random(0.35f, 0.6f)});
+        const float out = random(0.05f, 0.14f) * s;
+        add(parent, {nullptr, position, {std::cos(angle) * out, random(0.15f, 0.35f) * s, std::sin(angle) * out}, 0.9f * s,
+                     0.002f * s, 0.0008f * s, 1.0f, fire, 0.0, random(0.35f, 0.6f)});
     }
     // Then dark smoke billows up from the wreck.
     for (int i = 0; i < 6; ++i) {
-        const glm::vec3 drift(random(-0.008f, 0.008f), random(0.035f, 0.07f), random(-0.008f, 0.008f));
-        add(parent, {nullptr, position + glm::vec3(random(-0.006f, 0.006f), 0.004f, random(-0.006f, 0.006f)), drift,
-                     0.0f, 0.006f, random(0.02f, 0.03f), 1.0f, smoke, 0.12 + 0.07 * i, 1.3});
+        const glm::vec3 drift(random(-0.008f, 0.008f) * s, random(0.035f, 0.07f) * s, random(-0.008f, 0.008f) * s);
+        const glm::vec3 spread(random(-0.006f, 0.006f) * s, 0.004f * s, random(-0.006f, 0.006f) * s);
+        add(parent, {nullptr, position + spread, drift, 0.0f, 0.006f * s, random(0.02f, 0.03f) * s, 1.0f, smoke,
+                     0.12 + 0.07 * i, 1.3});
     }
 }
 

@@ -22,7 +22,8 @@ public:
     ~SeaBattleParticles();
 
     void splash(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position);
-    void explosion(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position);
+    // `size` scales the blast (1: a hit on a hull).
+    void explosion(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position, float size = 1.0f);
     // Puffs left where the anchor is, about every 21 ms, for `seconds`; each fades in 0.5 s.
     void smokeTrail(const std::shared_ptr<host::Entity>& parent, const std::shared_ptr<host::Entity>& anchor,
                     double seconds);

@@ -38,6 +38,9 @@ inline constexpr float radarFootY = 0.004f;
 inline constexpr float radarLeanDegrees = 14.0f;  // leaned back from upright
 inline constexpr float radarTileLift = 0.0025f;   // tiles and pegs stand this far off its face
 
+// Where the fleet comes from in the opening: the crate beside the player's docks.
+inline const glm::vec3 introCrate{0.3f, 0.02f, -0.12f};
+
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }
 

@@ -218,6 +218,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
         ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose) : std::nullopt;
         ship.held = false;
         placeShipTarget(ship, type);
+        ship.entity->setEnabled(true);
         ship.entity->setPosition(ship.target);
         ship.entity->setOrientation(ship.targetOrientation);
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
@@ -242,9 +243,38 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
 void SeaBattleTablePresentation::showIntro(double elapsed, double seconds) {
     introElapsed_ = std::max(0.0, elapsed);
     introSeconds_ = seconds;
+    introBlasted_ = introProgress() >= introBlastAt;
+    showIntroFrame();
+}
+
+double SeaBattleTablePresentation::introProgress() const {
+    return introSeconds_ <= 0.0 ? 1.0 : std::clamp(introElapsed_ / introSeconds_, 0.0, 1.0);
+}
+
+// The opening: the pools and the radar grow out of the table while the fleet flies in an arc,
+// one ship after the other, from the crate beside the table to its docks; two blasts over the
+// pools end it.
+void SeaBattleTablePresentation::showIntroFrame() {
     const float scale = poolScale();
-    nearPool_->setScale(glm::vec3(scale));
-    farPool_->setScale(glm::vec3(scale));
+    for (const auto& grown : {nearPool_, farPool_, radar_})
+        grown->setScale(glm::vec3(scale));
+    const double t = introProgress();
+    for (SeaBattleShipType type : allShipTypes) {
+        Ship& ship = ships_[index(type)];
+        if (ship.pose || ship.held)
+            continue;
+        const double start = 0.12 + 0.1 * static_cast<double>(index(type));
+        const float k = static_cast<float>(std::clamp((t - start) / 0.4, 0.0, 1.0));
+        const float eased = k * k * (3.0f - 2.0f * k);
+        ship.entity->setPosition(glm::mix(geometry::introCrate, ship.target, eased) +
+                                 glm::vec3(0.0f, 0.14f * std::sin(3.1415927f * k), 0.0f));
+        ship.entity->setEnabled(k > 0.0f);
+    }
+    if (!introBlasted_ && t >= introBlastAt) {
+        introBlasted_ = true;
+        for (bool near : {true, false})
+            particles_.explosion(gameRoot_, geometry::poolCentre(near) + glm::vec3(0.0f, 0.06f, 0.0f), 2.5f);
+    }
 }
 
 float SeaBattleTablePresentation::poolScale() const {
@@ -382,13 +412,13 @@ void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64
 
 void SeaBattleTablePresentation::tick(double deltaTime) {
     const float dt = static_cast<float>(std::clamp(deltaTime, 0.0, 0.1));
-    if (introSeconds_ > 0.0 && introElapsed_ < introSeconds_) {
+    const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
+    if (inIntro) {
         introElapsed_ += deltaTime;
-        nearPool_->setScale(glm::vec3(poolScale()));
-        farPool_->setScale(glm::vec3(poolScale()));
+        showIntroFrame();
     }
     for (Ship& ship : ships_) {
-        if (ship.held)
+        if (ship.held || (inIntro && !ship.pose))
             continue;
         ship.entity->setPosition(approach(ship.entity->position(), ship.target, 0.9f * dt));
         ship.entity->setOrientation(glm::slerp(ship.entity->orientation(), ship.targetOrientation,

@@ -140,6 +140,8 @@ private:
     void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match);
     void play(SeaBattleSound sound, host::Entity& at);
     float poolScale() const;
+    double introProgress() const;
+    void showIntroFrame();
 
     SeaBattleTableModels models_;
     std::shared_ptr<host::Entity> gameRoot_;
@@ -155,6 +157,8 @@ private:
     std::optional<Flight> flight_;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
+    bool introBlasted_ = false;
+    static constexpr double introBlastAt = 0.8; // of the intro
     bool attackEnabled_ = false;
 };
 
