@@ -361,6 +361,13 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     } else {
         particles_.splash(gameRoot_, at);
     }
+    // The far pool lies behind the radar: the player sees the own shot land on its cell there.
+    if (!onNear) {
+        if (hit)
+            particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
+        else
+            particles_.splash(radar_, geometry::radarCellCentre(cell));
+    }
     play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearPool_ : *farPool_);
     if (outcome != SeaBattleShotOutcome::sunk)
         return;
