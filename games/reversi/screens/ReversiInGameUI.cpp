@@ -1,5 +1,6 @@
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
+#include "games/reversi/screens/ReversiStatisticsUI.hpp"
 #include "games/reversi/screens/ReversiWinScreenUi.hpp"
 #include "games/reversi/session/Reversi.hpp"
 
@@ -30,15 +31,6 @@ View dismissingWhenEmpty(View page, const std::shared_ptr<ReversiPageStack>& nav
         auto stack = weak.lock();
         if (stack && !stack->current())
             send(Event{Event::dismissMenu{}});
-    });
-}
-
-View statisticsPage(const std::shared_ptr<ReversiPageStack>& navigation) {
-    // The statistics screen is not drawn yet: a panel that only closes.
-    std::weak_ptr<ReversiPageStack> weak = navigation;
-    return ui::Panel(EmptyView(), [weak] {
-        if (auto stack = weak.lock())
-            stack->pop();
     });
 }
 
@@ -102,7 +94,7 @@ View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
                     };
                     return ReversiWinScreenUi(std::move(content));
                 } else {
-                    return statisticsPage(stack);
+                    return ReversiStatisticsUI(stack, dependencies->appDatabase);
                 }
             },
             page->value);
