@@ -57,6 +57,7 @@ View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageSt
                 ui::textStyle(ui::QFText(platform::QFString::localized("Reversi.PassTurn.Label")), ui::TextStyle::bodyLight)
                     .multilineTextAlignment(host::TextAlignment::center),
                 buttonStyle(Button(ui::QFText(buttonKey), press), ui::EmberwickButtonStyle::primary())
+                    .defaultAction() // Enter passes too
                     .accessibilityIdentifier("reversi.pass")})
             .padding(10);
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ReversiIcon(), content)));
