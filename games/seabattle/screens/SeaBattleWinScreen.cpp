@@ -14,7 +14,7 @@
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
 #include "uicomponents/WinScreen.hpp"
-#include "uicomponents/menus/OccupantLook.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace seabattle {
 
