@@ -57,7 +57,8 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
                            .foregroundColor(Rgba::white())
                            .frame(80, std::nullopt)
                            .contentShape(Rectangle());
-        header.push_back(buttonStyle(Button(chevron, std::move(didPressDismiss)), plainButtonStyle));
+        header.push_back(buttonStyle(Button(chevron, std::move(didPressDismiss)), plainButtonStyle)
+                             .accessibilityIdentifier("bottomPanel.dismiss"));
     }
     header.push_back(Spacer());
     header.push_back(title);

@@ -22,6 +22,22 @@ View StatiticsHeader(const std::vector<LabelDataInstance>& rows) {
     return HStack(VerticalAlignment::center, 0, cards);
 }
 
+namespace {
+
+// The header first, then the table: the two builders never overlap. A coroutine of its own:
+// everything it uses lives in its frame, not in the lambda that started it (which goes with
+// the next rebuild of the view, while the builders may still be running).
+host::Task<void> runBuilders(host::ui::State<std::vector<LabelDataInstance>> headerStats,
+                             host::ui::State<std::vector<LabelDataInstance>> stats, StatsBuilder headerStatsBuilder,
+                             StatsBuilder baseStatsBuilder) {
+    auto header = co_await headerStatsBuilder();
+    headerStats.set(std::move(header));
+    auto table = co_await baseStatsBuilder();
+    stats.set(std::move(table));
+}
+
+} // namespace
+
 View BaseStatsView(StatsBuilder headerStatsBuilder, StatsBuilder baseStatsBuilder) {
     return Component("BaseStatsView", [headerStatsBuilder, baseStatsBuilder](Context& ctx) {
         auto headerStats = ctx.state(std::vector<LabelDataInstance>{});
@@ -31,12 +47,8 @@ View BaseStatsView(StatsBuilder headerStatsBuilder, StatsBuilder baseStatsBuilde
                         .padding(Edges::vertical(), 15)
                         .background(host::ui::Color(Rgba::black(0.2f)).ignoresSafeArea());
         return VStack(HorizontalAlignment::center, 0, {band, LabelDataTabel(*stats, "")})
-            .task([headerStats, stats, headerStatsBuilder, baseStatsBuilder]() -> host::Task<void> {
-                // The header first, then the table: the two builders never overlap.
-                auto header = co_await headerStatsBuilder();
-                headerStats.set(std::move(header));
-                auto table = co_await baseStatsBuilder();
-                stats.set(std::move(table));
+            .task([headerStats, stats, headerStatsBuilder, baseStatsBuilder] {
+                return runBuilders(headerStats, stats, headerStatsBuilder, baseStatsBuilder);
             });
     });
 }

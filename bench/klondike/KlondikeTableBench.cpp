@@ -1,12 +1,23 @@
+#include "games/klondike/game/KlondikeSessionFactory.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "games/klondike/session/KlondikeGameInstance.hpp"
 #include "games/klondike/session/SilentKlondikeTable.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -76,22 +87,38 @@ void frameUpdateMidMatch(benchmark::State& state) {
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 
-// From creation data to a table ready for its first frame: 52 cards, places and drop spots
-// built, the state checked and laid out, or the deal queued (models are stand-in entities,
-// already loaded).
-void loadToFirstFrame(benchmark::State& state) {
+// From creation data to the first frame of a session: the deck theme's 52 cards, the places, the
+// drop spots and the sound groups loaded from the forge's files by a fresh asset loader, the
+// table built, the match dealt or laid out, one frame ticked. Arg 0 deals a seed, arg 1 resumes
+// a running table.
+void loadSessionToFirstFrame(benchmark::State& state) {
     const bool running = state.range(0) != 0;
     const KlondikeCreateSessionMessageData data =
         running ? KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::runningGame{host::UUID::random(),
                                                                                                stateAfterDraws(10)}}
                 : KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "playden-klondike-bench";
+    std::filesystem::create_directories(home);
     for (auto _ : state) {
         Table table;
+        auto output = std::make_shared<host::ClockAudioOutput>(table.loop.loop(), true);
+        auto settings = std::make_shared<platform::AppSettings>(
+            std::make_shared<host::KeyValueStore>(home / "defaults.json"), &table.loop.loop());
+        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, table.loop.loop()),
+                                                        settings, table.loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                          std::make_shared<platform::WorkerAssetPlatform>(table.loop.loop()),
+                                          table.loop.loop())));
+        const KlondikeGameConfiguration configuration = Klondike::defaultConfiguration();
+        table.manifest = table.loop.run([&]() -> host::Task<KlondikeAssetManifest> {
+            co_return co_await runner::GameSessionFactory<Klondike>::loadAssetManifest(loader, configuration);
+        });
         table.start(data);
         table.instance->tick(1.0 / 60.0);
         benchmark::DoNotOptimize(table.instance->isPlaying());
     }
 }
-BENCHMARK(loadToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadSessionToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -233,6 +233,8 @@ void HeadlessMatch<Traits>::compare() {
     report_.finished = true;
     const Device& reference = devices_[0];
     report_.record = Traits::record(reference);
+    // Counted where the loop stopped: an execution may have landed after the last frame.
+    report_.moves = Traits::moves(reference);
     const bool stoppedEarly = stopsEarly();
     for (const auto& device : devices_) {
         if (!device.present)

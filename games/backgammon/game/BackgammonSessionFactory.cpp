@@ -2,6 +2,7 @@
 
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "games/backgammon/assets/catalogue/Backgammon3DAssetsSmall.hpp"
+#include "games/backgammon/game/BackgammonOverlayPages.hpp"
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 #include "games/backgammon/visuals/BackgammonPieceInput.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
@@ -34,6 +35,7 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
         Catalogue::backgammonThemeClassicDiceDiceConsumedModel(),
         Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel(),
     };
+    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::twoDiceThrow()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     backgammon::BackgammonAssetManifest manifest;
     const auto& flat = definition.modelsFlattened;
@@ -49,6 +51,9 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
     manifest.diceDark = klump.modelFlattened(flat[8]);
     manifest.diceConsumed = klump.modelFlattened(flat[9]);
     manifest.doublingCube = klump.modelFlattened(flat[10]);
+    // A silent loader has no groups: the table then plays without sound.
+    manifest.movePieceSound = klump.audioGroup(definition.audioGroups[0]);
+    manifest.diceThrowSound = klump.audioGroup(definition.audioGroups[1]);
     manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;
@@ -64,11 +69,13 @@ GameSessionFactory<backgammon::Backgammon>::makeGameInstance(GameInstanceService
     auto board = std::make_shared<backgammon::BackgammonBoardPresentation>(
         backgammon::BackgammonBoardModels::from(*services.assets), services.gameRoot, boardServices);
     input->setBoard(board);
-    auto pages = backgammon::BackgammonTablePages::make(services.gameRoot, services.inGameUI, services.playerSlots);
+    auto hintBox = backgammon::BackgammonTablePages::make(services.gameRoot, services.inGameUI, services.playerSlots);
+    auto pages = std::make_shared<backgammon::BackgammonOverlayPages>(hintBox, services.inGameUI, services.playerSlots,
+                                                                      services.configuration.doublingCube);
     auto instance = backgammon::BackgammonGameInstance::create(
         {services.configuration, services.playerSlots,
          backgammon::BackgammonNetworkSender<backgammon::Backgammon>{services.networkSender}, board, pages,
-         services.saveService},
+         services.saveService, services.buttonController, services.achievementManager},
         services.creationData);
     co_return instance;
 }

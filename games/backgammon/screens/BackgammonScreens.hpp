@@ -1,5 +1,9 @@
 #pragma once
 
+#include "games/backgammon/screens/BackgammonButtonLayout.hpp"
+#include "games/backgammon/screens/BackgammonConfigViews.hpp"
+#include "games/backgammon/screens/BackgammonInGameUI.hpp"
+
 namespace backgammon {
 
 struct Backgammon;
@@ -10,26 +14,10 @@ struct Backgammon;
 struct BackgammonMainMenu {
     using Game = Backgammon;
 };
-// The in-game page host: round end, win, doubling and statistics pages over the table.
-struct BackgammonInGameUI {
-    using Game = Backgammon;
-};
-// The in-game options menu: restart, rules, quit.
+// The in-game options menu: restart, the how-to-play articles, quit.
 struct BackgammonInGameOptionsUI {
     using Game = Backgammon;
-};
-// The configuration in the game list's short form, and the full configuration screen.
-struct BackgammonShortConfigUI {
-    using Game = Backgammon;
-};
-struct BackgammonConfigUI {
-    using Game = Backgammon;
-};
-
-// Backgammon's own buttons in the in-game bar.
-struct BackgammonButtonLayout {
-    using Game = Backgammon;
-    enum class CustomButtonType { undo, autoBearOff };
+    static constexpr const char* rulesBundle = "backgammon";
 };
 
 } // namespace backgammon

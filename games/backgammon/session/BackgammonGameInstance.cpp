@@ -1,6 +1,8 @@
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 
+#include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/session/BackgammonAchievement.hpp"
 
 #include "platform/foundation/Logging.hpp"
 
@@ -14,6 +16,9 @@ using Update = BackgammonStateUpdateMessageData;
 using Referee = BackgammonUpdateReferee;
 
 void log(const std::string& message) { platform::logGameMessage(message, platform::SessionType::backgammon); }
+
+// How long a request of this device may stay unanswered before its player may act again.
+constexpr double requestPatienceSeconds = 4.0;
 
 bool lastIs(const BackgammonGameState& state, BackgammonAction::Kind kind)
 {
@@ -233,7 +238,17 @@ void BackgammonGameInstance::performRequestDouble(BackgammonColor requester)
         deps_.table->showTurn(state_);
     }
     if (deps_.pages && isLocal(opponent(requester))) {
-        deps_.pages->showDoubleOffer(requester);
+        std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
+        const auto answer = [weak, requester](bool accept) {
+            auto self = weak.lock();
+            if (!self || !self->answersDouble()) {
+                return;
+            }
+            self->sendRequest(accept ? Update{Update::doubleAccept{requester}} : Update{Update::doubleReject{requester}});
+        };
+        deps_.pages->showDoubleOffer(requester, [answer] { answer(true); }, [answer] { answer(false); });
+    } else if (deps_.pages && isLocal(requester)) {
+        deps_.pages->showWaitingForDoubleAnswer();
     }
     restartBotTurns();
 }
@@ -264,6 +279,7 @@ void BackgammonGameInstance::performRejectDouble(BackgammonColor requester)
 
 void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished)
 {
+    reportAchievements(finished);
     if (finished.isMatchOver(finished.endingReason)) {
         state_ = finished;
         if (deps_.table) {
@@ -339,6 +355,24 @@ void BackgammonGameInstance::restartBotTurns()
     }
 }
 
+void BackgammonGameInstance::reportAchievements(const BackgammonGameState& finishedRound)
+{
+    if (!deps_.achievementManager || !deps_.playerSlots.playerSlots) {
+        return;
+    }
+    const auto slots = deps_.playerSlots;
+    const BackgammonAchievement::Seats seats{
+        [slots](std::int64_t seat) { return slots.isLocalPlayerSlot(seat); },
+        [slots](std::int64_t seat) { return slots.isAiSlot(seat); },
+        [slots](std::int64_t seat) { return slots.aiConfiguration(seat); }};
+    std::weak_ptr<platform::AchievementManager> manager = deps_.achievementManager;
+    BackgammonAchievement::make(seats, finishedRound).updateAchievements([manager](auto id, std::int64_t value) {
+        if (auto m = manager.lock()) {
+            m->report(id, value);
+        }
+    });
+}
+
 void BackgammonGameInstance::save()
 {
     if (deps_.gameSaveService) {
@@ -366,7 +400,13 @@ void BackgammonGameInstance::tick(double deltaTime)
     if (deps_.pages) {
         deps_.pages->tick(deltaTime);
     }
-    if (!wasIdle && animator_.isIdle()) {
+    // A request the arbitrator dropped never comes back: the player may try again.
+    const bool expired = awaitingExecution_ && time_ - awaitingSince_ > requestPatienceSeconds;
+    if (expired) {
+        log("no execution came back for the last request");
+        awaitingExecution_ = false;
+    }
+    if ((!wasIdle && animator_.isIdle()) || expired) {
         refreshHighlights();
     }
 }
@@ -378,15 +418,72 @@ void BackgammonGameInstance::handleInGameUIEvent(BackgammonInGameEvent event)
         showStatistics();
         break;
     case BackgammonInGameEvent::undo:
-        if (isLocal(state_.currentTurn) && state_.canUndo() &&
-            (lastIs(state_, BackgammonAction::Kind::move) || lastIs(state_, BackgammonAction::Kind::undo))) {
+        if (!isLocal(state_.currentTurn) || !state_.canUndo() || state_.moves.empty()) {
+            break;
+        }
+        if (Referee::isDoublePending(state_)) {
+            log(std::string("undo was not allowed because pending doubling request from ") +
+                std::string(caseName(state_.moves.back().requester)));
+            break;
+        }
+        if (lastIs(state_, BackgammonAction::Kind::move) || lastIs(state_, BackgammonAction::Kind::undo)) {
+            setButton(BackgammonCustomButton::undo, false);
+            setButton(BackgammonCustomButton::autoBearOff, false);
             log("try undo");
             sendRequest({Update::undo{}});
         }
         break;
     case BackgammonInGameEvent::autoBearOff:
         log("autoBearOffPressed");
+        if (!state_.board.isRace()) {
+            break;
+        }
+        if (Referee::isDoublePending(state_)) {
+            log(std::string("auto bear-off was not allowed because pending doubling request from ") +
+                std::string(caseName(state_.moves.back().requester)));
+            break;
+        }
+        setButton(BackgammonCustomButton::autoBearOff, false);
+        playAutoBearOff();
         break;
+    }
+}
+
+void BackgammonGameInstance::playAutoBearOff()
+{
+    if (!isLocal(state_.currentTurn) || !isPlaying() || awaitingExecution_) {
+        return;
+    }
+    // Worked out on a copy: nothing changes here until the executions come back.
+    BackgammonGameState copy = state_;
+    std::vector<std::vector<BackgammonMoveAction>> collected;
+    if (copy.possibleMoves.count() >= 1) {
+        auto sequence = BackgammonAutoBearOff::nextMoveSequence(copy, copy.currentTurn);
+        if (!copy.canMove(sequence)) {
+            return;
+        }
+        for (;;) {
+            for (const auto& move : sequence) {
+                copy = copy.applying(move);
+            }
+            collected.push_back(sequence);
+            if (copy.possibleMoves.count() == 0) {
+                break;
+            }
+            sequence = BackgammonAutoBearOff::nextMoveSequence(copy, copy.currentTurn);
+            if (sequence.empty() || !copy.isPossibleMoveSequence(sequence)) {
+                return;
+            }
+        }
+    }
+    // One request for the whole rest of the turn: the arbitrator applies it move by move, and
+    // no other press of this player can come between its parts.
+    std::vector<BackgammonMoveAction> all;
+    for (const auto& sequence : collected) {
+        all.insert(all.end(), sequence.begin(), sequence.end());
+    }
+    if (!all.empty()) {
+        sendRequest({Update::move{std::move(all), false}});
     }
 }
 
@@ -403,6 +500,7 @@ void BackgammonGameInstance::tearDown()
 void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData& update)
 {
     awaitingExecution_ = true;
+    awaitingSince_ = time_;
     selected_.reset();
     refreshHighlights();
     std::visit(
@@ -492,6 +590,16 @@ bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const
 
 void BackgammonGameInstance::piecePressed(BackgammonPieceId piece)
 {
+    // A press on the selected piece, or on another of its point, lets the selection go.
+    if (selected_) {
+        const auto pressed = state_.positionOfPiece(piece);
+        const auto chosen = state_.positionOfPiece(*selected_);
+        if (pressed && chosen && pressed->position.samePlace(chosen->position)) {
+            selected_.reset();
+            refreshHighlights();
+            return;
+        }
+    }
     if (!acceptsPiece(piece)) {
         return;
     }
@@ -577,7 +685,17 @@ void BackgammonGameInstance::cubePressed()
     if (answersDouble()) {
         sendRequest({Update::doubleAccept{state_.moves.back().requester}});
     } else if (acceptsCube()) {
-        sendRequest({Update::requestDouble{state_.currentTurn}});
+        std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
+        const BackgammonColor requester = state_.currentTurn;
+        auto offer = [weak, requester] {
+            auto self = weak.lock();
+            if (self && self->acceptsCube() && self->state_.currentTurn == requester) {
+                self->sendRequest({Update::requestDouble{requester}});
+            }
+        };
+        if (!deps_.pages || !deps_.pages->confirmDouble(offer)) {
+            offer();
+        }
     }
 }
 
@@ -606,6 +724,24 @@ void BackgammonGameInstance::refreshHighlights()
     if (deps_.pages) {
         deps_.pages->showHint(currentHint());
     }
+    refreshButtons();
+}
+
+void BackgammonGameInstance::setButton(BackgammonCustomButton button, bool enabled)
+{
+    if (deps_.buttonController && deps_.buttonController->isDisabled(button) == enabled) {
+        deps_.buttonController->setEnabled(button, enabled);
+    }
+}
+
+void BackgammonGameInstance::refreshButtons()
+{
+    const bool moving = localTakesInput() && !state_.canRollDice();
+    setButton(BackgammonCustomButton::undo,
+              moving && state_.canUndo() &&
+                  (lastIs(state_, BackgammonAction::Kind::move) || lastIs(state_, BackgammonAction::Kind::undo)));
+    setButton(BackgammonCustomButton::autoBearOff,
+              moving && state_.possibleMoves.count() > 0 && state_.board.isRace());
 }
 
 BackgammonHint BackgammonGameInstance::currentHint() const

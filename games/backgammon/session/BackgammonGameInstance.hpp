@@ -4,10 +4,14 @@
 #include "games/backgammon/session/BackgammonNetworkSender.hpp"
 #include "games/backgammon/session/BackgammonTable.hpp"
 
+#include "games/backgammon/screens/BackgammonButtonLayout.hpp"
+
+#include "platform/analytics/AchievementManager.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/GameSaveService.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
+#include "platform/ingame/GameButtonController.hpp"
 
 #include <memory>
 #include <optional>
@@ -33,6 +37,10 @@ public:
         std::shared_ptr<BackgammonTable> table;
         std::shared_ptr<BackgammonPages> pages;
         std::shared_ptr<platform::GameSaveService<Backgammon>> gameSaveService;
+        // The bar's undo and bear-off buttons; none in bare instances.
+        std::shared_ptr<platform::GameButtonController<Backgammon>> buttonController;
+        // Told of the achievements a finished round earns this device's player.
+        std::shared_ptr<platform::AchievementManager> achievementManager;
     };
 
     // Builds the instance, hands it to the save service and starts the match of the creation
@@ -59,6 +67,10 @@ public:
     std::optional<std::int64_t> requestingSeat(const BackgammonStateUpdateMessageData& update) const;
     // Applies an executed update; anything `refusalOf` refuses is logged and ignored.
     void perform(const BackgammonStateUpdateMessageData& update);
+    // The bear-off button: when the board is a race and this device's colour is on turn with
+    // its roll, sends the rest of the turn as the fixed race strategy plays it (nothing when
+    // the strategy finds no legal sequence).
+    void playAutoBearOff();
     // A request for a bot seat was refused: the seat's bot is asked again so the match goes on.
     void botRequestRefused();
 
@@ -124,6 +136,10 @@ private:
     // dice give the round up.
     bool answersDouble() const;
     void save();
+    // Switches the bar's undo and bear-off buttons to what the match allows now.
+    void refreshButtons();
+    void setButton(BackgammonCustomButton button, bool enabled);
+    void reportAchievements(const BackgammonGameState& finishedRound);
 
     Dependencies deps_;
     BackgammonGameState state_;
@@ -132,6 +148,7 @@ private:
     std::optional<BackgammonPieceId> selected_;
     // A request of this device is on its way: the table stays dark until an execution arrives.
     bool awaitingExecution_ = false;
+    double awaitingSince_ = 0.0;
     BackgammonTurnHighlights highlights_;
 };
 

@@ -12,4 +12,7 @@ enum class BackgammonInGameEvent {
     autoBearOff,
 };
 
+// The buttons of the in-game bar the match switches on and off (a button without a flag is on).
+enum class BackgammonCustomButton { undo, showStatistics, autoBearOff };
+
 } // namespace backgammon

@@ -4,6 +4,7 @@
 
 #include "platform/animation/MetaAnimator.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,8 +98,15 @@ public:
     virtual void showRoundEnd(const BackgammonGameState& finishedRound) = 0;
     // The match is over.
     virtual void showWin(const BackgammonGameState& finalState) = 0;
-    // A double offered to a seat of this device, waiting for its answer.
-    virtual void showDoubleOffer(BackgammonColor requester) = 0;
+    // A double offered to a seat of this device, waiting for its answer: `accept` takes it,
+    // `forfeit` gives the round up.
+    virtual void showDoubleOffer(BackgammonColor requester, std::function<void()> accept,
+                                 std::function<void()> forfeit) = 0;
+    // The player of this device pressed the cube: a page asks before `confirm` offers the
+    // double. Answers false when it shows no such page (the caller then offers at once).
+    virtual bool confirmDouble(std::function<void()>) { return false; }
+    // A double of this device waits for the other side's answer.
+    virtual void showWaitingForDoubleAnswer() {}
     virtual void showStatistics() = 0;
     // Closes whatever page is showing (a restart, a new match, an answered offer).
     virtual void close() = 0;

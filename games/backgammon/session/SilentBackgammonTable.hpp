@@ -32,13 +32,25 @@ public:
     void showHint(BackgammonHint h) override { hint = h; }
     void showRoundEnd(const BackgammonGameState&) override { ++roundEnds; }
     void showWin(const BackgammonGameState&) override { ++wins; }
-    void showDoubleOffer(BackgammonColor) override { ++offers; }
+    void showDoubleOffer(BackgammonColor, std::function<void()> accept, std::function<void()> forfeit) override
+    {
+        ++offers;
+        acceptOffer = std::move(accept);
+        forfeitOffer = std::move(forfeit);
+    }
     void showStatistics() override {}
-    void close() override {}
+    void close() override
+    {
+        acceptOffer = nullptr;
+        forfeitOffer = nullptr;
+    }
 
     int roundEnds = 0;
     int wins = 0;
     int offers = 0;
+    // The answers of the offer shown last, until the pages close.
+    std::function<void()> acceptOffer;
+    std::function<void()> forfeitOffer;
     BackgammonHint hint = BackgammonHint::none;
 };
 

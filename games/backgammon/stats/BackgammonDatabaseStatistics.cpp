@@ -1,8 +1,11 @@
 #include "games/backgammon/stats/BackgammonDatabaseStatistics.hpp"
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/stats/BackgammonGameStatistics.hpp"
 
 #include "host/sql/SqlDate.hpp"
+
+#include <algorithm>
 
 namespace backgammon {
 
@@ -80,6 +83,37 @@ constexpr const char* upsertMatch = R"(INSERT INTO "backgammonMatches"
         "completed" = excluded."completed",
         "won" = excluded."won")";
 
+constexpr const char* roundColumns[] = {
+    "id", "matchId", "seed", "createdAt", "updatedAt",
+    "lightPiecesCaptured", "darkPiecesCaptured", "lightPiecesNested", "darkPiecesNested",
+    "lightDiceRolled", "darkDiceRolled", "lightDoublesRolled", "darkDoublesRolled",
+    "lightPassesForced", "darkPassesForced", "lightRollsBlocked", "darkRollsBlocked",
+    "lightReentriesBlocked", "darkReentriesBlocked", "lightMoves", "darkMoves",
+    "lightNumberOfUndos", "darkNumberOfUndos", "lightScore", "darkScore",
+    "lightDoublingCubesAsked", "darkDoublingCubesAsked", "lightDoublingCubesAccepted", "darkDoublingCubesAccepted",
+    "lightDoublingCubesRejected", "darkDoublingCubesRejected", "doublingCubeValue", "doulbingCubeEnabled",
+    "endingReason", "lightFirstRoll", "darkFirstRoll", "matchScore", "completed", "isWin", "lightPlayer",
+    "darkPlayer"};
+
+// Every column but the key ("id", "matchId") and `createdAt` takes the new value on a conflict.
+std::string roundUpsert()
+{
+    std::string names;
+    std::string marks;
+    std::string updates;
+    for (const char* column : roundColumns) {
+        const std::string name = std::string("\"") + column + "\"";
+        names += (names.empty() ? "" : ", ") + name;
+        marks += marks.empty() ? "?" : ", ?";
+        const std::string_view c(column);
+        if (c != "id" && c != "matchId" && c != "createdAt") {
+            updates += (updates.empty() ? "" : ", ") + name + " = excluded." + name;
+        }
+    }
+    return "INSERT INTO \"backgammonRounds\" (" + names + ") VALUES (" + marks +
+           ") ON CONFLICT (\"id\", \"matchId\") DO UPDATE SET " + updates;
+}
+
 // The platform's distant future, stored as a finish date that never comes.
 constexpr const char* distantFuture = "4001-01-01 00:00:00.000";
 
@@ -122,17 +156,42 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
         return;
     }
     const bool completed = state->isMatchOver(state->endingReason);
-    bool won = false;
-    if (completed) {
-        const BackgammonColor winningColor = winner(state->endingReason);
-        won = (winningColor == BackgammonColor::light ? lightPlayer : darkPlayer) == "local";
-    }
+    // A round is won when its winning colour is this device's.
+    const auto isWin = [&](BackgammonEndingReason reason) {
+        return reason != BackgammonEndingReason::none &&
+               (winner(reason) == BackgammonColor::light ? lightPlayer : darkPlayer) == "local";
+    };
+    const bool won = completed && isWin(state->endingReason);
+    const auto counts = BackgammonGameStatistics::make(config, record);
     const std::string now = host::formatSqlDate(Clock::now());
     const std::string id = record.matchID.uuidString();
-    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
-        db.execute(upsertMatch, {blobOf(record.matchID), now, now, now, std::string(distantFuture),
-                                 std::int64_t{matchTarget(record.matchScore)}, std::string("classic"),
-                                 std::int64_t{0}, std::int64_t{completed ? 1 : 0}, std::int64_t{won ? 1 : 0}});
+    const std::int64_t target = matchTarget(record.matchScore);
+    const std::string upsertRound = roundUpsert();
+    const bool written = database.writeOrLog("failed updating match id: " + id, [&](host::Database& db) {
+        db.execute(upsertMatch, {blobOf(record.matchID), now, now, now, std::string(distantFuture), target,
+                                 std::string("classic"), std::int64_t{0}, std::int64_t{completed ? 1 : 0},
+                                 std::int64_t{won ? 1 : 0}});
+        if (!counts) {
+            return;
+        }
+        const std::int64_t cube = number(state->doublingCube.value);
+        const std::int64_t cubeEnabled = config.doublingCube == BackgammonDoublingCubeUse::enabled ? 1 : 0;
+        for (std::size_t i = 0; i < counts->roundsStatistics.size(); ++i) {
+            const BackgammonRoundStatistics& round = counts->roundsStatistics[i];
+            const BackgammonPlayerStats& l = round.lightStatistics;
+            const BackgammonPlayerStats& d = round.darkStatistics;
+            const auto flag = [](bool b) { return std::int64_t{b ? 1 : 0}; };
+            db.execute(upsertRound,
+                       {std::to_string(i), blobOf(record.matchID), record.seed, now, now, l.piecesCaptured,
+                        d.piecesCaptured, l.piecesNested, d.piecesNested, l.diceRolled, d.diceRolled, l.doublesRolled,
+                        d.doublesRolled, l.passesForced, d.passesForced, l.rollsBlocked, d.rollsBlocked,
+                        l.reentriesBlocked, d.reentriesBlocked, l.moves, d.moves, std::int64_t{0}, std::int64_t{0},
+                        l.score, d.score, l.doublingCubesAsked, d.doublingCubesAsked, l.doublingCubesAccepted,
+                        d.doublingCubesAccepted, l.doublingCubesRejected, d.doublingCubesRejected, cube, cubeEnabled,
+                        std::string(caseName(round.endingReason)), flag(l.firstRoll), flag(d.firstRoll), target,
+                        flag(round.endingReason != BackgammonEndingReason::none), flag(isWin(round.endingReason)),
+                        lightPlayer, darkPlayer});
+        }
     });
     if (written) {
         log("updated match with id: " + id);
@@ -141,12 +200,181 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
 
 std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesPlayed(const platform::AppDatabase& in)
 {
-    return in.countOrLog("failed to count backgammon matches", "backgammonMatches", R"("completed" = 1)");
+    if (!in.hasConnection()) {
+        return 0;
+    }
+    return in.countOrLog("failed to count backgammon matches", "backgammonMatches", "1");
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesCompleted(const platform::AppDatabase& in)
+{
+    if (!in.hasConnection()) {
+        return 0;
+    }
+    return in.countOrLog("failed to count completed backgammon matches", "backgammonMatches", R"("completed")");
 }
 
 std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesWon(const platform::AppDatabase& in)
 {
-    return in.countOrLog("failed to count backgammon matches won", "backgammonMatches", R"("won" = 1)");
+    if (!in.hasConnection()) {
+        return 0;
+    }
+    return in.countOrLog("failed to count backgammon matches won", "backgammonMatches", R"("completed" AND "won")");
+}
+
+float BackgammonDatabaseStatistics::winPercentage(const platform::AppDatabase& in)
+{
+    const auto won = matchesWon(in);
+    const auto completed = matchesCompleted(in);
+    if (!won || !completed || *completed < 1) {
+        return 0.0f;
+    }
+    return static_cast<float>(*won) / static_cast<float>(*completed) * 100.0f;
+}
+
+namespace {
+
+// The sum of figures read from the file; a corrupt table whose figures leave 64 bits gives
+// nothing (logged).
+std::optional<std::int64_t> checkedSum(const std::vector<std::int64_t>& values)
+{
+    try {
+        return platform::AppDatabase::sum(values);
+    } catch (const std::exception& error) {
+        platform::AppDatabase::logFailure("backgammon figures out of range", error);
+        return std::nullopt;
+    }
+}
+
+std::vector<host::SqlValue> completedIds(host::Database& db)
+{
+    std::vector<host::SqlValue> ids;
+    for (const host::Row& row : db.fetchAll(R"(SELECT "id" FROM "backgammonMatches" WHERE "completed")")) {
+        ids.push_back(row.value("id"));
+    }
+    return ids;
+}
+
+} // namespace
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::localSum(const platform::AppDatabase& in,
+                                                                    std::string_view lightColumn,
+                                                                    std::string_view darkColumn)
+{
+    return in.readOrLog("failed to sum backgammon " + std::string(lightColumn), [&](host::Database& db) {
+        std::vector<std::int64_t> values;
+        for (const auto& id : completedIds(db)) {
+            for (const auto& [column, seat] : {std::pair{lightColumn, "lightPlayer"}, std::pair{darkColumn, "darkPlayer"}}) {
+                const auto found = platform::AppDatabase::integerColumn(
+                    db, "backgammonRounds", column, R"("matchId" = ? AND ")" + std::string(seat) + R"(" = 'local')",
+                    {id});
+                values.insert(values.end(), found.begin(), found.end());
+            }
+        }
+        return platform::AppDatabase::sum(values);
+    });
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::roundsWon(const platform::AppDatabase& in,
+                                                                     BackgammonEndingReason a, BackgammonEndingReason b)
+{
+    return in.readOrLog("failed to count backgammon rounds won", [&](host::Database& db) {
+        std::int64_t count = 0;
+        for (const auto& id : completedIds(db)) {
+            count += platform::AppDatabase::countRows(db, "backgammonRounds",
+                                                      R"("matchId" = ? AND "isWin" AND ("endingReason" = ? OR "endingReason" = ?))",
+                                                      {id, std::string(caseName(a)), std::string(caseName(b))});
+        }
+        return count;
+    });
+}
+
+std::optional<std::vector<std::int64_t>> BackgammonDatabaseStatistics::localScores(const platform::AppDatabase& in)
+{
+    return in.readOrLog("failed to read backgammon scores", [&](host::Database& db) {
+        std::vector<std::int64_t> scores;
+        for (const auto& id : completedIds(db)) {
+            // Round numbers are ordered as numbers: the tenth round comes after the ninth.
+            for (const auto& [column, seat] : {std::pair{"lightScore", "lightPlayer"}, std::pair{"darkScore", "darkPlayer"}}) {
+                const auto row = db.fetchOne(std::string(R"(SELECT ")") + column + R"(" AS "value" FROM "backgammonRounds" WHERE "matchId" = ? AND ")" +
+                                                 seat + R"(" = 'local' ORDER BY CAST("id" AS INTEGER) DESC LIMIT 1)",
+                                             {id});
+                if (row) {
+                    scores.push_back(row->get<std::int64_t>("value"));
+                }
+            }
+        }
+        return scores;
+    });
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::lowestScore(const platform::AppDatabase& in)
+{
+    const auto scores = localScores(in);
+    if (!scores || scores->empty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(scores->begin(), scores->end());
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::highestScore(const platform::AppDatabase& in)
+{
+    const auto scores = localScores(in);
+    if (!scores || scores->empty()) {
+        return std::nullopt;
+    }
+    return *std::max_element(scores->begin(), scores->end());
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::averageScore(const platform::AppDatabase& in)
+{
+    const auto scores = localScores(in);
+    if (!scores || scores->empty()) {
+        return std::nullopt;
+    }
+    const auto sum = checkedSum(*scores);
+    return sum ? std::optional<std::int64_t>(*sum / static_cast<std::int64_t>(scores->size())) : std::nullopt;
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::totalScore(const platform::AppDatabase& in)
+{
+    const auto scores = localScores(in);
+    if (!scores) {
+        return std::nullopt;
+    }
+    return checkedSum(*scores);
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::doublingCubeMatches(const platform::AppDatabase& in)
+{
+    // Completed matches played with the cube in which the local player offered, took or
+    // declined a double.
+    return in.readOrLog("failed to count backgammon cube matches", [&](host::Database& db) {
+        std::int64_t count = 0;
+        for (const auto& id : completedIds(db)) {
+            const auto used = platform::AppDatabase::countRows(
+                db, "backgammonRounds",
+                R"("matchId" = ? AND "doulbingCubeEnabled" AND (("lightPlayer" = 'local' AND ("lightDoublingCubesAsked" + "lightDoublingCubesAccepted" + "lightDoublingCubesRejected") > 0) OR ("darkPlayer" = 'local' AND ("darkDoublingCubesAsked" + "darkDoublingCubesAccepted" + "darkDoublingCubesRejected") > 0)))",
+                {id});
+            count += used > 0 ? 1 : 0;
+        }
+        return count;
+    });
+}
+
+std::optional<std::int64_t> BackgammonDatabaseStatistics::averageDoublingCubeValue(const platform::AppDatabase& in)
+{
+    return in.readOrLog("failed to read backgammon cube values", [&](host::Database& db) {
+        const auto ids = completedIds(db);
+        std::vector<std::int64_t> values;
+        for (const auto& id : ids) {
+            const auto row =
+                db.fetchOne(R"(SELECT "doublingCubeValue" AS "value" FROM "backgammonRounds" WHERE "matchId" = ? LIMIT 1)", {id});
+            values.push_back(row ? row->get<std::int64_t>("value") : 0);
+        }
+        const std::int64_t sum = platform::AppDatabase::sum(values);
+        return sum == 0 ? std::int64_t{0} : sum / static_cast<std::int64_t>(ids.size());
+    });
 }
 
 } // namespace backgammon

@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
+#include "games/backgammon/rules/BackgammonRounds.hpp"
 
 #include "host/async/Task.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backgammon {
@@ -50,9 +52,27 @@ struct BackgammonDatabaseStatistics {
                                   const BackgammonGameConfiguration& config, const std::string& lightPlayer,
                                   const std::string& darkPlayer, const platform::AppDatabase& database);
 
-    // Lifetime figures of the local player.
+    // Lifetime figures of the local player. Without a database the three counts are 0 and the
+    // rest nothing; a failed read (logged) is nothing, the win percentage then 0.
     static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& in);
+    static std::optional<std::int64_t> matchesCompleted(const platform::AppDatabase& in);
     static std::optional<std::int64_t> matchesWon(const platform::AppDatabase& in);
+    static float winPercentage(const platform::AppDatabase& in);
+    // Over completed matches only: the local player's final total of each match.
+    static std::optional<std::vector<std::int64_t>> localScores(const platform::AppDatabase& in);
+    static std::optional<std::int64_t> lowestScore(const platform::AppDatabase& in);
+    static std::optional<std::int64_t> averageScore(const platform::AppDatabase& in);
+    static std::optional<std::int64_t> highestScore(const platform::AppDatabase& in);
+    static std::optional<std::int64_t> totalScore(const platform::AppDatabase& in);
+    // Rounds of completed matches the local player won for either reason.
+    static std::optional<std::int64_t> roundsWon(const platform::AppDatabase& in, BackgammonEndingReason a,
+                                                 BackgammonEndingReason b);
+    // A per-colour counter summed over the sides the local player sat on in completed matches:
+    // the light column where they played light, the dark one where they played dark.
+    static std::optional<std::int64_t> localSum(const platform::AppDatabase& in, std::string_view lightColumn,
+                                                std::string_view darkColumn);
+    static std::optional<std::int64_t> doublingCubeMatches(const platform::AppDatabase& in);
+    static std::optional<std::int64_t> averageDoublingCubeValue(const platform::AppDatabase& in);
 };
 
 } // namespace backgammon

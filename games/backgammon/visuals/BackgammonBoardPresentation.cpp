@@ -517,7 +517,7 @@ bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const
     if (!listener) {
         return false;
     }
-    if (const auto id = pieceOf(entity); id && listener->acceptsPiece(*id)) {
+    if (const auto id = pieceOf(entity); id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
         return true;
     }
     if (const auto place = placeOf(entity); place && listener->acceptsPlace(*place)) {
@@ -551,15 +551,26 @@ void BackgammonBoardPresentation::pressed(const host::Entity& entity)
     if (!listener) {
         return;
     }
-    if (const auto id = pieceOf(entity); id && listener->acceptsPiece(*id)) {
-        listener->piecePressed(*id);
-    } else if (const auto place = placeOf(entity); place && listener->acceptsPlace(*place)) {
+    const auto id = pieceOf(entity);
+    const auto place = placeOf(entity);
+    // With a piece selected, a piece standing where it may go is that place (its own checkers
+    // or a blot to hit); a piece on the selected piece's point lets the selection go.
+    if (place && listener->acceptsPlace(*place)) {
         listener->placePressed(*place);
+    } else if (id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
+        listener->piecePressed(*id);
     } else if (dieOf(entity)) {
         listener->dicePressed();
     } else if (&entity == cube_.get()) {
         listener->cubePressed();
     }
+}
+
+bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const
+{
+    return highlights_.selected &&
+           restingPlaces_[static_cast<std::size_t>(id)].samePlace(
+               restingPlaces_[static_cast<std::size_t>(*highlights_.selected)]);
 }
 
 bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const

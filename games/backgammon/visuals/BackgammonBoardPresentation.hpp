@@ -118,6 +118,8 @@ private:
     // The place an entity stands for: a target, or the place of a piece resting there.
     std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
     void showDice(const BackgammonGameState& state);
+    // Whether the piece rests on the point (or bar) of the selected piece.
+    bool isOnSelectedPoint(BackgammonPieceId id) const;
     void refreshGlows();
 
     BackgammonBoardModels models_;

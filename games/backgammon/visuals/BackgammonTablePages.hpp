@@ -26,7 +26,7 @@ public:
     void showHint(BackgammonHint hint) override;
     void showRoundEnd(const BackgammonGameState& finishedRound) override;
     void showWin(const BackgammonGameState& finalState) override;
-    void showDoubleOffer(BackgammonColor) override {}
+    void showDoubleOffer(BackgammonColor, std::function<void()>, std::function<void()>) override {}
     void showStatistics() override {}
     void close() override;
 

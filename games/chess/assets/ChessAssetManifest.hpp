@@ -4,8 +4,10 @@
 #include "games/chess/rules/ChessVocabulary.hpp"
 
 #include "platform/assets/QFModelAsset.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
 
 #include <array>
+#include <memory>
 
 namespace chess {
 
@@ -23,6 +25,11 @@ struct ChessAssetManifest {
     // The marker of a square the held piece may go to, and of the last move's squares.
     platform::QFModel targetMarker;
     platform::QFModel lastMoveMarker;
+    // The table's sounds; each may be missing (a silent loader), and is then not played.
+    std::shared_ptr<platform::QFAudioGroup> hoverSound;
+    std::shared_ptr<platform::QFAudioGroup> grabSound;
+    std::shared_ptr<platform::QFAudioGroup> placeSound;
+    std::shared_ptr<platform::QFAudioGroup> takeSound;
     ChessGameConfiguration configuration;
 
     const platform::QFModel& piece(ChessPieceColor color, ChessPieceType type) const {

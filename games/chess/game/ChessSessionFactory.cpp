@@ -1,8 +1,13 @@
 #include "games/chess/game/ChessSessionFactory.hpp"
 
+#include "games/chess/assets/ChessAudioGroups.hpp"
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
+#include "games/chess/game/ChessOverlayPages.hpp"
+#include "games/chess/game/ChessTableWidgetSet.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 #include "games/chess/visuals/ChessPromotionPicker.hpp"
+
+#include "platform/widgets3d/InGameWidgets.hpp"
 
 
 namespace runner {
@@ -41,7 +46,13 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
                                   Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel()};
     for (const auto& colour : pieces)
         definition.modelsFlattened.insert(definition.modelsFlattened.end(), colour.begin(), colour.end());
+    definition.audioGroups = {chess::ChessAudioGroups::hoverPiece(), chess::ChessAudioGroups::grabPiece(),
+                              chess::ChessAudioGroups::placingPiece(), chess::ChessAudioGroups::takePieceKnock()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
+    manifest.hoverSound = klump.audioGroup(definition.audioGroups[0]);
+    manifest.grabSound = klump.audioGroup(definition.audioGroups[1]);
+    manifest.placeSound = klump.audioGroup(definition.audioGroups[2]);
+    manifest.takeSound = klump.audioGroup(definition.audioGroups[3]);
     manifest.board = klump.modelFlattened(Catalogue::chessClassicBoardnormalChessBoardModel());
     manifest.targetMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
     manifest.lastMoveMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel());
@@ -57,9 +68,17 @@ GameSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::C
     chess::ChessBoardServices boardServices;
     boardServices.inputCoordinator = services.inputCoordinator;
     boardServices.pointOfInterest = services.pointsOfInterest;
+    if (services.inGameUI)
+        boardServices.widgets =
+            std::make_shared<chess::ChessTableWidgetSet>(platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);
     auto board = chess::ChessBoardPresentation::make(*services.assets, services.gameRoot, boardServices);
-    // The promotion is chosen on the table; the win and statistics pages come with the 2D screens.
-    auto pages = chess::ChessPromotionPicker::make(*services.assets, board->root(), services.inputCoordinator);
+    // The pages are the 2D screens over the table; a runner without an in-game interface (made
+    // for tests) chooses the promotion on the table itself.
+    std::shared_ptr<chess::ChessPages> pages;
+    if (services.inGameUI)
+        pages = std::make_shared<chess::ChessOverlayPages>(services.inGameUI);
+    else
+        pages = chess::ChessPromotionPicker::make(*services.assets, board->root(), services.inputCoordinator);
     std::weak_ptr<platform::AnalyticsMatchContext<chess::Chess>> analytics = services.analytics;
     auto instance = chess::ChessNetwork::create(
         {services.configuration, services.playerSlots, chess::ChessNetworkActions<chess::Chess>{services.networkSender},

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "games/chess/screens/ChessInGameUI.hpp"
+
+#include "platform/ingame/GameButtonController.hpp"
+
+#include <memory>
+#include <vector>
+
 namespace chess {
 
 struct Chess;
 
-// Chess's buttons in the in-game bar: the options button and the statistics button. It has no
-// buttons of its own kind that could be enabled or disabled.
+// Chess's buttons in the in-game bar: the statistics button before the options button.
 struct ChessButtonLayout {
     using Game = Chess;
-    enum class CustomButtonType {};
+    enum class CustomButtonType { stats };
+
+    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
+                                               std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
 };
 
 } // namespace chess

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/chess/screens/ChessInGameUI.hpp"
+
 namespace chess {
 
 struct Chess;
@@ -10,14 +12,11 @@ struct Chess;
 struct ChessMainMenu {
     using Game = Chess;
 };
-// The in-game page host: promotion, win and statistics pages over the table.
-struct ChessIngameUI {
-    using Game = Chess;
-};
-// The in-game options menu: restart, rules, forfeit, quit.
+// The in-game options menu: restart, forfeit (confirmed), rules, quit.
 struct ChessInGameOptionsUI {
     using Game = Chess;
     static constexpr const char* rulesBundle = "chess"; // its how-to-play articles
+    static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
 };
 // The configuration in the game list's short form (the skin), and the full configuration screen.
 struct ChessShortConfigUI {

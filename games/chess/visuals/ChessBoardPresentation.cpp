@@ -4,6 +4,7 @@
 #include "games/chess/visuals/ChessBoardInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -40,6 +41,12 @@ std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& mo
     auto entity = model ? model->clone(true) : host::Entity::make();
     entity->setName(std::move(name));
     return entity;
+}
+
+// A sound of the table from the entity, when the session loaded it.
+void play(const std::shared_ptr<platform::QFAudioGroup>& sound, host::Entity& entity) {
+    if (sound)
+        platform::playAudio(entity, sound);
 }
 
 const char* colorName(ChessPieceColor color) {
@@ -247,6 +254,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                           p.y += (hop ? 0.04f : std::min(0.02f, distance * 0.15f)) * std::sin(3.14159265f * e);
                           entity->setPosition(p, root_.get());
                       }});
+    steps_.push_back({0.0, [entity, this] { play(assets_.placeSound, *entity); }, [](float) {}});
     if (captured && pieces_.count(*captured))
         queueCapture(*captured);
 }
@@ -259,7 +267,11 @@ void ChessBoardPresentation::queueCapture(int tag) {
     const host::Vec3 end = geometry::graveyardSlot(white, std::min(graveyardCount_[white ? 0 : 1]++, 15));
     auto entity = view.entity;
     auto start = std::make_shared<host::Vec3>();
-    steps_.push_back({captureSeconds, [entity, start, end, this] { *start = startOf(*entity, root_.get(), end); },
+    steps_.push_back({captureSeconds,
+                      [entity, start, end, this] {
+                          *start = startOf(*entity, root_.get(), end);
+                          play(assets_.takeSound, *entity);
+                      },
                       [entity, start, end, this](float t) {
                           const float e = easeInOut(t);
                           host::Vec3 p = glm::mix(*start, end, e);
@@ -353,7 +365,10 @@ void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovere
     auto tag = tagOf(piece);
     if (!tag || held_ == tag || selected_ == tag)
         return;
-    setLifted(pieces_.at(*tag).entity, hovered && hovers(piece));
+    const bool lift = hovered && hovers(piece);
+    setLifted(pieces_.at(*tag).entity, lift);
+    if (lift)
+        play(assets_.hoverSound, *pieces_.at(*tag).entity);
 }
 
 void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& entity, bool lifted) {
@@ -379,6 +394,7 @@ void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
     selected_.reset();
     held_ = tag;
     lightTargets(*tag);
+    play(assets_.grabSound, *pieces_.at(*tag).entity);
 }
 
 void ChessBoardPresentation::dropped(const host::Entity& piece) {

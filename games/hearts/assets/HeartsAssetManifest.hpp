@@ -25,10 +25,15 @@ struct HeartsAssetManifest {
     platform::QFModel dropSpot;
     platform::QFModel hoverDropSpot;
     platform::QFModel cardTray;
+    // A card lifted, laid down, passed; a trick gathered and its points counted; the deal of a
+    // round; a playable card pointed at.
     std::shared_ptr<platform::QFAudioGroup> grabSound;
     std::shared_ptr<platform::QFAudioGroup> placeSound;
+    std::shared_ptr<platform::QFAudioGroup> tradeSound;
     std::shared_ptr<platform::QFAudioGroup> collectSound;
+    std::shared_ptr<platform::QFAudioGroup> scoreSound;
     std::shared_ptr<platform::QFAudioGroup> dealSound;
+    std::shared_ptr<platform::QFAudioGroup> hoverSound;
     HeartsGameConfiguration configuration;
 
     // The model entity of a card; a card without a model is a broken invariant of loading.

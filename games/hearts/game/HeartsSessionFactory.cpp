@@ -1,7 +1,9 @@
 #include "games/hearts/game/HeartsSessionFactory.hpp"
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
+#include "games/cards/visuals/CardAudioGroups.hpp"
 #include "games/cards/visuals/CardModels.hpp"
+#include "games/hearts/game/HeartsOverlayPages.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
 namespace runner {
@@ -9,21 +11,35 @@ namespace {
 
 namespace Catalogue = cards::Card3DAssetsSmall;
 
-// Until the 2D in-game pages exist, the result is shown on the table (the totals, the winners
-// starred) and the statistics page shows nothing.
-class TablePages final : public hearts::HeartsPages {
+// The end of a match is shown twice: the table stars the winners' labels and, when the session
+// has an in-game interface, the win page opens over it; the statistics page needs that interface.
+class TableAndOverlayPages final : public hearts::HeartsPages {
 public:
-    explicit TablePages(std::weak_ptr<hearts::HeartsTablePresentation> table) : table_(std::move(table)) {}
-    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const hearts::ScoreLedgerRoundup& roundup) override {
+    TableAndOverlayPages(std::weak_ptr<hearts::HeartsTablePresentation> table,
+                         std::shared_ptr<hearts::HeartsOverlayPages> overlay)
+        : table_(std::move(table)), overlay_(std::move(overlay)) {}
+    void showWin(const std::vector<platform::PlayerSlotOccupant>& seats, const hearts::ScoreLedgerRoundup& roundup) override {
         if (auto table = table_.lock()) {
             table->showResult(roundup);
         }
+        if (overlay_) {
+            overlay_->showWin(seats, roundup);
+        }
     }
-    void showStatistics() override {}
-    void close() override {}
+    void showStatistics() override {
+        if (overlay_) {
+            overlay_->showStatistics();
+        }
+    }
+    void close() override {
+        if (overlay_) {
+            overlay_->close();
+        }
+    }
 
 private:
     std::weak_ptr<hearts::HeartsTablePresentation> table_;
+    std::shared_ptr<hearts::HeartsOverlayPages> overlay_;
 };
 
 } // namespace
@@ -38,6 +54,10 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
     definition.modelsFlattened.push_back(Catalogue::cardUICardBlueIdleUICardDropHintModel());
     definition.modelsFlattened.push_back(Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
     definition.modelsFlattened.push_back(Catalogue::cardUIUICardPlacementNormalPlainModelModel());
+    namespace Sounds = cards::CardAudioGroups;
+    definition.audioGroups = {Sounds::grab(),    Sounds::place(),        Sounds::shuffleTwoStop(),
+                              Sounds::collect(), Sounds::scoreAfterCollect(), Sounds::shuffleStartGame(),
+                              Sounds::hover()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     hearts::HeartsAssetManifest manifest;
@@ -51,6 +71,13 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
     manifest.dropSpot = klump.modelFlattened(definition.modelsFlattened[deckSize + 1]);
     manifest.hoverDropSpot = klump.modelFlattened(definition.modelsFlattened[deckSize + 2]);
     manifest.cardTray = klump.modelFlattened(definition.modelsFlattened[deckSize + 3]);
+    manifest.grabSound = klump.audioGroup(definition.audioGroups[0]);
+    manifest.placeSound = klump.audioGroup(definition.audioGroups[1]);
+    manifest.tradeSound = klump.audioGroup(definition.audioGroups[2]);
+    manifest.collectSound = klump.audioGroup(definition.audioGroups[3]);
+    manifest.scoreSound = klump.audioGroup(definition.audioGroups[4]);
+    manifest.dealSound = klump.audioGroup(definition.audioGroups[5]);
+    manifest.hoverSound = klump.audioGroup(definition.audioGroups[6]);
     manifest.configuration = configuration;
     co_return manifest;
 }
@@ -61,12 +88,24 @@ GameSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts
     for (std::int64_t seat = 0; seat < hearts::numberOfSeats; ++seat) {
         localSeats.push_back(services.playerSlots.isLocalPlayerSlot(seat));
     }
+    std::shared_ptr<const platform::InGameWidgets> widgets;
+    if (services.inGameUI) {
+        widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::of(*services.inGameUI));
+    }
     auto table = hearts::HeartsTablePresentation::make(*services.assets, services.gameRoot, std::move(localSeats),
-                                                       {services.inputCoordinator, services.pointsOfInterest});
+                                                       {services.inputCoordinator, services.pointsOfInterest, widgets});
+    auto analytics = services.analytics;
+    auto trackMatchEnd = [analytics](platform::Analytics::Result result) {
+        if (analytics) {
+            analytics->trackMatchEnd(result);
+        }
+    };
     auto instance = hearts::HeartsGameInstance::create(
         {services.configuration, services.playerSlots,
          hearts::HeartsNetworkSender<hearts::Hearts>{services.networkSender}, table,
-         std::make_shared<TablePages>(table), services.saveService, nullptr},
+         std::make_shared<TableAndOverlayPages>(
+             table, services.inGameUI ? std::make_shared<hearts::HeartsOverlayPages>(services.inGameUI) : nullptr),
+         services.saveService, trackMatchEnd},
         services.creationData);
     co_return instance;
 }

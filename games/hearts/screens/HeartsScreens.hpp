@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/hearts/screens/HeartsInGameUI.hpp"
+
 namespace hearts {
 
 struct Hearts;
@@ -11,11 +13,7 @@ struct Hearts;
 struct HeartsMainMenu {
     using Game = Hearts;
 };
-// The in-game page host: the win and statistics pages over the table.
-struct HeartsInGameUI {
-    using Game = Hearts;
-};
-// The in-game options menu: restart, rules, deck theme, quit.
+// The in-game options menu: restart, rules, quit.
 struct HeartsInGameOptionsUI {
     using Game = Hearts;
     static constexpr const char* rulesBundle = "hearts"; // its how-to-play articles

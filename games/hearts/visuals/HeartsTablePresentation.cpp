@@ -4,6 +4,7 @@
 #include "games/hearts/rules/HeartsWinners.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
+#include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
@@ -65,6 +66,13 @@ std::shared_ptr<HeartsTablePresentation> HeartsTablePresentation::make(const Hea
 }
 
 void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
+    sounds_.grabSound = assets.grabSound;
+    sounds_.placeSound = assets.placeSound;
+    sounds_.tradeSound = assets.tradeSound;
+    sounds_.collectSound = assets.collectSound;
+    sounds_.scoreSound = assets.scoreSound;
+    sounds_.dealSound = assets.dealSound;
+    sounds_.hoverSound = assets.hoverSound;
     std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     input_ = std::make_shared<cards::CardPressInput>(cards::CardPressInput::Handlers{
         [weak](const host::Entity& entity) {
@@ -78,6 +86,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             const auto card = self ? self->cardOf(entity) : std::nullopt;
             if (auto listener = self ? self->listener_.lock() : nullptr; card && listener) {
                 self->hovered_.reset();
+                self->playAt(self->sounds_.grabSound, *card);
                 listener->cardPressed(*card);
             }
         },
@@ -88,6 +97,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         }});
 
     const glm::quat facing = place::seatRotation(viewingSeat_);
+    buildWidgets();
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         auto tray = assets.cardTray.entity->clone(true);
         tray->setName("Hearts Trick Tray " + std::to_string(seat));
@@ -105,14 +115,18 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
                                                     : glm::vec3{0.0f, 0.0006f, 0.33f};
         label->entity()->setPosition(place::seatPoint(seat, place));
         label->entity()->setOrientation(facing);
-        gameRoot_->addChild(label->entity());
+        if (!scoreCard_) {
+            gameRoot_->addChild(label->entity());
+        }
         seatLabels_.push_back(std::move(label));
     }
     hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
     hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
     hintLabel_->entity()->setEnabled(false);
     hintLabel_->entity()->setOrientation(facing);
-    gameRoot_->addChild(hintLabel_->entity());
+    if (!hintBox_) {
+        gameRoot_->addChild(hintLabel_->entity());
+    }
 
     for (const cards::RankAndSuit& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
              return cards::RankAndSuit{rank, suit};
@@ -138,6 +152,28 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             runner::PointOfInterest::Perspective::normal,
             runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
     }
+}
+
+void HeartsTablePresentation::buildWidgets() {
+    if (!services_.widgets) {
+        return;
+    }
+    hintBox_ = services_.widgets->makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
+    hintBox_->entity()->setName("HeartsMessageBox-" + std::to_string(viewingSeat_));
+    hintBox_->entity()->setOrientation(place::seatRotation(viewingSeat_));
+    gameRoot_->addChild(hintBox_->entity());
+    hintBox_->hide(true);
+
+    // The score card stands beside the viewer's pass pile, turned towards the table's centre,
+    // with the viewer's own wedge in front.
+    scoreCard_ = services_.widgets->makeRoundScoreCard(platform::ScoreCardData{});
+    const glm::vec3 passPile = place::seatPoint(viewingSeat_, {0.0f, 0.0f, place::tradeDistance});
+    const glm::quat towardsCentre = place::seatRotation(viewingSeat_);
+    scoreCard_->entity()->setName("HeartsScorePlate");
+    scoreCard_->entity()->setPosition(passPile + towardsCentre * glm::vec3{0.1511f, 0.0f, 0.0f});
+    scoreCard_->entity()->setOrientation(towardsCentre);
+    scoreCard_->setSlotOffset(viewingSeat_);
+    gameRoot_->addChild(scoreCard_->entity());
 }
 
 // MARK: - Cards
@@ -195,13 +231,34 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     hovered_.reset();
     const auto transforms = restingTransforms(step.cards);
     platform::MetaRigList moves;
+    std::shared_ptr<host::Entity> firstMoved;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
             moves.push_back(std::move(move));
+            if (!firstMoved) {
+                firstMoved = cards_[i].entity();
+            }
         }
     }
     if (moves.empty()) {
         return;
+    }
+    // The step's sound starts with its moves: a card laid down, cards passed, a trick gathered
+    // (and its points counted), a new round shuffled and dealt.
+    const auto sound = [&](const std::shared_ptr<platform::QFAudioGroup>& group) {
+        if (group) {
+            moves.push_back(std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved));
+        }
+    };
+    switch (step.kind) {
+    case HeartsTableStep::Kind::placed: sound(sounds_.placeSound); break;
+    case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
+    case HeartsTableStep::Kind::trickCollected:
+        sound(sounds_.collectSound);
+        sound(sounds_.scoreSound);
+        break;
+    case HeartsTableStep::Kind::roundDealt: sound(sounds_.dealSound); break;
+    case HeartsTableStep::Kind::matchOver: break;
     }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(
         {platform::metaDelay(timing.pause), platform::metaInParallel(std::move(moves))})});
@@ -221,6 +278,9 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
         return;
     }
     if (hovered) {
+        if (hovered_ != card && std::find(playable_.begin(), playable_.end(), *card) != playable_.end()) {
+            playAt(sounds_.hoverSound, *card);
+        }
         hovered_ = card;
     } else if (hovered_ == card) {
         hovered_.reset();
@@ -268,6 +328,18 @@ void HeartsTablePresentation::setOccupants(const std::vector<platform::PlayerSlo
 }
 
 void HeartsTablePresentation::refreshLabels() {
+    if (scoreCard_) {
+        std::vector<platform::ScoreCardEntry> entries;
+        for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
+            platform::ScoreCardEntry entry;
+            entry.occupant = seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
+            entry.score = (seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0);
+            entry.isActive = winners_.empty() ||
+                             std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
+            entries.push_back(entry);
+        }
+        scoreCard_->update(platform::ScoreCardData::fromList(entries));
+    }
     for (std::size_t seat = 0; seat < seatLabels_.size(); ++seat) {
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
@@ -285,12 +357,62 @@ void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
 }
 
 void HeartsTablePresentation::setHintMessage(const platform::QFString& message) {
+    if (hintBox_) {
+        showHintBox(message);
+        return;
+    }
     const std::string text = message.description();
     hintLabel_->entity()->setEnabled(!text.empty());
     hintLabel_->setText(text);
 }
 
-void HeartsTablePresentation::tick(double) {}
+// The pass hints lie near the table's centre on the player's side, with the way the cards go;
+// the play hint lies past the player's trick; waiting has no "your turn" header.
+void HeartsTablePresentation::showHintBox(const platform::QFString& message) {
+    if (message.key.empty()) {
+        hintBox_->hide();
+        return;
+    }
+    const bool play = message.key == "Hearts.Hint.PlayCard";
+    const float cardLength = 0.0889f;
+    hintBox_->entity()->setPosition(
+        place::seatPoint(viewingSeat_, {0.0f, 0.001f, play ? place::trickDistance + 0.95f * cardLength : 0.01497f}));
+    platform::HintBoxIcon icon = platform::HintBoxIcon::none;
+    if (message.key == "Hearts.Hint.TradeLeft") {
+        icon = platform::HintBoxIcon::arrowLeft;
+    } else if (message.key == "Hearts.Hint.TradeRight") {
+        icon = platform::HintBoxIcon::arrowRight;
+    } else if (message.key == "Hearts.Hint.TradeOver") {
+        icon = platform::HintBoxIcon::arrowUp;
+    }
+    if (icon == platform::HintBoxIcon::none) {
+        hintBox_->setMessage(message);
+    } else {
+        hintBox_->setMessageWithIcon(message, icon);
+    }
+    if (message.key == "Hearts.Hint.WaitingForOthers") {
+        hintBox_->hideHeader();
+    } else {
+        hintBox_->showHeader();
+    }
+    hintBox_->show();
+}
+
+void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
+                                     const cards::RankAndSuit& card) {
+    if (sound) {
+        soundAnimator_.enqueue(platform::MetaRigList{
+            std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, cards_[indexOf(card)].entity())});
+    }
+}
+
+void HeartsTablePresentation::tick(double deltaTime) {
+    elapsed_ += deltaTime;
+    if (hintBox_) {
+        hintBox_->updateLayout(deltaTime);
+    }
+    soundAnimator_.update(elapsed_);
+}
 
 void HeartsTablePresentation::tearDown() {
     if (services_.pointOfInterest) {
@@ -302,6 +424,7 @@ void HeartsTablePresentation::tearDown() {
         }
         card.entity()->removeFromParent();
     }
+    soundAnimator_.cancelAll();
     for (const auto& tray : trays_) {
         tray->removeFromParent();
     }
@@ -309,6 +432,12 @@ void HeartsTablePresentation::tearDown() {
         label->entity()->removeFromParent();
     }
     hintLabel_->entity()->removeFromParent();
+    if (hintBox_) {
+        hintBox_->entity()->removeFromParent();
+    }
+    if (scoreCard_) {
+        scoreCard_->entity()->removeFromParent();
+    }
     cards_.clear();
     trays_.clear();
     shown_.clear();

@@ -8,6 +8,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <functional>
@@ -23,11 +24,15 @@ struct HeartsTableServices {
     std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
     // The camera frames the table from the local player's side; the point goes at teardown.
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // The session's 3D widgets: with them the hints show in a hint box and the scores on the
+    // round score card beside the player's pass pile; without them, on flat labels.
+    std::shared_ptr<const platform::InGameWidgets> widgets;
 };
 
 // Hearts on the 3D table: the 52 cards under the game root, each at rest in its pile as this
 // device may see it (other seats' hands and every pass face down), trays under the trick
-// piles, a label per seat with its name and points, and the hint for the local player. Every
+// piles, the seats' names and points (a round score card, or a label per seat), and the hint for
+// the local player (a hint box, or a label). Every
 // stage of a drop moves the cards that change place along an arc, one stage after the other;
 // a completed trick is shown a moment before it goes to its taker.
 class HeartsTablePresentation final : public HeartsTableView,
@@ -68,6 +73,9 @@ private:
     // Puts the local hands' cards where playable and hovered cards stand, at once.
     void raiseLocalHands();
     void refreshLabels();
+    void buildWidgets();
+    void showHintBox(const platform::QFString& message);
+    void playAt(const std::shared_ptr<platform::QFAudioGroup>& sound, const cards::RankAndSuit& card);
 
     std::shared_ptr<host::Entity> gameRoot_;
     std::vector<bool> localSeats_;
@@ -82,9 +90,16 @@ private:
     std::optional<cards::RankAndSuit> hovered_;
     std::vector<std::unique_ptr<cards::CardTableLabel>> seatLabels_;
     std::unique_ptr<cards::CardTableLabel> hintLabel_;
+    std::shared_ptr<platform::AnyHintBox> hintBox_;
+    std::shared_ptr<platform::AnyScoreCard> scoreCard_;
     std::vector<platform::PlayerSlotOccupant> occupants_;
     std::vector<std::int64_t> totals_, roundPoints_;
     std::vector<std::int64_t> winners_;
+    // The manifest's sounds (any may be missing: a silent loader) and the table's own clock for
+    // the sounds of presses and hovers, which no move of the controller carries.
+    HeartsAssetManifest sounds_;
+    platform::MetaAnimator soundAnimator_;
+    double elapsed_ = 0.0;
 };
 
 } // namespace hearts

@@ -2,15 +2,18 @@
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardModels.hpp"
+#include "games/klondike/game/KlondikeOverlayPages.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+#include "platform/assets/QFAudioGroupAsset.hpp"
 
 namespace runner {
 namespace {
 
 namespace Catalogue = cards::Card3DAssetsSmall;
 
-// Until the 2D in-game pages exist, the result is shown on the table's score plate and the
-// statistics page shows nothing.
+// Without an in-game interface (a runner made for tests), the result is shown on the table's
+// score plate and the statistics page shows nothing.
 class TablePages final : public klondike::KlondikePages {
 public:
     explicit TablePages(std::weak_ptr<klondike::KlondikeTablePresentation> table) : table_(std::move(table)) {}
@@ -44,6 +47,9 @@ GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<Sessio
           &Catalogue::cardUIUICardPlacementNormalSpadeModelModel()}) {
         definition.modelsFlattened.push_back(*model);
     }
+    // The cards have no sounds of their own yet: the shared groups of pieces stand in.
+    definition.audioGroups = {platform::QFAudioGroupAsset::grab(), platform::QFAudioGroupAsset::placingPieceSoft(),
+                              platform::QFAudioGroupAsset::flipDiskPiece(), platform::QFAudioGroupAsset::placingPiece()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     klondike::KlondikeAssetManifest manifest;
@@ -62,6 +68,10 @@ GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<Sessio
     manifest.foundationPileIdleHearts = model(5);
     manifest.foundationPileIdleDiamonds = model(6);
     manifest.foundationPileIdleSpades = model(7);
+    manifest.pickupSound = klump.audioGroup(definition.audioGroups[0]);
+    manifest.placeSound = klump.audioGroup(definition.audioGroups[1]);
+    manifest.flipSound = klump.audioGroup(definition.audioGroups[2]);
+    manifest.dealSound = klump.audioGroup(definition.audioGroups[3]);
     manifest.configuration = configuration;
     co_return manifest;
 }
@@ -78,9 +88,15 @@ GameSessionFactory<klondike::Klondike>::makeGameInstance(GameInstanceServices<kl
          }});
     auto personalBest = std::make_shared<klondike::KlondikePersonalBestStore>(
         platform::GamePersistance::cloudKeyValueStore());
+    std::shared_ptr<klondike::KlondikePages> pages;
+    if (services.inGameUI) {
+        pages = std::make_shared<klondike::KlondikeOverlayPages>(services.inGameUI, services.configuration);
+    } else {
+        pages = std::make_shared<TablePages>(table);
+    }
     auto instance = klondike::KlondikeGameInstance::create(
         {services.configuration, klondike::KlondikeNetworkSender<klondike::Klondike>{services.networkSender}, table,
-         std::make_shared<TablePages>(table), services.saveService, services.buttonController, personalBest, nullptr,
+         pages, services.saveService, services.buttonController, personalBest, nullptr,
          services.playerSlots.playerSlots},
         services.creationData);
     *instanceSlot = instance;

@@ -1,24 +1,46 @@
 #pragma once
 
+#include "games/klondike/screens/KlondikeInGamePage.hpp"
+
+#include "host/ui/View.hpp"
+
+#include <memory>
+
+namespace platform {
+template <typename Game> class InGameUIDependencies;
+}
+
 namespace klondike {
 
 struct Klondike;
 
-// The view records the game type binds for its 2D screens. Their bodies are built on the 2D
-// view framework and the interface kit by the screens of this folder.
+// The view records the game type binds for its 2D screens.
 
 // The game's main menu: resume, new game, the daily challenge, statistics, rules.
 struct KlondikeMainMenu {
     using Game = Klondike;
 };
-// The in-game page host: the win and statistics pages over the table.
+
+// The in-game page host the in-game overlay draws over the table: the top page of the match's
+// page stack (the win page or the statistics page), or nothing. A page that has left the screen
+// sends `dismissMenu` when no page is left under it; a page covered by a newer one sends nothing.
 struct KlondikeInGameUI {
     using Game = Klondike;
+    using Path = KlondikeInGamePage;
+
+    std::shared_ptr<KlondikePageStack> navigation;
+
+    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies) const;
 };
-// The in-game options menu: restart, new game, rules, quit.
+
+// The in-game options menu: restart the same deal and, outside the daily challenge, a new deck
+// of the same kind; the how-to-play articles.
 struct KlondikeInGameOptionsUI {
     using Game = Klondike;
+    static constexpr const char* rulesBundle = "klondike";
+    static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies);
 };
+
 // The configuration in the game list's short form, and the full screen.
 struct KlondikeShortConfigUI {
     using Game = Klondike;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
+#include "games/klondike/rules/KlondikeLeaderboards.hpp"
 #include "games/klondike/rules/KlondikeMessages.hpp"
 #include "games/klondike/rules/KlondikePersistedData.hpp"
 #include "games/klondike/rules/KlondikeSeeds.hpp"
@@ -39,7 +40,7 @@ struct Klondike {
     using NetworkReceiverType = KlondikeNetworkReceiver;
     using BotCalculatorType = platform::AlwaysPassingBotCalculator<Klondike>;
     using PersistedData = KlondikePersistedData;
-    using Leaderboards = platform::NoLeaderboards<Klondike>;
+    using Leaderboards = KlondikeLeaderboards;
     using GameButtonLayout = KlondikeButtonLayout;
     using GameMainMenuUIType = KlondikeMainMenu;
     using InGameUIType = KlondikeInGameUI;

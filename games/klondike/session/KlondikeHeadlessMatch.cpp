@@ -4,6 +4,8 @@
 
 #include "platform/headless/HeadlessMatch.hpp"
 
+#include <algorithm>
+
 namespace klondike {
 
 namespace {
@@ -120,8 +122,15 @@ void KlondikeMatchTraits::act(Device& device, std::mt19937_64& random) {
 }
 
 bool KlondikeMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options& options) {
-    return options.dealSeed && !devices.empty() && moves(devices.front()) >= options.moveLimit &&
-           devices.front().instance->game->isIdle();
+    // Every device present must have applied the last execution on its way before the tables
+    // are compared, so the match stops only where all have reached the limit and rest.
+    if (!options.dealSeed || devices.empty()) {
+        return false;
+    }
+    const int reached = moves(devices.front());
+    return reached >= options.moveLimit && std::all_of(devices.begin(), devices.end(), [reached](const Device& device) {
+               return !device.present || (moves(device) == reached && device.instance->game->isIdle());
+           });
 }
 
 std::optional<platform::NetworkMessage<Klondike>>

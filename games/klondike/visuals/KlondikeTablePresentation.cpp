@@ -6,6 +6,7 @@
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/foundation/FatalError.hpp"
@@ -53,6 +54,24 @@ StepTiming timingOf(KlondikeTableStep::Kind kind) {
     return {0.28, 0.03, L * 0.5f};
 }
 
+// The sound of a stage, played as each card sets off: a deal or a turnover shuffles, a draw or
+// a reveal turns cards, everything else lays them down.
+const std::shared_ptr<platform::QFAudioGroup>& soundOf(KlondikeTableStep::Kind kind, const KlondikeTableSounds& sounds) {
+    switch (kind) {
+    case KlondikeTableStep::Kind::dealt:
+    case KlondikeTableStep::Kind::wasteTurnedOver:
+        return sounds.deal;
+    case KlondikeTableStep::Kind::drawn:
+    case KlondikeTableStep::Kind::revealed:
+        return sounds.flip;
+    case KlondikeTableStep::Kind::moved:
+    case KlondikeTableStep::Kind::collected:
+    case KlondikeTableStep::Kind::undone:
+        break;
+    }
+    return sounds.place;
+}
+
 std::string clockText(std::int64_t seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
@@ -82,6 +101,7 @@ std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const
 }
 
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
+    sounds_ = {assets.placeSound, assets.flipSound, assets.dealSound};
     tableRoot_ = host::Entity::make("Klondike Table");
     tableRoot_->setPosition(tableOffset);
     gameRoot_->addChild(tableRoot_);
@@ -207,7 +227,13 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
         if (!move) {
             continue;
         }
-        moves.push_back(platform::metaInSequence({platform::metaDelay(delay), std::move(move)}));
+        platform::MetaRigList start{platform::metaDelay(delay)};
+        if (const auto& sound = soundOf(step.kind, sounds_)) {
+            start.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0,
+                                                                               cards_[indexOf(cards::rankAndSuit(card))].entity()));
+        }
+        start.push_back(std::move(move));
+        moves.push_back(platform::metaInSequence(std::move(start)));
         delay += timing.stagger;
     }
     std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();

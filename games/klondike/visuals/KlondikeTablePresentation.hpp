@@ -31,6 +31,13 @@ struct KlondikeTableServices {
     std::function<void()> undo;
 };
 
+// The sounds of the cards as they move; an absent group plays nothing.
+struct KlondikeTableSounds {
+    std::shared_ptr<platform::QFAudioGroup> place;
+    std::shared_ptr<platform::QFAudioGroup> flip;
+    std::shared_ptr<platform::QFAudioGroup> deal;
+};
+
 // Klondike on the 3D table: the 52 cards under a table root 0.2 m beyond the game root, each at
 // rest in its pile, the marked places of the stock and the foundations, the drop spots that show
 // where a selected or carried grab may go, the score plate and the undo plate. The mouse hovers
@@ -91,6 +98,7 @@ private:
     std::unique_ptr<cards::CardTableLabel> scorePlate_;
     std::unique_ptr<cards::CardTableLabel> undoPlate_;
     std::vector<KlondikeCodableCard> shown_;
+    KlondikeTableSounds sounds_;
     std::vector<cards::RankAndSuit> selection_;
     bool interactive_ = false;
     bool listening_ = false;

@@ -4,6 +4,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "games/reversi/assets/catalogue/Reversi3DAssetsSmall.hpp"
 #include "games/reversi/game/ReversiOverlayPages.hpp"
+#include "games/reversi/game/ReversiTableWidgetSet.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
@@ -81,6 +82,11 @@ GameSessionFactory<reversi::Reversi>::makeGameInstance(GameInstanceServices<reve
     auto input = std::make_shared<reversi::ReversiTileInput>();
     auto boardServices = reversi::ReversiTileInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;
+    boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    if (services.inGameUI)
+        boardServices.widgets = std::make_shared<reversi::ReversiTableWidgetSet>(
+            platform::InGameWidgets::of(*services.inGameUI), services.playerSlots.occupant(0),
+            services.playerSlots.occupant(1));
     auto board = std::make_shared<reversi::ReversiBoardPresentation>(
         reversi::ReversiBoardModels::from(*services.assets), services.gameRoot,
         services.playerSlots.isLocalPlayerSlot(1), boardServices);

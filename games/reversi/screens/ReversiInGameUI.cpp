@@ -1,5 +1,6 @@
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
+#include "games/reversi/screens/ReversiStatisticsUI.hpp"
 #include "games/reversi/screens/ReversiWinScreenUi.hpp"
 #include "games/reversi/session/Reversi.hpp"
 
@@ -33,15 +34,6 @@ View dismissingWhenEmpty(View page, const std::shared_ptr<ReversiPageStack>& nav
     });
 }
 
-View statisticsPage(const std::shared_ptr<ReversiPageStack>& navigation) {
-    // The statistics screen is not drawn yet: a panel that only closes.
-    std::weak_ptr<ReversiPageStack> weak = navigation;
-    return ui::Panel(EmptyView(), [weak] {
-        if (auto stack = weak.lock())
-            stack->pop();
-    });
-}
-
 } // namespace
 
 View ReversiIcon() {
@@ -65,6 +57,7 @@ View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageSt
                 ui::textStyle(ui::QFText(platform::QFString::localized("Reversi.PassTurn.Label")), ui::TextStyle::bodyLight)
                     .multilineTextAlignment(host::TextAlignment::center),
                 buttonStyle(Button(ui::QFText(buttonKey), press), ui::EmberwickButtonStyle::primary())
+                    .defaultAction() // Enter passes too
                     .accessibilityIdentifier("reversi.pass")})
             .padding(10);
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ReversiIcon(), content)));
@@ -102,7 +95,7 @@ View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
                     };
                     return ReversiWinScreenUi(std::move(content));
                 } else {
-                    return statisticsPage(stack);
+                    return ReversiStatisticsUI(stack, dependencies->appDatabase);
                 }
             },
             page->value);

@@ -2,6 +2,9 @@
 
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
+#include "host/graphics/Rgba.hpp"
+#include "platform/foundation/QFString.hpp"
+
 namespace reversi {
 
 struct Reversi;
@@ -9,9 +12,12 @@ struct Reversi;
 // The view records the game type binds for its 2D screens. Their bodies are built on the 2D
 // view framework by the screens of this folder.
 
-// The game's main menu: resume, new game, statistics.
+// The game's main menu: the standard menu (play against the computer, play together) with
+// reversi's own line under the title and its colour. Reversi offers no configuration there.
 struct ReversiMainMenu {
     using Game = Reversi;
+    static platform::QFString subtitle() { return platform::QFString::localized("Reversi.subtitle"); }
+    static host::Rgba color() { return host::Rgba{0.113f, 0.659f, 0.627f, 1.0f}; }
 };
 // The in-game options menu: restart (the default), the how-to-play articles, quit.
 struct ReversiInGameOptionsUI {

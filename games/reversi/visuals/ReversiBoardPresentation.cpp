@@ -58,6 +58,12 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, st
     if (localPlayerIsWhite)
         scoreRoot_->setOrientation(glm::quat(7.54979e-8f, 0.0f, 1.0f, 0.0f));
     gameRoot_->addChild(scoreRoot_);
+    if (services_.widgets) {
+        if (auto hint = services_.widgets->hintBoxEntity()) {
+            hint->setPosition({0.0f, 0.0f, 0.265f});
+            scoreRoot_->addChild(hint);
+        }
+    }
     const glm::vec3 plateGroups[2] = {{-0.2f, 0.0f, 0.265f}, {0.13f, 0.0f, 0.265f}};
     const char* plateNames[2] = {"Reversi Black Plate", "Reversi White Plate"};
     for (int seat = 0; seat < 2; ++seat) {
@@ -68,6 +74,12 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, st
         plate->setPosition({0.033f, 0.0f, 0.0f});
         plate->setOrientation(quarterTurnX(1.0f));
         group->addChild(plate);
+        if (services_.widgets) {
+            if (auto nameTag = services_.widgets->nameTagEntity(seat)) {
+                nameTag->setPosition({0.0f, 0.0f, 0.0f});
+                group->addChild(nameTag);
+            }
+        }
         auto& label = seat == 0 ? blackCount_ : whiteCount_;
         label = std::make_shared<ReversiScoreLabel>(seat == 0 ? "Reversi Black Count" : "Reversi White Count");
         label->entity()->setPosition({0.065f, 0.0f, 0.005f});

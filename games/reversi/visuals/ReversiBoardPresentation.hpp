@@ -32,10 +32,14 @@ struct ReversiBoardModels {
 };
 
 // The name plates and the turn hint box; the in-game interface makes them. The disc counts and
-// colour circles on the plates are the table's own.
+// colour circles on the plates are the table's own. The table places the entities: the hint box
+// before the plates, each name plate at the front of its seat's plate.
 class ReversiTableWidgets {
 public:
     virtual ~ReversiTableWidgets() = default;
+    virtual std::shared_ptr<host::Entity> hintBoxEntity() const = 0;
+    // Seat 0 plays black, seat 1 white.
+    virtual std::shared_ptr<host::Entity> nameTagEntity(int seat) const = 0;
     virtual void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;

@@ -3,6 +3,9 @@
 #include "games/seabattle/rules/SeaBattleConfiguration.hpp"
 
 #include "platform/assets/QFModelAsset.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
+
+#include <memory>
 
 #include <array>
 
@@ -12,7 +15,7 @@ struct SeaBattle;
 
 // Everything a sea battle puts on the table, loaded once per session before the game instance
 // is made: the two pools, the five hulls afloat and sunk (in the order of SeaBattleShipType),
-// the pegs, the cell highlight, the missile and the two impact effects.
+// the pegs, the cell highlight, the missile, the two impact effects and the sounds.
 struct SeaBattleAssetManifest {
     using Game = SeaBattle;
 
@@ -26,6 +29,13 @@ struct SeaBattleAssetManifest {
     platform::QFModel missile;
     platform::QFModel splash;
     platform::QFModel burst;
+    // The sounds of handling ships and of the fight, each null when the loader is silent.
+    std::shared_ptr<platform::QFAudioGroup> audioGroupGrabShip;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupDropShipOnGrid;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupDropShipOnDock;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupRotateShip;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupShipRotateFail;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupShipSunk;
     SeaBattleConfiguration configuration;
 };
 

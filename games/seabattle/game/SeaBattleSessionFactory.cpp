@@ -1,35 +1,20 @@
 #include "games/seabattle/game/SeaBattleSessionFactory.hpp"
 
 #include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
+#include "games/seabattle/game/SeaBattleOverlayPages.hpp"
 #include "games/seabattle/game/SeaBattleTableWidgetSet.hpp"
-#include "games/seabattle/screens/SeaBattleWinSummary.hpp"
 #include "games/seabattle/visuals/SeaBattleTableInput.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "platform/entities/EntityAudio.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
+
+#include <map>
 
 namespace runner {
 namespace {
 
 namespace Catalogue = seabattle::SeaBattle3DAssetsSmall;
-
-// Until the 2D win page exists, the end of a match is told on the table's hint box.
-class TablePages final : public seabattle::SeaBattlePages {
-public:
-    explicit TablePages(std::weak_ptr<seabattle::SeaBattleTablePresentation> table) : table_(std::move(table)) {}
-    void showWin(const std::vector<platform::PlayerSlotOccupant>& players,
-                 const seabattle::SeaBattleGameStatistics& statistics) override {
-        if (auto table = table_.lock()) {
-            table->setHintMessage(seabattle::SeaBattleWinSummary::make(players, statistics).title);
-            table->showHint();
-        }
-    }
-    void showStatistics() override {}
-    void close() override {}
-
-private:
-    std::weak_ptr<seabattle::SeaBattleTablePresentation> table_;
-};
 
 // The models of the catalogue the manifest holds, in the manifest's order.
 std::vector<platform::QFModelAsset> manifestModels() {
@@ -55,6 +40,19 @@ std::vector<platform::QFModelAsset> manifestModels() {
     };
 }
 
+// Which loaded group each moment of the table plays. The fight's own sounds (cannon, impact,
+// splash) have no group yet and stay silent.
+std::map<seabattle::SeaBattleSound, std::shared_ptr<platform::QFAudioGroup>>
+soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
+    using Sound = seabattle::SeaBattleSound;
+    return {{Sound::grabShip, assets.audioGroupGrabShip},
+            {Sound::dropShipOnGrid, assets.audioGroupDropShipOnGrid},
+            {Sound::dropShipOnDock, assets.audioGroupDropShipOnDock},
+            {Sound::rotateShip, assets.audioGroupRotateShip},
+            {Sound::shipRefused, assets.audioGroupShipRotateFail},
+            {Sound::shipSunk, assets.audioGroupShipSunk}};
+}
+
 } // namespace
 
 host::Task<seabattle::SeaBattleAssetManifest>
@@ -62,6 +60,9 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
                                                             const seabattle::SeaBattleConfiguration& configuration) {
     SessionKlumpDefinition definition;
     definition.modelsFlattened = manifestModels();
+    using Audio = platform::QFAudioGroupAsset;
+    definition.audioGroups = {Audio::grab(), Audio::placingPiece(), Audio::placingPieceSoft(), Audio::uiClick(),
+                              Audio::negative(), Audio::positive()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     const auto model = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]); };
     seabattle::SeaBattleAssetManifest manifest;
@@ -77,6 +78,12 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
     manifest.missile = model(15);
     manifest.splash = model(16);
     manifest.burst = model(17);
+    manifest.audioGroupGrabShip = klump.audioGroup(definition.audioGroups[0]);
+    manifest.audioGroupDropShipOnGrid = klump.audioGroup(definition.audioGroups[1]);
+    manifest.audioGroupDropShipOnDock = klump.audioGroup(definition.audioGroups[2]);
+    manifest.audioGroupRotateShip = klump.audioGroup(definition.audioGroups[3]);
+    manifest.audioGroupShipRotateFail = klump.audioGroup(definition.audioGroups[4]);
+    manifest.audioGroupShipSunk = klump.audioGroup(definition.audioGroups[5]);
     manifest.configuration = configuration;
     co_return manifest;
 }
@@ -101,6 +108,12 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     auto input = std::make_shared<seabattle::SeaBattleTableInput>();
     auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
     tableServices.pointOfInterest = services.pointsOfInterest;
+    tableServices.playSound = [sounds = soundsOf(assets)](seabattle::SeaBattleSound sound, host::Entity& at) {
+        const auto found = sounds.find(sound);
+        // A silent loader leaves a group null: nothing plays.
+        if (found != sounds.end() && found->second)
+            platform::playAudio(at, found->second);
+    };
     // The buttons reach the table through a handle that is set once the table exists.
     auto table = std::make_shared<std::weak_ptr<seabattle::SeaBattleTablePresentation>>();
     if (services.inGameUI) {
@@ -119,10 +132,15 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
                                                                                 std::move(tableServices));
     *table = presentation;
     input->setTable(presentation);
+    std::shared_ptr<seabattle::SeaBattlePages> pages;
+    if (services.inGameUI)
+        pages = std::make_shared<seabattle::SeaBattleOverlayPages>(services.inGameUI);
+    else
+        pages = std::make_shared<seabattle::SilentSeaBattlePages>();
     auto instance = seabattle::SeaBattleGame::create(
         {services.configuration, services.playerSlots,
          seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender}, presentation,
-         std::make_shared<TablePages>(presentation), services.saveService, nullptr},
+         pages, services.saveService, nullptr},
         services.creationData);
     co_return instance;
 }

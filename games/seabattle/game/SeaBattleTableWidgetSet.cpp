@@ -21,9 +21,42 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
         button->entity()->setEnabled(false);
         gameRoot->addChild(button->entity());
     }
+    nearTag_ = makeNameTag(widgets, gameRoot, {-0.27f, 0.012f, 0.34f}, -60.0f);
+    farTag_ = makeNameTag(widgets, gameRoot, {-0.25f, 0.24f, -0.07f}, -14.0f);
+}
+
+SeaBattleTableWidgetSet::NameTag SeaBattleTableWidgetSet::makeNameTag(const platform::InGameWidgets& widgets,
+                                                                      const std::shared_ptr<host::Entity>& gameRoot,
+                                                                      const glm::vec3& position,
+                                                                      float leanDegrees) const {
+    NameTag tag;
+    tag.root = host::Entity::make("SeaBattle Name Tag");
+    tag.root->setPosition(position);
+    tag.root->setOrientation(glm::angleAxis(glm::radians(leanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
+    tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
+    tag.name = widgets.makeLabel(platform::QFString::verbatim(" "), platform::QFLabelStyle::plainLightMedium16());
+    tag.name->horizontalAlignment = platform::UiHorizontalAlignment::center;
+    tag.plate->entity()->setScale(glm::vec3(0.6f));
+    tag.name->entity()->setPosition({0.0f, -0.03f, 0.0f});
+    tag.root->addChild(tag.plate->entity());
+    tag.root->addChild(tag.name->entity());
+    tag.root->setEnabled(false);
+    gameRoot->addChild(tag.root);
+    return tag;
+}
+
+void SeaBattleTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& near,
+                                           const platform::PlayerSlotOccupant& far) {
+    for (auto [tag, occupant] : {std::pair{&nearTag_, &near}, std::pair{&farTag_, &far}}) {
+        tag->plate->update(*occupant);
+        tag->name->setText(occupant->displayName());
+        tag->root->setEnabled(true);
+    }
 }
 
 SeaBattleTableWidgetSet::~SeaBattleTableWidgetSet() {
+    for (const auto* tag : {&nearTag_, &farTag_})
+        tag->root->removeFromParent();
     confirm_->remove();
     shuffle_->remove();
     hint_->cleanUp();

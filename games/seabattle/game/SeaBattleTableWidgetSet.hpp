@@ -10,7 +10,9 @@
 namespace seabattle {
 
 // The table's widgets from the session's 3D widget kit: the hint box lying left of the pools,
-// and the play (confirm) and shuffle (random placement) buttons standing before the docks.
+// the play (confirm) and shuffle (random placement) buttons standing before the docks, and a
+// name tag (the seat's plate and name) for each side: the player's before the own pool, the
+// other seat's beside the radar.
 class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
 public:
     SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
@@ -18,14 +20,23 @@ public:
     ~SeaBattleTableWidgetSet() override;
 
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
-    void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
+    void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) override;
     void setHintMessage(const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
 
 private:
+    struct NameTag {
+        std::shared_ptr<host::Entity> root;
+        std::shared_ptr<platform::AnyNameTagIcon> plate;
+        std::shared_ptr<platform::QFLabel> name;
+    };
+    NameTag makeNameTag(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
+                        const glm::vec3& position, float leanDegrees) const;
+
     std::shared_ptr<platform::AnyHintBox> hint_;
+    NameTag nearTag_, farTag_;
     std::shared_ptr<platform::AnyIconButton> confirm_;
     std::shared_ptr<platform::AnyIconButton> shuffle_;
 };

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "games/seabattle/screens/SeaBattleInGameUI.hpp"
+
+#include "host/ui/View.hpp"
+#include "platform/ingame/GameButtonController.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
+
+#include <memory>
+#include <vector>
+
 namespace seabattle {
 
 struct SeaBattle;
 
 // The view records the game type binds for its 2D screens: the main menu, the in-game page
-// host (win and statistics pages), the in-game options, and the short and full configuration.
+// host (SeaBattleInGameUI: win and statistics pages), the in-game options, and the short and
+// full configuration (the sea battle has no settings of its own).
 struct SeaBattleMainMenu {
-    using Game = SeaBattle;
-};
-struct SeaBattleInGameUI {
     using Game = SeaBattle;
 };
 struct SeaBattleInGameOptionsUI {
@@ -23,10 +30,14 @@ struct SeaBattleConfigUI {
     using Game = SeaBattle;
 };
 
-// The in-game bar holds the options and statistics buttons; the game has none of its own.
+// The in-game bar: the statistics button (the options button follows it). The game has no
+// buttons of its own kind that could be enabled or disabled.
 struct SeaBattleButtonLayout {
     using Game = SeaBattle;
     enum class CustomButtonType {};
+
+    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<SeaBattle>> controller,
+                                               std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies);
 };
 
 } // namespace seabattle

@@ -61,6 +61,8 @@ void SeaBattleGame::applySerializedState(const SeaBattleGameSerialized& snapshot
         gameOverElapsed_ = std::clamp(over->_0.time, 0.0, maximumGameOverSeconds);
     animator_.cancelAll();
     missileFlying_ = false;
+    winPageDue_ = false;
+    botDueAt_.clear();
     attackRequested_ = false;
     lockRequested_ = false;
     deps_.pages->close();
@@ -114,6 +116,7 @@ void SeaBattleGame::tick(double deltaTime) {
         deltaTime = 0.0;
     animationTime_ += deltaTime;
     animator_.update(animationTime_);
+    askDueBots();
     deps_.table->tick(deltaTime);
     switch (state()) {
     case SeaBattleGameState::loading:
@@ -143,6 +146,7 @@ void SeaBattleGame::tick(double deltaTime) {
         // The time since the end stays on this device: every device's snapshot of a finished
         // match is the same.
         gameOverElapsed_ = std::min(gameOverElapsed_ + deltaTime, maximumGameOverSeconds);
+        showWinPageWhenDue();
         break;
     }
 }
@@ -174,6 +178,15 @@ void SeaBattleGame::finishMatch(bool restored) {
         if (deps_.trackMatchEnd)
             deps_.trackMatchEnd(matchResultForLocalPlayer(match_.gameDataNetworked, deps_.playerSlots));
     }
+    winPageDue_ = true;
+    showWinPageWhenDue();
+}
+
+void SeaBattleGame::showWinPageWhenDue() {
+    // The last impact and the sinking play out first; the page follows a few seconds later.
+    if (!winPageDue_ || gameOverElapsed_ < winPageDelaySeconds)
+        return;
+    winPageDue_ = false;
     std::vector<platform::PlayerSlotOccupant> players;
     for (std::int64_t seat = 0; seat < match_.gameDataNetworked.seatCount; ++seat)
         players.push_back(deps_.playerSlots.occupant(seat));
@@ -290,25 +303,45 @@ void SeaBattleGame::requestBotMoves() {
         requestBotMove(seat);
 }
 
-void SeaBattleGame::requestBotMove(std::int64_t seat) {
+bool SeaBattleGame::botHasAMove(std::int64_t seat) const {
     if (!deps_.playerSlots.isAiSlot(seat))
-        return;
+        return false;
     if (state() == SeaBattleGameState::placingShips) {
         const auto* board = match_.gameDataNetworked.boardForSeat(seat);
-        if (!board || board->shipsLocked)
-            return;
-    } else if (state() == SeaBattleGameState::fighting) {
-        const auto* turn = match_.stateSerialized.fightingData();
-        if (turn->isCeasefire || turn->attackingSeat != seat || missileFlying_)
-            return;
-    } else {
-        return;
+        return board && !board->shipsLocked;
     }
+    if (state() == SeaBattleGameState::fighting) {
+        const auto* turn = match_.stateSerialized.fightingData();
+        return !turn->isCeasefire && turn->attackingSeat == seat && !missileFlying_;
+    }
+    return false;
+}
+
+void SeaBattleGame::requestBotMove(std::int64_t seat) {
+    if (!botHasAMove(seat))
+        return;
     if (auto asked = botAskedAt_.find(seat); asked != botAskedAt_.end() && asked->second == changes_)
         return;
     botAskedAt_[seat] = changes_;
-    // The bot gets its own copy of the match: it computes on a worker thread.
-    deps_.playerSlots.executeBotTurn(seat, SeaBattleCreateSessionMessageData{match_});
+    // The bot thinks a moment before it acts, as a player would: a ship at a time while placing,
+    // and a little longer before it fires, so that the last impact can be seen.
+    botDueAt_[seat] = animationTime_ + (state() == SeaBattleGameState::fighting ? botAimSeconds : botPlaceSeconds);
+}
+
+void SeaBattleGame::askDueBots() {
+    for (auto it = botDueAt_.begin(); it != botDueAt_.end();) {
+        if (animationTime_ < it->second) {
+            ++it;
+            continue;
+        }
+        const std::int64_t seat = it->first;
+        it = botDueAt_.erase(it);
+        if (!botHasAMove(seat))
+            continue;
+        botAskedAt_[seat] = changes_;
+        // The bot gets its own copy of the match: it computes on a worker thread.
+        deps_.playerSlots.executeBotTurn(seat, SeaBattleCreateSessionMessageData{match_});
+    }
 }
 
 bool SeaBattleGame::isPlacingLocally() const {

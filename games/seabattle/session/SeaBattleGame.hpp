@@ -22,10 +22,15 @@
 namespace seabattle {
 
 // How long the states that only play something last, in seconds of the main-loop clock.
-inline constexpr double introSeconds = 2.5;
+inline constexpr double introSeconds = 4.0;
 inline constexpr double fightIntroSeconds = 1.5;
 // A snapshot's game-over time is held below this (a huge one would only ever grow).
 inline constexpr double maximumGameOverSeconds = 24.0 * 3600.0;
+// Seconds from the end of the fight to the win page.
+inline constexpr double winPageDelaySeconds = 3.0;
+// How long a bot thinks before it places a ship, and before it fires.
+inline constexpr double botPlaceSeconds = 0.65;
+inline constexpr double botAimSeconds = 1.5;
 
 // The analytics result of a finished match for the player of this device: win when the seat
 // that destroyed the other fleet is held here, lose otherwise (also between two remote players).
@@ -109,9 +114,12 @@ private:
     void switchTo(SeaBattleGameStateSerialized next);
     void missileLanded();
     void finishMatch(bool restored);
+    void showWinPageWhenDue();
 
     void requestBotMoves();
     void requestBotMove(std::int64_t seat);
+    bool botHasAMove(std::int64_t seat) const;
+    void askDueBots();
     void refreshPlacementControls();
     void refreshTurn();
     void refreshHint();
@@ -127,11 +135,14 @@ private:
     double animationTime_ = 0.0;
     double fightIntroElapsed_ = 0.0;
     double gameOverElapsed_ = 0.0;
+    bool winPageDue_ = false; // the match is over here and its win page not shown yet
     bool missileFlying_ = false;
     // Counts the changes of the match (executions applied, state switches). A bot is asked once
     // per change: a second ask of the same position would only repeat the first one's move.
     std::uint64_t changes_ = 0;
     std::map<std::int64_t, std::uint64_t> botAskedAt_;
+    // When each thinking bot acts, on the animation clock.
+    std::map<std::int64_t, double> botDueAt_;
     // The local player has asked to fire this turn: further presses wait for the next turn.
     bool attackRequested_ = false;
     // The same for the confirmation of the fleet: the ships stay put until it is answered.

@@ -69,6 +69,23 @@ std::optional<SeaBattlePose> nearestPose(bool near, SeaBattleShipType type, SeaB
     return best;
 }
 
+glm::quat radarOrientation() {
+    // About x: the layout's up (y) turns towards the player, its rows (z) run downwards.
+    return glm::angleAxis(glm::radians(90.0f - radarLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+glm::vec3 radarCentre() {
+    // The face's bottom edge (row 9's far side, z = +poolSize/2 in the radar's space) rests at
+    // the foot.
+    const glm::vec3 bottomEdge = radarOrientation() * glm::vec3(0.0f, 0.0f, poolSize / 2);
+    return glm::vec3(0.0f, radarFootY, radarFootZ) - bottomEdge;
+}
+
+glm::vec3 radarCellCentre(const GridPosition& cell) {
+    return {-fieldHalf + (static_cast<float>(cell.x) + 0.5f) * cellSize, poolTop + radarTileLift,
+            -fieldHalf + (static_cast<float>(cell.y) + 0.5f) * cellSize};
+}
+
 glm::vec3 dockPosition(SeaBattleShipType type) {
     const auto index = static_cast<float>(static_cast<int>(type));
     return {dockX + index * dockSpacing, 0.0f, nearPoolZ};

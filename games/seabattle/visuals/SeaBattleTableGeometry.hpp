@@ -29,6 +29,18 @@ inline constexpr double missileSeconds = 1.1;     // flight of a missile
 inline constexpr double impactSeconds = 0.45;     // the splash or burst after it
 inline constexpr float missilePeak = 0.22f;       // the top of the arc above the higher end
 
+// The radar: the upright board between the two pools on which the player fires. Its face is
+// a pool's grid stood on its near edge and leaned back a little towards the far pool; in its
+// own space it is laid out like a pool (x the columns, z the rows from the top, y out of the
+// face towards the player).
+inline constexpr float radarFootZ = -0.012f;      // the foot of its face, just behind the player's pool
+inline constexpr float radarFootY = 0.004f;
+inline constexpr float radarLeanDegrees = 14.0f;  // leaned back from upright
+inline constexpr float radarTileLift = 0.0025f;   // tiles and pegs stand this far off its face
+
+// Where the fleet comes from in the opening: the crate beside the player's docks.
+inline const glm::vec3 introCrate{0.3f, 0.02f, -0.12f};
+
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }
 
@@ -45,6 +57,13 @@ glm::quat shipHeading(SeaBattleShipType type, const SeaBattlePose& pose);
 // that lie wholly on the grid; nothing when the point is not over the pool.
 std::optional<SeaBattlePose> nearestPose(bool near, SeaBattleShipType type, SeaBattleOrientation orientation,
                                          const glm::vec3& point);
+
+// The radar's place and turn in the game root's space: its centre and the turn that stands a
+// pool-like layout up, row 0 at the top.
+glm::vec3 radarCentre();
+glm::quat radarOrientation();
+// The centre of a cell on the radar's face, in the radar's own space.
+glm::vec3 radarCellCentre(const GridPosition& cell);
 
 // A ship's place beside the player's pool, on the table, along z.
 glm::vec3 dockPosition(SeaBattleShipType type);

@@ -43,10 +43,17 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
     nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
     nearPool_->setPosition(geometry::poolCentre(true));
-    farPool_ = cloneNamed(models_.targetPool, "SeaBattle Target Pool");
+    // The far pool is the other seat's water: its fleet stays hidden there. The player fires
+    // on the radar standing between the pools.
+    farPool_ = cloneNamed(models_.ownPool, "SeaBattle Target Pool");
     farPool_->setPosition(geometry::poolCentre(false));
+    radar_ = host::Entity::make("SeaBattle Radar");
+    radar_->setPosition(geometry::radarCentre());
+    radar_->setOrientation(geometry::radarOrientation());
+    radar_->addChild(cloneNamed(models_.targetPool, "SeaBattle Radar Face"));
     gameRoot_->addChild(nearPool_);
     gameRoot_->addChild(farPool_);
+    gameRoot_->addChild(radar_);
 
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = ships_[index(type)];
@@ -56,8 +63,9 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
         ship.sunk->setEnabled(false);
         ship.farSunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Opponent");
         ship.farSunk->setEnabled(false);
-        for (const auto& entity : {ship.entity, ship.sunk, ship.farSunk})
-            gameRoot_->addChild(entity);
+        gameRoot_->addChild(ship.entity);
+        gameRoot_->addChild(ship.sunk);
+        radar_->addChild(ship.farSunk); // a sunk ship of the other seat shows on the radar
         placeShipTarget(ship, type);
         ship.entity->setPosition(ship.target);
         ship.entity->setOrientation(ship.targetOrientation);
@@ -69,12 +77,10 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     for (std::int64_t y = 0; y < boardHeight; ++y) {
         for (std::int64_t x = 0; x < boardWidth; ++x) {
             auto cell = host::Entity::make("SeaBattle Cell - " + std::to_string(x) + "," + std::to_string(y));
-            glm::vec3 position = geometry::cellCentre(false, {x, y});
-            position.y += 0.002f;
-            cell->setPosition(position);
+            cell->setPosition(geometry::radarCellCentre({x, y}));
             cell->set(host::CollisionComponent{{box}, {}, false});
             cell->setEnabled(false);
-            gameRoot_->addChild(cell);
+            radar_->addChild(cell);
             if (services_.listen)
                 services_.listen(cell);
             cells_.push_back(cell);
@@ -82,13 +88,17 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     }
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
-    gameRoot_->addChild(cellHighlight_);
+    radar_->addChild(cellHighlight_);
 
     if (services_.pointOfInterest) {
+        // The player's pool with its docks, and the radar's face up to its top edge.
+        const glm::vec3 radarTop = geometry::radarCentre() + geometry::radarOrientation() *
+                                                                 glm::vec3(0.0f, 0.0f, -geometry::poolSize / 2);
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{0.36f, 0.0f, 0.38f}, {-0.36f, 0.0f, -0.38f}}, runner::PointOfInterest::Priority::game,
-            glm::normalize(glm::vec3(0.0f, 2.4f, 1.0f)), 0.0f, runner::PointOfInterest::Perspective::normal,
-            runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
+            {{0.36f, 0.0f, 0.38f}, {-0.2f, 0.0f, 0.38f}, radarTop + glm::vec3(0.19f, 0.0f, 0.0f),
+             radarTop - glm::vec3(0.19f, 0.0f, 0.0f)},
+            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 1.25f, 1.0f)), 0.0f,
+            runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.05f, 0.1f, 0.1f})));
     }
 }
 
@@ -117,7 +127,7 @@ const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const 
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
-    if (flight_ || !effects_.empty())
+    if (flight_ || particles_.isActive())
         return true;
     return std::any_of(ships_.begin(), ships_.end(), [](const Ship& s) {
         return !s.held && glm::length(s.entity->position() - s.target) > 1e-5f;
@@ -160,8 +170,10 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     ship.held = false;
     placeShipTarget(ship, type);
     // A refused drop shakes the hull on its way back: a small sideways kick.
-    if (refused)
+    if (refused) {
         ship.entity->setPosition(ship.entity->position() + glm::vec3(0.012f, 0.0f, 0.0f));
+        play(SeaBattleSound::shipRefused, *ship.entity);
+    }
 }
 
 // MARK: - Whole match
@@ -179,10 +191,16 @@ void SeaBattleTablePresentation::clearPegs() {
 
 void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
     auto peg = cloneNamed(hit ? models_.hitPeg : models_.missPeg, hit ? "SeaBattle Hit Peg" : "SeaBattle Miss Peg");
-    glm::vec3 at = geometry::cellCentre(near, cell);
-    at.y = height + geometry::pegHeight;
-    peg->setPosition(at);
-    gameRoot_->addChild(peg);
+    if (near) {
+        glm::vec3 at = geometry::cellCentre(true, cell);
+        at.y = height + geometry::pegHeight;
+        peg->setPosition(at);
+        gameRoot_->addChild(peg);
+    } else {
+        // The player's own shots are pegged on the radar.
+        peg->setPosition(geometry::radarCellCentre(cell));
+        radar_->addChild(peg);
+    }
     pegs_.push_back(peg);
 }
 
@@ -191,27 +209,23 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* nearBoard = data.boardForSeat(nearSeat_);
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
+    if (flight_)
+        flight_->missile->removeFromParent();
     flight_.reset();
-    for (auto& effect : effects_)
-        effect.entity->removeFromParent();
-    effects_.clear();
+    particles_.clear();
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = ships_[index(type)];
         ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose) : std::nullopt;
         ship.held = false;
         placeShipTarget(ship, type);
+        ship.entity->setEnabled(true);
         ship.entity->setPosition(ship.target);
         ship.entity->setOrientation(ship.targetOrientation);
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
         ship.farSunk->setEnabled(farSunk);
-        if (farSunk) {
-            const auto& pose = farBoard->ships.at(type).pose;
-            glm::vec3 at = geometry::shipCentre(false, type, pose);
-            at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
-            ship.farSunk->setPosition(at);
-            ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
-        }
+        if (farSunk)
+            showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
     for (const auto* board : {nearBoard, farBoard}) {
         if (!board)
@@ -229,9 +243,38 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
 void SeaBattleTablePresentation::showIntro(double elapsed, double seconds) {
     introElapsed_ = std::max(0.0, elapsed);
     introSeconds_ = seconds;
+    introBlasted_ = introProgress() >= introBlastAt;
+    showIntroFrame();
+}
+
+double SeaBattleTablePresentation::introProgress() const {
+    return introSeconds_ <= 0.0 ? 1.0 : std::clamp(introElapsed_ / introSeconds_, 0.0, 1.0);
+}
+
+// The opening: the pools and the radar grow out of the table while the fleet flies in an arc,
+// one ship after the other, from the crate beside the table to its docks; two blasts over the
+// pools end it.
+void SeaBattleTablePresentation::showIntroFrame() {
     const float scale = poolScale();
-    nearPool_->setScale(glm::vec3(scale));
-    farPool_->setScale(glm::vec3(scale));
+    for (const auto& grown : {nearPool_, farPool_, radar_})
+        grown->setScale(glm::vec3(scale));
+    const double t = introProgress();
+    for (SeaBattleShipType type : allShipTypes) {
+        Ship& ship = ships_[index(type)];
+        if (ship.pose || ship.held)
+            continue;
+        const double start = 0.12 + 0.1 * static_cast<double>(index(type));
+        const float k = static_cast<float>(std::clamp((t - start) / 0.4, 0.0, 1.0));
+        const float eased = k * k * (3.0f - 2.0f * k);
+        ship.entity->setPosition(glm::mix(geometry::introCrate, ship.target, eased) +
+                                 glm::vec3(0.0f, 0.14f * std::sin(3.1415927f * k), 0.0f));
+        ship.entity->setEnabled(k > 0.0f);
+    }
+    if (!introBlasted_ && t >= introBlastAt) {
+        introBlasted_ = true;
+        for (bool near : {true, false})
+            particles_.explosion(gameRoot_, geometry::poolCentre(near) + glm::vec3(0.0f, 0.06f, 0.0f), 2.5f);
+    }
 }
 
 float SeaBattleTablePresentation::poolScale() const {
@@ -292,16 +335,14 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     flight.to = geometry::cellCentre(!fromNear, cell);
     flight.missile->setPosition(flight.from);
     gameRoot_->addChild(flight.missile);
+    particles_.smokeTrail(gameRoot_, flight.missile, geometry::missileSeconds);
+    play(SeaBattleSound::shotFired, *flight.missile);
     flight_ = std::move(flight);
 }
 
-void SeaBattleTablePresentation::addEffect(const std::shared_ptr<host::Entity>& model, const glm::vec3& at,
-                                           float growth) {
-    Effect effect{cloneNamed(model, "SeaBattle Effect"), 0.0, growth};
-    effect.entity->setPosition(at);
-    effect.entity->setScale(glm::vec3(0.3f));
-    gameRoot_->addChild(effect.entity);
-    effects_.push_back(std::move(effect));
+void SeaBattleTablePresentation::play(SeaBattleSound sound, host::Entity& at) {
+    if (services_.playSound)
+        services_.playSound(sound, at);
 }
 
 void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
@@ -312,9 +353,25 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     }
     const bool hit = outcome != SeaBattleShotOutcome::miss;
     addPeg(onNear, cell, hit, hit && onNear ? geometry::poolTop + 0.016f : geometry::poolTop);
-    addEffect(hit ? models_.burst : models_.splash, geometry::cellCentre(onNear, cell), hit ? 2.5f : 3.5f);
+    // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
+    glm::vec3 at = geometry::cellCentre(onNear, cell);
+    if (hit) {
+        at.y += 0.008f;
+        particles_.explosion(gameRoot_, at);
+    } else {
+        particles_.splash(gameRoot_, at);
+    }
+    // The far pool lies behind the radar: the player sees the own shot land on its cell there.
+    if (!onNear) {
+        if (hit)
+            particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
+        else
+            particles_.splash(radar_, geometry::radarCellCentre(cell));
+    }
+    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearPool_ : *farPool_);
     if (outcome != SeaBattleShotOutcome::sunk)
         return;
+    play(SeaBattleSound::shipSunk, onNear ? *nearPool_ : *radar_);
     const auto* board = match.gameDataNetworked.boardForSeat(onNear ? nearSeat_ : farSeat_);
     const auto type = board ? board->shipType(cell) : std::nullopt;
     if (!type)
@@ -323,12 +380,16 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         showNearShip(*type, true);
         return;
     }
-    Ship& ship = ships_[index(*type)];
-    const auto& pose = board->ships.at(*type).pose;
-    glm::vec3 at = geometry::shipCentre(false, *type, pose);
-    at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
+    showFarSunkShip(*type, board->ships.at(*type).pose);
+}
+
+void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
+    // Laid on the radar's face over the cells it held, heeled over like a wreck.
+    glm::vec3 at = geometry::shipCentre(false, type, pose) - geometry::poolCentre(false);
+    at.y = geometry::poolTop + geometry::radarTileLift - geometry::sunkDepth / 2;
+    Ship& ship = ships_[index(type)];
     ship.farSunk->setPosition(at);
-    ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(*type, pose)));
+    ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
     ship.farSunk->setEnabled(true);
 }
 
@@ -358,13 +419,13 @@ void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64
 
 void SeaBattleTablePresentation::tick(double deltaTime) {
     const float dt = static_cast<float>(std::clamp(deltaTime, 0.0, 0.1));
-    if (introSeconds_ > 0.0 && introElapsed_ < introSeconds_) {
+    const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
+    if (inIntro) {
         introElapsed_ += deltaTime;
-        nearPool_->setScale(glm::vec3(poolScale()));
-        farPool_->setScale(glm::vec3(poolScale()));
+        showIntroFrame();
     }
     for (Ship& ship : ships_) {
-        if (ship.held)
+        if (ship.held || (inIntro && !ship.pose))
             continue;
         ship.entity->setPosition(approach(ship.entity->position(), ship.target, 0.9f * dt));
         ship.entity->setOrientation(glm::slerp(ship.entity->orientation(), ship.targetOrientation,
@@ -378,20 +439,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         flight_->missile->setOrientation(pose.orientation);
         flight_->last = pose.orientation;
     }
-    for (auto& effect : effects_) {
-        effect.elapsed += deltaTime;
-        const double t = std::min(1.0, effect.elapsed / geometry::impactSeconds);
-        effect.entity->setScale(glm::vec3(0.3f + static_cast<float>(t) * effect.growth));
-        effect.entity->setEnabled(t < 1.0);
-    }
-    effects_.erase(std::remove_if(effects_.begin(), effects_.end(),
-                                  [](const Effect& e) {
-                                      if (e.elapsed < geometry::impactSeconds)
-                                          return false;
-                                      e.entity->removeFromParent();
-                                      return true;
-                                  }),
-                   effects_.end());
+    particles_.tick(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
@@ -431,9 +479,7 @@ void SeaBattleTablePresentation::setHovered(const host::Entity& entity, bool hov
         return;
     if (hovered) {
         hoveredCell_ = cell;
-        glm::vec3 at = geometry::cellCentre(false, *cell);
-        at.y += 0.0015f;
-        cellHighlight_->setPosition(at);
+        cellHighlight_->setPosition(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
         cellHighlight_->setEnabled(true);
     } else if (hoveredCell_ == cell) {
         hoveredCell_.reset();
@@ -447,8 +493,10 @@ bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {
 }
 
 void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
-    if (const auto type = shipOf(entity))
+    if (const auto type = shipOf(entity)) {
         ships_[index(*type)].held = true;
+        play(SeaBattleSound::grabShip, *ships_[index(*type)].entity);
+    }
 }
 
 void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
@@ -456,8 +504,10 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
     if (!listener)
         return;
     if (const auto type = shipOf(entity)) {
-        if (ships_[index(*type)].pose)
+        if (ships_[index(*type)].pose) {
+            play(SeaBattleSound::rotateShip, *ships_[index(*type)].entity);
             listener->shipTurned(*type);
+        }
         return;
     }
     if (const auto cell = cellOf(entity)) {
@@ -480,6 +530,7 @@ void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
     }
     const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
     const auto pose = geometry::nearestPose(true, *type, orientation, entity.position());
+    play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.entity);
     listener->shipDropped(*type, pose);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/seabattle/session/SeaBattleTable.hpp"
+#include "games/seabattle/visuals/SeaBattleParticles.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
@@ -42,6 +43,10 @@ public:
     virtual void tick(double deltaTime) = 0;
 };
 
+// The moments the table makes heard.
+enum class SeaBattleSound { grabShip, dropShipOnGrid, dropShipOnDock, rotateShip, shipRefused, shotFired, shotHitShip,
+                            shotLandInWater, shipSunk };
+
 // What the table needs of the session around it, all optional.
 struct SeaBattleTableServices {
     // Registers a ship or a grid cell with the input coordinator, and takes it off again.
@@ -49,12 +54,16 @@ struct SeaBattleTableServices {
     std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
     std::shared_ptr<SeaBattleTableWidgets> widgets;
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // Plays a sound at an entity of the table.
+    std::function<void(SeaBattleSound, host::Entity&)> playSound;
 };
 
 // Sea battle on the 3D table: the player's pool with the fleet and its docks in front, the
-// pool of the seat fired at behind it, pegs for every attack (white in open water, red on a
-// hull), sunk hulls heeled over in the water, and the missile's flight with its splash or
-// burst. The far fleet stays hidden until a ship of it sinks. Ships move to their places
+// pool of the seat fired at behind it, and between them the upright radar whose 10 x 10 cells
+// the player fires at. Pegs mark every attack (white in open water, red on a hull: the other
+// seat's on the player's pool, the player's own on the radar), sunk hulls heel over in the
+// water, and the missile flies to the far pool with its splash or burst. The far fleet stays
+// hidden; a ship of it that sinks is laid on the radar over its cells. Ships move to their places
 // over a few frames; a held ship follows the mouse and lands on the grid cells under it.
 class SeaBattleTablePresentation final : public SeaBattleTable,
                                          public std::enable_shared_from_this<SeaBattleTablePresentation> {
@@ -96,14 +105,16 @@ public:
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return ships_[index(type)].entity; }
     const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
+    const std::shared_ptr<host::Entity>& radar() const { return radar_; }
     std::size_t pegCount() const { return pegs_.size(); }
+    const SeaBattleParticles& particles() const { return particles_; }
     bool isMoving() const;
 
 private:
     struct Ship {
         std::shared_ptr<host::Entity> entity;  // the near fleet's hull, listened to
         std::shared_ptr<host::Entity> sunk;    // the near fleet's sunk look
-        std::shared_ptr<host::Entity> farSunk; // the far fleet's hull, shown once sunk
+        std::shared_ptr<host::Entity> farSunk; // the far fleet's hull, shown on the radar once sunk
         std::optional<SeaBattlePose> pose;     // where the boards have it (nothing: the dock)
         glm::vec3 target{0.0f};
         glm::quat targetOrientation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -116,38 +127,38 @@ private:
         double elapsed = 0.0;
         glm::quat last{1.0f, 0.0f, 0.0f, 0.0f};
     };
-    struct Effect {
-        std::shared_ptr<host::Entity> entity;
-        double elapsed = 0.0;
-        float growth = 1.0f;
-    };
 
     static std::size_t index(SeaBattleShipType type) { return static_cast<std::size_t>(type); }
     std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
     std::optional<GridPosition> cellOf(const host::Entity& entity) const;
     void placeShipTarget(Ship& ship, SeaBattleShipType type);
     void showNearShip(SeaBattleShipType type, bool sunk);
+    void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
     void startFlight(bool fromNear, const GridPosition& cell);
     void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match);
-    void addEffect(const std::shared_ptr<host::Entity>& model, const glm::vec3& at, float growth);
+    void play(SeaBattleSound sound, host::Entity& at);
     float poolScale() const;
+    double introProgress() const;
+    void showIntroFrame();
 
     SeaBattleTableModels models_;
     std::shared_ptr<host::Entity> gameRoot_;
     SeaBattleTableServices services_;
     std::weak_ptr<SeaBattleTableListener> listener_;
     std::int64_t nearSeat_ = 0, farSeat_ = 1;
-    std::shared_ptr<host::Entity> nearPool_, farPool_;
+    std::shared_ptr<host::Entity> nearPool_, farPool_, radar_;
     std::array<Ship, 5> ships_;
     std::vector<std::shared_ptr<host::Entity>> cells_; // the far grid, row by row
     std::optional<GridPosition> hoveredCell_;
     std::shared_ptr<host::Entity> cellHighlight_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
     std::optional<Flight> flight_;
-    std::vector<Effect> effects_;
+    SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
+    bool introBlasted_ = false;
+    static constexpr double introBlastAt = 0.8; // of the intro
     bool attackEnabled_ = false;
 };
 

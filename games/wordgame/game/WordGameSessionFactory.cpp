@@ -1,5 +1,6 @@
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
 
+#include "games/wordgame/assets/WordGameAudioGroups.hpp"
 #include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
 #include "games/wordgame/visuals/WordGameTypewriter.hpp"
 
@@ -31,6 +32,8 @@ GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<Sessio
         Catalogue::wordGameStarsStarsUnlitStarsModel(),
         Catalogue::wordGameTypewriterTypewriterLevelCircleModel(),
     };
+    definition.audioGroups = {wordgame::WordGameAudioGroups::keyUp(), wordgame::WordGameAudioGroups::keyDown(),
+                              wordgame::WordGameAudioGroups::foundWord()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     auto flat = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]).entity; };
     wordgame::WordGameAssetManifest::Models models;
@@ -48,7 +51,12 @@ GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<Sessio
     models.starParticle = flat(9);
     models.levelCircle = flat(10);
     try {
-        co_return wordgame::WordGameAssetManifest::fromModels(models, configuration);
+        auto manifest = wordgame::WordGameAssetManifest::fromModels(models, configuration);
+        // A silent loader has no groups: the keys then click without sound.
+        manifest.keyUpSound = klump.audioGroup(definition.audioGroups[0]);
+        manifest.keyDownSound = klump.audioGroup(definition.audioGroups[1]);
+        manifest.foundWordSound = klump.audioGroup(definition.audioGroups[2]);
+        co_return manifest;
     } catch (const wordgame::WordGameAssetError& error) {
         throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{"WordGame typewriter", error.what()});
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "games/yacht/rules/YachtCategory.hpp"
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
 
 #include "host/scene/Material.hpp"
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/input/DiceAssetManifest.hpp"
 
+#include <map>
 #include <memory>
 
 namespace yacht {
@@ -32,23 +34,30 @@ struct YachtAssetManifest final : platform::DiceAssetManifest {
     platform::QFModel throwButtonHovered;
     platform::QFModel throwButtonDisabled;
     std::shared_ptr<platform::QFAudioGroup> scoresheetMarkScoreAudio;
+    // The dice: locked, freed, brought back to the table, thrown (by how many), lined up,
+    // rattled while held, picked up.
+    std::shared_ptr<platform::QFAudioGroup> lockAudio, unlockAudio, respawnAudio;
+    std::shared_ptr<platform::QFAudioGroup> throwAudio[5];
+    std::shared_ptr<platform::QFAudioGroup> alignAudio, shakeAudio, pickUpAudio;
+    // A notable roll's jingle; a category without one plays nothing.
+    std::map<YachtCategory, std::shared_ptr<platform::QFAudioGroup>> notableRollAudio;
 
     platform::DiceTheme diceTheme() const override { return configuration.theme; }
     const platform::QFModel& diceModel() const override { return dice; }
     const platform::QFModel& diceLockModel() const override { return diceLock; }
     const host::Material& diceUnlockedMaterial() const override { return unlockedMaterial; }
     const host::Material& diceLockedMaterial() const override { return lockedMaterial; }
-    std::shared_ptr<platform::QFAudioGroup> diceLockAudio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceUnlockAudio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceRespawnAudio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceThrow1Audio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceThrow2Audio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceThrow3Audio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceThrow4Audio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceThrow5Audio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceAlignAudio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> diceShakeAudio() const override { return nullptr; }
-    std::shared_ptr<platform::QFAudioGroup> dicePickUpAudio() const override { return nullptr; }
+    std::shared_ptr<platform::QFAudioGroup> diceLockAudio() const override { return lockAudio; }
+    std::shared_ptr<platform::QFAudioGroup> diceUnlockAudio() const override { return unlockAudio; }
+    std::shared_ptr<platform::QFAudioGroup> diceRespawnAudio() const override { return respawnAudio; }
+    std::shared_ptr<platform::QFAudioGroup> diceThrow1Audio() const override { return throwAudio[0]; }
+    std::shared_ptr<platform::QFAudioGroup> diceThrow2Audio() const override { return throwAudio[1]; }
+    std::shared_ptr<platform::QFAudioGroup> diceThrow3Audio() const override { return throwAudio[2]; }
+    std::shared_ptr<platform::QFAudioGroup> diceThrow4Audio() const override { return throwAudio[3]; }
+    std::shared_ptr<platform::QFAudioGroup> diceThrow5Audio() const override { return throwAudio[4]; }
+    std::shared_ptr<platform::QFAudioGroup> diceAlignAudio() const override { return alignAudio; }
+    std::shared_ptr<platform::QFAudioGroup> diceShakeAudio() const override { return shakeAudio; }
+    std::shared_ptr<platform::QFAudioGroup> dicePickUpAudio() const override { return pickUpAudio; }
 };
 
 } // namespace yacht

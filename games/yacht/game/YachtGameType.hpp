@@ -3,6 +3,8 @@
 // Yacht whole: the game type with every type it binds complete, checked against the contract.
 
 #include "games/yacht/assets/YachtAssetManifest.hpp"
+#include "games/yacht/screens/YachtButtonLayout.hpp"
+#include "games/yacht/screens/YachtInGameUI.hpp"
 #include "games/yacht/screens/YachtScreens.hpp"
 #include "games/yacht/session/Yacht.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"

@@ -1,11 +1,14 @@
 #include "games/yacht/game/YachtSessionFactory.hpp"
 
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
+#include "games/yacht/assets/YachtAudioGroups.hpp"
 #include "games/yacht/game/YachtDiceLooks.hpp"
+#include "games/yacht/game/YachtOverlayPages.hpp"
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
 #include "platform/foundation/Logging.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 
 namespace runner {
 namespace {
@@ -13,7 +16,8 @@ namespace {
 namespace Catalogue = yacht::Yacht3DAssetsSmall;
 namespace UI = assets3d::UI3DAssetsSmall;
 
-// Until the 2D pages exist, the hint and the end of a match go to the log.
+// Without an in-game interface (a runner made for tests) the hint and the end of a match go to
+// the log.
 class LoggingPages final : public yacht::YachtPages {
 public:
     void showHint(std::optional<platform::QFString> hint) override {
@@ -27,12 +31,24 @@ public:
     }
 };
 
+// The hint box lies flat on the table between the player and the dice, facing the player.
+std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht::Yacht>& inGameUI,
+                                                  const std::shared_ptr<host::Entity>& gameRoot) {
+    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::localized("Turn.YourTurn"),
+                                                                 platform::QFString::empty());
+    box->entity()->setPosition({0.0f, 0.001f, 0.2f});
+    gameRoot->addChild(box->entity());
+    box->hide(true);
+    return box;
+}
+
 } // namespace
 
 host::Task<yacht::YachtAssetManifest>
 GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                     const yacht::YachtGameConfiguration& configuration) {
     const yacht::YachtDiceLooks looks = yacht::YachtDiceLooks::of(configuration.theme);
+    yacht::YachtAssetManifest manifest;
     SessionKlumpDefinition definition;
     definition.modelsWithHierarchy = {
         looks.model,
@@ -44,8 +60,31 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
         UI::uiButtonNeutralHoveredUIRoundButtonPlayModel(),
         UI::uiButtonDisabledUIRoundButtonPlayModel(),
     };
+    using Groups = platform::QFAudioGroupAsset;
+    definition.audioGroups = {
+        Groups::dieLock(),        Groups::dieUnlock(),      Groups::respawnDie(),
+        Groups::oneDieThrow(),    Groups::twoDiceThrow(),   Groups::threeDiceThrow(),
+        Groups::fourDiceThrow(),  Groups::fiveDiceThrow(),  Groups::arrangeDice(),
+        Groups::diceMovePhysics(), Groups::grab(),          yacht::YachtAudioGroups::scoresheetMarkScore(),
+        yacht::YachtAudioGroups::resultYacht(),          yacht::YachtAudioGroups::resultFourOfAKind(),
+        yacht::YachtAudioGroups::resultFullHouse(),      yacht::YachtAudioGroups::resultLittleStraight(),
+        yacht::YachtAudioGroups::resultBigStraight(),
+    };
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
-    yacht::YachtAssetManifest manifest;
+    const auto& groups = definition.audioGroups;
+    manifest.lockAudio = klump.audioGroup(groups[0]);
+    manifest.unlockAudio = klump.audioGroup(groups[1]);
+    manifest.respawnAudio = klump.audioGroup(groups[2]);
+    for (std::size_t n = 0; n < 5; ++n) manifest.throwAudio[n] = klump.audioGroup(groups[3 + n]);
+    manifest.alignAudio = klump.audioGroup(groups[8]);
+    manifest.shakeAudio = klump.audioGroup(groups[9]);
+    manifest.pickUpAudio = klump.audioGroup(groups[10]);
+    manifest.scoresheetMarkScoreAudio = klump.audioGroup(groups[11]);
+    manifest.notableRollAudio = {{yacht::YachtCategory::yacht, klump.audioGroup(groups[12])},
+                                 {yacht::YachtCategory::fourOfAKind, klump.audioGroup(groups[13])},
+                                 {yacht::YachtCategory::fullHouse, klump.audioGroup(groups[14])},
+                                 {yacht::YachtCategory::fourInARow, klump.audioGroup(groups[15])},
+                                 {yacht::YachtCategory::fiveInARow, klump.audioGroup(groups[16])}};
     manifest.configuration = configuration;
     manifest.dice = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
     manifest.diceLock = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]);
@@ -64,7 +103,11 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.configuration = services.configuration;
     deps.playerSlots = services.playerSlots;
     deps.networkSender = services.networkSender;
-    deps.pages = std::make_shared<LoggingPages>();
+    if (services.inGameUI)
+        deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI,
+                                                                makeHintBox(*services.inGameUI, services.gameRoot));
+    else
+        deps.pages = std::make_shared<LoggingPages>();
     deps.gameSaveService = services.saveService;
     deps.achievementManager = services.achievementManager;
     auto analytics = services.analytics;

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <cstdint>
-
 namespace yacht {
 
 struct Yacht;
 
-// The view records the game type binds for its 2D screens; their bodies come with the 2D kit.
+// The view records the game type binds for its 2D screens. The page host (YachtInGameUI.hpp)
+// and the bar's buttons (YachtButtonLayout.hpp) have bodies of their own; the game type
+// (games/yacht/game/YachtGameType.hpp) completes them.
+struct YachtInGameUI;
+struct YachtButtonLayout;
 
 // The game's main menu: resume, new game, statistics.
 struct YachtMainMenu {
-    using Game = Yacht;
-};
-// The in-game page host: statistics and win pages over the table.
-struct YachtInGameUI {
     using Game = Yacht;
 };
 // The in-game options menu: restart, rules, quit.
@@ -29,13 +27,8 @@ struct YachtConfigUI {
     using Game = Yacht;
 };
 
-// Yacht's own buttons in the in-game bar: the statistics page.
-struct YachtButtonLayout {
-    using Game = Yacht;
-    enum class CustomButtonType { statistics };
-};
-
-// What the in-game interface tells the game: the throw button of the bar (or the keyboard).
+// What the in-game interface tells the game: the throw button of the bar (or the keyboard), and
+// the statistics button.
 enum class YachtInGameEvent { throwDice, showStatistics };
 
 } // namespace yacht

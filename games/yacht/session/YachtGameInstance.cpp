@@ -125,7 +125,12 @@ std::shared_ptr<YachtGameInstance> YachtGameInstance::create(Dependencies depend
 }
 
 void YachtGameInstance::handleInGameUIEvent(YachtInGameEvent event) {
-    if (event == YachtInGameEvent::throwDice) game_->throwDice();
+    switch (event) {
+    case YachtInGameEvent::throwDice: game_->throwDice(); break;
+    case YachtInGameEvent::showStatistics:
+        if (deps_.pages) deps_.pages->showStatistics();
+        break;
+    }
 }
 
 void YachtGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Yacht>& slots) {

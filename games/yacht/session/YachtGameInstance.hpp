@@ -42,7 +42,10 @@ public:
     static std::shared_ptr<YachtGameInstance> create(Dependencies dependencies,
                                                      const YachtCreateSessionMessageData& creation);
 
-    void tick(double deltaTime) override { game_->tick(deltaTime); }
+    void tick(double deltaTime) override {
+        game_->tick(deltaTime);
+        if (deps_.pages) deps_.pages->tick(deltaTime);
+    }
     void handleInGameUIEvent(YachtInGameEvent event);
     void tearDown() { game_->tearDown(); }
     bool isPlaying() const { return !game_->isMatchOver(); }

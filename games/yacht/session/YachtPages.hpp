@@ -13,7 +13,8 @@
 namespace yacht {
 
 // The 2D pages a yacht match shows over the table: the hint for the player here, a notable
-// roll, the win page. The silent pages show nothing and serve headless matches and tests.
+// roll, the win page, the statistics page. The silent pages show nothing and serve headless
+// matches and tests.
 class YachtPages {
 public:
     virtual ~YachtPages() = default;
@@ -24,6 +25,9 @@ public:
         (void)occupants;
         (void)scores;
     }
+    virtual void showStatistics() {}
+    // Every frame, for what the pages show on the table.
+    virtual void tick(double deltaTime) { (void)deltaTime; }
 };
 
 using SilentYachtPages = YachtPages;

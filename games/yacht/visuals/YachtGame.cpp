@@ -489,6 +489,10 @@ std::optional<platform::QFString> YachtGame::hintFor(std::int64_t rollsLeft) con
 }
 
 void YachtGame::showNotableRoll(YachtCategory category) {
+    if (const auto sound = setup_.assets->notableRollAudio.find(category);
+        sound != setup_.assets->notableRollAudio.end() && sound->second && !dice_.empty()) {
+        platform::playAudio(*dice_.front()->entity, sound->second);
+    }
     if (setup_.events) setup_.events->showNotableRoll(category);
 }
 

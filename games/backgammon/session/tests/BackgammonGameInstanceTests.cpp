@@ -30,7 +30,7 @@ struct InstanceFixture {
 
     explicit InstanceFixture(const Creation& creation, BackgammonGameConfiguration configuration = {})
     {
-        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves}, creation);
+        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves, {}, {}}, creation);
         receiver = Backgammon::makeNetworkReceiver(instance);
     }
     const BackgammonGameState& state() const { return instance->gameState(); }

@@ -49,19 +49,31 @@ TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefuse
     }
 }
 
-// Known fault, not yet found: on a dealt table played by a random player on two devices the
-// devices stop agreeing after some twenty moves and the player finds nothing more to do.
-TEST(KlondikeHeadlessMatch, DISABLED_aDealtTablePlayedOnTwoDevicesStaysInAgreement) {
-    KlondikeHeadlessMatchOptions o;
-    o.deviceCount = 2;
-    o.seatHolders = {1};
-    o.seed = 14;
-    o.dealSeed = 6466;
-    o.moveLimit = 25;
-    const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(o);
-    EXPECT_TRUE(report.agree);
-    EXPECT_GE(report.moves, o.moveLimit);
-    EXPECT_EQ(report.honestRequestsDropped, 0);
+// A random player on a dealt table, stopped after a number of moves: the match is compared
+// only once every device has applied the last execution, which used to be still on its way to
+// the watching device when the arbitrator reached the limit.
+TEST(KlondikeHeadlessMatch, aDealtTablePlayedOnSeveralDevicesStaysInAgreement) {
+    struct Case {
+        int devices;
+        int holder;
+        std::uint64_t seed;
+        std::int64_t dealSeed;
+    };
+    for (const Case c : {Case{2, 1, 14, 6466}, Case{3, 0, 15, 812}}) {
+        SCOPED_TRACE(c.dealSeed);
+        KlondikeHeadlessMatchOptions o;
+        o.deviceCount = c.devices;
+        o.seatHolders = {c.holder};
+        o.seed = c.seed;
+        o.dealSeed = c.dealSeed;
+        o.moveLimit = 40;
+        const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(o);
+        EXPECT_EQ(report.failure, "");
+        EXPECT_TRUE(report.agree);
+        EXPECT_GE(report.moves, o.moveLimit);
+        EXPECT_EQ(report.honestRequestsDropped, 0);
+        EXPECT_EQ(report.executesRefused, 0);
+    }
 }
 
 } // namespace

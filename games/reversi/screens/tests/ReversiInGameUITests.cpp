@@ -101,6 +101,19 @@ TEST_F(ReversiInGameUITest, thePassButtonPassesAndDismissesOnlyWhenNoPageIsLeft)
 
 // Restart and home leave the win page first, then the host hears the choice and, after the
 // page has gone, that the sheet may close.
+// At a desk, Enter passes as the button does.
+TEST_F(ReversiInGameUITest, enterPressesThePassButton) {
+    int passes = 0;
+    stack->push({ReversiInGamePage::pass{[&passes] { ++passes; }}});
+    ViewHost view(host(), {1280, 800});
+    settle(view);
+    EXPECT_TRUE(view.handle(host::InputEvent{host::ui::testing::keyDown(host::Key::enter)}));
+    settle(view);
+    EXPECT_EQ(passes, 1);
+    EXPECT_TRUE(stack->stack().empty());
+    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+}
+
 TEST_F(ReversiInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
     struct Case {
         const char* button;

@@ -4,6 +4,7 @@
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "platform/entities/tests/RecordingAudio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct BoardFixture : ReversiMatchFixture {
     std::shared_ptr<ReversiBoardPresentation> board;
     std::vector<const host::Entity*> listened;
 
-    explicit BoardFixture(bool localIsWhite = false)
+    explicit BoardFixture(bool localIsWhite = false, ReversiBoardModels models = plainModels())
         : ReversiMatchFixture(localIsWhite ? std::vector{testing::botSeat(), testing::localSeat()}
                                            : std::vector{testing::localSeat(), testing::botSeat()}) {
         ReversiBoardServices services;
@@ -45,7 +46,7 @@ struct BoardFixture : ReversiMatchFixture {
         services.stopListening = [this](const std::shared_ptr<host::Entity>& e) {
             std::erase(listened, e.get());
         };
-        board = std::make_shared<ReversiBoardPresentation>(plainModels(), root, localIsWhite, services);
+        board = std::make_shared<ReversiBoardPresentation>(std::move(models), root, localIsWhite, services);
         presentation = board;
     }
     // Frames of 1/120 s: the animator starts a group at the first frame after it was queued.
@@ -125,6 +126,35 @@ TEST(ReversiBoardPresentation, aDiscDropsThenEachCapturedDiscFlipsInTurn) {
                resting(19) + glm::vec3(0, geometry::markerExtraHeight, 0));
     EXPECT_TRUE(f.board->localData().opponentListeners[18]->isEnabled() ||
                 f.board->localData().opponentListeners[20]->isEnabled());
+}
+
+// The disc sounds as it lands and each captured disc as its flip ends; replayed placements (the
+// opening) are silent.
+TEST(ReversiBoardPresentation, aPlacementSoundsItsLandingAndEachFlip) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Kind = RecordingAudio::Event::Kind;
+    auto putDown = std::make_shared<RecordingAudio>(0.2);
+    auto flip = std::make_shared<RecordingAudio>(0.2);
+    auto models = plainModels();
+    models.putDownAudio = std::make_shared<FakeAudioGroup>(std::vector{putDown});
+    models.flipAudio = std::make_shared<FakeAudioGroup>(std::vector{flip});
+    BoardFixture f(false, models);
+    f.start(Reversi::newGameCreationData({}));
+    f.loop.runUntilIdle();
+    EXPECT_EQ(putDown->count(Kind::play) + flip->count(Kind::play), 0);
+    f.board->pressed(*f.board->localData().inputListeners[19]); // captures 27 alone
+    f.loop.runUntilIdle();
+    struct Step {
+        double seconds;
+        int putDowns, flips;
+    };
+    for (const Step& step : {Step{0.24, 0, 0}, Step{0.04, 1, 0}, Step{0.14, 1, 0}, Step{0.08, 1, 1}, Step{0.5, 1, 1}}) {
+        f.frames(step.seconds);
+        f.loop.runUntilIdle();
+        EXPECT_EQ(putDown->count(Kind::play), step.putDowns) << step.seconds;
+        EXPECT_EQ(flip->count(Kind::play), step.flips) << step.seconds;
+    }
 }
 
 TEST(ReversiBoardPresentation, aPlacementDuringFlipsSnapsEveryDiscToRest) {

@@ -68,6 +68,8 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
     ASSERT_EQ(f.instance->state(), State::gameOver);
     const auto& data = f.instance->serializedState().gameDataNetworked;
     ASSERT_TRUE(SeaBattleMatchReferee::winningSeat(data));
+    EXPECT_EQ(f.pages->winsShown, 0) << "the last impact plays out before the win page";
+    f.play(winPageDelaySeconds + 0.1);
     EXPECT_EQ(f.pages->winsShown, 1);
     EXPECT_EQ(f.saves->finishes, 1);
     ASSERT_EQ(f.results.size(), 1u);
@@ -79,6 +81,7 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
     SeaBattleMatchFixture resumed;
     resumed.start({f.instance->serializedState()});
     EXPECT_EQ(resumed.instance->state(), State::gameOver);
+    resumed.play(winPageDelaySeconds + 0.1);
     EXPECT_EQ(resumed.pages->winsShown, 1);
     EXPECT_EQ(resumed.saves->finishes, 0);
     EXPECT_TRUE(resumed.results.empty());

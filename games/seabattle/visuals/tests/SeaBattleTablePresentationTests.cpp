@@ -128,6 +128,8 @@ TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHee
     EXPECT_EQ(f.table->pegCount(), 3u) << "still in the air";
     f.play(geometry::missileSeconds + geometry::impactSeconds);
     EXPECT_TRUE(f.animator.isIdle());
+    EXPECT_GT(f.table->particles().particleCount(), 0u) << "the hit is still burning";
+    f.play(2.0);
     EXPECT_FALSE(f.table->isMoving());
     EXPECT_EQ(f.table->pegCount(), 4u);
     const auto sunk = f.root->findEntity("SeaBattle Ship - destroyer Opponent");
@@ -141,6 +143,70 @@ TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHee
     f.table->showMatch(match);
     EXPECT_EQ(f.table->pegCount(), 4u);
     EXPECT_FALSE(f.root->findEntity("SeaBattle Ship - carrier Opponent")->isEnabled());
+}
+
+// The grid the player fires at stands up between the pools, facing the player: every cell
+// lies on one plane whose normal points at the player's side, its top row highest, and the
+// whole face above the table.
+TEST(SeaBattleTablePresentation, theAttackGridStandsUprightFacingThePlayer) {
+    TableFixture f;
+    const auto world = [&](const GridPosition& cell) { return f.table->cellTile(cell)->position(f.root.get()); };
+    const glm::vec3 topLeft = world({0, 0}), topRight = world({9, 0}), bottomLeft = world({0, 9});
+    const glm::vec3 normal = glm::normalize(glm::cross(topRight - topLeft, bottomLeft - topLeft));
+    EXPECT_GT(-normal.z, 0.9f) << "the face looks towards the player (+z)";
+    EXPECT_GT(topLeft.y - bottomLeft.y, 0.25f);
+    EXPECT_GT(bottomLeft.y, 0.0f);
+    EXPECT_NEAR(topLeft.x, -topRight.x, 1e-5f);
+    // It stands between the pools: behind the player's grid, in front of the far one.
+    EXPECT_LT(world({5, 9}).z, geometry::cellCentre(true, {5, 0}).z);
+    EXPECT_GT(world({5, 9}).z, geometry::cellCentre(false, {5, 9}).z);
+    for (std::int64_t y = 0; y < 10; ++y)
+        for (std::int64_t x = 0; x < 10; ++x)
+            EXPECT_NEAR(glm::dot(world({x, y}) - topLeft, normal), 0.0f, 1e-5f);
+}
+
+// Each effect plays out on the game's clock and leaves nothing behind; a missile's trail
+// follows the missile.
+TEST(SeaBattleParticles, effectsPlayOutAndLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        void (*spawn)(SeaBattleParticles&, const std::shared_ptr<host::Entity>&);
+        double lastsAtMost;
+    };
+    const Case cases[] = {
+        {"splash", [](SeaBattleParticles& p, const std::shared_ptr<host::Entity>& root) { p.splash(root, {0, 0, 0}); }, 1.25},
+        {"explosion", [](SeaBattleParticles& p, const std::shared_ptr<host::Entity>& root) { p.explosion(root, {0, 0, 0}); }, 1.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = host::Entity::make("root");
+        SeaBattleParticles particles;
+        c.spawn(particles, root);
+        EXPECT_TRUE(particles.isActive());
+        float highest = 0.0f;
+        for (double t = 0; t < c.lastsAtMost; t += 1.0 / 60.0) {
+            particles.tick(1.0 / 60.0);
+            for (const auto& child : root->children())
+                highest = std::max(highest, child->position().y);
+        }
+        EXPECT_GT(highest, 0.01f) << "something rises from the impact";
+        EXPECT_FALSE(particles.isActive());
+        EXPECT_TRUE(root->children().empty());
+    }
+    auto root = host::Entity::make("root");
+    auto missile = host::Entity::make("missile");
+    root->addChild(missile);
+    SeaBattleParticles particles;
+    particles.smokeTrail(root, missile, 0.5);
+    for (int i = 0; i < 18; ++i) {
+        missile->setPosition({0.01f * static_cast<float>(i), 0.1f, 0.0f});
+        particles.tick(1.0 / 60.0);
+    }
+    const auto& newest = root->children().back();
+    EXPECT_NEAR(newest->position().x, 0.17f, 0.005f) << "the newest puff is where the missile is";
+    for (int i = 0; i < 60; ++i)
+        particles.tick(1.0 / 60.0);
+    EXPECT_FALSE(particles.isActive());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
+#include "games/wordgame/assets/WordGameAudioGroups.hpp"
 #include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
 #include "games/wordgame/assets/tests/StandInModels.hpp"
 
@@ -54,6 +55,32 @@ TEST(WordGameAssetManifest, aMissingLayoutOrLocatorIsAnErrorNotACrash) {
     broken = testing::standInModels(true);
     broken.hintButton.reset();
     EXPECT_THROW(WordGameAssetManifest::fromModels(broken, Configuration{}), WordGameAssetError);
+}
+
+} // namespace
+} // namespace wordgame
+
+namespace wordgame {
+namespace {
+
+TEST(WordGameAudioGroups, eachGroupKeepsItsIdentityAndAllShareOneTuning) {
+    EXPECT_EQ(WordGameAudioGroups::keyDown().id, WordGameAudioGroups::keyDown().id);
+    const platform::QFAudioGroupAsset groups[] = {WordGameAudioGroups::keyUp(), WordGameAudioGroups::keyDown(),
+                                                  WordGameAudioGroups::foundWord()};
+    EXPECT_NE(groups[0].id, groups[1].id);
+    EXPECT_NE(groups[1].id, groups[2].id);
+    EXPECT_NE(groups[0].id, groups[2].id);
+    for (const auto& group : groups) {
+        const auto* playlist = std::get_if<platform::QFAudioGroupDefinitionPlaylistRandom>(&group.groupDefinition.value);
+        ASSERT_NE(playlist, nullptr);
+        const auto* first =
+            std::get_if<platform::QFAudioGroupDefinitionPlaylistRandom>(&groups[0].groupDefinition.value);
+        EXPECT_EQ(static_cast<const platform::QFAudioGroupTuning&>(*playlist),
+                  static_cast<const platform::QFAudioGroupTuning&>(*first));
+        // Every recording the group names is a generated file of the catalogue.
+        for (const auto& file : playlist->audioFiles)
+            EXPECT_NE(file.url.find("WordGame/Audio/TypeWriter"), std::string::npos) << file.url;
+    }
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "games/seabattle/rules/SeaBattleBotMatch.hpp"
+#include "games/seabattle/session/SeaBattleGame.hpp"
+#include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
+#include "platform/network/SingleplayerNetwork.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace seabattle;
+
+// A bot match cut at half its missiles: both fleets placed, pegs on both boards, the player
+// (seat 0) to fire, the turn open.
+SeaBattleGameSerialized midMatch() {
+    auto match = playBotMatch(7, {platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::hard()})
+                     .finalState;
+    for (auto& board : match.gameDataNetworked.boards)
+        board.attackPoints.resize(board.attackPoints.size() / 2);
+    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{{false, 0, 1}};
+    return match;
+}
+
+// A cell of the far board not fired at yet.
+GridPosition freeCell(const SeaBattleGameSerialized& match) {
+    const auto& board = match.gameDataNetworked.board(1);
+    for (std::int64_t y = 0; y < board.height; ++y)
+        for (std::int64_t x = 0; x < board.width; ++x)
+            if (std::find(board.attackPoints.begin(), board.attackPoints.end(), GridPosition{x, y}) ==
+                board.attackPoints.end())
+                return {x, y};
+    return {0, 0};
+}
+
+struct Table {
+    host::TestMainLoop loop;
+    std::shared_ptr<platform::SingleplayerNetwork<SeaBattle>> network =
+        std::make_shared<platform::SingleplayerNetwork<SeaBattle>>();
+    std::shared_ptr<platform::EmberwickGameNetworkSender<SeaBattle>> sender =
+        std::make_shared<platform::EmberwickGameNetworkSender<SeaBattle>>(network);
+    platform::HeadlessSeatTable<SeaBattle> seats = platform::HeadlessSeatTable<SeaBattle>::make(
+        sender, {platform::PlayerSlotState<SeaBattle>::localSingleplayer(),
+                 platform::PlayerSlotState<SeaBattle>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red)},
+        true);
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<SeaBattleTablePresentation> table;
+    std::shared_ptr<SeaBattleGame> instance;
+
+    void start(const SeaBattleGameSerialized& match) {
+        // Stand-in entities for the models: what is measured is the table's own work.
+        table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
+        instance = SeaBattleGame::create({SeaBattleConfiguration::defaultConfiguration(),
+                                          SeaBattleGame::Slots{seats.slots}, SeaBattleNetworkSender<SeaBattle>{sender},
+                                          table, std::make_shared<SilentSeaBattlePages>(), nullptr, nullptr},
+                                         SeaBattleCreateSessionMessageData{match});
+    }
+    ~Table() {
+        seats.bots->cancelAll();
+        loop.runUntilSettled();
+    }
+};
+
+// One frame of the table mid-match while a missile flies, trails smoke and bursts or splashes
+// (rendering excluded).
+void frameUpdateMidMatch(benchmark::State& state) {
+    Table table;
+    const auto match = midMatch();
+    const GridPosition cell = freeCell(match);
+    table.start(match);
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 150 == 0) {
+            // Start the shot again so that every frame has a missile or its effects in play.
+            table.instance->applySerializedState(match);
+            table.instance->didReceiveAttackPosition(0, 1, cell);
+        }
+        table.instance->tick(1.0 / 60.0);
+    }
+}
+BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
+
+// From creation data to a table ready for its first frame: the pools, the radar with its 100
+// cells, the ten hulls and every peg of the restored match (models are stand-in entities,
+// already loaded).
+void loadToFirstFrame(benchmark::State& state) {
+    const auto match = midMatch();
+    for (auto _ : state) {
+        Table table;
+        table.start(match);
+        table.instance->tick(1.0 / 60.0);
+        benchmark::DoNotOptimize(table.table->pegCount());
+    }
+}
+BENCHMARK(loadToFirstFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

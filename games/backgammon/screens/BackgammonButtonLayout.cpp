@@ -1,0 +1,45 @@
+#include "games/backgammon/screens/BackgammonButtonLayout.hpp"
+
+#include "games/backgammon/session/Backgammon.hpp"
+
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "platform/ingame/GameButtonController.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/Theme.hpp"
+
+namespace backgammon {
+
+using namespace host::ui;
+
+std::vector<View> BackgammonButtonLayout::buttons(
+    std::shared_ptr<platform::GameButtonController<Backgammon>> controller,
+    std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies)
+{
+    using Event = platform::InGameUiEvent<Backgammon>;
+    const auto send = dependencies ? dependencies->sendEvent : nullptr;
+    const auto button = [&](const platform::QFString& title, ui::RoundButtonIcon icon, BackgammonInGameEvent event,
+                            std::optional<BackgammonCustomButton> flag, const char* id) {
+        const bool disabled = flag && controller && controller->isDisabled(*flag);
+        View view = buttonStyle(Button(ui::QFText(title),
+                                       [send, event] {
+                                           if (send) {
+                                               send(Event{Event::gameEvent{event}});
+                                           }
+                                       }),
+                                ui::EmberwickRoundButtonStyle{icon, true})
+                        .disabled(disabled)
+                        .accessibilityIdentifier(id);
+        return view.frame(unboundedFrame());
+    };
+    namespace Keys = loc::QFString::Backgammon::Button;
+    return {button(Keys::AutoBearoff(), ui::RoundButtonIcon::bearOff, BackgammonInGameEvent::autoBearOff,
+                   BackgammonCustomButton::autoBearOff, "backgammon.bearOff"),
+            button(loc::QFString::Menu::StatsText(), ui::RoundButtonIcon::stats, BackgammonInGameEvent::showStatistics,
+                   std::nullopt, "backgammon.stats"),
+            button(Keys::Undo(), ui::RoundButtonIcon::undo, BackgammonInGameEvent::undo, BackgammonCustomButton::undo,
+                   "backgammon.undo")};
+}
+
+} // namespace backgammon

@@ -1,0 +1,50 @@
+#include "games/backgammon/screens/BackgammonConfigViews.hpp"
+
+#include "host/ui/Views.hpp"
+#include "localizations/LocaleFormatter.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+
+namespace backgammon {
+
+using namespace host::ui;
+
+namespace {
+
+namespace Keys = loc::QFString::Backgammon::Config;
+
+} // namespace
+
+View BackgammonShortConfigUI::body(const BackgammonGameConfiguration& config,
+                                   std::function<void(const BackgammonGameConfigurationUpdate&)> update,
+                                   const std::vector<platform::PlayerSlotState<Backgammon>>&,
+                                   std::function<void(std::vector<platform::PlayerSlotState<Backgammon>>)>)
+{
+    // The bindings read the configuration the view was built with; a choice only sends.
+    auto matchScore = Binding<BackgammonMatchScore>::custom(
+        [config] { return config.matchScore; },
+        [update](const BackgammonMatchScore& score) { update(BackgammonGameConfigurationUpdate::matchScore(score)); });
+    auto doublingCube = Binding<BackgammonDoublingCubeUse>::custom(
+        [config] { return config.doublingCube; },
+        [update](const BackgammonDoublingCubeUse& use) { update(BackgammonGameConfigurationUpdate::doublingCube(use)); });
+    const std::vector<BackgammonMatchScore> scores(allMatchScores.begin(), allMatchScores.end());
+    const std::vector<BackgammonDoublingCubeUse> uses(allDoublingCubeUses.begin(), allDoublingCubeUses.end());
+    View lengthPicker = ui::DropdownPicker<BackgammonMatchScore>(matchScore, scores, [](const BackgammonMatchScore& s) {
+        return Keys::MatchScore::Dropdown(loc::LocaleFormatter::integer(host::Locale::current(), matchTarget(s)));
+    });
+    View cubePicker = ui::SegmentedPicker<BackgammonDoublingCubeUse>(
+        doublingCube, uses, [](const BackgammonDoublingCubeUse& use) {
+            return View(ui::QFText(use == BackgammonDoublingCubeUse::enabled ? Keys::DoublingCube::Enabled()
+                                                                             : Keys::DoublingCube::Disabled()))
+                .frame(80, std::nullopt);
+        });
+    return VStack(HorizontalAlignment::center, 20,
+                  {lengthPicker.accessibilityIdentifier("backgammon.config.matchScore"),
+                   HStack(VerticalAlignment::center,
+                          {ui::QFText(Keys::DoublingCube::Title()), Spacer(0),
+                           cubePicker.accessibilityIdentifier("backgammon.config.doublingCube")})});
+}
+
+} // namespace backgammon

@@ -1,0 +1,104 @@
+#include "games/backgammon/screens/BackgammonDoublingPanel.hpp"
+
+#include "games/backgammon/screens/BackgammonInGameUI.hpp"
+
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/InGameOverlayManager.hpp"
+
+namespace backgammon {
+
+using namespace host::ui;
+
+namespace {
+
+namespace Keys = loc::QFString::Backgammon::DoublingCube::UI;
+
+// Runs the opener's closure, then removes the top page (nothing when it is gone already).
+std::function<void()> thenPop(std::function<void()> action, const std::shared_ptr<BackgammonPageStack>& navigation)
+{
+    std::weak_ptr<BackgammonPageStack> weak = navigation;
+    return [action = std::move(action), weak] {
+        if (action) {
+            action();
+        }
+        if (auto stack = weak.lock()) {
+            stack->popWithoutAnimation();
+        }
+    };
+}
+
+View styled(const platform::QFString& text, ui::TextStyle style)
+{
+    return ui::textStyle(ui::QFText(text), style).multilineTextAlignment(host::TextAlignment::center);
+}
+
+View limitedWidth(View view)
+{
+    FrameBounds bounds;
+    bounds.maxWidth = 700;
+    return view.frame(bounds);
+}
+
+View confirmation(const BackgammonDoublingPanelPath::confirmDoublingRequest& path,
+                  const std::shared_ptr<BackgammonPageStack>& navigation)
+{
+    const auto label = [](const platform::QFString& key) { return View(ui::QFText(key)).minimumScaleFactor(0.7); };
+    return VStack(HorizontalAlignment::center, 20,
+                  {styled(Keys::Request::Title(), ui::TextStyle::title),
+                   styled(Keys::Request::Body(), ui::TextStyle::bodyLight),
+                   HStack(VerticalAlignment::center,
+                          {buttonStyle(Button(label(Keys::Request::Cancel()), thenPop(path.cancel, navigation)),
+                                       ui::EmberwickButtonStyle::secondary())
+                               .accessibilityIdentifier("backgammon.double.cancel"),
+                           buttonStyle(Button(label(Keys::Request::Confirm()), thenPop(path.confirm, navigation)),
+                                       ui::EmberwickButtonStyle::primary())
+                               .accessibilityIdentifier("backgammon.double.confirm")})});
+}
+
+View answer(const BackgammonDoublingPanelPath::respondToDoublingRequest& path,
+            const std::shared_ptr<BackgammonPageStack>& navigation)
+{
+    return limitedWidth(VStack(
+        HorizontalAlignment::center, 20,
+        {styled(Keys::Response::Title(), ui::TextStyle::title), styled(Keys::Response::Body(), ui::TextStyle::bodyLight),
+         HStack(VerticalAlignment::center,
+                {buttonStyle(Button(Keys::Response::Forfeit().description(), thenPop(path.forfeit, navigation)),
+                             ui::EmberwickButtonStyle::destructive())
+                     .accessibilityIdentifier("backgammon.double.forfeit"),
+                 buttonStyle(Button(Keys::Response::Accept().description(), thenPop(path.accept, navigation)),
+                             ui::EmberwickButtonStyle::primary())
+                     .accessibilityIdentifier("backgammon.double.accept")})}));
+}
+
+View waiting()
+{
+    return limitedWidth(VStack(HorizontalAlignment::center,
+                               {styled(Keys::WaitForResponse::Title(), ui::TextStyle::bodyLight)
+                                    .accessibilityIdentifier("backgammon.double.waiting")}));
+}
+
+} // namespace
+
+View BackgammonDoublingPanel(BackgammonDoublingPanelPath path, std::shared_ptr<BackgammonPageStack> navigation)
+{
+    View content = std::visit(
+        [&](const auto& p) -> View {
+            using T = std::decay_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, BackgammonDoublingPanelPath::confirmDoublingRequest>) {
+                return confirmation(p, navigation);
+            } else if constexpr (std::is_same_v<T, BackgammonDoublingPanelPath::respondToDoublingRequest>) {
+                return answer(p, navigation);
+            } else {
+                return waiting();
+            }
+        },
+        path.value);
+    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(BackgammonIcon(), content.padding(10))));
+}
+
+} // namespace backgammon

@@ -1,0 +1,156 @@
+#include "games/backgammon/screens/BackgammonWinScreenUI.hpp"
+
+#include "games/backgammon/screens/BackgammonSeatLook.hpp"
+
+#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/ScoreTables.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+#include "uicomponents/WinScreen.hpp"
+
+namespace backgammon {
+
+using namespace host::ui;
+
+int BackgammonWinSummary::winningPlayerIndex(const std::vector<int>& totals)
+{
+    return totals.size() == 2 && totals[0] > totals[1] ? 0 : 1;
+}
+
+std::vector<platform::QFString> BackgammonWinSummary::roundLabels(const BackgammonRounds& rounds)
+{
+    std::vector<platform::QFString> labels;
+    for (std::size_t i = 1; i <= rounds.rounds.size(); ++i) {
+        labels.push_back(loc::QFString::Backgammon::Rounds(static_cast<std::int64_t>(i)));
+    }
+    return labels;
+}
+
+std::vector<std::vector<std::pair<platform::QFString, std::int64_t>>>
+BackgammonWinSummary::seatScores(const BackgammonRounds& rounds, std::size_t seats)
+{
+    std::vector<std::vector<std::pair<platform::QFString, std::int64_t>>> result(seats);
+    for (std::size_t seat = 0; seat < seats; ++seat) {
+        auto& scores = result[seat];
+        for (const auto& round : rounds.rounds) {
+            // A round without this seat's entry (never written by the rules) adds nothing.
+            if (seat >= round.size()) {
+                continue;
+            }
+            const auto label = loc::QFString::Backgammon::Rounds(round[seat].round);
+            const auto same =
+                std::find_if(scores.begin(), scores.end(), [&](const auto& entry) { return entry.first == label; });
+            if (same != scores.end()) {
+                same->second = round[seat].score;
+            } else {
+                scores.emplace_back(label, round[seat].score);
+            }
+        }
+    }
+    return result;
+}
+
+platform::QFString BackgammonWinSummary::title(const platform::PlayerSlotOccupant& winner)
+{
+    if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value)) {
+        return loc::QFString::Result::WinSoloTitleText();
+    }
+    return loc::QFString::Result::WinOtherTitleText(winner.displayName().description());
+}
+
+namespace {
+
+ui::AsyncImageView ready(Image image)
+{
+    return ui::AsyncImageView{[image]() -> host::Task<Image> { co_return image; }};
+}
+
+// The win jingle once per appearance, when the application has a sound player. A sound that
+// cannot be played is logged: a desktop without sound still shows the page.
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio)
+{
+    if (!audio) {
+        return;
+    }
+    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
+    host::spawn([weak]() -> host::Task<void> {
+        auto player = weak.lock();
+        if (!player) {
+            co_return;
+        }
+        try {
+            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
+                                                    platform::QFAudioGroupCategory::sfx);
+            player.reset();
+            co_await sound->play(0.0);
+        } catch (const std::exception& error) {
+            platform::logGameMessage(std::string("failed to load win jingle asset: ") + error.what(),
+                                     platform::SessionType::backgammon);
+        }
+    });
+}
+
+std::function<void()> thenPop(std::function<void()> action, const std::shared_ptr<BackgammonPageStack>& navigation)
+{
+    std::weak_ptr<BackgammonPageStack> weak = navigation;
+    return [action = std::move(action), weak] {
+        if (action) {
+            action();
+        }
+        if (auto stack = weak.lock()) {
+            stack->popWithoutAnimation();
+        }
+    };
+}
+
+} // namespace
+
+View BackgammonWinScreenUI(BackgammonWinScreenContent content)
+{
+    return Component("BackgammonWinScreenUI", [content](Context& ctx) {
+        const auto& rounds = content.backgammonGameResults;
+        const int winnerIndex = BackgammonWinSummary::winningPlayerIndex(rounds.totals);
+        const auto winner = static_cast<std::size_t>(winnerIndex) < content.players.size()
+                                ? content.players[static_cast<std::size_t>(winnerIndex)]
+                                : platform::PlayerSlotOccupant::none();
+        const ui::MatchOutcome outcome{ui::MatchOutcome::win{BackgammonWinSummary::title(winner).description(),
+                                                             occupantColor(winner), ready(occupantImage(winner))}};
+        const auto scores = BackgammonWinSummary::seatScores(rounds, content.players.size());
+        std::vector<ui::PlayerResult> results;
+        for (std::size_t seat = 0; seat < content.players.size(); ++seat) {
+            const auto& occupant = content.players[seat];
+            results.emplace_back(occupantColor(occupant), ready(occupantImage(occupant)), scores[seat]);
+        }
+        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
+            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto button = [&](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
+                          const std::function<void()>& action, const char* id) {
+            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), thenPop(action, content.navigation)),
+                               ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                                                        ui::EmberwickButtonStyle::Weight::thin))
+                .accessibilityIdentifier(id);
+        };
+        View column = VStack(
+            HorizontalAlignment::center, 20,
+            {outcome.header().padding(-15),
+             ui::PlayersStatisticsTable(BackgammonWinSummary::roundLabels(rounds), results, {winnerIndex}).body(),
+             button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
+                    ui::UIAssets::RoundButtons::reset, content.didPressRestart, "backgammon.win.restart"),
+             button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
+                    ui::UIAssets::RoundButtons::home, content.didPressQuit, "backgammon.win.home")});
+        return ui::ClearPanel(column)
+            .background(ui::WinScreenAnimation())
+            .onAppear([audio] { playWinJingle(audio); })
+            .accessibilityIdentifier("backgammon.win");
+    });
+}
+
+} // namespace backgammon

@@ -1,0 +1,184 @@
+#include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
+
+#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+
+#include "platform/headless/HeadlessMatch.hpp"
+
+#include <algorithm>
+
+namespace backgammon {
+
+using Device = BackgammonMatchTraits::Device;
+using Update = BackgammonStateUpdateMessageData;
+
+namespace {
+
+// The settings of the match being set up: `start` is handed the options, the instances are
+// made right after it on the same thread.
+thread_local BackgammonGameConfiguration matchConfiguration;
+
+template <typename T> const T& pick(const std::vector<T>& items, std::mt19937_64& random)
+{
+    return items[static_cast<std::size_t>(random() % items.size())];
+}
+
+} // namespace
+
+std::shared_ptr<BackgammonGameInstance> BackgammonMatchTraits::makeInstance(
+    platform::HeadlessInstanceParts<BackgammonMatchTraits> parts, const BackgammonCreateSessionMessageData& start)
+{
+    // A single-device fixture names its settings in the parts; a whole match in its options.
+    const BackgammonGameConfiguration configuration =
+        parts.configuration == Backgammon::defaultConfiguration() ? matchConfiguration : parts.configuration;
+    BackgammonGameInstance::Dependencies deps{configuration,
+                                              platform::GamePlayerSlots<Backgammon>{parts.slots},
+                                              BackgammonNetworkSender<Backgammon>{parts.sender},
+                                              parts.table,
+                                              parts.pages,
+                                              parts.saves,
+                                              nullptr,
+                                              nullptr};
+    return BackgammonGameInstance::create(std::move(deps), start);
+}
+
+BackgammonCreateSessionMessageData BackgammonMatchTraits::start(const Options& options)
+{
+    matchConfiguration = options.configuration;
+    return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed)}};
+}
+
+int BackgammonMatchTraits::moves(const Device& device)
+{
+    const auto& log = device.instance->gameState().moves;
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; }));
+}
+
+bool BackgammonMatchTraits::isBusy(const Device& device)
+{
+    return device.instance->isPlaying() || !device.instance->isIdle();
+}
+
+BackgammonGameStateData BackgammonMatchTraits::record(const Device& device)
+{
+    const auto data = device.instance->currentCreationData();
+    return std::get<BackgammonCreateSessionMessageData::runningGame>(data.value).state;
+}
+
+bool BackgammonMatchTraits::agree(const Device& device, const Device& reference)
+{
+    const auto& a = device.instance->gameState();
+    const auto& b = reference.instance->gameState();
+    return a.moves == b.moves && a.board == b.board && a.matchID == b.matchID && a.rounds.totals == b.rounds.totals &&
+           a.doublingCube.value == b.doublingCube.value;
+}
+
+bool BackgammonMatchTraits::answerPage(Device& device, std::mt19937_64& random)
+{
+    auto& pages = *device.pages;
+    if (!pages.acceptOffer || !pages.forfeitOffer) {
+        return false;
+    }
+    // Mostly taken: a refused double ends the round at once.
+    auto answer = random() % 4 == 0 ? pages.forfeitOffer : pages.acceptOffer;
+    pages.close();
+    answer();
+    return true;
+}
+
+bool BackgammonMatchTraits::canAct(const Device& device)
+{
+    const auto& lit = device.table->highlights;
+    return device.instance->isIdle() && (lit.diceActive || lit.cubeActive || !lit.pickable.empty());
+}
+
+void BackgammonMatchTraits::act(Device& device, std::mt19937_64& random)
+{
+    auto& instance = *device.instance;
+    const auto lit = device.table->highlights;
+    if (lit.cubeActive && (!lit.diceActive || random() % 5 == 0)) {
+        instance.cubePressed();
+    } else if (lit.diceActive) {
+        instance.dicePressed();
+    } else if (!lit.pickable.empty()) {
+        // Now and then the bar's buttons: bear off the rest of a race, take a move back.
+        const auto& state = instance.gameState();
+        if (state.board.isRace() && random() % 2 == 0) {
+            instance.handleInGameUIEvent(BackgammonInGameEvent::autoBearOff);
+        } else if (!state.moves.empty() && state.moves.back().kind == BackgammonAction::Kind::move &&
+                   random() % 8 == 0) {
+            instance.handleInGameUIEvent(BackgammonInGameEvent::undo);
+        }
+        if (device.table->highlights.pickable.empty()) {
+            return;
+        }
+        const BackgammonPieceId piece = pick(lit.pickable, random);
+        instance.piecePressed(piece);
+        const auto places = instance.destinationsOf(piece);
+        if (!places.empty()) {
+            instance.placePressed(pick(places, random));
+        }
+    }
+}
+
+std::optional<platform::NetworkMessage<Backgammon>> BackgammonMatchTraits::forgery(const Device& device,
+                                                                                   std::optional<std::int64_t> own,
+                                                                                   std::mt19937_64& random)
+{
+    using Envelope = platform::NetworkMessage<Backgammon>;
+    using Message = platform::StateUpdateMessage<Backgammon>;
+    const BackgammonGameState& state = device.instance->gameState();
+    const std::int64_t ownSeat = own.value_or(-1);
+    const bool ownTurn = ownSeat == seatIndex(state.currentTurn);
+    const bool pending = BackgammonUpdateReferee::isDoublePending(state);
+    std::vector<BackgammonMoveAction> legal;
+    const auto& finals = state.possibleMoves.allFinalBoardStates();
+    if (!finals.empty() && !finals.front().sequences.empty()) {
+        legal = finals.front().sequences.front();
+    }
+    switch (random() % 5) {
+    case 0:
+        // Only the arbitrator executes.
+        return Envelope::stateUpdate(Message::execute(Update{Update::rollDice{}}));
+    case 1:
+        // The other colour's turn: a roll or its first legal moves are not this device's.
+        if (ownTurn || pending) {
+            return std::nullopt;
+        }
+        return Envelope::stateUpdate(Message::request(
+            legal.empty() || random() % 2 == 0 ? Update{Update::rollDice{}} : Update{Update::move{legal, false}}));
+    case 2: {
+        // A piece taken back out of the tray it was borne off into.
+        const BackgammonColor color = ownSeat == 1 ? BackgammonColor::dark : BackgammonColor::light;
+        const auto off = BackgammonMoveAction::move(BackgammonPosition::nest({color}, 0),
+                                                    BackgammonPosition::board(boardPositionFromIndex(12), 0),
+                                                    color == BackgammonColor::light ? BackgammonDiceId::light1
+                                                                                    : BackgammonDiceId::dark1);
+        return Envelope::stateUpdate(Message::request(Update{Update::move{{off}, false}}));
+    }
+    case 3:
+        // An answer to a double nobody offered.
+        if (pending) {
+            return std::nullopt;
+        }
+        return Envelope::stateUpdate(Message::request(
+            Update{Update::doubleReject{ownSeat == 1 ? BackgammonColor::light : BackgammonColor::dark}}));
+    default:
+        // An undo with no move of this turn to take back.
+        if (state.moves.empty() || (state.moves.back().kind != BackgammonAction::Kind::diceroll &&
+                                    state.moves.back().kind != BackgammonAction::Kind::pass)) {
+            return std::nullopt;
+        }
+        return Envelope::stateUpdate(Message::request(Update{Update::undo{}}));
+    }
+}
+
+BackgammonHeadlessMatchReport playBackgammonHeadlessMatch(const BackgammonHeadlessMatchOptions& options)
+{
+    auto report = platform::HeadlessMatch<BackgammonMatchTraits>::play(options);
+    matchConfiguration = Backgammon::defaultConfiguration();
+    return report;
+}
+
+} // namespace backgammon

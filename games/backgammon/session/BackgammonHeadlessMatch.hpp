@@ -1,0 +1,62 @@
+#pragma once
+
+#include "games/backgammon/session/BackgammonGameInstance.hpp"
+#include "games/backgammon/session/SilentBackgammonTable.hpp"
+
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
+
+namespace backgammon {
+
+// How a headless backgammon match is played: the platform's options and the match settings.
+struct BackgammonHeadlessMatchOptions : platform::HeadlessMatchOptions<2> {
+    BackgammonGameConfiguration configuration;
+};
+using BackgammonHeadlessMatchReport = platform::HeadlessMatchReport<BackgammonGameStateData>;
+
+// One whole backgammon match played headlessly (see platform/headless/HeadlessMatch.hpp): a
+// device's player clicks what the table lights after a short pause (the dice, the cube now and
+// then, a random piece that may move and a random place it may go) and answers an offered
+// double at random. `moves` counts the checker moves in the log.
+BackgammonHeadlessMatchReport playBackgammonHeadlessMatch(const BackgammonHeadlessMatchOptions& options);
+
+struct BackgammonMatchTraits {
+    using Game = Backgammon;
+    using Instance = BackgammonGameInstance;
+    using Table = SilentBackgammonTable;
+    using Pages = SilentBackgammonPages;
+    using TableView = BackgammonTable;
+    using PagesView = BackgammonPages;
+    using Options = BackgammonHeadlessMatchOptions;
+    using Record = BackgammonGameStateData;
+    using Device = platform::HeadlessDevice<BackgammonMatchTraits>;
+    static constexpr const char* refusedExecuteText = "refused an executed update";
+    static constexpr double thinkingSeconds = 0.3;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<BackgammonMatchTraits> parts,
+                                                  const BackgammonCreateSessionMessageData& start);
+    static BackgammonCreateSessionMessageData start(const Options& options);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    static Record record(const Device& device);
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device& device, std::mt19937_64& random);
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    // An execute while not arbitrating, a roll or move for the colour the device does not play,
+    // a move off the board, an answer to a double nobody offered, an undo after a roll.
+    static std::optional<platform::NetworkMessage<Backgammon>> forgery(const Device& device,
+                                                                       std::optional<std::int64_t> ownSeat,
+                                                                       std::mt19937_64& random);
+};
+
+} // namespace backgammon

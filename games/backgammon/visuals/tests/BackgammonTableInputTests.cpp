@@ -1,0 +1,135 @@
+#include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
+#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+#include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
+
+#include "platform/headless/LocalMatchFixture.hpp"
+#include "platform/pictures/TablePicture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace backgammon {
+namespace {
+
+using Seat = platform::PlayerSlotState<Backgammon>;
+
+// One match on one device with the real table: light is this device's player, dark a bot.
+struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
+    platform::TablePicture picture;
+    std::shared_ptr<BackgammonBoardPresentation> board;
+
+    TableFixture()
+        : LocalMatchFixture({Seat::localSingleplayer(), Seat::ai(platform::EmberwickAIConfiguration::easy(),
+                                                                 platform::AIColor::red)})
+    {
+        board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+        presentation = board;
+    }
+
+    // A new match whose opening roll is light's, played until light may pick a piece.
+    bool startWithLightToMove()
+    {
+        for (std::int64_t seed = 1; seed < 40; ++seed) {
+            start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+            if (instance->gameState().currentTurn == BackgammonColor::light) {
+                return playUntil([&] { return !instance->highlights().pickable.empty(); }, 5.0);
+            }
+            receiving.cancel();
+            loop.runUntilSettled();
+        }
+        return false;
+    }
+    int movesInLog() const
+    {
+        const auto& log = instance->gameState().moves;
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
+            return a.kind == BackgammonAction::Kind::move;
+        }));
+    }
+};
+
+// A click on a piece that may move selects it and lights where it may go; a click on it again
+// lets it go; a click on a piece standing on a lit point moves the selected piece there (the
+// player's own stack as much as an empty point).
+TEST(BackgammonTableInput, ClickAPieceThenAPlaceMovesIt)
+{
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    const BackgammonGameState& state = f.instance->gameState();
+
+    // A piece with a destination where light's own checkers stand.
+    std::optional<BackgammonPieceId> mover;
+    std::optional<BackgammonPosition> target;
+    for (const auto id : f.instance->highlights().pickable) {
+        for (const auto& place : f.instance->destinationsOf(id)) {
+            if (place.kind() != BackgammonPosition::Kind::board) {
+                continue;
+            }
+            const auto& stack = state.board.stackAt(place);
+            if (!stack.empty() && stack.back().color == BackgammonColor::light) {
+                mover = id;
+                target = place;
+            }
+        }
+    }
+    ASSERT_TRUE(mover && target) << "the opening roll offers a move onto an own point";
+
+    f.board->pressed(*f.board->piece(*mover));
+    EXPECT_EQ(f.instance->highlights().selected, mover);
+    EXPECT_TRUE(f.board->isLit(*target));
+    f.board->pressed(*f.board->piece(*mover));
+    EXPECT_FALSE(f.instance->highlights().selected);
+    EXPECT_FALSE(f.board->isLit(*target));
+
+    f.board->pressed(*f.board->piece(*mover));
+    const BackgammonPieceId standing = state.board.stackAt(*target).back().id;
+    EXPECT_TRUE(f.board->hovers(*f.board->piece(standing)));
+    const int before = f.movesInLog();
+    f.board->pressed(*f.board->piece(standing));
+    ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before; }, 3.0));
+    const auto moved = f.instance->gameState().positionOfPiece(*mover);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->position.samePlace(*target));
+}
+
+// The table at the start, with a piece selected, and mid-match: the checkers stand on their
+// points (light near the camera, dark far), the selected piece's destinations glow.
+TEST(BackgammonTableInput, PicturesOfTheTable)
+{
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    f.picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
+    const auto start = f.picture.take("backgammon-start");
+    if (!start) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    const auto id = f.instance->highlights().pickable.front();
+    f.board->pressed(*f.board->piece(id));
+    f.play(0.2);
+    ASSERT_TRUE(f.picture.take("backgammon-selected"));
+    // Bots on both sides from here on: some turns later, mid-match.
+    f.slots->setState(0, Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::blue));
+    f.instance->playerSlotsChanged(platform::GamePlayerSlots<Backgammon>{f.slots});
+    f.playUntil([&] { return f.movesInLog() >= 20; }, 120.0);
+    f.play(1.0);
+    const auto mid = f.picture.take("backgammon-mid");
+    ASSERT_TRUE(mid);
+    // Both colours of checkers are on the board: light pixels and dark pixels in the middle.
+    int light = 0;
+    int dark = 0;
+    for (int y = 150; y < 570; y += 3) {
+        for (int x = 250; x < 1030; x += 3) {
+            const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mid->width) +
+                             static_cast<std::size_t>(x)) * 4;
+            const int sum = mid->pixels[at] + mid->pixels[at + 1] + mid->pixels[at + 2];
+            light += sum > 600 ? 1 : 0;
+            dark += sum < 90 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 50);
+    EXPECT_GT(dark, 50);
+}
+
+} // namespace
+} // namespace backgammon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/chess/screens/ChessScreens.hpp"
+#include "games/chess/session/Chess.hpp"
+#include "games/chess/session/ChessPages.hpp"
+
+#include "platform/ingame/InGameUI.hpp"
+
+#include <memory>
+
+namespace chess {
+
+// The instance's pages as the in-game overlay shows them: each call pushes its page on the
+// match's page stack and has the overlay draw `ChessIngameUI` on that stack.
+class ChessOverlayPages final : public ChessPages {
+public:
+    explicit ChessOverlayPages(std::shared_ptr<platform::InGameUI<Chess>> inGameUI) : inGameUI_(std::move(inGameUI)) {}
+
+    // The panel answers once: the first choice among `choices` takes the page off the stack
+    // and goes to `choose`; a press on a piece not offered, or any later press, does nothing.
+    void showPromotion(ChessPieceColor color, const std::vector<ChessPieceType>& choices,
+                       std::function<void(ChessPieceType)> choose) override;
+    void showWin(const std::vector<platform::PlayerSlotOccupant>& players, const ChessGameSummary& summary) override;
+    void showStatistics() override;
+    // Empties the stack and takes the game's page off the table.
+    void close() override;
+
+    const std::shared_ptr<ChessPageStack> stack = std::make_shared<ChessPageStack>();
+
+private:
+    void push(ChessInGamePage page);
+
+    std::weak_ptr<platform::InGameUI<Chess>> inGameUI_;
+};
+
+} // namespace chess

@@ -1,0 +1,48 @@
+#include "games/chess/game/ChessTableWidgetSet.hpp"
+
+namespace chess {
+
+namespace {
+
+bool isLocal(const platform::PlayerSlotOccupant& occupant) {
+    return std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(occupant.value);
+}
+
+} // namespace
+
+ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
+                                         const std::shared_ptr<host::Entity>& gameRoot) {
+    hint_ = widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
+    // Just beyond the near edge of the board.
+    hint_->entity()->setPosition({0.0f, 0.0f, 0.27f});
+    gameRoot->addChild(hint_->entity());
+    hint_->hide(true);
+}
+
+ChessTableWidgetSet::~ChessTableWidgetSet() {
+    hint_->cleanUp();
+    hint_->entity()->removeFromParent();
+}
+
+void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) {
+    hasLocalSeat_ = isLocal(white) || isLocal(black);
+    if (!hasLocalSeat_)
+        hint_->hide();
+}
+
+void ChessTableWidgetSet::setHintMessage(const platform::QFString& header, const platform::QFString& message) {
+    hint_->setHeaderText(header, platform::QFLabelStyle::plainLightMedium12());
+    hint_->showHeader();
+    hint_->setMessage(message);
+}
+
+void ChessTableWidgetSet::showHint() {
+    if (hasLocalSeat_)
+        hint_->show();
+}
+
+void ChessTableWidgetSet::hideHint() { hint_->hide(); }
+
+void ChessTableWidgetSet::tick(double deltaTime) { hint_->updateLayout(deltaTime); }
+
+} // namespace chess

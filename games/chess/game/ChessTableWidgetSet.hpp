@@ -1,0 +1,32 @@
+#pragma once
+
+#include "games/chess/visuals/ChessBoardPresentation.hpp"
+
+#include "platform/widgets3d/InGameWidgets.hpp"
+
+#include <memory>
+
+namespace chess {
+
+// The table's widgets from the session's 3D widget kit: the turn hint box lying on the table
+// before the board, on the side of this device's player (the board turns so that this side is
+// always the near one). A device that holds no seat shows no hint.
+class ChessTableWidgetSet final : public ChessTableWidgets {
+public:
+    ChessTableWidgetSet(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot);
+    ~ChessTableWidgetSet() override;
+
+    void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) override;
+    void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
+    void showHint() override;
+    void hideHint() override;
+    void tick(double deltaTime) override;
+
+    const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return hint_; }
+
+private:
+    std::shared_ptr<platform::AnyHintBox> hint_;
+    bool hasLocalSeat_ = true;
+};
+
+} // namespace chess

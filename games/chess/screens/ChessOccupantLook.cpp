@@ -1,0 +1,37 @@
+#include "games/chess/screens/ChessOccupantLook.hpp"
+
+#include "uicomponents/UIAssets.hpp"
+
+namespace chess {
+
+host::Rgba occupantColor(const platform::PlayerSlotOccupant& occupant) {
+    const platform::OccupantColor color = std::visit(
+        [](const auto& o) -> platform::OccupantColor {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, platform::PlayerSlotOccupant::Ai>)
+                return platform::OccupantColor::ai(o.color);
+            else if constexpr (std::is_same_v<T, platform::PlayerSlotOccupant::None>)
+                return platform::OccupantColor::player(platform::PlayerColor::noPlayer);
+            else
+                return platform::OccupantColor::player(o.playerData.color);
+        },
+        occupant.value);
+    return host::Rgba::hex(platform::color(color).rgb);
+}
+
+host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant) {
+    platform::PlayerIconImage image = platform::defaultPlayerIcon();
+    const platform::PlayerIconSource source = occupant.icon();
+    if (const auto* fixed = std::get_if<platform::PlayerIconSource::Fixed>(&source.value))
+        image = fixed->image;
+    else if (const auto* data = std::get_if<platform::PlayerIconSource::FromIconData>(&source.value))
+        image = platform::image(data->icon);
+    if (const auto* asset = std::get_if<platform::PlayerIconImage::Asset>(&image.value))
+        return ui::ImageAsset{asset->name}.image();
+    if (const auto* symbol = std::get_if<platform::PlayerIconImage::Symbol>(&image.value))
+        return host::ui::Image::symbol(symbol->name);
+    const auto* fallback = std::get_if<platform::PlayerIconImage::Symbol>(&platform::defaultPlayerIcon().value);
+    return host::ui::Image::symbol(fallback ? fallback->name : "person.fill");
+}
+
+} // namespace chess

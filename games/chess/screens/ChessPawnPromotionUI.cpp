@@ -1,0 +1,113 @@
+#include "games/chess/screens/ChessPawnPromotionUI.hpp"
+
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/InGameOverlayManager.hpp"
+
+namespace chess {
+
+using namespace host::ui;
+
+namespace {
+
+// The black symbols read best on the cream tiles.
+const char* symbolOf(ChessPieceType type) {
+    switch (type) {
+    case ChessPieceType::pawn: return "\u265F";
+    case ChessPieceType::bishop: return "\u265D";
+    case ChessPieceType::knight: return "\u265E";
+    case ChessPieceType::rook: return "\u265C";
+    case ChessPieceType::queen: return "\u265B";
+    case ChessPieceType::king: return "\u265A";
+    }
+    return "\u265F";
+}
+
+const host::Rgba tileColor = host::Rgba::hex(0xEFE3C8);
+const host::Rgba symbolColor = host::Rgba::hex(0x2B211B);
+
+View NavigationTitle(const platform::QFString& title) {
+    return VStack(HorizontalAlignment::center, 10, {ui::textStyle(ui::QFText(title), ui::TextStyle::title).minimumScaleFactor(0.6)});
+}
+
+// A piece's picture inside a thin grey rounded border, its upper-case name 75 points below the
+// picture's centre.
+View PromotionButtonLabel(const platform::QFString& pieceName, ChessPieceType type) {
+    View name = ui::textStyle(ui::QFText(pieceName)
+                                  .offset(0, 75)
+                                  .font(host::Font::system(16, host::FontWeight::semibold))
+                                  .textCaseUppercase(),
+                              ui::TextStyle::body)
+                    .lineLimit(1)
+                    .minimumScaleFactor(0.5)
+                    .padding(4);
+    return ZStack(Alignment::center(),
+                  {ChessPiecePicture(type)
+                       .clipShape(RoundedRectangle(8, true))
+                       .overlay(RoundedRectangle(8, true).stroke(host::Rgba::hex(0x8E8E93), 1))
+                       .overlay(name)});
+}
+
+} // namespace
+
+ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
+    switch (event) {
+    case ChessPawnPromotionEvent::didPressQueen: return ChessPieceType::queen;
+    case ChessPawnPromotionEvent::didPressRook: return ChessPieceType::rook;
+    case ChessPawnPromotionEvent::didPressBishop: return ChessPieceType::bishop;
+    case ChessPawnPromotionEvent::didPressKnight: return ChessPieceType::knight;
+    }
+    return ChessPieceType::queen;
+}
+
+View ChessIcon(double size) {
+    return ZStack(Alignment::center(),
+                  {Circle().fill(tileColor),
+                   Text(symbolOf(ChessPieceType::knight)).font(host::Font::system(size * 0.66)).foregroundColor(symbolColor)})
+        .frame(size, size);
+}
+
+View ChessPiecePicture(ChessPieceType type) {
+    return ZStack(Alignment::center(),
+                  {Rectangle().fill(tileColor),
+                   Text(symbolOf(type)).font(host::Font::system(64)).foregroundColor(symbolColor)})
+        .frame(110, 110);
+}
+
+View ChessPawnPromotionUI(std::function<void(ChessPawnPromotionEvent)> send) {
+    struct Choice {
+        const char* nameKey;
+        ChessPieceType type;
+        ChessPawnPromotionEvent event;
+        const char* id;
+    };
+    static const Choice choices[] = {
+        {"Chess.Pieces.Bishop", ChessPieceType::bishop, ChessPawnPromotionEvent::didPressBishop, "chess.promote.bishop"},
+        {"Chess.Pieces.Knight", ChessPieceType::knight, ChessPawnPromotionEvent::didPressKnight, "chess.promote.knight"},
+        {"Chess.Pieces.Rook", ChessPieceType::rook, ChessPawnPromotionEvent::didPressRook, "chess.promote.rook"},
+        {"Chess.Pieces.Queen", ChessPieceType::queen, ChessPawnPromotionEvent::didPressQueen, "chess.promote.queen"},
+    };
+    std::vector<View> buttons;
+    for (const auto& choice : choices) {
+        const auto event = choice.event;
+        buttons.push_back(buttonStyle(Button(PromotionButtonLabel(platform::QFString::localized(choice.nameKey), choice.type),
+                                             [send, event] {
+                                                 if (send)
+                                                     send(event);
+                                             }),
+                                      plainButtonStyle)
+                              .accessibilityIdentifier(choice.id));
+    }
+    View content = VStack(HorizontalAlignment::center,
+                          {NavigationTitle(platform::QFString::localized("Chess.PromotePawnTitleText")),
+                           VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, std::move(buttons))})
+                               .padding(Edge::bottom, 40)})
+                       .padding(10);
+    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ChessIcon(), content)))
+        .accessibilityIdentifier("chess.promotion");
+}
+
+} // namespace chess

@@ -1,0 +1,179 @@
+#include "games/chess/screens/ChessWinScreen.hpp"
+
+#include "games/chess/screens/ChessOccupantLook.hpp"
+#include "games/chess/screens/ChessPawnPromotionUI.hpp"
+
+#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+#include "uicomponents/WinScreen.hpp"
+
+#include <algorithm>
+
+namespace chess {
+
+using namespace host::ui;
+
+namespace {
+
+platform::PlayerSlotOccupant seat(const std::vector<platform::PlayerSlotOccupant>& players, std::size_t index) {
+    return index < players.size() ? players[index] : platform::PlayerSlotOccupant::none();
+}
+
+ui::AsyncImageView ready(Image image) {
+    return ui::AsyncImageView{[image]() -> host::Task<Image> { co_return image; }};
+}
+
+// The winner's badge and headline; a draw shows chess's icon beside the headline.
+View headerOf(const ChessWinScreenContent& content) {
+    if (const auto winner = content.winner())
+        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(), occupantColor(*winner),
+                                                      ready(occupantImage(*winner))}}
+            .header();
+    return ui::WinScreenHeader(content.headline.description(), [] { return ChessIcon(44); });
+}
+
+// The shared jingle, once per appearance, when the application has a sound player.
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio) {
+    if (!audio)
+        return;
+    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
+    host::spawn([weak]() -> host::Task<void> {
+        auto player = weak.lock();
+        if (!player)
+            co_return;
+        try {
+            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
+                                                    platform::QFAudioGroupCategory::sfx);
+            player.reset();
+            co_await sound->play(0.0);
+        } catch (const std::exception& error) {
+            platform::logGameMessage(std::string("[CHESS] - the win jingle cannot be played: ") + error.what(),
+                                     platform::SessionType::chess);
+        }
+    });
+}
+
+} // namespace
+
+ChessWinScreenResult ChessWinScreenResult::make(const ChessEndType& end,
+                                                const std::vector<platform::PlayerSlotOccupant>& players) {
+    const std::vector<platform::PlayerSlotOccupant> both{seat(players, 0), seat(players, 1)};
+    auto winnerOf = [&](ChessPieceColor color) { return both[color == ChessPieceColor::white ? 0 : 1]; };
+    return std::visit(
+        [&](const auto& e) -> ChessWinScreenResult {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, ChessEndType::checkMate>)
+                return {winCheckmate{winnerOf(e.winner), both}};
+            else if constexpr (std::is_same_v<T, ChessEndType::forfeit>)
+                return {winForfeit{winnerOf(e.winner), both}};
+            else if constexpr (std::is_same_v<T, ChessEndType::outOfTime>)
+                return {winTime{winnerOf(e.winner), both}};
+            else
+                return {drawStalemate{both}};
+        },
+        end.value);
+}
+
+std::vector<ChessWinScreenStatistic> chessWinScreenStatistics(const ChessGameSummary& summary) {
+    auto row = [](const char* key, platform::QFString value) {
+        ChessWinScreenStatistic statistic;
+        statistic.name = platform::QFString::localized(key);
+        statistic.values = {{platform::PlayerSlotOccupant::none(), std::move(value)}};
+        return statistic;
+    };
+    auto number = [](std::int64_t value) { return platform::QFString::initNumber(value, platform::QFNumberStyle::none, 2); };
+    const double perMove = summary.duration / static_cast<double>(std::max<std::int64_t>(summary.moveCount, 1));
+    return {row("Chess.EndResult.Moves", number(summary.moveCount)),
+            row("Chess.EndResult.Time", platform::QFString::initDuration(summary.duration)),
+            row("Chess.EndResult.CapturedPieces", number(summary.capturedPieceCount)),
+            row("Chess.EndResult.Promotions", number(summary.promotionCount)),
+            row("Chess.EndResult.AvgTimePerMove", platform::QFString::initDuration(perMove))};
+}
+
+std::optional<platform::PlayerSlotOccupant> ChessWinScreenContent::winner() const {
+    if (winnerPlayers.size() != 1)
+        return std::nullopt;
+    return winnerPlayers.front();
+}
+
+ChessWinScreenContent ChessWinScreenContent::make(const ChessWinScreenResult& result,
+                                                  const std::vector<ChessWinScreenStatistic>& statistics) {
+    ChessWinScreenContent content;
+    for (const auto& statistic : statistics) {
+        for (const auto& [occupant, value] : statistic.values)
+            content.playerResults.emplace_back(statistic.name, value);
+    }
+    const char* subtitle = std::visit(
+        [&](const auto& r) -> const char* {
+            using T = std::decay_t<decltype(r)>;
+            content.players = r.players;
+            if constexpr (std::is_same_v<T, ChessWinScreenResult::drawStalemate>) {
+                content.winnerPlayers = r.players;
+                return "Chess.EndResult.DrawByStalemate";
+            } else {
+                content.winnerPlayers = {r.winner};
+                if constexpr (std::is_same_v<T, ChessWinScreenResult::winCheckmate>)
+                    return "Chess.EndResult.WonByCheckmate";
+                else if constexpr (std::is_same_v<T, ChessWinScreenResult::winForfeit>)
+                    return "Chess.EndResult.WonByForfeit";
+                else
+                    return "Chess.EndResult.WonByTime";
+            }
+        },
+        result.value);
+    content.subtitle = platform::QFString::localized(subtitle);
+    if (const auto winner = content.winner()) {
+        if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner->value))
+            content.headline = platform::QFString::localized("Result.WinSoloTitleText");
+        else
+            content.headline = platform::QFString::localized("Result.WinOtherTitleText", {winner->displayName().description()});
+    } else {
+        content.headline = platform::QFString::localized("Result.DrawTitleText");
+    }
+    return content;
+}
+
+View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessWinScreenStatistic>& statistics,
+                    std::function<void()> didPressRestart, std::function<void()> didPressQuit) {
+    auto content = std::make_shared<const ChessWinScreenContent>(ChessWinScreenContent::make(result, statistics));
+    return Component("ChessWinScreen", [content, didPressRestart, didPressQuit](Context& ctx) {
+        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
+            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
+                         std::function<void()> action, const char* id) {
+            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
+                               ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                                                        ui::EmberwickButtonStyle::Weight::thin))
+                .accessibilityIdentifier(id);
+        };
+        View column = VStack(
+            HorizontalAlignment::center, 30,
+            {headerOf(*content).padding(-15),
+             ui::textStyle(ui::QFText(content->subtitle), ui::TextStyle::subtitle)
+                 .lineLimit(2)
+                 .minimumScaleFactor(0.5)
+                 .multilineTextAlignment(host::TextAlignment::center)
+                 .accessibilityIdentifier("chess.win.subtitle"),
+             ui::LabelDataTabel(content->playerResults, ""),
+             VStack(HorizontalAlignment::center,
+                    {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
+                            ui::UIAssets::RoundButtons::reset, didPressRestart, "chess.win.restart"),
+                     button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
+                            ui::UIAssets::RoundButtons::home, didPressQuit, "chess.win.home")})});
+        return ui::ClearPanel(column)
+            .background(ui::WinScreenAnimation())
+            .onAppear([audio] { playWinJingle(audio); })
+            .accessibilityIdentifier("chess.win");
+    });
+}
+
+} // namespace chess

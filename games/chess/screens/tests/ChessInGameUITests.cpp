@@ -1,0 +1,176 @@
+#include "games/chess/screens/ChessButtonLayout.hpp"
+#include "games/chess/screens/ChessInGameUI.hpp"
+#include "games/chess/screens/ChessScreens.hpp"
+#include "games/chess/session/Chess.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+namespace chess {
+namespace {
+
+using namespace host::ui;
+using Event = platform::InGameUiEvent<Chess>;
+using Occupant = platform::PlayerSlotOccupant;
+
+// Chess's pages and controls over a recording event sink, as the in-game overlay draws them.
+struct ChessInGameUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<ChessPageStack> stack = std::make_shared<ChessPageStack>();
+    std::vector<std::string> events;
+    std::string stateType = "inProgress";
+    std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies;
+
+    ChessInGameUITest() {
+        loc::installLocalizations();
+        dependencies = std::make_shared<platform::InGameUIDependencies<Chess>>(
+            nullptr, [this](Event e) { events.push_back(name(e)); }, ChessGameConfiguration{},
+            platform::statisticsTestDatabase<ChessDatabaseStatistics>(), [this] {
+                ChessCreateSessionMessageData data;
+                data.state.state.type = stateType;
+                return data;
+            });
+    }
+    ~ChessInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    static std::string name(const Event& e) {
+        if (std::holds_alternative<Event::dismissMenu>(e.value))
+            return "dismissMenu";
+        if (std::holds_alternative<Event::didPressRestart>(e.value))
+            return "restart";
+        if (std::holds_alternative<Event::didPressQuit>(e.value))
+            return "quit";
+        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
+            return game->event == ChessInGameEvent::forfeit ? "forfeit" : "stats";
+        return "other";
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame)
+            return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    View pages() { return ChessIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
+};
+
+// Each picture button hands its own piece's event once per press, whatever the display order.
+TEST_F(ChessInGameUITest, eachPromotionButtonSendsItsOwnEventOnce) {
+    std::vector<ChessPawnPromotionEvent> sent;
+    stack->push({ChessInGamePage::pawnPromotion{[&sent](ChessPawnPromotionEvent e) { sent.push_back(e); }}});
+    ViewHost view(pages(), {1280, 800});
+    settle(view);
+    for (const char* id : {"chess.promote.bishop", "chess.promote.knight", "chess.promote.rook", "chess.promote.queen"})
+        ASSERT_TRUE(tap(view, id)) << id;
+    EXPECT_EQ(sent, (std::vector<ChessPawnPromotionEvent>{ChessPawnPromotionEvent::didPressBishop,
+                                                          ChessPawnPromotionEvent::didPressKnight,
+                                                          ChessPawnPromotionEvent::didPressRook,
+                                                          ChessPawnPromotionEvent::didPressQueen}));
+    EXPECT_EQ(promotedPieceType(ChessPawnPromotionEvent::didPressRook), ChessPieceType::rook);
+    EXPECT_TRUE(events.empty()) << "the panel never closes itself";
+}
+
+// Restart and home leave the win page, send their choice, and the emptied stack then lets the
+// sheet close.
+TEST_F(ChessInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+    struct Case {
+        const char* button;
+        const char* event;
+    };
+    for (const Case& c : {Case{"chess.win.restart", "restart"}, Case{"chess.win.home", "quit"}}) {
+        SCOPED_TRACE(c.button);
+        events.clear();
+        ChessGameSummary summary;
+        summary.endType = {ChessEndType::checkMate{ChessPieceColor::white}};
+        const std::vector<Occupant> players{Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)};
+        stack->setStack({{ChessInGamePage::winscreen{ChessWinScreenResult::make(summary.endType, players),
+                                                     chessWinScreenStatistics(summary)}}});
+        ViewHost view(pages(), {1280, 800});
+        settle(view);
+        EXPECT_TRUE(view.frameOf("chess.win.subtitle"));
+        ASSERT_TRUE(tap(view, c.button));
+        EXPECT_TRUE(stack->stack().empty());
+        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
+    }
+}
+
+// The statistics page closes itself by popping its page; the page beneath (if any) shows again
+// and only an emptied stack lets the sheet close.
+TEST_F(ChessInGameUITest, theStatisticsPagePopsItselfAndDismissesOnlyWhenNothingIsLeft) {
+    stack->push({ChessInGamePage::statistics{}});
+    ViewHost view(pages(), {1280, 800});
+    settle(view);
+    ASSERT_TRUE(view.frameOf("chess.statistics"));
+    auto chevron = view.frameOf("bottomPanel.dismiss");
+    ASSERT_TRUE(chevron) << "the panel has a close control";
+    host::ui::testing::click(view, chevron->center());
+    settle(view);
+    EXPECT_TRUE(stack->stack().empty());
+    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+}
+
+// Forfeit asks first while the match is in progress and then sends the forfeit and closes the
+// menu; once the match is over the button only closes the menu. Cancel sends nothing.
+TEST_F(ChessInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
+    struct Case {
+        const char* state;
+        const char* answer; // nullptr: no question is asked
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"inProgress", "chess.forfeit.confirm", {"forfeit", "dismissMenu"}},
+        {"inProgress", "chess.forfeit.cancel", {}},
+        {"won", nullptr, {"dismissMenu"}},
+        {"stalemate", nullptr, {"dismissMenu"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + (c.answer ? c.answer : "-"));
+        events.clear();
+        stateType = c.state;
+        ViewHost view(ChessInGameOptionsUI::buttons(dependencies), {800, 600});
+        settle(view);
+        ASSERT_TRUE(tap(view, "chess.forfeit.ask"));
+        EXPECT_EQ(static_cast<bool>(view.frameOf("chess.forfeit")), c.answer != nullptr);
+        if (c.answer) {
+            EXPECT_TRUE(events.empty()) << "nothing is sent before the answer";
+            ASSERT_TRUE(tap(view, c.answer));
+            EXPECT_TRUE(view.frameOf("chess.forfeit.ask")) << "the menu's buttons are back";
+        }
+        EXPECT_EQ(events, c.events);
+    }
+}
+
+// The bar's statistics button asks for the statistics page, and is drawn disabled when the
+// controller switches it off.
+TEST_F(ChessInGameUITest, theStatisticsButtonSendsTheStatsEvent) {
+    auto controller = std::make_shared<platform::GameButtonController<Chess>>();
+    {
+        ViewHost view(HStack(ChessButtonLayout::buttons(controller, dependencies)), {400, 200});
+        settle(view);
+        ASSERT_TRUE(tap(view, "chess.stats"));
+        EXPECT_EQ(events, std::vector<std::string>{"stats"});
+    }
+    events.clear();
+    controller->setEnabled(ChessButtonLayout::CustomButtonType::stats, false);
+    ViewHost view(HStack(ChessButtonLayout::buttons(controller, dependencies)), {400, 200});
+    settle(view);
+    ASSERT_TRUE(tap(view, "chess.stats"));
+    EXPECT_TRUE(events.empty());
+}
+
+} // namespace
+} // namespace chess

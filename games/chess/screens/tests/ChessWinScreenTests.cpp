@@ -1,0 +1,138 @@
+#include "games/chess/screens/ChessStatsUI.hpp"
+#include "games/chess/screens/ChessWinScreen.hpp"
+#include "games/chess/stats/ChessDatabaseStatistics.hpp"
+
+#include "localizations/Localizations.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+namespace chess {
+namespace {
+
+using Occupant = platform::PlayerSlotOccupant;
+
+struct ChessWinScreenTest : ::testing::Test {
+    ChessWinScreenTest() { loc::installLocalizations(); }
+    ~ChessWinScreenTest() override { platform::installQFStringLocalizer(nullptr); }
+};
+
+std::vector<std::string> names(const std::vector<ui::LabelDataInstance>& rows) {
+    std::vector<std::string> keys;
+    for (const auto& row : rows)
+        keys.push_back(row.name.front().key);
+    return keys;
+}
+
+// Every way a match ends, for a local white player against a bot: who the badge shows, the
+// headline and the line saying how it ended.
+TEST_F(ChessWinScreenTest, theResultNamesTheWinnerTheHeadlineAndHowTheMatchEnded) {
+    const std::vector<Occupant> players{Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)};
+    struct Case {
+        ChessEndType end;
+        const char* subtitle;
+        const char* headline;
+        int winnerSeat; // -1: a draw
+    };
+    const Case cases[] = {
+        {{ChessEndType::checkMate{ChessPieceColor::white}}, "Chess.EndResult.WonByCheckmate", "Result.WinSoloTitleText", 0},
+        {{ChessEndType::forfeit{ChessPieceColor::black}}, "Chess.EndResult.WonByForfeit", "Result.WinOtherTitleText", 1},
+        {{ChessEndType::outOfTime{ChessPieceColor::black}}, "Chess.EndResult.WonByTime", "Result.WinOtherTitleText", 1},
+        {{ChessEndType::staleMate{}}, "Chess.EndResult.DrawByStalemate", "Result.DrawTitleText", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subtitle);
+        const auto content = ChessWinScreenContent::make(ChessWinScreenResult::make(c.end, players), {});
+        EXPECT_EQ(content.subtitle.key, c.subtitle);
+        EXPECT_EQ(content.headline.key, c.headline);
+        EXPECT_EQ(content.players, players);
+        if (c.winnerSeat < 0) {
+            EXPECT_FALSE(content.winner());
+            EXPECT_EQ(content.winnerPlayers, players);
+        } else {
+            ASSERT_TRUE(content.winner());
+            EXPECT_EQ(*content.winner(), players[static_cast<std::size_t>(c.winnerSeat)]);
+        }
+        if (std::string(c.headline) == "Result.WinOtherTitleText") {
+            EXPECT_NE(content.headline.description().find(players[1].displayName().description()), std::string::npos)
+                << content.headline.description();
+        }
+    }
+}
+
+// The five rows in their order; the average time per move counts a match without moves as one.
+TEST_F(ChessWinScreenTest, theTableHasFiveRowsAndAMatchWithoutMovesCountsAsOneMove) {
+    struct Case {
+        std::int64_t moves;
+        double seconds;
+        double perMove;
+    };
+    for (const Case& c : {Case{10, 120, 12}, Case{0, 45, 45}, Case{1, 45, 45}}) {
+        SCOPED_TRACE(c.moves);
+        ChessGameSummary summary;
+        summary.endType = {ChessEndType::staleMate{}};
+        summary.duration = c.seconds;
+        summary.moveCount = c.moves;
+        summary.capturedPieceCount = 7;
+        summary.promotionCount = 1;
+        const auto rows = chessWinScreenStatistics(summary);
+        const auto content = ChessWinScreenContent::make(
+            ChessWinScreenResult::make(summary.endType, {Occupant::none(), Occupant::none()}), rows);
+        EXPECT_EQ(names(content.playerResults),
+                  (std::vector<std::string>{"Chess.EndResult.Moves", "Chess.EndResult.Time", "Chess.EndResult.CapturedPieces",
+                                            "Chess.EndResult.Promotions", "Chess.EndResult.AvgTimePerMove"}));
+        EXPECT_EQ(content.playerResults[0].value.description(), std::to_string(c.moves));
+        EXPECT_EQ(content.playerResults[2].value.description(), "7");
+        EXPECT_EQ(content.playerResults[4].value.description(), platform::QFString::initDuration(c.perMove).description());
+    }
+}
+
+ChessStatistics finishedMatch(std::optional<std::int64_t> winner, std::int64_t moves, double seconds) {
+    ChessStatistics s;
+    s.whiteMoveCount = moves;
+    s.blackMoveCount = moves;
+    s.whiteDuration = seconds;
+    s.blackDuration = seconds;
+    s.winner = winner;
+    s.matchComplete = true;
+    s.matchResult = "checkMate";
+    return s;
+}
+
+// An empty history shows the counts that are zero and leaves out every figure without a
+// value; four matches with three wins show 75 % and the moves, times and captures.
+TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
+    auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
+    auto empty = ChessLifetimeFigures::read(database);
+    EXPECT_EQ(names(empty.headerRows()), (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon"}));
+    EXPECT_EQ(names(empty.tableRows()),
+              (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon", "Chess.EndResult.ChecksGiven",
+                                        "Chess.EndResult.ChecksReceived", "Chess.EndResult.Checkmates",
+                                        "Result.StalemateTitleText", "Chess.EndResult.EnPassants",
+                                        "Chess.EndResult.Promotions"}));
+
+    const std::optional<std::int64_t> winners[] = {0, 0, 0, 1};
+    int id = 0;
+    for (auto winner : winners) {
+        ++id;
+        ASSERT_TRUE(ChessDatabaseStatistics::updateDatabase(database, std::to_string(id), host::Date{100.0 * id}, "local",
+                                                           "ai_easy", finishedMatch(winner, 10 + id, 60)));
+    }
+    const auto rows = ChessLifetimeFigures::read(database).tableRows();
+    const auto keys = names(rows);
+    auto value = [&](const std::string& key) {
+        auto found = std::find(keys.begin(), keys.end(), key);
+        return found == keys.end() ? std::string("(none)") : rows[static_cast<std::size_t>(found - keys.begin())].value.description();
+    };
+    EXPECT_EQ(value("Menu.Stats.GamesPlayed"), "4");
+    EXPECT_EQ(value("Menu.Stats.GamesWon"), "3");
+    EXPECT_NE(value("Menu.Stats.WinPercentage").find("75"), std::string::npos) << value("Menu.Stats.WinPercentage");
+    EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "12.5");
+    const auto low = std::find(keys.begin(), keys.end(), "Menu.Stats.Time.Low");
+    ASSERT_NE(low, keys.end());
+    EXPECT_EQ(*(low + 1), "Menu.Stats.Time.Avg");
+    EXPECT_EQ(*(low + 2), "Menu.Stats.Time.High");
+}
+
+} // namespace
+} // namespace chess

@@ -1,0 +1,149 @@
+#include "games/hearts/screens/HeartsButtonLayout.hpp"
+#include "games/hearts/screens/HeartsInGameUI.hpp"
+#include "games/hearts/session/Hearts.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace hearts {
+namespace {
+
+using namespace host::ui;
+using Event = platform::InGameUiEvent<Hearts>;
+
+// The page host and the bar's button over a recording event sink, as the in-game overlay draws
+// them.
+struct HeartsInGameUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<HeartsPageStack> stack = std::make_shared<HeartsPageStack>();
+    std::vector<std::string> events;
+    std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies;
+
+    HeartsInGameUITest() {
+        loc::installLocalizations();
+        dependencies = std::make_shared<platform::InGameUIDependencies<Hearts>>(
+            nullptr, [this](Event e) { events.push_back(name(e)); }, HeartsGameConfiguration{},
+            platform::AppDatabase::inMemory({}), [] { return HeartsCreateSessionMessageData{}; });
+    }
+    ~HeartsInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    static std::string name(const Event& e) {
+        if (std::holds_alternative<Event::dismissMenu>(e.value))
+            return "dismissMenu";
+        if (std::holds_alternative<Event::didPressQuit>(e.value))
+            return "quit";
+        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
+            return game->event == HeartsInGameEvent::stats ? "stats" : "game";
+        return "other";
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
+    static void keepPicture(const ViewHost& view, const std::string& name) {
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+            view.layer().writePng(std::filesystem::path(folder) / name);
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame)
+            return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    static HeartsInGamePage win() {
+        ScoreLedgerRoundup roundup;
+        roundup.rounds = {{{3, false, false}, {10, false, false}, {13, false, true}, {0, false, false}},
+                          {{0, false, false}, {26, true, false}, {0, false, false}, {0, false, false}},
+                          {{5, false, false}, {4, false, false}, {2, false, false}, {15, false, true}},
+                          {{1, false, false}, {16, false, true}, {7, false, false}, {2, false, false}}};
+        roundup.totals = {9, 56, 22, 17};
+        return {HeartsInGamePage::winScreen{roundup,
+                                            {0},
+                                            {platform::PlayerSlotOccupant::localPlayer({}),
+                                             platform::PlayerSlotOccupant::ai(platform::AIColor::red),
+                                             platform::PlayerSlotOccupant::ai(platform::AIColor::yellow),
+                                             platform::PlayerSlotOccupant::ai(platform::AIColor::blue)}}};
+    }
+    // What the statistics page's chevron does: pop its page, animated.
+    bool closeStatistics(ViewHost& view) {
+        if (!view.frameOf("hearts.stats.page"))
+            return false;
+        stack->pop();
+        settle(view);
+        return true;
+    }
+};
+
+// Popping the statistics page over the win page shows the win page again and sends nothing;
+// popping the only page sends `dismissMenu` once.
+TEST_F(HeartsInGameUITest, closingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
+    for (const bool winBeneath : {false, true}) {
+        SCOPED_TRACE(winBeneath ? "win page beneath" : "the only page");
+        events.clear();
+        stack->setStack({});
+        if (winBeneath)
+            stack->push(win());
+        stack->push({HeartsInGamePage::stats{}});
+        ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
+        settle(view);
+        if (!winBeneath)
+            keepPicture(view, "hearts-statistics.png");
+        ASSERT_TRUE(closeStatistics(view));
+        EXPECT_EQ(stack->stack().size(), winBeneath ? 1u : 0u);
+        if (winBeneath) {
+            EXPECT_TRUE(view.frameOf("hearts.win"));
+            EXPECT_TRUE(events.empty());
+        } else {
+            EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+        }
+    }
+}
+
+TEST_F(HeartsInGameUITest, theWinPageGoesHome) {
+    stack->setStack({win()});
+    ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
+    settle(view);
+    keepPicture(view, "hearts-win-page.png");
+    EXPECT_TRUE(view.frameOf("hearts.win"));
+    ASSERT_TRUE(tap(view, "hearts.win.home"));
+    EXPECT_EQ(events, std::vector<std::string>{"quit"});
+}
+
+// The bar's statistics button sends the game event at every press; the controller's table
+// disables it only with an entry false.
+TEST_F(HeartsInGameUITest, theStatisticsButtonFollowsTheController) {
+    auto controller = std::make_shared<platform::GameButtonController<Hearts>>();
+    auto bar = [&] { return HStack(HeartsButtonLayout::buttons(controller, dependencies)); };
+    {
+        ViewHost view(bar(), {400, 120});
+        settle(view);
+        ASSERT_TRUE(tap(view, "hearts.stats"));
+        ASSERT_TRUE(tap(view, "hearts.stats"));
+        EXPECT_EQ(events, (std::vector<std::string>{"stats", "stats"}));
+    }
+    events.clear();
+    controller->setEnabled(HeartsButtonLayout::CustomButtonType::stats, false);
+    {
+        ViewHost view(bar(), {400, 120});
+        settle(view);
+        ASSERT_TRUE(tap(view, "hearts.stats"));
+        EXPECT_TRUE(events.empty());
+    }
+}
+
+} // namespace
+} // namespace hearts

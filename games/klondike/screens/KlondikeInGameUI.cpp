@@ -1,0 +1,91 @@
+#include "games/klondike/screens/KlondikeScreens.hpp"
+
+#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+#include "games/klondike/screens/KlondikeWinScreen.hpp"
+
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+
+namespace klondike {
+
+using namespace host::ui;
+
+namespace {
+
+using Dependencies = platform::InGameUIDependencies<Klondike>;
+using Event = platform::InGameUiEvent<Klondike>;
+
+// Sends `dismissMenu` once the page has gone and no page is left under it.
+View dismissingWhenEmpty(View page, const std::shared_ptr<KlondikePageStack>& navigation,
+                         const std::shared_ptr<Dependencies>& dependencies) {
+    std::weak_ptr<KlondikePageStack> weak = navigation;
+    auto send = dependencies->sendEvent;
+    return page.onDisappear([weak, send] {
+        auto stack = weak.lock();
+        if (stack && !stack->current()) {
+            send(Event{Event::dismissMenu{}});
+        }
+    });
+}
+
+View optionsButton(const char* key, const ui::ImageAsset& icon, std::function<void()> action, const char* id) {
+    return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
+                       ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary, View(icon.image()), std::nullopt,
+                                                ui::EmberwickButtonStyle::Weight::regular))
+        .accessibilityIdentifier(id);
+}
+
+} // namespace
+
+View KlondikeInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
+    auto stack = navigation;
+    return Component("KlondikeInGameUI", [stack, dependencies](Context& ctx) {
+        if (!stack) {
+            return EmptyView();
+        }
+        ctx.observe(stack);
+        const auto page = stack->current();
+        if (!page) {
+            return EmptyView();
+        }
+        View shown = std::visit(
+            [&](const auto& p) -> View {
+                using T = std::decay_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, KlondikeInGamePage::winscreen>) {
+                    return KlondikeWinScreen(p.data, stack, dependencies);
+                } else {
+                    return KlondikeStatisticsView(p.path, stack, dependencies->appDatabase);
+                }
+            },
+            page->value);
+        return dismissingWhenEmpty(std::move(shown), stack, dependencies);
+    });
+}
+
+View KlondikeInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies) {
+    auto send = dependencies->sendEvent;
+    auto serialize = dependencies->serialize;
+    const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
+    std::vector<View> buttons{optionsButton("Menu.Pause.RestartButtonLabel", ui::UIAssets::RoundButtons::reset,
+                                            [send, serialize] {
+                                                const auto running = serialize();
+                                                send(Event{Event::dismissMenu{}});
+                                                send(Event{Event::restart{sameDealAgain(running)}});
+                                            },
+                                            "klondike.options.restart")};
+    if (!configuration.initialDifficulty.dayNumber()) {
+        buttons.push_back(optionsButton("Klondike.NewDeck", ui::UIAssets::RoundButtons::newGame,
+                                        [send, configuration] {
+                                            send(Event{Event::dismissMenu{}});
+                                            send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
+                                        },
+                                        "klondike.options.newdeck"));
+    }
+    return VStack(HorizontalAlignment::center, std::move(buttons));
+}
+
+} // namespace klondike

@@ -1,0 +1,146 @@
+#include "games/klondike/screens/KlondikeWinScreen.hpp"
+
+#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+
+#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+#include "uicomponents/WinScreen.hpp"
+
+namespace klondike {
+
+using namespace host::ui;
+
+namespace {
+
+using Dependencies = platform::InGameUIDependencies<Klondike>;
+using Event = platform::InGameUiEvent<Klondike>;
+using platform::QFString;
+
+// The jingle belongs to the page: the task is cancelled when the page goes, which stops it. A
+// sound that cannot be played is logged; a desktop without sound still shows the page.
+host::Task<void> playWinJingle(std::weak_ptr<platform::AudioEnginePlayer> weak) {
+    auto player = weak.lock();
+    if (!player) {
+        co_return;
+    }
+    try {
+        auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
+                                                platform::QFAudioGroupCategory::sfx);
+        player.reset();
+        co_await sound->play(0.0);
+    } catch (const std::exception& error) {
+        platform::logGameMessage(std::string("[KLONDIKE] - the win jingle cannot be played: ") + error.what(),
+                                 platform::SessionType::klondike);
+    }
+}
+
+View header() {
+    return ui::WinScreenHeader(QFString::localized("Result.WinSoloTitleText").description(), [] { return KlondikeIcon(); })
+        .padding(-15);
+}
+
+View thinButton(const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
+                std::function<void()> action, const char* id) {
+    return buttonStyle(Button(ui::QFText(QFString::localized(key)), std::move(action)),
+                       ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                                                ui::EmberwickButtonStyle::Weight::thin))
+        .accessibilityIdentifier(id);
+}
+
+View backToHome(const std::shared_ptr<KlondikePageStack>& navigation, const std::shared_ptr<Dependencies>& dependencies) {
+    std::weak_ptr<KlondikePageStack> weak = navigation;
+    auto send = dependencies->sendEvent;
+    return thinButton("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive, ui::UIAssets::RoundButtons::home,
+                      [weak, send] {
+                          send(Event{Event::didPressQuit{}});
+                          if (auto stack = weak.lock()) {
+                              stack->popWithoutAnimation();
+                          }
+                      },
+                      "klondike.win.home");
+}
+
+View customForm(const KlondikeWinScreenData& data, const std::shared_ptr<KlondikePageStack>& navigation,
+                const std::shared_ptr<Dependencies>& dependencies) {
+    std::weak_ptr<KlondikePageStack> weak = navigation;
+    auto send = dependencies->sendEvent;
+    const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
+    View newDeck = thinButton("Klondike.NewDeck", ui::EmberwickButtonStyle::Style::secondary, ui::UIAssets::RoundButtons::newGame,
+                              [weak, send, configuration] {
+                                  send(Event{Event::dismissMenu{}});
+                                  send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
+                                  if (auto stack = weak.lock()) {
+                                      stack->popWithoutAnimation();
+                                  }
+                              },
+                              "klondike.win.newdeck");
+    View divider = RoundedRectangle(5, true).fill(host::Rgba::hex(0x8E8E93)).frame(std::nullopt, 1).padding(Edges(Edge::leading) | Edge::trailing, 30);
+    return VStack(HorizontalAlignment::center, 25,
+                  {VStack(HorizontalAlignment::center, 30, {header()}), ui::LabelDataTabel(data.gameStatistics, ":"),
+                   VStack(HorizontalAlignment::center, 20, {std::move(newDeck), std::move(divider), backToHome(navigation, dependencies)})});
+}
+
+View dailyForm(const KlondikeWinScreenData& data, const std::shared_ptr<KlondikePageStack>& navigation,
+               const std::shared_ptr<Dependencies>& dependencies) {
+    View score = VStack(HorizontalAlignment::center, 5,
+                        {ui::textStyle(ui::QFText(QFString::localized("Klondike.WinScreen.Score")), ui::TextStyle::scoreTitle),
+                         ui::textStyle(ui::QFText(QFString::initNumber(data.score, platform::QFNumberStyle::decimal, 2)),
+                                       ui::TextStyle::scoreLabel)
+                             .accessibilityIdentifier("klondike.win.score"),
+                         ui::LabelDataTabel(data.gameStatistics, ":")});
+    return VStack(HorizontalAlignment::center, 25, {header(), std::move(score), backToHome(navigation, dependencies)});
+}
+
+} // namespace
+
+View KlondikeWinScreen(KlondikeWinScreenData data, std::shared_ptr<KlondikePageStack> navigation,
+                       std::shared_ptr<Dependencies> dependencies) {
+    return Component("KlondikeWinScreen", [data, navigation, dependencies](Context& ctx) {
+        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
+            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        const bool daily = dependencies->gameConfiguration.initialDifficulty.dayNumber() != nullptr;
+        View form = daily ? dailyForm(data, navigation, dependencies) : customForm(data, navigation, dependencies);
+        std::weak_ptr<platform::AudioEnginePlayer> weakAudio = audio;
+        return ui::ClearPanel(std::move(form))
+            .background(ui::WinScreenAnimation())
+            .task([weakAudio] { return playWinJingle(weakAudio); })
+            .accessibilityIdentifier(daily ? "klondike.win.daily" : "klondike.win.custom");
+    });
+}
+
+KlondikeWinScreenData winScreenData(const KlondikeStatistics& statistics, std::int64_t score) {
+    return {score,
+            {ui::LabelDataInstance(QFString::localized("Klondike.EndResult.Moves"),
+                                   QFString::initNumber(statistics.numberOfMoves, platform::QFNumberStyle::decimal, 2)),
+             ui::LabelDataInstance(QFString::localized("Klondike.EndResult.DeckFlips"),
+                                   QFString::initNumber(statistics.numberOfDeckFlips, platform::QFNumberStyle::decimal, 2))}};
+}
+
+KlondikeCreateSessionMessageData sameDealAgain(const KlondikeCreateSessionMessageData& running) {
+    const std::int64_t seed = std::visit(
+        [](const auto& start) -> std::int64_t {
+            using Case = std::decay_t<decltype(start)>;
+            if constexpr (std::is_same_v<Case, KlondikeCreateSessionMessageData::runningGame>) {
+                return start.state.currentSeed;
+            } else {
+                return start.seed;
+            }
+        },
+        running.value);
+    return {KlondikeCreateSessionMessageData::restart{host::UUID::random(), seed}};
+}
+
+KlondikeCreateSessionMessageData newDeckOfTheSameKind(const KlondikeGameConfiguration& configuration) {
+    return makeCreationData(configuration, KlondikeCreationCase::restart);
+}
+
+} // namespace klondike

@@ -1,0 +1,147 @@
+#include "games/klondike/screens/KlondikeScreens.hpp"
+#include "games/klondike/screens/KlondikeWinScreen.hpp"
+#include "games/klondike/session/Klondike.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace klondike {
+namespace {
+
+using namespace host::ui;
+using Event = platform::InGameUiEvent<Klondike>;
+
+// The page host and the options buttons over a recording event sink, as the in-game overlay
+// draws them.
+struct KlondikeInGameUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<KlondikePageStack> stack = std::make_shared<KlondikePageStack>();
+    std::vector<std::string> events;
+    std::vector<KlondikeCreateSessionMessageData> restarts;
+    KlondikeCreateSessionMessageData running{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
+
+    KlondikeInGameUITest() { loc::installLocalizations(); }
+    ~KlondikeInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies(KlondikeDifficulty difficulty) {
+        KlondikeGameConfiguration configuration = Klondike::defaultConfiguration();
+        configuration.initialDifficulty = difficulty;
+        return std::make_shared<platform::InGameUIDependencies<Klondike>>(
+            nullptr, [this](Event e) { record(e); }, configuration, platform::AppDatabase::inMemory({}),
+            [this] { return running; });
+    }
+    void record(const Event& e) {
+        if (const auto* restart = std::get_if<Event::restart>(&e.value)) {
+            events.push_back("restart");
+            restarts.push_back(restart->state);
+        } else if (std::holds_alternative<Event::dismissMenu>(e.value)) {
+            events.push_back("dismissMenu");
+        } else if (std::holds_alternative<Event::didPressQuit>(e.value)) {
+            events.push_back("quit");
+        } else {
+            events.push_back("other");
+        }
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame) {
+            return false;
+        }
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    static KlondikeInGamePage win() {
+        return {KlondikeInGamePage::winscreen{winScreenData(KlondikeStatistics{2, 120, 300.0}, 12345)}};
+    }
+    static std::int64_t seedOf(const KlondikeCreateSessionMessageData& data) {
+        const auto* restart = std::get_if<KlondikeCreateSessionMessageData::restart>(&data.value);
+        return restart ? restart->seed : -1;
+    }
+};
+
+// After a custom game the win page offers a new deck: the sheet is told to close, the match
+// restarts with a seed of the same difficulty under a new identity, and the page leaves the
+// stack. After a daily challenge it shows the score and offers no new deck.
+TEST_F(KlondikeInGameUITest, theWinPageOffersANewDeckOnlyOutsideTheDailyChallenge) {
+    {
+        stack->setStack({win()});
+        ViewHost view(KlondikeInGameUI{stack}.body(dependencies({KlondikeDifficulty::hard{}})), {1280, 800});
+        settle(view);
+        EXPECT_TRUE(view.frameOf("klondike.win.custom"));
+        EXPECT_FALSE(view.frameOf("klondike.win.score"));
+        ASSERT_TRUE(tap(view, "klondike.win.newdeck"));
+        EXPECT_TRUE(stack->stack().empty());
+        EXPECT_EQ(events, (std::vector<std::string>{"dismissMenu", "restart", "dismissMenu"}));
+        ASSERT_EQ(restarts.size(), 1u);
+        const auto hardSeeds = seedsFor({KlondikeDifficulty::hard{}}, KlondikeGameMode::oneCardDraw);
+        EXPECT_NE(std::find(hardSeeds.begin(), hardSeeds.end(), seedOf(restarts[0])), hardSeeds.end());
+        EXPECT_NE(restarts[0].matchID(), running.matchID());
+    }
+    {
+        events.clear();
+        stack->setStack({win()});
+        ViewHost view(KlondikeInGameUI{stack}.body(dependencies(KlondikeDifficulty::makeDaily(20801))), {1280, 800});
+        settle(view);
+        EXPECT_TRUE(view.frameOf("klondike.win.daily"));
+        EXPECT_TRUE(view.frameOf("klondike.win.score"));
+        EXPECT_FALSE(view.frameOf("klondike.win.newdeck"));
+        ASSERT_TRUE(tap(view, "klondike.win.home"));
+        EXPECT_EQ(events, (std::vector<std::string>{"quit", "dismissMenu"}));
+    }
+}
+
+// A page with another under it leaves without closing the sheet; the last one closes it.
+TEST_F(KlondikeInGameUITest, onlyTheLastPageToLeaveClosesTheSheet) {
+    stack->setStack({{KlondikeInGamePage::statistics{KlondikeStatisticsPath::custom}}, win()});
+    ViewHost view(KlondikeInGameUI{stack}.body(dependencies({KlondikeDifficulty::easy{}})), {1280, 800});
+    settle(view);
+    stack->popWithoutAnimation();
+    settle(view);
+    EXPECT_TRUE(view.frameOf("klondike.statistics.custom"));
+    EXPECT_TRUE(events.empty());
+    stack->pop();
+    settle(view);
+    EXPECT_FALSE(view.frameOf("klondike.statistics.custom"));
+    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+}
+
+// Restart deals the running match's seed again under a new identity (a running state gives its
+// current seed); a daily challenge offers no new deck.
+TEST_F(KlondikeInGameUITest, theOptionsRestartTheSameDealAndOfferANewDeckOutsideTheDaily) {
+    KlondikeGameStateData state;
+    state.currentSeed = 812;
+    running = {KlondikeCreateSessionMessageData::runningGame{host::UUID::random(), state}};
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily" : "custom");
+        events.clear();
+        restarts.clear();
+        auto deps = dependencies(daily ? KlondikeDifficulty::makeDaily(20801) : KlondikeDifficulty{KlondikeDifficulty::easy{}});
+        ViewHost view(KlondikeInGameOptionsUI::buttons(deps), {1280, 800});
+        settle(view);
+        EXPECT_EQ(view.frameOf("klondike.options.newdeck").has_value(), !daily);
+        ASSERT_TRUE(tap(view, "klondike.options.restart"));
+        EXPECT_EQ(events, (std::vector<std::string>{"dismissMenu", "restart"}));
+        ASSERT_EQ(restarts.size(), 1u);
+        EXPECT_EQ(seedOf(restarts[0]), 812);
+        EXPECT_NE(restarts[0].matchID(), running.matchID());
+    }
+}
+
+} // namespace
+} // namespace klondike

@@ -1,0 +1,90 @@
+#include "games/klondike/screens/KlondikeStatisticsRows.hpp"
+#include "games/klondike/stats/tests/KlondikeStatisticsFixture.hpp"
+
+#include "localizations/Localizations.hpp"
+
+#include <utility>
+
+namespace klondike::testing {
+namespace {
+
+using Rows = KlondikeStatisticsRows;
+using Shown = std::vector<std::pair<std::string, std::string>>;
+constexpr auto one = KlondikeGameMode::oneCardDraw;
+constexpr auto three = KlondikeGameMode::threeCardDraw;
+
+// The rows as the player reads them: key and written value.
+Shown shown(const std::vector<ui::LabelDataInstance>& rows) {
+    Shown out;
+    for (const auto& row : rows) {
+        out.emplace_back(row.name.front().key, row.value.description());
+    }
+    return out;
+}
+
+struct KlondikeStatisticsRowsTest : StatisticsFixture {
+    void SetUp() override {
+        StatisticsFixture::SetUp();
+        loc::installLocalizations();
+    }
+    void TearDown() override { platform::installQFStringLocalizer(nullptr); }
+
+    void customMatch(bool won, std::int64_t moves, double seconds, KlondikeGameMode mode = one) {
+        const auto id = host::UUID::random();
+        KlondikeDatabaseStatistics::updateCustom(running(id, state(won, moves, 1, seconds)), custom(mode), database,
+                                                 noonOf(20000));
+    }
+};
+
+// Four of six one-card games won, moves 80, 87, 91, 91: the header writes the percentage and
+// the average as whole numbers (67, 87), the body with their fractions (66.67%, 87.25); the
+// three-card figures know nothing of them.
+TEST_F(KlondikeStatisticsRowsTest, customRowsWriteTheirFiguresInTheirOwnFormats) {
+    for (const std::int64_t moves : {80, 87, 91, 91}) {
+        customMatch(true, moves, 125);
+    }
+    customMatch(false, 3, 10);
+    customMatch(false, 4, 10);
+
+    EXPECT_EQ(shown(Rows::customHeader(one, database)),
+              (Shown{{"Menu.Stats.GamesWon", "4"}, {"Menu.Stats.WinPercentage", "67"}, {"Menu.Stats.Moves.Avg", "87"}}));
+    const Shown body = shown(Rows::customBody(one, database));
+    auto value = [&body](const std::string& key) {
+        for (const auto& [k, v] : body) {
+            if (k == key) {
+                return v;
+            }
+        }
+        return std::string("(absent)");
+    };
+    EXPECT_EQ(body.size(), 17u);
+    EXPECT_EQ(body.front().first, "Menu.Streak.CurrentStreak");
+    EXPECT_EQ(value("Menu.Stats.GamesPlayed"), "6");
+    EXPECT_EQ(value("Menu.Stats.WinPercentage"), "66.67%");
+    EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "87.25");
+    EXPECT_EQ(value("Menu.Stats.Moves.Agg"), "349");
+    EXPECT_EQ(value("Menu.Stats.Time.Low"), "2m 5s");
+
+    // Nothing played in three-card draw: the counts and streaks at 0, every figure absent.
+    EXPECT_EQ(shown(Rows::customHeader(three, database)), (Shown{{"Menu.Stats.GamesWon", "0"}}));
+    EXPECT_EQ(shown(Rows::customBody(three, database)),
+              (Shown{{"Menu.Streak.CurrentStreak", "0"},
+                     {"Menu.Streak.BestStreak", "0"},
+                     {"Menu.Stats.GamesPlayed", "0"},
+                     {"Menu.Stats.GamesWon", "0"}}));
+}
+
+// Without a database the custom page has no row at all; the daily page still counts from zero
+// and leaves every figure out.
+TEST_F(KlondikeStatisticsRowsTest, withoutADatabaseOnlyTheDailyCountsShow) {
+    const platform::AppDatabase none;
+    EXPECT_TRUE(Rows::customHeader(one, none).empty());
+    EXPECT_TRUE(Rows::customBody(one, none).empty());
+    EXPECT_EQ(shown(Rows::dailyHeader(none)), (Shown{{"Menu.Stats.GamesWon", "0"},
+                                                      {"Menu.Streak.CurrentStreak", "0"},
+                                                      {"Menu.Streak.MaxStreak", "0"}}));
+    EXPECT_EQ(shown(Rows::dailyBody(none)), (Shown{{"Menu.Stats.GamesPlayed", "0"}, {"Menu.Stats.GamesWon", "0"}}));
+}
+
+} // namespace
+} // namespace klondike::testing

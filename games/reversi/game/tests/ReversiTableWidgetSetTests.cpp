@@ -1,0 +1,66 @@
+#include "games/reversi/game/ReversiTableWidgetSet.hpp"
+#include "games/reversi/session/tests/ReversiMatchFixture.hpp"
+#include "games/reversi/visuals/ReversiBoardPresentation.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reversi {
+namespace {
+
+using testing::ReversiMatchFixture;
+
+ReversiBoardModels plainModels() {
+    auto model = [](const char* name) { return host::Entity::make(name); };
+    return {model("board"), model("ao"), model("marker"), model("plate"), model("tile"),
+            model("opponent tile"), model("disc"), nullptr, nullptr};
+}
+
+// The table with the widget kit's hint box and name plates (without models: the session of a
+// test loads no interface assets).
+struct WidgetFixture : ReversiMatchFixture {
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<ReversiTableWidgetSet> widgets;
+    std::shared_ptr<ReversiBoardPresentation> board;
+
+    WidgetFixture() {
+        const auto kit = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
+        widgets = std::make_shared<ReversiTableWidgetSet>(kit, slots->occupant(0), slots->occupant(1));
+        ReversiBoardServices services;
+        services.widgets = widgets;
+        board = std::make_shared<ReversiBoardPresentation>(plainModels(), root, false, services);
+        presentation = board;
+    }
+};
+
+// The hint box lies before the plates and each seat's name plate at the front of its plate; the
+// box shows the turn at the start and goes once the match is over.
+TEST(ReversiTableWidgetSet, theHintBoxAndNamePlatesStandAtThePlates) {
+    WidgetFixture f;
+    const auto hint = f.widgets->hintBoxEntity();
+    EXPECT_EQ(hint->parent(), f.board->scoreRoot().get());
+    EXPECT_EQ(hint->position(), glm::vec3(0.0f, 0.0f, 0.265f));
+    const char* plates[2] = {"Reversi Black Plate", "Reversi White Plate"};
+    for (int seat = 0; seat < 2; ++seat) {
+        const auto tag = f.widgets->nameTagEntity(seat);
+        ASSERT_NE(tag, nullptr);
+        ASSERT_NE(tag->parent(), nullptr);
+        EXPECT_EQ(tag->parent()->name(), plates[seat]);
+        EXPECT_EQ(tag->position(), glm::vec3(0.0f));
+    }
+    EXPECT_EQ(f.widgets->nameTagEntity(2), nullptr);
+
+    f.start(Reversi::newGameCreationData({}));
+    f.play(0.5);
+    EXPECT_TRUE(hint->isEnabled());
+    // Black wipes out white in nine placements: the match is over and the box shrinks away.
+    const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
+                                                 {1, 43}, {0, 51}, {1, 20}, {0, 29}};
+    std::vector<PlayerMoveData> record(openingMoves.begin(), openingMoves.end());
+    record.insert(record.end(), wipeOut.begin(), wipeOut.end());
+    f.instance->startMatch(ReversiMatchFixture::running(record));
+    f.play(1.0);
+    EXPECT_FALSE(hint->isEnabled());
+}
+
+} // namespace
+} // namespace reversi

@@ -1,0 +1,154 @@
+#include "games/reversi/screens/ReversiButtonLayout.hpp"
+#include "games/reversi/screens/ReversiInGameUI.hpp"
+#include "games/reversi/screens/ReversiStatisticsUI.hpp"
+#include "games/reversi/session/Reversi.hpp"
+#include "games/reversi/stats/ReversiDatabaseStatistics.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reversi {
+namespace {
+
+using namespace host::ui;
+using platform::EmberwickAIConfiguration;
+using Event = platform::InGameUiEvent<Reversi>;
+using Row = std::pair<std::string, std::string>; // key, shown value
+
+std::vector<Row> shown(const std::vector<ui::LabelDataInstance>& rows) {
+    std::vector<Row> out;
+    for (const auto& row : rows)
+        out.emplace_back(row.name.at(0).key, row.value.description());
+    return out;
+}
+
+std::string text(const char* key) { return platform::QFString::localized(key).description(); }
+
+struct ReversiStatisticsUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    platform::AppDatabase database = platform::statisticsTestDatabase<ReversiDatabaseStatistics>();
+    std::shared_ptr<ReversiPageStack> stack = std::make_shared<ReversiPageStack>();
+    std::vector<std::string> events;
+    std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies;
+
+    ReversiStatisticsUITest() {
+        loc::installLocalizations();
+        dependencies = std::make_shared<platform::InGameUIDependencies<Reversi>>(
+            nullptr,
+            [this](Event e) {
+                if (std::holds_alternative<Event::dismissMenu>(e.value))
+                    events.push_back("dismissMenu");
+                else if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
+                    events.push_back(game->event == ReversiInGameEvent::showStatistics ? "showStatistics" : "game");
+                else
+                    events.push_back("other");
+            },
+            ReversiGameConfiguration{}, database, [] { return ReversiGameCreationData{}; });
+    }
+    ~ReversiStatisticsUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    // A finished match of the local player against a bot: own and the bot's discs, own flips.
+    void addMatch(bool localIsBlack, const char* bot, const char* winner, int ownDiscs, int botDiscs, int ownFlips) {
+        ReversiGameStatistics stats;
+        (localIsBlack ? stats.scoreBlack : stats.scoreWhite) = ownDiscs;
+        (localIsBlack ? stats.scoreWhite : stats.scoreBlack) = botDiscs;
+        (localIsBlack ? stats.flipsBlack : stats.flipsWhite) = ownFlips;
+        stats.winner = winner;
+        ReversiDatabaseStatistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(),
+                                                  localIsBlack ? bot : "local", localIsBlack ? "local" : bot, stats);
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 4; ++i) {
+            view.render();
+            loop.runUntilSettled(); // the statistics are read on a worker
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame)
+            return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+};
+
+// Three matches: a win and a draw against the easy bot, a loss against the hard one.
+TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
+    addMatch(true, "ai_easy", "Black", 40, 24, 10);
+    addMatch(false, "ai_easy", "Draw", 32, 32, 20);
+    addMatch(true, "ai_hard", "White", 20, 44, 33);
+    namespace R = ReversiStatisticsRows;
+    EXPECT_EQ(shown(R::totalsHeader(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesPlayed", "3"}}));
+    EXPECT_EQ(shown(R::totalsBase(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
+                                                                 {"Reversi.Statistics.Total.MatchesDraw", "1"},
+                                                                 {"Reversi.Statistics.Total.WinPercentage", "33"},
+                                                                 {"Reversi.Statistics.Average.Score", "30"},
+                                                                 {"Reversi.Statistics.Average.Flips", "21"}}));
+    struct Case {
+        EmberwickAIConfiguration difficulty;
+        const char *played, *won, *drawn, *percentage;
+    };
+    for (const Case& c : {Case{EmberwickAIConfiguration::easy(), "2", "1", "1", "50"},
+                          Case{EmberwickAIConfiguration::medium(), "0", "0", "0", "0"},
+                          Case{EmberwickAIConfiguration::hard(), "1", "0", "0", "0"}}) {
+        SCOPED_TRACE(c.played);
+        EXPECT_EQ(shown(R::difficultyHeader(database, c.difficulty)),
+                  (std::vector<Row>{{"Reversi.Statistics.Difficulty.MatchesPlayed", c.played}}));
+        EXPECT_EQ(shown(R::difficultyBase(database, c.difficulty)),
+                  (std::vector<Row>{{"Reversi.Statistics.Difficulty.MatchesWon", c.won},
+                                    {"Reversi.Statistics.Difficulty.MatchesDraw", c.drawn},
+                                    {"Reversi.Statistics.Difficulty.WinPercentage", c.percentage}}));
+    }
+    // Two of three won rounds up.
+    addMatch(false, "ai_medium", "White", 50, 14, 30);
+    addMatch(false, "ai_medium", "White", 50, 14, 30);
+    EXPECT_EQ(shown(R::difficultyBase(database, EmberwickAIConfiguration::medium())).at(2).second, "100");
+    EXPECT_EQ(shown(R::totalsBase(database)).at(2).second, "60");
+}
+
+TEST_F(ReversiStatisticsUITest, aDatabaseWithoutConnectionGivesNoRows) {
+    const platform::AppDatabase none;
+    namespace R = ReversiStatisticsRows;
+    EXPECT_TRUE(R::totalsHeader(none).empty());
+    EXPECT_TRUE(R::totalsBase(none).empty());
+    for (const auto& difficulty : EmberwickAIConfiguration::allCases()) {
+        EXPECT_TRUE(R::difficultyHeader(none, difficulty).empty());
+        EXPECT_TRUE(R::difficultyBase(none, difficulty).empty());
+    }
+}
+
+// The bar's statistics button opens the page; the page shows the totals with the sections
+// closed, and its chevron pops it, after which the sheet may close.
+TEST_F(ReversiStatisticsUITest, theBarButtonOpensThePageAndItsChevronClosesIt) {
+    addMatch(true, "ai_easy", "Black", 40, 24, 10);
+    {
+        ViewHost bar(VStack(ReversiButtonLayout::buttons(nullptr, dependencies)), {400, 200});
+        settle(bar);
+        ASSERT_TRUE(tap(bar, "reversi.statisticsButton"));
+        ASSERT_TRUE(tap(bar, "reversi.statisticsButton"));
+        EXPECT_EQ(events, (std::vector<std::string>{"showStatistics", "showStatistics"}));
+    }
+    events.clear();
+    stack->push({ReversiInGamePage::statistics{}});
+    ViewHost view(ReversiInGameUI{stack}.body(dependencies), {1280, 800});
+    settle(view);
+    EXPECT_TRUE(view.frameOf("reversi.statistics"));
+    EXPECT_TRUE(view.frameOf("card:" + text("Reversi.Statistics.Total.MatchesPlayed") + "1"));
+    EXPECT_TRUE(view.frameOf("row:" + text("Reversi.Statistics.Total.WinPercentage") + "100"));
+    EXPECT_FALSE(view.frameOf("card:" + text("Reversi.Statistics.Difficulty.MatchesPlayed") + "1"))
+        << "the difficulty sections start closed";
+    ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
+    EXPECT_TRUE(stack->stack().empty());
+    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+}
+
+} // namespace
+} // namespace reversi

@@ -1,0 +1,77 @@
+#include "games/seabattle/screens/SeaBattleInGameUI.hpp"
+
+#include "games/seabattle/screens/SeaBattleStatisticsUI.hpp"
+#include "games/seabattle/screens/SeaBattleWinScreen.hpp"
+#include "games/seabattle/session/SeaBattle.hpp"
+
+#include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+
+namespace seabattle {
+
+using namespace host::ui;
+
+namespace {
+
+using Dependencies = platform::InGameUIDependencies<SeaBattle>;
+using Event = platform::InGameUiEvent<SeaBattle>;
+
+// Sends `dismissMenu` once the page has gone and no page is left under it.
+View dismissingWhenEmpty(View page, const std::shared_ptr<SeaBattlePageStack>& navigation,
+                         const std::shared_ptr<Dependencies>& dependencies) {
+    std::weak_ptr<SeaBattlePageStack> weak = navigation;
+    auto send = dependencies->sendEvent;
+    return page.onDisappear([weak, send] {
+        auto stack = weak.lock();
+        if (stack && !stack->current())
+            send(Event{Event::dismissMenu{}});
+    });
+}
+
+} // namespace
+
+View SeaBattleIcon() {
+    const host::Rgba sea = host::Rgba::hex(0x2983B5);
+    const host::Rgba hull = host::Rgba::hex(0x5B6770);
+    const host::Rgba red = host::Rgba::hex(0xD9412E);
+    return ZStack({Circle().fill(sea).frame(46, 46),
+                   Capsule().fill(hull).frame(30, 9).offset(0, 6),
+                   RoundedRectangle(2).fill(hull).frame(10, 7).offset(-2, 0),
+                   Circle().stroke(red, 2.5).frame(18, 18).offset(8, -9)})
+        .frame(50, 50);
+}
+
+View SeaBattleInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
+    auto stack = navigation;
+    return Component("SeaBattleInGameUI", [stack, dependencies](Context& ctx) {
+        if (!stack || !dependencies)
+            return EmptyView();
+        ctx.observe(stack);
+        const auto page = stack->current();
+        if (!page)
+            return EmptyView();
+        auto send = dependencies->sendEvent;
+        std::weak_ptr<SeaBattlePageStack> weak = stack;
+        if (const auto* win = std::get_if<SeaBattleInGamePage::winscreen>(&page->value)) {
+            SeaBattleWinScreenContent content;
+            content.players = win->players;
+            content.statistics = win->statistics;
+            // Each button takes the page off at once, then tells the session.
+            content.didPressRestart = [weak, send] {
+                if (auto s = weak.lock())
+                    s->popWithoutAnimation();
+                send(Event{Event::didPressRestart{}});
+            };
+            content.didPressQuit = [weak, send] {
+                if (auto s = weak.lock())
+                    s->popWithoutAnimation();
+                send(Event{Event::didPressQuit{}});
+            };
+            return SeaBattleWinScreen(std::move(content));
+        }
+        return dismissingWhenEmpty(SeaBattleStatisticsUI{stack, dependencies->appDatabase}.body(), stack, dependencies);
+    });
+}
+
+} // namespace seabattle

@@ -1,0 +1,115 @@
+#include "games/seabattle/screens/SeaBattleWinScreen.hpp"
+
+#include "games/seabattle/screens/SeaBattleWinSummary.hpp"
+
+#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/ScoreTables.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+#include "uicomponents/WinScreen.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
+
+namespace seabattle {
+
+using namespace host::ui;
+using platform::QFString;
+
+namespace {
+
+ui::AsyncImageView ready(Image image) {
+    return ui::AsyncImageView{[image]() -> host::Task<Image> { co_return image; }};
+}
+
+const std::vector<QFString>& rowLabels() {
+    static const std::vector<QFString> labels{QFString::localized("SeaBattle.EndResult.missileAttacks"),
+                                              QFString::localized("SeaBattle.EndResult.missileHits")};
+    return labels;
+}
+
+// Seat 0's column holds the white side's figures, seat 1's the black side's.
+std::vector<ui::PlayerResult> playerResults(const SeaBattleWinScreenContent& content, const SeaBattleWinSummary& summary) {
+    std::vector<ui::PlayerResult> results;
+    for (std::size_t seat = 0; seat < 2; ++seat) {
+        const auto occupant =
+            seat < content.players.size() ? content.players[seat] : platform::PlayerSlotOccupant::none();
+        results.emplace_back(ui::occupantColor(occupant), ready(ui::occupantImage(occupant)),
+                             ui::PlayerResult::Results{{rowLabels()[0], summary.missilesFired[seat]},
+                                                       {rowLabels()[1], summary.missilesHit[seat]}});
+    }
+    return results;
+}
+
+View header(const SeaBattleWinSummary& summary) {
+    const std::string text = summary.title.description();
+    if (!summary.winner)
+        return ui::WinScreenHeader(text, [] { return SeaBattleIcon(); });
+    const auto color = ui::occupantColor(*summary.winner);
+    const auto image = ui::occupantImage(*summary.winner);
+    return ui::WinScreenHeader(text, [color, image] {
+        return ui::PlayerIconFrame::initDefault(color, image).body().scaleEffect(1.3);
+    });
+}
+
+// The shared jingle, once per appearance. A jingle that cannot be loaded or played (no sound
+// device, a decoding error) is logged: the page shows all the same.
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio) {
+    if (!audio)
+        return;
+    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
+    host::spawn([weak]() -> host::Task<void> {
+        auto player = weak.lock();
+        if (!player)
+            co_return;
+        try {
+            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
+                                                    platform::QFAudioGroupCategory::sfx);
+            player.reset();
+            co_await sound->play(0.0);
+        } catch (const std::exception& error) {
+            platform::logGameMessage(std::string("failed to load win jingle asset: ") + error.what(),
+                                     platform::SessionType::seaBattle);
+        }
+    });
+}
+
+View button(const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
+            std::function<void()> action, const char* id) {
+    return buttonStyle(Button(ui::QFText(QFString::localized(key)), std::move(action)),
+                       ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                                                ui::EmberwickButtonStyle::Weight::thin))
+        .accessibilityIdentifier(id);
+}
+
+} // namespace
+
+View SeaBattleWinScreen(SeaBattleWinScreenContent content) {
+    return Component("SeaBattleWinScreen", [content](Context& ctx) {
+        const SeaBattleWinSummary summary = SeaBattleWinSummary::make(content.players, content.statistics);
+        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
+            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        std::vector<int> lit;
+        if (summary.winner)
+            lit.push_back(static_cast<int>(summary.winnerIndex));
+        View table = ui::PlayersStatisticsTable(rowLabels(), playerResults(content, summary), lit).body();
+        View buttons = VStack(HorizontalAlignment::center,
+                              {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
+                                      ui::UIAssets::RoundButtons::reset, content.didPressRestart, "seabattle.win.restart"),
+                               button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
+                                      ui::UIAssets::RoundButtons::home, content.didPressQuit, "seabattle.win.home")});
+        View column = VStack(HorizontalAlignment::center, 30,
+                             {VStack(HorizontalAlignment::center, 30, {header(summary).padding(-15), table}), buttons});
+        return ui::ClearPanel(column)
+            .background(ui::WinScreenAnimation())
+            .onAppear([audio] { playWinJingle(audio); })
+            .accessibilityIdentifier("seabattle.win");
+    });
+}
+
+} // namespace seabattle

@@ -1,0 +1,197 @@
+#include "games/seabattle/screens/SeaBattleInGameUI.hpp"
+#include "games/seabattle/screens/SeaBattleScreens.hpp"
+#include "games/seabattle/screens/SeaBattleStatisticsUI.hpp"
+#include "games/seabattle/session/SeaBattle.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+using namespace host::ui;
+using Event = platform::InGameUiEvent<SeaBattle>;
+using Stats = SeaBattleDatabaseStatistics;
+using platform::EmberwickAIConfiguration;
+
+// The page host over a recording event sink and an empty statistics table, as the in-game
+// overlay draws it.
+struct SeaBattleInGameUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<SeaBattlePageStack> stack = std::make_shared<SeaBattlePageStack>();
+    std::vector<std::string> events;
+    platform::AppDatabase database = platform::statisticsTestDatabase<Stats>();
+    std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies;
+
+    SeaBattleInGameUITest() {
+        loc::installLocalizations();
+        dependencies = std::make_shared<platform::InGameUIDependencies<SeaBattle>>(
+            nullptr, [this](Event e) { events.push_back(name(e)); }, SeaBattleConfiguration{}, database,
+            [] { return SeaBattleCreateSessionMessageData{}; });
+    }
+    ~SeaBattleInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    static std::string name(const Event& e) {
+        if (std::holds_alternative<Event::dismissMenu>(e.value))
+            return "dismissMenu";
+        if (std::holds_alternative<Event::didPressRestart>(e.value))
+            return "restart";
+        if (std::holds_alternative<Event::didPressQuit>(e.value))
+            return "quit";
+        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
+            return game->event == SeaBattleInGameEvent::showStatistics ? "showStatistics" : "game";
+        return "other";
+    }
+    View host() { return SeaBattleInGameUI{stack}.body(dependencies); }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame)
+            return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    static SeaBattleInGamePage win(std::int64_t winner) {
+        SeaBattleGameStatistics stats;
+        stats.missilesFiredWhite = 41;
+        stats.missilesHitWhite = 17;
+        stats.missilesFiredBlack = 40;
+        stats.missilesHitBlack = 12;
+        stats.winnerIndex = winner;
+        return {SeaBattleInGamePage::winscreen{{platform::PlayerSlotOccupant::localPlayer({}),
+                                                platform::PlayerSlotOccupant::ai(platform::AIColor::red)},
+                                               stats}};
+    }
+    static std::vector<std::string> values(const std::vector<ui::LabelDataInstance>& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row.value.description());
+        return out;
+    }
+    static std::vector<std::string> keys(const std::vector<ui::LabelDataInstance>& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row.name.at(0).key);
+        return out;
+    }
+};
+
+TEST_F(SeaBattleInGameUITest, anEmptyStackDrawsNothing) {
+    ViewHost view(host(), {1280, 800});
+    settle(view);
+    EXPECT_FALSE(view.frameOf("seabattle.statistics"));
+    EXPECT_FALSE(view.frameOf("seabattle.win"));
+    EXPECT_TRUE(events.empty());
+}
+
+// With no match stored every figure is there and reads 0; without a database every row is
+// left out (the screen keeps its title and fold-outs).
+TEST_F(SeaBattleInGameUITest, statisticsRowsShowZeroForAnEmptyRecordAndNothingWithoutADatabase) {
+    const auto header = loop.run([&] { return SeaBattleStatisticsUI::totalHeaderRows(database); });
+    const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
+    const auto hard = loop.run([&] { return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::hard()); });
+    EXPECT_EQ(keys(header), std::vector<std::string>{"SeaBattle.Statistics.Total.MatchesPlayed"});
+    EXPECT_EQ(keys(total), (std::vector<std::string>{
+                               "SeaBattle.Statistics.Total.MatchesWon", "SeaBattle.Statistics.Total.WinPercentage",
+                               "SeaBattle.Statistics.Total.MisslesHitPercentage",
+                               "SeaBattle.Statistics.Average.MissilesFired", "SeaBattle.Statistics.Average.MissilesHit",
+                               "SeaBattle.Statistics.Average.MissilesMissed", "SeaBattle.Statistics.Average.ShipsSunk"}));
+    EXPECT_EQ(values(header), std::vector<std::string>{"0"});
+    EXPECT_EQ(values(total), std::vector<std::string>(7, "0"));
+    EXPECT_EQ(values(hard), (std::vector<std::string>{"0", "0"}));
+
+    const platform::AppDatabase closed;
+    EXPECT_TRUE(loop.run([&] { return SeaBattleStatisticsUI::totalRows(closed); }).empty());
+    EXPECT_TRUE(loop.run([&] { return SeaBattleStatisticsUI::difficultyHeaderRows(closed, EmberwickAIConfiguration::easy()); })
+                    .empty());
+}
+
+// Two wins of three against a medium bot read 67 (percent), against the hard bot nothing.
+TEST_F(SeaBattleInGameUITest, statisticsPercentagesAreRoundedWholeNumbersPerDifficulty) {
+    for (const auto& winner : {std::optional<std::string>("White"), std::optional<std::string>("White"),
+                               std::optional<std::string>("Black")}) {
+        SeaBattleGameStatistics stats;
+        stats.missilesFiredWhite = 8;
+        stats.missilesHitWhite = 1;
+        stats.winner = winner;
+        Stats::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_medium",
+                              stats);
+    }
+    const auto medium = loop.run([&] {
+        return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::medium());
+    });
+    EXPECT_EQ(values(medium), (std::vector<std::string>{"2", "67"}));
+    const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
+    ASSERT_GE(total.size(), 3u);
+    EXPECT_EQ(total[2].value.description(), "12") << "3 hits of 24 missiles is 12.5%, rounded half to even";
+}
+
+// Closing the statistics page pops it; only when nothing is left under it is the sheet told
+// it may close.
+TEST_F(SeaBattleInGameUITest, closingTheStatisticsPageDismissesOnlyWhenNoPageIsLeft) {
+    for (const bool winBeneath : {false, true}) {
+        SCOPED_TRACE(winBeneath ? "the win page beneath" : "the only page");
+        events.clear();
+        stack->setStack({});
+        if (winBeneath)
+            stack->push(win(0));
+        stack->push({SeaBattleInGamePage::statistics{}});
+        ViewHost view(host(), {1280, 800});
+        settle(view);
+        ASSERT_TRUE(view.frameOf("seabattle.statistics"));
+        ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
+        EXPECT_EQ(stack->stack().size(), winBeneath ? 1u : 0u);
+        if (winBeneath) {
+            EXPECT_TRUE(view.frameOf("seabattle.win"));
+            EXPECT_TRUE(events.empty());
+        } else {
+            EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+        }
+    }
+}
+
+// Restart and home take the win page off at once and send exactly their event. Figures that
+// name no winner (an odd restored match) still give a page.
+TEST_F(SeaBattleInGameUITest, theWinPageSendsItsChoiceOnceAndSurvivesAMatchWithoutAWinner) {
+    struct Case {
+        const char* button;
+        const char* event;
+        std::int64_t winner;
+    };
+    for (const Case& c : {Case{"seabattle.win.restart", "restart", 1}, Case{"seabattle.win.home", "quit", 0},
+                          Case{"seabattle.win.home", "quit", -1}}) {
+        SCOPED_TRACE(c.button);
+        events.clear();
+        stack->setStack({win(c.winner)});
+        ViewHost view(host(), {1280, 800});
+        settle(view);
+        ASSERT_TRUE(tap(view, c.button));
+        EXPECT_TRUE(stack->stack().empty());
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+    }
+}
+
+TEST_F(SeaBattleInGameUITest, theStatisticsButtonOfTheBarAsksTheGameForItsStatistics) {
+    auto buttons = SeaBattleButtonLayout::buttons(nullptr, dependencies);
+    ASSERT_EQ(buttons.size(), 1u);
+    ViewHost view(HStack(buttons).frame(200, 120), {1280, 800});
+    settle(view);
+    ASSERT_TRUE(tap(view, "seabattle.stats"));
+    EXPECT_EQ(events, std::vector<std::string>{"showStatistics"});
+}
+
+} // namespace
+} // namespace seabattle

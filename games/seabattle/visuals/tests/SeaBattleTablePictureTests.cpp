@@ -1,0 +1,121 @@
+#include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
+#include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
+#include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+
+#include "platform/pictures/CatalogueModels.hpp"
+#include "platform/pictures/TablePicture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+using testing::SeaBattleMatchFixture;
+namespace catalogue = SeaBattle3DAssetsSmall;
+
+SeaBattleTableModels catalogueModels() {
+    const auto load = [](const platform::QFModelAsset& asset) { return platform::loadCatalogueModel(asset); };
+    SeaBattleTableModels m;
+    m.ownPool = load(catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel());
+    m.targetPool = load(catalogue::seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel());
+    m.ships = {load(catalogue::seaBattleShipsSeaBattleShipSeaBattleCarrierModel()),
+               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleBattleshipModel()),
+               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleCruiserModel()),
+               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleSubmarineModel()),
+               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleDestroyerModel())};
+    m.sunkShips = {load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel()),
+                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel()),
+                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel()),
+                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()),
+                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel())};
+    m.missPeg = load(catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel());
+    m.hitPeg = load(catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel());
+    m.highlight = load(catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
+    m.missile = load(catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel());
+    m.splash = load(catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel());
+    m.burst = load(catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel());
+    return m;
+}
+
+struct Tally {
+    int water = 0, red = 0, light = 0, fire = 0;
+};
+
+Tally tally(const host::RgbaBitmap& image, int top = 0, int bottom = 720) {
+    Tally t;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4;
+            const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+            t.water += b > r + 40 && b > g;
+            t.red += r > 150 && g < 90 && b < 90;
+            t.light += r > 200 && g > 200 && b > 200;
+            t.fire += r > 200 && g > 110 && g < 215 && b < 110;
+        }
+    }
+    return t;
+}
+
+struct PictureFixture : SeaBattleMatchFixture {
+    platform::TablePicture picture;
+    std::shared_ptr<SeaBattleTablePresentation> board;
+
+    PictureFixture() {
+        // The table as the game frames it: from above the player's edge, over the own pool
+        // towards the radar.
+        picture.aim({0.05f, 0.1f, 0.1f}, {0.0f, 1.25f, 1.0f}, 0.95f);
+        board = std::make_shared<SeaBattleTablePresentation>(catalogueModels(), picture.gameRoot);
+        presentation = board;
+    }
+};
+
+// A fight: both fleets placed, pegs on both boards, the player to fire.
+SeaBattleGameSerialized fightingMatch() {
+    SeaBattleGameSerialized match;
+    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, 10, 10, host::UUID::random());
+    for (std::int64_t seat = 0; seat < 2; ++seat) {
+        auto& board = match.gameDataNetworked.board(seat);
+        board.ships[SeaBattleShipType::carrier] = {SeaBattleShipType::carrier, seat, {{1, 6}, SeaBattleOrientation::southNorth}};
+        board.ships[SeaBattleShipType::battleship] = {SeaBattleShipType::battleship, seat, {{3, 1}, SeaBattleOrientation::westEast}};
+        board.ships[SeaBattleShipType::cruiser] = {SeaBattleShipType::cruiser, seat, {{6, 8}, SeaBattleOrientation::southNorth}};
+        board.ships[SeaBattleShipType::submarine] = {SeaBattleShipType::submarine, seat, {{8, 4}, SeaBattleOrientation::southNorth}};
+        board.ships[SeaBattleShipType::destroyer] = {SeaBattleShipType::destroyer, seat, {{4, 5}, SeaBattleOrientation::westEast}};
+        board.shipsLocked = true;
+        // The destroyer is sunk, the carrier hit twice, and a few shots went into the water.
+        board.attackPoints = {{4, 5}, {5, 5}, {1, 6}, {1, 5}, {0, 0}, {9, 9}, {7, 2}, {2, 8}};
+    }
+    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{{false, 0, 1}};
+    return match;
+}
+
+TEST(SeaBattleTablePicture, placingShowsThePoolTheRadarAndTheFleetInItsDocks) {
+    PictureFixture f;
+    f.start(SeaBattle::newGameCreationData(SeaBattleConfiguration::defaultConfiguration()));
+    f.playUntil([&] { return f.instance->state() == SeaBattleGameState::placingShips; }, 10.0);
+    f.play(1.0);
+    const auto image = f.picture.take("seabattle-start");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    const Tally t = tally(*image);
+    EXPECT_GT(t.water, 1280 * 720 / 20) << "the pool and the radar's face fill a good part of the view";
+}
+
+TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
+    PictureFixture f;
+    auto match = fightingMatch();
+    f.start(SeaBattleCreateSessionMessageData{match});
+    f.play(0.2);
+    // The player's missile strikes the far carrier.
+    f.instance->didReceiveAttackPosition(0, 1, {1, 7});
+    f.play(1.25);
+    const auto image = f.picture.take("seabattle-middle");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    const Tally t = tally(*image);
+    EXPECT_GT(t.red, 300) << "red pegs of the hits";
+    EXPECT_GT(t.light, 300) << "white pegs of the misses";
+    EXPECT_GT(f.board->particles().particleCount(), 0u) << "the hit still burns";
+}
+
+} // namespace
+} // namespace seabattle

@@ -1,0 +1,70 @@
+#include "games/wordgame/screens/WordGameSummaryText.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+namespace wordgame {
+namespace {
+
+// The UTF-8 characters of a word, each as its own text.
+std::vector<std::string> characters(const std::string& word) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < word.size();) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        out.push_back(word.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<MarkedRun> WordGameSummaryText::letterLine(const std::vector<std::string>& mustUse,
+                                                       const std::vector<std::string>& normal) {
+    std::vector<MarkedRun> line;
+    for (const auto& letter : normal)
+        line.push_back({letter, false});
+    std::vector<MarkedRun> block;
+    for (const auto& letter : mustUse)
+        block.push_back({letter, true});
+    line.insert(line.begin() + static_cast<std::ptrdiff_t>(normal.size() / 2), block.begin(), block.end());
+    return line;
+}
+
+std::vector<MarkedRun> WordGameSummaryText::markedWord(const std::string& word, const std::vector<std::string>& mustUse) {
+    std::vector<MarkedRun> runs;
+    for (auto& character : characters(word)) {
+        const bool marked = std::find(mustUse.begin(), mustUse.end(), character) != mustUse.end();
+        if (!runs.empty() && runs.back().mustUse == marked)
+            runs.back().text += character;
+        else
+            runs.push_back({std::move(character), marked});
+    }
+    return runs;
+}
+
+std::string WordGameSummaryText::revealHour(host::Date time) {
+    const auto seconds = static_cast<std::time_t>(time.timeIntervalSince1970());
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    return std::to_string(hour) + (local.tm_hour < 12 ? " AM" : " PM");
+}
+
+std::vector<ui::LabelDataInstance> WordGameSummaryText::hintRows(const std::vector<host::Date>& revealTimes,
+                                                                 std::int64_t usedHints, std::int64_t availableHints) {
+    std::vector<ui::LabelDataInstance> rows;
+    for (std::size_t i = 0; i < revealTimes.size(); ++i) {
+        const auto index = static_cast<std::int64_t>(i);
+        auto name = platform::QFString::localized("WordGame.Hint.Title", {std::to_string(index + 1)});
+        platform::QFString value = index < usedHints        ? platform::QFString::localized("Menu.Used")
+                                   : index < availableHints ? platform::QFString::localized("Menu.Available")
+                                                            : platform::QFString::localized(
+                                                                  "Menu.UnlocksAt", {revealHour(revealTimes[i])});
+        rows.emplace_back(std::move(name), std::move(value));
+    }
+    return rows;
+}
+
+} // namespace wordgame

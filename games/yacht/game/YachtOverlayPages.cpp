@@ -1,0 +1,40 @@
+#include "games/yacht/game/YachtOverlayPages.hpp"
+
+namespace yacht {
+
+void YachtOverlayPages::showHint(std::optional<platform::QFString> hint) {
+    if (!hintBox_)
+        return;
+    if (!hint) {
+        hintBox_->hide();
+        return;
+    }
+    hintBox_->setMessage(*hint);
+    hintBox_->show();
+}
+
+void YachtOverlayPages::tick(double deltaTime) {
+    if (hintBox_)
+        hintBox_->updateLayout(deltaTime);
+}
+
+void YachtOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>& occupants,
+                                const std::map<std::int64_t, YachtScoreSheet>& scores) {
+    YachtInGamePage::winScreen page;
+    for (std::size_t seat = 0; seat < occupants.size(); ++seat)
+        page.players.emplace(static_cast<std::int64_t>(seat), occupants[seat]);
+    page.scores = scores;
+    if (hintBox_)
+        hintBox_->hide();
+    push({std::move(page)});
+}
+
+void YachtOverlayPages::showStatistics() { push({YachtInGamePage::stats{}}); }
+
+void YachtOverlayPages::push(YachtInGamePage page) {
+    stack->push(std::move(page));
+    if (auto ui = inGameUI_.lock())
+        ui->showInGameUi(YachtInGameUI{stack});
+}
+
+} // namespace yacht

@@ -1,0 +1,131 @@
+#include "games/yacht/screens/YachtWinScreen.hpp"
+
+#include "games/yacht/rules/YachtEngine.hpp"
+#include "games/yacht/session/Yacht.hpp"
+
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
+
+namespace yacht {
+
+using namespace host::ui;
+
+namespace {
+
+const char* rowKey(YachtCategory category) {
+    switch (category) {
+    case YachtCategory::ones: return "Scores.OnesText";
+    case YachtCategory::twos: return "Scores.TwosText";
+    case YachtCategory::threes: return "Scores.ThreesText";
+    case YachtCategory::fours: return "Scores.FoursText";
+    case YachtCategory::fives: return "Scores.FivesText";
+    case YachtCategory::sixes: return "Scores.SixesText";
+    case YachtCategory::fullHouse: return "Scores.FullHouseText";
+    case YachtCategory::fourOfAKind: return "Scores.FourOfAKindText";
+    case YachtCategory::fourInARow: return "Scores.SmallStraightText";
+    case YachtCategory::fiveInARow: return "Scores.BigStraightText";
+    case YachtCategory::choice: return "Scores.ChoiceText";
+    case YachtCategory::yacht: return "Scores.YachtText";
+    }
+    return "Scores.OnesText";
+}
+
+ui::MatchOutcome draw() {
+    return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
+                                   Image::named("Icons/Playden")}};
+}
+
+} // namespace
+
+ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::PlayerSlotOccupant>& players,
+                                   const std::map<std::int64_t, YachtScoreSheet>& scores) {
+    const auto winners = winningSeats(scores);
+    if (winners.size() != 1)
+        return draw();
+    const auto found = players.find(winners.front());
+    if (found == players.end()) {
+        // The scores come from the same match as the seats; a winner without a seat is shown as
+        // a draw rather than named wrongly.
+        platform::logGameMessage("[YACHT] the winning seat " + std::to_string(winners.front()) + " has no occupant",
+                                 platform::SessionType::yacht);
+        return draw();
+    }
+    const auto& winner = found->second;
+    const bool local = std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value);
+    const platform::QFString title =
+        local ? platform::QFString::localized("Result.WinSoloTitleText")
+              : platform::QFString::localized("Result.WinOtherTitleText", {winner.displayName().description()});
+    return {ui::MatchOutcome::win{title.description(), ui::occupantColor(winner),
+                                  ui::readyImage(ui::occupantImage(winner))}};
+}
+
+std::vector<platform::QFString> yachtCategoryRowKeys() {
+    std::vector<platform::QFString> keys;
+    for (const YachtCategory category : allYachtCategories)
+        keys.push_back(platform::QFString::localized(rowKey(category)));
+    return keys;
+}
+
+std::vector<ui::PlayerResult> yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& players,
+                                                 const std::map<std::int64_t, YachtScoreSheet>& scores) {
+    std::vector<ui::PlayerResult> results;
+    for (const auto& [seat, occupant] : players) {
+        ui::PlayerResult::Results points;
+        if (const auto sheet = scores.find(seat); sheet != scores.end()) {
+            for (const YachtCategory category : allYachtCategories) {
+                if (const auto mark = sheet->second.find(category); mark != sheet->second.end())
+                    points.emplace_back(platform::QFString::localized(rowKey(category)), mark->second);
+            }
+        }
+        results.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),
+                             std::move(points));
+    }
+    return results;
+}
+
+View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies, YachtInGamePage::winScreen page,
+                    std::shared_ptr<YachtPageStack> navigation) {
+    using Event = platform::InGameUiEvent<Yacht>;
+    return Component("YachtWinScreen", [dependencies, page, navigation](Context& ctx) {
+        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
+            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        std::weak_ptr<YachtPageStack> weak = navigation;
+        auto send = dependencies->sendEvent;
+        auto sendAndClose = [weak, send](Event event) {
+            return [weak, send, event] {
+                send(event);
+                if (auto stack = weak.lock())
+                    stack->popWithoutAnimation();
+            };
+        };
+        auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
+                         std::function<void()> action, const char* id) {
+            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
+                               ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                                                        ui::EmberwickButtonStyle::Weight::thin))
+                .accessibilityIdentifier(id);
+        };
+        const ui::PlayersScoreTable table(yachtCategoryRowKeys(), yachtPlayerResults(page.players, page.scores),
+                                          ui::HighLigthMode::maxValue);
+        View column = VStack(
+            HorizontalAlignment::center, 20,
+            {yachtMatchOutcome(page.players, page.scores).header().padding(-15), table.body(),
+             button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
+                    ui::UIAssets::RoundButtons::reset, sendAndClose(Event{Event::didPressRestart{}}), "yacht.win.restart"),
+             button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
+                    ui::UIAssets::RoundButtons::home, sendAndClose(Event{Event::didPressQuit{}}), "yacht.win.home")});
+        return ui::ClearPanel(column)
+            .background(ui::WinScreenAnimation())
+            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::yacht); })
+            .accessibilityIdentifier("yacht.win");
+    });
+}
+
+} // namespace yacht

@@ -1,0 +1,121 @@
+#include "games/yacht/screens/YachtButtonLayout.hpp"
+#include "games/yacht/screens/YachtInGameUI.hpp"
+#include "games/yacht/session/Yacht.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace yacht {
+namespace {
+
+using namespace host::ui;
+using Event = platform::InGameUiEvent<Yacht>;
+
+struct YachtInGameUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<YachtPageStack> stack = std::make_shared<YachtPageStack>();
+    std::vector<std::string> events;
+    std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies;
+
+    YachtInGameUITest() {
+        loc::installLocalizations();
+        dependencies = std::make_shared<platform::InGameUIDependencies<Yacht>>(
+            nullptr, [this](Event e) { events.push_back(name(e)); }, YachtGameConfiguration::defaultConfiguration(),
+            platform::AppDatabase::inMemory({}), [] { return YachtCreateSessionMessageData{}; });
+    }
+    ~YachtInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    static std::string name(const Event& e) {
+        if (std::holds_alternative<Event::dismissMenu>(e.value))
+            return "dismissMenu";
+        if (std::holds_alternative<Event::didPressRestart>(e.value))
+            return "restart";
+        if (std::holds_alternative<Event::didPressQuit>(e.value))
+            return "quit";
+        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
+            return game->event == YachtInGameEvent::showStatistics ? "stats" : "game";
+        return "other";
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
+    static void keepPicture(const ViewHost& view, const std::string& name) {
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+            view.layer().writePng(std::filesystem::path(folder) / name);
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame)
+            return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    static YachtInGamePage win() {
+        return {YachtInGamePage::winScreen{
+            {{0, platform::PlayerSlotOccupant::localPlayer({})}, {1, platform::PlayerSlotOccupant::ai(platform::AIColor::blue)}},
+            {{0, {{YachtCategory::yacht, 50}}}, {1, {{YachtCategory::choice, 21}}}}}};
+    }
+};
+
+// Either button of the win page sends its event, takes the page off without animation, and the
+// host then sends `dismissMenu`.
+TEST_F(YachtInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+    struct Case {
+        const char* button;
+        const char* event;
+    };
+    for (const Case& c : {Case{"yacht.win.restart", "restart"}, Case{"yacht.win.home", "quit"}}) {
+        SCOPED_TRACE(c.button);
+        events.clear();
+        stack->setStack({win()});
+        ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
+        settle(view);
+        keepPicture(view, "yacht-win-page.png");
+        ASSERT_TRUE(tap(view, c.button));
+        EXPECT_TRUE(stack->stack().empty());
+        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
+    }
+}
+
+// Popping the statistics page over the win page shows the win page and sends nothing.
+TEST_F(YachtInGameUITest, theStatisticsPageOverTheWinPageReturnsToIt) {
+    stack->setStack({win(), {YachtInGamePage::stats{}}});
+    ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
+    settle(view);
+    keepPicture(view, "yacht-statistics.png");
+    EXPECT_TRUE(view.frameOf("yacht.stats.page"));
+    stack->pop();
+    settle(view);
+    EXPECT_TRUE(view.frameOf("yacht.win"));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(YachtInGameUITest, theStatisticsButtonFollowsTheController) {
+    auto controller = std::make_shared<platform::GameButtonController<Yacht>>();
+    for (const std::optional<bool> enabled : {std::optional<bool>{}, std::optional<bool>{true}, std::optional<bool>{false}}) {
+        events.clear();
+        if (enabled)
+            controller->setEnabled(YachtButtonLayout::CustomButtonType::statistics, *enabled);
+        ViewHost view(HStack(YachtButtonLayout::buttons(controller, dependencies)), {400, 120});
+        settle(view);
+        ASSERT_TRUE(tap(view, "yacht.stats"));
+        EXPECT_EQ(events, enabled == false ? std::vector<std::string>{} : std::vector<std::string>{"stats"});
+    }
+}
+
+} // namespace
+} // namespace yacht

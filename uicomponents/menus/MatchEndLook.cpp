@@ -1,0 +1,64 @@
+#include "uicomponents/menus/MatchEndLook.hpp"
+
+#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
+#include "host/async/Spawn.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/UIAssets.hpp"
+
+namespace ui {
+
+host::Rgba occupantColor(const platform::PlayerSlotOccupant& occupant) {
+    const platform::OccupantColor color = std::visit(
+        [](const auto& o) -> platform::OccupantColor {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, platform::PlayerSlotOccupant::Ai>)
+                return platform::OccupantColor::ai(o.color);
+            else if constexpr (std::is_same_v<T, platform::PlayerSlotOccupant::None>)
+                return platform::OccupantColor::player(platform::PlayerColor::noPlayer);
+            else
+                return platform::OccupantColor::player(o.playerData.color);
+        },
+        occupant.value);
+    return host::Rgba::hex(platform::color(color).rgb);
+}
+
+host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant) {
+    platform::PlayerIconImage image = platform::defaultPlayerIcon();
+    const platform::PlayerIconSource source = occupant.icon();
+    if (const auto* fixed = std::get_if<platform::PlayerIconSource::Fixed>(&source.value))
+        image = fixed->image;
+    else if (const auto* data = std::get_if<platform::PlayerIconSource::FromIconData>(&source.value))
+        image = platform::image(data->icon);
+    if (const auto* asset = std::get_if<platform::PlayerIconImage::Asset>(&image.value))
+        return ImageAsset{asset->name}.image();
+    if (const auto* symbol = std::get_if<platform::PlayerIconImage::Symbol>(&image.value))
+        return host::ui::Image::symbol(symbol->name);
+    const auto* fallback = std::get_if<platform::PlayerIconImage::Symbol>(&platform::defaultPlayerIcon().value);
+    return host::ui::Image::symbol(fallback ? fallback->name : "person.fill");
+}
+
+AsyncImageView readyImage(host::ui::Image image) {
+    return AsyncImageView{[image]() -> host::Task<host::ui::Image> { co_return image; }};
+}
+
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game) {
+    if (!audio)
+        return;
+    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
+    host::spawn([weak, game]() -> host::Task<void> {
+        auto player = weak.lock();
+        if (!player)
+            co_return;
+        try {
+            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
+                                                    platform::QFAudioGroupCategory::sfx);
+            player.reset();
+            co_await sound->play(0.0);
+        } catch (const std::exception& error) {
+            platform::logGameMessage(std::string("the win jingle cannot be played: ") + error.what(), game);
+        }
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/graphics/Rgba.hpp"
+#include "host/ui/Image.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
+#include "platform/foundation/SessionType.hpp"
+#include "uicomponents/PlayerIconFrame.hpp"
+
+#include <memory>
+
+namespace platform {
+class AudioEnginePlayer;
+}
+
+namespace ui {
+
+// How the end-of-match screens draw a seat: the occupant's colour (a player's own colour, a
+// bot's colour, the empty seat's grey) and its picture (a named picture or symbol; a photo and
+// a player asking the game service show the stand-in symbol).
+host::Rgba occupantColor(const platform::PlayerSlotOccupant& occupant);
+host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant);
+// A picture that is already there, in the asynchronous form headers and score tables take.
+AsyncImageView readyImage(host::ui::Image image);
+
+// Plays the shared win jingle once, when there is a sound player. A sound that cannot be loaded
+// or played is logged under the game's session type: a desktop without sound still shows the
+// page.
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game);
+
+} // namespace ui
