@@ -122,9 +122,13 @@ TEST(BackgammonTableInput, PicturesOfTheTable)
         for (int x = 250; x < 1030; x += 3) {
             const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mid->width) +
                              static_cast<std::size_t>(x)) * 4;
-            const int sum = mid->pixels[at] + mid->pixels[at + 1] + mid->pixels[at + 2];
+            const int r = mid->pixels[at], g = mid->pixels[at + 1], b = mid->pixels[at + 2];
+            const int sum = r + g + b;
+            // The dark checkers are a lit charcoal grey: darker than the green and red points
+            // and the wooden bar, and without their tint.
+            const bool grey = std::max({r, g, b}) - std::min({r, g, b}) < 16;
             light += sum > 600 ? 1 : 0;
-            dark += sum < 90 ? 1 : 0;
+            dark += grey && sum < 200 ? 1 : 0;
         }
     }
     EXPECT_GT(light, 50);
