@@ -151,8 +151,9 @@ TEST_F(UdpRadio, DeclinedAndUnansweredInvitationsEndNotConnected)
     advertiser->setDelegate({});
     ra->states.clear();
     browser->invitePeer(pb, sa, {}, 10);
-    ASSERT_TRUE(waitFor([&] { return ra->has(pb, PeerSessionState::notConnected); }));
-    EXPECT_TRUE(log.contains("nobody is listening"));
+    // The late attempt above may still report its own end here: wait for this refusal itself.
+    EXPECT_TRUE(waitFor([&] { return log.contains("nobody is listening"); }));
+    EXPECT_TRUE(waitFor([&] { return ra->has(pb, PeerSessionState::notConnected); }));
 }
 
 TEST_F(UdpRadio, MalformedOversizedAndSilentAnnouncementsAreHandled)
