@@ -1,6 +1,6 @@
 #include "games/chess/screens/ChessWinScreen.hpp"
 
-#include "games/chess/screens/ChessOccupantLook.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
 #include "games/chess/screens/ChessPawnPromotionUI.hpp"
 
 #include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
@@ -35,8 +35,8 @@ ui::AsyncImageView ready(Image image) {
 // The winner's badge and headline; a draw shows chess's icon beside the headline.
 View headerOf(const ChessWinScreenContent& content) {
     if (const auto winner = content.winner())
-        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(), occupantColor(*winner),
-                                                      ready(occupantImage(*winner))}}
+        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(), ui::occupantColor(*winner),
+                                                      ready(ui::occupantImage(*winner))}}
             .header();
     return ui::WinScreenHeader(content.headline.description(), [] { return ChessIcon(44); });
 }
