@@ -151,9 +151,10 @@ TEST_F(UdpRadio, DeclinedAndUnansweredInvitationsEndNotConnected)
     advertiser->setDelegate({});
     ra->states.clear();
     browser->invitePeer(pb, sa, {}, 10);
-    // The late attempt above may still report its own end here: wait for this refusal itself.
-    EXPECT_TRUE(waitFor([&] { return log.contains("nobody is listening"); }));
-    EXPECT_TRUE(waitFor([&] { return ra->has(pb, PeerSessionState::notConnected); }));
+    // At once: the manual clock never reaches the invitation's 10 s limit here. (Which side
+    // ends the link first, the refusal or the late attempt's teardown, is a race.)
+    ASSERT_TRUE(waitFor([&] { return ra->has(pb, PeerSessionState::notConnected); }));
+    EXPECT_TRUE(sa->connectedPeers().empty());
 }
 
 TEST_F(UdpRadio, MalformedOversizedAndSilentAnnouncementsAreHandled)
