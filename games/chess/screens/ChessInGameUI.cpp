@@ -6,6 +6,7 @@
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Component.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
@@ -18,17 +19,7 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Chess>;
 using Event = platform::InGameUiEvent<Chess>;
 
-// Sends `dismissMenu` once the page has gone and no page is left under it.
-View dismissingWhenEmpty(View page, const std::shared_ptr<ChessPageStack>& navigation,
-                         const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<ChessPageStack> weak = navigation;
-    auto send = dependencies->sendEvent;
-    return page.onDisappear([weak, send] {
-        auto stack = weak.lock();
-        if (stack && !stack->current())
-            send(Event{Event::dismissMenu{}});
-    });
-}
+using platform::dismissingWhenEmpty;
 
 std::string tr(const char* key) { return platform::QFString::localized(key).description(); }
 

@@ -5,6 +5,7 @@
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Component.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
@@ -18,17 +19,7 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Hearts>;
 using Event = platform::InGameUiEvent<Hearts>;
 
-// Sends `dismissMenu` once the page has gone and no page is left under it.
-View dismissingWhenEmpty(View page, const std::shared_ptr<HeartsPageStack>& navigation,
-                         const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<HeartsPageStack> weak = navigation;
-    auto send = dependencies->sendEvent;
-    return page.onDisappear([weak, send] {
-        auto stack = weak.lock();
-        if (stack && !stack->current())
-            send(Event{Event::dismissMenu{}});
-    });
-}
+using platform::dismissingWhenEmpty;
 
 } // namespace
 

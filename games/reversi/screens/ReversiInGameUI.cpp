@@ -5,6 +5,7 @@
 #include "games/reversi/session/Reversi.hpp"
 
 #include "host/ui/Component.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -22,17 +23,7 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Reversi>;
 using Event = platform::InGameUiEvent<Reversi>;
 
-// Sends `dismissMenu` once the page has gone and no page is left under it.
-View dismissingWhenEmpty(View page, const std::shared_ptr<ReversiPageStack>& navigation,
-                         const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<ReversiPageStack> weak = navigation;
-    auto send = dependencies->sendEvent;
-    return page.onDisappear([weak, send] {
-        auto stack = weak.lock();
-        if (stack && !stack->current())
-            send(Event{Event::dismissMenu{}});
-    });
-}
+using platform::dismissingWhenEmpty;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Component.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 
@@ -17,17 +18,7 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Yacht>;
 using Event = platform::InGameUiEvent<Yacht>;
 
-// Sends `dismissMenu` once the page has gone and no page is left under it.
-View dismissingWhenEmpty(View page, const std::shared_ptr<YachtPageStack>& navigation,
-                         const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<YachtPageStack> weak = navigation;
-    auto send = dependencies->sendEvent;
-    return page.onDisappear([weak, send] {
-        auto stack = weak.lock();
-        if (stack && !stack->current())
-            send(Event{Event::dismissMenu{}});
-    });
-}
+using platform::dismissingWhenEmpty;
 
 } // namespace
 
