@@ -15,6 +15,7 @@ namespace {
 constexpr int64_t nanosecondsPerSecond = 1'000'000'000;
 constexpr int jsStreamNotFound = 10059;
 constexpr int jsStreamNameInUse = 10058;
+constexpr int jsStorageResourcesExceeded = 10047;
 
 std::string statusText(natsStatus status, jsErrCode code = static_cast<jsErrCode>(0))
 {
@@ -178,19 +179,27 @@ std::string NatsLink::ensureStream(int replicas)
             config.Storage = js_FileStorage;
             config.Discard = js_DiscardOld;
             config.MaxAge = 24 * 3600 * nanosecondsPerSecond; // a session lasts hours, not days
-            config.MaxBytes = int64_t{1} << 30;
             config.MaxMsgSize = 2 << 20;
             config.Duplicates = 120 * nanosecondsPerSecond;
+            // The server reserves the stream's whole size on disk when it is made, so a node
+            // short of space refuses a gigabyte; it is offered smaller sizes before giving up.
+            const int64_t sizes[] = {int64_t{1} << 30, int64_t{1} << 28, int64_t{1} << 26, int64_t{1} << 24};
+            bool settled = false;
             for (int copies : replicas > 0 ? std::vector<int>{replicas} : std::vector<int>{3, 1}) {
                 config.Replicas = copies;
-                code = static_cast<jsErrCode>(0);
-                status = js_AddStream(&info, native_->js, &config, &native_->options, &code);
-                if (status == NATS_OK) {
-                    jsStreamInfo_Destroy(info);
-                    break;
+                for (int64_t size : sizes) {
+                    config.MaxBytes = size;
+                    code = static_cast<jsErrCode>(0);
+                    status = js_AddStream(&info, native_->js, &config, &native_->options, &code);
+                    if (status == NATS_OK) {
+                        jsStreamInfo_Destroy(info);
+                        settled = true;
+                        break;
+                    }
+                    lastError = statusText(status, code);
+                    if (code != jsStorageResourcesExceeded) break;
                 }
-                lastError = statusText(status, code);
-                if (code == jsStreamNameInUse) break;
+                if (settled || code == jsStreamNameInUse) break;
             }
             continue; // read back what was made (by us or by someone else)
         }

@@ -95,12 +95,13 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrus
     });
 }
 
-std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen()
+std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen(std::int64_t maxFileStore)
 {
     return withFreshPorts([&] {
         NatsNodeConfig node;
         node.name = "open";
         node.port = freeLoopbackPort();
+        node.maxFileStore = maxFileStore;
         std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder()));
         server->restart();
         return server;

@@ -22,7 +22,8 @@ public:
     // throws std::runtime_error when it cannot.
     static std::unique_ptr<NatsServerProcess> startSingle(const NatsTrust& trust);
     // A single node without any trust, as `nats-server -js` runs: anyone may connect.
-    static std::unique_ptr<NatsServerProcess> startOpen();
+    // maxFileStore (bytes, 0: the server's default) stands for a node short of disk.
+    static std::unique_ptr<NatsServerProcess> startOpen(std::int64_t maxFileStore = 0);
     // Whether `nats-server` is on the PATH (tests skip without it).
     static bool isInstalled();
     ~NatsServerProcess();

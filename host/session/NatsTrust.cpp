@@ -132,7 +132,9 @@ std::string natsNodeConfigText(const NatsNodeConfig& node)
     std::string config;
     config += "server_name: " + Json(node.name).dump() + "\n";
     config += "listen: " + Json(node.host + ":" + std::to_string(node.port)).dump() + "\n";
-    config += "jetstream {\n  store_dir: " + Json(node.storeDirectory).dump() + "\n}\n";
+    config += "jetstream {\n  store_dir: " + Json(node.storeDirectory).dump() + "\n";
+    if (node.maxFileStore > 0) config += "  max_file_store: " + std::to_string(node.maxFileStore) + "\n";
+    config += "}\n";
     if (node.clusterPort != 0) {
         config += "cluster {\n  name: " + Json(node.clusterName).dump() + "\n";
         config += "  listen: " + Json(node.host + ":" + std::to_string(node.clusterPort)).dump() + "\n  routes: [\n";

@@ -39,6 +39,7 @@ struct NatsNodeConfig {
     std::string host = "127.0.0.1";
     std::uint16_t port = 4222;
     std::string storeDirectory; // JetStream files
+    std::int64_t maxFileStore = 0; // bytes JetStream may keep on disk; 0: the server decides
     std::uint16_t clusterPort = 0; // 0: not clustered
     std::vector<std::string> routes; // "nats-route://host:port" of the other nodes
     std::string clusterName = "playden";

@@ -200,6 +200,21 @@ TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey)
     EXPECT_EQ((*b.got)[0].source, a.id());
 }
 
+TEST(NatsOpenServer, ANodeShortOfDiskStillHoldsSessions)
+{
+    // Too little room for the stream's usual gigabyte: it is made smaller, not refused.
+    auto server = NatsServerProcess::startOpen(int64_t{100} << 20);
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    NatsSessionSettings settings;
+    settings.servers = {server->url()};
+    const auto code = SessionCode::generate();
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10)) << server->logText();
+    a.send(bytes("hi"), {b.id()});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
+}
+
 TEST(NatsSessionOpening, ErrorsComeBackAsTextsForThePlayer)
 {
     MainLoop loop;
