@@ -7,6 +7,9 @@
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace reversi {
@@ -47,6 +50,11 @@ struct ReversiInGameUITest : ::testing::Test {
             loop.advance(1.0);
         }
         view.render();
+    }
+    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
+    static void keepPicture(const ViewHost& view, const std::string& name) {
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+            view.layer().writePng(std::filesystem::path(folder) / name);
     }
     bool tap(ViewHost& view, const std::string& id) {
         auto frame = view.frameOf(id);
@@ -125,6 +133,14 @@ TEST_F(ReversiInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
         stack->setStack({win(33, 31)});
         ViewHost view(host(), {1280, 800});
         settle(view);
+        keepPicture(view, "reversi-win-page.png");
+        // Both buttons are whole inside the window.
+        for (const char* id : {"reversi.win.restart", "reversi.win.home"}) {
+            const auto frame = view.frameOf(id);
+            ASSERT_TRUE(frame) << id;
+            EXPECT_GE(frame->minY(), 0.0) << id;
+            EXPECT_LE(frame->maxY(), 800.0) << id;
+        }
         ASSERT_TRUE(tap(view, c.button));
         EXPECT_TRUE(stack->stack().empty());
         EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
