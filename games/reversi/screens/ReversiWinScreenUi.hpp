@@ -29,8 +29,4 @@ struct ReversiWinScreenContent {
 // plays each time it appears.
 host::ui::View ReversiWinScreenUi(ReversiWinScreenContent content);
 
-// How the interface draws a seat's occupant: its colour and its picture.
-host::Rgba occupantColor(const platform::PlayerSlotOccupant& occupant);
-host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant);
-
 } // namespace reversi
