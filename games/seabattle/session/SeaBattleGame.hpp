@@ -62,8 +62,8 @@ public:
         // Optional: the analytics report of a finished match.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
         // Optional: how each seat's avatar shows (none: nobody sees it), and the music.
-        std::map<std::int64_t, std::shared_ptr<AnySeaBattleBotPresentation>> botPresentations;
-        std::function<void(SeaBattleMusic)> playMusic;
+        std::map<std::int64_t, std::shared_ptr<AnySeaBattleBotPresentation>> botPresentations = {};
+        std::function<void(SeaBattleMusic)> playMusic = {};
     };
 
     // Builds the instance, hands it to the save service and starts the match of the creation

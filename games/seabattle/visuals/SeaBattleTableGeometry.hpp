@@ -57,13 +57,14 @@ inline constexpr double silosGrow = 4.2, silosSeconds = 0.3;
 inline constexpr double blasts = 5.3;
 } // namespace intro
 
+
+// The centre of a pool.
+inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }
+
 // A seat's missile silo: on the table left of its pool, towards the player's end of it.
 inline glm::vec3 siloPosition(bool near) {
     return poolCentre(near) + glm::vec3(-poolSize / 2 - 0.035f, 0.0f, near ? 0.11f : -0.11f);
 }
-
-// The centre of a pool.
-inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }
 
 // The centre of a cell on the water of a pool: the column along x, the row along z.
 glm::vec3 cellCentre(bool near, const GridPosition& cell);
