@@ -5,9 +5,8 @@
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
-#include <memory>
-
 #include <array>
+#include <memory>
 
 namespace seabattle {
 
@@ -15,7 +14,8 @@ struct SeaBattle;
 
 // Everything a sea battle puts on the table, loaded once per session before the game instance
 // is made: the two pools, the five hulls afloat and sunk (in the order of SeaBattleShipType),
-// the pegs, the cell highlight, the missile, the two impact effects and the sounds.
+// the pegs, the cell highlight, the missile, the two impact effects, the opening's crate, the
+// missile silo and the sounds.
 struct SeaBattleAssetManifest {
     using Game = SeaBattle;
 
@@ -29,13 +29,28 @@ struct SeaBattleAssetManifest {
     platform::QFModel missile;
     platform::QFModel splash;
     platform::QFModel burst;
-    // The sounds of handling ships and of the fight, each null when the loader is silent.
+    platform::QFModel crate;
+    platform::QFModel crateLid;
+    platform::QFModel silo;
+    platform::QFModel siloHatch;
+    // The sounds of the opening, the lake, handling ships, the silo and the fight, each null
+    // when the loader is silent.
+    std::shared_ptr<platform::QFAudioGroup> audioGroupIntro;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupLakeAmbience;
     std::shared_ptr<platform::QFAudioGroup> audioGroupGrabShip;
-    std::shared_ptr<platform::QFAudioGroup> audioGroupDropShipOnGrid;
     std::shared_ptr<platform::QFAudioGroup> audioGroupDropShipOnDock;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupDropShipOnGrid;
     std::shared_ptr<platform::QFAudioGroup> audioGroupRotateShip;
     std::shared_ptr<platform::QFAudioGroup> audioGroupShipRotateFail;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupShotFired;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupShotHitShip;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupShipHitDebris;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupShotLandInWater;
     std::shared_ptr<platform::QFAudioGroup> audioGroupShipSunk;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupHatchOpen;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupHatchClose;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupLowerGrid;
+    std::shared_ptr<platform::QFAudioGroup> audioGroupSoftWaterSplash;
     SeaBattleConfiguration configuration;
 };
 

@@ -6,6 +6,9 @@
 #include "games/seabattle/visuals/SeaBattleTableInput.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "games/seabattle/assets/SeaBattleSoundGroups.hpp"
+
+#include "platform/assets/audio/MusicPlayer.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 
@@ -37,20 +40,63 @@ std::vector<platform::QFModelAsset> manifestModels() {
         Catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(),
         Catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(),
         Catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(),
+        Catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateModel(),
+        Catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel(),
+        Catalogue::seaBattlePropsSeaBattleSiloSeaBattleSiloModel(),
+        Catalogue::seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(),
     };
 }
 
-// Which loaded group each moment of the table plays. The fight's own sounds (cannon, impact,
-// splash) have no group yet and stay silent.
+// The manifest's sound groups, in the order of its fields: the sea battle's own and four of
+// the platform's.
+std::vector<platform::QFAudioGroupAsset> manifestSoundGroups() {
+    using Shared = platform::QFAudioGroupAsset;
+    namespace Own = seabattle::SeaBattleSoundGroups;
+    return {Own::intro(),          Own::lakeAmbience(),    Shared::grab(),        Shared::placingPiece(),
+            Own::dropShipOnGrid(), Own::rotateShip(),      Shared::negative(),    Own::shotFired(),
+            Own::shotHitShip(),    Own::shipHitDebris(),   Own::shotLandInWater(), Shared::chimes(),
+            Own::hatchOpen(),      Own::hatchClose(),      Own::lowerGrid(),      Own::softWaterSplash()};
+}
+
+// The manifest's fields that the sound groups fill, in the same order.
+constexpr std::shared_ptr<platform::QFAudioGroup> seabattle::SeaBattleAssetManifest::*soundFields[] = {
+    &seabattle::SeaBattleAssetManifest::audioGroupIntro,
+    &seabattle::SeaBattleAssetManifest::audioGroupLakeAmbience,
+    &seabattle::SeaBattleAssetManifest::audioGroupGrabShip,
+    &seabattle::SeaBattleAssetManifest::audioGroupDropShipOnDock,
+    &seabattle::SeaBattleAssetManifest::audioGroupDropShipOnGrid,
+    &seabattle::SeaBattleAssetManifest::audioGroupRotateShip,
+    &seabattle::SeaBattleAssetManifest::audioGroupShipRotateFail,
+    &seabattle::SeaBattleAssetManifest::audioGroupShotFired,
+    &seabattle::SeaBattleAssetManifest::audioGroupShotHitShip,
+    &seabattle::SeaBattleAssetManifest::audioGroupShipHitDebris,
+    &seabattle::SeaBattleAssetManifest::audioGroupShotLandInWater,
+    &seabattle::SeaBattleAssetManifest::audioGroupShipSunk,
+    &seabattle::SeaBattleAssetManifest::audioGroupHatchOpen,
+    &seabattle::SeaBattleAssetManifest::audioGroupHatchClose,
+    &seabattle::SeaBattleAssetManifest::audioGroupLowerGrid,
+    &seabattle::SeaBattleAssetManifest::audioGroupSoftWaterSplash,
+};
+
+// Which loaded group each moment of the table plays.
 std::map<seabattle::SeaBattleSound, std::shared_ptr<platform::QFAudioGroup>>
 soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
     using Sound = seabattle::SeaBattleSound;
-    return {{Sound::grabShip, assets.audioGroupGrabShip},
+    return {{Sound::intro, assets.audioGroupIntro},
+            {Sound::grabShip, assets.audioGroupGrabShip},
             {Sound::dropShipOnGrid, assets.audioGroupDropShipOnGrid},
             {Sound::dropShipOnDock, assets.audioGroupDropShipOnDock},
             {Sound::rotateShip, assets.audioGroupRotateShip},
             {Sound::shipRefused, assets.audioGroupShipRotateFail},
-            {Sound::shipSunk, assets.audioGroupShipSunk}};
+            {Sound::shotFired, assets.audioGroupShotFired},
+            {Sound::shotHitShip, assets.audioGroupShotHitShip},
+            {Sound::shipHitDebris, assets.audioGroupShipHitDebris},
+            {Sound::shotLandInWater, assets.audioGroupShotLandInWater},
+            {Sound::shipSunk, assets.audioGroupShipSunk},
+            {Sound::hatchOpen, assets.audioGroupHatchOpen},
+            {Sound::hatchClose, assets.audioGroupHatchClose},
+            {Sound::lowerGrid, assets.audioGroupLowerGrid},
+            {Sound::softWaterSplash, assets.audioGroupSoftWaterSplash}};
 }
 
 } // namespace
@@ -60,9 +106,7 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
                                                             const seabattle::SeaBattleConfiguration& configuration) {
     SessionKlumpDefinition definition;
     definition.modelsFlattened = manifestModels();
-    using Audio = platform::QFAudioGroupAsset;
-    definition.audioGroups = {Audio::grab(), Audio::placingPiece(), Audio::placingPieceSoft(), Audio::uiClick(),
-                              Audio::negative(), Audio::positive()};
+    definition.audioGroups = manifestSoundGroups();
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     const auto model = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]); };
     seabattle::SeaBattleAssetManifest manifest;
@@ -78,12 +122,12 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
     manifest.missile = model(15);
     manifest.splash = model(16);
     manifest.burst = model(17);
-    manifest.audioGroupGrabShip = klump.audioGroup(definition.audioGroups[0]);
-    manifest.audioGroupDropShipOnGrid = klump.audioGroup(definition.audioGroups[1]);
-    manifest.audioGroupDropShipOnDock = klump.audioGroup(definition.audioGroups[2]);
-    manifest.audioGroupRotateShip = klump.audioGroup(definition.audioGroups[3]);
-    manifest.audioGroupShipRotateFail = klump.audioGroup(definition.audioGroups[4]);
-    manifest.audioGroupShipSunk = klump.audioGroup(definition.audioGroups[5]);
+    manifest.crate = model(18);
+    manifest.crateLid = model(19);
+    manifest.silo = model(20);
+    manifest.siloHatch = model(21);
+    for (std::size_t i = 0; i < std::size(soundFields); ++i)
+        manifest.*soundFields[i] = klump.audioGroup(definition.audioGroups[i]);
     manifest.configuration = configuration;
     co_return manifest;
 }
@@ -104,6 +148,10 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     models.missile = assets.missile.entity;
     models.splash = assets.splash.entity;
     models.burst = assets.burst.entity;
+    models.crate = assets.crate.entity;
+    models.crateLid = assets.crateLid.entity;
+    models.silo = assets.silo.entity;
+    models.siloHatch = assets.siloHatch.entity;
 
     auto input = std::make_shared<seabattle::SeaBattleTableInput>();
     auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
@@ -113,6 +161,13 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
         // A silent loader leaves a group null: nothing plays.
         if (found != sounds.end() && found->second)
             platform::playAudio(at, found->second);
+    };
+    tableServices.playLakeAmbience = [lake = assets.audioGroupLakeAmbience](host::Entity& at) -> std::function<void()> {
+        if (!lake)
+            return nullptr;
+        auto playback = platform::playLoopingAudio(at, lake);
+        // The lake fades out over a fifth of a second when the match leaves the table.
+        return [playback] { playback->stop(0.2); };
     };
     // The buttons reach the table through a handle that is set once the table exists.
     auto table = std::make_shared<std::weak_ptr<seabattle::SeaBattleTablePresentation>>();
@@ -137,11 +192,18 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
         pages = std::make_shared<seabattle::SeaBattleOverlayPages>(services.inGameUI);
     else
         pages = std::make_shared<seabattle::SilentSeaBattlePages>();
-    auto instance = seabattle::SeaBattleGame::create(
-        {services.configuration, services.playerSlots,
-         seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender}, presentation,
-         pages, services.saveService, nullptr},
-        services.creationData);
+    seabattle::SeaBattleGame::Dependencies dependencies{
+        services.configuration, services.playerSlots,
+        seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender}, presentation,
+        pages, services.saveService, nullptr};
+    // The session hands its music player over untyped: the application's player.
+    if (auto music = std::static_pointer_cast<platform::MusicPlayer>(services.musicPlayer)) {
+        dependencies.playMusic = [music](seabattle::SeaBattleMusic which) {
+            music->play(which == seabattle::SeaBattleMusic::main ? platform::MusicType::seabattleMain
+                                                                : platform::MusicType::seabattleDuringMatch);
+        };
+    }
+    auto instance = seabattle::SeaBattleGame::create(std::move(dependencies), services.creationData);
     co_return instance;
 }
 

@@ -39,6 +39,7 @@ std::shared_ptr<SeaBattleGame> SeaBattleGame::create(Dependencies dependencies,
                                         instance->deps_.playerSlots.occupant(1 - near));
     if (instance->deps_.gameSaveService)
         instance->deps_.gameSaveService->setInstance(instance);
+    instance->makeAvatars();
     if (auto problem = creationData.currentState.inconsistency()) {
         logGameError("Refused to start from a snapshot that is no match: " + *problem + "; a new match begins");
         instance->deps_.table->showMatch(instance->match_);
@@ -62,11 +63,19 @@ void SeaBattleGame::applySerializedState(const SeaBattleGameSerialized& snapshot
     animator_.cancelAll();
     missileFlying_ = false;
     winPageDue_ = false;
-    botDueAt_.clear();
     attackRequested_ = false;
     lockRequested_ = false;
+    shotInFlight_.reset();
+    introStartedAt_.reset();
     deps_.pages->close();
     deps_.table->showMatch(match_);
+    makeAvatars();
+    for (auto& [seat, avatar] : avatars_)
+        avatar.applyState(match_.stateSerialized);
+    // A match joined or resumed past its opening hears the music of where it stands.
+    const auto now = state();
+    playMusic(now == SeaBattleGameState::fightIntro || now == SeaBattleGameState::fighting ? SeaBattleMusic::duringMatch
+                                                                                          : SeaBattleMusic::main);
     enterState(true);
 }
 
@@ -79,19 +88,28 @@ void SeaBattleGame::enterState(bool restored) {
     ++changes_;
     logGameMessage(std::string("enter ") + std::string(caseName(state())) + (restored ? " (restored)" : ""));
     refreshPlacementControls();
+    if (!restored) {
+        for (auto& [seat, avatar] : avatars_)
+            avatar.setMode(SeaBattleBotVisuals::modeOf(state()));
+    }
     switch (state()) {
     case SeaBattleGameState::loading:
         break;
-    case SeaBattleGameState::intro: {
-        const auto& intro = std::get<Serialized::intro>(match_.stateSerialized.value)._0;
-        deps_.table->showIntro(intro.accumulatedTime, introSeconds);
+    case SeaBattleGameState::intro:
+        // The opening plays anew from its first step, from the intro's next frame on.
+        introStartedAt_.reset();
+        deps_.table->showIntro(0.0, introSeconds);
+        if (!restored)
+            playMusic(SeaBattleMusic::main);
         break;
-    }
     case SeaBattleGameState::placingShips:
-        requestBotMoves();
         break;
     case SeaBattleGameState::fightIntro:
         fightIntroElapsed_ = 0.0;
+        if (!restored) {
+            playMusic(SeaBattleMusic::duringMatch);
+            deps_.table->lowerFleets(fightIntroSeconds);
+        }
         save();
         break;
     case SeaBattleGameState::fighting:
@@ -100,8 +118,9 @@ void SeaBattleGame::enterState(bool restored) {
             missileLanded();
             return;
         }
+        if (!restored)
+            beginAvatarsTurn();
         refreshTurn();
-        requestBotMoves();
         break;
     case SeaBattleGameState::gameOver:
         // The win page takes over; no hint of the fight is left.
@@ -115,8 +134,10 @@ void SeaBattleGame::tick(double deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0)
         deltaTime = 0.0;
     animationTime_ += deltaTime;
+    if (pendingMusic_ && deps_.playMusic)
+        deps_.playMusic(*pendingMusic_);
+    pendingMusic_.reset();
     animator_.update(animationTime_);
-    askDueBots();
     deps_.table->tick(deltaTime);
     switch (state()) {
     case SeaBattleGameState::loading:
@@ -125,7 +146,9 @@ void SeaBattleGame::tick(double deltaTime) {
     case SeaBattleGameState::intro: {
         auto& intro = std::get<Serialized::intro>(match_.stateSerialized.value)._0;
         intro.accumulatedTime += deltaTime;
-        if (intro.accumulatedTime >= introSeconds)
+        if (!introStartedAt_)
+            introStartedAt_ = intro.accumulatedTime;
+        if (intro.accumulatedTime >= *introStartedAt_ + introSeconds)
             intro.isDone = true;
         if (intro.isDone)
             switchTo({Serialized::placingShips{}});
@@ -149,6 +172,7 @@ void SeaBattleGame::tick(double deltaTime) {
         showWinPageWhenDue();
         break;
     }
+    tickAvatars(deltaTime);
 }
 
 void SeaBattleGame::missileLanded() {
@@ -156,23 +180,28 @@ void SeaBattleGame::missileLanded() {
     if (!SeaBattleMatchReferee::landMissile(match_))
         return;
     ++changes_;
+    if (shotInFlight_)
+        reactToLanding(*shotInFlight_);
+    shotInFlight_.reset();
     // The landing is the same step on every device: the attacks on the boards decide it.
     if (state() == SeaBattleGameState::gameOver) {
         enterState(false);
         return;
     }
     attackRequested_ = false;
+    beginAvatarsTurn();
     refreshTurn();
     refreshHint();
-    requestBotMoves();
 }
 
 void SeaBattleGame::finishMatch(bool restored) {
     deps_.table->setAttackEnabled(false);
+    deps_.table->setAttackingSeat(std::nullopt);
     deps_.table->hideHint();
     // Reported once, on the live end of the fight: a restored or joined finished match is shown
     // only, so its statistics and analytics are not counted twice.
     if (!restored) {
+        playMusic(SeaBattleMusic::main);
         if (deps_.gameSaveService)
             deps_.gameSaveService->finish();
         if (deps_.trackMatchEnd)
@@ -210,8 +239,6 @@ void SeaBattleGame::applyAndShowShip(const Update& update, std::int64_t seat, Se
         return;
     }
     refreshPlacementControls();
-    if (deps_.playerSlots.isAiSlot(seat))
-        requestBotMove(seat);
 }
 
 void SeaBattleGame::didReceivePlaceShip(std::int64_t seat, SeaBattleShipType type, SeaBattleOrientation orientation,
@@ -231,14 +258,14 @@ void SeaBattleGame::didReceiveShipsLockState(std::int64_t seat, bool locked) {
     ++changes_;
     if (localSeat() == seat)
         lockRequested_ = false;
+    if (auto avatar = avatars_.find(seat); avatar != avatars_.end())
+        avatar->second.setShipsLocked(locked);
     refreshPlacementControls();
     refreshHint();
     if (locked && state() == SeaBattleGameState::placingShips) {
         deps_.playerSlots.endTurn(seat);
         save();
     }
-    if (deps_.playerSlots.isAiSlot(seat))
-        requestBotMove(seat);
 }
 
 void SeaBattleGame::didReceiveAttackPosition(std::int64_t attacker, std::int64_t target, GridPosition position) {
@@ -263,6 +290,15 @@ void SeaBattleGame::didReceiveAttackPosition(std::int64_t attacker, std::int64_t
     deps_.table->hideHint();
     if (state() != SeaBattleGameState::fighting)
         return; // no turn runs here (a state after the fight): nothing flies
+    // Both sides hold their breath while the missile flies.
+    for (const auto& [seat, emotion] : {std::pair{attacker, SeaBattleBotEmotion::neutral},
+                                        std::pair{target, SeaBattleBotEmotion::nervous}}) {
+        if (auto avatar = avatars_.find(seat); avatar != avatars_.end()) {
+            avatar->second.setBrainCoolDown(600.0);
+            avatar->second.showEmotion(emotion);
+        }
+    }
+    shotInFlight_ = Shot{attacker, target, shot};
     missileFlying_ = true;
     deps_.table->launchMissile(attacker, target, position, shot, match_, animator_);
     std::weak_ptr<SeaBattleGame> weak = weak_from_this();
@@ -298,11 +334,6 @@ SeaBattleGameStatistics SeaBattleGame::statistics() const {
     return SeaBattleGameStatistics(match_.gameDataNetworked.boards, match_.gameDataNetworked.seatCount);
 }
 
-void SeaBattleGame::requestBotMoves() {
-    for (std::int64_t seat = 0; seat < match_.gameDataNetworked.seatCount; ++seat)
-        requestBotMove(seat);
-}
-
 bool SeaBattleGame::botHasAMove(std::int64_t seat) const {
     if (!deps_.playerSlots.isAiSlot(seat))
         return false;
@@ -317,31 +348,74 @@ bool SeaBattleGame::botHasAMove(std::int64_t seat) const {
     return false;
 }
 
-void SeaBattleGame::requestBotMove(std::int64_t seat) {
-    if (!botHasAMove(seat))
+void SeaBattleGame::makeAvatars() {
+    const auto seats = match_.gameDataNetworked.seatCount;
+    if (static_cast<std::int64_t>(avatars_.size()) == seats)
         return;
-    if (auto asked = botAskedAt_.find(seat); asked != botAskedAt_.end() && asked->second == changes_)
-        return;
-    botAskedAt_[seat] = changes_;
-    // The bot thinks a moment before it acts, as a player would: a ship at a time while placing,
-    // and a little longer before it fires, so that the last impact can be seen.
-    botDueAt_[seat] = animationTime_ + (state() == SeaBattleGameState::fighting ? botAimSeconds : botPlaceSeconds);
+    avatars_.clear();
+    for (std::int64_t seat = 0; seat < seats; ++seat) {
+        const auto presentation = deps_.botPresentations.find(seat);
+        avatars_.emplace(seat, SeaBattleBotVisuals(seat, presentation == deps_.botPresentations.end()
+                                                             ? nullptr
+                                                             : presentation->second));
+        avatars_.at(seat).presentation()->setActive(deps_.playerSlots.isAiSlot(seat));
+    }
 }
 
-void SeaBattleGame::askDueBots() {
-    for (auto it = botDueAt_.begin(); it != botDueAt_.end();) {
-        if (animationTime_ < it->second) {
-            ++it;
+void SeaBattleGame::tickAvatars(double deltaTime) {
+    for (auto& [seat, avatar] : avatars_) {
+        if (avatar.data().mode == SeaBattleBotVisuals::Mode::placingShips)
+            avatar.updatePlacingShipsBrain(deltaTime);
+        else if (avatar.data().mode == SeaBattleBotVisuals::Mode::fighting)
+            avatar.updateFightingBrain(deltaTime);
+        avatar.presentation()->tick(deltaTime);
+        // A human seat's brain stays ready and is never reset: nothing is asked for it.
+        if (!avatar.isReady() || !deps_.playerSlots.isAiSlot(seat))
             continue;
+        // A bot is asked once per change of the match: asking again before its last move was
+        // carried out would only repeat that move.
+        const auto asked = botAskedAt_.find(seat);
+        if (botHasAMove(seat) && (asked == botAskedAt_.end() || asked->second != changes_)) {
+            botAskedAt_[seat] = changes_;
+            // The bot gets its own copy of the match: it computes on a worker thread.
+            deps_.playerSlots.executeBotTurn(seat, SeaBattleCreateSessionMessageData{match_});
         }
-        const std::int64_t seat = it->first;
-        it = botDueAt_.erase(it);
-        if (!botHasAMove(seat))
-            continue;
-        botAskedAt_[seat] = changes_;
-        // The bot gets its own copy of the match: it computes on a worker thread.
-        deps_.playerSlots.executeBotTurn(seat, SeaBattleCreateSessionMessageData{match_});
+        avatar.resetBrain();
     }
+}
+
+void SeaBattleGame::beginAvatarsTurn() {
+    const auto* turn = match_.stateSerialized.fightingData();
+    if (!turn)
+        return;
+    for (auto& [seat, avatar] : avatars_)
+        avatar.beginFightingTurn(turn->attackingSeat, turn->targetSeat);
+}
+
+void SeaBattleGame::reactToLanding(const Shot& shot) {
+    const auto [attacker, target, outcome] = shot;
+    std::optional<SeaBattleBotEmotion> attackerFeels, targetFeels;
+    if (outcome == SeaBattleShotOutcome::miss) {
+        attackerFeels = SeaBattleBotEmotion::angry;
+        targetFeels = SeaBattleBotEmotion::happy;
+    } else if (outcome == SeaBattleShotOutcome::hit) {
+        attackerFeels = SeaBattleBotEmotion::celebrate;
+        targetFeels = SeaBattleBotEmotion::sad;
+    }
+    for (const auto& [seat, feels] : {std::pair{attacker, attackerFeels}, std::pair{target, targetFeels}}) {
+        auto avatar = avatars_.find(seat);
+        if (avatar == avatars_.end())
+            continue;
+        avatar->second.setBrainCoolDown(1.0);
+        if (feels)
+            avatar->second.showEmotion(*feels);
+    }
+}
+
+void SeaBattleGame::playMusic(SeaBattleMusic music) {
+    // Started with the next frame: the session starts its own music once the instance is made,
+    // and a match restored while it is made must not be drowned out by it.
+    pendingMusic_ = music;
 }
 
 bool SeaBattleGame::isPlacingLocally() const {
@@ -367,6 +441,9 @@ void SeaBattleGame::refreshTurn() {
     }
     const auto local = localSeat();
     deps_.table->setAttackEnabled(local && !turn->isCeasefire && turn->attackingSeat == *local && !attackRequested_);
+    // The attacker's silo opens at the start of its turn; the launch closes it.
+    if (!turn->isCeasefire)
+        deps_.table->setAttackingSeat(turn->attackingSeat);
 }
 
 void SeaBattleGame::refreshHint() {
@@ -402,10 +479,11 @@ void SeaBattleGame::playerSlotsChanged(const Slots& slots) {
     deps_.table->setSeats(near, SeaBattleMatchReferee::targetOf(match_.gameDataNetworked, near));
     deps_.table->setOccupants(slots.occupant(near), slots.occupant(1 - near));
     deps_.table->showMatch(match_);
+    for (auto& [seat, avatar] : avatars_)
+        avatar.presentation()->setActive(slots.isAiSlot(seat));
     refreshPlacementControls();
     refreshTurn();
     refreshHint();
-    requestBotMoves();
 }
 
 // MARK: - The local player's hands

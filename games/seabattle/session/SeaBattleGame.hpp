@@ -3,6 +3,7 @@
 #include "games/seabattle/rules/SeaBattleGameStatistics.hpp"
 #include "games/seabattle/rules/SeaBattleNetworkSender.hpp"
 #include "games/seabattle/session/SeaBattle.hpp"
+#include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 #include "games/seabattle/session/SeaBattlePages.hpp"
 #include "games/seabattle/session/SeaBattleTable.hpp"
 
@@ -21,16 +22,17 @@
 
 namespace seabattle {
 
-// How long the states that only play something last, in seconds of the main-loop clock.
-inline constexpr double introSeconds = 4.0;
+// How long the states that only play something last, in seconds of the main-loop clock. The
+// opening starts at the intro's first frame and runs its steps for 7.8 s after it.
+inline constexpr double introSeconds = 7.8;
 inline constexpr double fightIntroSeconds = 1.5;
 // A snapshot's game-over time is held below this (a huge one would only ever grow).
 inline constexpr double maximumGameOverSeconds = 24.0 * 3600.0;
 // Seconds from the end of the fight to the win page.
 inline constexpr double winPageDelaySeconds = 3.0;
-// How long a bot thinks before it places a ship, and before it fires.
-inline constexpr double botPlaceSeconds = 0.65;
-inline constexpr double botAimSeconds = 1.5;
+
+// The background music of a match: the main theme (the opening, the end) and the fight's.
+enum class SeaBattleMusic { main, duringMatch };
 
 // The analytics result of a finished match for the player of this device: win when the seat
 // that destroyed the other fleet is held here, lose otherwise (also between two remote players).
@@ -59,6 +61,9 @@ public:
         std::shared_ptr<platform::GameSaveService<SeaBattle>> gameSaveService;
         // Optional: the analytics report of a finished match.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
+        // Optional: how each seat's avatar shows (none: nobody sees it), and the music.
+        std::map<std::int64_t, std::shared_ptr<AnySeaBattleBotPresentation>> botPresentations = {};
+        std::function<void(SeaBattleMusic)> playMusic = {};
     };
 
     // Builds the instance, hands it to the save service and starts the match of the creation
@@ -104,6 +109,8 @@ public:
     bool isMissileFlying() const { return missileFlying_; }
     // Seconds since the match ended here (held below a day).
     double timeSinceEnd() const { return gameOverElapsed_; }
+    // The seat's avatar (its brain paces the seat's bot).
+    const SeaBattleBotVisuals& avatar(std::int64_t seat) const { return avatars_.at(seat); }
 
 private:
     explicit SeaBattleGame(Dependencies dependencies);
@@ -116,10 +123,13 @@ private:
     void finishMatch(bool restored);
     void showWinPageWhenDue();
 
-    void requestBotMoves();
-    void requestBotMove(std::int64_t seat);
+    void makeAvatars();
+    void tickAvatars(double deltaTime);
+    void beginAvatarsTurn();
+    struct Shot;
+    void reactToLanding(const Shot& shot);
     bool botHasAMove(std::int64_t seat) const;
-    void askDueBots();
+    void playMusic(SeaBattleMusic music);
     void refreshPlacementControls();
     void refreshTurn();
     void refreshHint();
@@ -133,6 +143,8 @@ private:
     SeaBattleGameSerialized match_;
     platform::MetaAnimator animator_;
     double animationTime_ = 0.0;
+    // The opening's start on the intro's own clock (its first frame), once it has begun.
+    std::optional<double> introStartedAt_;
     double fightIntroElapsed_ = 0.0;
     double gameOverElapsed_ = 0.0;
     bool winPageDue_ = false; // the match is over here and its win page not shown yet
@@ -141,8 +153,15 @@ private:
     // per change: a second ask of the same position would only repeat the first one's move.
     std::uint64_t changes_ = 0;
     std::map<std::int64_t, std::uint64_t> botAskedAt_;
-    // When each thinking bot acts, on the animation clock.
-    std::map<std::int64_t, double> botDueAt_;
+    // Every seat's avatar, by seat.
+    std::map<std::int64_t, SeaBattleBotVisuals> avatars_;
+    // The shot in the air, for the avatars' reactions when it lands.
+    struct Shot {
+        std::int64_t attacker, target;
+        SeaBattleShotOutcome outcome;
+    };
+    std::optional<Shot> shotInFlight_;
+    std::optional<SeaBattleMusic> pendingMusic_;
     // The local player has asked to fire this turn: further presses wait for the next turn.
     bool attackRequested_ = false;
     // The same for the confirmation of the fleet: the ships stay put until it is answered.

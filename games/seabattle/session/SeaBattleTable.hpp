@@ -61,6 +61,13 @@ public:
     virtual void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
                           bool refused) = 0;
 
+    // The fight is about to begin: the fleets settle from their placing height into the water
+    // over `seconds` and rock there from then on.
+    virtual void lowerFleets(double seconds) { (void)seconds; }
+    // The turn of the fight: the attacker's silo opens and every other one closes; nothing
+    // closes them all.
+    virtual void setAttackingSeat(std::optional<std::int64_t> seat) { (void)seat; }
+
     virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
     // The attacked grid takes presses (each cell as the listener allows).
     virtual void setAttackEnabled(bool enabled) = 0;

@@ -29,6 +29,8 @@ public:
         shuffleEnabled = canShuffle;
     }
     void setAttackEnabled(bool enabled) override { attackEnabled = enabled; }
+    void lowerFleets(double) override { ++fleetsLowered; }
+    void setAttackingSeat(std::optional<std::int64_t> seat) override { openSilo = seat; }
     void launchMissile(std::int64_t, std::int64_t, const GridPosition&, SeaBattleShotOutcome outcome,
                        const SeaBattleGameSerialized&, platform::MetaAnimator&) override {
         outcomes.push_back(outcome);
@@ -42,7 +44,8 @@ public:
 
     std::weak_ptr<SeaBattleTableListener> listener;
     std::int64_t nearSeat = 0, farSeat = 1;
-    int introsShown = 0, matchesShown = 0, shipMoves = 0, refusedDrops = 0;
+    int introsShown = 0, matchesShown = 0, shipMoves = 0, refusedDrops = 0, fleetsLowered = 0;
+    std::optional<std::int64_t> openSilo;
     bool controlsVisible = false, confirmEnabled = false, shuffleEnabled = false, attackEnabled = false;
     std::vector<SeaBattleShotOutcome> outcomes;
     std::string hint;

@@ -19,6 +19,7 @@ inline constexpr float cellSize = 0.0306f;        // the grid fills the pool ins
 inline constexpr float nearPoolZ = 0.2f;          // the player's own fleet
 inline constexpr float farPoolZ = -0.2f;          // the grid the player fires at
 inline constexpr float shipFloat = -0.002f;       // a hull sits this far into the water
+inline constexpr float fightDraught = 0.0035f;    // and this much deeper once the fight begins
 inline constexpr float sunkDepth = 0.006f;        // a sunk hull settles this much lower
 inline constexpr float sunkTiltDegrees = 12.9f;   // and heels over by this much
 inline constexpr float pegHeight = 0.001f;        // a peg's foot above what it stands on
@@ -39,10 +40,31 @@ inline constexpr float radarLeanDegrees = 14.0f;  // leaned back from upright
 inline constexpr float radarTileLift = 0.0025f;   // tiles and pegs stand this far off its face
 
 // Where the fleet comes from in the opening: the crate beside the player's docks.
-inline const glm::vec3 introCrate{0.3f, 0.02f, -0.12f};
+inline const glm::vec3 introCrate{0.3f, 0.0f, -0.12f};
+
+// The moments of the opening, in seconds from its start (it lasts 7.8 s): the crate stands on
+// the table and opens, the pools grow in, the fleet flies out of the crate to its docks while
+// the crate fades, the radar and then the silos rise, and two blasts go off over the pools.
+namespace intro {
+inline constexpr double length = 7.8;
+inline constexpr double crateAppears = 0.2;
+inline constexpr double lidOpens = 1.2, lidSeconds = 0.5;
+inline constexpr double poolsGrow = 2.2, poolsSeconds = 1.0;
+inline constexpr double crateFades = 2.4, crateSeconds = 1.0;
+inline constexpr double fleetFlies = 2.5, fleetSpacing = 0.1, shipSeconds = 0.8;
+inline constexpr double radarGrows = 3.2, radarSeconds = 0.5;
+inline constexpr double silosGrow = 4.2, silosSeconds = 0.3;
+inline constexpr double blasts = 5.3;
+} // namespace intro
+
 
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }
+
+// A seat's missile silo: on the table left of its pool, towards the player's end of it.
+inline glm::vec3 siloPosition(bool near) {
+    return poolCentre(near) + glm::vec3(-poolSize / 2 - 0.035f, 0.0f, near ? 0.11f : -0.11f);
+}
 
 // The centre of a cell on the water of a pool: the column along x, the row along z.
 glm::vec3 cellCentre(bool near, const GridPosition& cell);

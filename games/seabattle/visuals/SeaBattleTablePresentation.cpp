@@ -40,7 +40,7 @@ glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
 SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels models,
                                                        std::shared_ptr<host::Entity> gameRoot,
                                                        SeaBattleTableServices services)
-    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)), bobber_(gameRoot_) {
     nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
     nearPool_->setPosition(geometry::poolCentre(true));
     // The far pool is the other seat's water: its fleet stays hidden there. The player fires
@@ -54,6 +54,17 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     gameRoot_->addChild(nearPool_);
     gameRoot_->addChild(farPool_);
     gameRoot_->addChild(radar_);
+    const SeaBattleMissileSilo::Models silo{models_.silo, models_.siloHatch, models_.missile};
+    nearSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, geometry::siloPosition(true), services_.playSound);
+    farSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, geometry::siloPosition(false), services_.playSound);
+    crate_ = cloneNamed(models_.crate, "SeaBattle Crate");
+    crate_->setPosition(geometry::introCrate);
+    crateLid_ = cloneNamed(models_.crateLid, "SeaBattle Crate Lid");
+    crate_->addChild(crateLid_);
+    crate_->setEnabled(false);
+    gameRoot_->addChild(crate_);
+    if (services_.playLakeAmbience)
+        stopLake_ = services_.playLakeAmbience(*gameRoot_);
 
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = ships_[index(type)];
@@ -129,8 +140,9 @@ const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const 
 bool SeaBattleTablePresentation::isMoving() const {
     if (flight_ || particles_.isActive())
         return true;
-    return std::any_of(ships_.begin(), ships_.end(), [](const Ship& s) {
-        return !s.held && glm::length(s.entity->position() - s.target) > 1e-5f;
+    // A hull rocking on the water is at rest where it is.
+    return std::any_of(ships_.begin(), ships_.end(), [this](const Ship& s) {
+        return !s.held && !bobber_.contains(*s.entity) && glm::length(s.entity->position() - s.target) > 1e-5f;
     });
 }
 
@@ -139,7 +151,7 @@ bool SeaBattleTablePresentation::isMoving() const {
 void SeaBattleTablePresentation::placeShipTarget(Ship& ship, SeaBattleShipType type) {
     if (ship.pose) {
         ship.target = geometry::shipCentre(true, type, *ship.pose);
-        ship.target.y = geometry::poolTop + geometry::shipFloat;
+        ship.target.y = shipHeight();
         ship.targetOrientation = geometry::shipHeading(type, *ship.pose);
     } else {
         ship.target = geometry::dockPosition(type);
@@ -149,10 +161,53 @@ void SeaBattleTablePresentation::placeShipTarget(Ship& ship, SeaBattleShipType t
         ship.target.y += geometry::hoverLift;
 }
 
+float SeaBattleTablePresentation::shipHeight() const {
+    // Settling into the water before the fight: from the placing height down to the waterline.
+    const float placing = geometry::poolTop + geometry::shipFloat;
+    const float afloat = placing - geometry::fightDraught;
+    if (!afloat_)
+        return placing;
+    const double k = lowerSeconds_ <= 0.0 ? 1.0 : std::clamp(lowerElapsed_ / lowerSeconds_, 0.0, 1.0);
+    return placing + (afloat - placing) * static_cast<float>(k * k * (3.0 - 2.0 * k));
+}
+
+void SeaBattleTablePresentation::setAfloat(bool afloat) {
+    afloat_ = afloat;
+    lowerElapsed_ = lowerSeconds_ = 0.0;
+    bobber_.removeAll();
+    for (SeaBattleShipType type : allShipTypes) {
+        Ship& ship = ships_[index(type)];
+        placeShipTarget(ship, type);
+        ship.entity->setPosition(ship.target);
+        ship.entity->setOrientation(ship.targetOrientation);
+        if (afloat && ship.pose && ship.entity->isEnabled())
+            bobber_.add(ship.entity);
+    }
+}
+
+void SeaBattleTablePresentation::lowerFleets(double seconds) {
+    afloat_ = true;
+    lowerElapsed_ = 0.0;
+    lowerSeconds_ = std::max(0.0, seconds);
+    play(SeaBattleSound::lowerGrid, *nearPool_);
+}
+
+void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> seat) {
+    for (auto [silo, silosSeat] : {std::pair{nearSilo_.get(), nearSeat_}, std::pair{farSilo_.get(), farSeat_}}) {
+        if (seat == silosSeat)
+            silo->open();
+        else
+            silo->close();
+    }
+}
+
 void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk) {
     Ship& ship = ships_[index(type)];
     ship.entity->setEnabled(!sunk);
     ship.sunk->setEnabled(sunk);
+    // A wreck lies still: only hulls afloat rock.
+    if (sunk)
+        bobber_.remove(*ship.entity);
     if (sunk && ship.pose) {
         glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
         at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
@@ -238,51 +293,29 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
             addPeg(near, cell, hit, hit && near ? geometry::poolTop + 0.016f : geometry::poolTop);
         }
     }
+    // From the fight intro on the fleets lie in the water; the attacker's silo stands open.
+    const auto state = match.stateSerialized.state();
+    setAfloat(state == SeaBattleGameState::fightIntro || state == SeaBattleGameState::fighting ||
+              state == SeaBattleGameState::gameOver);
+    for (const auto& ship : ships_) {
+        if (!ship.entity->isEnabled())
+            bobber_.remove(*ship.entity);
+    }
+    const auto* turn = match.stateSerialized.fightingData();
+    const bool ready = turn && !turn->isCeasefire;
+    nearSilo_->setOpenImmediately(ready && turn->attackingSeat == nearSeat_);
+    farSilo_->setOpenImmediately(ready && turn->attackingSeat == farSeat_);
+    // A match past its opening shows its table grown.
+    if (state != SeaBattleGameState::loading && state != SeaBattleGameState::intro)
+        showIntro(0.0, 0.0);
 }
 
 void SeaBattleTablePresentation::showIntro(double elapsed, double seconds) {
     introElapsed_ = std::max(0.0, elapsed);
     introSeconds_ = seconds;
-    introBlasted_ = introProgress() >= introBlastAt;
+    introSounded_ = introAt() >= geometry::intro::crateAppears;
+    introBlasted_ = introAt() >= geometry::intro::blasts;
     showIntroFrame();
-}
-
-double SeaBattleTablePresentation::introProgress() const {
-    return introSeconds_ <= 0.0 ? 1.0 : std::clamp(introElapsed_ / introSeconds_, 0.0, 1.0);
-}
-
-// The opening: the pools and the radar grow out of the table while the fleet flies in an arc,
-// one ship after the other, from the crate beside the table to its docks; two blasts over the
-// pools end it.
-void SeaBattleTablePresentation::showIntroFrame() {
-    const float scale = poolScale();
-    for (const auto& grown : {nearPool_, farPool_, radar_})
-        grown->setScale(glm::vec3(scale));
-    const double t = introProgress();
-    for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
-        if (ship.pose || ship.held)
-            continue;
-        const double start = 0.12 + 0.1 * static_cast<double>(index(type));
-        const float k = static_cast<float>(std::clamp((t - start) / 0.4, 0.0, 1.0));
-        const float eased = k * k * (3.0f - 2.0f * k);
-        ship.entity->setPosition(glm::mix(geometry::introCrate, ship.target, eased) +
-                                 glm::vec3(0.0f, 0.14f * std::sin(3.1415927f * k), 0.0f));
-        ship.entity->setEnabled(k > 0.0f);
-    }
-    if (!introBlasted_ && t >= introBlastAt) {
-        introBlasted_ = true;
-        for (bool near : {true, false})
-            particles_.explosion(gameRoot_, geometry::poolCentre(near) + glm::vec3(0.0f, 0.06f, 0.0f), 2.5f);
-    }
-}
-
-float SeaBattleTablePresentation::poolScale() const {
-    if (introSeconds_ <= 0.0)
-        return 1.0f;
-    const double t = std::clamp(introElapsed_ / introSeconds_, 0.0, 1.0);
-    // Eased out: the pools grow quickly, then settle.
-    return static_cast<float>(std::max(0.001, 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t)));
 }
 
 // MARK: - Controls, hint, attack
@@ -328,10 +361,10 @@ void SeaBattleTablePresentation::hideHint() {
 void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell) {
     Flight flight;
     flight.missile = cloneNamed(models_.missile, "SeaBattle Missile");
-    // The attacker's silo: the near-right corner of its own pool.
-    const glm::vec3 corner = geometry::poolCentre(fromNear) +
-                             glm::vec3(-geometry::poolSize / 2 - 0.03f, geometry::poolTop, fromNear ? 0.12f : -0.12f);
-    flight.from = corner;
+    // The missile leaves the attacker's silo, which closes behind it.
+    SeaBattleMissileSilo& silo = fromNear ? *nearSilo_ : *farSilo_;
+    flight.from = silo.launch();
+    silo.close();
     flight.to = geometry::cellCentre(!fromNear, cell);
     flight.missile->setPosition(flight.from);
     gameRoot_->addChild(flight.missile);
@@ -369,6 +402,8 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
             particles_.splash(radar_, geometry::radarCellCentre(cell));
     }
     play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearPool_ : *farPool_);
+    if (hit)
+        play(SeaBattleSound::shipHitDebris, onNear ? *nearPool_ : *farPool_);
     if (outcome != SeaBattleShotOutcome::sunk)
         return;
     play(SeaBattleSound::shipSunk, onNear ? *nearPool_ : *radar_);
@@ -424,8 +459,9 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         introElapsed_ += deltaTime;
         showIntroFrame();
     }
+    settleFleet(deltaTime);
     for (Ship& ship : ships_) {
-        if (ship.held || (inIntro && !ship.pose))
+        if (ship.held || (inIntro && !ship.pose) || bobber_.contains(*ship.entity))
             continue;
         ship.entity->setPosition(approach(ship.entity->position(), ship.target, 0.9f * dt));
         ship.entity->setOrientation(glm::slerp(ship.entity->orientation(), ship.targetOrientation,
@@ -440,11 +476,37 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         flight_->last = pose.orientation;
     }
     particles_.tick(deltaTime);
+    nearSilo_->tick(deltaTime);
+    farSilo_->tick(deltaTime);
+    bobber_.tick(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
 
+void SeaBattleTablePresentation::settleFleet(double deltaTime) {
+    if (!afloat_ || lowerElapsed_ >= lowerSeconds_)
+        return;
+    lowerElapsed_ += deltaTime;
+    for (SeaBattleShipType type : allShipTypes)
+        placeShipTarget(ships_[index(type)], type);
+    if (lowerElapsed_ < lowerSeconds_)
+        return;
+    // In the water: each hull lands with a soft splash and rocks from now on.
+    for (Ship& ship : ships_) {
+        if (!ship.pose || !ship.entity->isEnabled())
+            continue;
+        ship.entity->setPosition(ship.target);
+        ship.entity->setOrientation(ship.targetOrientation);
+        play(SeaBattleSound::softWaterSplash, *ship.entity);
+        bobber_.add(ship.entity);
+    }
+}
+
 void SeaBattleTablePresentation::tearDown() {
+    if (stopLake_) {
+        stopLake_();
+        stopLake_ = nullptr;
+    }
     if (services_.pointOfInterest)
         services_.pointOfInterest->removePointOfInterest();
     if (services_.stopListening) {

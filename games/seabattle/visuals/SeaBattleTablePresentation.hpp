@@ -1,7 +1,10 @@
 #pragma once
 
 #include "games/seabattle/session/SeaBattleTable.hpp"
+#include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
+#include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
+#include "games/seabattle/visuals/SeaBattleSound.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
@@ -28,6 +31,11 @@ struct SeaBattleTableModels {
     std::shared_ptr<host::Entity> missile;
     std::shared_ptr<host::Entity> splash;
     std::shared_ptr<host::Entity> burst;
+    // The crate the fleet comes out of in the opening, and each seat's missile silo.
+    std::shared_ptr<host::Entity> crate;
+    std::shared_ptr<host::Entity> crateLid;
+    std::shared_ptr<host::Entity> silo;
+    std::shared_ptr<host::Entity> siloHatch;
 };
 
 // The hint box and the two placement buttons (confirm, random placement); the in-game
@@ -43,10 +51,6 @@ public:
     virtual void tick(double deltaTime) = 0;
 };
 
-// The moments the table makes heard.
-enum class SeaBattleSound { grabShip, dropShipOnGrid, dropShipOnDock, rotateShip, shipRefused, shotFired, shotHitShip,
-                            shotLandInWater, shipSunk };
-
 // What the table needs of the session around it, all optional.
 struct SeaBattleTableServices {
     // Registers a ship or a grid cell with the input coordinator, and takes it off again.
@@ -54,15 +58,17 @@ struct SeaBattleTableServices {
     std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
     std::shared_ptr<SeaBattleTableWidgets> widgets;
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
-    // Plays a sound at an entity of the table.
-    std::function<void(SeaBattleSound, host::Entity&)> playSound;
+    SeaBattleSoundPlayer playSound;
+    // Starts the lake's ambience looping at an entity; answers how to stop it.
+    std::function<std::function<void()>(host::Entity&)> playLakeAmbience;
 };
 
 // Sea battle on the 3D table: the player's pool with the fleet and its docks in front, the
 // pool of the seat fired at behind it, and between them the upright radar whose 10 x 10 cells
 // the player fires at. Pegs mark every attack (white in open water, red on a hull: the other
 // seat's on the player's pool, the player's own on the radar), sunk hulls heel over in the
-// water, and the missile flies to the far pool with its splash or burst. The far fleet stays
+// water, and the missile flies from the attacker's silo to the far pool with its splash or
+// burst. In the fight the fleet lies low in the water and rocks. The far fleet stays
 // hidden; a ship of it that sinks is laid on the radar over its cells. Ships move to their places
 // over a few frames; a held ship follows the mouse and lands on the grid cells under it.
 class SeaBattleTablePresentation final : public SeaBattleTable,
@@ -78,6 +84,8 @@ public:
     void showIntro(double elapsed, double seconds) override;
     void showMatch(const SeaBattleGameSerialized& match) override;
     void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose, bool refused) override;
+    void lowerFleets(double seconds) override;
+    void setAttackingSeat(std::optional<std::int64_t> seat) override;
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
     void setAttackEnabled(bool enabled) override;
     void launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
@@ -108,6 +116,9 @@ public:
     const std::shared_ptr<host::Entity>& radar() const { return radar_; }
     std::size_t pegCount() const { return pegs_.size(); }
     const SeaBattleParticles& particles() const { return particles_; }
+    const SeaBattleMissileSilo& silo(bool near) const { return near ? *nearSilo_ : *farSilo_; }
+    const SeaBattleBigBobber& bobber() const { return bobber_; }
+    const std::shared_ptr<host::Entity>& crate() const { return crate_; }
     bool isMoving() const;
 
 private:
@@ -132,6 +143,9 @@ private:
     std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
     std::optional<GridPosition> cellOf(const host::Entity& entity) const;
     void placeShipTarget(Ship& ship, SeaBattleShipType type);
+    float shipHeight() const;
+    void settleFleet(double deltaTime);
+    void setAfloat(bool afloat);
     void showNearShip(SeaBattleShipType type, bool sunk);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
@@ -139,9 +153,9 @@ private:
     void startFlight(bool fromNear, const GridPosition& cell);
     void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match);
     void play(SeaBattleSound sound, host::Entity& at);
-    float poolScale() const;
-    double introProgress() const;
+    double introAt() const;
     void showIntroFrame();
+    void showIntroProps(double at);
 
     SeaBattleTableModels models_;
     std::shared_ptr<host::Entity> gameRoot_;
@@ -149,6 +163,10 @@ private:
     std::weak_ptr<SeaBattleTableListener> listener_;
     std::int64_t nearSeat_ = 0, farSeat_ = 1;
     std::shared_ptr<host::Entity> nearPool_, farPool_, radar_;
+    std::shared_ptr<host::Entity> crate_, crateLid_;
+    std::unique_ptr<SeaBattleMissileSilo> nearSilo_, farSilo_;
+    SeaBattleBigBobber bobber_;
+    std::function<void()> stopLake_;
     std::array<Ship, 5> ships_;
     std::vector<std::shared_ptr<host::Entity>> cells_; // the far grid, row by row
     std::optional<GridPosition> hoveredCell_;
@@ -157,8 +175,10 @@ private:
     std::optional<Flight> flight_;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
-    bool introBlasted_ = false;
-    static constexpr double introBlastAt = 0.8; // of the intro
+    bool introSounded_ = false, introBlasted_ = false;
+    // The fleet lies low in the water (the fight), and how far its settling has come.
+    bool afloat_ = false;
+    double lowerElapsed_ = 0.0, lowerSeconds_ = 0.0;
     bool attackEnabled_ = false;
 };
 

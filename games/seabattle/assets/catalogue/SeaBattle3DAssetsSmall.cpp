@@ -66,6 +66,26 @@ const platform::QFTextureAsset& seaBattleTargetGridBaseColorTexture() {
     return entry;
 }
 
+const platform::QFTextureAsset& seaBattleCrateBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleCrate_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattlePropsRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleProps_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleSiloHatchBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSiloHatch_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleSiloBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSilo_BaseColor", "png")};
+    return entry;
+}
+
 const platform::QFTextureAsset& seaBattleShipSunkBaseColorTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleShipSunk_BaseColor", "png")};
     return entry;
@@ -111,6 +131,26 @@ const platform::QFMeshAsset& seaBattlePoolMesh() {
     return entry;
 }
 
+const platform::QFMeshAsset& seaBattleCrateMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleCrate", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleCrateLidMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleCrateLid", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleSiloMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSilo", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleSiloHatchMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSiloHatch", "usdc")};
+    return entry;
+}
+
 const platform::QFMeshAsset& seaBattleBattleshipMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleBattleship", "usdc")};
     return entry;
@@ -133,6 +173,231 @@ const platform::QFMeshAsset& seaBattleDestroyerMesh() {
 
 const platform::QFMeshAsset& seaBattleSubmarineMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleSubmarine", "usdc")};
+    return entry;
+}
+
+const platform::QFAudioAsset& dropShipOnGrid1() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "DropShipOnGrid_1", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& dropShipOnGrid2() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "DropShipOnGrid_2", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& dropShipOnGrid3() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "DropShipOnGrid_3", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& dropShipOnGrid4() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "DropShipOnGrid_4", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& enemyHitDebris01() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "EnemyHitDebris_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& enemyHitDebris02() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "EnemyHitDebris_02", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& enemyHitDebris03() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "EnemyHitDebris_03", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& enemyHitDebris04() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "EnemyHitDebris_04", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& hatchOpenHatchRampUp1() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Hatch_OpenHatchRampUp_1", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& hatchOpenHatchRampUp2() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Hatch_OpenHatchRampUp_2", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& hatchOpenHatchRampUp3() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Hatch_OpenHatchRampUp_3", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& hatchRampDownCloseHatch1() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Hatch_RampDownCloseHatch_1", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& hatchRampDownCloseHatch2() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Hatch_RampDownCloseHatch_2", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& hatchRampDownCloseHatch3() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Hatch_RampDownCloseHatch_3", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& lakeTestShips() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "LakeTestShips", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& mediumCannon01() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "MediumCannon_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& mediumCannon02() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "MediumCannon_02", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& mediumCannon03() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "MediumCannon_03", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& mediumCannon04() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "MediumCannon_04", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& rotateShip1() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "RotateShip_1", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& rotateShip2() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "RotateShip_2", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& rotateShip3() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "RotateShip_3", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& rotateShip4() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "RotateShip_4", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& rotateShip5() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "RotateShip_5", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& seaBattlesIntroAnim() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Sea_battles_intro_anim", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& smallCannon01() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "SmallCannon_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& smallCannon02() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "SmallCannon_02", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& smallCannon03() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "SmallCannon_03", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& smallCannon04() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "SmallCannon_04", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& softWaterSplash001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Soft_water_splash-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& softWaterSplash002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Soft_water_splash-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& softWaterSplash003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Soft_water_splash-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& softWaterSplash004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Soft_water_splash-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& softWaterSplash005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Soft_water_splash-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& softWaterSplash006() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "Soft_water_splash-006", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& startliftStop7s() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "StartliftStop_7s", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& waterSplash01() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "WaterSplash_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& waterSplash02() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "WaterSplash_02", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& waterSplash03() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "WaterSplash_03", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& waterSplash04() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "WaterSplash_04", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& explosionlarge101() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "explosionlarge1_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& explosionlarge201() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "explosionlarge2_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& explosionlarge301() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "explosionlarge3_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& explosionlarge401() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "explosionlarge4_01", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& explosionlarge501() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Audio", "explosionlarge5_01", "m4a")};
     return entry;
 }
 
@@ -189,6 +454,27 @@ const platform::QFMaterialAsset& seaBattlePoolSeaBattleTargetPoolMaterial() {
     static const platform::QFMaterialAsset entry{"SeaBattlePool/SeaBattlePoolSeaBattleTargetPool_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
             assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetGridBaseColorTexture()}, {Channel::roughness, seaBattlePoolRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattlePropsSeaBattleCrateMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleCrate_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleCrateBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattlePropsSeaBattleSiloHatchMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSiloHatch_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloHatchBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattlePropsSeaBattleSiloMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSilo_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
     return entry;
 }
 
@@ -254,6 +540,30 @@ const platform::QFModelAsset& seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel
     return entry;
 }
 
+const platform::QFModelAsset& seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleCrateSeaBattleCrateLidModel",
+        platform::QFModelDefinition{seaBattleCrateLidMesh(), {seaBattlePropsSeaBattleCrateMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattlePropsSeaBattleCrateSeaBattleCrateModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleCrateSeaBattleCrateModel",
+        platform::QFModelDefinition{seaBattleCrateMesh(), {seaBattlePropsSeaBattleCrateMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel",
+        platform::QFModelDefinition{seaBattleSiloHatchMesh(), {seaBattlePropsSeaBattleSiloHatchMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattlePropsSeaBattleSiloSeaBattleSiloModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSiloSeaBattleSiloModel",
+        platform::QFModelDefinition{seaBattleSiloMesh(), {seaBattlePropsSeaBattleSiloMaterial()}, std::nullopt}};
+    return entry;
+}
+
 const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleBattleshipModel() {
     static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleBattleshipModel",
         platform::QFModelDefinition{seaBattleBattleshipMesh(), {seaBattleShipsSeaBattleShipMaterial()}, std::nullopt}};
@@ -316,12 +626,12 @@ const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineM
 
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"SeaBattle3DAssetsSmall", "SeaBattle3DAssets_SeaBattle3DAssetsSmall.bundle",
-        {&seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
-        {&seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh()},
+        {&seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattleCrateBaseColorTexture(), &seaBattlePropsRoughnessTexture(), &seaBattleSiloHatchBaseColorTexture(), &seaBattleSiloBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
+        {&seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleCrateMesh(), &seaBattleCrateLidMesh(), &seaBattleSiloMesh(), &seaBattleSiloHatchMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh()},
+        {&dropShipOnGrid1(), &dropShipOnGrid2(), &dropShipOnGrid3(), &dropShipOnGrid4(), &enemyHitDebris01(), &enemyHitDebris02(), &enemyHitDebris03(), &enemyHitDebris04(), &hatchOpenHatchRampUp1(), &hatchOpenHatchRampUp2(), &hatchOpenHatchRampUp3(), &hatchRampDownCloseHatch1(), &hatchRampDownCloseHatch2(), &hatchRampDownCloseHatch3(), &lakeTestShips(), &mediumCannon01(), &mediumCannon02(), &mediumCannon03(), &mediumCannon04(), &rotateShip1(), &rotateShip2(), &rotateShip3(), &rotateShip4(), &rotateShip5(), &seaBattlesIntroAnim(), &smallCannon01(), &smallCannon02(), &smallCannon03(), &smallCannon04(), &softWaterSplash001(), &softWaterSplash002(), &softWaterSplash003(), &softWaterSplash004(), &softWaterSplash005(), &softWaterSplash006(), &startliftStop7s(), &waterSplash01(), &waterSplash02(), &waterSplash03(), &waterSplash04(), &explosionlarge101(), &explosionlarge201(), &explosionlarge301(), &explosionlarge401(), &explosionlarge501()},
         {},
-        {},
-        {&seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
-        {&seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
+        {&seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleCrateMaterial(), &seaBattlePropsSeaBattleSiloHatchMaterial(), &seaBattlePropsSeaBattleSiloMaterial(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
+        {&seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel(), &seaBattlePropsSeaBattleCrateSeaBattleCrateModel(), &seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(), &seaBattlePropsSeaBattleSiloSeaBattleSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
         {}};
     return all;
 }

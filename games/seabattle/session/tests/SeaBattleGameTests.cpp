@@ -11,6 +11,7 @@ namespace {
 using testing::botSeat;
 using testing::localSeat;
 using testing::SeaBattleMatchFixture;
+constexpr std::int64_t botSeat_ = 1;
 using Update = SeaBattleStateUpdateMessageData;
 using State = SeaBattleGameState;
 
@@ -21,7 +22,7 @@ template <typename Condition> bool playUntil(SeaBattleMatchFixture& f, double se
 
 // The local player places the fleet by the random button and confirms it.
 void placeAndConfirm(SeaBattleMatchFixture& f) {
-    ASSERT_TRUE(playUntil(f, 5.0, [&] { return f.instance->state() == State::placingShips; }));
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
     f.instance->randomPlacementPressed();
     f.loop.runUntilIdle();
     ASSERT_TRUE(f.instance->serializedState().gameDataNetworked.board(0).hasAllShips());
@@ -57,6 +58,8 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
         << "the bot places and locks its fleet by itself";
     EXPECT_EQ(f.table->hint, platform::QFString::localized("SeaBattle.Hint.FireMissile").description());
     EXPECT_TRUE(f.table->attackEnabled);
+    EXPECT_EQ(f.table->fleetsLowered, 1) << "the fleets settle into the water before the fight";
+    EXPECT_EQ(f.table->openSilo, std::optional<std::int64_t>(0)) << "the attacker's silo stands open";
     int shots = 0;
     while (f.instance->isPlaying() && shots < 100) {
         if (fireAtFirstFreeCell(f)) {
@@ -66,6 +69,7 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
         playUntil(f, 6.0, [&] { return !f.instance->isPlaying() || f.table->attackEnabled; });
     }
     ASSERT_EQ(f.instance->state(), State::gameOver);
+    EXPECT_EQ(f.table->openSilo, std::nullopt);
     const auto& data = f.instance->serializedState().gameDataNetworked;
     ASSERT_TRUE(SeaBattleMatchReferee::winningSeat(data));
     EXPECT_EQ(f.pages->winsShown, 0) << "the last impact plays out before the win page";
@@ -85,6 +89,48 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
     EXPECT_EQ(resumed.pages->winsShown, 1);
     EXPECT_EQ(resumed.saves->finishes, 0);
     EXPECT_TRUE(resumed.results.empty());
+}
+
+TEST(SeaBattleGame, theOpeningRunsItsStepsForSevenPointEightSecondsAfterItsFirstFrame) {
+    SeaBattleMatchFixture f;
+    f.frameSeconds = 0.125;
+    f.start(SeaBattle::newGameCreationData({}));
+    f.frame(); // loading hands over to the intro
+    ASSERT_EQ(f.instance->state(), State::intro);
+    // The opening starts with the intro's first frame (0.125 s on its clock): the frame that
+    // brings the clock to 8.0 s ends it, every frame before is still the intro.
+    for (int frame = 1; frame < 64; ++frame) {
+        f.frame();
+        ASSERT_EQ(f.instance->state(), State::intro) << "frame " << frame;
+    }
+    f.frame();
+    EXPECT_EQ(f.instance->state(), State::placingShips);
+}
+
+TEST(SeaBattleGame, theBotsAvatarPacesItsMovesAndReactsToTheShotsOnIt) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
+    using Mode = SeaBattleBotVisuals::Mode;
+    const auto botShips = [&] { return f.instance->serializedState().gameDataNetworked.board(botSeat_).ships.size(); };
+    EXPECT_EQ(f.instance->avatar(botSeat_).data().mode, Mode::placingShips);
+    // The bot's first ship waits out the opening's cool-down and activity (1.5 s).
+    f.play(1.3);
+    EXPECT_EQ(botShips(), 0u);
+    ASSERT_TRUE(playUntil(f, 1.0, [&] { return botShips() > 0; }));
+    ASSERT_TRUE(playUntil(f, 10.0, [&] {
+        return f.instance->avatar(botSeat_).data().mode == Mode::waitingForOthersToPlaceShips;
+    })) << "a locked fleet waits for the others";
+    placeAndConfirm(f);
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.table->attackEnabled; }));
+    EXPECT_EQ(f.instance->avatar(botSeat_).data().fightingMode, SeaBattleBotVisuals::FightingMode::isTarget);
+    ASSERT_TRUE(fireAtFirstFreeCell(f));
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.instance->isMissileFlying());
+    EXPECT_EQ(f.instance->avatar(botSeat_).data().brainCoolDownTimer, 600.0) << "held while the missile flies";
+    ASSERT_TRUE(playUntil(f, 5.0, [&] { return !f.instance->isMissileFlying(); }));
+    EXPECT_EQ(f.instance->avatar(botSeat_).data().fightingMode, SeaBattleBotVisuals::FightingMode::isAttacker);
+    EXPECT_EQ(f.table->openSilo, std::optional<std::int64_t>(botSeat_));
 }
 
 TEST(SeaBattleGame, aSavedMatchResumesToTheSameStateAndAMissileInTheAirHasLanded) {
@@ -142,7 +188,7 @@ TEST(SeaBattleGame, aDropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTakesAnUnfit
     EXPECT_FALSE(f.instance->serializedState().gameDataNetworked.board(0).hasShip(SeaBattleShipType::carrier));
     EXPECT_TRUE(f.receiver->refusalOfRequest(
         Update{Update::placeShip{0, 0, SeaBattleShipType::carrier, {{2, 2}, SeaBattleOrientation::southNorth}}}));
-    ASSERT_TRUE(playUntil(f, 5.0, [&] { return f.instance->state() == State::placingShips; }));
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
     f.instance->shipDropped(SeaBattleShipType::carrier, SeaBattlePose{{2, 2}, SeaBattleOrientation::southNorth});
     f.loop.runUntilIdle();
     const auto& board = f.instance->serializedState().gameDataNetworked.board(0);

@@ -34,6 +34,10 @@ SeaBattleTableModels catalogueModels() {
     m.missile = load(catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel());
     m.splash = load(catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel());
     m.burst = load(catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel());
+    m.crate = load(catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateModel());
+    m.crateLid = load(catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel());
+    m.silo = load(catalogue::seaBattlePropsSeaBattleSiloSeaBattleSiloModel());
+    m.siloHatch = load(catalogue::seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel());
     return m;
 }
 

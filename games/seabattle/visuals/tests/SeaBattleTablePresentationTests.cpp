@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace seabattle {
 namespace {
 
@@ -143,6 +145,38 @@ TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHee
     f.table->showMatch(match);
     EXPECT_EQ(f.table->pegCount(), 4u);
     EXPECT_FALSE(f.root->findEntity("SeaBattle Ship - carrier Opponent")->isEnabled());
+}
+
+TEST(SeaBattleTablePresentation, beforeTheFightTheFleetSettlesIntoTheWaterAndRocksWhileAWreckLiesStill) {
+    std::vector<SeaBattleSound> heard;
+    SeaBattleTableServices services;
+    services.playSound = [&](SeaBattleSound s, host::Entity&) { heard.push_back(s); };
+    auto root = host::Entity::make("Game Root");
+    auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root, services);
+    auto match = fightingMatch();
+    match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};
+    table->showMatch(match);
+    const auto& carrier = table->ship(Type::carrier);
+    const float placing = carrier->position().y;
+    EXPECT_FALSE(table->bobber().contains(*carrier)) << "ships stand still while placed";
+    table->lowerFleets(1.5);
+    EXPECT_EQ(heard, std::vector{SeaBattleSound::lowerGrid});
+    for (int frame = 0; frame < 120; ++frame)
+        table->tick(1.0 / 60.0);
+    EXPECT_LT(carrier->position().y, placing - 0.003f);
+    for (Type type : allShipTypes)
+        EXPECT_TRUE(table->bobber().contains(*table->ship(type))) << caseName(type);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), SeaBattleSound::softWaterSplash), 5);
+    EXPECT_FALSE(table->isMoving()) << "a rocking hull is at rest";
+    // The player's carrier sinks: its wreck leaves the waves.
+    auto& own = match.gameDataNetworked.board(0);
+    for (const auto& cell : shipCells(Type::carrier, own.ships.at(Type::carrier).pose))
+        own.attackPoints.push_back(cell);
+    ASSERT_TRUE(own.isShipSunk(Type::carrier));
+    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
+    table->showMatch(match);
+    EXPECT_FALSE(table->bobber().contains(*carrier));
+    EXPECT_TRUE(table->bobber().contains(*table->ship(Type::destroyer))) << "a restored fight rocks its fleet at once";
 }
 
 // The grid the player fires at stands up between the pools, facing the player: every cell

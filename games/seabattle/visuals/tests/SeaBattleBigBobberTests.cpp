@@ -1,0 +1,71 @@
+#include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
+#include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace seabattle {
+namespace {
+
+TEST(SeaBattleBigBobber, neighboursStartOutOfStepLikeAWave) {
+    const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.25f, -0.75f}, {0.5f, 0.5f}, {1.0f, 1.0f}};
+    for (const auto& [xPlusZ, phase] : cases)
+        EXPECT_NEAR(SeaBattleBigBobber::phaseAt({xPlusZ, 3.0f, 0.0f}), phase, 1e-6f) << "x + z = " << xPlusZ;
+}
+
+TEST(SeaBattleBigBobber, aHullRocksGentlyAboutItsPlaceOnceAndStopsWhereItIsWhenRemoved) {
+    auto root = host::Entity::make("Root");
+    auto hull = host::Entity::make("Hull");
+    const glm::vec3 place{0.1f, 0.01f, 0.2f};
+    const glm::quat heading = glm::angleAxis(0.7f, glm::vec3(0.0f, 1.0f, 0.0f));
+    hull->setPosition(place);
+    hull->setOrientation(heading);
+    root->addChild(hull);
+    SeaBattleBigBobber bobber(root);
+    bobber.add(hull);
+    bobber.add(hull); // a second add starts over: the hull is not rocked twice a frame
+    float highest = 0.0f, mostTurned = 0.0f;
+    for (int frame = 0; frame < 600; ++frame) {
+        bobber.tick(1.0 / 30.0);
+        highest = std::max(highest, std::abs(hull->position().y - place.y));
+        EXPECT_NEAR(hull->position().x, place.x, 1e-7f);
+        EXPECT_NEAR(glm::length(hull->orientation()), 1.0f, 1e-5f) << "turned, never sheared";
+        mostTurned = std::max(mostTurned, glm::angle(glm::inverse(heading) * hull->orientation()));
+    }
+    EXPECT_GT(highest, 0.0002f);
+    EXPECT_LE(highest, 0.0004f + 1e-6f);
+    EXPECT_GT(mostTurned, 0.02f);
+    EXPECT_LE(mostTurned, 0.11f);
+    bobber.remove(*hull);
+    EXPECT_FALSE(bobber.contains(*hull));
+    const glm::vec3 stopped = hull->position();
+    bobber.tick(0.5);
+    EXPECT_EQ(hull->position(), stopped);
+}
+
+TEST(SeaBattleMissileSilo, itsHatchOpensAndClosesOnceEachWithItsSoundsAndTheMissileLeavesFromIt) {
+    auto root = host::Entity::make("Root");
+    std::vector<SeaBattleSound> heard;
+    SeaBattleMissileSilo silo({}, root, {-0.2f, 0.0f, 0.3f}, [&](SeaBattleSound s, host::Entity&) { heard.push_back(s); });
+    EXPECT_FALSE(silo.missile()->isEnabled()) << "the missile waits hidden under the shut hatch";
+    silo.open();
+    silo.open();
+    for (int i = 0; i < 40; ++i)
+        silo.tick(1.0 / 60.0);
+    EXPECT_EQ(silo.openness(), 1.0f);
+    EXPECT_TRUE(silo.missile()->isEnabled());
+    const glm::vec3 from = silo.launch();
+    EXPECT_FALSE(silo.missile()->isEnabled());
+    EXPECT_NEAR(from.x, -0.2f, 1e-6f);
+    EXPECT_GT(from.y, 0.0f) << "the missile stood above the table";
+    silo.close();
+    silo.close();
+    for (int i = 0; i < 40; ++i)
+        silo.tick(1.0 / 60.0);
+    EXPECT_EQ(silo.openness(), 0.0f);
+    EXPECT_EQ(heard, (std::vector{SeaBattleSound::hatchOpen, SeaBattleSound::hatchClose}));
+}
+
+} // namespace
+} // namespace seabattle
