@@ -8,6 +8,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/GameMenu.hpp"
+#include "uicomponents/menus/MenuLook.hpp"
 
 namespace checkers {
 
@@ -36,8 +37,11 @@ View forcedCaptureRow(const CheckersGameConfiguration& config,
                 .fixedSize(true, false)
                 .frame(bounds);
         });
-    return HStack(VerticalAlignment::center, {ui::QFText(QFString::localized("Checkers.Config.MustCaptureRule.Title")),
-                                              Spacer(0), picker.accessibilityIdentifier("checkers.config.forcedCaptures")});
+    // Lettered like the menu's difficulty row above or below it.
+    return HStack(VerticalAlignment::center,
+                  {ui::menulook::BodyText(QFString::localized("Checkers.Config.MustCaptureRule.Title").description())
+                       .textCaseUppercase(),
+                   Spacer(0), picker.accessibilityIdentifier("checkers.config.forcedCaptures")});
 }
 
 struct ThemeLook {
