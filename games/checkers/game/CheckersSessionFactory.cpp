@@ -2,10 +2,14 @@
 
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "games/checkers/assets/catalogue/Checkers3DAssetsSmall.hpp"
+#include "games/checkers/game/CheckersOverlayPages.hpp"
+#include "games/checkers/game/CheckersTableHintBoxes.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
 #include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/CheckersPieceInput.hpp"
 
+#include "platform/assets/QFAudioGroupAsset.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 namespace runner {
@@ -28,6 +32,7 @@ GameSessionFactory<checkers::Checkers>::loadAssetManifest(std::shared_ptr<Sessio
         Catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel(),
         Catalogue::checkersFeedbackTileWarningCheckersHighlightModel(),
     };
+    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::positive()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     checkers::CheckersAssetManifest manifest;
     manifest.board = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
@@ -37,6 +42,8 @@ GameSessionFactory<checkers::Checkers>::loadAssetManifest(std::shared_ptr<Sessio
     manifest.selectedTile = klump.modelFlattened(definition.modelsFlattened[2]);
     manifest.selectedHighlightedTile = klump.modelFlattened(definition.modelsFlattened[3]);
     manifest.warningTile = klump.modelFlattened(definition.modelsFlattened[4]);
+    manifest.dropPieceSounds = klump.audioGroup(definition.audioGroups[0]);
+    manifest.positiveSounds = klump.audioGroup(definition.audioGroups[1]);
     manifest.boneyard = checkers::CheckersBoneyardPlaces::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;
@@ -48,17 +55,31 @@ GameSessionFactory<checkers::Checkers>::makeGameInstance(GameInstanceServices<ch
     auto boardServices = checkers::CheckersPieceInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
-    auto hints = std::make_shared<checkers::CheckersHintPanel>(services.gameRoot);
-    boardServices.hints = hints;
+    // The hint boxes and pages are the session's widgets and 2D screens; a runner without an
+    // in-game interface (made for tests) draws both on the table itself.
+    std::shared_ptr<checkers::CheckersPages> pages;
+    if (services.inGameUI) {
+        boardServices.hints = std::make_shared<checkers::CheckersTableHintBoxes>(
+            platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);
+        pages = std::make_shared<checkers::CheckersOverlayPages>(services.inGameUI);
+    } else {
+        auto panel = std::make_shared<checkers::CheckersHintPanel>(services.gameRoot);
+        boardServices.hints = panel;
+        pages = std::make_shared<checkers::CheckersTablePages>(panel, services.playerSlots.isLocalPlayerSlot(0),
+                                                               services.playerSlots.isLocalPlayerSlot(1));
+    }
     auto board = std::make_shared<checkers::CheckersBoardPresentation>(checkers::CheckersBoardModels::from(*services.assets),
                                                                        services.gameRoot, boardServices);
     input->setBoard(board);
+    std::weak_ptr<platform::AnalyticsMatchContext<checkers::Checkers>> analytics = services.analytics;
     auto instance = checkers::CheckersGameInstance::create(
         {services.configuration, services.playerSlots,
-         checkers::CheckersNetworkSender<checkers::Checkers>{services.networkSender}, board,
-         std::make_shared<checkers::CheckersTablePages>(hints, services.playerSlots.isLocalPlayerSlot(0),
-                                                        services.playerSlots.isLocalPlayerSlot(1)),
-         services.saveService, services.achievementManager, nullptr},
+         checkers::CheckersNetworkSender<checkers::Checkers>{services.networkSender}, board, pages,
+         services.saveService, services.achievementManager,
+         [analytics](platform::Analytics::Result result) {
+             if (auto context = analytics.lock())
+                 context->trackMatchEnd(result);
+         }},
         services.creationData);
     co_return instance;
 }

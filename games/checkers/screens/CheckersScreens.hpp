@@ -1,38 +1,38 @@
 #pragma once
 
+#include "games/checkers/screens/CheckersConfigUI.hpp"
+#include "games/checkers/screens/CheckersInGameUI.hpp"
+
+#include "platform/ingame/GameButtonController.hpp"
+
+#include <memory>
+#include <vector>
+
 namespace checkers {
 
 struct Checkers;
 
-// The view records the game type binds for its 2D screens. Their bodies are built on the 2D
-// view framework by the screens of this folder.
+// The view records the game type binds for its 2D screens.
 
 // The game's main menu: resume, new game, statistics.
 struct CheckersMainMenu {
     using Game = Checkers;
 };
-// The in-game page host: win and statistics pages over the table.
-struct CheckersIngameUI {
-    using Game = Checkers;
-};
-// The in-game options menu: restart, forfeit, rules, quit.
+// The in-game options menu: restart, forfeit (confirmed), rules, quit.
 struct CheckersInGameOptionsUI {
     using Game = Checkers;
     static constexpr const char* rulesBundle = "checkers"; // its how-to-play articles
-};
-// The configuration in the game list's short form, and the full configuration screen.
-struct CheckersShortConfigUI {
-    using Game = Checkers;
-};
-struct CheckersConfigUI {
-    using Game = Checkers;
+    static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
 };
 
-// Checkers' buttons in the in-game bar: the options button and the statistics button. It has
-// no buttons of its own kind that could be enabled or disabled.
+// Checkers' buttons in the in-game bar: the statistics button before the options button.
+// Nothing switches it off.
 struct CheckersButtonLayout {
     using Game = Checkers;
-    enum class CustomButtonType {};
+    enum class CustomButtonType { stats };
+
+    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
+                                               std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
 };
 
 } // namespace checkers

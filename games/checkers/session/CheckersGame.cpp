@@ -175,7 +175,20 @@ void CheckersGame::showEnd(bool resumed) {
         deps_.table->setHint(seat, {});
     if (!resumed)
         trackMatchResult();
-    deps_.pages->showWin(gameState_.endingReason(), gameState_.statistics());
+    deps_.pages->showWin(matchEnd());
+}
+
+CheckersMatchEnd CheckersGame::matchEnd() const {
+    CheckersMatchEnd end;
+    end.reason = gameState_.endingReason();
+    end.players = {deps_.playerSlots.occupant(0), deps_.playerSlots.occupant(1)};
+    const auto winner = winnerText(end.reason);
+    if (winner == "White")
+        end.winners = {end.players[0]};
+    else if (winner == "Black")
+        end.winners = {end.players[1]};
+    end.statistics = gameState_.statistics();
+    return end;
 }
 
 // MARK: - Seats and bots

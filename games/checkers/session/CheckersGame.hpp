@@ -101,6 +101,8 @@ private:
     void adopt(CheckersGameState state, const host::UUID& matchId);
     void finishMove();
     void showEnd(bool resumed);
+    // The finished match with its seats as they are now.
+    CheckersMatchEnd matchEnd() const;
     void presentTurn();
     // The seat to move is this device's and no move of it is on its way.
     bool localPlayerToMove() const;

@@ -3,6 +3,7 @@
 #include "games/checkers/rules/CheckersGameState.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
 
 #include <memory>
@@ -79,12 +80,23 @@ public:
     virtual void tearDown() = 0;
 };
 
+// A finished match as its end page shows it.
+struct CheckersMatchEnd {
+    CheckersEndingReason reason = CheckersEndingReason::none;
+    // The seat that won, or nobody after a draw.
+    std::vector<platform::PlayerSlotOccupant> winners;
+    // Both seats in seat order: white, then black.
+    std::vector<platform::PlayerSlotOccupant> players;
+    // The per-match figures, one row per figure with the white and black counts.
+    std::vector<CheckersStatistic> statistics;
+};
+
 // The in-game pages the controller opens over the table.
 class CheckersPages {
 public:
     virtual ~CheckersPages() = default;
-    // The match is over: how it ended and its per-match figures.
-    virtual void showWin(CheckersEndingReason reason, const std::vector<CheckersStatistic>& statistics) = 0;
+    // The match is over.
+    virtual void showWin(const CheckersMatchEnd& end) = 0;
     virtual void showStatistics() = 0;
     // Closes whatever page is showing (a restart, a new match).
     virtual void close() = 0;

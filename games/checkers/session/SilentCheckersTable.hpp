@@ -55,9 +55,10 @@ public:
 class SilentCheckersPages final : public CheckersPages {
 public:
     enum class Page { none, win, statistics };
-    void showWin(CheckersEndingReason reason, const std::vector<CheckersStatistic>&) override {
+    void showWin(const CheckersMatchEnd& end) override {
         page = Page::win;
-        winReason = reason;
+        winReason = end.reason;
+        lastEnd = end;
         ++wins;
     }
     void showStatistics() override { page = Page::statistics; }
@@ -65,6 +66,7 @@ public:
 
     Page page = Page::none;
     std::optional<CheckersEndingReason> winReason;
+    std::optional<CheckersMatchEnd> lastEnd;
     int wins = 0;
 };
 

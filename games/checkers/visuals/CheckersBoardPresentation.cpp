@@ -33,7 +33,8 @@ bool contains(const std::vector<CheckersPosition>& squares, const CheckersPositi
 CheckersBoardModels CheckersBoardModels::from(const CheckersAssetManifest& assets) {
     return {assets.board.entity,        assets.boardAmbientOcclusion.entity,  assets.whitePiece.entity,
             assets.blackPiece.entity,   assets.selectedTile.entity,           assets.selectedHighlightedTile.entity,
-            assets.warningTile.entity,  assets.boneyard,                      assets.dropPieceSounds};
+            assets.warningTile.entity,  assets.boneyard,                      assets.dropPieceSounds,
+            assets.positiveSounds};
 }
 
 CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models, std::shared_ptr<host::Entity> gameRoot,
@@ -178,12 +179,16 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
     if (move.crowns) {
         glm::vec3 raised = target;
         raised.y += geometry::pieceRadius + 0.005f;
-        animator.enqueue(platform::MetaRigList{std::make_shared<platform::WithEntity>(
+        platform::MetaRigList crowning{std::make_shared<platform::WithEntity>(
             platform::RigList{std::make_shared<platform::LinearTranslation>(geometry::crownSeconds / 3, raised),
                               std::make_shared<platform::LinearRotation>(geometry::crownSeconds / 3,
                                                                          geometry::kingOrientation()),
                               std::make_shared<platform::LinearTranslation>(geometry::crownSeconds / 3, target)},
-            entity)});
+            entity)};
+        // A new king is cheered as it turns over.
+        if (models_.positiveSounds)
+            crowning.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.positiveSounds, 0.0, entity));
+        animator.enqueue(std::move(crowning));
     }
     pieceOnSquare_.fill(std::nullopt);
     for (const CheckersBoardPiecePosition& onBoard : after.board().allBoardPieces())

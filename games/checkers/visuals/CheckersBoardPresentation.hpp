@@ -26,8 +26,9 @@ struct CheckersBoardModels {
     std::shared_ptr<host::Entity> selectedHighlightedTile;
     std::shared_ptr<host::Entity> warningTile;
     CheckersBoneyardPlaces boneyard;
-    // Without sounds the table plays silently.
+    // Without sounds the table plays silently: a piece lands, a man is crowned.
     std::shared_ptr<platform::QFAudioGroup> dropSounds;
+    std::shared_ptr<platform::QFAudioGroup> positiveSounds;
 
     static CheckersBoardModels from(const CheckersAssetManifest& assets);
 };

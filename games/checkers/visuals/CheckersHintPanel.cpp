@@ -84,9 +84,9 @@ void CheckersHintPanel::setHint(int seat, const CheckersHint& hint) {
 
 namespace checkers {
 
-void CheckersTablePages::showWin(CheckersEndingReason reason, const std::vector<CheckersStatistic>&) {
+void CheckersTablePages::showWin(const CheckersMatchEnd& end) {
     const int seat = blackIsLocal_ && !whiteIsLocal_ ? 1 : 0;
-    panel_->setHint(seat, checkersResultHint(reason, whiteIsLocal_, blackIsLocal_));
+    panel_->setHint(seat, checkersResultHint(end.reason, whiteIsLocal_, blackIsLocal_));
 }
 
 void CheckersTablePages::close() {

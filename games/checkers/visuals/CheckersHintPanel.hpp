@@ -39,7 +39,7 @@ public:
     CheckersTablePages(std::shared_ptr<CheckersHintPanel> panel, bool whiteIsLocal, bool blackIsLocal)
         : panel_(std::move(panel)), whiteIsLocal_(whiteIsLocal), blackIsLocal_(blackIsLocal) {}
 
-    void showWin(CheckersEndingReason reason, const std::vector<CheckersStatistic>& statistics) override;
+    void showWin(const CheckersMatchEnd& end) override;
     void showStatistics() override {}
     void close() override;
 

@@ -150,6 +150,14 @@ TEST(CheckersGame, aForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
             continue;
         EXPECT_EQ(f.game().gameState().endingReason(), *c.ending);
         EXPECT_EQ(f.pages->winReason, c.ending);
+        // The end page names the bot's seat, the one that did not give up, and both seats.
+        ASSERT_TRUE(f.pages->lastEnd);
+        const auto& players = f.pages->lastEnd->players;
+        ASSERT_EQ(players.size(), 2u);
+        const std::size_t winner = *c.ending == CheckersEndingReason::blackForfeited ? 0 : 1;
+        EXPECT_EQ(f.pages->lastEnd->winners, std::vector<platform::PlayerSlotOccupant>{players[winner]});
+        EXPECT_TRUE(std::holds_alternative<platform::PlayerSlotOccupant::Ai>(players[winner].value));
+        EXPECT_EQ(f.pages->lastEnd->statistics.size(), 6u);
         ASSERT_EQ(f.results.size(), 1u);
         EXPECT_EQ(f.results[0], platform::Analytics::Result::lose);
         EXPECT_GE(f.saves->saves, 1) << "the finished match is stored with its winner";

@@ -21,6 +21,7 @@ inline CheckersBoardModels catalogueBoardModels(CheckersTheme theme = CheckersTh
                                platform::loadCatalogueModel(catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel()),
                                platform::loadCatalogueModel(catalogue::checkersFeedbackTileWarningCheckersHighlightModel()),
                                {},
+                               nullptr,
                                nullptr};
     models.boneyard = CheckersBoneyardPlaces::fromBoard(*models.board);
     return models;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "games/checkers/visuals/CheckersBoardPresentation.hpp"
+
+#include "platform/widgets3d/InGameWidgets.hpp"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace checkers {
+
+// The two seats' hint boxes from the session's 3D widget kit, standing at each seat's edge of
+// the board and facing that seat: white's before the board, black's across it. A box shows
+// its header over its message (an override alone) and shrinks away when it has neither.
+class CheckersTableHintBoxes final : public CheckersHintBoxes {
+public:
+    CheckersTableHintBoxes(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot);
+    ~CheckersTableHintBoxes() override;
+
+    void setHint(int seat, const CheckersHint& hint) override;
+    void tick(double deltaTime) override;
+
+    const std::shared_ptr<platform::AnyHintBox>& box(int seat) const { return boxes_.at(static_cast<std::size_t>(seat)); }
+    // What the box of the seat was last told to show; nothing while it is hidden.
+    const std::optional<CheckersHint>& shown(int seat) const { return shown_.at(static_cast<std::size_t>(seat)); }
+
+private:
+    std::array<std::shared_ptr<platform::AnyHintBox>, 2> boxes_;
+    std::array<std::optional<CheckersHint>, 2> shown_;
+};
+
+} // namespace checkers

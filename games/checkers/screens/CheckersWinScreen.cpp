@@ -1,0 +1,112 @@
+#include "games/checkers/screens/CheckersWinScreen.hpp"
+
+#include "games/checkers/session/Checkers.hpp"
+
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+#include "uicomponents/WinScreen.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
+
+#include <algorithm>
+
+namespace checkers {
+
+using namespace host::ui;
+using platform::PlayerSlotOccupant;
+using platform::QFString;
+
+namespace {
+
+using Event = platform::InGameUiEvent<Checkers>;
+
+PlayerSlotOccupant seatOf(const std::vector<PlayerSlotOccupant>& players, std::size_t seat) {
+    return seat < players.size() ? players[seat] : PlayerSlotOccupant::none();
+}
+
+View headerOf(const CheckersWinScreenContent& content) {
+    if (content.winner)
+        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(), ui::occupantColor(*content.winner),
+                                                      ui::readyImage(ui::occupantImage(*content.winner))}}
+            .header();
+    return ui::WinScreenHeader(content.headline.description(), [] { return CheckersIcon(44); });
+}
+
+View button(const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon, std::function<void()> action,
+            const char* id) {
+    return buttonStyle(Button(ui::QFText(QFString::localized(key)), std::move(action)),
+                       ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                                                ui::EmberwickButtonStyle::Weight::thin))
+        .accessibilityIdentifier(id);
+}
+
+} // namespace
+
+CheckersWinScreenContent CheckersWinScreenContent::make(const std::vector<PlayerSlotOccupant>& winnerPlayers,
+                                                        const std::vector<PlayerSlotOccupant>& players,
+                                                        const std::vector<CheckersStatistic>& statistics) {
+    CheckersWinScreenContent content;
+    content.winnerPlayers = winnerPlayers;
+    content.players = {seatOf(players, 0), seatOf(players, 1)};
+    ui::PlayerResult::Results white, black;
+    for (const CheckersStatistic& row : statistics) {
+        content.rowLabels.push_back(row.label);
+        white.emplace_back(row.label, row.white);
+        black.emplace_back(row.label, row.black);
+    }
+    for (std::size_t seat = 0; seat < 2; ++seat) {
+        const PlayerSlotOccupant& occupant = content.players[seat];
+        content.playerResults.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),
+                                           seat == 0 ? white : black);
+        if (std::find(winnerPlayers.begin(), winnerPlayers.end(), occupant) != winnerPlayers.end())
+            content.highlightIndexes.push_back(static_cast<int>(seat));
+    }
+    if (winnerPlayers.size() == 1) {
+        content.winner = winnerPlayers.front();
+        if (std::holds_alternative<PlayerSlotOccupant::LocalPlayer>(content.winner->value))
+            content.headline = QFString::localized("Result.WinSoloTitleText");
+        else
+            content.headline = QFString::localized("Result.WinOtherTitleText", {content.winner->displayName().description()});
+    } else {
+        content.headline = QFString::localized("Result.DrawTitleText");
+    }
+    return content;
+}
+
+View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<CheckersPageStack> navigation,
+                       std::function<void(Event)> send) {
+    auto shared = std::make_shared<const CheckersWinScreenContent>(std::move(content));
+    std::weak_ptr<CheckersPageStack> weak = navigation;
+    return Component("CheckersWinScreen", [shared, weak, send](Context& ctx) {
+        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
+            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto leaveWith = [weak, send](Event event) {
+            return [weak, send, event] {
+                if (auto stack = weak.lock())
+                    stack->popWithoutAnimation();
+                if (send)
+                    send(event);
+            };
+        };
+        View table =
+            ui::PlayersStatisticsTable(shared->rowLabels, shared->playerResults, shared->highlightIndexes).body();
+        View buttons = VStack(HorizontalAlignment::center,
+                              {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
+                                      ui::UIAssets::RoundButtons::reset, leaveWith(Event{Event::didPressRestart{}}),
+                                      "checkers.win.restart"),
+                               button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
+                                      ui::UIAssets::RoundButtons::home, leaveWith(Event{Event::didPressQuit{}}),
+                                      "checkers.win.home")});
+        View column = VStack(HorizontalAlignment::center, 30, {headerOf(*shared).padding(-15), table, buttons});
+        return ui::ClearPanel(column)
+            .background(ui::WinScreenAnimation())
+            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::checkers); })
+            .accessibilityIdentifier("checkers.win");
+    });
+}
+
+} // namespace checkers

@@ -1,0 +1,185 @@
+#include "games/checkers/screens/CheckersScreens.hpp"
+#include "games/checkers/screens/CheckersWinScreen.hpp"
+#include "games/checkers/session/Checkers.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace checkers {
+namespace {
+
+using namespace host::ui;
+using Event = platform::InGameUiEvent<Checkers>;
+using Occupant = platform::PlayerSlotOccupant;
+using Data = CheckersCreateSessionMessageData;
+
+// Checkers' pages and controls over a recording event sink, as the in-game overlay draws them.
+// Every wait is a fixed number of manual-clock steps; the statistics read on a worker are
+// waited for with a deadline, never without one.
+struct CheckersInGameUITest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<CheckersPageStack> stack = std::make_shared<CheckersPageStack>();
+    std::vector<std::string> events;
+    Data match{Data::newGame{host::UUID::random()}};
+    std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies;
+
+    CheckersInGameUITest() {
+        loc::installLocalizations();
+        dependencies = std::make_shared<platform::InGameUIDependencies<Checkers>>(
+            nullptr, [this](Event e) { events.push_back(name(e)); }, Checkers::defaultConfiguration(),
+            platform::statisticsTestDatabase<CheckersDatabaseStatistics>(), [this] { return match; });
+    }
+    ~CheckersInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+
+    static std::string name(const Event& e) {
+        if (std::holds_alternative<Event::dismissMenu>(e.value))
+            return "dismissMenu";
+        if (std::holds_alternative<Event::didPressRestart>(e.value))
+            return "restart";
+        if (std::holds_alternative<Event::didPressQuit>(e.value))
+            return "quit";
+        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
+            return game->event == CheckersInGameEvent::forfeit ? "forfeit" : "showStatistics";
+        return "other";
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilSettled(10.0);
+            loop.advance(0.5);
+        }
+        view.render();
+    }
+    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
+    static void keepPicture(const ViewHost& view, const std::string& name) {
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+            view.layer().writePng(std::filesystem::path(folder) / name);
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame)
+            return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    View pages() { return CheckersIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
+    CheckersInGamePage winPage() const {
+        return {CheckersInGamePage::winscreen{{Occupant::localPlayer({})},
+                                              {Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)},
+                                              {{platform::QFString::localized("Checkers.Statistics.Moves"), 20, 19}}}};
+    }
+};
+
+// Restart and home take the win page off the stack, send their choice, and the emptied stack
+// then lets the sheet close.
+TEST_F(CheckersInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+    struct Case {
+        const char* button;
+        const char* event;
+    };
+    for (const Case& c : {Case{"checkers.win.restart", "restart"}, Case{"checkers.win.home", "quit"}}) {
+        SCOPED_TRACE(c.button);
+        events.clear();
+        stack->setStack({winPage()});
+        ViewHost view(pages(), {1280, 800});
+        settle(view);
+        ASSERT_TRUE(view.frameOf("checkers.win"));
+        keepPicture(view, "checkers-win-page.png");
+        ASSERT_TRUE(tap(view, c.button));
+        EXPECT_TRUE(stack->stack().empty());
+        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
+    }
+}
+
+// A button of a page whose stack was already emptied (a restart from elsewhere) still sends.
+TEST_F(CheckersInGameUITest, aWinPageButtonSendsEvenWhenTheStackIsEmpty) {
+    const CheckersInGamePage win = winPage();
+    const auto& page = std::get<CheckersInGamePage::winscreen>(win.value);
+    ViewHost view(CheckersWinScreen(CheckersWinScreenContent::make(page.winnerPlayers, page.players, page.statistics),
+                                    stack, dependencies->sendEvent),
+                  {1280, 800});
+    settle(view);
+    ASSERT_TRUE(tap(view, "checkers.win.home"));
+    EXPECT_EQ(events, std::vector<std::string>{"quit"});
+}
+
+// The statistics page pops itself; a win page beneath shows again and nothing is sent, and
+// only closing the last page lets the sheet close, once.
+TEST_F(CheckersInGameUITest, theStatisticsPageDismissesOnlyWhenNothingIsLeft) {
+    stack->setStack({winPage(), {CheckersInGamePage::statisticsScreen{}}});
+    ViewHost view(pages(), {1280, 800});
+    settle(view);
+    ASSERT_TRUE(view.frameOf("checkers.statistics"));
+    keepPicture(view, "checkers-statistics-page.png");
+    ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
+    EXPECT_TRUE(events.empty());
+    ASSERT_EQ(stack->stack().size(), 1u);
+    EXPECT_TRUE(view.frameOf("checkers.win"));
+
+    stack->setStack({{CheckersInGamePage::statisticsScreen{}}});
+    settle(view);
+    ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
+    EXPECT_TRUE(stack->stack().empty());
+    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+}
+
+// Forfeit asks first while the match can still be given up, and then sends the forfeit before
+// closing the menu; a match with a forced ending only closes the menu; cancel sends nothing and
+// brings the menu's buttons back.
+TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
+    const host::UUID id = host::UUID::random();
+    struct Case {
+        const char* name;
+        Data match;
+        const char* answer; // nullptr: no question is asked
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"new match, confirmed", {Data::newGame{id}}, "checkers.forfeit.confirm", {"forfeit", "dismissMenu"}},
+        {"running match, cancelled", {Data::runningGame{{}, id}}, "checkers.forfeit.cancel", {}},
+        {"restarted match, confirmed", {Data::restart{id}}, "checkers.forfeit.confirm", {"forfeit", "dismissMenu"}},
+        {"black gave up", {Data::runningGame{{{}, CheckersForcedEndingReason::blackForfeited}, id}}, nullptr, {"dismissMenu"}},
+        {"draw agreed", {Data::runningGame{{{}, CheckersForcedEndingReason::agreedDraw}, id}}, nullptr, {"dismissMenu"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        match = c.match;
+        ViewHost view(CheckersInGameOptionsUI::buttons(dependencies), {800, 600});
+        settle(view);
+        ASSERT_TRUE(tap(view, "checkers.forfeit.ask"));
+        EXPECT_EQ(static_cast<bool>(view.frameOf("checkers.forfeit")), c.answer != nullptr);
+        if (c.answer) {
+            EXPECT_TRUE(events.empty()) << "nothing is sent before the answer";
+            ASSERT_TRUE(tap(view, c.answer));
+            EXPECT_TRUE(view.frameOf("checkers.forfeit.ask")) << "the menu's buttons are back";
+        }
+        EXPECT_EQ(events, c.events);
+    }
+}
+
+// Restart in the options menu and the bar's statistics button send their events.
+TEST_F(CheckersInGameUITest, restartAndTheStatisticsButtonSendTheirEvents) {
+    {
+        ViewHost view(CheckersInGameOptionsUI::buttons(dependencies), {800, 600});
+        settle(view);
+        ASSERT_TRUE(tap(view, "ingame.restart"));
+    }
+    auto controller = std::make_shared<platform::GameButtonController<Checkers>>();
+    ViewHost bar(HStack(CheckersButtonLayout::buttons(controller, dependencies)), {400, 200});
+    settle(bar);
+    ASSERT_TRUE(tap(bar, "checkers.stats"));
+    EXPECT_EQ(events, (std::vector<std::string>{"restart", "showStatistics"}));
+}
+
+} // namespace
+} // namespace checkers
