@@ -887,6 +887,7 @@ const std::vector<KeyInfo> catalogue = {
     {"WordGame.WinScreen.FoundWords", {}},
     {"WordGame.WinScreen.Label", {}},
     {"WordGame.WinScreen.Score", {}},
+    {"WordGame.WinScreen.TimeOver", {}},
     {"WordGame.WinScreen.epicFire", {}},
     {"WordGame.WinScreen.wordsFound", {}},
     {"Yacht.LastRoll", {}},

@@ -1378,6 +1378,7 @@ namespace WordGame {
         inline ::platform::QFString FoundWords() { return ::platform::QFString::localized("WordGame.WinScreen.FoundWords"); }
         inline ::platform::QFString Label() { return ::platform::QFString::localized("WordGame.WinScreen.Label"); }
         inline ::platform::QFString Score() { return ::platform::QFString::localized("WordGame.WinScreen.Score"); }
+        inline ::platform::QFString TimeOver() { return ::platform::QFString::localized("WordGame.WinScreen.TimeOver"); }
         inline ::platform::QFString epicFire() { return ::platform::QFString::localized("WordGame.WinScreen.epicFire"); }
         inline ::platform::QFString wordsFound() { return ::platform::QFString::localized("WordGame.WinScreen.wordsFound"); }
     } // namespace WinScreen

@@ -10,6 +10,7 @@
 #include "platform/contract/SceneRoots.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/PlatformNotificationController.hpp"
 #include "platform/input/DevicePoseProvider.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
 #include "runner/SessionAssetLoader.hpp"
@@ -45,6 +46,8 @@ template <typename Game> struct GameInstanceServices {
     std::shared_ptr<platform::EntityDevicePoseProvider> devicePoseProvider;
     // The session's loader, for assets the game loads later.
     std::shared_ptr<SessionAssetLoader> assetLoader;
+    // The banner over the table, for notices the game raises itself.
+    std::shared_ptr<platform::PlatformNotificationController> notices;
 };
 
 // How the runner reaches a game's two factories. By default they are the game's own statics:

@@ -163,7 +163,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
                                             tableManager,
                                             services.musicPlayer,
                                             devicePose,
-                                            loader};
+                                            loader,
+                                            self.platformNotificationController};
     self.instance = co_await GameSessionFactory<Game>::makeGameInstance(std::move(gameServices));
     saveService->setInstance(self.instance);
     self.gameNetworkReceiver = Game::makeNetworkReceiver(self.instance);

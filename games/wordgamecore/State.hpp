@@ -124,6 +124,7 @@ template <Letter L> void decodeCoded(const host::Decoder& decoder, State<L>& s) 
 // The language-erased view of a state, for code that does not know the letter type.
 struct AllLanguageState {
     bool isGameOver = false;
+    std::optional<EndingReason> endingReason;
     std::int64_t foundWordCount = 0;
     std::int64_t scoringWordCount = 0;
     std::vector<std::string> scoringWordTexts; // in the set's iteration order
@@ -137,11 +138,13 @@ struct AllLanguageState {
     std::vector<std::string> foundWordTexts;
 
     std::int64_t totalWordCount() const { return scoringWordCount; }
+    friend bool operator==(const AllLanguageState&, const AllLanguageState&) = default;
 };
 
 template <Letter L> AllLanguageState allLanguageState(const State<L>& s) {
     AllLanguageState view;
     view.isGameOver = s.isGameOver();
+    view.endingReason = s.endingReason;
     view.foundWordCount = static_cast<std::int64_t>(s.foundWords.size());
     view.scoringWordCount = static_cast<std::int64_t>(s.scoringWords.size());
     for (const Word<L>& word : s.scoringWords)

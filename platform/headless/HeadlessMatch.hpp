@@ -112,9 +112,10 @@ void HeadlessMatch<Traits>::seatAndStart() {
         if (auto holder = options_.seatHolders[seat]) {
             const auto participant = devices_[static_cast<std::size_t>(*holder)].network->localParticipant();
             seats.push_back(State::player(NetworkPlayer{participant, PlayerData{}}));
-        } else {
+        } else if constexpr (requires { State::ai(options_.difficulties[seat], colors[seat % 4]); }) {
             seats.push_back(State::ai(options_.difficulties[seat], colors[seat % 4]));
         }
+        // A game without bots (the word game) has every seat held by a device.
     }
     const auto start = Traits::start(options_);
     const auto arbitrator = devices_[0].network->localParticipant();

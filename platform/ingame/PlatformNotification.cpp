@@ -24,6 +24,8 @@ std::vector<std::string> PlatformNotification::playerNames() const {
 QFString PlatformNotification::text() const {
     if (std::holds_alternative<matchNotRecorded>(value))
         return QFString::localized("Notifications.MatchNotRecorded");
+    if (const auto* due = std::get_if<reminder>(&value))
+        return due->text;
     const bool joined = std::holds_alternative<playersJoined>(value);
     const std::string separator = joined ? "," : ", ";
     std::string list;
@@ -45,6 +47,8 @@ PlayerIconImage PlatformNotification::image() const {
 }
 
 std::string PlatformNotification::symbolName() const {
+    if (std::holds_alternative<reminder>(value))
+        return "bell.fill";
     return std::holds_alternative<matchNotRecorded>(value) ? "exclamationmark.triangle.fill" : "person.fill";
 }
 

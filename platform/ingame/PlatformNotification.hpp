@@ -12,7 +12,7 @@
 namespace platform {
 
 // A banner over the table: these players joined, or these players left, the session; or the
-// match just played could not be written to the statistics.
+// match just played could not be written to the statistics, or a reminder came due.
 struct PlatformNotification {
     struct playersJoined {
         std::vector<NetworkPlayer> players;
@@ -25,7 +25,12 @@ struct PlatformNotification {
     struct matchNotRecorded {
         friend bool operator==(const matchNotRecorded&, const matchNotRecorded&) = default;
     };
-    std::variant<playersJoined, playersLeft, matchNotRecorded> value;
+    // A reminder the game set up earlier has come due (a word-game hint has unlocked).
+    struct reminder {
+        QFString text;
+        friend bool operator==(const reminder&, const reminder&) = default;
+    };
+    std::variant<playersJoined, playersLeft, matchNotRecorded, reminder> value;
     friend bool operator==(const PlatformNotification&, const PlatformNotification&) = default;
 
     // Names come from peers: each is shortened to this many characters, as on the seats.
@@ -36,13 +41,14 @@ struct PlatformNotification {
     // Each player's display name in order; the localized default name for players without one.
     std::vector<std::string> playerNames() const;
     // The banner's sentence: joined names separated by "," and left names by ", ".
-    // A notice about the statistics says so instead.
+    // A notice about the statistics or a reminder says so instead.
     QFString text() const;
     // The first player's colour stands for the group; white when there is nobody.
     SwatchColor color() const;
     // The first player's photo (checked and size-capped when decoded), else the person symbol.
     PlayerIconImage image() const;
-    // The symbol beside the sentence: a person for joins and leaves, a warning otherwise.
+    // The symbol beside the sentence: a person for joins and leaves, a bell for a reminder, a
+    // warning otherwise.
     std::string symbolName() const;
 };
 

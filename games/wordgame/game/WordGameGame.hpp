@@ -5,7 +5,7 @@
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 #include "games/wordgame/session/WordGame.hpp"
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
-#include "games/wordgame/session/WordGameScreens.hpp"
+#include "games/wordgame/screens/WordGameScreens.hpp"
 
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/contract/RequestingSeat.hpp"

@@ -2,6 +2,8 @@
 
 #include "games/wordgame/assets/WordGameAudioGroups.hpp"
 #include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
+#include "games/wordgame/game/WordGameOverlayTable.hpp"
+#include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "games/wordgame/visuals/WordGameTypewriter.hpp"
 
 #include "platform/assets/QFAssetLoadError.hpp"
@@ -86,10 +88,18 @@ GameSessionFactory<wordgame::WordGame>::makeGameInstance(GameInstanceServices<wo
     auto assets = services.assets;
     auto root = services.gameRoot;
     auto coordinator = services.inputCoordinator;
+    // Without an in-game interface (a runner made for tests) the typewriter shows the puzzle alone.
+    std::shared_ptr<wordgame::WordGameUIController> controller;
+    if (services.inGameUI)
+        controller = wordgame::WordGameUIController::create(services.inGameUI);
+    auto notices = std::make_shared<wordgame::WordGameHintNotices>(
+        wordgame::WordGameScreenServices::standard()->reminders, services.notices, dependencies.now);
     auto entry = wordgame::WordGameEntryPoint::create(dependencies, services.creationData, [&](const auto& state) {
         using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
-        return std::static_pointer_cast<wordgame::WordGameTable<L>>(
+        auto typewriter = std::static_pointer_cast<wordgame::WordGameTable<L>>(
             wordgame::WordGameTypewriter<L>::create(*assets, root, state, coordinator));
+        return std::static_pointer_cast<wordgame::WordGameTable<L>>(
+            std::make_shared<wordgame::WordGameOverlayTable<L>>(typewriter, controller, notices, state));
     });
     if (services.saveService)
         services.saveService->setInstance(entry);

@@ -5,7 +5,6 @@
 #include "games/wordgame/rules/PersistedData.hpp"
 #include "games/wordgame/rules/SaveSlot.hpp"
 #include "games/wordgame/rules/WordgameIngameAnalyticsEvent.hpp"
-#include "games/wordgame/session/WordGameScreens.hpp"
 #include "games/wordgame/session/WordGameUIEvent.hpp"
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
@@ -22,6 +21,12 @@ namespace wordgame {
 
 class WordGameEntryPoint;
 struct WordGameAssetManifest;
+// The screens the game binds: games/wordgame/screens/WordGameScreens.hpp.
+struct WordGameButtonLayout;
+struct WordGameMainMenu;
+struct WordGameInGameUI;
+struct WordGameInGameOptionsUI;
+struct WordGameConfigUI;
 
 // The daily word puzzle as a game of the engine: one seat, no bots, one saved puzzle per
 // language. The game instance is also its network receiver. The whole game, checked against

@@ -38,7 +38,7 @@ public:
 };
 
 // Shows nothing: for headless matches and tests.
-template <wordgamecore::Letter L> class SilentWordGameTable final : public WordGameTable<L> {
+template <wordgamecore::Letter L> class SilentWordGameTable : public WordGameTable<L> {
 public:
     using typename WordGameTable<L>::Action;
     using typename WordGameTable<L>::Animation;

@@ -14,6 +14,11 @@
 namespace wordgame {
 
 namespace {
+// The words-found text takes its counts as texts: formatted in the user's locale.
+std::string wholeNumber(std::int64_t value) {
+    return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 0).description();
+}
+
 constexpr std::array<std::string_view, 9> keys{
     "WordGame.Level.Novice",  "WordGame.Level.Rookie", "WordGame.Level.Adept",
     "WordGame.Level.Skilled", "WordGame.Level.Expert", "WordGame.Level.Master",
@@ -57,12 +62,13 @@ platform::QFString WordGameWeeklyStatistics::DayStatistics::valueText(const DayS
     }
     if (const auto* none = std::get_if<notPlayed>(&day.value)) {
         const QFString found =
-            QFString::localized("WordGame.WordsFound", {std::int64_t{0}, none->totalWords});
+            QFString::localized("WordGame.WordsFound", {wholeNumber(0), wholeNumber(none->totalWords)});
         return QFString::verbatim("-- " + found.description());
     }
     const auto& result = std::get<played>(day.value);
     const QFString level = QFString::localized(std::string(levelKey(result.highestLevel)));
-    const QFString found = QFString::localized("WordGame.WordsFound", {result.foundWords, result.totalWords});
+    const QFString found =
+        QFString::localized("WordGame.WordsFound", {wholeNumber(result.foundWords), wholeNumber(result.totalWords)});
     return QFString::verbatim(level.description() + " " + std::string(levelEmoji(result.highestLevel)) + " " +
                               found.description());
 }

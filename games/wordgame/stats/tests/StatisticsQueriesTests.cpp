@@ -12,7 +12,7 @@ namespace {
 struct TableLocalizer : platform::QFStringLocalizer {
     std::optional<std::string> localizedText(std::string_view key) const override {
         if (key == "WordGame.WordsFound")
-            return std::string("%lld/%lld words");
+            return std::string("%@/%@ words");
         if (key == "WordGame.Level.Legend")
             return std::string("Legend");
         return std::nullopt;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "games/wordgame/game/WordGameHintNotices.hpp"
+#include "games/wordgame/game/WordGameUIController.hpp"
+#include "games/wordgame/session/WordGameTable.hpp"
+
+#include <memory>
+
+namespace wordgame {
+
+// The typewriter with the 2D interface over it: every state the typewriter shows also goes to
+// the UI controller (panels and the end-of-day screen), and each frame due hint reminders
+// become notices.
+template <wordgamecore::Letter L> class WordGameOverlayTable final : public WordGameTable<L> {
+public:
+    using typename WordGameTable<L>::Action;
+    using typename WordGameTable<L>::Animation;
+    using typename WordGameTable<L>::State;
+
+    WordGameOverlayTable(std::shared_ptr<WordGameTable<L>> table, std::shared_ptr<WordGameUIController> controller,
+                         std::shared_ptr<WordGameHintNotices> notices, const State& start)
+        : table_(std::move(table)), controller_(std::move(controller)), notices_(std::move(notices)) {
+        // A resumed puzzle may have ended, or have a panel open.
+        if (controller_)
+            controller_->show(wordgamecore::allLanguageState(start));
+    }
+
+    void setActionSink(std::function<void(Action)> sink) override { table_->setActionSink(std::move(sink)); }
+    host::Task<void> animate(const Animation& animation, const State& state) override {
+        co_await table_->animate(animation, state);
+        if (controller_)
+            controller_->show(wordgamecore::allLanguageState(state));
+    }
+    void showKeyPress(const Action& action) override { table_->showKeyPress(action); }
+    void setCountdown(std::optional<int> secondsLeft) override { table_->setCountdown(secondsLeft); }
+    void tick(double deltaTime) override {
+        table_->tick(deltaTime);
+        if (notices_)
+            notices_->tick(deltaTime);
+    }
+    void tearDown() override { table_->tearDown(); }
+
+    const std::shared_ptr<WordGameTable<L>>& table() const { return table_; }
+
+private:
+    std::shared_ptr<WordGameTable<L>> table_;
+    std::shared_ptr<WordGameUIController> controller_;
+    std::shared_ptr<WordGameHintNotices> notices_;
+};
+
+} // namespace wordgame

@@ -1,0 +1,86 @@
+#include "games/wordgame/game/WordGameHintNotices.hpp"
+#include "games/wordgame/game/WordGameUIController.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace wordgame {
+namespace {
+
+using wordgamecore::AllLanguageState;
+using wordgamecore::Panel;
+using Showing = platform::InGameUI<WordGame>::Showing;
+
+struct WordGameUIControllerTest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<platform::InGameUI<WordGame>> inGameUI = std::make_shared<platform::InGameUI<WordGame>>(
+        platform::InGameUI<WordGame>::AssetMode{}, nullptr, nullptr, nullptr);
+    std::shared_ptr<WordGameUIController> controller = WordGameUIController::create(inGameUI);
+
+    static AllLanguageState withPanel(std::optional<Panel> panel, bool over = false) {
+        AllLanguageState state;
+        state.showingPanel = std::move(panel);
+        state.isGameOver = over;
+        return state;
+    }
+    std::optional<AllLanguageState> shownPage() const {
+        if (const auto* page = std::get_if<Showing::inGameUi>(&inGameUI->showing().value))
+            return page->page.state;
+        return std::nullopt;
+    }
+};
+
+TEST_F(WordGameUIControllerTest, aPanelOrTheEndShowsItsPageAndARunningPuzzleNone) {
+    controller->show(withPanel(Panel{Panel::confirmHint{1}}));
+    ASSERT_TRUE(shownPage());
+    EXPECT_TRUE(shownPage()->showingPanel);
+    controller->show(withPanel(std::nullopt));
+    loop.runUntilIdle();
+    EXPECT_TRUE(inGameUI->showing().is<Showing::none>());
+    controller->show(withPanel(std::nullopt, true));
+    ASSERT_TRUE(shownPage());
+    EXPECT_TRUE(shownPage()->isGameOver);
+}
+
+// The puzzle ends while the options menu is open: the end-of-day screen shows once it closes.
+TEST_F(WordGameUIControllerTest, aStateThatArrivesUnderTheOptionsMenuShowsWhenItCloses) {
+    controller->show(withPanel(Panel{Panel::weeklyStatistics{}}));
+    inGameUI->showIngameHamburger();
+    controller->show(withPanel(std::nullopt, true));
+    EXPECT_TRUE(inGameUI->isShowingIngameHamburger()) << "the menu stays in front";
+    inGameUI->dismiss();
+    loop.runUntilIdle();
+    ASSERT_TRUE(shownPage());
+    EXPECT_TRUE(shownPage()->isGameOver);
+    EXPECT_FALSE(shownPage()->showingPanel);
+}
+
+TEST(WordGameHintNotices, aDueReminderBecomesTheBannerOnce) {
+    host::TestMainLoop loop;
+    const auto file = std::filesystem::temp_directory_path() / ("wordgame-notices-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    auto reminders = std::make_shared<LocalNotificationCenter>(file);
+    auto banner = std::make_shared<platform::PlatformNotificationController>();
+    host::Date now{800000000};
+    ASSERT_TRUE(reminders->add({"a", "Playden | Word Puzzle", "Your next hint is ready!", std::nullopt,
+                                now.addingTimeInterval(2)}));
+    WordGameHintNotices notices(reminders, banner, [&] { return now; });
+    notices.tick(1.0 / 60);
+    loop.runUntilIdle();
+    EXPECT_FALSE(banner->showing());
+    now = now.addingTimeInterval(3);
+    for (int frame = 0; frame < 60; ++frame)
+        notices.tick(1.0 / 60);
+    loop.runUntilIdle();
+    ASSERT_TRUE(banner->showing());
+    EXPECT_EQ(banner->showing()->text().description(), "Your next hint is ready!");
+    EXPECT_EQ(banner->showing()->symbolName(), "bell.fill");
+    EXPECT_TRUE(reminders->pendingRequests().empty());
+    std::filesystem::remove(file);
+}
+
+} // namespace
+} // namespace wordgame

@@ -1,0 +1,139 @@
+#include "games/wordgame/screens/DaySummaryView.hpp"
+
+#include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/screens/WordGameSummaryViews.hpp"
+#include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
+
+#include "host/async/RunOnWorker.hpp"
+#include "host/text/Locale.hpp"
+#include "host/text/TextTransforms.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace wordgame {
+
+using namespace host::ui;
+
+namespace {
+
+std::size_t characterCount(const std::string& word) {
+    return static_cast<std::size_t>(
+        std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string upper(const std::string& text) { return host::uppercased(text, host::Locale::current()); }
+
+// A coroutine of its own, so that what it works on lives in its frame, not in a closure that
+// may be gone before it resumes.
+host::Task<void> loadResult(State<std::optional<DaySummaryResult>> result, platform::AppDatabase database,
+                            std::optional<DaySummary> summary) {
+    if (!summary)
+        co_return;
+    // The job is a named local: a temporary in a co_await expression is destroyed twice by this
+    // compiler.
+    const auto job = [database, s = *summary] { return DaySummaryResult::read(database, s); };
+    auto read = co_await host::runOnWorker(job);
+    if (read)
+        result.set(std::move(read));
+}
+
+} // namespace
+
+std::vector<std::string> DaySummary::sorted(std::vector<std::string> words) {
+    std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+        const auto la = characterCount(a);
+        const auto lb = characterCount(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return words;
+}
+
+std::optional<DaySummary> DaySummary::of(Language language, std::int64_t dayNumber) {
+    try {
+        const auto state = WordGameStartStates::startState(language, dayNumber).allLanguageState();
+        return DaySummary{dayNumber, language, sorted(state.scoringWordTexts), state.mustUseLetterTexts,
+                          state.normalLetterTexts};
+    } catch (const std::exception& error) {
+        platform::logGameMessage(std::string("[WORDGAME] - the day's answers cannot be read: ") + error.what(),
+                                 platform::SessionType::wordGame);
+        return std::nullopt;
+    }
+}
+
+std::optional<DaySummaryResult> DaySummaryResult::read(const platform::AppDatabase& database,
+                                                       const DaySummary& summary) {
+    const auto stored = database.readOr(
+        [&](host::Database& db) {
+            return WordGameDatabaseStatistics::matchWonStatistics(db, summary.dayNumber, summary.language);
+        },
+        [](const std::exception&) {});
+    if (!stored || !*stored)
+        return std::nullopt;
+    const auto& match = **stored;
+    std::set<std::string> found;
+    for (const auto& word : match.foundWords)
+        found.insert(upper(word));
+    DaySummaryResult result;
+    result.highestLevel = match.highestLevel;
+    result.foundWordsCount = static_cast<std::int64_t>(match.foundWords.size());
+    for (const auto& word : summary.allWords)
+        result.missed.push_back(!found.contains(upper(word)));
+    return result;
+}
+
+std::string DaySummaryResult::levelLine(std::int64_t totalWords) const {
+    return platform::QFString::localized(std::string(levelKey(highestLevel))).description() + " " +
+           std::string(levelEmoji(highestLevel)) + " " +
+           platform::QFString::localized("WordGame.WordsFound",
+                                         {platform::QFString::initNumber(foundWordsCount, platform::QFNumberStyle::decimal, 0)
+                                              .description(),
+                                          platform::QFString::initNumber(totalWords, platform::QFNumberStyle::decimal, 0)
+                                              .description()})
+               .description();
+}
+
+View DaySummaryView(std::int64_t dayNumber, Language language, platform::AppDatabase database) {
+    return Component("DaySummaryView", [dayNumber, language, database](Context& ctx) {
+        const auto summary = DaySummary::of(language, dayNumber);
+        auto result = ctx.state(std::optional<DaySummaryResult>{});
+        std::vector<View> top{Text(puzzleDateText(dayNumber))
+                                  .font(host::Font::named("Courier New", 26))
+                                  .padding(Edge::bottom, 10)};
+        std::vector<View> rows;
+        if (summary) {
+            top.push_back(View(markedText(WordGameSummaryText::letterLine(summary->mustUseLetters, summary->normalLetters),
+                                          35, true))
+                              .textCaseUppercase());
+            rows.push_back(VStack(HorizontalAlignment::center, 5, top));
+            const auto total = static_cast<std::int64_t>(summary->allWords.size());
+            std::vector<bool> missed(summary->allWords.size(), true);
+            double size = 21;
+            if (*result) {
+                rows.push_back(Text((*result)->levelLine(total)).font(host::Font::named("Courier New Bold", 22))
+                                   .accessibilityIdentifier("wordgame.summary.level"));
+                missed = (*result)->missed;
+                size = 22;
+            }
+            rows.push_back(View(wordList(summary->allWords, summary->mustUseLetters, size, missed))
+                               .multilineTextAlignment(host::TextAlignment::center)
+                               .textCaseUppercase()
+                               .maxWidth()
+                               .fixedSize(false, true)
+                               .minimumScaleFactor(0.7)
+                               .accessibilityIdentifier("wordgame.summary.words"));
+        } else {
+            rows.push_back(VStack(HorizontalAlignment::center, 5, top));
+        }
+        return VStack(HorizontalAlignment::center, 15, std::move(rows))
+            .shadow(host::Rgba::black(), 2, 0, 2)
+            .task([result, database, summary] { return loadResult(result, database, summary); })
+            .accessibilityIdentifier("wordgame.summary");
+    });
+}
+
+} // namespace wordgame

@@ -1,0 +1,70 @@
+#include "games/wordgame/screens/HintReminders.hpp"
+
+#include "host/json/UUID.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <algorithm>
+
+namespace wordgame {
+
+const char* HintReminders::labelKey(HintButtonState state) {
+    switch (state) {
+    case HintButtonState::enableNotifications:
+        return "WordGame.Hint.EnableNotificationsButton";
+    case HintButtonState::notifyMe:
+        return "Menu.NotifyMe";
+    case HintButtonState::cancelNotification:
+        return "Menu.CancelNotification";
+    case HintButtonState::useHint:
+        break;
+    }
+    return "Menu.UseHint";
+}
+
+std::string HintReminders::resumeLink(Language language) {
+    return "playden://launch?target=resumewordgame&language=" + std::string(languageCode(language));
+}
+
+bool HintReminders::matchesResumeLink(const LocalNotificationRequest& request, const std::string& link) {
+    return request.url && *request.url == link;
+}
+
+HintButtonState HintReminders::state(const LocalNotificationCenter& center, host::Date now, host::Date nextHintTime,
+                                     Language language) {
+    if (now.timeIntervalSince(nextHintTime) > 0)
+        return HintButtonState::useHint;
+    if (center.authorizationStatus() == NotificationAuthorization::denied)
+        return HintButtonState::enableNotifications;
+    const auto link = resumeLink(language);
+    const auto pending = center.pendingRequests();
+    const bool waiting = std::any_of(pending.begin(), pending.end(),
+                                     [&](const auto& request) { return matchesResumeLink(request, link); });
+    return waiting ? HintButtonState::cancelNotification : HintButtonState::notifyMe;
+}
+
+bool HintReminders::schedule(LocalNotificationCenter& center, host::Date now, host::Date nextHintTime,
+                             Language language) {
+    if (nextHintTime.timeIntervalSince(now) <= 0)
+        return false;
+    if (!center.requestAuthorization())
+        return false;
+    LocalNotificationRequest request;
+    request.identifier = host::UUID::random().uuidString();
+    request.title = "Playden | " + platform::QFString::localized("Games.WordGameTitle").description();
+    request.body = platform::QFString::localized("WordGame.Notification.Message").description();
+    request.url = resumeLink(language);
+    request.fireDate = nextHintTime;
+    return center.add(std::move(request));
+}
+
+void HintReminders::cancel(LocalNotificationCenter& center, Language language) {
+    const auto link = resumeLink(language);
+    std::vector<std::string> identifiers;
+    for (const auto& request : center.pendingRequests()) {
+        if (matchesResumeLink(request, link))
+            identifiers.push_back(request.identifier);
+    }
+    center.removePendingRequests(identifiers);
+}
+
+} // namespace wordgame

@@ -1,0 +1,70 @@
+#include "games/wordgame/screens/WordGameHintPanel.hpp"
+#include "games/wordgame/screens/WordGameScreens.hpp"
+#include "games/wordgame/screens/WordGameStatisticsScreen.hpp"
+#include "games/wordgame/screens/WordGameWinScreen.hpp"
+#include "games/wordgame/session/WordGame.hpp"
+
+#include "host/ui/Views.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+
+namespace wordgame {
+
+using namespace host::ui;
+
+namespace {
+
+using Dependencies = platform::InGameUIDependencies<WordGame>;
+using Event = platform::InGameUiEvent<WordGame>;
+
+} // namespace
+
+View WordGameInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
+    if (state.showingPanel) {
+        if (const auto* hint = std::get_if<wordgamecore::Panel::confirmHint>(&state.showingPanel->value))
+            return WordGameHintPanel({state.hintRevealTimes, hint->availableHints, state.usedHints}, dependencies);
+        return WordGameStatisticsScreen(dependencies->appDatabase, dependencies->gameConfiguration.language, dependencies);
+    }
+    if (state.isGameOver)
+        return WordGameWinScreen(state, dependencies->gameConfiguration.dayNumber(), dependencies);
+    return EmptyView();
+}
+
+View WordGameInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies) {
+    auto send = dependencies->sendEvent;
+    // The options menu closes before the puzzle opens its hint panel.
+    auto useHint = Button(ui::QFText(platform::QFString::localized("Menu.UseHint")), [send] {
+        send(Event{Event::dismissMenu{}});
+        send(Event{Event::gameEvent{WordGameUIEvent::showUseHintMenu}});
+    });
+    return VStack(HorizontalAlignment::center,
+                  {buttonStyle(useHint, ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
+                                                                 View(ui::UIAssets::RoundButtons::hint.image())))
+                       .accessibilityIdentifier("wordgame.options.hint")});
+}
+
+std::vector<View> WordGameButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<WordGame>>,
+                                                std::shared_ptr<Dependencies> dependencies) {
+    auto send = dependencies->sendEvent;
+    auto round = [](const char* key, ui::RoundButtonIcon icon, std::function<void()> action, const char* id) {
+        return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
+                           ui::EmberwickRoundButtonStyle{icon, true})
+            .accessibilityIdentifier(id);
+    };
+    return {
+        round("Menu.Stats", ui::RoundButtonIcon::stats,
+              [send] { send(Event{Event::gameEvent{WordGameUIEvent::showStatistics}}); }, "wordgame.bar.stats"),
+        round("Menu.Rank", ui::RoundButtonIcon::leaderboard,
+              [send] {
+                  send(Event{Event::didPressOpenLeaderboard{WordGameLeaderboards{}, platform::LeaderboardPlayerScope::friends,
+                                                            platform::LeaderboardTimeScope::today}});
+              },
+              "wordgame.bar.rank"),
+        round("Menu.Hint", ui::RoundButtonIcon::hint,
+              [send] { send(Event{Event::gameEvent{WordGameUIEvent::showUseHintMenu}}); }, "wordgame.bar.hint"),
+    };
+}
+
+} // namespace wordgame

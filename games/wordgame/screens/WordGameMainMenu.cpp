@@ -1,0 +1,211 @@
+#include "games/wordgame/screens/WordGameMainMenu.hpp"
+
+#include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/screens/DaySummaryView.hpp"
+#include "games/wordgame/screens/WordGameScreenServices.hpp"
+#include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
+
+#include "host/async/RunOnWorker.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/CardNavigation.hpp"
+#include "uicomponents/Controls.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/PlayerBadge.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+
+namespace wordgame {
+
+using namespace host::ui;
+using Event = platform::GameMenuUiEvent<WordGame>;
+
+namespace {
+
+void log(const std::string& message) {
+    platform::logGameMessage("[WORDGAME] - " + message, platform::SessionType::wordGame);
+}
+
+// The cover of a page: a row of typewriter keys over the menu's colour.
+View cover(const char* word) {
+    std::vector<View> keys;
+    for (const char* c = word; *c; ++c) {
+        const bool centre = c - word == 3;
+        keys.push_back(ZStack({Circle().fill(centre ? mustUseColor() : host::Rgba{0.16f, 0.15f, 0.14f, 1.0f}),
+                               Circle().stroke(host::Rgba::white(0.7f), 2),
+                               Text(std::string(1, *c)).font(host::Font::named("Courier New Bold", 30))
+                                   .foregroundColor(host::Rgba::white())})
+                           .frame(54, 54));
+    }
+    return HStack(VerticalAlignment::center, 10, std::move(keys))
+        .padding(20)
+        .maxWidth()
+        .background(LinearGradientView({{{WordGameMenu::color().withAlpha(0.9f), 0.0}, {host::Rgba::clear(), 1.0}},
+                                         UnitPoint::top(),
+                                         UnitPoint::bottom()}));
+}
+
+View button(View label, std::function<void()> action, std::optional<View> icon, std::optional<bool> checked) {
+    return buttonStyle(Button(std::move(label), std::move(action)),
+                       ui::EmberwickButtonStyle::initColor(WordGameMenu::color(), std::move(icon), checked,
+                                                           ui::EmberwickButtonStyle::Weight::regular));
+}
+
+// A coroutine of its own, so that what it works on lives in its frame, not in a closure that
+// may be gone before it resumes.
+host::Task<void> refreshFinished(State<bool> finished, WordGameMenuContext context) {
+    // The job is a named local: a temporary in a co_await expression is destroyed twice by this
+    // compiler.
+    const auto job = [context] { return WordGameMenu::hasFinishedDaily(context); };
+    const bool done = co_await host::runOnWorker(job);
+    finished.set(done);
+}
+
+} // namespace
+
+const std::vector<Language>& WordGameMenu::pickerLanguages() {
+    static const std::vector<Language> languages{Language::americanEnglish, Language::french,  Language::german,
+                                                 Language::italian,         Language::spanish, Language::swedish};
+    return languages;
+}
+
+platform::QFString WordGameMenu::languageName(Language language) {
+    switch (language) {
+    case Language::americanEnglish:
+        return platform::QFString::localized("WordGame.Dictionary.englishUs");
+    case Language::french:
+        return platform::QFString::localized("WordGame.Dictionary.french");
+    case Language::german:
+        return platform::QFString::localized("WordGame.Dictionary.german");
+    case Language::italian:
+        return platform::QFString::localized("WordGame.Dictionary.italian");
+    case Language::spanish:
+        return platform::QFString::localized("WordGame.Dictionary.spanish");
+    case Language::swedish:
+        break;
+    }
+    return platform::QFString::localized("WordGame.Dictionary.swedish");
+}
+
+Configuration WordGameMenu::applied(const Configuration& configuration, const ConfigurationUpdate& update) {
+    if (const auto* language = std::get_if<ConfigurationUpdate::language>(&update.value)) {
+        Configuration changed = configuration;
+        changed.playerSlotCount = 1;
+        changed.language = language->_0;
+        return changed;
+    }
+    return configuration;
+}
+
+bool WordGameMenu::hasFinishedDaily(const WordGameMenuContext& context) {
+    const Language language = context.dependencies.configService->loadConfiguration().language;
+    const auto today = platform::DailyPeriods::dayNumber(context.now());
+    return WordGameDatabaseStatistics::hasPlayedDay(context.appDatabase, language, today).value_or(false);
+}
+
+bool WordGameMenu::playedEveryOtherDayThisWeek(const platform::AppDatabase& database, Language language,
+                                               std::int64_t today) {
+    const auto week = WordGameDatabaseStatistics::weeklyStatistics(database, today, language);
+    if (week.days.empty())
+        return false;
+    return std::all_of(week.days.begin(), week.days.end(), [today](const auto& day) {
+        return day.dayNumber == today ||
+               std::holds_alternative<WordGameWeeklyStatistics::DayStatistics::played>(day.value);
+    });
+}
+
+std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context) {
+    const Language language = context.dependencies.configService->loadConfiguration().language;
+    const auto today = platform::DailyPeriods::dayNumber(context.now());
+    if (auto saved = context.dependencies.saveService->load(SaveSlot::daily(language));
+        saved && saved->configuration.dayNumber() == today && saved->data.language() == language)
+        return Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}};
+    Configuration configuration = dailyConfiguration(language, context.now());
+    std::optional<CreateMessage> start;
+    try {
+        start = WordGameStartStates::startState(language, configuration.dayNumber());
+    } catch (const std::exception& error) {
+        log(std::string("today's puzzle cannot be read: ") + error.what());
+        return std::nullopt;
+    }
+    if (context.achievements &&
+        playedEveryOtherDayThisWeek(context.appDatabase, language, configuration.dayNumber()))
+        context.achievements->report(platform::AchievementIdentifier::wordGamePlayEveryDayWeek, 1);
+    return Event{Event::startGame{configuration, std::move(*start),
+                                  {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
+}
+
+host::Task<void> WordGameMenu::playDaily(WordGameMenuContext context) {
+    auto send = context.dependencies.sendEvent;
+    const auto job = [context] { return dailyStart(context); };
+    auto event = co_await host::runOnWorker(job);
+    if (event)
+        send(std::move(*event));
+}
+
+View WordGameMainMenuView(WordGameMenuContext context) {
+    return Component("WordGameMainMenu", [context](Context& ctx) {
+        auto config = ctx.state(context.dependencies.configService->loadConfiguration());
+        auto path = ctx.state(std::vector<WordGamePath>{});
+        auto finished = ctx.state(false);
+        auto refresh = [finished, context] { return refreshFinished(finished, context); };
+        auto choose = [config, context, refresh](Language language) {
+            const Configuration next = WordGameMenu::applied(*config, {ConfigurationUpdate::language{language}});
+            if (next == *config)
+                return;
+            config.set(next);
+            context.dependencies.configService->saveConfiguration(next);
+            host::spawn(refresh);
+        };
+        auto language = Binding<Language>::custom([config] { return config->language; }, choose);
+        const Configuration shown = *config;
+        auto page = [context, language, finished, path, shown](const std::optional<WordGamePath>& element) -> View {
+            if (element) {
+                const auto yesterday = platform::DailyPeriods::dayNumber(context.now()) - 1;
+                return VStack(HorizontalAlignment::center, 15,
+                              {ui::textStyle(ui::QFText(platform::QFString::localized("Menu.YesterdaysAnswer")),
+                                             ui::TextStyle::subtitle),
+                               cover("ANSWERS"), DaySummaryView(yesterday, shown.language, context.appDatabase).padding(Edges(Edge::leading) | Edge::trailing, 16)})
+                    .padding(Edge::bottom, 50);
+            }
+            std::vector<View> controls{
+                ui::DropdownPicker<Language>(language, WordGameMenu::pickerLanguages(), &WordGameMenu::languageName)
+                    .padding(Edges(Edge::leading) | Edge::trailing, 2)
+                    .accessibilityIdentifier("wordgame.menu.language"),
+                buttonStyle(ui::AsyncButton([] { return View(ui::QFText(platform::QFString::localized("Menu.Play.Daily"))); },
+                                            [] { return ProgressView(); },
+                                            [context] { return WordGameMenu::playDaily(context); }),
+                            ui::EmberwickButtonStyle::initColor(WordGameMenu::color(), WordGameIcon(28), *finished,
+                                                                ui::EmberwickButtonStyle::Weight::regular))
+                    .accessibilityIdentifier("wordgame.menu.play"),
+            };
+            std::vector<View> column{
+                ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.subtitle")), ui::TextStyle::bodyLight)
+                    .padding(Edges(Edge::top) | Edge::bottom, 10),
+                VStack(HorizontalAlignment::center, 25, std::move(controls)),
+                button(ui::QFText(platform::QFString::localized("Menu.ViewYesterdaysPuzzle")),
+                       [path] { path.set({WordGamePath::yesterdaysAnswer}); }, std::nullopt, std::nullopt)
+                    .padding(Edge::top, 10)
+                    .accessibilityIdentifier("wordgame.menu.yesterday"),
+            };
+            if (context.playTogether)
+                column.push_back(context.playTogether());
+            return VStack(HorizontalAlignment::center,
+                          {cover("PUZZLES"), VStack(HorizontalAlignment::center, std::move(column)).padding(Edges(Edge::leading) | Edge::trailing, 16), Spacer()})
+                .padding(Edge::bottom, 50);
+        };
+        auto send = context.dependencies.sendEvent;
+        return ui::CardNavigation<WordGamePath>(
+                   platform::QFString::localized("Games.WordGameTitle"), WordGameIcon(), WordGameMenu::color(),
+                   path.binding(), page, [send] { send(Event{Event::didPressQuit{}}); })
+            .task(refresh)
+            .accessibilityIdentifier("wordgame.menu");
+    });
+}
+
+} // namespace wordgame

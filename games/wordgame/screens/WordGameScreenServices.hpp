@@ -1,0 +1,33 @@
+#pragma once
+
+#include "games/wordgame/screens/LocalNotificationCenter.hpp"
+
+#include "host/json/Date.hpp"
+#include "host/ui/Component.hpp"
+#include "host/ui/View.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace wordgame {
+
+// What the word game's screens read besides their game: the reminders and the clock. The
+// application's are the standard ones; a test puts its own in the view environment.
+struct WordGameScreenServices {
+    std::shared_ptr<LocalNotificationCenter> reminders;
+    std::function<host::Date()> now = [] { return host::Date::now(); };
+
+    // The process's reminders file and the system clock, made once.
+    static std::shared_ptr<WordGameScreenServices> standard();
+    // The environment's services, or the standard ones.
+    static std::shared_ptr<WordGameScreenServices> of(const host::ui::Context& context);
+};
+
+// The word game's picture where the game's icon belongs: a teal key with its letter.
+host::ui::View WordGameIcon(double size = 50);
+
+// The teal of must-use letters, and the light red of missed words.
+host::Rgba mustUseColor();
+host::Rgba missedWordColor();
+
+} // namespace wordgame

@@ -1,0 +1,140 @@
+#include "games/wordgame/screens/DaySummaryView.hpp"
+#include "games/wordgame/screens/WordGameMainMenu.hpp"
+#include "games/wordgame/screens/WordGameStatisticsScreen.hpp"
+#include "games/wordgame/stats/tests/StatisticsFixture.hpp"
+
+#include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wordgame {
+namespace {
+
+using testing::StatisticsTest;
+
+std::vector<std::string> values(const std::vector<ui::LabelDataInstance>& rows) {
+    std::vector<std::string> out;
+    for (const auto& row : rows)
+        out.push_back(row.value.description());
+    return out;
+}
+
+struct WordGameScreensStatistics : StatisticsTest {
+    WordGameScreensStatistics() { loc::installLocalizations(); }
+    ~WordGameScreensStatistics() override { platform::installQFStringLocalizer(nullptr); }
+};
+
+// A language never played shows zeros and "-", but still the words found in other languages;
+// a database that cannot be read shows no header and zeros.
+TEST_F(WordGameScreensStatistics, theFiguresOfALanguageWithoutMatchesAndOfNoDatabase) {
+    open();
+    setToday(20250);
+    addMatch(20249, Language::german, 8, {{"haus", true}, {"maus", true}, {"laus", false}});
+    const auto figures = WordGameStatisticsFigures::load(database, Language::americanEnglish, 20250);
+    EXPECT_EQ(values(figures.header), (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(values(figures.highlights), (std::vector<std::string>{"-", "0", "0", "0", "2"}));
+    ASSERT_TRUE(figures.thisWeek);
+    ASSERT_TRUE(figures.lastWeek);
+    EXPECT_EQ(figures.thisWeek->size(), 7u);
+
+    const auto german = WordGameStatisticsFigures::load(database, Language::german, 20250);
+    EXPECT_EQ(values(german.header)[0], "1");
+    EXPECT_EQ(values(german.highlights), (std::vector<std::string>{"HAUS", "1", "0", "0", "2"}));
+
+    const auto none = WordGameStatisticsFigures::load(platform::AppDatabase{}, Language::german, 20250);
+    EXPECT_TRUE(none.header.empty());
+    EXPECT_EQ(values(none.highlights), (std::vector<std::string>{"-", "0", "0", "0", "0"}));
+}
+
+TEST_F(WordGameScreensStatistics, yesterdaysAnswersSortShorterWordsFirstAndMarkTheMissedOnes) {
+    EXPECT_EQ(DaySummary::sorted({"plane", "pane", "apple", "planet", "\u00e4pfel", "zeal"}),
+              (std::vector<std::string>{"pane", "zeal", "apple", "plane", "\u00e4pfel", "planet"}));
+    open();
+    const auto summary = DaySummary::of(Language::americanEnglish, 20249);
+    ASSERT_TRUE(summary);
+    ASSERT_GE(summary->allWords.size(), 3u);
+    EXPECT_FALSE(DaySummaryResult::read(database, *summary)) << "nothing stored for the day";
+    // Found words stored in another case still count, and so does a found word the puzzle lacks.
+    addMatch(20249, Language::americanEnglish, 2,
+             {{host::uppercased(summary->allWords[1], host::Locale::current()), true}, {"zzzz", true}});
+    const auto result = DaySummaryResult::read(database, *summary);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->foundWordsCount, 2);
+    EXPECT_EQ(result->highestLevel, wordgamecore::LevelType::movingUp);
+    ASSERT_EQ(result->missed.size(), summary->allWords.size());
+    EXPECT_TRUE(result->missed[0]);
+    EXPECT_FALSE(result->missed[1]);
+    EXPECT_EQ(result->levelLine(40), "Adept \U0001F539 2 of 40 words found");
+}
+
+// Today's saved puzzle resumes with its own seats; one of another day stays stored and today's
+// starts anew, with one seat.
+TEST_F(WordGameScreensStatistics, playingTheDailyResumesOnlyTodaysSavedPuzzle) {
+    open();
+    struct Saves {
+        std::optional<platform::RestoredGameState<WordGame>> saved;
+        bool hasSave(const SaveSlot&) const { return saved.has_value(); }
+        std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot& slot) const {
+            return slot == SaveSlot::daily(Language::german) ? saved : std::nullopt;
+        }
+        void remove(const SaveSlot&) {}
+    };
+    struct Configurations : platform::MockConfigService<WordGame> {
+        Configuration loadConfiguration() const { return dailyConfiguration(Language::german); }
+    };
+    const host::Date now = platform::DailyPeriods::dayStart(20250).addingTimeInterval(3600);
+    for (const std::int64_t savedDay : {20250, 20249}) {
+        SCOPED_TRACE(savedDay);
+        auto saves = std::make_shared<Saves>();
+        platform::RestoredGameState<WordGame> saved;
+        saved.configuration = dailyConfiguration(Language::german);
+        saved.configuration.gameMode = GameMode::dailyOf(savedDay);
+        saved.data = WordGameStartStates::startState(Language::german, savedDay);
+        saved.playerSlots = {platform::PlayerSlotState<WordGame>::localSingleplayer()};
+        saves->saved = saved;
+        WordGameMenuContext context;
+        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(saves, std::make_shared<Configurations>());
+        context.appDatabase = database;
+        context.now = [now] { return now; };
+        const auto event = WordGameMenu::dailyStart(context);
+        ASSERT_TRUE(event);
+        const auto& start = std::get<platform::GameMenuUiEvent<WordGame>::startGame>(event->value);
+        EXPECT_EQ(start.config.dayNumber(), 20250);
+        EXPECT_EQ(start.config.language, Language::german);
+        EXPECT_EQ(start.initialPlayerSlots.size(), 1u);
+        EXPECT_EQ(start.state == saved.data, savedDay == 20250);
+    }
+}
+
+// Days still to come are not played, so the week's achievement can come only on its last day.
+TEST_F(WordGameScreensStatistics, theWeeksAchievementNeedsEveryOtherDayPlayed) {
+    open();
+    // Day 20250 is a Wednesday; Monday is 20248 and Sunday 20254.
+    for (std::int64_t day = 20248; day <= 20253; ++day)
+        addMatch(day, Language::french, 1, {});
+    setToday(20250);
+    EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20250))
+        << "Thursday to Sunday are still to come";
+    setToday(20254);
+    EXPECT_TRUE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20254));
+    EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::italian, 20254));
+    execute("DELETE FROM wordgameMatches WHERE dayNumber = 20249");
+    EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20254)) << "Tuesday missed";
+}
+
+TEST(WordGameMenu, theDropdownListsTheLanguagesByTheirEnglishNamesAndAChoiceKeepsOneSeat) {
+    EXPECT_EQ(WordGameMenu::pickerLanguages(),
+              (std::vector<Language>{Language::americanEnglish, Language::french, Language::german, Language::italian,
+                                     Language::spanish, Language::swedish}));
+    Configuration two = dailyConfiguration(Language::german);
+    two.playerSlotCount = 2;
+    const auto chosen = WordGameMenu::applied(two, {ConfigurationUpdate::language{Language::italian}});
+    EXPECT_EQ(chosen.language, Language::italian);
+    EXPECT_EQ(chosen.playerSlotCount, 1);
+    EXPECT_EQ(chosen.gameMode, two.gameMode);
+    EXPECT_EQ(WordGameMenu::applied(two, {ConfigurationUpdate::nothing{}}), two);
+}
+
+} // namespace
+} // namespace wordgame

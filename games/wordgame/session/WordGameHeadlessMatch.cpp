@@ -1,0 +1,160 @@
+#include "games/wordgame/session/WordGameHeadlessMatch.hpp"
+
+#include "games/wordgame/rules/WordGameStartStates.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
+#include "platform/headless/HeadlessMatch.hpp"
+
+#include <algorithm>
+
+namespace wordgame {
+
+namespace {
+
+using E = wordgamecore::EnglishLetter;
+using Action = wordgamecore::Action<E>;
+using State = wordgamecore::State<E>;
+using Device = WordGameMatchTraits::Device;
+
+State stateOf(const Device& device) { return device.instance->instance<E>()->state(); }
+
+// The seconds after which a press that never came back no longer holds the person back.
+constexpr double pressTimeout = 3.0;
+
+} // namespace
+
+CreateMessage headlessPuzzle(const WordGameHeadlessMatchOptions& options) {
+    auto start = WordGameStartStates::startState(Language::americanEnglish, options.dayNumber);
+    State state = std::get<CreateMessage::english>(start.value)._0;
+    if (options.wordCount > 0 && static_cast<std::size_t>(options.wordCount) < state.scoringWords.size()) {
+        auto end = state.scoringWords.begin();
+        std::advance(end, options.wordCount);
+        state.scoringWords = std::set<wordgamecore::Word<E>>(state.scoringWords.begin(), end);
+    }
+    return CreateMessage::of(std::move(state));
+}
+
+std::shared_ptr<WordGameEntryPoint>
+WordGameMatchTraits::makeInstance(platform::HeadlessInstanceParts<WordGameMatchTraits> parts,
+                                  const CreateMessage& start) {
+    WordGameEntryPoint::Dependencies deps;
+    // The puzzle's own day: its first hint unlocks five hours into it.
+    const auto& puzzle = std::get<CreateMessage::english>(start.value)._0;
+    const std::int64_t day = puzzle.hintRevealTimes.empty()
+                                 ? parts.configuration.dayNumber()
+                                 : platform::DailyPeriods::dayNumber(puzzle.hintRevealTimes.front());
+    deps.configuration = dailyConfiguration(Language::americanEnglish);
+    deps.configuration.gameMode = GameMode::dailyOf(day);
+    auto sender = parts.sender;
+    deps.send = [sender](const UpdateMessage& update) { sender->send(update); };
+    // An hour into the puzzle's day, on the match's clock.
+    const host::Date opening = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
+    deps.now = [opening] { return opening.addingTimeInterval(host::MainLoop::current().now()); };
+    auto table = parts.table;
+    auto entry = WordGameEntryPoint::create(deps, start, [table](const auto& state) {
+        using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
+        if constexpr (std::is_same_v<L, E>)
+            return std::static_pointer_cast<WordGameTable<L>>(table);
+        else
+            return std::static_pointer_cast<WordGameTable<L>>(std::make_shared<SilentWordGameTable<L>>());
+    });
+    return entry;
+}
+
+CreateMessage WordGameMatchTraits::start(const Options& options) { return headlessPuzzle(options); }
+
+int WordGameMatchTraits::moves(const Device& device) { return static_cast<int>(stateOf(device).foundWords.size()); }
+
+bool WordGameMatchTraits::isBusy(const Device& device) { return !stateOf(device).isGameOver(); }
+
+CreateMessage WordGameMatchTraits::record(const Device& device) { return device.instance->currentCreationData(); }
+
+bool WordGameMatchTraits::agree(const Device& device, const Device& reference) {
+    return record(device) == record(reference);
+}
+
+bool WordGameMatchTraits::canAct(const Device& device) {
+    if (!device.slots->isLocalPlayerSlot(0))
+        return false;
+    const State state = stateOf(device);
+    if (state.isGameOver() || state.showingPanel)
+        return false;
+    const auto& typist = *device.table;
+    return !typist.pressedOn || !(*typist.pressedOn == state) ||
+           host::MainLoop::current().now() - typist.pressedAt > pressTimeout;
+}
+
+void WordGameMatchTraits::act(Device& device, std::mt19937_64& random) {
+    auto instance = device.instance->instance<E>();
+    const State state = instance->state();
+    HeadlessWordGameTable& typist = *device.table;
+    auto press = [&](Action action) {
+        typist.pressedOn = state;
+        typist.pressedAt = host::MainLoop::current().now();
+        instance->store().broadcast(action);
+    };
+    // A mistyped letter is erased at once; now and then the letters are shuffled.
+    if (!state.pendingWord.empty() &&
+        (state.pendingWord.size() > typist.target.size() ||
+         !std::equal(state.pendingWord.begin(), state.pendingWord.end(), typist.target.begin())))
+        return press({Action::didPressErase{}});
+    if (state.pendingWord.empty() && random() % 8 == 0)
+        return press({Action::didPressShuffle{}});
+    if (state.pendingWord.empty()) {
+        std::vector<wordgamecore::Word<E>> open;
+        for (const auto& word : state.scoringWords) {
+            if (std::find(state.foundWords.begin(), state.foundWords.end(), word) == state.foundWords.end())
+                open.push_back(word);
+        }
+        if (open.empty())
+            return;
+        typist.target = open[random() % open.size()].letters;
+        if (random() % 6 == 0) {
+            // A slip of the finger: a letter that is not the word's first.
+            const auto letters = state.allLetters().elements();
+            for (E letter : letters) {
+                if (letter != typist.target.front())
+                    return press({Action::didPressLetter{letter}});
+            }
+        }
+    }
+    if (state.pendingWord.size() < typist.target.size())
+        return press({Action::didPressLetter{typist.target[state.pendingWord.size()]}});
+    press({Action::didPressSubmit{}});
+}
+
+bool WordGameMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options&) {
+    // Compared only once every device present has applied the last word.
+    if (devices.empty())
+        return false;
+    const CreateMessage reference = record(devices.front());
+    return std::all_of(devices.begin(), devices.end(), [&](const Device& device) {
+        return !device.present || (stateOf(device).isGameOver() && record(device) == reference);
+    });
+}
+
+std::optional<platform::NetworkMessage<WordGame>>
+WordGameMatchTraits::forgery(const Device& device, std::optional<std::int64_t>, std::mt19937_64& random) {
+    using Envelope = platform::NetworkMessage<WordGame>;
+    using Message = platform::StateUpdateMessage<WordGame>;
+    const State state = stateOf(device);
+    const auto letters = state.allLetters().elements();
+    if (letters.empty())
+        return std::nullopt;
+    const E letter = letters[random() % letters.size()];
+    switch (random() % 3) {
+    case 0:
+        return Envelope::stateUpdate(Message::execute(UpdateMessage::of<E>({Action::didPressLetter{letter}}, state)));
+    case 1:
+        return Envelope::stateUpdate(Message::request(UpdateMessage::of<E>({Action::didPressLetter{letter}}, state)));
+    default:
+        return Envelope::stateUpdate(Message::request(UpdateMessage::of<E>({Action::timeOver{}}, state)));
+    }
+}
+
+WordGameHeadlessMatchReport playWordGameHeadlessMatch(const WordGameHeadlessMatchOptions& options) {
+    return platform::HeadlessMatch<WordGameMatchTraits>::play(options);
+}
+
+} // namespace wordgame

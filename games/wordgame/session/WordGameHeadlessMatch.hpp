@@ -1,0 +1,81 @@
+#pragma once
+
+#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameTable.hpp"
+
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
+
+namespace wordgame {
+
+// How a headless word-game match is played: the English puzzle of `dayNumber`, cut down to
+// its first `wordCount` words (0: all of them) so that a match ends soon, on the seat holder's
+// device; the other devices watch.
+struct WordGameHeadlessMatchOptions : platform::HeadlessMatchOptions<1> {
+    std::int64_t dayNumber = 20250;
+    int wordCount = 6;
+};
+using WordGameHeadlessMatchReport = platform::HeadlessMatchReport<CreateMessage>;
+
+// One whole word-game match played headlessly (see platform/headless/HeadlessMatch.hpp): the
+// person at the seat's device picks a word not yet found and types it a key at a time, then
+// submits; now and then they shuffle, or type a wrong letter and erase it. `moves` counts the
+// words found; the match ends when every word is found.
+WordGameHeadlessMatchReport playWordGameHeadlessMatch(const WordGameHeadlessMatchOptions& options);
+
+// The puzzle of the options: the day's English start state with only its first words.
+CreateMessage headlessPuzzle(const WordGameHeadlessMatchOptions& options);
+
+// The word game shows no pages of its own to a headless device.
+struct NoWordGamePages {};
+
+// The silent table of a headless device, with what its person is typing: the word, and the
+// state their last press was taken on (the next press waits until that one has come back, as a
+// press on a state already left behind would be dropped).
+struct HeadlessWordGameTable final : SilentWordGameTable<wordgamecore::EnglishLetter> {
+    std::vector<wordgamecore::EnglishLetter> target;
+    std::optional<wordgamecore::State<wordgamecore::EnglishLetter>> pressedOn;
+    double pressedAt = 0;
+};
+
+struct WordGameMatchTraits {
+    using Game = WordGame;
+    using Instance = WordGameEntryPoint;
+    using Table = HeadlessWordGameTable;
+    using Pages = NoWordGamePages;
+    using TableView = WordGameTable<wordgamecore::EnglishLetter>;
+    using PagesView = NoWordGamePages;
+    using Options = WordGameHeadlessMatchOptions;
+    using Record = CreateMessage;
+    using Device = platform::HeadlessDevice<WordGameMatchTraits>;
+    static constexpr const char* refusedExecuteText = "[WORDGAME] - refused an executed update";
+    static constexpr double thinkingSeconds = 0.3;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<WordGameMatchTraits> parts,
+                                                  const CreateMessage& start);
+    static CreateMessage start(const Options& options);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    static Record record(const Device& device);
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device&, std::mt19937_64&) { return false; }
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    static bool stopsEarly(const std::vector<Device>& devices, const Options& options);
+    // An execute while not arbitrating, a letter request from a device without the seat, and
+    // the end of the day asked for hours early.
+    static std::optional<platform::NetworkMessage<WordGame>> forgery(const Device& device,
+                                                                     std::optional<std::int64_t> ownSeat,
+                                                                     std::mt19937_64& random);
+};
+
+} // namespace wordgame

@@ -1,0 +1,58 @@
+#include "games/wordgame/session/WordGameHeadlessMatch.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wordgame {
+namespace {
+
+// Whole puzzles over the in-process session, with delays, reordering between senders, a
+// watching device leaving and one forging. Every device must end with the typist's state, and
+// no honest press may be refused.
+TEST(WordGameHeadlessMatch, everyDeviceEndsWithTheSamePuzzleAndNothingLegalIsRefused) {
+    struct Case {
+        const char* name;
+        WordGameHeadlessMatchOptions options;
+    };
+    auto options = [](int devices, int holder, std::uint64_t seed) {
+        WordGameHeadlessMatchOptions o;
+        o.deviceCount = devices;
+        o.seatHolders = {holder};
+        o.seed = seed;
+        return o;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"the arbitrator's player solves the puzzle, another device watches", options(2, 0, 21)});
+    {
+        auto o = options(3, 1, 22);
+        o.forgingDevice = 2;
+        cases.push_back({"a watching device's player solves it, a third device forges", o});
+    }
+    {
+        auto o = options(4, 1, 23);
+        o.leavingDevice = 2;
+        o.leaveAfterMoves = 2;
+        o.forgingDevice = 3;
+        o.deliveryDelay = 0.09;
+        cases.push_back({"one watcher leaves, another forges, messages are slow", o});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WordGameHeadlessMatchReport report = playWordGameHeadlessMatch(c.options);
+        EXPECT_EQ(report.failure, "");
+        EXPECT_TRUE(report.finished);
+        EXPECT_TRUE(report.agree);
+        EXPECT_EQ(report.honestRequestsDropped, 0);
+        EXPECT_EQ(report.executesRefused, 0);
+        const auto state = report.record.allLanguageState();
+        EXPECT_TRUE(state.isGameOver);
+        EXPECT_EQ(state.foundWordCount, c.options.wordCount);
+        EXPECT_EQ(report.moves, c.options.wordCount);
+        if (c.options.forgingDevice) {
+            EXPECT_GT(report.forgedMessages, 0);
+            EXPECT_GE(report.refusals, report.forgedMessages) << "every forgery was refused somewhere";
+        }
+    }
+}
+
+} // namespace
+} // namespace wordgame
