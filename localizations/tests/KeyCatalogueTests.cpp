@@ -42,9 +42,10 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // The catalogue's 884 keys and six of the desktop's own: "Multiplayer.PlayTogether", "Multiplayer.Join",
     // the three "Multiplayer.SessionCode" texts of a group session joined by code, and
     // "Notifications.MatchNotRecorded", told when a match's statistics could not be written; seven
-    // of backgammon's table hints and results.
-    EXPECT_EQ(allKeys().size(), 897u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 526}, {4, 176}, {5, 18}}));
+    // of backgammon's table hints and results; "WordGame.WinScreen.TimeOver", the end of a day
+    // whose puzzle ran out of time.
+    EXPECT_EQ(allKeys().size(), 898u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 527}, {4, 176}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -72,7 +73,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},    {"Survey", 19},     {"Turn", 4},        {"UI", 3},
-        {"WinScreen", 1},    {"WordGame", 61},  {"Yacht", 17}};
+        {"WinScreen", 1},    {"WordGame", 62},  {"Yacht", 17}};
     EXPECT_EQ(keysBelow, expected);
 }
 
