@@ -1,5 +1,7 @@
 #include "games/chess/game/ChessTableWidgetSet.hpp"
 
+#include "games/chess/visuals/ChessBoardGeometry.hpp"
+
 namespace chess {
 
 namespace {
@@ -13,8 +15,8 @@ bool isLocal(const platform::PlayerSlotOccupant& occupant) {
 ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
                                          const std::shared_ptr<host::Entity>& gameRoot) {
     hint_ = widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
-    // Just beyond the near edge of the board.
-    hint_->entity()->setPosition({0.0f, 0.0f, 0.27f});
+    // Just beyond the near edge of the board; the board's camera framing keeps it in view.
+    hint_->entity()->setPosition({0.0f, 0.0f, geometry::hintBoxDistance});
     gameRoot->addChild(hint_->entity());
     hint_->hide(true);
 }

@@ -160,18 +160,27 @@ void ChessNetwork::populateEvents(ChessGameEventQueue& queue) {
     refreshTurnPresentation();
 }
 
+// The hint tells whose turn it is, and while the side to move is in check it says so; the
+// pieces that give check are marked on the board.
 void ChessNetwork::refreshTurnPresentation() {
     if (!controller_->isPlaying()) {
+        deps_.table->showCheck({});
         deps_.table->hideHint();
         return;
     }
     showPromotionIfLocal();
     const auto toMove = controller_->colorToMove();
+    std::vector<chesswright::BoardLocation> checking;
+    if (toMove)
+        checking = controller_->game().board.checkingPieceLocations(toEngineColor(*toMove));
+    const bool inCheck = !checking.empty();
+    deps_.table->showCheck(checking);
+    // "Your king is in check" is said only to the side in check; the other side reads "Check!".
     if (toMove && isLocalColor(*toMove)) {
-        deps_.table->setHintMessage(platform::QFString::localized("Turn.YourTurn"),
-                                    platform::QFString::localized("Chess.Hint.PickValidPiece"));
+        deps_.table->setHintMessage(platform::QFString::localized(inCheck ? "Chess.CheckText" : "Turn.YourTurn"),
+                                    platform::QFString::localized(inCheck ? "Chess.Check" : "Chess.Hint.PickValidPiece"));
     } else {
-        deps_.table->setHintMessage(platform::QFString::localized("Turn.TheirTurn"),
+        deps_.table->setHintMessage(platform::QFString::localized(inCheck ? "Chess.Check" : "Turn.TheirTurn"),
                                     platform::QFString::localized(toMove == ChessPieceColor::black ? "Chess.BlackIsThinking"
                                                                                                   : "Chess.WhiteIsThinking"));
     }

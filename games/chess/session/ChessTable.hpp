@@ -51,6 +51,8 @@ public:
     virtual void setHintMessage(const platform::QFString& header, const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
+    // Marks the squares of the pieces that give check with a warning; none: the marks go.
+    virtual void showCheck(const std::vector<chesswright::BoardLocation>& checkingSquares) = 0;
 
     // Advances the animations by one frame.
     virtual void tick(double deltaTime) = 0;

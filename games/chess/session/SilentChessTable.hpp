@@ -27,6 +27,7 @@ public:
     }
     void showHint() override { hintShown = true; }
     void hideHint() override { hintShown = false; }
+    void showCheck(const std::vector<chesswright::BoardLocation>& squares) override { checkingSquares = squares; }
     void tick(double) override {}
     void tearDown() override { tornDown = true; }
 
@@ -53,6 +54,7 @@ public:
     int resets = 0;
     platform::QFString hintHeader, hintMessage;
     bool hintShown = false;
+    std::vector<chesswright::BoardLocation> checkingSquares;
     bool tornDown = false;
 
 private:

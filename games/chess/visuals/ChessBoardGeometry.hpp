@@ -20,6 +20,13 @@ inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height =
             0.175f - squareSize * static_cast<float>(square.y())};
 }
 
+// The turn hint lies on the table just beyond the board's near edge, on the viewer's side, in
+// the game root's space; its plate reaches this far to each side and towards and away from the
+// viewer (the header, on the board's side, stays within the half depth).
+inline constexpr float hintBoxDistance = 0.27f;
+inline constexpr float hintBoxHalfWidth = 0.0925f;
+inline constexpr float hintBoxHalfDepth = 0.02f;
+
 // The square under a point of the root's space, or nothing off the board (or for a point that
 // is not finite).
 inline std::optional<chesswright::BoardLocation> squareAt(const host::Vec3& point) {

@@ -4,6 +4,8 @@
 #include "games/chess/visuals/ChessBoardInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -53,6 +55,20 @@ const char* colorName(ChessPieceColor color) {
     return color == ChessPieceColor::white ? "White" : "Black";
 }
 
+// A warning on a square: a translucent red plate just above the board's surface.
+std::shared_ptr<host::Entity> makeCheckMarker(int index) {
+    host::UnlitMaterial material;
+    material.color.tint = host::Color{0.86f, 0.12f, 0.1f, 1.0f};
+    material.blending = host::Blending::transparent(0.6f);
+    auto marker = host::ModelEntity::make(
+        "Chess Check Marker " + std::to_string(index),
+        host::ModelComponent{host::MeshResource::generateHorizontalPlane(geometry::squareSize * 0.92f,
+                                                                         geometry::squareSize * 0.92f),
+                             {material}});
+    marker->setEnabled(false);
+    return marker;
+}
+
 } // namespace
 
 std::shared_ptr<ChessBoardPresentation> ChessBoardPresentation::make(const ChessAssetManifest& assets,
@@ -94,16 +110,28 @@ void ChessBoardPresentation::build() {
         marker->setEnabled(false);
         root_->addChild(marker);
     }
+    for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
+        checkMarkers_[i] = makeCheckMarker(static_cast<int>(i));
+        root_->addChild(checkMarkers_[i]);
+    }
     frameCamera();
 }
 
 // The camera looks at the board from the local player's side; the top-down skin from above.
+// The frame takes in the turn hint before the board's near edge too, so that a narrow window
+// does not cut it off.
 void ChessBoardPresentation::frameCamera() {
     if (!services_.pointOfInterest)
         return;
     const bool topDown = assets_.isTopDown();
+    const float hintNearEdge = geometry::hintBoxDistance + geometry::hintBoxHalfDepth;
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        {{0.225f, 0.0f, 0.225f}, {-0.225f, 0.0f, -0.225f}, {0.225f, 0.07f, 0.225f}, {-0.225f, 0.07f, -0.225f}},
+        {{0.225f, 0.0f, 0.225f},
+         {-0.225f, 0.0f, -0.225f},
+         {0.225f, 0.07f, 0.225f},
+         {-0.225f, 0.07f, -0.225f},
+         {geometry::hintBoxHalfWidth, 0.0f, hintNearEdge},
+         {-geometry::hintBoxHalfWidth, 0.0f, hintNearEdge}},
         runner::PointOfInterest::Priority::game,
         topDown ? glm::normalize(glm::vec3(0.0f, 1.0f, 0.00001f)) : glm::normalize(glm::vec3(0.0f, 2.0f, 1.0f)), 0.0f,
         runner::PointOfInterest::Perspective::normal,
@@ -191,6 +219,7 @@ void ChessBoardPresentation::resetBoard() {
     clearTargets();
     for (auto& marker : lastMoveMarkers_)
         marker->setEnabled(false);
+    showCheck({});
 }
 
 std::shared_ptr<host::Entity> ChessBoardPresentation::pieceEntity(int tag) const {
@@ -516,6 +545,15 @@ void ChessBoardPresentation::showHint() {
 void ChessBoardPresentation::hideHint() {
     if (services_.widgets)
         services_.widgets->hideHint();
+}
+
+void ChessBoardPresentation::showCheck(const std::vector<BoardLocation>& checkingSquares) {
+    for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
+        const bool shown = i < checkingSquares.size();
+        if (shown)
+            checkMarkers_[i]->setPosition(geometry::squareCentre(checkingSquares[i], geometry::boardTop + 0.0008f));
+        checkMarkers_[i]->setEnabled(shown);
+    }
 }
 
 void ChessBoardPresentation::tearDown() {

@@ -7,6 +7,7 @@
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -65,6 +66,7 @@ public:
     void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;
+    void showCheck(const std::vector<chesswright::BoardLocation>& checkingSquares) override;
     void tick(double deltaTime) override;
     void tearDown() override;
 
@@ -88,6 +90,8 @@ public:
     // The squares lit for the held or selected piece.
     std::vector<chesswright::BoardLocation> litSquares() const;
     const std::vector<std::shared_ptr<host::Entity>>& markers() const { return targetMarkers_; }
+    // The warnings on the squares of the pieces that give check (two at most: a double check).
+    const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const { return checkMarkers_; }
     std::optional<int> selectedTag() const { return selected_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
 
@@ -144,6 +148,7 @@ private:
     std::vector<std::shared_ptr<host::Entity>> targetMarkers_;
     std::vector<chesswright::BoardLocation> targetSquares_;
     std::shared_ptr<host::Entity> lastMoveMarkers_[2];
+    std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;
     std::optional<int> held_;
     std::optional<int> selected_;
     bool localWhite_ = true, localBlack_ = false;

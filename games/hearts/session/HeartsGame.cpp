@@ -197,6 +197,7 @@ void HeartsGame::settle() {
         return;
     }
     refreshScores();
+    updateAllTurns();
     updateHint();
     const auto seat = localSeatToAct();
     deps_.table->setPlayableCards(seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{});
@@ -266,7 +267,23 @@ void HeartsGame::refreshScores() {
     deps_.table->setScores(totalsOf(referee_.ledger()), roundPoints);
 }
 
+void HeartsGame::updateAllTurns() {
+    const auto acting = referee_.seatsToAct();
+    std::vector<bool> active;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        const bool acts = std::find(acting.begin(), acting.end(), seat) != acting.end();
+        if (acts) {
+            deps_.playerSlots.startTurn(seat);
+        } else {
+            deps_.playerSlots.endTurn(seat);
+        }
+        active.push_back(acts);
+    }
+    deps_.table->setActiveSeats(active);
+}
+
 void HeartsGame::finishMatch(bool resumed) {
+    updateAllTurns();
     deps_.table->setPlayableCards({});
     deps_.table->setHintMessage(platform::QFString::empty());
     botRequests_.clear();

@@ -103,6 +103,9 @@ private:
     std::optional<std::int64_t> localSeatToAct() const;
     void updateHint();
     void refreshScores();
+    // Gives the turn to the seats that may act (none once the match is over) and marks them on
+    // the table.
+    void updateAllTurns();
     void finishMatch(bool resumed);
     void save();
 

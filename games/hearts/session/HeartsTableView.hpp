@@ -45,6 +45,8 @@ public:
     // Seats 0 ... 3: the match totals before this round, and the points taken in it.
     virtual void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) = 0;
     virtual void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) = 0;
+    // Seats 0 ... 3: whether the seat has the turn (every seat still passing, or the seat to play).
+    virtual void setActiveSeats(const std::vector<bool>& seats) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
 
     // Advances what moves by itself by one frame.

@@ -8,8 +8,8 @@
 namespace hearts {
 
 // A table that shows nothing and keeps only what a headless match or a test asks about: the
-// cards as last shown, the playable cards, the scores and the hint. Its listener is the
-// controller.
+// cards as last shown, the playable cards, the scores, the seats with the turn and the hint.
+// Its listener is the controller.
 class SilentHeartsTable final : public HeartsTableView {
 public:
     void setCardListener(std::weak_ptr<HeartsCardListener> l) override { listener = std::move(l); }
@@ -30,6 +30,7 @@ public:
         roundPoints = r;
     }
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>&) override {}
+    void setActiveSeats(const std::vector<bool>& seats) override { activeSeats = seats; }
     void setHintMessage(const platform::QFString& message) override { hint = message; }
     void tick(double) override {}
     void tearDown() override { ++tearDowns; }
@@ -49,6 +50,7 @@ public:
     std::vector<cards::RankAndSuit> playable;
     std::vector<cards::RankAndSuit> pickedUp;
     std::vector<std::int64_t> totals, roundPoints;
+    std::vector<bool> activeSeats;
     platform::QFString hint = platform::QFString::empty();
     int shows = 0, steps = 0, tearDowns = 0;
 };

@@ -120,6 +120,11 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         }
         seatLabels_.push_back(std::move(label));
     }
+    heart_ = std::make_shared<HeartsBrokenHeart>(facing);
+    gameRoot_->addChild(heart_->entity());
+    trophy_ = std::make_shared<HeartsMoonTrophy>(facing);
+    gameRoot_->addChild(trophy_->entity());
+
     hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
     hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
     hintLabel_->entity()->setEnabled(false);
@@ -223,10 +228,19 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     for (std::size_t i = 0; i < cards_.size() && !table.empty(); ++i) {
         cards_[i].place(transforms[i]);
     }
+    heartUp_ = isRoundInPlay(table);
+    heart_->show(!heartUp_                 ? HeartsBrokenHeart::Look::hidden
+                 : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
+                                          : HeartsBrokenHeart::Look::whole);
+    trophy_->hide();
 }
 
 void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) {
     const StepTiming timing = timingOf(step.kind);
+    const bool wereBroken = areHeartsBroken(shown_);
+    if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
+        queueRoundEnd(shown_, animator);
+    }
     shown_ = step.cards;
     hovered_.reset();
     const auto transforms = restingTransforms(step.cards);
@@ -241,6 +255,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         }
     }
     if (moves.empty()) {
+        queuePlayEffects(step, wereBroken, animator);
         return;
     }
     // The step's sound starts with its moves: a card laid down, cards passed, a trick gathered
@@ -262,6 +277,51 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(
         {platform::metaDelay(timing.pause), platform::metaInParallel(std::move(moves))})});
+    queuePlayEffects(step, wereBroken, animator);
+}
+
+// A seat that took every heart and the queen of spades is announced with the trophy; then the
+// heart goes with the round.
+void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator) {
+    platform::MetaRigList rigs;
+    if (const auto shooter = moonShooter(before)) {
+        const auto seat = static_cast<std::size_t>(*shooter);
+        const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
+        const auto message = platform::QFString::localized("Hearts.ShootMoonText", {name});
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        rigs.push_back(trophy_->appear());
+        rigs.push_back(platform::metaCall([weak, message] {
+            if (auto self = weak.lock()) {
+                self->setHintMessage(message);
+            }
+        }));
+        rigs.push_back(platform::metaDelay(2.0));
+        rigs.push_back(trophy_->disappear());
+        rigs.push_back(platform::metaCall([weak] {
+            if (auto self = weak.lock()) {
+                self->setHintMessage(platform::QFString::empty());
+            }
+        }));
+    }
+    if (heartUp_) {
+        rigs.push_back(heart_->disappear());
+        heartUp_ = false;
+    }
+    if (!rigs.empty()) {
+        animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(rigs))});
+    }
+}
+
+void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator) {
+    // Play begins when the pass has been exchanged, or with the first trick of a round without
+    // a pass (or of a match resumed before it).
+    if (!heartUp_ && (step.kind == HeartsTableStep::Kind::traded || isRoundInPlay(step.cards))) {
+        animator.enqueue(platform::MetaRigList{heart_->appear()});
+        heartUp_ = true;
+    }
+    if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {
+        animator.enqueue(platform::MetaRigList{heart_->breakApart()});
+    }
 }
 
 void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndSuit>& cards) {
@@ -327,6 +387,13 @@ void HeartsTablePresentation::setOccupants(const std::vector<platform::PlayerSlo
     refreshLabels();
 }
 
+void HeartsTablePresentation::setActiveSeats(const std::vector<bool>& seats) {
+    activeSeats_ = seats;
+    if (scoreCard_) {
+        scoreCard_->setActiveFlags(seats);
+    }
+}
+
 void HeartsTablePresentation::refreshLabels() {
     if (scoreCard_) {
         std::vector<platform::ScoreCardEntry> entries;
@@ -334,8 +401,7 @@ void HeartsTablePresentation::refreshLabels() {
             platform::ScoreCardEntry entry;
             entry.occupant = seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
             entry.score = (seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0);
-            entry.isActive = winners_.empty() ||
-                             std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
+            entry.isActive = seat < activeSeats_.size() && activeSeats_[seat];
             entries.push_back(entry);
         }
         scoreCard_->update(platform::ScoreCardData::fromList(entries));
@@ -374,9 +440,12 @@ void HeartsTablePresentation::showHintBox(const platform::QFString& message) {
         return;
     }
     const bool play = message.key == "Hearts.Hint.PlayCard";
+    const bool moon = message.key == "Hearts.ShootMoonText";
     const float cardLength = 0.0889f;
-    hintBox_->entity()->setPosition(
-        place::seatPoint(viewingSeat_, {0.0f, 0.001f, play ? place::trickDistance + 0.95f * cardLength : 0.01497f}));
+    const float distance = play ? place::trickDistance + 0.95f * cardLength
+                           : moon ? place::trickDistance + 0.075f * cardLength
+                                  : 0.01497f;
+    hintBox_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.001f, distance}));
     platform::HintBoxIcon icon = platform::HintBoxIcon::none;
     if (message.key == "Hearts.Hint.TradeLeft") {
         icon = platform::HintBoxIcon::arrowLeft;
@@ -390,7 +459,7 @@ void HeartsTablePresentation::showHintBox(const platform::QFString& message) {
     } else {
         hintBox_->setMessageWithIcon(message, icon);
     }
-    if (message.key == "Hearts.Hint.WaitingForOthers") {
+    if (message.key == "Hearts.Hint.WaitingForOthers" || moon) {
         hintBox_->hideHeader();
     } else {
         hintBox_->showHeader();

@@ -5,6 +5,7 @@
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
 #include "games/hearts/session/HeartsTableView.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
+#include "games/hearts/visuals/HeartsTableEffects.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -50,6 +51,7 @@ public:
     void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
     void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) override;
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
+    void setActiveSeats(const std::vector<bool>& seats) override;
     void setHintMessage(const platform::QFString& message) override;
     void tick(double deltaTime) override;
     void tearDown() override;
@@ -60,6 +62,9 @@ public:
     // The card entity of a card, and the card of an entity (input).
     const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
     std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
+    // The broken-hearts heart and the shoot-the-moon trophy in the table's middle.
+    const std::shared_ptr<HeartsBrokenHeart>& brokenHeart() const { return heart_; }
+    const std::shared_ptr<HeartsMoonTrophy>& moonTrophy() const { return trophy_; }
     // The seat whose side faces the camera: the first local seat, else seat 0.
     std::int64_t viewingSeat() const { return viewingSeat_; }
 
@@ -75,6 +80,10 @@ private:
     void refreshLabels();
     void buildWidgets();
     void showHintBox(const platform::QFString& message);
+    // Queues the heart's and the trophy's part of a stage: the trophy and the heart going at a
+    // round's end, the heart growing when play begins and breaking at the round's first heart.
+    void queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator);
+    void queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator);
     void playAt(const std::shared_ptr<platform::QFAudioGroup>& sound, const cards::RankAndSuit& card);
 
     std::shared_ptr<host::Entity> gameRoot_;
@@ -92,8 +101,14 @@ private:
     std::unique_ptr<cards::CardTableLabel> hintLabel_;
     std::shared_ptr<platform::AnyHintBox> hintBox_;
     std::shared_ptr<platform::AnyScoreCard> scoreCard_;
+    std::shared_ptr<HeartsBrokenHeart> heart_;
+    std::shared_ptr<HeartsMoonTrophy> trophy_;
+    // Whether the heart stands once the queued steps have played.
+    bool heartUp_ = false;
     std::vector<platform::PlayerSlotOccupant> occupants_;
     std::vector<std::int64_t> totals_, roundPoints_;
+    // Seats with the turn: the score card dims the others.
+    std::vector<bool> activeSeats_;
     std::vector<std::int64_t> winners_;
     // The manifest's sounds (any may be missing: a silent loader) and the table's own clock for
     // the sounds of presses and hovers, which no move of the controller carries.

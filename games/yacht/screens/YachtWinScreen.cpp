@@ -114,14 +114,18 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
         };
         const ui::PlayersScoreTable table(yachtCategoryRowKeys(), yachtPlayerResults(page.players, page.scores),
                                           ui::HighLigthMode::maxValue);
-        View column = VStack(
-            HorizontalAlignment::center, 20,
-            {yachtMatchOutcome(page.players, page.scores).header().padding(-15), table.body(),
-             button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
+        // The twelve rows scroll inside the table's own bounded height and the two buttons stand
+        // side by side, so that the page fits a window of 800 points with room to spare.
+        View buttons = HStack(
+            VerticalAlignment::center, 12,
+            {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
                     ui::UIAssets::RoundButtons::reset, sendAndClose(Event{Event::didPressRestart{}}), "yacht.win.restart"),
              button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
                     ui::UIAssets::RoundButtons::home, sendAndClose(Event{Event::didPressQuit{}}), "yacht.win.home")});
+        View column = VStack(HorizontalAlignment::center, 20,
+                             {yachtMatchOutcome(page.players, page.scores).header().padding(-15), table.body(), buttons});
         return ui::ClearPanel(column)
+            .padding(Edges(Edge::top) | Edge::bottom, 24)
             .background(ui::WinScreenAnimation())
             .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::yacht); })
             .accessibilityIdentifier("yacht.win");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace chess {
 namespace {
 
@@ -68,6 +70,48 @@ TEST(ChessGame, aRefusedDropSendsThePieceBackWithItsReason) {
         EXPECT_FLOAT_EQ(refused->from.translation.z, 0.2f) << "from where it was dropped";
         EXPECT_EQ(refused->pieceID, *f.at(c.from)->tag);
     }
+}
+
+// While the side to move is in check the hint says so (the side in check hears that its king is
+// in check, the other side reads "Check!") and the squares of the checking pieces are marked; the
+// marks go with the check.
+TEST(ChessGame, aCheckIsToldAndItsPiecesAreMarked) {
+    struct Case {
+        const char* fen;
+        std::vector<GridPosition> checking;
+        const char* header;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"4r2k/8/8/8/8/8/8/4K3 w - - 0 1", {GridPosition::e8}, "Chess.CheckText", "Chess.Check"},
+        {"4r2k/8/8/8/8/3n4/8/4K3 w - - 0 1", {GridPosition::d3, GridPosition::e8}, "Chess.CheckText", "Chess.Check"},
+        {"4k3/8/8/8/8/8/8/4RK2 b - - 0 1", {GridPosition::e1}, "Chess.Check", "Chess.BlackIsThinking"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", {}, "Turn.YourTurn", "Chess.Hint.PickValidPiece"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        ChessMatchFixture f;
+        f.start(creationFromFen(c.fen));
+        auto marked = f.table->checkingSquares;
+        std::sort(marked.begin(), marked.end(), [](BoardLocation a, BoardLocation b) { return a.index < b.index; });
+        std::vector<BoardLocation> expected;
+        for (const GridPosition square : c.checking)
+            expected.emplace_back(square);
+        std::sort(expected.begin(), expected.end(), [](BoardLocation a, BoardLocation b) { return a.index < b.index; });
+        EXPECT_EQ(marked, expected);
+        EXPECT_EQ(f.table->hintHeader, platform::QFString::localized(c.header));
+        EXPECT_EQ(f.table->hintMessage, platform::QFString::localized(c.message));
+        EXPECT_TRUE(f.table->hintShown);
+    }
+
+    ChessMatchFixture f;
+    f.start(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
+    ASSERT_FALSE(f.table->checkingSquares.empty());
+    f.instance->pieceDropped(BoardLocation(GridPosition::e1), BoardLocation(GridPosition::d1), host::Transform{});
+    f.loop.runUntilIdle();
+    ASSERT_NE(f.at(GridPosition::d1), nullptr);
+    EXPECT_TRUE(f.table->checkingSquares.empty()) << "the king stepped out of check";
+    EXPECT_EQ(f.table->hintHeader, platform::QFString::localized("Turn.TheirTurn"));
 }
 
 TEST(ChessGame, draggingTheKingTwoFilesCastles) {

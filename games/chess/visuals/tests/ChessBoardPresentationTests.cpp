@@ -157,6 +157,24 @@ TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
     EXPECT_EQ(before->parent(), nullptr);
 }
 
+// A check marks the square of the checking piece on the board; stepping out of it clears the mark.
+TEST(ChessBoardPresentation, theCheckingPieceIsMarkedUntilTheCheckEnds) {
+    TableFixture f({localSeat(), localSeat()});
+    f.start(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
+    const auto& marks = f.board->checkMarkers();
+    ASSERT_TRUE(marks[0]->isEnabled());
+    EXPECT_FALSE(marks[1]->isEnabled());
+    EXPECT_EQ(marks[0]->parent(), f.board->root().get());
+    const host::Vec3 e8 = geometry::squareCentre(BoardLocation(GridPosition::e8));
+    EXPECT_NEAR(marks[0]->position().x, e8.x, 1e-5f);
+    EXPECT_NEAR(marks[0]->position().z, e8.z, 1e-5f);
+    EXPECT_GT(marks[0]->position().y, geometry::boardTop);
+
+    f.dragAndDrop(GridPosition::e1, geometry::squareCentre(BoardLocation(GridPosition::d1)));
+    EXPECT_FALSE(marks[0]->isEnabled());
+    EXPECT_FALSE(marks[1]->isEnabled());
+}
+
 } // namespace
 } // namespace chess
 

@@ -36,6 +36,57 @@ TEST(HeartsGame, aNewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     EXPECT_TRUE(f.game().isPlaying());
 }
 
+// The seats that may act have the turn, in the seat table and on the table's score card: every
+// seat while the pass is open, the seat to play once it is done, nobody after the match.
+TEST(HeartsGame, theTurnFollowsTheSeatsThatMayAct) {
+    HeartsMatchFixture f;
+    auto turns = [&] {
+        std::vector<bool> active;
+        for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+            active.push_back(platform::GamePlayerSlots<Hearts>{f.slots}.isActiveTurn(seat));
+        }
+        return active;
+    };
+    auto acting = [&] {
+        std::vector<bool> active(numberOfSeats, false);
+        for (const std::int64_t seat : f.game().referee().seatsToAct()) {
+            active[static_cast<std::size_t>(seat)] = true;
+        }
+        return active;
+    };
+    f.start(HeartsMatchFixture::newGame(7));
+    EXPECT_EQ(f.table->activeSeats, std::vector<bool>(numberOfSeats, true)) << "everybody passes";
+    EXPECT_EQ(turns(), f.table->activeSeats);
+
+    // The bots pass while the player waits: the player alone still has the turn.
+    f.play(3.0);
+    EXPECT_EQ(f.table->activeSeats, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(turns(), f.table->activeSeats);
+
+    // Through the pass and the first tricks, whenever the table has settled, the seat to play
+    // alone has the turn; during the animations the markers keep the turn before them.
+    int settled = 0;
+    for (double t = 0; t < 40.0 && f.game().isPlaying(); t += 0.1) {
+        if (!f.table->playable.empty()) {
+            f.table->press(f.table->playable.front());
+        }
+        f.play(0.1);
+        if (!f.game().isIdle() || !HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger())) {
+            continue;
+        }
+        ++settled;
+        EXPECT_EQ(f.table->activeSeats, acting()) << t;
+        EXPECT_EQ(turns(), f.table->activeSeats) << t;
+        EXPECT_EQ(std::count(f.table->activeSeats.begin(), f.table->activeSeats.end(), true), 1) << t;
+    }
+    EXPECT_GT(settled, 10);
+
+    HeartsMatchFixture finished;
+    finished.start(HeartsMatchFixture::running(testing::playedOut(3).state()));
+    finished.play(0.1);
+    EXPECT_EQ(finished.table->activeSeats, std::vector<bool>(numberOfSeats, false));
+}
+
 TEST(HeartsGame, aPressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(7));

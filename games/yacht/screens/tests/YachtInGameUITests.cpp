@@ -85,6 +85,15 @@ TEST_F(YachtInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
         ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
         settle(view);
         keepPicture(view, "yacht-win-page.png");
+        // Twelve rows, the totals and both buttons fit the window: nothing to reach below its edge.
+        const host::Rect window{0, 0, 1280, 800};
+        for (const char* id : {"yacht.win.restart", "yacht.win.home"}) {
+            const auto frame = view.frameOf(id);
+            ASSERT_TRUE(frame) << id;
+            EXPECT_TRUE(window.contains(frame->origin()) && frame->maxX() <= window.maxX() &&
+                        frame->maxY() <= window.maxY())
+                << id << " at " << frame->x << "," << frame->y << " size " << frame->width << "x" << frame->height;
+        }
         ASSERT_TRUE(tap(view, c.button));
         EXPECT_TRUE(stack->stack().empty());
         EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));

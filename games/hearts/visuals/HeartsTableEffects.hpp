@@ -1,0 +1,74 @@
+#pragma once
+
+#include "games/hearts/rules/HeartsCodableCard.hpp"
+
+#include "platform/animation/MetaRigs.hpp"
+
+#include "host/scene/Entity.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace hearts {
+
+// What the effects read off a table: whether a heart has been played into a trick this round;
+// whether the round's play has begun (a card in a trick or taken) and is not over (cards left in
+// the hands); the seat whose taken cards hold every heart and the queen of spades.
+bool areHeartsBroken(const std::vector<HeartsCodableCard>& table);
+bool isRoundInPlay(const std::vector<HeartsCodableCard>& table);
+std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& table);
+
+// The heart in the middle of the table that tells whether hearts are broken this round: it
+// grows whole when the play of a round begins, its two halves lift, tilt apart and settle when
+// the round's first heart is played, and it shrinks away when the round ends. It faces the
+// viewer's side of the table. Stand-in model: two red halves leaning together.
+class HeartsBrokenHeart : public std::enable_shared_from_this<HeartsBrokenHeart> {
+public:
+    enum class Look { hidden, whole, broken };
+
+    explicit HeartsBrokenHeart(const glm::quat& facing);
+
+    const std::shared_ptr<host::Entity>& entity() const { return entity_; }
+    const std::shared_ptr<host::Entity>& leftHalf() const { return halves_[0]; }
+    const std::shared_ptr<host::Entity>& rightHalf() const { return halves_[1]; }
+    Look look() const { return look_; }
+
+    // A resumed or restarted match: the look of the round at once.
+    void show(Look look);
+    // Steps for the table's animator, each holding the heart: grows whole (0.5 s, the halves of
+    // a broken one turning back); breaks (1.4 s); shrinks away (0.1 s).
+    platform::MetaRigPtr appear();
+    platform::MetaRigPtr breakApart();
+    platform::MetaRigPtr disappear();
+
+private:
+    // 0: the halves at rest, 1: tilted apart.
+    void tilt(float fraction);
+    void lift(float height);
+
+    std::shared_ptr<host::Entity> entity_;
+    std::shared_ptr<host::Entity> halves_[2];
+    Look look_ = Look::hidden;
+    float tilt_ = 0.0f;
+};
+
+// The trophy that springs up in the middle of the table when a seat shoots the moon, and goes
+// again. Stand-in model: a golden moon disc on a stem.
+class HeartsMoonTrophy {
+public:
+    explicit HeartsMoonTrophy(const glm::quat& facing);
+
+    const std::shared_ptr<host::Entity>& entity() const { return entity_; }
+    // Hidden at once (a restarted match).
+    void hide();
+    // Steps for the table's animator: springs up (1.2 s); shrinks away (0.3 s).
+    platform::MetaRigPtr appear();
+    platform::MetaRigPtr disappear();
+
+private:
+    std::shared_ptr<host::Entity> entity_;
+};
+
+} // namespace hearts

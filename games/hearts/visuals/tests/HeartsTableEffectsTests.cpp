@@ -1,0 +1,169 @@
+#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
+#include "games/hearts/visuals/HeartsTableEffects.hpp"
+#include "games/hearts/visuals/HeartsTablePresentation.hpp"
+#include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+
+#include "localizations/Localizations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace hearts {
+namespace {
+
+using cards::Rank;
+using cards::Suit;
+
+// The 52 cards, each in the pile `where` gives it, in deck order within a pile.
+std::vector<HeartsCodableCard> tableWith(const std::function<HeartsPile(Suit, Rank)>& where) {
+    std::vector<HeartsCodableCard> table;
+    std::map<std::pair<int, std::int64_t>, std::int64_t> counts;
+    for (const Suit suit : cards::allSuits) {
+        for (const Rank rank : cards::allRanks) {
+            const HeartsPile pile = where(suit, rank);
+            const std::int64_t order = counts[{static_cast<int>(pile.kind), pile.seatNumber}]++;
+            table.push_back({suit, rank, pile, cards::Face::up, order});
+        }
+    }
+    return table;
+}
+
+bool isPoint(Suit suit, Rank rank) { return suit == Suit::hearts || (suit == Suit::spades && rank == Rank::queen); }
+
+// What the effects read off a table: broken hearts, a round in play, the seat that shot the moon.
+TEST(HeartsTableEffects, theTableTellsBrokenHeartsPlayAndTheMoon) {
+    struct Case {
+        const char* name;
+        std::function<HeartsPile(Suit, Rank)> where;
+        bool broken, inPlay;
+        std::optional<std::int64_t> shooter;
+    };
+    const Case cases[] = {
+        {"dealt", [](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); }, false, false, std::nullopt},
+        {"a spade led",
+         [](Suit s, Rank r) { return s == Suit::spades && r == Rank::two ? HeartsPile::trick(1) : HeartsPile::hand(2); },
+         false, true, std::nullopt},
+        {"a heart taken",
+         [](Suit s, Rank r) { return s == Suit::hearts && r == Rank::five ? HeartsPile::score(2) : HeartsPile::hand(0); },
+         true, true, std::nullopt},
+        {"seat 3 took every point",
+         [](Suit s, Rank r) { return isPoint(s, r) ? HeartsPile::score(3) : HeartsPile::score(0); }, true, false, 3},
+        {"the queen went elsewhere",
+         [](Suit s, Rank r) {
+             return s == Suit::spades && r == Rank::queen ? HeartsPile::score(1)
+                    : isPoint(s, r)                      ? HeartsPile::score(3)
+                                                         : HeartsPile::score(0);
+         },
+         true, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = tableWith(c.where);
+        EXPECT_EQ(areHeartsBroken(table), c.broken);
+        EXPECT_EQ(isRoundInPlay(table), c.inPlay);
+        EXPECT_EQ(moonShooter(table), c.shooter);
+    }
+}
+
+struct EffectsFixture : testing::HeartsMatchFixture {
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<HeartsTablePresentation> view = HeartsTablePresentation::make(
+        testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root, {true, false, false, false});
+
+    EffectsFixture() { presentation = view; }
+};
+
+// Through a match: no heart during the pass, the heart whole once the pass is exchanged, broken
+// (its halves tilted apart) after the first heart is played, gone when the round ends (while the
+// next round is dealt and passed).
+TEST(HeartsTableEffects, theHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
+    EffectsFixture f;
+    const auto& heart = f.view->brokenHeart();
+    f.start(testing::HeartsMatchFixture::newGame(11));
+    EXPECT_FALSE(heart->entity()->isEnabled());
+    const glm::quat restLeft = heart->leftHalf()->orientation();
+
+    bool sawWhole = false, sawBroken = false, sawGone = false;
+    for (double t = 0; t < 300.0 && f.game().isPlaying() && !sawGone; t += 0.1) {
+        for (const auto& card : f.game().referee().movableCards(0)) {
+            if (f.game().acceptsCard(card)) {
+                f.instance->game->cardPressed(card);
+                break;
+            }
+        }
+        f.play(0.1);
+        const auto& round = f.game().referee().ledger().currentRound();
+        if (round.round == 1 && !heart->entity()->isEnabled()) {
+            sawGone = true; // the heart went with the first round, before the next one's play
+        }
+        if (!f.game().isIdle())
+            continue;
+        const bool broken = areHeartsBroken(f.game().referee().cards());
+        if (round.round == 0 && HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger())) {
+            EXPECT_TRUE(heart->entity()->isEnabled()) << t;
+            EXPECT_NEAR(heart->entity()->scale().x, 1.0f, 1e-4f) << t;
+            EXPECT_EQ(heart->look(), broken ? HeartsBrokenHeart::Look::broken : HeartsBrokenHeart::Look::whole) << t;
+            sawWhole |= !broken;
+            if (broken && !sawBroken) {
+                sawBroken = true;
+                EXPECT_GT(glm::length(glm::vec4(heart->leftHalf()->orientation().x - restLeft.x,
+                                                heart->leftHalf()->orientation().y - restLeft.y,
+                                                heart->leftHalf()->orientation().z - restLeft.z,
+                                                heart->leftHalf()->orientation().w - restLeft.w)),
+                          0.1f);
+            }
+        }
+    }
+    EXPECT_TRUE(sawWhole);
+    EXPECT_TRUE(sawBroken);
+    EXPECT_TRUE(sawGone);
+}
+
+// The round that a seat ends with every point: the trophy springs up and the hint names the
+// shooter, then both go and the heart too.
+TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
+    loc::installLocalizations();
+    auto root = host::Entity::make("game root");
+    auto view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root,
+                                              {true, false, false, false});
+    platform::PlayerData player;
+    player.color = platform::PlayerColor::green;
+    view->setOccupants({platform::PlayerSlotOccupant::localPlayer({}), platform::PlayerSlotOccupant::ai(platform::AIColor::red),
+                        platform::PlayerSlotOccupant::remotePlayer(player), platform::PlayerSlotOccupant::ai(platform::AIColor::blue)});
+    // The last trick is still on the table; seat 2 has taken every point.
+    const auto before = tableWith([](Suit s, Rank r) {
+        if (s == Suit::clubs && r == Rank::two)
+            return HeartsPile::trick(1);
+        return isPoint(s, r) ? HeartsPile::score(2) : HeartsPile::score(0);
+    });
+    view->showCards(before);
+    EXPECT_TRUE(view->brokenHeart()->entity()->isEnabled()) << "the round is in play";
+    const auto dealt = tableWith([](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); });
+    platform::MetaAnimator animator;
+    view->animateStep({HeartsTableStep::Kind::roundDealt, dealt, 0}, animator);
+
+    double time = 0;
+    auto advance = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            time += 1.0 / 60.0;
+            animator.update(time);
+            view->tick(1.0 / 60.0);
+        }
+    };
+    const auto& trophy = view->moonTrophy()->entity();
+    advance(1.5);
+    EXPECT_TRUE(trophy->isEnabled());
+    EXPECT_NEAR(trophy->scale().x, 1.0f, 1e-3f);
+    const auto hint = root->findEntity("Hearts Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isEnabled());
+    advance(10.0);
+    EXPECT_TRUE(animator.isIdle());
+    EXPECT_FALSE(trophy->isEnabled());
+    EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
+    platform::installQFStringLocalizer(nullptr);
+}
+
+} // namespace
+} // namespace hearts
