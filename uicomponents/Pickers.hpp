@@ -81,7 +81,8 @@ host::ui::View SegmentedPicker(host::ui::Binding<T> selection, std::vector<T> op
     return HStack(VerticalAlignment::center, 2, segments)
         .fixedSize(false, true)
         .padding(2)
-        .overlay(RoundedRectangle(8).stroke(host::Rgba::white(0.3f), 1));
+        // The outline is drawn over the segments but must not take their clicks.
+        .overlay(RoundedRectangle(8).stroke(host::Rgba::white(0.3f), 1).allowsHitTesting(false));
 }
 
 // The raised outline of the chosen tab, running on as a base line under the whole strip.
