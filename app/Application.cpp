@@ -133,7 +133,8 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
     };
     return ContentView(sequence, host::UserDefaults::standard(), gameView)
         .environmentObject(services.musicPlayer)
-        .environmentObject(services.audioEngine);
+        .environmentObject(services.audioEngine)
+        .environmentObject(services.gameService);
 }
 
 // Size class and orientation follow the window's shape.

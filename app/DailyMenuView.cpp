@@ -1,6 +1,7 @@
 #include "app/DailyMenuView.hpp"
 
 #include "app/MenuStyle.hpp"
+#include "app/TableGames.hpp"
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
 #include "host/async/Cancellation.hpp"
 #include "host/async/Sleep.hpp"
@@ -21,6 +22,15 @@ using namespace host::ui;
 
 View challengeButton(const std::string& title, bool finished, std::function<void()> action, const std::string& id) {
     return menuButton((finished ? "\u2713 " : "") + title, MenuButtonRole::primary, std::move(action), id);
+}
+
+// The game's own daily start, or a plain match where it has none.
+void startDailyChallenge(GameId game, const MainMenuContext& context) {
+    if (const auto* table = tableGame(game); table && table->startDaily) {
+        table->startDaily(context);
+    } else {
+        context.startSingleplayer(game);
+    }
 }
 
 } // namespace
@@ -44,7 +54,7 @@ View DailyMenuView(const MainMenuContext& context) {
                             challengeButton(loc::QFString::Games::WordGameTitle().description(), false,
                                             [context] { context.startSingleplayer(GameId::wordGame); }, "daily.wordGame"),
                             challengeButton(loc::QFString::Klondike::Daily::Title().description(), *klondikeDone,
-                                            [context] { context.startSingleplayer(GameId::klondike); }, "daily.klondike"),
+                                            [context] { startDailyChallenge(GameId::klondike, context); }, "daily.klondike"),
                             menuButton(loc::QFString::Menu::Rank().description(), MenuButtonRole::secondary,
                                        [] { platform::makeLogger("app").info("the leaderboards open in the game service"); },
                                        "daily.rank"),

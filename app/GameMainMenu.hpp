@@ -41,25 +41,34 @@ template <typename Game> struct GameMenuStores {
         std::make_shared<platform::CoreDataMenuSaveService<Game>>(std::make_shared<platform::CoreDataSaveService>());
 };
 
+// The services of a game's menu over the stores: a start event starts a single-player match (the
+// card closes first), any other event closes the card.
+template <typename Game>
+platform::GameMenuUIDependencies<Game> gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores,
+                                                            const MainMenuContext& context) {
+    auto dependencies = platform::GameMenuUIDependencies<Game>::over(stores->saves, stores->configurations);
+    dependencies.sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
+        using Event = platform::GameMenuUiEvent<Game>;
+        auto navigation = context.navigation;
+        if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
+            auto routes = context.routes;
+            auto path = Path::playing(makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
+                                                                    context.appDatabase, context.services.sessionServices()));
+            navigation->reset([routes, path] { routes->setPath(path); });
+        } else {
+            navigation->reset();
+        }
+    };
+    return dependencies;
+}
+
 // A game's own main menu: play against the bots (difficulty, new game, resume), play together.
 // Its events start a match (the card closes first) or close the card.
 template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenuContext& context) {
     using namespace host::ui;
     return Component("GameMainMenu", [game, context](Context& ui) {
         auto stores = ui.stateObject<GameMenuStores<Game>>([] { return std::make_shared<GameMenuStores<Game>>(); });
-        auto dependencies = platform::GameMenuUIDependencies<Game>::over(stores->saves, stores->configurations);
-        dependencies.sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
-            using Event = platform::GameMenuUiEvent<Game>;
-            auto navigation = context.navigation;
-            if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
-                auto routes = context.routes;
-                auto path = Path::playing(makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
-                                                                        context.appDatabase, context.services.sessionServices()));
-                navigation->reset([routes, path] { routes->setPath(path); });
-            } else {
-                navigation->reset();
-            }
-        };
+        auto dependencies = gameMenuDependencies<Game>(stores, context);
         ui::GameMenuLook<Game> look;
         if (const auto* entry = entryOf(game)) {
             look.title = entry->title;

@@ -27,6 +27,9 @@ struct TableGame {
     std::function<Path(const platform::AppDatabase&, const runner::SessionServices&)> startSingleplayer;
     // The game's own main menu, in the main menu's card.
     std::function<host::ui::View(const MainMenuContext&)> mainMenu;
+    // Today's daily challenge of a game that has one (from the daily challenges menu); none
+    // for the others.
+    std::function<void(const MainMenuContext&)> startDaily;
     // The lobby of a group session of the game.
     std::function<std::shared_ptr<AnyLobby>(std::shared_ptr<host::GroupSession>, const platform::AppDatabase&,
                                             std::optional<std::string>)>

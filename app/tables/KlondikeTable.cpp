@@ -1,8 +1,42 @@
+#include "app/GameMainMenu.hpp"
 #include "app/TableGameOf.hpp"
 #include "games/klondike/game/KlondikeSessionFactory.hpp"
+#include "games/klondike/screens/KlondikeDailyStart.hpp"
+#include "games/klondike/screens/KlondikeMainMenu.hpp"
+
+#include "host/ui/Component.hpp"
 
 namespace app {
 
-TableGame klondikeTableGame() { return tableGameOf<klondike::Klondike>(GameId::klondike); }
+namespace {
+
+using klondike::Klondike;
+
+// Solitaire's own menu: the daily challenge, a custom game and its options, playing together.
+host::ui::View klondikeMainMenu(const MainMenuContext& context) {
+    using namespace host::ui;
+    return Component("KlondikeMenuHost", [context](Context& ui) {
+        auto stores = ui.stateObject<GameMenuStores<Klondike>>([] { return std::make_shared<GameMenuStores<Klondike>>(); });
+        klondike::KlondikeMainMenu::Services services;
+        services.dependencies = gameMenuDependencies<Klondike>(stores, context);
+        services.appDatabase = context.appDatabase;
+        services.playTogether = [context] { return playTogetherControls(GameId::klondike, context); };
+        FrameBounds bounds;
+        bounds.maxWidth = 600;
+        bounds.maxHeight = 720;
+        return klondike::KlondikeMainMenu::body(std::move(services)).frame(bounds).padding();
+    });
+}
+
+} // namespace
+
+TableGame klondikeTableGame() {
+    TableGame table = tableGameOf<Klondike>(GameId::klondike);
+    table.mainMenu = klondikeMainMenu;
+    table.startDaily = [](const MainMenuContext& context) {
+        klondike::playDaily(gameMenuDependencies<Klondike>(std::make_shared<GameMenuStores<Klondike>>(), context));
+    };
+    return table;
+}
 
 } // namespace app

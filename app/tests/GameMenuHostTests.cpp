@@ -62,14 +62,24 @@ TEST_F(GameMenuHostFixture, ANewGameClosesTheCardThenStartsTheMatch) {
     EXPECT_TRUE(playing());
 }
 
-// Every game's card opens and offers a way to play alone: its own menu, or the short one of a
-// game without bots.
+// Every game's card opens and offers a way to play alone: its own menu (solitaire's custom
+// game), or the short one of a game without bots.
 TEST_F(GameMenuHostFixture, EveryGamesMenuOpens) {
     for (const auto& entry : gameListEntries()) {
         host::ui::ViewHost host(GameMenuView(entry.game, context), {1280, 800});
         settle(host);
-        EXPECT_TRUE(host.frameOf("menu.playVsAi") || host.frameOf("gameMenu.single")) << entry.title.key;
+        const char* playAlone = entry.game == GameId::klondike ? "klondike.menu.custom" : "menu.playVsAi";
+        EXPECT_TRUE(host.frameOf(playAlone) || host.frameOf("gameMenu.single")) << entry.title.key;
     }
+}
+
+// Solitaire's daily button and the daily challenges menu start the same daily challenge.
+TEST_F(GameMenuHostFixture, SolitairesDailyButtonStartsTheDailyChallenge) {
+    host::ui::ViewHost host(GameMenuView(GameId::klondike, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "klondike.menu.daily"));
+    EXPECT_FALSE(context.navigation->current());
+    EXPECT_TRUE(playing());
 }
 
 TEST_F(GameMenuHostFixture, ClosingTheMenuChangesNoRoute) {

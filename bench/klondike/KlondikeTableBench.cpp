@@ -65,7 +65,7 @@ struct Table {
         auto view = KlondikeTablePresentation::make(manifest, root, KlondikeGameMode::oneCardDraw);
         instance = KlondikeGameInstance::create({KlondikeGameConfiguration{}, KlondikeNetworkSender<Klondike>{sender},
                                                  view, std::make_shared<SilentKlondikePages>(), nullptr, nullptr,
-                                                 nullptr, {}, nullptr},
+                                                 nullptr, {}, nullptr, nullptr, nullptr},
                                                 data);
     }
     ~Table() { loop.runUntilSettled(); }

@@ -1,6 +1,7 @@
 #include "games/klondike/game/KlondikeSessionFactory.hpp"
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
+#include "games/cards/visuals/CardAudioGroups.hpp"
 #include "games/cards/visuals/CardModels.hpp"
 #include "games/klondike/game/KlondikeOverlayPages.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
@@ -47,9 +48,9 @@ GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<Sessio
           &Catalogue::cardUIUICardPlacementNormalSpadeModelModel()}) {
         definition.modelsFlattened.push_back(*model);
     }
-    // The cards have no sounds of their own yet: the shared groups of pieces stand in.
-    definition.audioGroups = {platform::QFAudioGroupAsset::grab(), platform::QFAudioGroupAsset::placingPieceSoft(),
-                              platform::QFAudioGroupAsset::flipDiskPiece(), platform::QFAudioGroupAsset::placingPiece()};
+    // Lifting, laying down and turning a card, and the shuffle of a deal or a turnover.
+    definition.audioGroups = {cards::CardAudioGroups::grab(), cards::CardAudioGroups::place(),
+                              cards::CardAudioGroups::flip(), cards::CardAudioGroups::shuffleStartGame()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     klondike::KlondikeAssetManifest manifest;
@@ -94,10 +95,16 @@ GameSessionFactory<klondike::Klondike>::makeGameInstance(GameInstanceServices<kl
     } else {
         pages = std::make_shared<TablePages>(table);
     }
+    std::weak_ptr<platform::AnalyticsMatchContext<klondike::Klondike>> analytics = services.analytics;
+    auto trackMatchEnd = [analytics](platform::Analytics::Result result) {
+        if (auto context = analytics.lock()) {
+            context->trackMatchEnd(result);
+        }
+    };
     auto instance = klondike::KlondikeGameInstance::create(
         {services.configuration, klondike::KlondikeNetworkSender<klondike::Klondike>{services.networkSender}, table,
-         pages, services.saveService, services.buttonController, personalBest, nullptr,
-         services.playerSlots.playerSlots},
+         pages, services.saveService, services.buttonController, personalBest, trackMatchEnd,
+         services.playerSlots.playerSlots, services.achievementManager, services.leaderboardLedger},
         services.creationData);
     *instanceSlot = instance;
     co_return instance;

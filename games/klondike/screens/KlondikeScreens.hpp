@@ -1,6 +1,8 @@
 #pragma once
 
+#include "games/klondike/screens/KlondikeConfigScreens.hpp"
 #include "games/klondike/screens/KlondikeInGamePage.hpp"
+#include "games/klondike/screens/KlondikeMainMenu.hpp"
 
 #include "host/ui/View.hpp"
 
@@ -15,11 +17,6 @@ namespace klondike {
 struct Klondike;
 
 // The view records the game type binds for its 2D screens.
-
-// The game's main menu: resume, new game, the daily challenge, statistics, rules.
-struct KlondikeMainMenu {
-    using Game = Klondike;
-};
 
 // The in-game page host the in-game overlay draws over the table: the top page of the match's
 // page stack (the win page or the statistics page), or nothing. A page that has left the screen
@@ -39,14 +36,6 @@ struct KlondikeInGameOptionsUI {
     using Game = Klondike;
     static constexpr const char* rulesBundle = "klondike";
     static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies);
-};
-
-// The configuration in the game list's short form, and the full screen.
-struct KlondikeShortConfigUI {
-    using Game = Klondike;
-};
-struct KlondikeConfigUI {
-    using Game = Klondike;
 };
 
 } // namespace klondike

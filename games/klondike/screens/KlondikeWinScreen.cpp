@@ -3,9 +3,12 @@
 #include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
 
 #include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
+#include "host/gameservice/GameService.hpp"
+#include "host/ui/Animation.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/analytics/Leaderboards.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -14,6 +17,7 @@
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
 #include "uicomponents/WinScreen.hpp"
+#include "uicomponents/menus/TopPlayersView.hpp"
 
 namespace klondike {
 
@@ -89,6 +93,33 @@ View customForm(const KlondikeWinScreenData& data, const std::shared_ptr<Klondik
                    VStack(HorizontalAlignment::center, 20, {std::move(newDeck), std::move(divider), backToHome(navigation, dependencies)})});
 }
 
+using TopPlayers = std::optional<std::vector<platform::LeaderboardEntry>>;
+
+// The day's three best players of the daily leaderboard, once the game service has answered;
+// nothing while it has not, or when it has no entries or failed (it logs that itself).
+View topPlayersBlock() {
+    return Component("KlondikeTopPlayers", [](Context& ctx) {
+        auto topPlayers = ctx.state(TopPlayers{});
+        std::weak_ptr<host::GameService> service =
+            std::static_pointer_cast<host::GameService>(ctx.environment().object(typeid(host::GameService)));
+        View shown = *topPlayers ? ui::TopPlayersView(**topPlayers).accessibilityIdentifier("klondike.win.topPlayers")
+                                 : EmptyView();
+        // The stack stays in the tree while empty, so that the task runs.
+        return VStack(HorizontalAlignment::center, 0, {std::move(shown)}).task([topPlayers, service]() -> host::Task<void> {
+            auto gameService = service.lock();
+            if (!gameService) {
+                co_return;
+            }
+            TopPlayers loaded = co_await platform::fetchLeaderboardEntries(
+                gameService, 3, KlondikeLeaderboards::daily().leaderboardId(), platform::LeaderboardPlayerScope::global,
+                platform::LeaderboardTimeScope::today, false);
+            if (loaded) {
+                withAnimation(Animation::standard(), [&] { topPlayers.set(std::move(loaded)); });
+            }
+        });
+    });
+}
+
 View dailyForm(const KlondikeWinScreenData& data, const std::shared_ptr<KlondikePageStack>& navigation,
                const std::shared_ptr<Dependencies>& dependencies) {
     View score = VStack(HorizontalAlignment::center, 5,
@@ -97,7 +128,8 @@ View dailyForm(const KlondikeWinScreenData& data, const std::shared_ptr<Klondike
                                        ui::TextStyle::scoreLabel)
                              .accessibilityIdentifier("klondike.win.score"),
                          ui::LabelDataTabel(data.gameStatistics, ":")});
-    return VStack(HorizontalAlignment::center, 25, {header(), std::move(score), backToHome(navigation, dependencies)});
+    return VStack(HorizontalAlignment::center, 25,
+                  {header(), std::move(score), topPlayersBlock(), backToHome(navigation, dependencies)});
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
+#include "host/async/Spawn.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -165,6 +167,12 @@ void KlondikeGame::perform(const Update& update) {
     show(*steps);
     refreshScore();
     refreshUndo();
+    const bool turnedOver = std::any_of(steps->begin(), steps->end(), [](const KlondikeTableStep& step) {
+        return step.kind == KlondikeTableStep::Kind::wasteTurnedOver;
+    });
+    if (turnedOver && deps_.achievementManager && holdsSeat()) {
+        deps_.achievementManager->report(platform::AchievementIdentifier::klondikeFlipDeck100Times, 1);
+    }
     if (referee_.isWon()) {
         finishMatch(false);
         return;
@@ -203,10 +211,13 @@ void KlondikeGame::send(Update update) {
     deps_.networkSender.send(std::move(update));
 }
 
+bool KlondikeGame::holdsSeat() const {
+    return !deps_.playerSlots || deps_.playerSlots->isLocalPlayerSlot(0);
+}
+
 bool KlondikeGame::takesInput() const {
     // Cards on their way are not touched again until they rest.
-    const bool holdsSeat = !deps_.playerSlots || deps_.playerSlots->isLocalPlayerSlot(0);
-    return holdsSeat && isPlaying() && listening_ && awaitingExecutionFor_ < 0.0 && animator_.isIdle();
+    return holdsSeat() && isPlaying() && listening_ && awaitingExecutionFor_ < 0.0 && animator_.isIdle();
 }
 
 Grab KlondikeGame::liftableGrab(const cards::RankAndSuit& card) const {
@@ -309,7 +320,7 @@ void KlondikeGame::grabReleased(const Grab& grab, std::optional<KlondikePile> pi
     if (!isPlaying()) {
         return;
     }
-    if (deps_.playerSlots && !deps_.playerSlots->isLocalPlayerSlot(0)) {
+    if (!holdsSeat()) {
         show({{KlondikeTableStep::Kind::moved, referee_.cards()}});
         return;
     }
@@ -394,6 +405,12 @@ void KlondikeGame::finishMatch(bool resumed) {
     refreshUndo();
     const std::int64_t points = referee_.score(deps_.configuration.scoring);
     if (!resumed) {
+        // The submission runs on by itself; the win page does not wait for it.
+        if (deps_.leaderboardLedger && holdsSeat()) {
+            host::spawn([ledger = deps_.leaderboardLedger, points]() -> host::Task<void> {
+                co_await ledger->submitScore(points);
+            });
+        }
         if (deps_.gameSaveService) {
             deps_.gameSaveService->finish();
         }
@@ -409,6 +426,9 @@ void KlondikeGame::finishMatch(bool resumed) {
     const std::optional<std::int64_t> shownPoints =
         deps_.configuration.scoring == KlondikeScoringSystem::standard ? std::optional(points) : std::nullopt;
     afterAnimations([statistics, shownPoints](KlondikeGame& game) { game.deps_.pages->showWin(statistics, shownPoints); });
+    if (!resumed && deps_.achievementManager && holdsSeat()) {
+        deps_.achievementManager->report(platform::AchievementIdentifier::klondikeWin, 1);
+    }
 }
 
 void KlondikeGame::save() {

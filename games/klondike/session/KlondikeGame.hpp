@@ -10,7 +10,9 @@
 #include "games/klondike/session/KlondikePages.hpp"
 #include "games/klondike/session/KlondikeTableView.hpp"
 
+#include "platform/analytics/AchievementManager.hpp"
 #include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/Leaderboards.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/GameSaveService.hpp"
 #include "platform/ingame/GameButtonController.hpp"
@@ -49,6 +51,10 @@ public:
         // Optional: the seat table; a device that does not hold the seat only watches. Without
         // it this device plays.
         std::shared_ptr<platform::PlayerSlots<Klondike>> playerSlots;
+        // Optional: the player's achievements (a won match, the deck turned over a hundred times).
+        std::shared_ptr<platform::AchievementManager> achievementManager;
+        // Optional: the daily leaderboard; the ledger itself knows whether the match counts.
+        std::shared_ptr<platform::LeaderboardLedger<Klondike>> leaderboardLedger;
     };
 
     static std::shared_ptr<KlondikeGame> create(Dependencies dependencies);
@@ -90,6 +96,8 @@ public:
     // Whether the local player may act now: this device holds the seat, the table listens, no
     // request is on its way and no card moves.
     bool takesInput() const;
+    // Whether this device holds the seat: only its player's results go to the game service.
+    bool holdsSeat() const;
 
 private:
     explicit KlondikeGame(Dependencies dependencies);

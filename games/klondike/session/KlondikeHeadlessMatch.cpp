@@ -71,7 +71,8 @@ KlondikeMatchTraits::makeInstance(platform::HeadlessInstanceParts<KlondikeMatchT
                                     parts.table,         parts.pages,
                                     parts.saves,         nullptr,
                                     nullptr,             parts.trackMatchEnd,
-                                    parts.slots};
+                                    parts.slots,         nullptr,
+                                    nullptr};
     return KlondikeGameInstance::create(std::move(deps), start);
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
+#include "platform/entities/EntityAudio.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
 namespace klondike {
@@ -84,7 +85,11 @@ void KlondikeTableInput::pickupStarted(const std::shared_ptr<platform::CardPicku
         return;
     }
     grow(session->entities(), false);
-    const auto grab = table->cardsOf(session->entities());
+    const auto& entities = session->entities();
+    if (table->sounds_.pickup && !entities.empty() && entities.front()) {
+        platform::playAudio(*entities.front(), table->sounds_.pickup);
+    }
+    const auto grab = table->cardsOf(entities);
     listener->grabLifted(grab);
     table->showDropSpots(listener->dropTargets(grab));
 }

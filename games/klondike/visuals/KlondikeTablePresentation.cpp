@@ -101,7 +101,7 @@ std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const
 }
 
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
-    sounds_ = {assets.placeSound, assets.flipSound, assets.dealSound};
+    sounds_ = {assets.placeSound, assets.flipSound, assets.dealSound, assets.pickupSound};
     tableRoot_ = host::Entity::make("Klondike Table");
     tableRoot_->setPosition(tableOffset);
     gameRoot_->addChild(tableRoot_);

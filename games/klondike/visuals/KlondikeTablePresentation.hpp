@@ -36,6 +36,8 @@ struct KlondikeTableSounds {
     std::shared_ptr<platform::QFAudioGroup> place;
     std::shared_ptr<platform::QFAudioGroup> flip;
     std::shared_ptr<platform::QFAudioGroup> deal;
+    // As the player lifts cards off the table.
+    std::shared_ptr<platform::QFAudioGroup> pickup;
 };
 
 // Klondike on the 3D table: the 52 cards under a table root 0.2 m beyond the game root, each at

@@ -181,6 +181,58 @@ TEST(KlondikeGame, aWonMatchIsRecordedOnceAndNotAgainWhenResumed) {
     EXPECT_TRUE(resumed.results.empty());
 }
 
+// A win reports the achievement once and gives the daily leaderboard the score of a standard
+// daily challenge only; a resumed won match reports nothing again.
+TEST(KlondikeGame, aWinReportsItsAchievementAndItsDailyScoreOnce) {
+    struct Case {
+        const char* name;
+        KlondikeGameConfiguration configuration;
+        bool submits;
+    };
+    KlondikeGameConfiguration daily{cards::CardAssetDatabase::Theme::classic, KlondikeGameMode::oneCardDraw,
+                                    KlondikeDifficulty::makeDaily(20801), KlondikeScoringSystem::standard,
+                                    KlondikeSingleClickMode::autoMove};
+    KlondikeGameConfiguration dailyWithoutScoring = daily;
+    dailyWithoutScoring.scoring = KlondikeScoringSystem::none;
+    const std::vector<Case> cases = {{"custom", {}, false}, {"daily without scoring", dailyWithoutScoring, false}, {"daily", daily, true}};
+    for (const Case& c : cases) {
+        KlondikeCreateSessionMessageData won;
+        {
+            KlondikeMatchFixture f(c.configuration);
+            f.start(KlondikeMatchFixture::running(oneMoveFromTheWin()));
+            f.table->player()->cardPressed(kingHearts);
+            f.play(3.0);
+            ASSERT_FALSE(f.instance->isPlaying()) << c.name;
+            EXPECT_EQ(f.achievements->reports, std::vector{platform::AchievementIdentifier::klondikeWin}) << c.name;
+            const std::int64_t score = f.game().referee().score(KlondikeScoringSystem::standard);
+            EXPECT_EQ(*f.submitted, c.submits ? std::vector{score} : std::vector<std::int64_t>{}) << c.name;
+            won = f.receiver->currentCreationData();
+        }
+        KlondikeMatchFixture resumed(c.configuration);
+        resumed.start(won);
+        resumed.play(0.5);
+        EXPECT_TRUE(resumed.achievements->reports.empty()) << c.name;
+        EXPECT_TRUE(resumed.submitted->empty()) << c.name;
+    }
+}
+
+// Each turnover of the waste counts towards the hundred-turnovers achievement.
+TEST(KlondikeGame, turningTheWasteOverCountsTowardsItsAchievement) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    f.play(5.0);
+    auto stock = [&f] { return cards::cardsInPile(f.game().referee().cards(), KlondikePile::stock); };
+    for (int draw = 0; draw < 30 && !stock().empty(); ++draw) {
+        f.table->player()->pilePressed(KlondikePile::stock);
+        f.play(0.5);
+    }
+    ASSERT_TRUE(stock().empty());
+    EXPECT_TRUE(f.achievements->reports.empty());
+    f.table->player()->pilePressed(KlondikePile::stock);
+    f.play(1.5);
+    EXPECT_EQ(f.achievements->reports, std::vector{platform::AchievementIdentifier::klondikeFlipDeck100Times});
+}
+
 TEST(KlondikeGame, aRestartDuringTheDealStopsItAndDealsTheNewSeed) {
     KlondikeMatchFixture f;
     f.table->stepSeconds = 1.0;

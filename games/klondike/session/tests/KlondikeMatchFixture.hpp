@@ -26,6 +26,18 @@ struct RecordingSaveService final : platform::GameSaveService<Klondike> {
     void setInstance(const std::shared_ptr<KlondikeGameInstance>&) override {}
 };
 
+// The achievements reported, in order.
+struct RecordingAchievements final : platform::AchievementHandler {
+    std::vector<platform::AchievementIdentifier> reports;
+    host::Task<void> report(platform::AchievementIdentifier id, std::int64_t) override {
+        reports.push_back(id);
+        co_return;
+    }
+    host::Task<std::optional<platform::AchievementData>> achievementData(platform::AchievementIdentifier) override {
+        co_return std::nullopt;
+    }
+};
+
 struct QuietSlotSender final : platform::PlayerSlotsNetworkSender<Klondike> {
     void sendSlotState(std::int64_t, const platform::PlayerSlotState<Klondike>&) override {}
     void sendSlotStates(const std::vector<platform::PlayerSlotState<Klondike>>&) override {}
@@ -55,6 +67,9 @@ struct KlondikeMatchFixture {
     std::shared_ptr<platform::GameButtonController<Klondike>> buttons =
         std::make_shared<platform::GameButtonController<Klondike>>();
     std::vector<platform::Analytics::Result> results;
+    std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
+    // The scores the daily leaderboard was given.
+    std::shared_ptr<std::vector<std::int64_t>> submitted = std::make_shared<std::vector<std::int64_t>>();
     std::shared_ptr<KlondikeGameInstance> instance;
     std::shared_ptr<KlondikeNetworkReceiver> receiver;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
@@ -88,7 +103,9 @@ struct KlondikeMatchFixture {
                                         buttons,
                                         nullptr,
                                         [this](platform::Analytics::Result r) { results.push_back(r); },
-                                        slots};
+                                        slots,
+                                        std::make_shared<platform::AchievementManager>(achievements),
+                                        leaderboard()};
         instance = KlondikeGameInstance::create(std::move(deps), data);
         receiver = Klondike::makeNetworkReceiver(instance);
         platform::InGameReceiveContext<Klondike> context{receiver, network->localParticipant(), nullptr, slots,
@@ -96,6 +113,17 @@ struct KlondikeMatchFixture {
         std::shared_ptr<platform::Network<Klondike>> transport = network;
         receiving = host::spawn([transport, context] { return platform::receiveInGame<Klondike>(transport, context); });
         loop.runUntilIdle();
+    }
+
+    std::shared_ptr<platform::LeaderboardLedger<Klondike>> leaderboard() {
+        platform::LeaderboardSubmitter<Klondike> submitter;
+        submitter.submit = [scores = submitted](std::int64_t score, KlondikeLeaderboards,
+                                                KlondikeGameConfiguration) -> host::Task<void> {
+            scores->push_back(score);
+            co_return;
+        };
+        submitter.canSubmit = [] { return true; };
+        return std::make_shared<platform::LeaderboardLedger<Klondike>>(configuration, std::move(submitter));
     }
 
     // Frames of 1/30 s on the loop's clock, the instance ticking in each.

@@ -1,0 +1,173 @@
+#include "games/klondike/screens/KlondikeConfigScreens.hpp"
+
+#include "host/text/Locale.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Text.hpp"
+#include "host/ui/Views.hpp"
+#include "localizations/LocaleFormatter.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+
+#include <array>
+
+namespace klondike {
+
+using namespace host::ui;
+
+namespace {
+
+using Update = KlondikeGameConfigurationUpdate;
+using Theme = cards::CardAssetDatabase::Theme;
+using platform::QFString;
+
+constexpr double rowSpacing = 8; // the framework's standard spacing under a heading or row
+
+const std::vector<KlondikeDifficulty> offeredDifficulties = {{KlondikeDifficulty::easy{}},
+                                                             {KlondikeDifficulty::medium{}},
+                                                             {KlondikeDifficulty::hard{}}};
+
+// A choice sends its update; the binding keeps reading the configuration the view was made of.
+template <class T>
+Binding<T> choice(T current, std::function<void(const Update&)> update, Update (*wrap)(T)) {
+    return Binding<T>::custom([current] { return current; }, [update, wrap](const T& value) { update(wrap(value)); });
+}
+
+std::string caseNameOf(KlondikeGameMode mode) { return mode == KlondikeGameMode::oneCardDraw ? "oneCardDraw" : "threeCardDraw"; }
+std::string caseNameOf(KlondikeSingleClickMode mode) { return mode == KlondikeSingleClickMode::select ? "select" : "autoMove"; }
+std::string caseNameOf(const KlondikeDifficulty& difficulty) {
+    if (std::holds_alternative<KlondikeDifficulty::easy>(difficulty.value)) return "easy";
+    if (std::holds_alternative<KlondikeDifficulty::medium>(difficulty.value)) return "medium";
+    return "hard";
+}
+
+QFString drawLabel(KlondikeGameMode mode) {
+    const std::int64_t cards = mode == KlondikeGameMode::oneCardDraw ? 1 : 3;
+    return QFString::localized("Klondike.Config.CardDrawOptions",
+                               {loc::LocaleFormatter::integer(host::Locale::current(), cards)});
+}
+
+QFString difficultyLabel(const KlondikeDifficulty& difficulty) {
+    if (std::holds_alternative<KlondikeDifficulty::easy>(difficulty.value)) return QFString::localized("Game.Difficulty.Easy");
+    if (std::holds_alternative<KlondikeDifficulty::medium>(difficulty.value)) return QFString::localized("Game.Difficulty.MediumShort");
+    return QFString::localized("Game.Difficulty.Hard");
+}
+
+QFString tapModeLabel(KlondikeSingleClickMode mode) {
+    return QFString::localized(mode == KlondikeSingleClickMode::select ? "Klondike.TapMode.Select" : "Klondike.TapMode.Auto");
+}
+
+// The label on the left, the picker on the right.
+View row(const char* label, View picker, const char* identifier) {
+    return HStack(VerticalAlignment::center, {ui::QFText(QFString::localized(label)), Spacer(0),
+                                              picker.accessibilityIdentifier(identifier)});
+}
+
+View drawModeRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update, double width) {
+    auto selected = choice<KlondikeGameMode>(config.gameMode, update, &Update::gameMode);
+    return row("Klondike.GameMode.CardDraw",
+               ui::SegmentedPicker<KlondikeGameMode>(
+                   selected, {allGameModes.begin(), allGameModes.end()},
+                   [width](const KlondikeGameMode& mode) {
+                       return View(ui::QFText(drawLabel(mode)))
+                           .frame(width, std::nullopt)
+                           .accessibilityIdentifier("klondike.config.draw." + caseNameOf(mode));
+                   }),
+               "klondike.config.draw");
+}
+
+View difficultyRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update, double width) {
+    auto selected = choice<KlondikeDifficulty>(config.initialDifficulty, update, &Update::initialDifficulty);
+    return row("Game.Difficulty.Difficulty",
+               ui::SegmentedPicker<KlondikeDifficulty>(selected, offeredDifficulties,
+                                                       [width](const KlondikeDifficulty& difficulty) {
+                                                           return View(ui::QFText(difficultyLabel(difficulty)))
+                                                               .frame(width, std::nullopt)
+                                                               .accessibilityIdentifier("klondike.config.difficulty." + caseNameOf(difficulty));
+                                                       }),
+               "klondike.config.difficulty");
+}
+
+View heading(const char* key) {
+    return ui::textStyle(ui::QFText(QFString::localized(key)), ui::TextStyle::subtitle).padding(Edges(Edge::bottom), rowSpacing);
+}
+
+struct PreviewLook {
+    host::Rgba paper;
+    host::Rgba ink;
+    host::Font corner;
+    host::Font centre;
+    const char* suit;
+};
+
+host::Font serif(double size, host::FontWeight weight) {
+    return host::Font::system(size, weight, host::FontDesign::serif);
+}
+
+PreviewLook previewLook(Theme theme) {
+    const host::Rgba red = host::Rgba::hex(0xC62828);
+    const host::Rgba black = host::Rgba::hex(0x1B1B1B);
+    switch (theme) {
+    case Theme::classic:
+        return {host::Rgba::hex(0xFBF6E9), red, serif(13, host::FontWeight::bold), serif(30, host::FontWeight::regular), "\u2665"};
+    case Theme::simple:
+        return {host::Rgba::white(), black, host::Font::system(12, host::FontWeight::light), host::Font::system(26, host::FontWeight::light), "\u2660"};
+    case Theme::artsy:
+        return {host::Rgba::hex(0xE7F1EC), host::Rgba::hex(0x1D6F6A), serif(13, host::FontWeight::medium), host::Font::system(32), "\u2663"};
+    case Theme::bold:
+        return {host::Rgba::white(), red, host::Font::system(13, host::FontWeight::bold), host::Font::system(30, host::FontWeight::bold), "\u2666"};
+    case Theme::thickBold:
+        break;
+    }
+    return {host::Rgba::white(), black, host::Font::system(18, host::FontWeight::black), host::Font::system(36, host::FontWeight::black), "\u2660"};
+}
+
+} // namespace
+
+View KlondikeThemePreview(Theme theme) {
+    const PreviewLook look = previewLook(theme);
+    View corner = VStack(HorizontalAlignment::center, 0,
+                         {Text("A").font(look.corner).foregroundColor(look.ink), Text(look.suit).font(look.corner).foregroundColor(look.ink)})
+                      .padding(EdgeInsets{4, 5, 0, 0});
+    View card = ZStack({RoundedRectangle(6, true).fill(look.paper),
+                        RoundedRectangle(6, true).stroke(host::Rgba::black(0.25f), 1),
+                        Text(look.suit).font(look.centre).foregroundColor(look.ink),
+                        corner.frame(unboundedFrame(Alignment::topLeading()))})
+                    .frame(54, 76);
+    return VStack(HorizontalAlignment::center, 4,
+                  {std::move(card), ui::textStyle(ui::QFText(cards::title(theme)), ui::TextStyle::caption).lineLimit(1)})
+        .padding(6)
+        .accessibilityIdentifier(std::string("klondike.theme.") + std::string(cards::caseName(theme)));
+}
+
+View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,
+                                 const std::vector<platform::PlayerSlotState<Klondike>>&,
+                                 std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)>) {
+    return VStack(HorizontalAlignment::center, 25, {drawModeRow(config, update, 100), difficultyRow(config, update, 61)});
+}
+
+View KlondikeConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,
+                            const std::vector<platform::PlayerSlotState<Klondike>>&,
+                            std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)>) {
+    auto theme = choice<Theme>(config.theme, update, &Update::theme);
+    auto tapMode = choice<KlondikeSingleClickMode>(config.singleClickMode, update, &Update::singleClickMode);
+    const std::vector<Theme> themes(cards::CardAssetDatabase::selectableThemes.begin(),
+                                    cards::CardAssetDatabase::selectableThemes.end());
+    View themeBlock = VStack(HorizontalAlignment::center,
+                             {heading("Menu.Customize.Theme"),
+                              ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) { return KlondikeThemePreview(t); })
+                                  .accessibilityIdentifier("klondike.config.theme")});
+    View tapModePicker = ui::SegmentedPicker<KlondikeSingleClickMode>(
+        tapMode, {allSingleClickModes.begin(), allSingleClickModes.end()}, [](const KlondikeSingleClickMode& mode) {
+            return View(ui::QFText(tapModeLabel(mode)))
+                .multilineTextAlignment(host::TextAlignment::center)
+                .frame(70, std::nullopt)
+                .accessibilityIdentifier("klondike.config.tapMode." + caseNameOf(mode));
+        });
+    return VStack(HorizontalAlignment::center,
+                  {heading("Menu.Settings.GameSettingsLabel"), drawModeRow(config, update, 70),
+                   difficultyRow(config, update, 50).padding(Edges(Edge::bottom), rowSpacing), std::move(themeBlock),
+                   heading("Klondike.Config.Preferences"), row("Klondike.CardsMoving", tapModePicker, "klondike.config.tapMode")});
+}
+
+} // namespace klondike

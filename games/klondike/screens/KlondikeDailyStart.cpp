@@ -1,0 +1,39 @@
+#include "games/klondike/screens/KlondikeDailyStart.hpp"
+
+#include "platform/foundation/DailyPeriods.hpp"
+#include "platform/foundation/Logging.hpp"
+
+namespace klondike {
+
+namespace {
+
+using Event = platform::GameMenuUiEvent<Klondike>;
+using Seat = platform::PlayerSlotState<Klondike>;
+
+} // namespace
+
+KlondikeGameConfiguration dailyConfiguration(const KlondikeGameConfiguration& stored, std::int64_t dayNumber) {
+    return {stored.theme, KlondikeGameMode::oneCardDraw, KlondikeDifficulty::makeDaily(dayNumber),
+            KlondikeScoringSystem::standard, stored.singleClickMode};
+}
+
+void playDaily(const platform::GameMenuUIDependencies<Klondike>& dependencies, host::Date now) {
+    const std::int64_t today = platform::DailyPeriods::dayNumber(now);
+    const auto saved = dependencies.saveService->load(KlondikeGameSaveSlot{KlondikeSaveSlot::daily});
+    const std::int64_t* savedDay = saved ? saved->configuration.initialDifficulty.dayNumber() : nullptr;
+    if (savedDay && *savedDay == today) {
+        KlondikeGameConfiguration config = saved->configuration;
+        config.initialDifficulty = KlondikeDifficulty::makeDaily(today);
+        dependencies.sendEvent({Event::startGame{config, saved->data, {Seat::localSingleplayer()}}});
+        return;
+    }
+    if (saved) {
+        platform::logGameMessage("[KLONDIKE] - the saved daily game is not today's: today's deal starts",
+                                 platform::SessionType::klondike);
+    }
+    const KlondikeGameConfiguration config = dailyConfiguration(dependencies.configService->loadConfiguration(), today);
+    dependencies.sendEvent({Event::startGame{config, makeCreationData(config, KlondikeCreationCase::newGame),
+                                             {Seat::localSingleplayer()}}});
+}
+
+} // namespace klondike

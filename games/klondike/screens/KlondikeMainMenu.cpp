@@ -1,0 +1,235 @@
+#include "games/klondike/screens/KlondikeMainMenu.hpp"
+
+#include "games/klondike/screens/KlondikeConfigScreens.hpp"
+#include "games/klondike/screens/KlondikeDailyStart.hpp"
+#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+
+#include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/ViewHost.hpp"
+#include "host/ui/Views.hpp"
+#include "uicomponents/AdaptiveLayout.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/CardNavigation.hpp"
+#include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/PlayerBadge.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/GameConfigView.hpp"
+
+#include <cmath>
+#include <map>
+
+namespace klondike {
+
+using namespace host::ui;
+
+namespace {
+
+using Event = platform::GameMenuUiEvent<Klondike>;
+using Seat = platform::PlayerSlotState<Klondike>;
+using Navigation = ui::StackNavigation<KlondikePath>;
+using platform::QFString;
+
+// What the menu shows and edits while it is open; every change of the configuration is stored
+// at once, the seats never.
+class KlondikeMenuModel final : public ObservableObject {
+public:
+    explicit KlondikeMenuModel(platform::GameMenuUIDependencies<Klondike> dependencies)
+        : dependencies_(std::move(dependencies)) {}
+
+    const KlondikeGameConfiguration& config() const { return config_; }
+    const std::vector<Seat>& playerSlots() const { return playerSlots_; }
+    bool hasFinishedDaily() const { return hasFinishedDaily_; }
+    const std::shared_ptr<Navigation>& navigation() const { return navigation_; }
+    const platform::GameMenuUIDependencies<Klondike>& dependencies() const { return dependencies_; }
+
+    // The menu came on screen: the stored configuration replaces the default one.
+    void appear() {
+        objectWillChange();
+        config_ = dependencies_.configService->loadConfiguration();
+    }
+    void setConfig(const KlondikeGameConfiguration& config) {
+        objectWillChange();
+        config_ = config;
+        dependencies_.configService->saveConfiguration(config_);
+    }
+    void setPlayerSlots(std::vector<Seat> slots) {
+        objectWillChange();
+        playerSlots_ = std::move(slots);
+    }
+    void setHasFinishedDaily(bool finished) {
+        if (finished == hasFinishedDaily_) return;
+        objectWillChange();
+        hasFinishedDaily_ = finished;
+    }
+
+    void startNewGame() const {
+        dependencies_.sendEvent({Event::startGame{config_, makeCreationData(config_, KlondikeCreationCase::newGame), playerSlots_}});
+    }
+    // The saved game keeps its configuration; the seats are the menu's.
+    void resume(const platform::RestoredGameState<Klondike>& saved) const {
+        dependencies_.sendEvent({Event::startGame{saved.configuration, saved.data, playerSlots_}});
+    }
+
+private:
+    platform::GameMenuUIDependencies<Klondike> dependencies_;
+    KlondikeGameConfiguration config_ = Klondike::defaultConfiguration();
+    std::vector<Seat> playerSlots_{Seat::localSingleplayer()};
+    bool hasFinishedDaily_ = false;
+    std::shared_ptr<Navigation> navigation_ = std::make_shared<Navigation>();
+};
+
+View label(const char* key) { return ui::QFText(QFString::localized(key)); }
+
+View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMainMenu::Services& services) {
+    auto dependencies = model->dependencies();
+    View daily = buttonStyle(Button(label("Menu.Play.Daily"), [dependencies] { playDaily(dependencies); }),
+                             ui::EmberwickButtonStyle::initColor(KlondikeMainMenu::color(), KlondikeIcon(),
+                                                                 model->hasFinishedDaily()))
+                     .accessibilityIdentifier(model->hasFinishedDaily() ? "klondike.menu.daily.done" : "klondike.menu.daily");
+    std::weak_ptr<KlondikeMenuModel> weak = model;
+    View custom = Button(label("Menu.Play.Custom"), [weak] {
+                      if (auto m = weak.lock()) {
+                          m->dependencies().trackScreenView("settings");
+                          m->navigation()->push(KlondikePath::custom);
+                      }
+                  }).accessibilityIdentifier("klondike.menu.custom");
+    std::vector<View> choices{ui::textStyle(label("Klondike.subtitle"), ui::TextStyle::bodyLight),
+                              ui::ResponsiveHVStack(std::move(daily), std::move(custom))};
+    if (services.playTogether) {
+        choices.push_back(Button(label("Menu.Game.PlayMultiplayerButton"), [weak] {
+                              if (auto m = weak.lock()) {
+                                  m->dependencies().trackScreenView("multiplayerMenu");
+                                  m->navigation()->push(KlondikePath::multiplayer);
+                              }
+                          }).accessibilityIdentifier("klondike.menu.multiplayer"));
+    }
+    return VStack(HorizontalAlignment::center,
+                  {KlondikeCoverImage(1), VStack(HorizontalAlignment::center, 20, std::move(choices)).padding(Edges::horizontal()),
+                   Spacer()})
+        .padding(Edges(Edge::bottom), 50);
+}
+
+View customPage(const std::shared_ptr<KlondikeMenuModel>& model) {
+    std::weak_ptr<KlondikeMenuModel> weak = model;
+    auto config = Binding<KlondikeGameConfiguration>::custom([model] { return model->config(); },
+                                                             [weak](const KlondikeGameConfiguration& c) {
+                                                                 if (auto m = weak.lock()) m->setConfig(c);
+                                                             });
+    auto seats = Binding<std::vector<Seat>>::custom([model] { return model->playerSlots(); },
+                                                    [weak](const std::vector<Seat>& s) {
+                                                        if (auto m = weak.lock()) m->setPlayerSlots(s);
+                                                    });
+    std::vector<View> items{
+        ui::GameConfigView<Klondike, KlondikeShortConfigUI>(config, seats),
+        Button(label("Menu.Play.StartNewGame"), [weak] {
+            if (auto m = weak.lock()) m->startNewGame();
+        }).accessibilityIdentifier("klondike.menu.start")};
+    // Decided each time the page is built: a game saved meanwhile shows up next time.
+    if (auto saved = model->dependencies().saveService->load(KlondikeGameSaveSlot::autoSave())) {
+        items.push_back(Button(label("Menu.ResumeGame.ResumeGameButtonLabel"), [weak, game = *saved] {
+                            if (auto m = weak.lock()) m->resume(game);
+                        }).accessibilityIdentifier("klondike.menu.resume"));
+    }
+    items.push_back(buttonStyle(Button(label("Menu.Pause.OptionsButtonLabel"), [weak] {
+                                    if (auto m = weak.lock()) m->navigation()->push(KlondikePath::options);
+                                }),
+                                ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::settings, true})
+                        .accessibilityIdentifier("klondike.menu.options"));
+    return VStack(HorizontalAlignment::center,
+                  {KlondikeCoverImage(2),
+                   VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::vertical()).padding(Edges::horizontal(), 20),
+                   Spacer()});
+}
+
+View optionsPage(const std::shared_ptr<KlondikeMenuModel>& model) {
+    std::weak_ptr<KlondikeMenuModel> weak = model;
+    auto config = Binding<KlondikeGameConfiguration>::custom([model] { return model->config(); },
+                                                             [weak](const KlondikeGameConfiguration& c) {
+                                                                 if (auto m = weak.lock()) m->setConfig(c);
+                                                             });
+    auto seats = Binding<std::vector<Seat>>::custom([model] { return model->playerSlots(); },
+                                                    [weak](const std::vector<Seat>& s) {
+                                                        if (auto m = weak.lock()) m->setPlayerSlots(s);
+                                                    });
+    return ui::SingleplayerGameConfigView<Klondike>(config, seats).padding().accessibilityIdentifier("klondike.menu.optionsPage");
+}
+
+View multiplayerPage(const KlondikeMainMenu::Services& services) {
+    return VStack(HorizontalAlignment::center, 20,
+                  {ui::textStyle(label("Multiplayer.body"), ui::TextStyle::bodyLight), services.playTogether()})
+        .padding(Edges::horizontal(), 20)
+        .padding(Edges::vertical());
+}
+
+// Whether today's daily challenge is won: one short indexed read, made as the menu appears.
+void readDailyCompletion(const std::weak_ptr<KlondikeMenuModel>& weak, const std::optional<platform::AppDatabase>& database) {
+    auto model = weak.lock();
+    if (model && database) {
+        model->setHasFinishedDaily(KlondikeDatabaseStatistics::hasCompletedDaily(host::Date::now(), *database));
+    }
+}
+
+// The cards of a cover, fanned over the menu's green.
+View coverArt(int variant) {
+    using Theme = cards::CardAssetDatabase::Theme;
+    const std::vector<Theme> fan = variant == 1 ? std::vector<Theme>{Theme::classic, Theme::bold, Theme::thickBold}
+                                                : std::vector<Theme>{Theme::simple, Theme::artsy, Theme::classic, Theme::thickBold};
+    std::vector<View> cards;
+    const double middle = (static_cast<double>(fan.size()) - 1) / 2;
+    for (std::size_t i = 0; i < fan.size(); ++i) {
+        const double step = static_cast<double>(i) - middle;
+        cards.push_back(KlondikeThemePreview(fan[i]).rotationEffect(step * 0.22).offset(step * 46, std::abs(step) * 8));
+    }
+    const host::Rgba green = KlondikeMainMenu::color();
+    return ZStack({Rectangle().fill(LinearGradientStyle{host::evenStops({green.mixed(host::Rgba::white(), 0.15f),
+                                                                          green.mixed(host::Rgba::black(), 0.45f)}),
+                                                         UnitPoint::top(), UnitPoint::bottom()}),
+                   ZStack(std::move(cards)).scaleEffect(1.6).offset(0, 18)});
+}
+
+} // namespace
+
+View KlondikeCoverImage(int variant) {
+    // Drawn once per variant and kept: the pages are built again on every change.
+    static std::map<int, Image> covers;
+    auto found = covers.find(variant);
+    if (found == covers.end()) {
+        found = covers.emplace(variant, Image::bitmap(renderToImage(coverArt(variant), {640, 220}, 2), 2)).first;
+    }
+    return ui::CoverImage(found->second).frame(std::nullopt, 150).accessibilityIdentifier("klondike.menu.cover");
+}
+
+View KlondikeMainMenu::body(Services services) {
+    return Component("KlondikeMainMenu", [services](Context& ctx) {
+        auto model = ctx.stateObject<KlondikeMenuModel>([&] {
+            auto m = std::make_shared<KlondikeMenuModel>(services.dependencies);
+            m->appear();
+            return m;
+        });
+        ctx.observe(model);
+        ctx.observe(model->navigation());
+        std::weak_ptr<KlondikeMenuModel> weak = model;
+        auto build = [model, services](const std::optional<KlondikePath>& page) -> View {
+            if (!page) return rootPage(model, services);
+            switch (*page) {
+            case KlondikePath::custom: return customPage(model);
+            case KlondikePath::options: return optionsPage(model);
+            case KlondikePath::multiplayer: return services.playTogether ? multiplayerPage(services) : EmptyView();
+            }
+            return EmptyView();
+        };
+        auto sendEvent = services.dependencies.sendEvent;
+        const auto database = services.appDatabase;
+        return ui::CardNavigation<KlondikePath>(QFString::localized("Games.SolitaireTitle"), KlondikeIcon(), color(),
+                                                Navigation::binding(model->navigation()), build,
+                                                [sendEvent] { sendEvent({Event::didPressQuit{}}); })
+            // The tick is read again at each appearance: back from a won daily challenge it shows.
+            .onAppear([weak, database] { readDailyCompletion(weak, database); })
+            .accessibilityIdentifier("klondike.menu");
+    });
+}
+
+} // namespace klondike

@@ -1,0 +1,123 @@
+#include "games/klondike/screens/KlondikeConfigScreens.hpp"
+#include "games/klondike/session/Klondike.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <gtest/gtest.h>
+
+namespace klondike {
+namespace {
+
+using namespace host::ui;
+using Update = KlondikeGameConfigurationUpdate;
+using Theme = cards::CardAssetDatabase::Theme;
+
+// A screen over a recording owner, as a menu or the lobby shows it.
+struct KlondikeConfigScreensTest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::vector<Update> updates;
+
+    KlondikeConfigScreensTest() { loc::installLocalizations(); }
+    ~KlondikeConfigScreensTest() override { platform::installQFStringLocalizer(nullptr); }
+
+    View screen(bool full, const KlondikeGameConfiguration& config) {
+        auto update = [this](const Update& u) { updates.push_back(u); };
+        return full ? KlondikeConfigUI::body(config, update, {}, nullptr)
+                    : KlondikeShortConfigUI::body(config, update, {}, nullptr);
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilIdle();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame) return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+    // A chosen option lies on the picker's light fill; the others on nothing.
+    static bool chosen(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame) return false;
+        const host::Rgba under = view.layer().pixel(static_cast<int>(frame->x + 1), static_cast<int>(frame->y + 1));
+        return under.a > 0.5f && under.r > 0.6f;
+    }
+    static KlondikeGameConfiguration withDifficulty(KlondikeDifficulty difficulty) {
+        KlondikeGameConfiguration config = Klondike::defaultConfiguration();
+        config.initialDifficulty = difficulty;
+        return config;
+    }
+};
+
+TEST_F(KlondikeConfigScreensTest, theDefaultConfigurationShowsItsChoices) {
+    for (const bool full : {false, true}) {
+        ViewHost view(screen(full, Klondike::defaultConfiguration()), {800, 900});
+        settle(view);
+        EXPECT_TRUE(chosen(view, "klondike.config.draw.oneCardDraw")) << full;
+        EXPECT_FALSE(chosen(view, "klondike.config.draw.threeCardDraw")) << full;
+        EXPECT_TRUE(chosen(view, "klondike.config.difficulty.easy")) << full;
+        EXPECT_FALSE(chosen(view, "klondike.config.difficulty.hard")) << full;
+        EXPECT_EQ(view.frameOf("klondike.config.tapMode").has_value(), full);
+        EXPECT_EQ(view.frameOf("klondike.theme.thickBold").has_value(), full);
+        if (full) {
+            EXPECT_TRUE(chosen(view, "klondike.config.tapMode.autoMove"));
+            EXPECT_FALSE(chosen(view, "klondike.config.tapMode.select"));
+        }
+    }
+}
+
+// A difficulty the pickers do not offer shows nothing chosen, and a tap still chooses one.
+TEST_F(KlondikeConfigScreensTest, anUnofferedDifficultyShowsNoChoice) {
+    for (const KlondikeDifficulty& difficulty : {KlondikeDifficulty{KlondikeDifficulty::random{}},
+                                                 KlondikeDifficulty{KlondikeDifficulty::any{}}, KlondikeDifficulty::makeDaily(20801)}) {
+        updates.clear();
+        ViewHost view(screen(false, withDifficulty(difficulty)), {800, 600});
+        settle(view);
+        for (const char* option : {"easy", "medium", "hard"}) {
+            EXPECT_FALSE(chosen(view, std::string("klondike.config.difficulty.") + option)) << difficulty.textValue();
+        }
+        ASSERT_TRUE(tap(view, "klondike.config.difficulty.hard"));
+        EXPECT_EQ(updates, (std::vector<Update>{Update::initialDifficulty({KlondikeDifficulty::hard{}})}));
+    }
+}
+
+// Every tap sends exactly its one update, also for what is chosen already; the screen itself
+// changes nothing and never touches the scoring, the seats or bots.
+TEST_F(KlondikeConfigScreensTest, eachChoiceSendsItsOneUpdate) {
+    struct Case {
+        bool full;
+        const char* control;
+        Update expected;
+    };
+    const std::vector<Case> cases = {
+        {false, "klondike.config.draw.threeCardDraw", Update::gameMode(KlondikeGameMode::threeCardDraw)},
+        {false, "klondike.config.draw.oneCardDraw", Update::gameMode(KlondikeGameMode::oneCardDraw)},
+        {false, "klondike.config.difficulty.medium", Update::initialDifficulty({KlondikeDifficulty::medium{}})},
+        {true, "klondike.config.draw.threeCardDraw", Update::gameMode(KlondikeGameMode::threeCardDraw)},
+        {true, "klondike.config.difficulty.easy", Update::initialDifficulty({KlondikeDifficulty::easy{}})},
+        {true, "klondike.theme.artsy", Update::theme(Theme::artsy)},
+        {true, "klondike.theme.classic", Update::theme(Theme::classic)},
+        {true, "klondike.config.tapMode.select", Update::singleClickMode(KlondikeSingleClickMode::select)},
+        {true, "klondike.config.tapMode.autoMove", Update::singleClickMode(KlondikeSingleClickMode::autoMove)},
+    };
+    for (const Case& c : cases) {
+        updates.clear();
+        ViewHost view(screen(c.full, Klondike::defaultConfiguration()), {800, 900});
+        settle(view);
+        ASSERT_TRUE(tap(view, c.control)) << c.control;
+        ASSERT_TRUE(tap(view, c.control)) << c.control;
+        EXPECT_EQ(updates, (std::vector<Update>{c.expected, c.expected})) << c.control;
+        EXPECT_TRUE(chosen(view, "klondike.config.draw.oneCardDraw")) << "the screen shows what it was built with";
+    }
+}
+
+} // namespace
+} // namespace klondike

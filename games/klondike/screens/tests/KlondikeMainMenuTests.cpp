@@ -1,0 +1,211 @@
+#include "games/klondike/screens/KlondikeDailyStart.hpp"
+#include "games/klondike/screens/KlondikeMainMenu.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
+
+#include <gtest/gtest.h>
+
+namespace klondike {
+namespace {
+
+using namespace host::ui;
+using Event = platform::GameMenuUiEvent<Klondike>;
+using Seat = platform::PlayerSlotState<Klondike>;
+using Saved = platform::RestoredGameState<Klondike>;
+using Theme = cards::CardAssetDatabase::Theme;
+
+// The saved games of the two slots, as the menu reads them.
+struct FakeSaves {
+    std::optional<Saved> autoSave;
+    std::optional<Saved> daily;
+    bool hasSave(const KlondikeGameSaveSlot& slot) const { return load(slot).has_value(); }
+    std::optional<Saved> load(const KlondikeGameSaveSlot& slot) const {
+        return slot.slot == KlondikeSaveSlot::daily ? daily : autoSave;
+    }
+    void remove(const KlondikeGameSaveSlot&) const {}
+};
+
+// The stored configuration, and every configuration stored.
+struct FakeConfigurations {
+    KlondikeGameConfiguration stored = Klondike::defaultConfiguration();
+    std::vector<KlondikeGameConfiguration> writes;
+    KlondikeGameConfiguration loadConfiguration() const { return stored; }
+    void saveConfiguration(const KlondikeGameConfiguration& c) {
+        stored = c;
+        writes.push_back(c);
+    }
+    std::vector<Seat> loadPlayerSlots() const { return {Seat::localSingleplayer()}; }
+    void savePlayerSlots(const std::vector<Seat>&) {}
+};
+
+struct KlondikeMainMenuTest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<FakeSaves> saves = std::make_shared<FakeSaves>();
+    std::shared_ptr<FakeConfigurations> configurations = std::make_shared<FakeConfigurations>();
+    std::vector<Event> events;
+    std::vector<std::string> screens;
+    // 2026-12-14 12:00 UTC: day 20801, a Monday.
+    const host::Date now = platform::DailyPeriods::dayStart(20801).addingTimeInterval(4 * 3600);
+    const std::int64_t today = 20801;
+
+    KlondikeMainMenuTest() { loc::installLocalizations(); }
+    ~KlondikeMainMenuTest() override { platform::installQFStringLocalizer(nullptr); }
+
+    platform::GameMenuUIDependencies<Klondike> dependencies() {
+        auto d = platform::GameMenuUIDependencies<Klondike>::over(saves, configurations);
+        d.sendEvent = [this](Event e) { events.push_back(std::move(e)); };
+        d.trackScreenView = [this](const std::string& screen) { screens.push_back(screen); };
+        return d;
+    }
+    const Event::startGame& onlyStart() const {
+        EXPECT_EQ(events.size(), 1u);
+        const auto* start = events.empty() ? nullptr : std::get_if<Event::startGame>(&events.back().value);
+        if (!start) throw std::logic_error("no start was sent");
+        return *start;
+    }
+    static Saved saved(KlondikeGameConfiguration configuration, std::int64_t seed) {
+        Saved s;
+        s.configuration = configuration;
+        s.data = {KlondikeCreateSessionMessageData::newGame{host::UUID::random(), seed}};
+        s.playerSlots = {Seat::localSingleplayer(), Seat::localSingleplayer()};
+        return s;
+    }
+    static KlondikeGameConfiguration config(Theme theme, KlondikeGameMode mode, KlondikeDifficulty difficulty,
+                                            KlondikeScoringSystem scoring, KlondikeSingleClickMode click) {
+        return {theme, mode, difficulty, scoring, click};
+    }
+    void settle(ViewHost& view) {
+        for (int i = 0; i < 3; ++i) {
+            view.render();
+            loop.runUntilSettled();
+            loop.advance(1.0);
+        }
+        view.render();
+    }
+    bool tap(ViewHost& view, const std::string& id) {
+        auto frame = view.frameOf(id);
+        if (!frame) return false;
+        host::ui::testing::click(view, frame->center());
+        settle(view);
+        return true;
+    }
+};
+
+// Today's saved daily game resumes with its own settings and the local player alone; anything
+// else in the daily slot (another day's game, a game that is no daily challenge) gives way to
+// today's deal, with the stored theme and tap mode, one-card draw and standard scoring.
+TEST_F(KlondikeMainMenuTest, theDailyStartResumesTodaysGameOrDealsTodays) {
+    configurations->stored = config(Theme::artsy, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::hard{}},
+                                    KlondikeScoringSystem::none, KlondikeSingleClickMode::select);
+    const KlondikeGameConfiguration todaysSave = config(Theme::classic, KlondikeGameMode::oneCardDraw,
+                                                        KlondikeDifficulty::makeDaily(today), KlondikeScoringSystem::standard,
+                                                        KlondikeSingleClickMode::autoMove);
+    const KlondikeGameConfiguration newDaily = config(Theme::artsy, KlondikeGameMode::oneCardDraw, KlondikeDifficulty::makeDaily(today),
+                                                      KlondikeScoringSystem::standard, KlondikeSingleClickMode::select);
+    KlondikeGameConfiguration yesterdays = todaysSave;
+    yesterdays.initialDifficulty = KlondikeDifficulty::makeDaily(today - 1);
+    KlondikeGameConfiguration notDaily = todaysSave;
+    notDaily.initialDifficulty = {KlondikeDifficulty::easy{}};
+    struct Case {
+        const char* name;
+        std::optional<Saved> daily;
+        bool resumes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing saved", std::nullopt, false},
+        {"today's game", saved(todaysSave, 777), true},
+        {"yesterday's game", saved(yesterdays, 777), false},
+        {"no daily game", saved(notDaily, 777), false},
+    };
+    const std::vector<std::int64_t> todaysSeeds = seedsFor(KlondikeDifficulty::makeDaily(today), KlondikeGameMode::oneCardDraw);
+    ASSERT_EQ(todaysSeeds.size(), 1u);
+    for (const Case& c : cases) {
+        events.clear();
+        saves->daily = c.daily;
+        playDaily(dependencies(), now);
+        const auto& start = onlyStart();
+        EXPECT_EQ(start.initialPlayerSlots, (std::vector<Seat>{Seat::localSingleplayer()})) << c.name;
+        if (c.resumes) {
+            EXPECT_EQ(start.config, todaysSave) << c.name;
+            EXPECT_EQ(start.state, c.daily->data) << c.name;
+        } else {
+            EXPECT_EQ(start.config, newDaily) << c.name;
+            const auto* deal = std::get_if<KlondikeCreateSessionMessageData::newGame>(&start.state.value);
+            ASSERT_NE(deal, nullptr) << c.name;
+            EXPECT_EQ(deal->seed, todaysSeeds.front()) << c.name;
+        }
+    }
+}
+
+// The daily button starts today's challenge; the custom page starts the configuration shown,
+// which every change has stored already, and offers the saved game with the menu's seats.
+TEST_F(KlondikeMainMenuTest, theMenuStartsTheDailyAndCustomGames) {
+    saves->autoSave = saved(config(Theme::bold, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::medium{}},
+                                   KlondikeScoringSystem::none, KlondikeSingleClickMode::select),
+                            4242);
+    configurations->stored.initialDifficulty = {KlondikeDifficulty::hard{}};
+    ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), {800, 900});
+    settle(view);
+
+    const std::int64_t dayBefore = platform::DailyPeriods::dayNumber(host::Date::now());
+    ASSERT_TRUE(tap(view, "klondike.menu.daily"));
+    const std::int64_t dayAfter = platform::DailyPeriods::dayNumber(host::Date::now());
+    const std::int64_t* day = onlyStart().config.initialDifficulty.dayNumber();
+    ASSERT_NE(day, nullptr);
+    EXPECT_TRUE(*day == dayBefore || *day == dayAfter);
+    EXPECT_FALSE(view.frameOf("klondike.menu.multiplayer")) << "nothing to play together without the application's controls";
+    events.clear();
+
+    ASSERT_TRUE(tap(view, "klondike.menu.custom"));
+    EXPECT_EQ(screens, (std::vector<std::string>{"settings"}));
+    EXPECT_TRUE(view.frameOf("klondike.menu.resume"));
+    ASSERT_TRUE(tap(view, "klondike.config.draw.threeCardDraw"));
+    ASSERT_EQ(configurations->writes.size(), 1u);
+    EXPECT_EQ(configurations->writes[0].gameMode, KlondikeGameMode::threeCardDraw);
+    EXPECT_EQ(configurations->writes[0].initialDifficulty, KlondikeDifficulty{KlondikeDifficulty::hard{}});
+
+    ASSERT_TRUE(tap(view, "klondike.menu.start"));
+    EXPECT_EQ(onlyStart().config, configurations->stored);
+    const auto* deal = std::get_if<KlondikeCreateSessionMessageData::newGame>(&onlyStart().state.value);
+    ASSERT_NE(deal, nullptr);
+    const auto hardThree = seedsFor({KlondikeDifficulty::hard{}}, KlondikeGameMode::threeCardDraw);
+    EXPECT_NE(std::find(hardThree.begin(), hardThree.end(), deal->seed), hardThree.end());
+    events.clear();
+
+    ASSERT_TRUE(tap(view, "klondike.menu.resume"));
+    EXPECT_EQ(onlyStart().config, saves->autoSave->configuration);
+    EXPECT_EQ(onlyStart().state, saves->autoSave->data);
+    EXPECT_EQ(onlyStart().initialPlayerSlots, (std::vector<Seat>{Seat::localSingleplayer()}));
+
+    ASSERT_TRUE(tap(view, "klondike.menu.options"));
+    EXPECT_TRUE(view.frameOf("klondike.config.tapMode"));
+    EXPECT_EQ(screens.size(), 1u) << "the options page reports no screen";
+}
+
+// Without a saved game there is nothing to resume; a won daily challenge of today ticks the
+// daily button, which still starts the daily challenge.
+TEST_F(KlondikeMainMenuTest, theMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThereAreSuch) {
+    auto database = platform::statisticsTestDatabase(
+        [](host::DatabaseMigrator& migrator) { KlondikeDatabaseStatistics::registerMigrations(migrator); });
+    {
+        ViewHost view(KlondikeMainMenu::body({dependencies(), database, nullptr}), {800, 900});
+        settle(view);
+        EXPECT_TRUE(view.frameOf("klondike.menu.daily"));
+        EXPECT_FALSE(view.frameOf("klondike.menu.daily.done"));
+        ASSERT_TRUE(tap(view, "klondike.menu.custom"));
+        EXPECT_FALSE(view.frameOf("klondike.menu.resume"));
+    }
+    KlondikeDatabaseStatistics::createMockDailyMatches({host::Date::now()}, database);
+    ViewHost view(KlondikeMainMenu::body({dependencies(), database, nullptr}), {800, 900});
+    settle(view);
+    ASSERT_TRUE(tap(view, "klondike.menu.daily.done"));
+    EXPECT_EQ(events.size(), 1u);
+}
+
+} // namespace
+} // namespace klondike

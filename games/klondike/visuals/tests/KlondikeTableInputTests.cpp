@@ -1,0 +1,68 @@
+#include "games/klondike/rules/KlondikeDeal.hpp"
+#include "games/klondike/visuals/KlondikeTableInput.hpp"
+#include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "platform/entities/tests/RecordingAudio.hpp"
+
+#include <gtest/gtest.h>
+
+namespace klondike {
+namespace {
+
+using Grab = std::vector<cards::RankAndSuit>;
+using platform::testing::RecordingAudio;
+
+// A player who may lift any single card and records what was lifted.
+struct LiftingPlayer final : KlondikeCardListener {
+    std::vector<Grab> lifted;
+    Grab liftableGrab(const cards::RankAndSuit& card) const override { return {card}; }
+    std::vector<KlondikePile> dropTargets(const Grab&) const override { return {}; }
+    void cardPressed(const cards::RankAndSuit&) override {}
+    void cardDoublePressed(const cards::RankAndSuit&) override {}
+    void pilePressed(KlondikePile) override {}
+    void grabLifted(const Grab& grab) override { lifted.push_back(grab); }
+    void grabReleased(const Grab&, std::optional<KlondikePile>) override {}
+};
+
+// The coordinator's drag of some card entities.
+struct HeldCards final : platform::CardPickupSession {
+    host::UUID identity = host::UUID::random();
+    platform::EntityList held;
+    const host::UUID& id() const override { return identity; }
+    const platform::EntityList& entities() const override { return held; }
+    void drop() override {}
+    void cancel() override {}
+};
+
+// A card lifted off the table by a drag sounds the pick-up as the drag starts, once.
+TEST(KlondikeTableInput, liftingCardsPlaysThePickUpSound) {
+    host::TestMainLoop loop;
+    KlondikeAssetManifest manifest;
+    for (const cards::Rank rank : cards::allRanks) {
+        for (const cards::Suit suit : cards::allSuits) {
+            manifest.cards[rank][suit].entity = host::Entity::make("card");
+        }
+    }
+    auto pickup = std::make_shared<RecordingAudio>(0.2);
+    manifest.pickupSound = std::make_shared<platform::testing::FakeAudioGroup>(std::vector{pickup});
+    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"), KlondikeGameMode::oneCardDraw);
+    auto player = std::make_shared<LiftingPlayer>();
+    table->setCardListener(player);
+    const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
+    table->showCards(dealt);
+    table->setInteractive(true);
+
+    const cards::RankAndSuit wasteTop = cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste));
+    auto input = std::make_shared<KlondikeTableInput>(table);
+    auto held = std::make_shared<HeldCards>();
+    held->held = {table->cardEntity(wasteTop).entity()};
+    input->pickupStarted(held);
+    loop.runUntilIdle();
+
+    EXPECT_EQ(player->lifted, std::vector<Grab>{{wasteTop}});
+    EXPECT_EQ(pickup->count(RecordingAudio::Event::Kind::play), 1);
+}
+
+} // namespace
+} // namespace klondike
