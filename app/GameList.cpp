@@ -1,5 +1,6 @@
 #include "app/GameList.hpp"
 
+#include "games/backgammon/screens/BackgammonGameBox.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 namespace app {
@@ -22,7 +23,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::checkers, Games::CheckersTitle(), Games::CheckersSubtitle(), GameBoxSize::half, Rgba::hex(0xD85976),
          Rgba::hex(0x8C2444), "\u26C2"},
         {GameId::backgammon, Games::BackgammonTitle(), Games::backgammonSubtitle(), GameBoxSize::half,
-         Rgba::hex(0xC99A5B), Rgba::hex(0x6E4518), "\u25B2\u25BC"},
+         Rgba::hex(0xC99A5B), Rgba::hex(0x6E4518), "\u25B2\u25BC", backgammon::BackgammonGameBox},
         {GameId::hearts, Games::HeartsTitle(), Games::HeartsSubtitle(), GameBoxSize::half, Rgba::hex(0xC5435B),
          Rgba::hex(0x6A1426), "\u2665"},
         {GameId::reversi, Games::ReversiTitle(), Games::reversiSubtitle(), GameBoxSize::half, Rgba::hex(0x4E9E7E),

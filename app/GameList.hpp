@@ -4,6 +4,7 @@
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/GameBox.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct GameListEntry {
     host::Rgba light;  // the box art's two colours
     host::Rgba dark;
     std::string emblem; // the glyphs printed on the box as its emblem
+    // A game's own box (its pictures under the print); none: the box drawn from the fields above.
+    std::function<host::ui::View()> ownBox = nullptr;
 };
 
 // The tiles in the order shown: three wide tiles, then the six half tiles two by two.

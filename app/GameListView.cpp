@@ -24,8 +24,9 @@ View tile(const GameListEntry& entry, const GameListActions& actions) {
                       .font(host::Font::named("DejaVuSans-Bold", entry.size == ui::GameBoxSize::wide ? 30 : 26))
                       .foregroundColor(host::Rgba::white());
     View decoration = Text(entry.emblem).font(host::Font::named("DejaVuSans-Bold", 84)).foregroundColor(host::Rgba::white());
-    View box = ui::GameBox(entry.title, entry.subtitle, emblem,
-                           ui::DrawnGameBoxArt(entry.light, entry.dark, entry.size, decoration), entry.size);
+    View box = entry.ownBox ? entry.ownBox()
+                            : ui::GameBox(entry.title, entry.subtitle, emblem,
+                                          ui::DrawnGameBoxArt(entry.light, entry.dark, entry.size, decoration), entry.size);
     const GameId game = entry.game;
     auto open = actions.openGameMenu;
     return buttonStyle(Button(box, [open, game] {

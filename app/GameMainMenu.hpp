@@ -79,6 +79,13 @@ template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenu
             look.subtitle = platform::QFString::localized(own->subtitleKey);
             look.color = own->color;
         }
+        using MainMenu = typename Game::GameMainMenuUIType;
+        if constexpr (requires { MainMenu::coverImage(); }) {
+            look.titleImage = MainMenu::titleImage();
+            look.coverImage = MainMenu::coverImage();
+            look.singleplayerCoverImage = MainMenu::singleplayerCoverImage();
+            look.multiplayerCoverImage = MainMenu::multiplayerCoverImage();
+        }
         look.gameService = context.services.gameService;
         look.shortConfig = ui::configBuilder<Game, typename Game::ShortConfigUIType>(false);
         look.config = ui::configBuilder<Game, typename Game::ConfigUIType>(true);

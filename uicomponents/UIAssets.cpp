@@ -4,15 +4,15 @@
 
 namespace ui {
 namespace {
-std::string catalogName(std::string_view name) {
-    return std::string(uiComponentsBundleName) + "/" + std::string(name);
+std::string catalogName(std::string_view bundle, std::string_view name) {
+    return std::string(bundle) + "/" + std::string(name);
 }
 } // namespace
 
-host::ui::Image ImageAsset::image() const { return host::ui::Image::named(catalogName(name)); }
+host::ui::Image ImageAsset::image() const { return host::ui::Image::named(catalogName(bundle, name)); }
 
 std::optional<host::ui::CatalogImage> ImageAsset::bitmap() const {
-    return host::ui::ImageCatalog::image(catalogName(name));
+    return host::ui::ImageCatalog::image(catalogName(bundle, name));
 }
 
 namespace UIAssets {

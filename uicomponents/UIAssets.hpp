@@ -8,19 +8,21 @@
 
 namespace ui {
 
-// One picture of the kit's image catalogue, by its name there ("RoundButtons/Back").
+// The name of the kit's resource bundle inside the resources folder.
+inline constexpr std::string_view uiComponentsBundleName = "UIComponents_UIComponents.bundle";
+
+// One picture of an image catalogue, by its name there ("RoundButtons/Back"): the kit's own, or
+// a module's bundle of its own.
 struct ImageAsset {
     std::string_view name;
+    std::string_view bundle = uiComponentsBundleName;
 
-    // The picture from the kit's bundle (drawn as nothing, and logged once, when missing).
+    // The picture from its bundle (drawn as nothing, and logged once, when missing).
     host::ui::Image image() const;
     // The bitmap itself, or nothing when the bundle lacks it.
     std::optional<host::ui::CatalogImage> bitmap() const;
     bool operator==(const ImageAsset&) const = default;
 };
-
-// The name of the kit's resource bundle inside the resources folder.
-inline constexpr std::string_view uiComponentsBundleName = "UIComponents_UIComponents.bundle";
 
 // The kit's pictures, one constant per image of its catalogue.
 namespace UIAssets {

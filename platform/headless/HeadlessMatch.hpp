@@ -78,6 +78,7 @@ private:
     bool stopsEarly() const;
     bool isOver() const;
     void compare();
+    void settle();
 
     Options options_;
     std::mt19937_64 random_;
@@ -87,6 +88,8 @@ private:
     Report report_;
     double leftAt_ = -1.0;
     double nextForgery_ = 0.5;
+    // Forged messages whose sending has not finished yet.
+    std::shared_ptr<int> forgeriesSending_ = std::make_shared<int>(0);
 };
 
 template <typename Traits>
@@ -202,9 +205,11 @@ void HeadlessMatch<Traits>::forge(Device& device) {
     if (!message)
         return;
     ++report_.forgedMessages;
+    ++*forgeriesSending_;
     auto network = device.network;
-    host::spawn([network, message = std::move(*message)]() -> host::Task<void> {
+    host::spawn([network, sending = forgeriesSending_, message = std::move(*message)]() -> host::Task<void> {
         co_await network->send(message, network->participants()->currentParticipants());
+        --*sending;
     });
 }
 
@@ -245,6 +250,15 @@ void HeadlessMatch<Traits>::compare() {
     }
 }
 
+// After the last frame: nobody acts any more, and every message on its way (a forgery sent in
+// the last frames among them) arrives and is judged before the refusals are counted.
+template <typename Traits>
+void HeadlessMatch<Traits>::settle() {
+    constexpr double settleSeconds = 5.0;
+    loop_.runUntil([this] { return *forgeriesSending_ == 0 && hub_->pendingCount() == 0; }, settleSeconds);
+    loop_.runUntilSettled();
+}
+
 template <typename Traits>
 typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     if (options_.deviceCount < 2 || options_.deviceCount > 4) {
@@ -276,6 +290,7 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     compare();
 
     *ticking = [] {};
+    settle();
     for (auto& device : devices_)
         device.receiving.cancel();
     for (auto& device : devices_)

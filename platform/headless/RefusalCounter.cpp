@@ -11,6 +11,12 @@ void RefusalCounter::write(const host::LogRecord& record) {
             ++honestDropped_;
     } else if (m.starts_with("dropped execute from ")) {
         ++refusals_;
+    } else if (m.starts_with("message from ") && m.find(" could not be decoded") != std::string::npos) {
+        // A message whose values are out of range is refused as it is read; from anyone but
+        // the forger it is an honest message lost.
+        ++refusals_;
+        if (forger_.empty() || m.find(forger_) == std::string::npos)
+            ++honestDropped_;
     } else if (m.find(refusedExecuteText_) != std::string::npos) {
         ++executesRefused_;
     }

@@ -8,7 +8,9 @@
 namespace platform {
 
 // Counts the refusals the devices of a headless match log; everything else is dropped unread.
-// A dropped request from any device but the forger counts as an honest request dropped.
+// A request dropped by the arbitrator, an execute dropped because its sender does not arbitrate
+// and a message that could not be read (a value out of range) are refusals; a dropped request or
+// an unreadable message from any device but the forger counts as an honest request dropped.
 class RefusalCounter final : public host::LogSink {
 public:
     // `refusedExecuteText`: what the game's receiver logs when it refuses an executed update.

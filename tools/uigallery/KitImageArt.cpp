@@ -1,5 +1,7 @@
 #include "tools/uigallery/KitImageArt.hpp"
 
+#include "tools/uigallery/TableArt.hpp"
+
 #include "host/graphics/Canvas.hpp"
 #include "uicomponents/UIAssets.hpp"
 
@@ -200,21 +202,8 @@ void heroArt(Canvas& c, double w, double h) {
         const double y = h * (i + 0.5) / 26;
         c.fill(Path::rect({0, y, w, 1.5 + (i % 3)}), Rgba::hex(0x1E0F06).withAlpha(0.10f + 0.04f * static_cast<float>(i % 4)));
     }
-    auto disc = [&](double x, double y, double r, Rgba face) {
-        c.fill(Path::ellipse({x - r + 6, y - r + 8, 2 * r, 2 * r}), Rgba::black(0.35f));
-        c.fill(Path::ellipse({x - r, y - r, 2 * r, 2 * r}), host::RadialGradient{host::evenStops({face.mixed(Rgba::white(), 0.3f), face}), {x - r / 3, y - r / 3}, 0, r * 1.4});
-    };
-    auto die = [&](double x, double y, double s, int pips) {
-        c.fill(Path::roundedRect({x + 6, y + 8, s, s}, s / 6, true), Rgba::black(0.35f));
-        c.fill(Path::roundedRect({x, y, s, s}, s / 6, true), vertical({Rgba::hex(0xFBF7EE), Rgba::hex(0xD9D0C0)}, y, y + s));
-        const double q = s / 4;
-        std::vector<std::pair<double, double>> at;
-        if (pips % 2 == 1) at.push_back({2, 2});
-        if (pips >= 2) at.insert(at.end(), {{1, 1}, {3, 3}});
-        if (pips >= 4) at.insert(at.end(), {{3, 1}, {1, 3}});
-        if (pips == 6) at.insert(at.end(), {{1, 2}, {3, 2}});
-        for (auto [px, py] : at) c.fill(Path::ellipse({x + px * q - s / 14, y + py * q - s / 14, s / 7, s / 7}), Rgba::hex(0x1D1D1D));
-    };
+    auto disc = [&](double x, double y, double r, Rgba face) { drawDisc(c, x, y, r, face); };
+    auto die = [&](double x, double y, double s, int pips) { drawDie(c, x, y, s, pips); };
     auto card = [&](double x, double y, const char* suit, Rgba ink) {
         c.fill(Path::roundedRect({x + 6, y + 8, 120, 170}, 10, true), Rgba::black(0.35f));
         c.fill(Path::roundedRect({x, y, 120, 170}, 10, true), Rgba::hex(0xFBF8F1));

@@ -3,6 +3,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "localizations/Localizations.hpp"
 #include "tools/CommandLine.hpp"
+#include "tools/uigallery/BackgammonImageArt.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
@@ -37,6 +38,9 @@ bool render(const std::vector<tools::uigallery::GalleryPage>& pages, const std::
 int main(int argc, char** argv) {
     if (argc > 2 && std::string(argv[1]) == "--runner-images") {
         return tools::uigallery::drawRunnerImages(argv[2]) ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--backgammon-images") {
+        return tools::uigallery::drawBackgammonImages(argv[2]) ? 0 : 1;
     }
     if (argc > 2 && std::string(argv[1]) == "--kit-images") {
         return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;

@@ -42,41 +42,44 @@ std::vector<TimePoint> fixedDates() {
 
 namespace {
 
-// A coroutine of its own: what it uses lives in its frame, not in the button's action.
-host::Task<void> addDated(std::function<void()> closeMenu,
-                          std::function<void(const std::vector<DebugStatistics::TimePoint>&)> addMatches,
-                          std::function<std::vector<DebugStatistics::TimePoint>()> dates) {
+// A coroutine of its own: what it uses lives in its frame, not in the button's action, and the
+// worker's job is a named value (GCC destroys a lambda temporary of a co_await expression twice).
+host::Task<void> closeThenFill(std::function<void()> closeMenu, std::function<void()> fill) {
     if (closeMenu)
         closeMenu();
-    // A named job: GCC destroys a lambda temporary of a co_await expression twice.
-    std::function<void()> write = [addMatches, chosen = dates()] { addMatches(chosen); };
-    co_await host::runOnWorker(write);
+    co_await host::runOnWorker(fill);
 }
 
 } // namespace
 
+View DebugStatisticsScreen(std::function<void()> closeMenu, std::vector<DebugStatisticsButton> buttons) {
+    std::vector<View> items{Text("Debug Statistics")};
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        auto fill = std::move(buttons[index].fill);
+        items.push_back(AsyncButton(platform::QFString::verbatim(buttons[index].label),
+                                    [closeMenu, fill] { return closeThenFill(closeMenu, fill); })
+                            .accessibilityIdentifier("debugStatistics." + std::to_string(index)));
+    }
+    return ScrollView(VStack(HorizontalAlignment::center, 10, std::move(items)), Axis::vertical, true);
+}
+
 View DebugStatisticsScreen(std::function<void()> closeMenu,
                            std::function<void(const std::vector<DebugStatistics::TimePoint>&)> addMatches) {
     using Dates = std::function<std::vector<DebugStatistics::TimePoint>()>;
-    int count = 0;
-    auto button = [closeMenu, addMatches, &count](const char* title, Dates dates) {
-        return AsyncButton(platform::QFString::verbatim(title),
-                           [closeMenu, addMatches, dates] { return addDated(closeMenu, addMatches, dates); })
-            .accessibilityIdentifier("debugStatistics." + std::to_string(count++));
+    auto adding = [addMatches](Dates dates) -> std::function<void()> {
+        return [addMatches, dates] { addMatches(dates()); };
     };
     auto daysBack = [](int days) -> Dates {
         return [days] { return DebugStatistics::datesBefore(std::chrono::system_clock::now(), days); };
     };
-    // Built one after another: the buttons are numbered 0 to 6 in this order.
-    std::vector<View> items{Text("Debug Statistics")};
-    items.push_back(button("Add 30 days", daysBack(30)));
-    items.push_back(button("Add 10 days", daysBack(10)));
-    items.push_back(button("Add 5 days", daysBack(5)));
-    items.push_back(button("Add 1 year", daysBack(365)));
-    items.push_back(button("Add 2 years", daysBack(730)));
-    items.push_back(button("Add 3 years", daysBack(1095)));
-    items.push_back(button("Add custom dates", DebugStatistics::fixedDates));
-    return ScrollView(VStack(HorizontalAlignment::center, 10, std::move(items)), Axis::vertical, true);
+    return DebugStatisticsScreen(std::move(closeMenu),
+                                 {{"Add 30 days", adding(daysBack(30))},
+                                  {"Add 10 days", adding(daysBack(10))},
+                                  {"Add 5 days", adding(daysBack(5))},
+                                  {"Add 1 year", adding(daysBack(365))},
+                                  {"Add 2 years", adding(daysBack(730))},
+                                  {"Add 3 years", adding(daysBack(1095))},
+                                  {"Add custom dates", adding(DebugStatistics::fixedDates)}});
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -19,6 +20,16 @@ std::vector<TimePoint> datesBefore(TimePoint now, int days);
 // Seven fixed moments of July and August 2024 (GMT).
 std::vector<TimePoint> fixedDates();
 } // namespace DebugStatistics
+
+// One button of the screen: its plain label and the filling it starts.
+struct DebugStatisticsButton {
+    std::string label;
+    std::function<void()> fill;
+};
+
+// "Debug Statistics" and one button per entry ("debugStatistics.0", ".1", ... in order). A button
+// calls `closeMenu` first, then runs its filling on a worker, showing its progress until it is done.
+host::ui::View DebugStatisticsScreen(std::function<void()> closeMenu, std::vector<DebugStatisticsButton> buttons);
 
 // "Debug Statistics" and seven buttons: 30, 10 and 5 days, 1, 2 and 3 years back from now, and
 // the fixed dates ("debugStatistics.0" to "debugStatistics.6"). Each calls `closeMenu` first

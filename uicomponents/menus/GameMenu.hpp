@@ -29,6 +29,13 @@ template <typename Game> struct GameMenuLook {
     std::shared_ptr<host::GameService> gameService; // multiplayer page: signed in or not
     // What the multiplayer page offers a signed-in player (hosting and joining a session).
     std::function<host::ui::View()> playTogether;
+    // The game's own pictures, where it has them (resizable views): its icon beside the title on
+    // the cover, the cover behind the title, and the heads of the play and play-together pages.
+    // Without a cover the title stands on a gradient in the game's colour.
+    host::ui::View titleImage;
+    host::ui::View coverImage;
+    host::ui::View singleplayerCoverImage;
+    host::ui::View multiplayerCoverImage;
 };
 
 enum class GameMenuPath { playVsAi, options, multiplayer };
@@ -112,13 +119,20 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
             };
         }
         auto cover = [&look](const std::string& text) {
-            return ZStack({
-                       RoundedRectangle(18, true).fill(LinearGradientStyle{host::evenStops({look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}),
-                       Text(text).font(host::Font::named("NotoSerif-Black", 34)).textCaseUppercase()
-                           .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
-                           .shadow(darkBrown(), 2, 0, 3),
-                   })
-                .frame(std::nullopt, 120);
+            View title = Text(text).font(host::Font::named("NotoSerif-Black", 34)).textCaseUppercase()
+                             .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
+                             .shadow(darkBrown(), 2, 0, 3);
+            if (!look.titleImage.isEmpty())
+                title = HStack(VerticalAlignment::center, 10, {look.titleImage.scaledToFit().frame(44, 44), title});
+            View back = look.coverImage.isEmpty()
+                            ? View(RoundedRectangle(18, true).fill(LinearGradientStyle{host::evenStops({look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}))
+                            : look.coverImage.aspectRatio(std::nullopt, ContentMode::fill).frame(std::nullopt, 120).clipShape(RoundedRectangle(18, true));
+            return ZStack({back, title}).frame(std::nullopt, 120);
+        };
+        // A page's head picture, when the game has one.
+        auto head = [](const View& picture, std::vector<View>& items) {
+            if (!picture.isEmpty())
+                items.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill).frame(std::nullopt, 90).clipShape(RoundedRectangle(14, true)));
         };
         View page = EmptyView();
         const auto path = (*stack).empty() ? std::optional<GameMenuPath>() : std::optional<GameMenuPath>((*stack).back());
@@ -133,7 +147,9 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
                 }, look.color, "menu.multiplayer").padding(Edges(Edge::top), 10),
             });
         } else if (*path == GameMenuPath::playVsAi) {
-            std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
+            std::vector<View> items;
+            head(look.singleplayerCoverImage, items);
+            items.push_back(Subtitle(tr("Menu.Play.PlayVsAi")));
             if (look.shortConfig) items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
             if (Game::metaData().maxNumberOfAis > 0)
                 items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
@@ -153,7 +169,9 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
         } else if (*path == GameMenuPath::options) {
             page = look.config ? look.config(model, changed) : EmptyView();
         } else {
-            std::vector<View> items{Subtitle(tr("Menu.Play.Multiplayer"))};
+            std::vector<View> items;
+            head(look.multiplayerCoverImage, items);
+            items.push_back(Subtitle(tr("Menu.Play.Multiplayer")));
             const auto player = look.gameService ? look.gameService->localPlayer() : host::LocalPlayerState{};
             if (!player.isAuthenticated) {
                 items.push_back(BodyText(tr("Multiplayer.GameCenter.SignInRequired")));

@@ -1,5 +1,6 @@
 #include "games/backgammon/screens/BackgammonInGameUI.hpp"
 
+#include "games/backgammon/screens/BackgammonAssets.hpp"
 #include "games/backgammon/screens/BackgammonDoublingPanel.hpp"
 #include "games/backgammon/screens/BackgammonStatisticsView.hpp"
 #include "games/backgammon/screens/BackgammonWinScreenUI.hpp"
@@ -37,12 +38,7 @@ View dismissingWhenEmpty(View page, const std::shared_ptr<BackgammonPageStack>& 
 
 View BackgammonIcon()
 {
-    const auto checker = [](host::Rgba fill, host::Rgba rim) {
-        return ZStack({Circle().fill(rim).frame(26, 26), Circle().fill(fill).frame(20, 20)});
-    };
-    return ZStack({checker(host::Rgba::hex(0x3B2418), host::Rgba::hex(0x1E120B)).offset(7, 5),
-                   checker(host::Rgba::hex(0xF2E6CF), host::Rgba::hex(0xC8B48E)).offset(-5, -5)})
-        .frame(50, 50);
+    return BackgammonAssets::icon.image().resizable().scaledToFit().frame(50, 50);
 }
 
 View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const

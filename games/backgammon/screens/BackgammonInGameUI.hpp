@@ -23,7 +23,7 @@ struct BackgammonInGameUI {
     host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies) const;
 };
 
-// Backgammon's picture where the game's icon belongs: a light checker over a dark one.
+// Backgammon's icon where a panel or page shows the game's picture.
 host::ui::View BackgammonIcon();
 
 } // namespace backgammon

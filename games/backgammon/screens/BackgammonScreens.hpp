@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/backgammon/screens/BackgammonAssets.hpp"
 #include "games/backgammon/screens/BackgammonButtonLayout.hpp"
 #include "games/backgammon/screens/BackgammonConfigViews.hpp"
 #include "games/backgammon/screens/BackgammonInGameUI.hpp"
@@ -10,9 +11,20 @@ struct Backgammon;
 
 // The view records the game type binds for its 2D screens.
 
-// The game's main menu: resume, new game, statistics.
+// The game's main menu: the standard menu (its subtitle and colour are the game list's) with
+// backgammon's pictures: its icon by the title, the cover, the play and play-together pages' heads.
 struct BackgammonMainMenu {
     using Game = Backgammon;
+    static host::ui::View titleImage() { return BackgammonAssets::icon.image().resizable(); }
+    static host::ui::View coverImage() { return BackgammonAssets::CoverImages::coverImage1.image().resizable(); }
+    static host::ui::View singleplayerCoverImage()
+    {
+        return BackgammonAssets::CoverImages::coverImage2.image().resizable();
+    }
+    static host::ui::View multiplayerCoverImage()
+    {
+        return BackgammonAssets::CoverImages::coverImage3.image().resizable();
+    }
 };
 // The in-game options menu: restart, the how-to-play articles, quit.
 struct BackgammonInGameOptionsUI {

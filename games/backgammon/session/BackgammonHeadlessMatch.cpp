@@ -1,6 +1,5 @@
 #include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
 
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
@@ -122,55 +121,47 @@ void BackgammonMatchTraits::act(Device& device, std::mt19937_64& random)
     }
 }
 
+// Every forgery stays refused whatever arrives at the arbitrator before it: it names a colour the
+// forger does not play, or it is illegal in any position, or it acts for the colour on turn and
+// the forger holds no seat. (A seated forger's roll sent while the other colour ends its turn
+// would arrive on the forger's own turn, and be legal.)
 std::optional<platform::NetworkMessage<Backgammon>> BackgammonMatchTraits::forgery(const Device& device,
                                                                                    std::optional<std::int64_t> own,
                                                                                    std::mt19937_64& random)
 {
     using Envelope = platform::NetworkMessage<Backgammon>;
     using Message = platform::StateUpdateMessage<Backgammon>;
-    const BackgammonGameState& state = device.instance->gameState();
-    const std::int64_t ownSeat = own.value_or(-1);
-    const bool ownTurn = ownSeat == seatIndex(state.currentTurn);
-    const bool pending = BackgammonUpdateReferee::isDoublePending(state);
-    std::vector<BackgammonMoveAction> legal;
-    const auto& finals = state.possibleMoves.allFinalBoardStates();
-    if (!finals.empty() && !finals.front().sequences.empty()) {
-        legal = finals.front().sequences.front();
-    }
+    (void)device;
+    // A forger without a seat acts for light, which it does not play either.
+    const BackgammonColor ownColor = own == 1 ? BackgammonColor::dark : BackgammonColor::light;
+    const BackgammonColor notOwn = own ? opponent(ownColor) : BackgammonColor::light;
     switch (random() % 5) {
     case 0:
         // Only the arbitrator executes.
         return Envelope::stateUpdate(Message::execute(Update{Update::rollDice{}}));
     case 1:
-        // The other colour's turn: a roll or its first legal moves are not this device's.
-        if (ownTurn || pending) {
-            return std::nullopt;
-        }
+        // The end of the other colour's turn.
         return Envelope::stateUpdate(Message::request(
-            legal.empty() || random() % 2 == 0 ? Update{Update::rollDice{}} : Update{Update::move{legal, false}}));
+            random() % 2 == 0 ? Update{Update::confirm{notOwn}} : Update{Update::pass{notOwn}}));
     case 2: {
         // A piece taken back out of the tray it was borne off into.
-        const BackgammonColor color = ownSeat == 1 ? BackgammonColor::dark : BackgammonColor::light;
-        const auto off = BackgammonMoveAction::move(BackgammonPosition::nest({color}, 0),
+        const auto off = BackgammonMoveAction::move(BackgammonPosition::nest({ownColor}, 0),
                                                     BackgammonPosition::board(boardPositionFromIndex(12), 0),
-                                                    color == BackgammonColor::light ? BackgammonDiceId::light1
-                                                                                    : BackgammonDiceId::dark1);
+                                                    ownColor == BackgammonColor::light ? BackgammonDiceId::light1
+                                                                                       : BackgammonDiceId::dark1);
         return Envelope::stateUpdate(Message::request(Update{Update::move{{off}, false}}));
     }
     case 3:
-        // An answer to a double nobody offered.
-        if (pending) {
-            return std::nullopt;
-        }
-        return Envelope::stateUpdate(Message::request(
-            Update{Update::doubleReject{ownSeat == 1 ? BackgammonColor::light : BackgammonColor::dark}}));
+        // A double offered for the other colour, or an answer to a double of the forger's own.
+        return Envelope::stateUpdate(Message::request(random() % 2 == 0 ? Update{Update::requestDouble{notOwn}}
+                                                                         : Update{Update::doubleReject{opponent(notOwn)}}));
     default:
-        // An undo with no move of this turn to take back.
-        if (state.moves.empty() || (state.moves.back().kind != BackgammonAction::Kind::diceroll &&
-                                    state.moves.back().kind != BackgammonAction::Kind::pass)) {
+        // A roll or an undo for the colour on turn, from a device without a seat.
+        if (own) {
             return std::nullopt;
         }
-        return Envelope::stateUpdate(Message::request(Update{Update::undo{}}));
+        return Envelope::stateUpdate(
+            Message::request(random() % 2 == 0 ? Update{Update::rollDice{}} : Update{Update::undo{}}));
     }
 }
 

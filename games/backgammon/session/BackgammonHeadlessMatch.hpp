@@ -52,8 +52,8 @@ struct BackgammonMatchTraits {
     static bool answerPage(Device& device, std::mt19937_64& random);
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
-    // An execute while not arbitrating, a roll or move for the colour the device does not play,
-    // a move off the board, an answer to a double nobody offered, an undo after a roll.
+    // An execute while not arbitrating, the end of a turn or a double for the colour the device
+    // does not play, a move out of a tray, and from a device without a seat a roll or an undo.
     static std::optional<platform::NetworkMessage<Backgammon>> forgery(const Device& device,
                                                                        std::optional<std::int64_t> ownSeat,
                                                                        std::mt19937_64& random);

@@ -164,38 +164,50 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
     const bool won = completed && isWin(state->endingReason);
     const auto counts = BackgammonGameStatistics::make(config, record);
     const std::string now = host::formatSqlDate(Clock::now());
-    const std::string id = record.matchID.uuidString();
-    const std::int64_t target = matchTarget(record.matchScore);
-    const std::string upsertRound = roundUpsert();
-    const bool written = database.writeOrLog("failed updating match id: " + id, [&](host::Database& db) {
-        db.execute(upsertMatch, {blobOf(record.matchID), now, now, now, std::string(distantFuture), target,
-                                 std::string("classic"), std::int64_t{0}, std::int64_t{completed ? 1 : 0},
-                                 std::int64_t{won ? 1 : 0}});
-        if (!counts) {
-            return;
-        }
-        const std::int64_t cube = number(state->doublingCube.value);
-        const std::int64_t cubeEnabled = config.doublingCube == BackgammonDoublingCubeUse::enabled ? 1 : 0;
+    BackgammonMatchRow match{record.matchID, now, now, now, matchTarget(record.matchScore), completed, won};
+    std::vector<BackgammonRoundRow> rounds;
+    if (counts) {
         for (std::size_t i = 0; i < counts->roundsStatistics.size(); ++i) {
             const BackgammonRoundStatistics& round = counts->roundsStatistics[i];
-            const BackgammonPlayerStats& l = round.lightStatistics;
-            const BackgammonPlayerStats& d = round.darkStatistics;
-            const auto flag = [](bool b) { return std::int64_t{b ? 1 : 0}; };
+            rounds.push_back({std::to_string(i), record.seed, now, now, round, number(state->doublingCube.value),
+                              config.doublingCube == BackgammonDoublingCubeUse::enabled,
+                              round.endingReason != BackgammonEndingReason::none, isWin(round.endingReason),
+                              lightPlayer, darkPlayer});
+        }
+    }
+    updateDatabase(database, match, rounds);
+}
+
+bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& database, const BackgammonMatchRow& match,
+                                                  const std::vector<BackgammonRoundRow>& rounds)
+{
+    const std::string id = match.id.uuidString();
+    const std::string upsertRound = roundUpsert();
+    const auto flag = [](bool b) { return std::int64_t{b ? 1 : 0}; };
+    const bool written = database.writeOrLog("failed updating match id: " + id, [&](host::Database& db) {
+        db.execute(upsertMatch, {blobOf(match.id), match.createdAt, match.updatedAt, match.startedAt,
+                                 std::string(distantFuture), match.matchScore, std::string("classic"), std::int64_t{0},
+                                 flag(match.completed), flag(match.won)});
+        for (const BackgammonRoundRow& round : rounds) {
+            const BackgammonPlayerStats& l = round.counts.lightStatistics;
+            const BackgammonPlayerStats& d = round.counts.darkStatistics;
             db.execute(upsertRound,
-                       {std::to_string(i), blobOf(record.matchID), record.seed, now, now, l.piecesCaptured,
+                       {round.id, blobOf(match.id), round.seed, round.createdAt, round.updatedAt, l.piecesCaptured,
                         d.piecesCaptured, l.piecesNested, d.piecesNested, l.diceRolled, d.diceRolled, l.doublesRolled,
                         d.doublesRolled, l.passesForced, d.passesForced, l.rollsBlocked, d.rollsBlocked,
                         l.reentriesBlocked, d.reentriesBlocked, l.moves, d.moves, std::int64_t{0}, std::int64_t{0},
                         l.score, d.score, l.doublingCubesAsked, d.doublingCubesAsked, l.doublingCubesAccepted,
-                        d.doublingCubesAccepted, l.doublingCubesRejected, d.doublingCubesRejected, cube, cubeEnabled,
-                        std::string(caseName(round.endingReason)), flag(l.firstRoll), flag(d.firstRoll), target,
-                        flag(round.endingReason != BackgammonEndingReason::none), flag(isWin(round.endingReason)),
-                        lightPlayer, darkPlayer});
+                        d.doublingCubesAccepted, l.doublingCubesRejected, d.doublingCubesRejected,
+                        round.doublingCubeValue, flag(round.doublingCubeEnabled),
+                        std::string(caseName(round.counts.endingReason)), flag(l.firstRoll), flag(d.firstRoll),
+                        match.matchScore, flag(round.completed), flag(round.isWin), round.lightPlayer,
+                        round.darkPlayer});
         }
     });
     if (written) {
         log("updated match with id: " + id);
     }
+    return written;
 }
 
 std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesPlayed(const platform::AppDatabase& in)

@@ -3,8 +3,10 @@
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
 #include "games/backgammon/rules/BackgammonRounds.hpp"
+#include "games/backgammon/stats/BackgammonGameStatistics.hpp"
 
 #include "host/async/Task.hpp"
+#include "host/json/UUID.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -18,6 +20,30 @@
 namespace backgammon {
 
 struct Backgammon;
+
+// The row of one match in "backgammonMatches" ("themeUsed" is always "classic", the finish date
+// the distant future, and "playedVsHuman" false).
+struct BackgammonMatchRow {
+    host::UUID id;
+    std::string createdAt, updatedAt, startedAt; // UTC texts of host/sql's SqlDate
+    std::int64_t matchScore = 1;
+    bool completed = false;
+    bool won = false;
+};
+
+// The row of one round in "backgammonRounds", of the match it is written with. The round's
+// reason stands in `counts`; undos are always written as 0.
+struct BackgammonRoundRow {
+    std::string id; // "0", "1", ... in the match's order
+    std::int64_t seed = 0;
+    std::string createdAt, updatedAt;
+    BackgammonRoundStatistics counts;
+    std::int64_t doublingCubeValue = 1;
+    bool doublingCubeEnabled = false;
+    bool completed = false;
+    bool isWin = false;
+    std::string lightPlayer, darkPlayer;
+};
 
 // Backgammon's statistics: the tables "backgammonMatches" (one row per match) and
 // "backgammonRounds" (one row per round), their migrations and the writer of a match. Nothing
@@ -51,6 +77,16 @@ struct BackgammonDatabaseStatistics {
     static void writeRunningMatch(const BackgammonCreateSessionMessageData& creationData,
                                   const BackgammonGameConfiguration& config, const std::string& lightPlayer,
                                   const std::string& darkPlayer, const platform::AppDatabase& database);
+
+    // Writes a match and its rounds in one transaction; a row already there (same keys) takes the
+    // new values but keeps its creation date. False when the write failed (logged).
+    static bool updateDatabase(const platform::AppDatabase& database, const BackgammonMatchRow& match,
+                               const std::vector<BackgammonRoundRow>& rounds);
+
+    // For looking at the statistics with many figures: one invented, completed match at each date
+    // (in order), or at now and each of the `days` - 1 days before it.
+    static void createMockMatches(const std::vector<Clock::time_point>& dates, const platform::AppDatabase& database);
+    static void createMockMatches(int days, const platform::AppDatabase& database);
 
     // Lifetime figures of the local player. Without a database the three counts are 0 and the
     // rest nothing; a failed read (logged) is nothing, the win percentage then 0.

@@ -177,22 +177,15 @@ void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place
                                                  glm::quat orientation, const host::Entity& glow,
                                                  const host::Entity& hover, glm::vec3 size, glm::vec3 offset)
 {
-    PlaceTarget target{place, host::Entity::make("Backgammon Place " + place.debugDescription()), glow.clone(true),
-                       hover.clone(true)};
-    target.root->setPosition(position);
-    target.root->setOrientation(orientation);
-    target.glow->setPosition(offset);
-    target.hover->setPosition(offset);
-    target.glow->setEnabled(false);
-    target.hover->setEnabled(false);
-    target.root->addChild(target.glow);
-    target.root->addChild(target.hover);
-    target.root->set(host::CollisionComponent{{host::ShapeResource::generateBox(size)}, {}, false});
-    gameRoot_->addChild(target.root);
+    auto root = host::Entity::make("Backgammon Place " + place.debugDescription());
+    root->setPosition(position);
+    root->setOrientation(orientation);
+    root->set(host::CollisionComponent{{host::ShapeResource::generateBox(size)}, {}, false});
+    gameRoot_->addChild(root);
     if (services_.listen) {
-        services_.listen(target.root);
+        services_.listen(root);
     }
-    targets_.push_back(std::move(target));
+    targets_.emplace_back(place, std::move(root), glow, hover, offset);
 }
 
 // MARK: - Where things rest
@@ -383,24 +376,35 @@ void BackgammonBoardPresentation::showHighlights(const BackgammonTurnHighlights&
 
 bool BackgammonBoardPresentation::isLit(const BackgammonPosition& place) const
 {
-    for (const auto& target : targets_) {
-        if (target.place.samePlace(place)) {
-            return target.glow->isEnabled() || target.hover->isEnabled();
-        }
-    }
-    return false;
+    const auto* glow = glowOf(place);
+    return glow && glow->wantsDrop();
 }
 
-// Lights the selected piece's destinations (brighter under the pointer) and lifts the pieces
-// that may be picked, the hovered and the selected one most.
+const BackgammonPlaceGlow* BackgammonBoardPresentation::glowOf(const BackgammonPosition& place) const
+{
+    for (const auto& target : targets_) {
+        if (target.place().samePlace(place)) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+// Lights the points the pieces that may move stand on, or, with a piece held or selected, the
+// places it may reach (brighter under the pointer), and lifts the pieces that may be picked,
+// the hovered and the selected one most.
 void BackgammonBoardPresentation::refreshGlows()
 {
+    const bool choosing = highlights_.selected || heldPiece_;
     for (auto& target : targets_) {
         const bool destination = std::any_of(highlights_.destinations.begin(), highlights_.destinations.end(),
-                                             [&](const auto& p) { return p.samePlace(target.place); });
-        const bool hovered = destination && hoveredPlace_ && hoveredPlace_->samePlace(target.place);
-        target.glow->setEnabled(destination && !hovered);
-        target.hover->setEnabled(hovered);
+                                             [&](const auto& p) { return p.samePlace(target.place()); });
+        const bool pickup = !choosing && target.place().kind() == BackgammonPosition::Kind::board &&
+                            std::any_of(highlights_.pickable.begin(), highlights_.pickable.end(), [&](BackgammonPieceId id) {
+                                return restingPlaces_[static_cast<std::size_t>(id)].samePlace(target.place());
+                            });
+        const bool hovered = destination && hoveredPlace_ && hoveredPlace_->samePlace(target.place());
+        target.want(pickup, destination, hovered);
     }
     for (int i = 0; i < pieceIdCount; ++i) {
         const auto id = static_cast<BackgammonPieceId>(i);
@@ -439,6 +443,9 @@ void BackgammonBoardPresentation::tick(double deltaTime)
         it = glm::distance(position, it->second) < 0.0005f ? (it->first->setPosition(it->second), returning_.erase(it))
                                                            : it + 1;
     }
+    for (auto& target : targets_) {
+        target.step();
+    }
     if (services_.shadows) {
         services_.shadows->tick(deltaTime);
     }
@@ -459,7 +466,7 @@ void BackgammonBoardPresentation::tearDown()
     }
     if (services_.stopListening) {
         for (const auto& target : targets_) {
-            services_.stopListening(target.root);
+            services_.stopListening(target.root());
         }
         for (const auto& die : dice_) {
             services_.stopListening(die.root);
@@ -480,10 +487,10 @@ std::optional<BackgammonPieceId> BackgammonBoardPresentation::pieceOf(const host
     return std::nullopt;
 }
 
-const BackgammonBoardPresentation::PlaceTarget* BackgammonBoardPresentation::targetOf(const host::Entity& entity) const
+const BackgammonPlaceGlow* BackgammonBoardPresentation::targetOf(const host::Entity& entity) const
 {
     for (const auto& target : targets_) {
-        if (target.root.get() == &entity) {
+        if (target.root().get() == &entity) {
             return &target;
         }
     }
@@ -503,7 +510,7 @@ std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity
 std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const host::Entity& entity) const
 {
     if (const auto* target = targetOf(entity)) {
-        return target->place;
+        return target->place();
     }
     if (const auto id = pieceOf(entity)) {
         return restingPlaces_[static_cast<std::size_t>(*id)].withIndex(0);

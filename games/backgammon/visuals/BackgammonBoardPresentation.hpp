@@ -2,6 +2,7 @@
 
 #include "games/backgammon/assets/BackgammonAssetManifest.hpp"
 #include "games/backgammon/session/BackgammonTable.hpp"
+#include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -48,8 +49,10 @@ struct BackgammonBoardServices {
     std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
 };
 
-// Backgammon on the 3D table: the board and its shadow, the 30 pieces, a glow on each of the 24
+// Backgammon on the 3D table: the board and its shadow, the 30 pieces, the glows of the 24
 // points and both trays, four dice a colour and the doubling cube, all under the game root.
+// While the local player may move, the points whose pieces may move glow narrowly; a held
+// or selected piece lights the places it may reach instead (see BackgammonPlaceGlow).
 // Light sits at +z. A move slides its piece in an arc (0.35 s), a hit piece goes to the bar at
 // the same time; a roll tosses the dice (0.6 s).
 class BackgammonBoardPresentation final : public BackgammonTable {
@@ -94,16 +97,12 @@ public:
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)].root;
     }
     const std::shared_ptr<host::Entity>& cube() const { return cube_; }
-    // Whether the glow of the place (a point or a tray) is lit.
+    // Whether the drop glow of the place (a point or a tray) is lit, or lighting up.
     bool isLit(const BackgammonPosition& place) const;
+    // The place's glows as they show now; nothing for a place without glows (a bar).
+    const BackgammonPlaceGlow* glowOf(const BackgammonPosition& place) const;
 
 private:
-    struct PlaceTarget {
-        BackgammonPosition place;
-        std::shared_ptr<host::Entity> root;
-        std::shared_ptr<host::Entity> glow;
-        std::shared_ptr<host::Entity> hover;
-    };
     struct VisualDie {
         std::shared_ptr<host::Entity> root;
         std::shared_ptr<host::Entity> live;
@@ -113,7 +112,7 @@ private:
     void addPlaceTarget(const BackgammonPosition& place, glm::vec3 position, glm::quat orientation,
                         const host::Entity& glow, const host::Entity& hover, glm::vec3 size, glm::vec3 offset);
     std::optional<BackgammonPieceId> pieceOf(const host::Entity& entity) const;
-    const PlaceTarget* targetOf(const host::Entity& entity) const;
+    const BackgammonPlaceGlow* targetOf(const host::Entity& entity) const;
     std::optional<int> dieOf(const host::Entity& entity) const;
     // The place an entity stands for: a target, or the place of a piece resting there.
     std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
@@ -129,7 +128,7 @@ private:
     std::array<std::shared_ptr<host::Entity>, 30> pieces_;
     // Where each piece rests in the state shown last.
     std::array<BackgammonPosition, 30> restingPlaces_{};
-    std::vector<PlaceTarget> targets_;
+    std::vector<BackgammonPlaceGlow> targets_;
     std::array<VisualDie, 8> dice_;
     std::shared_ptr<host::Entity> cube_;
     std::shared_ptr<host::Entity> shadowPlane_;

@@ -3,6 +3,8 @@
 
 #include "MenuTestSupport.hpp"
 
+#include "host/ui/Shape.hpp"
+
 #include "platform/contract/tests/TestGame.hpp"
 
 namespace ui {
@@ -114,6 +116,28 @@ TEST_F(GameMenuFixture, TheMenuIsDrivenByInputFromRootToStart) {
     EXPECT_TRUE(host->frameOf("menu.playVsAi"));
     ASSERT_TRUE(tap(*host, "menu.close"));
     EXPECT_TRUE(std::holds_alternative<platform::GameMenuUiEvent<Game>::didPressQuit>(events.back().value));
+}
+
+// A game's own pictures: its cover stands behind the title on the first page, the play page's
+// picture heads the play page; a game without them keeps the gradient in its colour.
+TEST_F(GameMenuFixture, AGamesPicturesHeadTheirPages) {
+    auto l = look();
+    l.coverImage = host::ui::Color(host::Rgba::hex(0xFF0000)).accessibilityIdentifier("cover");
+    l.singleplayerCoverImage = host::ui::Color(host::Rgba::hex(0x0000FF)).accessibilityIdentifier("playCover");
+    auto host = show(DefaultGameMenu<Game>(dependencies(), l));
+    const auto cover = host->frameOf("cover");
+    ASSERT_TRUE(cover);
+    const double scale = host->pixelScale();
+    const host::Rgba left = host->layer().pixel(static_cast<int>((cover->x + 6) * scale),
+                                                static_cast<int>((cover->y + cover->height / 2) * scale));
+    EXPECT_GT(left.r, 0.9f);
+    EXPECT_LT(left.b, 0.1f);
+    ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+    EXPECT_TRUE(host->frameOf("playCover"));
+    EXPECT_FALSE(host->frameOf("cover"));
+
+    auto plain = show(DefaultGameMenu<Game>(dependencies(), look()));
+    EXPECT_FALSE(plain->frameOf("cover"));
 }
 
 TEST_F(GameMenuFixture, TheInGameMenuOpensRulesAndTheAppMenu) {

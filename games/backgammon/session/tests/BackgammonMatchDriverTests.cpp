@@ -5,25 +5,51 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace backgammon {
 namespace {
 
 // Whole matches over the in-process session, with delays, reordering between senders, a
-// participant leaving and a participant forging: every device ends where the others do, and
-// the arbitrator's record replays to a finished match.
+// participant leaving and participants forging: every device ends where the others do, every
+// forgery is refused, and the arbitrator's record replays to a finished match. The bots play at
+// medium strength, which needs no lookahead: the hard bot's search would only make the test slow.
 TEST(BackgammonHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused)
 {
-    auto cases = platform::twoSeatMatchCases<BackgammonHeadlessMatchOptions>();
-    BackgammonHeadlessMatchOptions cube;
-    cube.seatHolders = {0, 1};
-    cube.seed = 17;
+    const auto options = [](int devices, std::optional<int> light, std::optional<int> dark, std::uint64_t seed) {
+        BackgammonHeadlessMatchOptions o;
+        o.deviceCount = devices;
+        o.seatHolders = {light, dark};
+        o.seed = seed;
+        o.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::medium()};
+        return o;
+    };
+    std::vector<platform::HeadlessMatchCase<BackgammonHeadlessMatchOptions>> cases;
+    cases.push_back({"a player against the arbitrator's bot", options(2, 1, std::nullopt, 11)});
+    // The seated forger also doubles and answers doubles over several rounds.
+    auto cube = options(3, 1, 2, 17);
+    cube.forgingDevice = 2;
     cube.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
     cube.configuration.matchScore = BackgammonMatchScore::three;
-    cases.push_back({"two players with the cube, to three points", cube});
+    cases.push_back({"two players with the cube to three points, one forging", cube});
+    auto leaving = options(4, std::nullopt, 1, 13);
+    leaving.forgingDevice = 3;
+    leaving.leavingDevice = 2;
+    leaving.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::easy()};
+    cases.push_back({"a spectator leaves, another forges", leaving});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(c.options);
         platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
+        if (c.options.configuration.doublingCube == BackgammonDoublingCubeUse::enabled) {
+            const auto& log = report.record.moves;
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const BackgammonAction& a) {
+                return a.kind == BackgammonAction::Kind::doublingRequested;
+            })) << "a double was offered";
+        }
+        if (c.options.leavingDevice) {
+            EXPECT_GE(report.moves, c.options.leaveAfterMoves) << "the spectator left during the match";
+        }
         std::string error;
         const auto replayed = BackgammonGameState::replay(report.record.matchID, c.options.configuration,
                                                           report.record.moves, report.record.matchScore,

@@ -100,6 +100,7 @@ TEST(BackgammonTableInput, PicturesOfTheTable)
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     f.picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
+    f.play(0.5); // the glows of the points whose pieces may move, at full strength
     const auto start = f.picture.take("backgammon-start");
     if (!start) {
         GTEST_SKIP() << "no off-screen rendering here";
@@ -133,6 +134,49 @@ TEST(BackgammonTableInput, PicturesOfTheTable)
     }
     EXPECT_GT(light, 50);
     EXPECT_GT(dark, 50);
+}
+
+} // namespace
+} // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+// While light may move, the points its movable pieces stand on glow, and nothing
+// else glows; a selected piece lets those glows fade over ten frames while the places it may
+// reach light up instead.
+TEST(BackgammonTableInput, MovablePiecesGlowOnTheirPointsUntilOneIsChosen)
+{
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    f.play(0.5);
+    const BackgammonGameState& state = f.instance->gameState();
+    const auto pickable = f.instance->highlights().pickable;
+    ASSERT_FALSE(pickable.empty());
+    const auto holdsAMover = [&](const BackgammonPosition& point) {
+        return std::any_of(pickable.begin(), pickable.end(), [&](BackgammonPieceId id) {
+            return state.positionOfPiece(id)->position.samePlace(point);
+        });
+    };
+    for (int i = 0; i < 24; ++i) {
+        const auto point = BackgammonPosition::board(boardPositionFromIndex(i), 0);
+        const auto* glow = f.board->glowOf(point);
+        ASSERT_TRUE(glow);
+        EXPECT_EQ(glow->pickupStrength(), holdsAMover(point) ? 1.0f : 0.0f) << "point " << i + 1;
+        EXPECT_EQ(glow->dropStrength(), 0.0f) << "point " << i + 1;
+    }
+
+    const BackgammonPieceId mover = pickable.front();
+    const auto from = state.positionOfPiece(mover)->position;
+    const auto places = f.instance->destinationsOf(mover);
+    ASSERT_FALSE(places.empty());
+    f.board->pressed(*f.board->piece(mover));
+    // At once: the destinations start lighting, the base glow starts fading.
+    EXPECT_FLOAT_EQ(f.board->glowOf(places.front())->dropStrength(), 0.1f);
+    EXPECT_FLOAT_EQ(f.board->glowOf(from)->pickupStrength(), 1.0f);
+    f.play(0.5);
+    EXPECT_EQ(f.board->glowOf(places.front())->dropStrength(), 1.0f);
+    EXPECT_EQ(f.board->glowOf(from)->pickupStrength(), 0.0f);
 }
 
 } // namespace

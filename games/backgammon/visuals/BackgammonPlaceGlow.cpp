@@ -1,0 +1,68 @@
+#include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
+
+#include <algorithm>
+
+namespace backgammon {
+
+namespace {
+
+constexpr float stepSize = 0.1f;
+// The pick-up glow runs the length of the point but narrower than a drop glow, so that it shows
+// beside and beyond the stack that may move.
+constexpr float pickupWidth = 0.45f;
+
+float towards(float value, bool wanted)
+{
+    return wanted ? std::min(value + stepSize, 1.0f) : std::max(value - stepSize, 0.0f);
+}
+
+} // namespace
+
+BackgammonPlaceGlow::BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root,
+                                         const host::Entity& glowModel, const host::Entity& hoverModel, glm::vec3 base)
+    : place_(place), root_(std::move(root)), pickupGlow_(glowModel.clone(true)), glow_(glowModel.clone(true)),
+      hover_(hoverModel.clone(true))
+{
+    for (const auto& entity : {pickupGlow_, glow_, hover_}) {
+        entity->setPosition(base);
+        entity->setEnabled(false);
+        root_->addChild(entity);
+    }
+}
+
+void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered)
+{
+    wantsPickup_ = pickup;
+    wantsDrop_ = drop;
+    hovered_ = hovered;
+    pickup_ = pickup ? std::max(pickup_, stepSize) : pickup_;
+    drop_ = drop ? std::max(drop_, stepSize) : drop_;
+    show();
+}
+
+void BackgammonPlaceGlow::step()
+{
+    const float pickup = towards(pickup_, wantsPickup_);
+    const float drop = towards(drop_, wantsDrop_);
+    if (pickup == pickup_ && drop == drop_) {
+        return;
+    }
+    pickup_ = pickup;
+    drop_ = drop;
+    show();
+}
+
+// A glow never reaches a zero scale: hidden, it keeps the smallest one.
+void BackgammonPlaceGlow::show()
+{
+    const float pickup = std::max(pickup_, 0.00001f);
+    pickupGlow_->setEnabled(pickup_ > 0.0f);
+    pickupGlow_->setScale({pickup * pickupWidth, pickup, pickup});
+    const float drop = std::max(drop_, 0.00001f);
+    glow_->setEnabled(drop_ > 0.0f && !hovered_);
+    hover_->setEnabled(drop_ > 0.0f && hovered_);
+    glow_->setScale(glm::vec3(drop));
+    hover_->setScale(glm::vec3(drop));
+}
+
+} // namespace backgammon

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonPosition.hpp"
+
+#include "host/scene/Entity.hpp"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+namespace backgammon {
+
+// The glows of one place of the board, a point or a tray: the pick-up glow where a piece that
+// may move stands (a narrow glow along the point), and the drop glow where the held or
+// selected piece may go, brighter under the pointer. Each glow has a strength from 0 to 1 that
+// moves a tenth a frame towards what is wanted, so glows fade in and out over ten frames; a
+// strength is shown as the glow's scale from the place's base, 0 hides it.
+class BackgammonPlaceGlow {
+public:
+    // The glows are clones of the models, at `base` in the place's own space.
+    BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root, const host::Entity& glowModel,
+                        const host::Entity& hoverModel, glm::vec3 base);
+
+    const BackgammonPosition& place() const { return place_; }
+    const std::shared_ptr<host::Entity>& root() const { return root_; }
+
+    // What the place should show. A glow wanted but not showing starts at once, at a tenth.
+    void want(bool pickup, bool drop, bool hovered);
+    // One frame: each strength a tenth closer to what is wanted.
+    void step();
+
+    bool wantsDrop() const { return wantsDrop_; }
+    float pickupStrength() const { return pickup_; }
+    float dropStrength() const { return drop_; }
+    bool showsHover() const { return hover_->isEnabled(); }
+
+private:
+    void show();
+
+    BackgammonPosition place_;
+    std::shared_ptr<host::Entity> root_;
+    std::shared_ptr<host::Entity> pickupGlow_;
+    std::shared_ptr<host::Entity> glow_;
+    std::shared_ptr<host::Entity> hover_;
+    bool wantsPickup_ = false;
+    bool wantsDrop_ = false;
+    bool hovered_ = false;
+    float pickup_ = 0.0f;
+    float drop_ = 0.0f;
+};
+
+} // namespace backgammon
