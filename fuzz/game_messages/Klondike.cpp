@@ -1,0 +1,45 @@
+#include "fuzz/game_messages/Receivers.hpp"
+
+#include "games/klondike/rules/KlondikeMessages.hpp"
+#include "games/klondike/rules/KlondikeTableReferee.hpp"
+
+namespace fuzz::messages {
+
+using namespace klondike;
+
+void klondikeCreation(std::string_view json) {
+    decodeThen<KlondikeCreateSessionMessageData>(json, [](const KlondikeCreateSessionMessageData& message) {
+        const auto* running = std::get_if<KlondikeCreateSessionMessageData::runningGame>(&message.value);
+        if (!running)
+            return;
+        for (const KlondikeGameMode mode : allGameModes) {
+            auto table = KlondikeTableReferee::fromState(running->state, mode, nullptr);
+            if (!table)
+                continue;
+            (void)table->isWon();
+            (void)table->state();
+            (void)table->draw();
+            (void)table->undo();
+        }
+    });
+}
+
+// Every update is judged first, then carried out as the game does: a refused one changes nothing.
+void klondikeUpdates(std::string_view input) {
+    KlondikeTableReferee table(1, KlondikeGameMode::threeCardDraw);
+    forEachUpdate<KlondikeStateUpdateMessageData>(input, [&](const KlondikeStateUpdateMessageData& update) {
+        using Update = KlondikeStateUpdateMessageData;
+        if (table.refusalOf(update))
+            return;
+        if (const auto* move = std::get_if<Update::move>(&update.value))
+            (void)table.drop(move->cards, move->toPile);
+        else if (const auto* drop = std::get_if<Update::drop>(&update.value))
+            (void)table.drop(drop->cards, drop->onPile);
+        else if (std::holds_alternative<Update::drawNewCardFromStock>(update.value))
+            (void)table.draw();
+        else if (std::holds_alternative<Update::undo>(update.value))
+            (void)table.undo();
+    });
+}
+
+} // namespace fuzz::messages
