@@ -34,7 +34,9 @@ BackgammonGameStateData record(int turns)
         }
         const auto& finals = s.possibleMoves.allFinalBoardStates();
         if (!finals.empty() && !finals.front().sequences.empty()) {
-            for (const auto& move : finals.front().sequences.front()) {
+            // A copy: applying a move replaces the state that holds the sequences.
+            const auto sequence = finals.front().sequences.front();
+            for (const auto& move : sequence) {
                 s = s.applying(move);
             }
         }

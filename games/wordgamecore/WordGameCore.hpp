@@ -10,11 +10,14 @@
 #include "games/wordgamecore/State.hpp"
 
 #include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "platform/foundation/SeededShuffle.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <set>
+#include <string>
+#include <utility>
 #include <type_traits>
 #include <vector>
 
@@ -110,16 +113,30 @@ private:
             s.pendingWord.size(), static_cast<std::size_t>(std::max<std::int64_t>(s.usedHints, 0)));
         for (std::size_t i = 0; i < deducted; ++i)
             deduction += pointValue(s.pendingWord[i]);
-        std::vector<Animation> list;
+        // The points are summed before anything changes: a state whose points cannot take the
+        // word (only a damaged save or a peer's invented state holds such points) refuses it
+        // the same way on every device.
+        std::vector<std::pair<Word<L>, std::int64_t>> matches;
+        std::int64_t points = s.points;
         for (const Word<L>& match : s.scoringWords) {
             if (!(match.withoutDiacritics() == base))
                 continue;
-            s.foundWords.push_back(match);
-            s.pendingWord.clear();
             std::int64_t gained = 0;
             if (__builtin_sub_overflow(match.score(), deduction, &gained) ||
-                __builtin_add_overflow(s.points, gained, &s.points))
-                platform::fatalError("word game points overflow");
+                __builtin_add_overflow(points, gained, &points)) {
+                platform::logMessage("word game: the points " + std::to_string(s.points) + " cannot take the word "
+                                         + typed.text() + "; the word is refused",
+                                     platform::LogCategory::stateMachine);
+                s.pendingWord.clear();
+                return Effect::sequence({Animation::buttons(false)});
+            }
+            matches.emplace_back(match, gained);
+        }
+        std::vector<Animation> list;
+        for (const auto& [match, gained] : matches) {
+            s.foundWords.push_back(match);
+            s.pendingWord.clear();
+            s.points += gained;
             s.updateLevels();
             list.push_back(Animation{typename Animation::foundWord{match}});
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace wordgamecore;
 using namespace wordgamecore::testing;
 
@@ -92,6 +94,16 @@ TEST_F(ReducerTest, AcceptedWordsScoreLessTheirFirstLettersOnceHintsAreUsed) {
     submit("pane");
     EXPECT_EQ(state.points, 11);
     EXPECT_EQ(state.highestLevel, state.completedLevels.back());
+}
+
+// Points no real puzzle reaches (a damaged save, a peer's invented state) cannot take another
+// word: it is refused and the state keeps its points, instead of the program stopping.
+TEST_F(ReducerTest, PointsThatCannotTakeAWordRefuseItAndStayAsTheyAre) {
+    state.points = std::numeric_limits<std::int64_t>::max() - 2;
+    EXPECT_EQ(submit("plane").animations(), (std::vector<Anim>{Anim::buttons(false)}));
+    EXPECT_EQ(state.points, std::numeric_limits<std::int64_t>::max() - 2);
+    EXPECT_TRUE(state.foundWords.empty());
+    EXPECT_TRUE(state.pendingWord.empty());
 }
 
 TEST_F(ReducerTest, FindingTheLastWordEndsThePuzzleForGood) {
