@@ -63,12 +63,14 @@ TEST_F(GameMenuHostFixture, ANewGameClosesTheCardThenStartsTheMatch) {
 }
 
 // Every game's card opens and offers a way to play alone: its own menu (solitaire's custom
-// game), or the short one of a game without bots.
+// game, the word game's daily puzzle), or the short one of a game without bots.
 TEST_F(GameMenuHostFixture, EveryGamesMenuOpens) {
     for (const auto& entry : gameListEntries()) {
         host::ui::ViewHost host(GameMenuView(entry.game, context), {1280, 800});
         settle(host);
-        const char* playAlone = entry.game == GameId::klondike ? "klondike.menu.custom" : "menu.playVsAi";
+        const char* playAlone = entry.game == GameId::klondike   ? "klondike.menu.custom"
+                                : entry.game == GameId::wordGame ? "wordgame.menu.play"
+                                                                 : "menu.playVsAi";
         EXPECT_TRUE(host.frameOf(playAlone) || host.frameOf("gameMenu.single")) << entry.title.key;
     }
 }
