@@ -1,6 +1,11 @@
 #pragma once
 
+#include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace host::ui::testing {
 
@@ -45,6 +50,33 @@ inline KeyEvent keyDown(Key key, bool shift = false) {
 inline Point centerOf(ViewHost& host, const std::string& name) {
     auto f = host.frameOf(name);
     return f ? f->center() : Point{-1, -1};
+}
+
+// Draws and runs the loop three times, a second of the clock apart, then draws again: appearing
+// tasks finish, pages settle and their animations end.
+inline void settle(ViewHost& host, TestMainLoop& loop) {
+    for (int i = 0; i < 3; ++i) {
+        host.render();
+        loop.runUntilIdle();
+        loop.advance(1.0);
+    }
+    host.render();
+}
+
+// Clicks the centre of the view with the identifier, then settles; false when there is none.
+inline bool tapAndSettle(ViewHost& host, TestMainLoop& loop, const std::string& identifier) {
+    auto frame = host.frameOf(identifier);
+    if (!frame)
+        return false;
+    click(host, frame->center());
+    settle(host, loop);
+    return true;
+}
+
+// With PLAYDEN_PICTURES=<folder>, keeps the 2D layer as drawn under that name for a look.
+inline void keepPicture(const ViewHost& host, const std::string& name) {
+    if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+        host.layer().writePng(std::filesystem::path(folder) / name);
 }
 
 } // namespace host::ui::testing

@@ -58,11 +58,6 @@ struct CheckersInGameUITest : ::testing::Test {
         }
         view.render();
     }
-    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
-    static void keepPicture(const ViewHost& view, const std::string& name) {
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
-            view.layer().writePng(std::filesystem::path(folder) / name);
-    }
     bool tap(ViewHost& view, const std::string& id) {
         auto frame = view.frameOf(id);
         if (!frame)
@@ -93,7 +88,7 @@ TEST_F(CheckersInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
         ViewHost view(pages(), {1280, 800});
         settle(view);
         ASSERT_TRUE(view.frameOf("checkers.win"));
-        keepPicture(view, "checkers-win-page.png");
+        host::ui::testing::keepPicture(view, "checkers-win-page.png");
         ASSERT_TRUE(tap(view, c.button));
         EXPECT_TRUE(stack->stack().empty());
         EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
@@ -119,7 +114,7 @@ TEST_F(CheckersInGameUITest, theStatisticsPageDismissesOnlyWhenNothingIsLeft) {
     ViewHost view(pages(), {1280, 800});
     settle(view);
     ASSERT_TRUE(view.frameOf("checkers.statistics"));
-    keepPicture(view, "checkers-statistics-page.png");
+    host::ui::testing::keepPicture(view, "checkers-statistics-page.png");
     ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
     EXPECT_TRUE(events.empty());
     ASSERT_EQ(stack->stack().size(), 1u);

@@ -49,22 +49,8 @@ struct ChessInGameUITest : ::testing::Test {
             return game->event == ChessInGameEvent::forfeit ? "forfeit" : "stats";
         return "other";
     }
-    void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
-    }
+    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
+    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     View pages() { return ChessIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
 };
 

@@ -43,27 +43,8 @@ struct HeartsInGameUITest : ::testing::Test {
             return game->event == HeartsInGameEvent::stats ? "stats" : "game";
         return "other";
     }
-    void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
-    static void keepPicture(const ViewHost& view, const std::string& name) {
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
-            view.layer().writePng(std::filesystem::path(folder) / name);
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
-    }
+    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
+    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     static HeartsInGamePage win() {
         ScoreLedgerRoundup roundup;
         roundup.rounds = {{{3, false, false}, {10, false, false}, {13, false, true}, {0, false, false}},
@@ -101,7 +82,7 @@ TEST_F(HeartsInGameUITest, closingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
         ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
         settle(view);
         if (!winBeneath)
-            keepPicture(view, "hearts-statistics.png");
+            host::ui::testing::keepPicture(view, "hearts-statistics.png");
         ASSERT_TRUE(closeStatistics(view));
         EXPECT_EQ(stack->stack().size(), winBeneath ? 1u : 0u);
         if (winBeneath) {
@@ -117,7 +98,7 @@ TEST_F(HeartsInGameUITest, theWinPageGoesHome) {
     stack->setStack({win()});
     ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
     settle(view);
-    keepPicture(view, "hearts-win-page.png");
+    host::ui::testing::keepPicture(view, "hearts-win-page.png");
     EXPECT_TRUE(view.frameOf("hearts.win"));
     ASSERT_TRUE(tap(view, "hearts.win.home"));
     EXPECT_EQ(events, std::vector<std::string>{"quit"});

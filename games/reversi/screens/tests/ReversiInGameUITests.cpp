@@ -7,9 +7,6 @@
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 namespace reversi {
@@ -43,27 +40,8 @@ struct ReversiInGameUITest : ::testing::Test {
         return "other";
     }
     View host() { return ReversiInGameUI{stack}.body(dependencies); }
-    void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
-    static void keepPicture(const ViewHost& view, const std::string& name) {
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
-            view.layer().writePng(std::filesystem::path(folder) / name);
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
-    }
+    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
+    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     static ReversiInGamePage win(int black, int white) {
         ReversiGameStatistics stats;
         stats.scoreBlack = black;
@@ -133,7 +111,7 @@ TEST_F(ReversiInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
         stack->setStack({win(33, 31)});
         ViewHost view(host(), {1280, 800});
         settle(view);
-        keepPicture(view, "reversi-win-page.png");
+        host::ui::testing::keepPicture(view, "reversi-win-page.png");
         // Both buttons are whole inside the window.
         for (const char* id : {"reversi.win.restart", "reversi.win.home"}) {
             const auto frame = view.frameOf(id);

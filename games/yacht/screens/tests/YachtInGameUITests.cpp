@@ -43,27 +43,8 @@ struct YachtInGameUITest : ::testing::Test {
             return game->event == YachtInGameEvent::showStatistics ? "stats" : "game";
         return "other";
     }
-    void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    // With PLAYDEN_PICTURES=<folder>, keeps the page as drawn (the 2D layer alone) for a look.
-    static void keepPicture(const ViewHost& view, const std::string& name) {
-        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
-            view.layer().writePng(std::filesystem::path(folder) / name);
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
-    }
+    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
+    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     static YachtInGamePage win() {
         return {YachtInGamePage::winScreen{
             {{0, platform::PlayerSlotOccupant::localPlayer({})}, {1, platform::PlayerSlotOccupant::ai(platform::AIColor::blue)}},
@@ -84,7 +65,7 @@ TEST_F(YachtInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
         stack->setStack({win()});
         ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
         settle(view);
-        keepPicture(view, "yacht-win-page.png");
+        host::ui::testing::keepPicture(view, "yacht-win-page.png");
         // Twelve rows, the totals and both buttons fit the window: nothing to reach below its edge.
         const host::Rect window{0, 0, 1280, 800};
         for (const char* id : {"yacht.win.restart", "yacht.win.home"}) {
@@ -105,7 +86,7 @@ TEST_F(YachtInGameUITest, theStatisticsPageOverTheWinPageReturnsToIt) {
     stack->setStack({win(), {YachtInGamePage::stats{}}});
     ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
     settle(view);
-    keepPicture(view, "yacht-statistics.png");
+    host::ui::testing::keepPicture(view, "yacht-statistics.png");
     EXPECT_TRUE(view.frameOf("yacht.stats.page"));
     stack->pop();
     settle(view);
