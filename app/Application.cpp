@@ -3,6 +3,7 @@
 #include "app/FrameComposer.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/GameView.hpp"
+#include "app/SessionAssetLoaders.hpp"
 #include "app/SessionStarts.hpp"
 #include "app/StartupViews.hpp"
 #include "app/StatisticsDatabase.hpp"
@@ -26,10 +27,7 @@
 #include "platform/analytics/TelemetryEndpoint.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/assets/audio/MusicPlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 #include "uicomponents/menus/InGameUiAssetsLoader.hpp"
 #include "platform/ingame/AppLanguage.hpp"
 #include "platform/widgets3d/QFFeedback.hpp"
@@ -58,8 +56,7 @@ struct ProcessServices {
     std::shared_ptr<platform::AnalyticsSessionContext> analytics;
     std::shared_ptr<platform::MusicPlayer> musicPlayer;
     std::shared_ptr<host::GameService> gameService;
-    // One loader and its caches for every session of the run.
-    std::shared_ptr<runner::CatalogueAssetLoader> assetLoader;
+    std::shared_ptr<SessionAssetLoaders> assetLoaders;
 };
 
 std::string localPlayerName() {
@@ -93,11 +90,7 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     environment.deviceModel = "Linux";
     services.analytics = platform::AnalyticsSessionContext::create(services.telemetry, environment);
     services.musicPlayer = std::make_shared<platform::MusicPlayer>(services.audioEngine);
-    auto materials = std::make_shared<platform::QFMaterialFactoryMetal>();
-    auto loader = platform::QFAssetLoader::make(materials, services.audioEngine,
-                                                std::make_shared<platform::WorkerAssetPlatform>(loop), loop);
-    services.assetLoader =
-        std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(loader));
+    services.assetLoaders = std::make_shared<SessionAssetLoaders>(services.audioEngine, loop);
     return services;
 }
 
@@ -116,7 +109,7 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
     gameServices.sessionServices = [services] {
         runner::SessionServices session;
         session.gameService = services.gameService;
-        session.assetLoader = services.assetLoader;
+        session.assetLoader = services.assetLoaders->make();
         session.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
         session.audioEngine = services.audioEngine;
         session.musicPlayer = services.musicPlayer;
@@ -150,16 +143,16 @@ void adaptToWindow(host::ui::EnvironmentValues& environment) {
 // change of focus changes nothing: desktop players expect the music to go on.
 void followLifecycle(FrameLoop& frames, const ProcessServices& services) {
     auto audio = services.audioEngine;
-    auto loader = services.assetLoader->loader()->assetLoader;
-    frames.onLifecycle = [audio, loader](host::LifecycleEvent::Kind kind) {
+    auto loaders = services.assetLoaders;
+    frames.onLifecycle = [audio, loaders](host::LifecycleEvent::Kind kind) {
         switch (kind) {
         case host::LifecycleEvent::Kind::becameActive:
             audio->resume();
-            loader->resume();
+            loaders->resume();
             break;
         case host::LifecycleEvent::Kind::enteredBackground:
             audio->pauseEngine();
-            loader->pause();
+            loaders->pause();
             break;
         default:
             break;

@@ -1,0 +1,67 @@
+#include "app/SessionAssetLoaders.hpp"
+
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+
+#include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace app {
+namespace {
+
+// A table's meshes, textures and sounds are freed in many small and large blocks; the allocator
+// keeps them for reuse unless asked to give the free ends of its heaps back to the system.
+constexpr double trimDelaySeconds = 1.0;
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+SessionAssetLoaders::SessionAssetLoaders(std::shared_ptr<platform::AudioEnginePlayer> audioEngine, host::MainLoop& loop)
+    : audioEngine_(std::move(audioEngine)), loop_(loop) {}
+
+std::shared_ptr<runner::CatalogueAssetLoader> SessionAssetLoaders::make() {
+    std::erase_if(loaders_, [](const auto& loader) { return loader.expired(); });
+    auto loader = platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), audioEngine_,
+                                                std::make_shared<platform::WorkerAssetPlatform>(loop_), loop_);
+    if (paused_) loader->pause();
+    loaders_.push_back(loader);
+    // When the session lets go of its loader, the rest of its table goes in the same teardown:
+    // shortly after, the freed memory goes back to the system.
+    return std::shared_ptr<runner::CatalogueAssetLoader>(
+        new runner::CatalogueAssetLoader(std::make_shared<platform::QFAsyncAssetLoader>(loader)),
+        [](runner::CatalogueAssetLoader* released) {
+            delete released;
+            if (auto* loop = host::MainLoop::currentOrNull()) loop->postAfter(trimDelaySeconds, returnFreedMemory);
+        });
+}
+
+void SessionAssetLoaders::pause() {
+    paused_ = true;
+    for (const auto& loader : living()) loader->pause();
+}
+
+void SessionAssetLoaders::resume() {
+    paused_ = false;
+    for (const auto& loader : living()) loader->resume();
+}
+
+std::size_t SessionAssetLoaders::alive() const { return living().size(); }
+
+std::vector<std::shared_ptr<platform::QFAssetLoader>> SessionAssetLoaders::living() const {
+    std::vector<std::shared_ptr<platform::QFAssetLoader>> result;
+    for (const auto& weak : loaders_) {
+        if (auto loader = weak.lock()) result.push_back(std::move(loader));
+    }
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
+
+#include "host/async/MainLoop.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace app {
+
+// Makes each game session an asset loader of its own, so that the models, textures and sounds
+// its caches hold are released with the session when the player leaves the table. Pausing and
+// resuming (the window minimised and restored) reach every loader still alive.
+class SessionAssetLoaders {
+public:
+    SessionAssetLoaders(std::shared_ptr<platform::AudioEnginePlayer> audioEngine, host::MainLoop& loop);
+
+    std::shared_ptr<runner::CatalogueAssetLoader> make();
+    void pause();
+    void resume();
+    // The loaders some session still holds.
+    std::size_t alive() const;
+
+private:
+    std::vector<std::shared_ptr<platform::QFAssetLoader>> living() const;
+
+    std::shared_ptr<platform::AudioEnginePlayer> audioEngine_;
+    host::MainLoop& loop_;
+    bool paused_ = false;
+    std::vector<std::weak_ptr<platform::QFAssetLoader>> loaders_;
+};
+
+} // namespace app

@@ -1,0 +1,72 @@
+#include "app/SessionAssetLoaders.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "host/audio/AudioEngine.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "platform/foundation/AppSettings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace app {
+namespace {
+
+class SessionAssetLoadersTest : public ::testing::Test {
+protected:
+    SessionAssetLoadersTest() {
+        std::filesystem::create_directories(dir_);
+        auto output = std::make_shared<host::ClockAudioOutput>(loop_, false);
+        auto settings = std::make_shared<platform::AppSettings>(
+            std::make_shared<host::KeyValueStore>(dir_ / "defaults.json"), &loop_);
+        loaders_ = std::make_unique<SessionAssetLoaders>(
+            platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop_), settings, loop_), loop_);
+    }
+    ~SessionAssetLoadersTest() override {
+        loaders_.reset();
+        loop_.runUntilIdle();
+        std::filesystem::remove_all(dir_);
+    }
+
+    static bool paused(const std::shared_ptr<runner::CatalogueAssetLoader>& loader) {
+        return loader->loader()->assetLoader->assetCacheTextures.paused;
+    }
+
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                 ("session-asset-loaders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    host::MainLoop loop_;
+    host::MainLoopScope scope_{loop_};
+    std::unique_ptr<SessionAssetLoaders> loaders_;
+};
+
+TEST_F(SessionAssetLoadersTest, EachSessionGetsALoaderOfItsOwnThatGoesWithIt) {
+    auto first = loaders_->make();
+    auto second = loaders_->make();
+    EXPECT_NE(first->loader()->assetLoader, second->loader()->assetLoader);
+    EXPECT_EQ(loaders_->alive(), 2u);
+
+    std::weak_ptr<platform::QFAssetLoader> firstCaches = first->loader()->assetLoader;
+    first.reset();
+    EXPECT_TRUE(firstCaches.expired()) << "the caches of a finished session must not outlive it";
+    EXPECT_EQ(loaders_->alive(), 1u);
+    loop_.runUntilIdle(); // the memory trim that follows a release is harmless
+}
+
+TEST_F(SessionAssetLoadersTest, PauseAndResumeReachLiveLoadersAndOnesMadeWhilePaused) {
+    auto running = loaders_->make();
+    loaders_->pause();
+    EXPECT_TRUE(paused(running));
+    auto madeInBackground = loaders_->make();
+    EXPECT_TRUE(paused(madeInBackground));
+
+    loaders_->resume();
+    EXPECT_FALSE(paused(running));
+    EXPECT_FALSE(paused(madeInBackground));
+}
+
+} // namespace
+} // namespace app
