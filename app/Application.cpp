@@ -3,6 +3,7 @@
 #include "app/FrameComposer.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/GameView.hpp"
+#include "app/LaunchClock.hpp"
 #include "app/SessionAssetLoaders.hpp"
 #include "app/SessionStarts.hpp"
 #include "app/StartupViews.hpp"
@@ -48,6 +49,24 @@ constexpr double regularWidthPoints = 700;
 constexpr double screenshotSettleSeconds = 1.5;
 // ...and gives up when the start-up has not reached the game list by then.
 constexpr double screenshotTimeoutSeconds = 60;
+
+const host::Logger& logger() {
+    static const host::Logger instance = platform::makeLogger("app");
+    return instance;
+}
+
+// Reports, once, how long after launch the game list was first drawn and could be played.
+std::function<void()> startupReporter(std::function<bool()> reachedGameList) {
+    return [reachedGameList = std::move(reachedGameList), reported = false]() mutable {
+        if (reported || !reachedGameList()) return;
+        reported = true;
+        if (const auto seconds = secondsSinceLaunch()) {
+            const auto milliseconds = [](double value) { return std::to_string(static_cast<int>(value * 1000 + 0.5)); };
+            logger().info("the game list was ready " + milliseconds(*seconds) + " ms after launch (" +
+                          milliseconds(processorSecondsUsed()) + " ms of processor time)");
+        }
+    };
+}
 
 // The services that live as long as the process, made in the order the start-up needs them.
 struct ProcessServices {
@@ -161,7 +180,7 @@ void followLifecycle(FrameLoop& frames, const ProcessServices& services) {
 }
 
 int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-              const ProcessServices& services) {
+              const ProcessServices& services, const std::function<bool()>& reachedGameList) {
     std::string error;
     host::WindowOptions windowOptions;
     windowOptions.widthPoints = options.windowWidth;
@@ -179,6 +198,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     }
     FrameLoop frames(*window, *renderer, loop, ui);
     followLifecycle(frames, services);
+    frames.afterFrame = startupReporter(reachedGameList);
     frames.run();
     return 0;
 }
@@ -198,6 +218,7 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
     const auto start = Clock::now();
     auto last = start;
     std::optional<Clock::time_point> listShownAt;
+    auto reportStartup = startupReporter(reachedGameList);
     for (;;) {
         loop.runOnce();
         const auto now = Clock::now();
@@ -206,6 +227,7 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
         const double elapsed = std::chrono::duration<double>(now - start).count();
         composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight, std::min(delta, 0.1),
                       elapsed);
+        reportStartup();
         if (!listShownAt && reachedGameList()) listShownAt = now;
         if (listShownAt && std::chrono::duration<double>(now - *listShownAt).count() >= screenshotSettleSeconds) break;
         if (elapsed > screenshotTimeoutSeconds) {
@@ -255,10 +277,9 @@ int runApplication(const AppOptions& options) {
         if (auto link = readDeepLink(*options.openedUrl)) links->open(std::move(*link));
     }
 
-    if (options.screenshotPath) {
-        return runScreenshot(options, loop, ui, [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; });
-    }
-    return runWindow(options, loop, ui, services);
+    const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
+    if (options.screenshotPath) return runScreenshot(options, loop, ui, reachedGameList);
+    return runWindow(options, loop, ui, services, reachedGameList);
 }
 
 } // namespace app

@@ -32,6 +32,7 @@ void FrameLoop::run() {
         const double delta = std::clamp(now - last, 0.0, longestFrameSeconds);
         last = now;
         drawFrame(delta);
+        if (afterFrame) afterFrame();
         // swap() waits for the display's refresh, which paces the loop.
     }
 }

@@ -28,6 +28,8 @@ public:
     std::function<bool()> onCloseRequested;
     // Told of life-cycle changes (minimised, restored).
     std::function<void(host::LifecycleEvent::Kind)> onLifecycle;
+    // Called after every frame drawn.
+    std::function<void()> afterFrame;
 
 private:
     void handleEvents();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+namespace app {
+
+// Seconds since the operating system started this process, read from the kernel's record of
+// the process (10 ms steps), so that loading the program itself counts; none where it cannot be
+// read.
+std::optional<double> secondsSinceLaunch();
+// Processor seconds every thread of this process has used so far.
+double processorSecondsUsed();
+
+} // namespace app
