@@ -138,8 +138,8 @@ platform::InputHoverResult YachtScorePad::hoverResult(const platform::EntityPtr&
 
 platform::InputPressUpResult YachtScorePad::pressUpResult(const platform::EntityPtr& entity) {
     auto category = entity ? categoryOf(*entity) : std::nullopt;
-    return category && choosable(*category) ? platform::InputPressUpResult::press({entity})
-                                            : platform::InputPressUpResult::pass();
+    return category && (choosable(*category) || onPickUpOrPutDown) ? platform::InputPressUpResult::press({entity})
+                                                                   : platform::InputPressUpResult::pass();
 }
 
 void YachtScorePad::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
@@ -163,6 +163,12 @@ void YachtScorePad::pressedUpPressable(const platform::EntityList& entities) {
         auto category = entity ? categoryOf(*entity) : std::nullopt;
         if (category && choosable(*category) && onChoose) {
             onChoose(*category);
+            return;
+        }
+    }
+    for (const auto& entity : entities) {
+        if (entity && categoryOf(*entity) && onPickUpOrPutDown) {
+            onPickUpOrPutDown();
             return;
         }
     }
