@@ -14,6 +14,7 @@ const host::Vec3 fromAbove = glm::normalize(host::Vec3(0.0f, 1.0f, 0.01f));
 // Where the thrown dice line up, a little to the right of the pad's side, on the table.
 const host::Vec3 diceArea{0.1f, 0.003f, 0.22f};
 const host::Vec3 tableFocus{0.0f, 0.0f, 0.1f};
+const host::Vec3 tableMargin{0.03f, 0.0f, 0.04f};
 
 } // namespace
 
@@ -74,7 +75,11 @@ float YachtPadCamera::padAngle() const {
 void YachtPadCamera::focusTable() {
     // The dice line up on the side of the seat that plays here, which the pivot turns to.
     const host::Quat turn = pivot_ ? pivot_->orientation(root_.get()) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
-    frame({padBounds().minimum, turn * diceArea}, fromAbove, runner::PointOfInterest::Focus::point(turn * tableFocus));
+    const ScorePadBounds pad = padBounds();
+    // A little table beyond the pad's far edge and the dice, so that neither touches the window's
+    // edge (the pad's heading would be cut).
+    frame({pad.minimum, turn * diceArea, pad.minimum - turn * tableMargin, turn * (diceArea + tableMargin)}, fromAbove,
+          runner::PointOfInterest::Focus::point(turn * tableFocus));
 }
 
 void YachtPadCamera::focusScoresheet(float angle) {

@@ -62,7 +62,7 @@ TEST(YachtPadCamera, theTableAndThePadAreFramedFromAbove) {
     t.camera->focusTable();
     auto table = t.camera->lastPointOfInterest();
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->points.size(), 2u);
+    ASSERT_EQ(table->points.size(), 4u) << "the pad's corner, the dice area and a margin beyond both";
     const auto lying = scorePadFocusBounds(false, {0.0f, 0.0f, -0.02f}, host::Quat(1, 0, 0, 0));
     expectNear(table->points[0], lying.minimum + host::Vec3(0, 1, 0), "the pad's corner");
     expectNear(table->points[1], {0.1f, 1.003f, 0.22f}, "the dice area");
