@@ -58,7 +58,7 @@ struct Table {
         auto view = HeartsTablePresentation::make(manifest, root, {true, false, false, false});
         instance = HeartsGameInstance::create({HeartsGameConfiguration{}, platform::GamePlayerSlots<Hearts>{seats.slots},
                                                HeartsNetworkSender<Hearts>{sender}, view,
-                                               std::make_shared<SilentHeartsPages>(), nullptr, {}},
+                                               std::make_shared<SilentHeartsPages>(), nullptr, {}, nullptr},
                                               {HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}});
     }
     ~Table() {

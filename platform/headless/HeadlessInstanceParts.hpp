@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class AchievementManager;
+
 // What a game's headless traits need to build one game instance: the seat table, the sender,
 // the silent (or a test's own) table and pages, the save service and the analytics report.
 template <typename Traits>
@@ -24,6 +26,8 @@ struct HeadlessInstanceParts {
     std::shared_ptr<GameSaveService<Game>> saves;
     // Optional: the analytics report of a finished match.
     std::function<void(Analytics::Result)> trackMatchEnd;
+    // Optional: where the game reports achievements.
+    std::shared_ptr<AchievementManager> achievements;
 };
 
 } // namespace platform

@@ -52,7 +52,8 @@ struct HeadlessDevice {
 //   start(options) -> creation data, moves(device) -> int, isBusy(device), record(device),
 //   agree(device, reference), answerPage(device, random) -> bool, canAct(device),
 //   act(device, random), forgery(device, ownSeat, random) -> optional<NetworkMessage<Game>>;
-// and, only where a game needs them: bots(options) -> the bots' calculator,
+// and, only where a game needs them: bots(options) -> the bots' calculator, configuration(options)
+//   -> the match's configuration (the game's default otherwise),
 //   afterFrame(devices, options) (options are the match's own copy), stopsEarly(devices, options).
 template <typename Traits>
 class HeadlessMatch {
@@ -128,10 +129,14 @@ void HeadlessMatch<Traits>::seatAndStart() {
         std::shared_ptr<const typename Game::BotCalculatorType> calculator;
         if constexpr (requires { Traits::bots(options_); })
             calculator = Traits::bots(options_);
-        device.slots = HeadlessSeatTable<Game>::make(sender, seats, i == 0, {}, calculator).slots;
+        auto configuration = Game::defaultConfiguration();
+        if constexpr (requires { Traits::configuration(options_); })
+            configuration = Traits::configuration(options_);
+        device.slots = HeadlessSeatTable<Game>::make(sender, seats, i == 0, {}, calculator, configuration).slots;
         device.table = std::make_shared<typename Traits::Table>();
         device.pages = std::make_shared<typename Traits::Pages>();
         HeadlessInstanceParts<Traits> parts;
+        parts.configuration = configuration;
         parts.slots = device.slots;
         parts.sender = sender;
         parts.table = device.table;

@@ -54,6 +54,8 @@ struct LocalMatchFixture {
     std::shared_ptr<typename Traits::PagesView> pagesView = pages;
     std::shared_ptr<RecordingSaveService<Game>> saves = std::make_shared<RecordingSaveService<Game>>();
     std::vector<Analytics::Result> results;
+    // Optional: set before `start` to see the achievements the game reports.
+    std::shared_ptr<AchievementManager> achievements;
     typename Game::ConfigurationType configuration = Game::defaultConfiguration();
     std::shared_ptr<Instance> instance;
     std::shared_ptr<typename Game::NetworkReceiverType> receiver;
@@ -87,6 +89,7 @@ struct LocalMatchFixture {
         parts.pages = pagesView;
         parts.saves = saves;
         parts.trackMatchEnd = [this](Analytics::Result r) { results.push_back(r); };
+        parts.achievements = achievements;
         instance = Traits::makeInstance(std::move(parts), creation);
         receiver = Game::makeNetworkReceiver(instance);
         InGameReceiveContext<Game> context{receiver, network->localParticipant(), nullptr, slots,

@@ -25,15 +25,20 @@ struct HeartsAssetManifest {
     platform::QFModel dropSpot;
     platform::QFModel hoverDropSpot;
     platform::QFModel cardTray;
-    // A card lifted, laid down, passed; a trick gathered and its points counted; the deal of a
-    // round; a playable card pointed at.
+    // A card lifted, laid down, turned face up as it is laid down, passed; a trick gathered and
+    // its points counted; the deal of a round; a playable card pointed at.
     std::shared_ptr<platform::QFAudioGroup> grabSound;
     std::shared_ptr<platform::QFAudioGroup> placeSound;
+    std::shared_ptr<platform::QFAudioGroup> flipSound;
     std::shared_ptr<platform::QFAudioGroup> tradeSound;
     std::shared_ptr<platform::QFAudioGroup> collectSound;
     std::shared_ptr<platform::QFAudioGroup> scoreSound;
     std::shared_ptr<platform::QFAudioGroup> dealSound;
     std::shared_ptr<platform::QFAudioGroup> hoverSound;
+    // The heart in the middle of the table breaking; the moon trophy springing up and going.
+    std::shared_ptr<platform::QFAudioGroup> heartBreakSound;
+    std::shared_ptr<platform::QFAudioGroup> shootTheMoonAppearSound;
+    std::shared_ptr<platform::QFAudioGroup> shootTheMoonDisappearSound;
     HeartsGameConfiguration configuration;
 
     // The model entity of a card; a card without a model is a broken invariant of loading.

@@ -3,6 +3,7 @@
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardAudioGroups.hpp"
 #include "games/cards/visuals/CardModels.hpp"
+#include "games/hearts/assets/HeartsAudioGroups.hpp"
 #include "games/hearts/game/HeartsOverlayPages.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
@@ -55,9 +56,18 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
     definition.modelsFlattened.push_back(Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
     definition.modelsFlattened.push_back(Catalogue::cardUIUICardPlacementNormalPlainModelModel());
     namespace Sounds = cards::CardAudioGroups;
-    definition.audioGroups = {Sounds::grab(),    Sounds::place(),        Sounds::shuffleTwoStop(),
-                              Sounds::collect(), Sounds::scoreAfterCollect(), Sounds::shuffleStartGame(),
-                              Sounds::hover()};
+    namespace Effects = hearts::HeartsAudioGroups;
+    definition.audioGroups = {Sounds::grab(),
+                              Sounds::place(),
+                              Sounds::shuffleTwoStop(),
+                              Sounds::collect(),
+                              Sounds::scoreAfterCollect(),
+                              Sounds::shuffleStartGame(),
+                              Sounds::hover(),
+                              Sounds::flip(),
+                              Effects::heartBreak(),
+                              Effects::shootTheMoonAppear(),
+                              Effects::shootTheMoonDisappear()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     hearts::HeartsAssetManifest manifest;
@@ -78,6 +88,10 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
     manifest.scoreSound = klump.audioGroup(definition.audioGroups[4]);
     manifest.dealSound = klump.audioGroup(definition.audioGroups[5]);
     manifest.hoverSound = klump.audioGroup(definition.audioGroups[6]);
+    manifest.flipSound = klump.audioGroup(definition.audioGroups[7]);
+    manifest.heartBreakSound = klump.audioGroup(definition.audioGroups[8]);
+    manifest.shootTheMoonAppearSound = klump.audioGroup(definition.audioGroups[9]);
+    manifest.shootTheMoonDisappearSound = klump.audioGroup(definition.audioGroups[10]);
     manifest.configuration = configuration;
     co_return manifest;
 }
@@ -105,7 +119,7 @@ GameSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts
          hearts::HeartsNetworkSender<hearts::Hearts>{services.networkSender}, table,
          std::make_shared<TableAndOverlayPages>(
              table, services.inGameUI ? std::make_shared<hearts::HeartsOverlayPages>(services.inGameUI) : nullptr),
-         services.saveService, trackMatchEnd},
+         services.saveService, trackMatchEnd, services.achievementManager},
         services.creationData);
     co_return instance;
 }

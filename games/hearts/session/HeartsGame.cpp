@@ -2,6 +2,7 @@
 
 #include "games/hearts/rules/HeartsWinners.hpp"
 
+#include "platform/analytics/AchievementManager.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
@@ -150,10 +151,14 @@ void HeartsGame::performNetworkedDrop(const std::vector<cards::RankAndSuit>& mov
 }
 
 void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+    const std::size_t roundsBefore = referee_.ledger().rounds().size();
     const auto steps = hasMatch_ ? referee_.apply(moving, pile) : std::nullopt;
     if (!steps) {
         log("[HEARTS] - refused a drop onto " + description(pile));
         return;
+    }
+    if (referee_.ledger().rounds().size() > roundsBefore) {
+        reportShootTheMoon(referee_.ledger().rounds()[roundsBefore - 1]);
     }
     std::erase_if(pendingCards_, [&](const cards::RankAndSuit& card) {
         return std::find(moving.begin(), moving.end(), card) != moving.end();
@@ -291,6 +296,7 @@ void HeartsGame::finishMatch(bool resumed) {
         if (deps_.gameSaveService) {
             deps_.gameSaveService->finish();
         }
+        reportWinners();
         if (deps_.trackMatchEnd) {
             deps_.trackMatchEnd(matchResultForLocalPlayer(
                 referee_.ledger(), [this](std::int64_t seat) { return deps_.playerSlots.isLocalPlayerSlot(seat); }));
@@ -309,6 +315,30 @@ void HeartsGame::finishMatch(bool resumed) {
         }
         self->deps_.pages->showWin(seats, self->referee_.ledger().roundup());
     })});
+}
+
+void HeartsGame::reportShootTheMoon(const HeartsScoreLedger::Round& round) {
+    log("[HEARTS] - Finished round " + std::to_string(round.round));
+    if (!deps_.achievementManager) {
+        return;
+    }
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        if (deps_.playerSlots.isLocalPlayerSlot(seat) && round.pointsTaken(seat) == 26) {
+            log("[HEARTS ACHIEVEMENT] - seat " + std::to_string(seat) + " shot the moon");
+            deps_.achievementManager->report(platform::AchievementIdentifier::heartsShootTheMoon, 1);
+        }
+    }
+}
+
+void HeartsGame::reportWinners() {
+    if (!deps_.achievementManager) {
+        return;
+    }
+    for (const std::int64_t seat : winningSeats(totalsOf(referee_.ledger()))) {
+        if (deps_.playerSlots.isLocalPlayerSlot(seat)) {
+            deps_.achievementManager->report(platform::AchievementIdentifier::heartsWin, 1);
+        }
+    }
 }
 
 // MARK: - Input

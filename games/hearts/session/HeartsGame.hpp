@@ -20,6 +20,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class AchievementManager;
+}
+
 namespace hearts {
 
 // The analytics result of a finished match for the player of this device: win when one of its
@@ -47,6 +51,8 @@ public:
         std::shared_ptr<platform::GameSaveService<Hearts>> gameSaveService;
         // Optional: the analytics report of a finished match.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
+        // Optional: without it no achievement is reported.
+        std::shared_ptr<platform::AchievementManager> achievementManager;
     };
 
     static std::shared_ptr<HeartsGame> create(Dependencies dependencies);
@@ -107,6 +113,9 @@ private:
     // the table.
     void updateAllTurns();
     void finishMatch(bool resumed);
+    // A round just closed: a seat of this device's player that took every point shot the moon.
+    void reportShootTheMoon(const HeartsScoreLedger::Round& round);
+    void reportWinners();
     void save();
 
     Dependencies deps_;

@@ -16,7 +16,8 @@ std::shared_ptr<HeartsGameInstance> HeartsMatchTraits::makeInstance(
                                   parts.table,
                                   parts.pages,
                                   parts.saves,
-                                  parts.trackMatchEnd};
+                                  parts.trackMatchEnd,
+                                  parts.achievements};
     return HeartsGameInstance::create(std::move(deps), start);
 }
 

@@ -1,5 +1,6 @@
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 
+#include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/LinearValue.hpp"
 
 #include "host/scene/MeshResource.hpp"
@@ -35,6 +36,17 @@ std::shared_ptr<platform::MetaAnimationRig> value(double seconds, double from, d
 
 void setUniformScale(host::Entity& entity, double scale) { entity.setScale(glm::vec3(static_cast<float>(scale))); }
 
+// The steps of an effect, with its sound (if it has one) starting as they begin.
+platform::MetaRigPtr withSound(const std::shared_ptr<platform::QFAudioGroup>& sound,
+                               const std::shared_ptr<host::Entity>& at, platform::MetaRigList steps) {
+    auto sequence = platform::metaInSequence(std::move(steps));
+    if (!sound) {
+        return sequence;
+    }
+    return platform::metaInParallel(
+        {std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at), std::move(sequence)});
+}
+
 } // namespace
 
 bool areHeartsBroken(const std::vector<HeartsCodableCard>& table) {
@@ -69,7 +81,8 @@ std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& ta
 
 // MARK: - The broken heart
 
-HeartsBrokenHeart::HeartsBrokenHeart(const glm::quat& facing) {
+HeartsBrokenHeart::HeartsBrokenHeart(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> breakSound)
+    : breakSound_(std::move(breakSound)) {
     entity_ = host::Entity::make("BrokenHearts");
     entity_->setOrientation(facing);
     const auto mesh = host::MeshResource::generateBox({halfWidth, halfHeight, halfThickness});
@@ -124,7 +137,8 @@ platform::MetaRigPtr HeartsBrokenHeart::appear() {
 platform::MetaRigPtr HeartsBrokenHeart::breakApart() {
     auto self = shared_from_this();
     const auto easeOutSine = platform::EasingMode::easeOut(platform::EasingType::sine{});
-    return platform::metaInSequence(
+    return withSound(
+        breakSound_, entity_,
         {platform::metaCall([self] { self->look_ = Look::broken; }),
          value(0.2, 0.0, 0.01, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); }),
          value(1.0, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::bounce{3, 2}),
@@ -146,7 +160,9 @@ platform::MetaRigPtr HeartsBrokenHeart::disappear() {
 
 // MARK: - The moon trophy
 
-HeartsMoonTrophy::HeartsMoonTrophy(const glm::quat& facing) {
+HeartsMoonTrophy::HeartsMoonTrophy(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> appearSound,
+                                   std::shared_ptr<platform::QFAudioGroup> disappearSound)
+    : appearSound_(std::move(appearSound)), disappearSound_(std::move(disappearSound)) {
     entity_ = host::Entity::make("ShootTheMoon");
     entity_->setOrientation(facing);
     const host::Color gold{0.95f, 0.76f, 0.2f, 1.0f};
@@ -167,7 +183,8 @@ void HeartsMoonTrophy::hide() {
 
 platform::MetaRigPtr HeartsMoonTrophy::appear() {
     auto entity = entity_;
-    return platform::metaInSequence(
+    return withSound(
+        appearSound_, entity_,
         {platform::metaCall([entity] { entity->setEnabled(true); }),
          value(1.2, 0.00001, 1.0, platform::EasingMode::easeOut(platform::EasingType::elastic{2, 10}),
                [entity](double v) { setUniformScale(*entity, v); })});
@@ -175,7 +192,8 @@ platform::MetaRigPtr HeartsMoonTrophy::appear() {
 
 platform::MetaRigPtr HeartsMoonTrophy::disappear() {
     auto entity = entity_;
-    return platform::metaInSequence(
+    return withSound(
+        disappearSound_, entity_,
         {value(0.3, 0.00001, 1.0, platform::EasingMode::easeIn(platform::EasingType::cubic{}),
                [entity](double v) { setUniformScale(*entity, 1.0 - v); }),
          platform::metaCall([entity] { entity->setEnabled(false); })});

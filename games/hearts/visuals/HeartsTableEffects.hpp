@@ -3,6 +3,7 @@
 #include "games/hearts/rules/HeartsCodableCard.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
 
 #include "host/scene/Entity.hpp"
 
@@ -28,7 +29,8 @@ class HeartsBrokenHeart : public std::enable_shared_from_this<HeartsBrokenHeart>
 public:
     enum class Look { hidden, whole, broken };
 
-    explicit HeartsBrokenHeart(const glm::quat& facing);
+    // `breakSound` (may be null: silent) plays as the halves lift apart.
+    HeartsBrokenHeart(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> breakSound);
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     const std::shared_ptr<host::Entity>& leftHalf() const { return halves_[0]; }
@@ -49,6 +51,7 @@ private:
     void lift(float height);
 
     std::shared_ptr<host::Entity> entity_;
+    std::shared_ptr<platform::QFAudioGroup> breakSound_;
     std::shared_ptr<host::Entity> halves_[2];
     Look look_ = Look::hidden;
     float tilt_ = 0.0f;
@@ -58,7 +61,9 @@ private:
 // again. Stand-in model: a golden moon disc on a stem.
 class HeartsMoonTrophy {
 public:
-    explicit HeartsMoonTrophy(const glm::quat& facing);
+    // The sounds (either may be null: silent) start with the springing up and the shrinking.
+    HeartsMoonTrophy(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> appearSound,
+                     std::shared_ptr<platform::QFAudioGroup> disappearSound);
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     // Hidden at once (a restarted match).
@@ -69,6 +74,7 @@ public:
 
 private:
     std::shared_ptr<host::Entity> entity_;
+    std::shared_ptr<platform::QFAudioGroup> appearSound_, disappearSound_;
 };
 
 } // namespace hearts

@@ -68,6 +68,7 @@ std::shared_ptr<HeartsTablePresentation> HeartsTablePresentation::make(const Hea
 void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     sounds_.grabSound = assets.grabSound;
     sounds_.placeSound = assets.placeSound;
+    sounds_.flipSound = assets.flipSound;
     sounds_.tradeSound = assets.tradeSound;
     sounds_.collectSound = assets.collectSound;
     sounds_.scoreSound = assets.scoreSound;
@@ -120,9 +121,10 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         }
         seatLabels_.push_back(std::move(label));
     }
-    heart_ = std::make_shared<HeartsBrokenHeart>(facing);
+    heart_ = std::make_shared<HeartsBrokenHeart>(facing, assets.heartBreakSound);
     gameRoot_->addChild(heart_->entity());
-    trophy_ = std::make_shared<HeartsMoonTrophy>(facing);
+    trophy_ = std::make_shared<HeartsMoonTrophy>(facing, assets.shootTheMoonAppearSound,
+                                                 assets.shootTheMoonDisappearSound);
     gameRoot_->addChild(trophy_->entity());
 
     hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
@@ -235,12 +237,31 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     trophy_->hide();
 }
 
+bool HeartsTablePresentation::laysHiddenCardDown(const std::vector<HeartsCodableCard>& before,
+                                                 const std::vector<HeartsCodableCard>& after) const {
+    for (const HeartsCodableCard& card : after) {
+        if (!card.pile.isTrick()) {
+            continue;
+        }
+        const auto was = std::find_if(before.begin(), before.end(), [&](const HeartsCodableCard& old) {
+            return old.rank == card.rank && old.suit == card.suit;
+        });
+        if (was != before.end() && !was->pile.isTrick()) {
+            // Another seat's hand and every pass lie face down here.
+            return was->pile.isTrade() ||
+                   (was->pile.isHand() && !localSeats_[static_cast<std::size_t>(was->pile.seat())]);
+        }
+    }
+    return false;
+}
+
 void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) {
     const StepTiming timing = timingOf(step.kind);
     const bool wereBroken = areHeartsBroken(shown_);
     if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
         queueRoundEnd(shown_, animator);
     }
+    const bool turnsFaceUp = step.kind == HeartsTableStep::Kind::placed && laysHiddenCardDown(shown_, step.cards);
     shown_ = step.cards;
     hovered_.reset();
     const auto transforms = restingTransforms(step.cards);
@@ -266,7 +287,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         }
     };
     switch (step.kind) {
-    case HeartsTableStep::Kind::placed: sound(sounds_.placeSound); break;
+    case HeartsTableStep::Kind::placed: sound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound); break;
     case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
     case HeartsTableStep::Kind::trickCollected:
         sound(sounds_.collectSound);

@@ -85,6 +85,9 @@ private:
     void queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator);
     void queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator);
     void playAt(const std::shared_ptr<platform::QFAudioGroup>& sound, const cards::RankAndSuit& card);
+    // Whether the card a stage lays on a trick lay face down on this device before.
+    bool laysHiddenCardDown(const std::vector<HeartsCodableCard>& before,
+                            const std::vector<HeartsCodableCard>& after) const;
 
     std::shared_ptr<host::Entity> gameRoot_;
     std::vector<bool> localSeats_;

@@ -34,6 +34,8 @@ struct YachtAssetManifest final : platform::DiceAssetManifest {
     platform::QFModel throwButtonHovered;
     platform::QFModel throwButtonDisabled;
     std::shared_ptr<platform::QFAudioGroup> scoresheetMarkScoreAudio;
+    // The score pad picked up (the camera turns to it) and put down again.
+    std::shared_ptr<platform::QFAudioGroup> scoresheetPickUpAudio, scoresheetPutDownAudio;
     // The dice: locked, freed, brought back to the table, thrown (by how many), lined up,
     // rattled while held, picked up.
     std::shared_ptr<platform::QFAudioGroup> lockAudio, unlockAudio, respawnAudio;

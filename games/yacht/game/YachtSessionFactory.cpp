@@ -68,7 +68,8 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
         Groups::diceMovePhysics(), Groups::grab(),          yacht::YachtAudioGroups::scoresheetMarkScore(),
         yacht::YachtAudioGroups::resultYacht(),          yacht::YachtAudioGroups::resultFourOfAKind(),
         yacht::YachtAudioGroups::resultFullHouse(),      yacht::YachtAudioGroups::resultLittleStraight(),
-        yacht::YachtAudioGroups::resultBigStraight(),
+        yacht::YachtAudioGroups::resultBigStraight(),   yacht::YachtAudioGroups::scoresheetPickUp(),
+        yacht::YachtAudioGroups::scoresheetPutDown(),
     };
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     const auto& groups = definition.audioGroups;
@@ -80,6 +81,8 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
     manifest.shakeAudio = klump.audioGroup(groups[9]);
     manifest.pickUpAudio = klump.audioGroup(groups[10]);
     manifest.scoresheetMarkScoreAudio = klump.audioGroup(groups[11]);
+    manifest.scoresheetPickUpAudio = klump.audioGroup(groups[17]);
+    manifest.scoresheetPutDownAudio = klump.audioGroup(groups[18]);
     manifest.notableRollAudio = {{yacht::YachtCategory::yacht, klump.audioGroup(groups[12])},
                                  {yacht::YachtCategory::fourOfAKind, klump.audioGroup(groups[13])},
                                  {yacht::YachtCategory::fullHouse, klump.audioGroup(groups[14])},

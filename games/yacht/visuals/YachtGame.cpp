@@ -120,6 +120,16 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     padSurface->setPosition({0.0f, YachtScorePad::pageHeight / 2 - 0.001f, 0.0f});
     scorePad_->entity()->addChild(padSurface);
     pivotRootEntity_->addChild(scorePad_->entity());
+    padCamera_ = YachtPadCamera::make(setup_.pointsOfInterest, setup_.rootEntity, scorePad_->entity(), pivotRootEntity_);
+    scorePad_->onPickUpOrPutDown = [weak] {
+        auto game = weak.lock();
+        if (!game) return;
+        if (game->padCamera_->isPadPickedUp()) {
+            game->putDownPad();
+        } else {
+            game->pickUpPad();
+        }
+    };
     scorePad_->onChoose = [weak](YachtCategory category) {
         auto game = weak.lock();
         if (!game || !game->diceThrowHandler_->canLocalPlayerScore()) return;
@@ -227,7 +237,10 @@ void YachtGame::subscribe() {
         if (auto audio = game->setup_.assets->scoresheetMarkScoreAudio) {
             platform::playAudio(*game->scorePad_->entity(), audio);
         }
-        if (game->isLocalPlayerSlot(seat)) game->focusTable();
+        if (game->isLocalPlayerSlot(seat)) {
+            game->putDownPad();
+            game->focusTable();
+        }
     }));
     subscriptions_.push_back(handler.diceActionsCompleteSender.sink([weak](const host::Void&) {
         auto game = weak.lock();
@@ -352,6 +365,11 @@ void YachtGame::handleDiceResult(const DiceThrowHandler::ResultReport& report) {
     showingPossibleScores_ = true;
     refreshPad(true);
     engine_->showNotableRollEffect(faces, report.result.playerSlot);
+    const auto& real = engine_->realState;
+    if (!padCamera_->isPadPickedUp() && engine_->canLocalPlayerAct() && real.currentThrowsLeft > 0 &&
+        real.currentRound < real.numberOfRounds) {
+        focusTable();
+    }
     if (engine_->canLocalPlayerAct() && !faces.empty() &&
         std::all_of(faces.begin(), faces.end(), [](std::int64_t face) { return face == 6; })) {
         if (setup_.events) setup_.events->fiveSixesThrown();
@@ -404,7 +422,8 @@ void YachtGame::refreshPad(bool showPossibleScores) {
         data.latestSeat = shown.latestScore->player;
         data.latestCategory = shown.latestScore->category;
     }
-    if (data.pressable && !focusedOnPad_) focusPad();
+    // With no throw left the local player must choose: the pad comes up by itself.
+    if (data.pressable && engine_->realState.currentThrowsLeft <= 0 && !padCamera_->isPadPickedUp()) pickUpPad();
     scorePad_->show(std::move(data));
 }
 
@@ -436,37 +455,20 @@ void YachtGame::autoPlayTurn(std::int64_t seat) {
 
 // Camera
 
-void YachtGame::focusTable() {
-    focusedOnPad_ = false;
-    if (!setup_.pointsOfInterest) return;
-    const auto* root = setup_.rootEntity.get();
-    const host::Quat turn = pivotRootEntity_->orientation();
-    std::vector<host::Vec3> points;
-    for (host::Vec3 corner : {host::Vec3(-0.3f, 0.0f, -0.22f), host::Vec3(0.3f, 0.0f, -0.22f),
-                              host::Vec3(-0.3f, 0.0f, 0.34f), host::Vec3(0.3f, 0.0f, 0.34f)}) {
-        points.push_back(root->convertPositionTo(turn * corner, nullptr));
-    }
-    const host::Vec3 direction = root->convertDirectionTo(turn * glm::normalize(host::Vec3(0.0f, 2.0f, 1.1f)), nullptr);
-    setup_.pointsOfInterest->setPointOfInterest(runner::PointOfInterest(
-        points, runner::PointOfInterest::Priority::game, direction, 0.0f, runner::PointOfInterest::Perspective::normal,
-        runner::PointOfInterest::Focus::point(root->convertPositionTo(turn * host::Vec3(0.0f, 0.0f, 0.06f), nullptr))));
+void YachtGame::focusTable() { padCamera_->focusTable(); }
+
+void YachtGame::pickUpPad() {
+    if (padCamera_->isPadPickedUp()) return;
+    padCamera_->setPadPickedUp(true);
+    padCamera_->focusScoresheet(padCamera_->padAngle());
+    if (auto audio = setup_.assets->scoresheetPickUpAudio) platform::playAudio(*scorePad_->entity(), audio);
 }
 
-void YachtGame::focusPad() {
-    focusedOnPad_ = true;
-    if (!setup_.pointsOfInterest) return;
-    const auto* root = setup_.rootEntity.get();
-    const host::Quat turn = pivotRootEntity_->orientation();
-    const float halfWidth = YachtScorePad::pageWidth / 2, halfDepth = YachtScorePad::pageDepth / 2;
-    std::vector<host::Vec3> points;
-    for (host::Vec3 corner : {host::Vec3(-halfWidth, 0.0f, -halfDepth), host::Vec3(halfWidth, 0.0f, -halfDepth),
-                              host::Vec3(-halfWidth, 0.0f, halfDepth + 0.13f), host::Vec3(halfWidth, 0.0f, halfDepth + 0.13f)}) {
-        points.push_back(root->convertPositionTo(turn * (corner + padRestPosition), nullptr));
-    }
-    const host::Vec3 direction = root->convertDirectionTo(turn * glm::normalize(host::Vec3(0.0f, 3.0f, 1.0f)), nullptr);
-    setup_.pointsOfInterest->setPointOfInterest(runner::PointOfInterest(
-        points, runner::PointOfInterest::Priority::game, direction, 0.0f, runner::PointOfInterest::Perspective::normal,
-        runner::PointOfInterest::Focus::average()));
+void YachtGame::putDownPad() {
+    if (!padCamera_->isPadPickedUp()) return;
+    padCamera_->setPadPickedUp(false);
+    padCamera_->focusTable();
+    if (auto audio = setup_.assets->scoresheetPutDownAudio) platform::playAudio(*scorePad_->entity(), audio);
 }
 
 // The engine's delegate
@@ -498,6 +500,7 @@ void YachtGame::showNotableRoll(YachtCategory category) {
 
 void YachtGame::showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) {
     matchOver_ = true;
+    putDownPad();
     focusTable();
     if (setup_.events) setup_.events->showWinScreen(scores);
 }

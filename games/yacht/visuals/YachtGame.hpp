@@ -3,6 +3,7 @@
 #include "games/yacht/assets/YachtAssetManifest.hpp"
 #include "games/yacht/rules/YachtTable.hpp"
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
+#include "games/yacht/visuals/YachtPadCamera.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
 #include "games/yacht/visuals/YachtTableServices.hpp"
 
@@ -103,6 +104,10 @@ public:
 
     const std::shared_ptr<DiceThrowHandler>& diceThrowHandler() const { return diceThrowHandler_; }
     const std::shared_ptr<YachtScorePad>& scorePad() const { return scorePad_; }
+    const std::shared_ptr<YachtPadCamera>& padCamera() const { return padCamera_; }
+    // The score pad picked up: the camera turns to it. Put down: back to the table.
+    void pickUpPad();
+    void putDownPad();
     const std::shared_ptr<host::Entity>& pivot() const { return pivotRootEntity_; }
     const std::shared_ptr<host::Entity>& throwButtonEntity() const { return throwButtonRoot_; }
     bool isMatchOver() const { return matchOver_; }
@@ -124,7 +129,6 @@ private:
     void refreshPad(bool showPossibleScores);
     void refreshThrowButton();
     void focusTable();
-    void focusPad();
     std::optional<platform::QFString> hintFor(std::int64_t rollsLeft) const;
 
     Setup setup_;
@@ -136,6 +140,7 @@ private:
     std::shared_ptr<YachtEngine> engine_;
     std::shared_ptr<DiceThrowHandler> diceThrowHandler_;
     std::shared_ptr<YachtScorePad> scorePad_;
+    std::shared_ptr<YachtPadCamera> padCamera_;
     std::vector<std::shared_ptr<platform::Dice>> dice_;
     std::vector<host::AnyCancellable> subscriptions_;
     std::optional<host::Quat> pivotStart_, pivotTarget_;
@@ -143,7 +148,6 @@ private:
     bool showingPossibleScores_ = false;
     bool throwButtonHovered_ = false;
     bool matchOver_ = false;
-    bool focusedOnPad_ = false;
     std::set<std::int64_t> botsWaiting_;
 };
 

@@ -130,21 +130,23 @@ void YachtScorePad::setHovered(std::optional<YachtCategory> category) {
     dirty_ = true;
 }
 
+// Every row may be pointed at and pressed (another row picks the pad up or puts it down); only
+// a row that may be chosen lights up.
 platform::InputHoverResult YachtScorePad::hoverResult(const platform::EntityPtr& entity) {
     auto category = entity ? categoryOf(*entity) : std::nullopt;
-    return category && choosable(*category) ? platform::InputHoverResult::hover({entity})
-                                            : platform::InputHoverResult::pass();
+    return category && (choosable(*category) || onPickUpOrPutDown) ? platform::InputHoverResult::hover({entity})
+                                                                   : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult YachtScorePad::pressUpResult(const platform::EntityPtr& entity) {
     auto category = entity ? categoryOf(*entity) : std::nullopt;
-    return category && choosable(*category) ? platform::InputPressUpResult::press({entity})
-                                            : platform::InputPressUpResult::pass();
+    return category && (choosable(*category) || onPickUpOrPutDown) ? platform::InputPressUpResult::press({entity})
+                                                                   : platform::InputPressUpResult::pass();
 }
 
 void YachtScorePad::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
     for (const auto& entity : session->entities()) {
-        if (auto category = categoryOf(*entity)) setHovered(category);
+        if (auto category = categoryOf(*entity); category && choosable(*category)) setHovered(category);
     }
 }
 
@@ -163,6 +165,12 @@ void YachtScorePad::pressedUpPressable(const platform::EntityList& entities) {
         auto category = entity ? categoryOf(*entity) : std::nullopt;
         if (category && choosable(*category) && onChoose) {
             onChoose(*category);
+            return;
+        }
+    }
+    for (const auto& entity : entities) {
+        if (entity && categoryOf(*entity) && onPickUpOrPutDown) {
+            onPickUpOrPutDown();
             return;
         }
     }

@@ -15,7 +15,8 @@ namespace yacht {
 
 // The score pad on the table: a card with a paper page whose picture is drawn at run time from
 // the sheet data, and one invisible row per category that the pointer hovers and clicks. It
-// lies still at its place on the pivot; the camera comes to it when a category is to be chosen.
+// lies still at its place on the pivot; the camera comes to it when it is picked up (a click on
+// a row that cannot be chosen, or by itself when a category must be chosen).
 // A page that cannot be drawn keeps its previous picture and is tried again a few times with a
 // growing pause, never in a loop. Main loop only.
 class YachtScorePad final : public platform::PressableInputListener,
@@ -48,6 +49,8 @@ public:
 
     // A click on an open row while the pad is pressable.
     std::function<void(YachtCategory)> onChoose;
+    // A click on any other row: the pad is picked up, or put down again.
+    std::function<void()> onPickUpOrPutDown;
 
     // The row entity of a category (for tests and the camera).
     const std::shared_ptr<host::Entity>& rowEntity(YachtCategory category) const;

@@ -2,9 +2,12 @@
 
 #include "games/hearts/rules/HeartsWinners.hpp"
 
+#include "platform/analytics/AchievementManager.hpp"
 #include "platform/network/RequestAuthority.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace hearts {
 namespace {
@@ -14,6 +17,59 @@ using Update = HeartsStateUpdateMessageData;
 
 std::vector<cards::RankAndSuit> handOf(const HeartsGame& game, std::int64_t seat) {
     return cards::rankAndSuits(cards::cardsInPile(game.referee().cards(), HeartsPile::hand(seat)));
+}
+
+// The achievements reported, in order.
+struct RecordingAchievements final : platform::AchievementHandler {
+    std::vector<platform::AchievementIdentifier> reports;
+    host::Task<void> report(platform::AchievementIdentifier id, std::int64_t) override {
+        reports.push_back(id);
+        co_return;
+    }
+    host::Task<std::optional<platform::AchievementData>> achievementData(platform::AchievementIdentifier) override {
+        co_return std::nullopt;
+    }
+    long count(platform::AchievementIdentifier id) const { return std::count(reports.begin(), reports.end(), id); }
+};
+
+std::shared_ptr<RecordingAchievements> recordAchievements(HeartsMatchFixture& f) {
+    auto recorder = std::make_shared<RecordingAchievements>();
+    f.achievements = std::make_shared<platform::AchievementManager>(recorder);
+    return recorder;
+}
+
+// A first round at its last trick (one card in every hand), after which `shooter` has taken
+// every point whatever is played: found among seeds played with a greedy line for the shooter
+// (it passes its lowest cards and plays its highest, the others pass their highest and play
+// their lowest). The search starts a little before the first seed known to give seat 1 a moon,
+// so that it stays short; any seed from there on that does serves.
+std::optional<HeartsGameStateData> lastTrickOfAMoon(std::int64_t shooter) {
+    const auto strength = [](const cards::RankAndSuit& card) { return cards::value(card.rank); };
+    for (std::int64_t seed = 300; seed < 4000; ++seed) {
+        HeartsTableReferee table(seed);
+        std::optional<HeartsGameStateData> lastTrick;
+        while (table.ledger().rounds().size() == 1) {
+            const auto& round = table.ledger().currentRound();
+            if (!lastTrick && round.tricks.size() == 12 &&
+                std::none_of(table.cards().begin(), table.cards().end(),
+                             [](const HeartsCodableCard& card) { return card.pile.isTrick(); })) {
+                lastTrick = table.state();
+            }
+            const std::int64_t seat = table.seatsToAct().front();
+            const HeartsPile pile = *table.nextPileFor(seat);
+            auto movable = table.movableCards(seat);
+            const bool high = (seat == shooter) != pile.isTrade();
+            const auto pick = high ? std::max_element(movable.begin(), movable.end(),
+                                                      [&](auto& a, auto& b) { return strength(a) < strength(b); })
+                                   : std::min_element(movable.begin(), movable.end(),
+                                                      [&](auto& a, auto& b) { return strength(a) < strength(b); });
+            table.drop({*pick}, pile);
+        }
+        if (lastTrick && table.ledger().rounds()[0].pointsTaken(shooter) == 26) {
+            return lastTrick;
+        }
+    }
+    return std::nullopt;
 }
 
 // Presses playable cards of the local seat until the match ends or the time runs out.
@@ -186,8 +242,10 @@ TEST(HeartsGame, aSavedMatchResumesToTheSameState) {
 
 TEST(HeartsGame, aFinishedMatchResumedShowsItsResultWithoutRecordingItAgain) {
     HeartsMatchFixture f;
+    const auto achievements = recordAchievements(f);
     f.start(HeartsMatchFixture::running(testing::playedOut(3).state()));
     f.play(0.1);
+    EXPECT_TRUE(achievements->reports.empty());
     EXPECT_FALSE(f.instance->isPlaying());
     EXPECT_EQ(f.pages->wins, 1);
     EXPECT_EQ(f.saves->finishes, 0);
@@ -210,6 +268,7 @@ TEST(HeartsGame, aRunningStateThatIsNoTableIsRefused) {
 
 TEST(HeartsGame, aWholeMatchAgainstThreeBotsIsRecordedOnce) {
     HeartsMatchFixture f;
+    const auto achievements = recordAchievements(f);
     f.start(HeartsMatchFixture::newGame(31));
     playLocalSeat(f, 400.0);
     f.play(1.0);
@@ -221,6 +280,33 @@ TEST(HeartsGame, aWholeMatchAgainstThreeBotsIsRecordedOnce) {
     const auto totals = f.pages->roundup->totals;
     const bool localWon = placement(totals, 0) == 0;
     EXPECT_EQ(f.results.front(), localWon ? platform::Analytics::Result::win : platform::Analytics::Result::lose);
+    EXPECT_EQ(achievements->count(platform::AchievementIdentifier::heartsWin), localWon ? 1 : 0);
+}
+
+// Shooting the moon is this device's achievement only when its player holds the shooter's seat;
+// a bot's moon reports nothing.
+TEST(HeartsGame, shootingTheMoonIsReportedOnceForTheLocalSeatOnly) {
+    const std::int64_t shooter = 1;
+    const auto lastTrick = lastTrickOfAMoon(shooter);
+    ASSERT_TRUE(lastTrick);
+    for (const std::int64_t local : {shooter, std::int64_t{0}}) {
+        SCOPED_TRACE(local);
+        std::vector<platform::PlayerSlotState<Hearts>> seats(numberOfSeats, testing::botSeat());
+        seats[static_cast<std::size_t>(local)] = testing::localSeat();
+        HeartsMatchFixture f(seats);
+        const auto achievements = recordAchievements(f);
+        f.start(HeartsMatchFixture::running(*lastTrick));
+        for (double t = 0; t < 20.0 && f.game().referee().ledger().rounds().size() == 1; t += 0.2) {
+            if (!f.table->playable.empty()) {
+                f.table->press(f.table->playable.front());
+            }
+            f.play(0.2);
+        }
+        f.play(1.0);
+        ASSERT_EQ(f.game().referee().ledger().rounds().size(), 2u);
+        EXPECT_EQ(f.game().referee().ledger().rounds()[0].pointsTaken(shooter), 26);
+        EXPECT_EQ(achievements->count(platform::AchievementIdentifier::heartsShootTheMoon), local == shooter ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
+#include "host/async/TestMainLoop.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/entities/tests/RecordingAudio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,49 @@ TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     EXPECT_FALSE(trophy->isEnabled());
     EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
     platform::installQFStringLocalizer(nullptr);
+}
+
+// Each effect plays its own sound as it begins: the heart's break, the trophy's springing up and
+// its going; growing and shrinking the heart make none.
+TEST(HeartsTableEffects, theBreakAndTheTrophyPlayTheirSoundsOnce) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Play = RecordingAudio::Event::Kind;
+    host::TestMainLoop loop;
+    auto breakSound = std::make_shared<RecordingAudio>(0.6);
+    auto appearSound = std::make_shared<RecordingAudio>(0.9);
+    auto disappearSound = std::make_shared<RecordingAudio>(0.4);
+    auto heart = std::make_shared<HeartsBrokenHeart>(glm::quat(1, 0, 0, 0),
+                                                     std::make_shared<FakeAudioGroup>(std::vector{breakSound}));
+    HeartsMoonTrophy trophy(glm::quat(1, 0, 0, 0), std::make_shared<FakeAudioGroup>(std::vector{appearSound}),
+                            std::make_shared<FakeAudioGroup>(std::vector{disappearSound}));
+    platform::MetaAnimator animator;
+    double time = 0;
+    const auto play = [&](platform::MetaRigPtr rig) {
+        animator.enqueue(platform::MetaRigList{std::move(rig)});
+        for (int frame = 0; frame < 180; ++frame) {
+            time += 1.0 / 60.0;
+            animator.update(time);
+            loop.runUntilIdle();
+        }
+        EXPECT_TRUE(animator.isIdle());
+    };
+    play(heart->appear());
+    EXPECT_EQ(breakSound->count(Play::play), 0);
+    play(heart->breakApart());
+    EXPECT_EQ(breakSound->count(Play::play), 1);
+    EXPECT_EQ(heart->look(), HeartsBrokenHeart::Look::broken);
+    play(heart->disappear());
+    EXPECT_EQ(breakSound->count(Play::play), 1);
+
+    play(trophy.appear());
+    EXPECT_EQ(appearSound->count(Play::play), 1);
+    EXPECT_EQ(disappearSound->count(Play::play), 0);
+    EXPECT_TRUE(trophy.entity()->isEnabled());
+    play(trophy.disappear());
+    EXPECT_EQ(appearSound->count(Play::play), 1);
+    EXPECT_EQ(disappearSound->count(Play::play), 1);
+    EXPECT_FALSE(trophy.entity()->isEnabled());
 }
 
 } // namespace

@@ -86,6 +86,44 @@ TEST(YachtMatch, aClickedRowMarksTheCategoryAndHandsTheTurnOn) {
     EXPECT_EQ(match.real().scores(1).size(), 1u);
 }
 
+// The pad is picked up for the camera: by a click on a row that cannot be chosen (another click
+// puts it down), or by itself once the last throw leaves a category to choose; marking one puts
+// it down and the camera goes back to the table.
+TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
+    using Focus = runner::PointOfInterest::Focus;
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    auto& game = match.game();
+    const auto& pad = *game.scorePad();
+    const auto& camera = *game.padCamera();
+    const auto framesThePad = [&] {
+        return std::holds_alternative<Focus::Average>(camera.lastPointOfInterest()->focus.value);
+    };
+    ASSERT_FALSE(camera.isPadPickedUp());
+    ASSERT_FALSE(framesThePad());
+    game.scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::choice)});
+    EXPECT_TRUE(camera.isPadPickedUp());
+    EXPECT_TRUE(framesThePad());
+    game.scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::sixes)});
+    EXPECT_FALSE(camera.isPadPickedUp());
+    EXPECT_FALSE(framesThePad());
+
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(match.playUntil([&] { return game.throwDice(); }, 10.0)) << n;
+        // The dice fly (the pad offers nothing), then land and show what they score.
+        ASSERT_TRUE(match.playUntil([&] { return !pad.data().pressable; }, 10.0)) << n;
+        ASSERT_TRUE(match.playUntil([&] { return pad.data().pressable; }, 10.0)) << n;
+        EXPECT_EQ(camera.isPadPickedUp(), n == 2) << n;
+    }
+    EXPECT_TRUE(framesThePad());
+    game.scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::choice)});
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1; }, 3.0));
+    // The pad goes down once the table has shown the mark.
+    EXPECT_TRUE(match.playUntil([&] { return !camera.isPadPickedUp(); }, 3.0));
+    EXPECT_FALSE(framesThePad());
+}
+
 // A match saved mid-way resumes to the same state; a finished one resumes without being
 // recorded or reported again.
 TEST(YachtMatch, aSavedMatchResumesToTheSameStateAndAFinishedOneIsNotRecordedTwice) {

@@ -1,0 +1,48 @@
+#include "games/hearts/assets/HeartsAudioGroups.hpp"
+
+#include "games/hearts/assets/catalogue/Hearts3DAssetsSmall.hpp"
+
+#include <vector>
+
+namespace hearts::HeartsAudioGroups {
+namespace {
+
+namespace Catalogue = Hearts3DAssetsSmall;
+
+// Four interchangeable files: an effect, 4 dB of random attenuation, a slight change of speed.
+platform::QFAudioGroupAsset playlist(std::vector<platform::QFAudioAsset> files, double gain) {
+    platform::QFAudioGroupDefinitionPlaylistRandom d;
+    d.audioFiles = std::move(files);
+    d.gainInternal = gain;
+    d.randomGainRangeInternal = 4.0;
+    d.randomSpeedRangeInternal = 0.05;
+    return platform::QFAudioGroupAsset(std::move(d));
+}
+
+} // namespace
+
+const platform::QFAudioGroupAsset& heartBreak() {
+    static const platform::QFAudioGroupAsset asset =
+        playlist({Catalogue::heartsHeartBrake001(), Catalogue::heartsHeartBrake002(), Catalogue::heartsHeartBrake003(),
+                  Catalogue::heartsHeartBrake004()},
+                 -2.0);
+    return asset;
+}
+
+const platform::QFAudioGroupAsset& shootTheMoonAppear() {
+    static const platform::QFAudioGroupAsset asset =
+        playlist({Catalogue::heartsShootTheMoonAppear001(), Catalogue::heartsShootTheMoonAppear002(),
+                  Catalogue::heartsShootTheMoonAppear003(), Catalogue::heartsShootTheMoonAppear004()},
+                 -10.0);
+    return asset;
+}
+
+const platform::QFAudioGroupAsset& shootTheMoonDisappear() {
+    static const platform::QFAudioGroupAsset asset =
+        playlist({Catalogue::heartsShootTheMoonDisappear001(), Catalogue::heartsShootTheMoonDisappear002(),
+                  Catalogue::heartsShootTheMoonDisappear003(), Catalogue::heartsShootTheMoonDisappear004()},
+                 -10.0);
+    return asset;
+}
+
+} // namespace hearts::HeartsAudioGroups

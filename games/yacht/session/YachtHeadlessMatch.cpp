@@ -1,0 +1,175 @@
+#include "games/yacht/session/YachtHeadlessMatch.hpp"
+
+#include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
+#include "games/yacht/rules/YachtBotRandom.hpp"
+#include "games/yacht/session/YachtNetworkReciever.hpp"
+
+#include "host/scene/ModelLoader.hpp"
+#include "host/storage/ResourceURL.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "platform/headless/HeadlessMatch.hpp"
+
+namespace yacht {
+
+using Device = YachtMatchTraits::Device;
+
+namespace {
+
+platform::QFModel catalogueModel(const platform::QFModelAsset& asset) {
+    auto result = host::loadModel(host::resourceFilePath(asset.modelDefinition.meshName.url).string());
+    if (!result) platform::fatalError("The yacht catalogue's model cannot be read: " + result.error);
+    return {asset.modelDefinition, result.entity};
+}
+
+// The models the table clones, read once from the catalogue's files.
+std::shared_ptr<const YachtAssetManifest> catalogueAssets() {
+    static const auto assets = [] {
+        auto manifest = std::make_shared<YachtAssetManifest>();
+        manifest->dice = catalogueModel(Yacht3DAssetsSmall::yachtDiceClassicUnlockedDiceModel());
+        manifest->diceLock = catalogueModel(Yacht3DAssetsSmall::yachtDiceLockYachtDicePadlockModel());
+        manifest->scoresheetPadModel = catalogueModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadModel());
+        return std::shared_ptr<const YachtAssetManifest>(manifest);
+    }();
+    return assets;
+}
+
+host::RgbaBitmap blankPage(const YachtScoreSheetData&) { return {1, 1, {255, 255, 255, 255}}; }
+
+YachtGameConfiguration fourSeats() {
+    YachtGameConfiguration configuration;
+    configuration.seats = static_cast<std::int64_t>(YachtHeadlessMatchOptions::seatCount);
+    return configuration;
+}
+
+bool isOwnTurn(const Device& device) {
+    const auto& real = device.instance->game()->engine().realState;
+    return !real.isGameOver() && device.slots->isLocalPlayerSlot(real.currentPlayer);
+}
+
+bool canThrow(const Device& device) {
+    YachtGame& game = *device.instance->game();
+    return game.engine().throwsLeft() > 0 && game.diceThrowHandler()->canStartLocalInteraction();
+}
+
+} // namespace
+
+YachtHeadlessTable::YachtHeadlessTable()
+    : scene(std::make_shared<host::Scene>()), root(host::Entity::make("Game Root")), assets(catalogueAssets()) {
+    scene->addAnchor(root);
+}
+
+std::shared_ptr<YachtGameInstance> YachtMatchTraits::makeInstance(
+    platform::HeadlessInstanceParts<YachtMatchTraits> parts, const YachtCreateSessionMessageData& start) {
+    YachtGameInstance::Dependencies deps;
+    deps.configuration = parts.configuration;
+    deps.playerSlots = platform::GamePlayerSlots<Yacht>{parts.slots};
+    deps.networkSender = parts.sender;
+    deps.pages = parts.pages;
+    deps.gameSaveService = parts.saves;
+    deps.achievementManager = parts.achievements;
+    deps.trackMatchEnd = parts.trackMatchEnd;
+    deps.table.assets = parts.table->assets;
+    deps.table.rootEntity = parts.table->root;
+    deps.table.padDrawer = blankPage;
+    deps.table.seed = 99;
+    return YachtGameInstance::create(std::move(deps), start);
+}
+
+std::shared_ptr<const YachtBotCalculator> YachtMatchTraits::bots(const Options& options) {
+    return std::make_shared<const YachtBotCalculator>(
+        fourSeats(), std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(options.seed)));
+}
+
+YachtGameConfiguration YachtMatchTraits::configuration(const Options&) { return fourSeats(); }
+
+YachtCreateSessionMessageData YachtMatchTraits::start(const Options&) {
+    return {YachtCreateSessionMessageData::newGame{host::UUID::random()}};
+}
+
+int YachtMatchTraits::moves(const Device& device) {
+    const auto& real = device.instance->game()->engine().realState;
+    std::size_t marked = 0;
+    for (std::int64_t seat = 0; seat < real.numberOfPlayers; ++seat) marked += real.scores(seat).size();
+    return static_cast<int>(marked);
+}
+
+bool YachtMatchTraits::isBusy(const Device& device) { return device.instance->isPlaying(); }
+
+YachtGameStateData YachtMatchTraits::record(const Device& device) {
+    return YachtGameStateData::fromState(device.instance->game()->engine().realState, {}, {});
+}
+
+bool YachtMatchTraits::agree(const Device& device, const Device& reference) {
+    const YachtGame& one = *device.instance->game();
+    const YachtGame& other = *reference.instance->game();
+    return record(device) == record(reference) && one.matchID() == other.matchID();
+}
+
+bool YachtMatchTraits::canAct(const Device& device) {
+    if (!isOwnTurn(device)) return false;
+    return device.instance->game()->scorePad()->data().pressable || canThrow(device);
+}
+
+void YachtMatchTraits::act(Device& device, std::mt19937_64& random) {
+    YachtGame& game = *device.instance->game();
+    const auto& pad = *game.scorePad();
+    const bool mayMark = pad.data().pressable && !pad.data().possibleScores.empty();
+    if (mayMark && (!canThrow(device) || random() % 4 == 0)) {
+        auto category = pad.data().possibleScores.begin();
+        std::advance(category, static_cast<long>(random() % pad.data().possibleScores.size()));
+        game.scorePad()->pressedUpPressable({pad.rowEntity(category->first)});
+        return;
+    }
+    game.throwDice();
+}
+
+std::optional<platform::NetworkMessage<Yacht>> YachtMatchTraits::forgery(const Device& device,
+                                                                         std::optional<std::int64_t> own,
+                                                                         std::mt19937_64& random) {
+    using Envelope = platform::NetworkMessage<Yacht>;
+    using Message = platform::StateUpdateMessage<Yacht>;
+    using Update = YachtStateUpdateMessageData;
+    const YachtGameState& real = device.instance->game()->engine().realState;
+    if (real.isGameOver()) return std::nullopt;
+    const std::int64_t ownSeat = own.value_or(-1);
+    const std::int64_t other = (ownSeat + 1 + static_cast<std::int64_t>(random() % 3)) % real.numberOfPlayers;
+    // A mark of the open category with the fewest points: zero for the seat named.
+    const auto markFor = [&](std::int64_t seat) -> std::optional<Update> {
+        const auto& sheet = real.scores(seat);
+        for (YachtCategory category : allYachtCategories) {
+            if (sheet.contains(category)) continue;
+            auto scores = YachtGameStateData::namedScores(sheet);
+            scores[std::string(rawValue(category))] = 0;
+            auto turn = turnData(real);
+            turn.currentPlayer = seat;
+            return Update{Update::markScore{turnAfterMarking(turn), {seat, category, scores}}};
+        }
+        return std::nullopt;
+    };
+    switch (random() % 3) {
+    case 0: {
+        // The current seat's mark, as if this device arbitrated.
+        auto mark = markFor(real.currentPlayer);
+        if (!mark) return std::nullopt;
+        return Envelope::stateUpdate(Message::execute(std::move(*mark)));
+    }
+    case 1: {
+        auto mark = markFor(other);
+        if (!mark) return std::nullopt;
+        return Envelope::stateUpdate(Message::request(std::move(*mark)));
+    }
+    default: {
+        // A throw in a turn that is not this device's.
+        if (real.currentPlayer == ownSeat) return std::nullopt;
+        std::vector<Update::DiceThrowData> dice(5);
+        for (std::size_t n = 0; n < dice.size(); ++n) dice[n].id = static_cast<std::int64_t>(n);
+        return Envelope::stateUpdate(Message::request(Update{Update::beginThrow{dice, turnData(real), {}, false}}));
+    }
+    }
+}
+
+YachtHeadlessMatchReport playYachtHeadlessMatch(const YachtHeadlessMatchOptions& options) {
+    return platform::HeadlessMatch<YachtMatchTraits>::play(options);
+}
+
+} // namespace yacht

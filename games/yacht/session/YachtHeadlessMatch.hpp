@@ -1,0 +1,79 @@
+#pragma once
+
+#include "games/yacht/session/YachtGameInstance.hpp"
+
+#include "host/scene/Scene.hpp"
+#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/HeadlessInstanceParts.hpp"
+#include "platform/headless/HeadlessMatchOptions.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace platform {
+template <typename Traits> struct HeadlessDevice;
+}
+
+namespace yacht {
+
+// One device's yacht table for a headless match: the real table on a scene of its own (the
+// dice fly and land as on screen), with the catalogue's models and a page that draws nothing.
+struct YachtHeadlessTable {
+    YachtHeadlessTable();
+    std::shared_ptr<host::Scene> scene;
+    std::shared_ptr<host::Entity> root;
+    std::shared_ptr<const YachtAssetManifest> assets;
+};
+
+// One whole yacht match of four seats played headlessly (see platform/headless/HeadlessMatch.hpp):
+// a device's player throws, now and then marks a random open category before the last throw,
+// and marks one after it. `moves` counts the categories marked.
+struct YachtHeadlessMatchOptions : platform::HeadlessMatchOptions<4> {
+    YachtHeadlessMatchOptions() {
+        seatHolders = {0, 1, std::nullopt, std::nullopt};
+        difficulties = {platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::medium(),
+                        platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::hard()};
+        leaveAfterMoves = 6;
+        maxSeconds = 3600.0;
+    }
+};
+using YachtHeadlessMatchReport = platform::HeadlessMatchReport<YachtGameStateData>;
+
+YachtHeadlessMatchReport playYachtHeadlessMatch(const YachtHeadlessMatchOptions& options);
+
+// What a yacht match is played and compared on.
+struct YachtMatchTraits {
+    using Game = Yacht;
+    using Instance = YachtGameInstance;
+    using Table = YachtHeadlessTable;
+    using Pages = YachtPages;
+    using TableView = YachtHeadlessTable;
+    using PagesView = YachtPages;
+    using Options = YachtHeadlessMatchOptions;
+    using Record = YachtGameStateData;
+    using Device = platform::HeadlessDevice<YachtMatchTraits>;
+    static constexpr const char* refusedExecuteText = "Discarded invalid Yacht state update";
+    static constexpr double thinkingSeconds = 0.3;
+
+    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<YachtMatchTraits> parts,
+                                                  const YachtCreateSessionMessageData& start);
+    static std::shared_ptr<const YachtBotCalculator> bots(const Options& options);
+    // Four seats, whatever the default.
+    static YachtGameConfiguration configuration(const Options& options);
+    static YachtCreateSessionMessageData start(const Options& options);
+    static int moves(const Device& device);
+    static bool isBusy(const Device& device);
+    // The rules state: sheets, turn and dice.
+    static Record record(const Device& device);
+    static bool agree(const Device& device, const Device& reference);
+    static bool answerPage(Device&, std::mt19937_64&) { return false; }
+    static bool canAct(const Device& device);
+    static void act(Device& device, std::mt19937_64& random);
+    // An execute while not arbitrating, a mark for another seat, a throw in another seat's turn.
+    static std::optional<platform::NetworkMessage<Yacht>> forgery(const Device& device,
+                                                                  std::optional<std::int64_t> ownSeat,
+                                                                  std::mt19937_64& random);
+};
+
+} // namespace yacht

@@ -1,0 +1,116 @@
+#include "games/yacht/visuals/YachtPadCamera.hpp"
+
+#include "games/yacht/visuals/YachtScorePad.hpp"
+
+
+#include <cmath>
+
+namespace yacht {
+
+namespace {
+
+// Seen from straight above, leaning a hair towards the seat so that "up" on screen is defined.
+const host::Vec3 fromAbove = glm::normalize(host::Vec3(0.0f, 1.0f, 0.01f));
+// Where the thrown dice line up, a little to the right of the pad's side, on the table.
+const host::Vec3 diceArea{0.1f, 0.003f, 0.22f};
+const host::Vec3 tableFocus{0.0f, 0.0f, 0.1f};
+const host::Vec3 tableMargin{0.03f, 0.0f, 0.04f};
+
+} // namespace
+
+ScorePadBounds scorePadFocusBounds(bool isPickedUp, const host::Vec3& position, const host::Quat& orientation,
+                                   bool isRightToLeft) {
+    constexpr float halfHeight = 0.00775f;
+    const float halfWidth = YachtScorePad::pageWidth / 2, halfDepth = YachtScorePad::pageDepth / 2;
+    // Held up, the pad keeps room below for the confirm button and beside it for the hints.
+    const float extraSide = isPickedUp ? 0.025f : 0.0f;
+    const float xMin = -halfWidth - (isRightToLeft ? 0.0f : extraSide);
+    const float xMax = halfWidth + (isRightToLeft ? extraSide : 0.0f);
+    const float zMax = halfDepth + (isPickedUp ? 0.04f : 0.0f);
+    host::Vec3 low(INFINITY), high(-INFINITY);
+    for (const float x : {xMin, xMax}) {
+        for (const float y : {-halfHeight, halfHeight}) {
+            for (const float z : {-halfDepth, zMax}) {
+                const host::Vec3 corner = orientation * host::Vec3(x, y, z);
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+        }
+    }
+    return {position + low, position + high};
+}
+
+YachtPadCamera::YachtPadCamera(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
+                               std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
+                               std::shared_ptr<host::Entity> pivotEntity)
+    : pointsOfInterest_(std::move(pointsOfInterest)), root_(std::move(rootEntity)), pad_(std::move(padIdleEntity)),
+      pivot_(std::move(pivotEntity)) {}
+
+std::shared_ptr<YachtPadCamera> YachtPadCamera::make(
+    std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest, std::shared_ptr<host::Entity> rootEntity,
+    std::shared_ptr<host::Entity> padIdleEntity, std::shared_ptr<host::Entity> pivotEntity) {
+    std::shared_ptr<YachtPadCamera> camera(new YachtPadCamera(std::move(pointsOfInterest), std::move(rootEntity),
+                                                              std::move(padIdleEntity), std::move(pivotEntity)));
+    camera->updateOptimalScoresheetCameraDistance();
+    if (camera->pointsOfInterest_) {
+        if (auto reloaded = camera->pointsOfInterest_->frameWasReloaded()) {
+            std::weak_ptr<YachtPadCamera> weak = camera;
+            camera->subscriptions_.push_back(reloaded->sink([weak](const host::Void&) {
+                if (auto self = weak.lock()) self->updateOptimalScoresheetCameraDistance();
+            }));
+        }
+    }
+    return camera;
+}
+
+ScorePadBounds YachtPadCamera::padBounds() const {
+    return scorePadFocusBounds(isPickedUp_, pad_->position(root_.get()), pad_->orientation(root_.get()));
+}
+
+float YachtPadCamera::padAngle() const {
+    const host::Vec3 forward = pad_->orientation(root_.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
+    return std::atan2(forward.x, forward.z);
+}
+
+void YachtPadCamera::focusTable() {
+    // The dice line up on the side of the seat that plays here, which the pivot turns to.
+    const host::Quat turn = pivot_ ? pivot_->orientation(root_.get()) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const ScorePadBounds pad = padBounds();
+    // A little table beyond the pad's far edge and the dice, so that neither touches the window's
+    // edge (the pad's heading would be cut).
+    frame({pad.minimum, turn * diceArea, pad.minimum - turn * tableMargin, turn * (diceArea + tableMargin)}, fromAbove,
+          runner::PointOfInterest::Focus::point(turn * tableFocus));
+}
+
+void YachtPadCamera::focusScoresheet(float angle) {
+    const ScorePadBounds bounds = padBounds();
+    const host::Vec3 direction = glm::angleAxis(angle, host::Vec3(0.0f, 1.0f, 0.0f)) * fromAbove;
+    frame({bounds.minimum, bounds.maximum}, direction, runner::PointOfInterest::Focus::average());
+}
+
+void YachtPadCamera::frame(std::vector<host::Vec3> points, const host::Vec3& direction,
+                           runner::PointOfInterest::Focus focus) {
+    // The table's points are the game root's; the camera works in the world.
+    for (auto& point : points) point = root_->convertPositionTo(point, nullptr);
+    if (auto* at = std::get_if<runner::PointOfInterest::Focus::Point>(&focus.value)) {
+        at->point = root_->convertPositionTo(at->point, nullptr);
+    }
+    last_.emplace(std::move(points), runner::PointOfInterest::Priority::game,
+                  root_->convertDirectionTo(direction, nullptr), 0.0f, runner::PointOfInterest::Perspective::normal,
+                  std::move(focus));
+    if (pointsOfInterest_) pointsOfInterest_->setPointOfInterest(*last_);
+}
+
+void YachtPadCamera::updateOptimalScoresheetCameraDistance() {
+    const ScorePadBounds held = scorePadFocusBounds(true, host::Vec3(0.0f), host::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const runner::PointOfInterest point({held.minimum, held.maximum}, runner::PointOfInterest::Priority::game,
+                                        host::Vec3(0.0f, 0.0f, 1.0f), 0.0f,
+                                        runner::PointOfInterest::Perspective::normal,
+                                        runner::PointOfInterest::Focus::average());
+    const auto distance =
+        pointsOfInterest_ ? pointsOfInterest_->cameraDistance(point, host::Vec3(0.0f), host::Vec3(0.0f, -1.0f, 0.0f))
+                          : std::nullopt;
+    optimalDistance_ = distance.value_or(defaultScoresheetCameraDistance);
+}
+
+} // namespace yacht

@@ -1,0 +1,101 @@
+#include "games/yacht/visuals/YachtPadCamera.hpp"
+#include "games/yacht/visuals/YachtScorePad.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace yacht {
+namespace {
+
+void expectNear(const host::Vec3& actual, const host::Vec3& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-5f) << what;
+}
+
+// The pad's box: the page lying down; picked up, with room below for the confirm button and on
+// the reading side (the other side for right-to-left) for the hints; turned, still axis-aligned.
+TEST(YachtPadCamera, theFramedBoxFollowsThePadsPose) {
+    const float w = YachtScorePad::pageWidth / 2, d = YachtScorePad::pageDepth / 2, h = 0.00775f;
+    const host::Quat identity(1, 0, 0, 0);
+    const host::Quat quarter = glm::angleAxis(static_cast<float>(M_PI / 2), host::Vec3(0, 1, 0));
+    struct Case {
+        const char* what;
+        bool pickedUp, rightToLeft;
+        host::Vec3 position;
+        host::Quat orientation;
+        host::Vec3 minimum, maximum;
+    };
+    const Case cases[] = {
+        {"lying", false, false, {0, 0, 0}, identity, {-w, -h, -d}, {w, h, d}},
+        {"picked up", true, false, {0, 0, 0}, identity, {-w - 0.025f, -h, -d}, {w, h, d + 0.04f}},
+        {"picked up, right to left", true, true, {0, 0, 0}, identity, {-w, -h, -d}, {w + 0.025f, h, d + 0.04f}},
+        {"moved and turned a quarter", false, false, {1, 2, 3}, quarter, {1 - d, 2 - h, 3 - w}, {1 + d, 2 + h, 3 + w}},
+    };
+    for (const Case& c : cases) {
+        const auto box = scorePadFocusBounds(c.pickedUp, c.position, c.orientation, c.rightToLeft);
+        expectNear(box.minimum, c.minimum, c.what);
+        expectNear(box.maximum, c.maximum, c.what);
+    }
+}
+
+struct PadOnTable {
+    std::shared_ptr<host::Entity> root = host::Entity::make("root");
+    std::shared_ptr<host::Entity> pivot = host::Entity::make("pivot");
+    std::shared_ptr<host::Entity> pad = host::Entity::make("pad");
+    std::shared_ptr<YachtPadCamera> camera;
+    PadOnTable() {
+        root->setPosition({0.0f, 1.0f, 0.0f});
+        root->addChild(pivot);
+        pivot->addChild(pad);
+        pad->setPosition({0.0f, 0.0f, -0.02f});
+        camera = YachtPadCamera::make(nullptr, root, pad, pivot);
+    }
+};
+
+// The table is framed from straight above around the pad's corner and the dice area; the pad
+// alone from the side it is read from, looking at the middle of its box. Points are the world's.
+TEST(YachtPadCamera, theTableAndThePadAreFramedFromAbove) {
+    PadOnTable t;
+    const host::Vec3 above = glm::normalize(host::Vec3(0.0f, 1.0f, 0.01f));
+    t.camera->focusTable();
+    auto table = t.camera->lastPointOfInterest();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->points.size(), 4u) << "the pad's corner, the dice area and a margin beyond both";
+    const auto lying = scorePadFocusBounds(false, {0.0f, 0.0f, -0.02f}, host::Quat(1, 0, 0, 0));
+    expectNear(table->points[0], lying.minimum + host::Vec3(0, 1, 0), "the pad's corner");
+    expectNear(table->points[1], {0.1f, 1.003f, 0.22f}, "the dice area");
+    expectNear(table->preferredDirection, above, "from above");
+    ASSERT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Point>(table->focus.value));
+    expectNear(std::get<runner::PointOfInterest::Focus::Point>(table->focus.value).point, {0.0f, 1.0f, 0.1f}, "focus");
+
+    // A seat across the table: the pivot turns the dice area with it.
+    t.pivot->setOrientation(glm::angleAxis(static_cast<float>(M_PI), host::Vec3(0, 1, 0)));
+    t.camera->focusTable();
+    expectNear(t.camera->lastPointOfInterest()->points[1], {-0.1f, 1.003f, -0.22f}, "the dice area, turned");
+    EXPECT_NEAR(std::abs(t.camera->padAngle()), static_cast<float>(M_PI), 1e-5f);
+
+    t.pivot->setOrientation(host::Quat(1, 0, 0, 0));
+    t.camera->setPadPickedUp(true);
+    EXPECT_NEAR(t.camera->padAngle(), 0.0f, 1e-6f);
+    t.camera->focusScoresheet(0.0f);
+    auto pad = t.camera->lastPointOfInterest();
+    const auto held = scorePadFocusBounds(true, {0.0f, 0.0f, -0.02f}, host::Quat(1, 0, 0, 0));
+    expectNear(pad->points[0], held.minimum + host::Vec3(0, 1, 0), "the box's low corner");
+    expectNear(pad->points[1], held.maximum + host::Vec3(0, 1, 0), "the box's high corner");
+    expectNear(pad->preferredDirection, above, "straight above, towards the seat");
+    EXPECT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(pad->focus.value));
+    t.camera->focusScoresheet(static_cast<float>(M_PI / 2));
+    expectNear(t.camera->lastPointOfInterest()->preferredDirection, {above.z, above.y, 0.0f}, "turned a quarter");
+}
+
+TEST(YachtPadCamera, withoutACameraTheHeldPadKeepsTheDefaultDistance) {
+    PadOnTable t;
+    EXPECT_EQ(t.camera->optimalScoresheetCameraDistance(), YachtPadCamera::defaultScoresheetCameraDistance);
+    t.camera->updateOptimalScoresheetCameraDistance();
+    EXPECT_EQ(t.camera->optimalScoresheetCameraDistance(), 0.46f);
+}
+
+} // namespace
+} // namespace yacht
