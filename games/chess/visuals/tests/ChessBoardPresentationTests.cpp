@@ -51,6 +51,49 @@ struct TableFixture : ChessMatchFixture {
     }
 };
 
+// A person's piece slides at 0.2 m/s, anyone else's at 0.12 m/s, never longer than 1.75 s; a
+// jump takes its distance at 0.2 m/s however far; a taken piece's hop 0.2 s more at 0.35 m/s.
+TEST(ChessPieceMotion, durationsFollowTheDistance) {
+    struct Case {
+        const char* name;
+        double seconds, expected;
+    };
+    const Case cases[] = {
+        {"a square, a person", motion::slideSeconds(0.05f, true), 0.25},
+        {"a square, a bot", motion::slideSeconds(0.05f, false), 0.05 / 0.12},
+        {"across, a bot", motion::slideSeconds(0.35f, false), 1.75},
+        {"nowhere", motion::slideSeconds(0.0f, false), 0.0},
+        {"a rook's jump", motion::jumpSeconds(0.1f), 0.5},
+        {"a hop of 0.7", motion::captureHopSeconds(0.7f), 2.2},
+        {"a hop of nothing", motion::captureHopSeconds(0.0f), 0.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.seconds, c.expected, 1e-6) << c.name;
+}
+
+// Steps play one after another; an animation alongside runs beside them, and a step that holds
+// keeps the next one waiting until it ends.
+TEST(ChessAnimationQueue, aHoldingStepWaitsForTheAnimationAlongside) {
+    ChessAnimationQueue queue;
+    std::vector<std::string> log;
+    float beside = -1.0f;
+    queue.push({[&] {
+                    queue.runAlongside(1.0, [&](float t) { beside = t; });
+                    return 0.5;
+                },
+                [](float) {}, [&] { return queue.alongsideRunning(); }});
+    queue.pushAction([&] { log.push_back("next"); });
+    queue.tick(0.6);
+    EXPECT_EQ(beside, 0.0f) << "starts where it stands";
+    queue.tick(0.5);
+    EXPECT_TRUE(log.empty()) << "held while the animation alongside runs";
+    EXPECT_NEAR(beside, 0.5f, 1e-6f);
+    queue.tick(0.5);
+    EXPECT_EQ(log, std::vector<std::string>{"next"});
+    EXPECT_EQ(beside, 1.0f);
+    EXPECT_TRUE(queue.isIdle());
+}
+
 TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
     TableFixture f;
     f.start(Chess::newGameCreationData({}));
@@ -129,7 +172,18 @@ TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     f.loop.runUntilSettled();
     ASSERT_NE(f.at(GridPosition::d5), nullptr);
     EXPECT_EQ(f.at(GridPosition::d5)->color, Color::white);
-    f.play(1.0);
+    // The taken piece is off its square at once (the pawn is already near) and on its way out
+    // while the pawn still arrives; the table is busy until both are done.
+    const int pawnTag = f.tagOn(GridPosition::d5);
+    const host::Vec3 d5 = geometry::squareCentre(BoardLocation(GridPosition::d5));
+    f.board->tick(1.0 / 60);
+    f.board->tick(1.0 / 60);
+    EXPECT_GT(glm::distance(f.board->pieceEntity(victim)->position(f.board->root().get()), d5), 1e-4f);
+    EXPECT_GT(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 1e-3f);
+    EXPECT_FALSE(f.board->isIdle());
+    f.play(3.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 0.0f, 1e-4f);
     EXPECT_FALSE(f.board->squareOf(victim).has_value());
     EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x, geometry::graveyardSlot(false, 0).x, 1e-4f);
 
