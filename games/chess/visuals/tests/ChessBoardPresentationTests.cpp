@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 namespace chess {
 namespace {
 
@@ -27,9 +29,31 @@ ChessAssetManifest emptyModels() {
     return assets;
 }
 
+// Keeps the entities the table listens to.
+struct RecordingInput final : platform::AnyInputCoordinator {
+    std::unordered_set<const host::Entity*> listened;
+    void tick(double) override {}
+    void listen(const platform::EntityPtr& entity, platform::InputHandlerType) override { listened.insert(entity.get()); }
+    void listenWithCollisionEntity(const platform::EntityPtr& model, platform::InputHandlerType,
+                                   const platform::EntityPtr&) override {
+        listened.insert(model.get());
+    }
+    void listenWithCollisionEntities(const platform::EntityPtr& model, platform::InputHandlerType,
+                                     const platform::EntityList&) override {
+        listened.insert(model.get());
+    }
+    void stopListening(const platform::EntityPtr& entity) override { listened.erase(entity.get()); }
+    void endHoverSession(const std::shared_ptr<platform::HoverSession>&) override {}
+    void endPickupSession(const std::shared_ptr<platform::PickupSession>&) override {}
+    void endSelectionSession(const std::shared_ptr<platform::SelectionSession>&) override {}
+    void endPressedSession(const std::shared_ptr<platform::PressedSession>&) override {}
+    host::Task<platform::EntityPtr> waitForPress(std::unordered_set<platform::EntityPtr>) override { co_return nullptr; }
+};
+
 struct TableFixture : ChessMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<ChessBoardPresentation> board = ChessBoardPresentation::make(emptyModels(), gameRoot);
+    std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>();
+    std::shared_ptr<ChessBoardPresentation> board = ChessBoardPresentation::make(emptyModels(), gameRoot, {input, nullptr, nullptr});
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
         : ChessMatchFixture(std::move(seats)) {
@@ -151,6 +175,28 @@ TEST(ChessBoardPresentation, aDropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
         const host::Vec3 rest = f.board->pieceEntity(tag)->position(f.board->root().get());
         EXPECT_NEAR(glm::distance(rest, geometry::squareCentre(BoardLocation(GridPosition::e2))), 0.0f, 1e-4f);
     }
+}
+
+// The pieces in play listen for input, the graveyard's never do; a restart forgets every piece
+// of the old match before the new ones come, and the teardown forgets everything.
+TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes) {
+    TableFixture f({localSeat(), localSeat()});
+    auto restored = creationFromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    restored.statitics.capturedPieces = {{ChessPieceColor::black, ChessPieceType::queen, false},
+                                         {ChessPieceColor::white, ChessPieceType::rook, false}};
+    f.start(restored);
+    const std::size_t fixed = f.input->listened.size() - 2; // the board and its markers
+    EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e1)));
+    EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e8)));
+    const host::Entity* oldKing = &f.entityOn(GridPosition::e1);
+
+    f.instance->restart(Chess::newGameCreationData({}), platform::GamePlayerSlots<Chess>{f.slots});
+    f.loop.runUntilSettled();
+    f.play(0.1);
+    EXPECT_EQ(f.input->listened.size(), fixed + 32);
+    EXPECT_FALSE(f.input->listened.count(oldKing));
+    f.board->tearDown();
+    EXPECT_TRUE(f.input->listened.empty());
 }
 
 // A click selects a piece and lights its squares; a click on a lit square, or on an opponent's
