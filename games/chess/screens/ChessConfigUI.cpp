@@ -23,7 +23,8 @@ View themeTile(const ChessThemeChoice& choice) {
                   {choice.preview.image().resizable().scaledToFit().frame(64, 64).cornerRadius(6),
                    ui::textStyle(ui::QFText(QFString::localized(choice.nameKey)), ui::TextStyle::caption)
                        .lineLimit(1)
-                       .minimumScaleFactor(0.5)})
+                       .minimumScaleFactor(0.5)
+                       .frame(84, std::nullopt)})
         .padding(6);
 }
 

@@ -19,6 +19,8 @@ namespace {
 using chesswright::BoardLocation;
 
 constexpr float liftHeight = 0.008f;
+// A hovered, selected or held piece stands a fifth larger.
+constexpr float liftedScale = 1.2f;
 // A queen in the middle of an empty board reaches 27 squares; a king two more by castling.
 constexpr int markerCount = 29;
 
@@ -181,6 +183,7 @@ void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity
 void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured) {
     resetBoard();
     const auto pieceBox = host::ShapeResource::generateBox({0.04f, 0.06f, 0.04f})->offsetBy({0.0f, 0.03f, 0.0f});
+    int arrivals = 0;
     for (const auto& location : chesswright::BoardLocation::all()) {
         const chesswright::Piece* piece = board.pieceAt(location);
         if (piece == nullptr || !piece->tag)
@@ -191,6 +194,7 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
         listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
         pieces_[*piece->tag] = view;
+        dropIn(view, arrivals++);
     }
     // The graveyard pieces of a restored match only lie there: they are never touched again.
     int graveyardTag = -1;
@@ -200,6 +204,36 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         entity->setPosition(geometry::graveyardSlot(white, graveyardCount_[white ? 0 : 1]++));
         pieces_[graveyardTag--] = PieceView{entity, piece.chessPieceColor, piece.chessPieceType, std::nullopt};
     }
+}
+
+// A piece shows up above its square in board order, 0.04 s after the one before: it grows to
+// full size in 0.2 s while it drops onto its square in 0.6 s, and is heard 0.4 s after it shows.
+void ChessBoardPresentation::dropIn(const PieceView& view, int order) {
+    constexpr double stagger = 0.04, fall = 0.6, grow = 0.2, heard = 0.4;
+    constexpr float height = 0.15f;
+    const double delay = stagger * order;
+    auto entity = view.entity;
+    auto sound = assets_.placeSound(view.type);
+    const host::Vec3 rest = entity->position();
+    const double duration = delay + fall;
+    entity->setEnabled(false);
+    auto played = std::make_shared<bool>(false);
+    animations_.runAlongside(duration, [=](float progress) {
+        const double time = progress * duration - delay;
+        if (time < 0.0 && progress < 1.0f)
+            return;
+        entity->setEnabled(true);
+        const float scale = static_cast<float>(std::min(time / grow, 1.0));
+        entity->setScale({scale, scale, scale});
+        // Ease out: fast at first, gently onto the square.
+        const float t = static_cast<float>(std::min(time / fall, 1.0));
+        const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+        entity->setPosition({rest.x, rest.y + height * (1.0f - eased), rest.z});
+        if (!*played && time >= heard) {
+            *played = true;
+            play(sound, *entity);
+        }
+    });
 }
 
 void ChessBoardPresentation::resetBoard() {
@@ -283,6 +317,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     animations_.push(
         {[=, this] {
              *start = startOf(*entity, root_.get(), end);
+             entity->setScale({1.0f, 1.0f, 1.0f});
              // A person's piece is set down where it was let go; anyone else's slides over.
              play(humanMove ? assets_.placeSound(view.type) : assets_.slideSound, *entity);
              const float distance = glm::length(end - *start);
@@ -330,6 +365,7 @@ void ChessBoardPresentation::queueReturn(int tag) {
     const host::Vec3 end = geometry::squareCentre(*it->second.square);
     animations_.push({[entity, start, end, this] {
                           *start = startOf(*entity, root_.get(), end);
+                          entity->setScale({1.0f, 1.0f, 1.0f});
                           return motion::returnSeconds;
                       },
                       [entity, start, end, this](float t) {
@@ -400,6 +436,8 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
     if (lifted)
         rest.y += liftHeight;
     entity->setPosition(rest, root_.get());
+    const float scale = lifted ? liftedScale : 1.0f;
+    entity->setScale({scale, scale, scale});
 }
 
 bool ChessBoardPresentation::picksUp(const host::Entity& piece) const {

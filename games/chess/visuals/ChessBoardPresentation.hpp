@@ -44,7 +44,8 @@ struct ChessBoardServices {
 
 // Chess on the 3D table: the board and the pieces of the skin under one root (turned half a
 // turn when black plays here), the graveyards beside the board, and the markers of the held
-// piece's squares and of the last move. Events become animations played one after the other:
+// piece's squares and of the last move. The pieces of a new board drop onto their squares one
+// after the other. Events become animations played one after the other:
 // a move slides (a person's at 0.2 m/s, a bot's or a remote player's at 0.12 m/s, at most
 // 1.75 s), a knight and the rook of a castling jump; as the capturing piece comes near, the
 // captured piece hops off the board into its graveyard, and the next event waits for both. A
@@ -114,6 +115,8 @@ private:
     void show(const std::shared_ptr<ChessGameEventProtocol>& event);
     void placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured);
     std::shared_ptr<host::Entity> spawn(ChessPieceColor color, ChessPieceType type, int tag);
+    // The arrival of a piece of a new board: the `order`-th to show up.
+    void dropIn(const PieceView& view, int order);
     void despawn(const std::shared_ptr<host::Entity>& entity);
     // Registers with the input coordinator once; forgets only what was registered.
     void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type);

@@ -60,6 +60,12 @@ struct TableFixture : ChessMatchFixture {
         presentation = board;
     }
 
+    // Starts the match and lets every piece of the new board arrive on its square.
+    void startSettled(const ChessCreateSessionMessageData& creation) {
+        start(creation);
+        play(2.0);
+    }
+
     int tagOn(GridPosition square) const { return *at(square)->tag; }
     host::Entity& entityOn(GridPosition square) const { return *board->pieceEntity(tagOn(square)); }
     host::Vec3 positionOf(GridPosition square) const { return entityOn(square).position(board->root().get()); }
@@ -118,9 +124,29 @@ TEST(ChessAnimationQueue, aHoldingStepWaitsForTheAnimationAlongside) {
     EXPECT_TRUE(queue.isIdle());
 }
 
-TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
+// The pieces of a new board show up one after another above their squares and drop onto them;
+// the table takes no input until the last (the 32nd, 1.24 s after the first) has landed.
+TEST(ChessBoardPresentation, theNewBoardsPiecesDropOntoTheirSquares) {
     TableFixture f;
     f.start(Chess::newGameCreationData({}));
+    host::Entity& a1 = f.entityOn(GridPosition::a1);
+    host::Entity& h8 = f.entityOn(GridPosition::h8);
+    EXPECT_FALSE(f.board->isIdle());
+    EXPECT_FALSE(h8.isEnabled()) << "the last piece has not shown up yet";
+    f.play(0.3);
+    EXPECT_TRUE(a1.isEnabled());
+    EXPECT_GT(a1.position(f.board->root().get()).y, geometry::boardTop + 0.01f) << "still falling";
+    EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2)));
+    f.play(1.6);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_TRUE(h8.isEnabled());
+    EXPECT_NEAR(h8.scale().x, 1.0f, 1e-6f);
+    EXPECT_NEAR(h8.position(f.board->root().get()).y, geometry::boardTop, 1e-5f);
+}
+
+TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
+    TableFixture f;
+    f.startSettled(Chess::newGameCreationData({}));
     const host::Vec3 a1 = f.positionOf(GridPosition::a1);
     EXPECT_NEAR(a1.x, -0.175f, 1e-5f);
     EXPECT_NEAR(a1.y, geometry::boardTop, 1e-5f);
@@ -130,7 +156,7 @@ TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
     EXPECT_TRUE(f.board->isIdle());
 
     TableFixture black({botSeat(), localSeat()});
-    black.start(Chess::newGameCreationData({}));
+    black.startSettled(Chess::newGameCreationData({}));
     EXPECT_NEAR(std::abs(black.board->root()->orientation().y), 1.0f, 1e-5f) << "the board turns for black";
 }
 
@@ -138,7 +164,7 @@ TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
 // when the move comes back. The bot's answer then moves a black piece.
 TEST(ChessBoardPresentation, aDraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
     TableFixture f;
-    f.start(Chess::newGameCreationData({}));
+    f.startSettled(Chess::newGameCreationData({}));
     host::Entity& pawn = f.entityOn(GridPosition::e2);
     const int tag = f.tagOn(GridPosition::e2);
     f.board->pickedUp(pawn);
@@ -167,7 +193,7 @@ TEST(ChessBoardPresentation, aDropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
     };
     for (const auto& drop : drops) {
         TableFixture f;
-        f.start(Chess::newGameCreationData({}));
+        f.startSettled(Chess::newGameCreationData({}));
         const int tag = f.tagOn(GridPosition::e2);
         f.dragAndDrop(GridPosition::e2, drop);
         f.play(0.3);
@@ -184,7 +210,7 @@ TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes)
     auto restored = creationFromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
     restored.statitics.capturedPieces = {{ChessPieceColor::black, ChessPieceType::queen, false},
                                          {ChessPieceColor::white, ChessPieceType::rook, false}};
-    f.start(restored);
+    f.startSettled(restored);
     const std::size_t fixed = f.input->listened.size() - 2; // the board and its markers
     EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e1)));
     EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e8)));
@@ -192,7 +218,7 @@ TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes)
 
     f.instance->restart(Chess::newGameCreationData({}), platform::GamePlayerSlots<Chess>{f.slots});
     f.loop.runUntilSettled();
-    f.play(0.1);
+    f.play(2.0);
     EXPECT_EQ(f.input->listened.size(), fixed + 32);
     EXPECT_FALSE(f.input->listened.count(oldKing));
     f.board->tearDown();
@@ -203,13 +229,15 @@ TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes)
 // piece standing on one, plays the move. A second click on the piece lets it go.
 TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard) {
     TableFixture f({localSeat(), localSeat()});
-    f.start(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
+    f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
     host::Entity& pawn = f.entityOn(GridPosition::e4);
     f.board->pieceClicked(pawn);
     EXPECT_EQ(f.board->selectedTag(), f.tagOn(GridPosition::e4));
     EXPECT_EQ(f.board->litSquares().size(), 2u) << "e5 and the capture on d5";
+    EXPECT_NEAR(pawn.scale().x, 1.2f, 1e-6f) << "the selected piece stands larger";
     f.board->pieceClicked(pawn);
     EXPECT_FALSE(f.board->selectedTag().has_value());
+    EXPECT_NEAR(pawn.scale().x, 1.0f, 1e-6f);
     EXPECT_TRUE(f.board->litSquares().empty());
 
     const int victim = f.tagOn(GridPosition::d5);
@@ -245,7 +273,7 @@ TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
 
 TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
     TableFixture f({localSeat(), localSeat()});
-    f.start(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+    f.startSettled(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     const int tag = f.tagOn(GridPosition::a7);
     auto before = f.board->pieceEntity(tag);
     f.dragAndDrop(GridPosition::a7, geometry::squareCentre(BoardLocation(GridPosition::a8)));
@@ -260,7 +288,7 @@ TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.
 TEST(ChessBoardPresentation, theCheckingPieceIsMarkedUntilTheCheckEnds) {
     TableFixture f({localSeat(), localSeat()});
-    f.start(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
+    f.startSettled(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
     const auto& marks = f.board->checkMarkers();
     ASSERT_TRUE(marks[0]->isEnabled());
     EXPECT_FALSE(marks[1]->isEnabled());
