@@ -1,6 +1,7 @@
 #include "app/GameList.hpp"
 
 #include "games/backgammon/screens/BackgammonGameBox.hpp"
+#include "games/chess/screens/ChessGameBox.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 namespace app {
@@ -15,7 +16,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::klondike, Games::SolitaireTitle(), Games::SolitaireSubtitle(), GameBoxSize::wide, Rgba::hex(0x4F9C6B),
          Rgba::hex(0x1F5A37), "\u2660"},
         {GameId::chess, Games::ChessTitle(), Games::ChessSubtitle(), GameBoxSize::wide, Rgba::hex(0x6B7489),
-         Rgba::hex(0x2B3042), "\u265A"},
+         Rgba::hex(0x2B3042), "\u265A", chess::ChessGameBox},
         {GameId::yacht, Games::YachtTitle(), Games::YachtSubtitle(), GameBoxSize::half, Rgba::hex(0xE8684E),
          Rgba::hex(0xA62100), "\u2684"},
         {GameId::seaBattle, Games::SeaBattleTitle(), Games::SeaBattleSubtitle(), GameBoxSize::half,

@@ -4,6 +4,7 @@
 #include "localizations/Localizations.hpp"
 #include "tools/CommandLine.hpp"
 #include "tools/uigallery/BackgammonImageArt.hpp"
+#include "tools/uigallery/ChessImageArt.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::string(argv[1]) == "--backgammon-images") {
         return tools::uigallery::drawBackgammonImages(argv[2]) ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--chess-images") {
+        return tools::uigallery::drawChessImages(argv[2]) ? 0 : 1;
     }
     if (argc > 2 && std::string(argv[1]) == "--kit-images") {
         return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;

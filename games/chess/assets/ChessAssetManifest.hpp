@@ -28,9 +28,23 @@ struct ChessAssetManifest {
     // The table's sounds; each may be missing (a silent loader), and is then not played.
     std::shared_ptr<platform::QFAudioGroup> hoverSound;
     std::shared_ptr<platform::QFAudioGroup> grabSound;
-    std::shared_ptr<platform::QFAudioGroup> placeSound;
-    std::shared_ptr<platform::QFAudioGroup> takeSound;
+    // A promoted pawn set down, a piece sliding across the board (a bot's or a remote player's
+    // move), and the click of the check warning.
+    std::shared_ptr<platform::QFAudioGroup> placePieceSound;
+    std::shared_ptr<platform::QFAudioGroup> slideSound;
+    std::shared_ptr<platform::QFAudioGroup> checkClickSound;
+    // By ChessPieceType: a piece of that kind set down (a person's move, a returned piece), and
+    // taken off the board.
+    std::array<std::shared_ptr<platform::QFAudioGroup>, 6> placeSounds;
+    std::array<std::shared_ptr<platform::QFAudioGroup>, 6> captureSounds;
     ChessGameConfiguration configuration;
+
+    const std::shared_ptr<platform::QFAudioGroup>& placeSound(ChessPieceType type) const {
+        return placeSounds[static_cast<std::size_t>(type)];
+    }
+    const std::shared_ptr<platform::QFAudioGroup>& captureSound(ChessPieceType type) const {
+        return captureSounds[static_cast<std::size_t>(type)];
+    }
 
     const platform::QFModel& piece(ChessPieceColor color, ChessPieceType type) const {
         return pieces[static_cast<std::size_t>(color)][static_cast<std::size_t>(type)];

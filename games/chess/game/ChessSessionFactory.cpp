@@ -46,13 +46,26 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
                                   Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel()};
     for (const auto& colour : pieces)
         definition.modelsFlattened.insert(definition.modelsFlattened.end(), colour.begin(), colour.end());
+    // The fixed sounds first, then the set-down and take sounds of each kind in the skin.
     definition.audioGroups = {chess::ChessAudioGroups::hoverPiece(), chess::ChessAudioGroups::grabPiece(),
-                              chess::ChessAudioGroups::placingPiece(), chess::ChessAudioGroups::takePieceKnock()};
+                              chess::ChessAudioGroups::placingPiece(), chess::ChessAudioGroups::slide(),
+                              chess::ChessAudioGroups::clockClick()};
+    constexpr std::size_t fixedSounds = 5;
+    for (std::size_t type = 0; type < 6; ++type) {
+        const auto sounds = chess::ChessAudioGroups::pieceSounds(configuration.cosmeticID, static_cast<chess::ChessPieceType>(type));
+        definition.audioGroups.push_back(*sounds.place);
+        definition.audioGroups.push_back(*sounds.capture);
+    }
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     manifest.hoverSound = klump.audioGroup(definition.audioGroups[0]);
     manifest.grabSound = klump.audioGroup(definition.audioGroups[1]);
-    manifest.placeSound = klump.audioGroup(definition.audioGroups[2]);
-    manifest.takeSound = klump.audioGroup(definition.audioGroups[3]);
+    manifest.placePieceSound = klump.audioGroup(definition.audioGroups[2]);
+    manifest.slideSound = klump.audioGroup(definition.audioGroups[3]);
+    manifest.checkClickSound = klump.audioGroup(definition.audioGroups[4]);
+    for (std::size_t type = 0; type < 6; ++type) {
+        manifest.placeSounds[type] = klump.audioGroup(definition.audioGroups[fixedSounds + 2 * type]);
+        manifest.captureSounds[type] = klump.audioGroup(definition.audioGroups[fixedSounds + 2 * type + 1]);
+    }
     manifest.board = klump.modelFlattened(Catalogue::chessClassicBoardnormalChessBoardModel());
     manifest.targetMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
     manifest.lastMoveMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel());

@@ -1,5 +1,7 @@
 #include "games/chess/screens/ChessPawnPromotionUI.hpp"
 
+#include "games/chess/screens/ChessAssets.hpp"
+
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/Panels.hpp"
@@ -64,13 +66,19 @@ ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
 }
 
 View ChessIcon(double size) {
+    if (ChessAssets::icon.bitmap())
+        return ChessAssets::icon.image().resizable().scaledToFit().frame(size, size);
     return ZStack(Alignment::center(),
                   {Circle().fill(tileColor),
                    Text(symbolOf(ChessPieceType::knight)).font(host::Font::system(size * 0.66)).foregroundColor(symbolColor)})
         .frame(size, size);
 }
 
+// The bundle's picture of a piece a pawn may become; the piece's symbol on a cream tile when the
+// bundle lacks it (and for a pawn or a king, which no button offers).
 View ChessPiecePicture(ChessPieceType type) {
+    if (const auto picture = ChessAssets::promotionPicture(type); picture && picture->bitmap())
+        return picture->image().resizable().scaledToFit().frame(110, 110);
     return ZStack(Alignment::center(),
                   {Rectangle().fill(tileColor),
                    Text(symbolOf(type)).font(host::Font::system(64)).foregroundColor(symbolColor)})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/chess/screens/ChessAssets.hpp"
+#include "games/chess/screens/ChessConfigUI.hpp"
 #include "games/chess/screens/ChessInGameUI.hpp"
 
 namespace chess {
@@ -8,22 +10,20 @@ struct Chess;
 
 // The view records the game type binds for its 2D screens.
 
-// The game's main menu: resume, new game, statistics.
+// The game's main menu: the standard menu with chess's subtitle and colour, its icon by the
+// title, the cover, and the play and play-together pages' heads.
 struct ChessMainMenu {
     using Game = Chess;
+    static host::ui::View titleImage() { return ChessAssets::icon.image().resizable(); }
+    static host::ui::View coverImage() { return ChessAssets::CoverImages::coverImage1.image().resizable(); }
+    static host::ui::View singleplayerCoverImage() { return ChessAssets::CoverImages::coverImage2.image().resizable(); }
+    static host::ui::View multiplayerCoverImage() { return ChessAssets::CoverImages::coverImage3.image().resizable(); }
 };
 // The in-game options menu: restart, forfeit (confirmed), rules, quit.
 struct ChessInGameOptionsUI {
     using Game = Chess;
     static constexpr const char* rulesBundle = "chess"; // its how-to-play articles
     static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
-};
-// The configuration in the game list's short form (the skin), and the full configuration screen.
-struct ChessShortConfigUI {
-    using Game = Chess;
-};
-struct ChessConfigUI {
-    using Game = Chess;
 };
 
 } // namespace chess

@@ -42,17 +42,16 @@ View headerOf(const ChessWinScreenContent& content) {
 }
 
 // The shared jingle, once per appearance, when the application has a sound player.
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio) {
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, const platform::QFAudioAsset& jingle) {
     if (!audio)
         return;
     std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
-    host::spawn([weak]() -> host::Task<void> {
+    host::spawn([weak, jingle]() -> host::Task<void> {
         auto player = weak.lock();
         if (!player)
             co_return;
         try {
-            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
-                                                    platform::QFAudioGroupCategory::sfx);
+            auto sound = co_await player->loadAudio(jingle, platform::QFAudioGroupCategory::sfx);
             player.reset();
             co_await sound->play(0.0);
         } catch (const std::exception& error) {
@@ -143,9 +142,11 @@ ChessWinScreenContent ChessWinScreenContent::make(const ChessWinScreenResult& re
 }
 
 View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessWinScreenStatistic>& statistics,
-                    std::function<void()> didPressRestart, std::function<void()> didPressQuit) {
+                    std::function<void()> didPressRestart, std::function<void()> didPressQuit,
+                    std::optional<platform::QFAudioAsset> jingle) {
     auto content = std::make_shared<const ChessWinScreenContent>(ChessWinScreenContent::make(result, statistics));
-    return Component("ChessWinScreen", [content, didPressRestart, didPressQuit](Context& ctx) {
+    const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
+    return Component("ChessWinScreen", [content, didPressRestart, didPressQuit, sound](Context& ctx) {
         auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
             ctx.environment().object(typeid(platform::AudioEnginePlayer)));
         auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
@@ -171,7 +172,7 @@ View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessW
                             ui::UIAssets::RoundButtons::home, didPressQuit, "chess.win.home")})});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { playWinJingle(audio); })
+            .onAppear([audio, sound] { playWinJingle(audio, sound); })
             .accessibilityIdentifier("chess.win");
     });
 }

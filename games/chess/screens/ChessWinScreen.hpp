@@ -4,6 +4,7 @@
 
 #include "host/json/UUID.hpp"
 #include "host/ui/View.hpp"
+#include "platform/assets/QFFileAssets.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
 #include "uicomponents/LabelData.hpp"
@@ -72,8 +73,9 @@ struct ChessWinScreenContent {
 // The end of a match over the table: the badge and headline, how the match ended, the table of
 // the match's figures, and restart and back to home over the turning win badge. The shared win
 // jingle plays each time it appears; one that cannot be played is logged and the page shows
-// silently.
+// silently. `jingle` is the shared win jingle unless a test names another file.
 host::ui::View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessWinScreenStatistic>& statistics,
-                              std::function<void()> didPressRestart, std::function<void()> didPressQuit);
+                              std::function<void()> didPressRestart, std::function<void()> didPressQuit,
+                              std::optional<platform::QFAudioAsset> jingle = std::nullopt);
 
 } // namespace chess

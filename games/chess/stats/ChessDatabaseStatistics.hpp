@@ -86,7 +86,10 @@ public:
     static ChessEndType randomEndType(RandomDraws& random);
     // Independent random counts and durations (0 to 7200 s per side) and a random end.
     static ChessStatistics randomStatistics(RandomDraws& random);
-    // One completed random match against a bot, created at the date; returns whether it was written.
+    // One completed random match against a bot, created at the date, written at once; returns
+    // whether it was written. The debug screen calls it on a worker.
+    static bool writeRandomMatch(host::Date date, const platform::AppDatabase& database, RandomDraws& random);
+    // The same as a task.
     static host::Task<bool> addRandomMatch(host::Date date, platform::AppDatabase database,
                                            RandomDraws random = RandomDraws::system());
     static host::Task<void> addRandomMatchesForDates(std::vector<host::Date> dates, platform::AppDatabase database,

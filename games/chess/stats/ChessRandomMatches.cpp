@@ -71,8 +71,8 @@ ChessStatistics ChessDatabaseStatistics::randomStatistics(RandomDraws& random)
     return stats;
 }
 
-host::Task<bool> ChessDatabaseStatistics::addRandomMatch(host::Date date, platform::AppDatabase database,
-                                                         RandomDraws random)
+bool ChessDatabaseStatistics::writeRandomMatch(host::Date date, const platform::AppDatabase& database,
+                                               RandomDraws& random)
 {
     const auto bots = platform::EmberwickAIConfiguration::allCases();
     const auto matchId = std::to_string(platform::randomInClosedRange(random, 0, 9'999'999));
@@ -82,8 +82,13 @@ host::Task<bool> ChessDatabaseStatistics::addRandomMatch(host::Date date, platfo
     const auto stats = randomStatistics(random);
     const std::string white = botIsWhite ? bot : localPlayer;
     const std::string black = botIsWhite ? localPlayer : bot;
-    const bool written = updateDatabase(database, matchId, date, white, black, stats);
-    co_return written;
+    return updateDatabase(database, matchId, date, white, black, stats);
+}
+
+host::Task<bool> ChessDatabaseStatistics::addRandomMatch(host::Date date, platform::AppDatabase database,
+                                                         RandomDraws random)
+{
+    co_return writeRandomMatch(date, database, random);
 }
 
 host::Task<void> ChessDatabaseStatistics::addRandomMatchesForDates(std::vector<host::Date> dates,

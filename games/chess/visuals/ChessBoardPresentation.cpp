@@ -18,10 +18,9 @@ namespace {
 
 using chesswright::BoardLocation;
 
-constexpr double moveSeconds = 0.35;
-constexpr double captureSeconds = 0.3;
-constexpr double returnSeconds = 0.2;
 constexpr float liftHeight = 0.008f;
+// A hovered, selected or held piece stands a fifth larger.
+constexpr float liftedScale = 1.2f;
 // A queen in the middle of an empty board reaches 27 squares; a king two more by castling.
 constexpr int markerCount = 29;
 
@@ -35,9 +34,7 @@ host::Vec3 startOf(const host::Entity& entity, const host::Entity* space, const 
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) ? p : end;
 }
 
-float easeInOut(float t) {
-    return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-}
+using motion::easeInOutSine;
 
 std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, std::string name) {
     auto entity = model ? model->clone(true) : host::Entity::make();
@@ -186,6 +183,7 @@ void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity
 void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured) {
     resetBoard();
     const auto pieceBox = host::ShapeResource::generateBox({0.04f, 0.06f, 0.04f})->offsetBy({0.0f, 0.03f, 0.0f});
+    int arrivals = 0;
     for (const auto& location : chesswright::BoardLocation::all()) {
         const chesswright::Piece* piece = board.pieceAt(location);
         if (piece == nullptr || !piece->tag)
@@ -196,6 +194,7 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
         listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
         pieces_[*piece->tag] = view;
+        dropIn(view, arrivals++);
     }
     // The graveyard pieces of a restored match only lie there: they are never touched again.
     int graveyardTag = -1;
@@ -207,13 +206,43 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
     }
 }
 
+// A piece shows up above its square in board order, 0.04 s after the one before: it grows to
+// full size in 0.2 s while it drops onto its square in 0.6 s, and is heard 0.4 s after it shows.
+void ChessBoardPresentation::dropIn(const PieceView& view, int order) {
+    constexpr double stagger = 0.04, fall = 0.6, grow = 0.2, heard = 0.4;
+    constexpr float height = 0.15f;
+    const double delay = stagger * order;
+    auto entity = view.entity;
+    auto sound = assets_.placeSound(view.type);
+    const host::Vec3 rest = entity->position();
+    const double duration = delay + fall;
+    entity->setEnabled(false);
+    auto played = std::make_shared<bool>(false);
+    animations_.runAlongside(duration, [=](float progress) {
+        const double time = progress * duration - delay;
+        if (time < 0.0 && progress < 1.0f)
+            return;
+        entity->setEnabled(true);
+        const float scale = static_cast<float>(std::min(time / grow, 1.0));
+        entity->setScale({scale, scale, scale});
+        // Ease out: fast at first, gently onto the square.
+        const float t = static_cast<float>(std::min(time / fall, 1.0));
+        const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+        entity->setPosition({rest.x, rest.y + height * (1.0f - eased), rest.z});
+        if (!*played && time >= heard) {
+            *played = true;
+            play(sound, *entity);
+        }
+    });
+}
+
 void ChessBoardPresentation::resetBoard() {
     for (auto& [tag, view] : pieces_)
         despawn(view.entity);
     pieces_.clear();
     graveyardCount_[0] = graveyardCount_[1] = 0;
-    steps_.clear();
-    current_.reset();
+    animations_.clear();
+    castlingKingMoved_ = false;
     held_.reset();
     selected_.reset();
     clearTargets();
@@ -255,7 +284,15 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             log("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
             return;
         }
-        queueMove(move->pieceID, move->to, move->capturePieceID, move->pieceType == chesswright::PieceType::knight);
+        // A castling moves the king two files and then its rook, which jumps over the king.
+        Path path = Path::slide;
+        if (move->pieceType == chesswright::PieceType::knight)
+            path = Path::knightHop;
+        else if (move->pieceType == chesswright::PieceType::rook && castlingKingMoved_)
+            path = Path::jump;
+        castlingKingMoved_ =
+            move->pieceType == chesswright::PieceType::king && std::abs(move->to.x() - move->from.x()) == 2;
+        queueMove(move->pieceID, move->to, move->capturePieceID, move->isMakingHumanMove, path);
         markLastMove(move->from, move->to);
     } else if (auto invalid = eventAs<GameInvalidMovePiece>(event)) {
         queueReturn(invalid->pieceID);
@@ -266,47 +303,55 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     }
 }
 
-void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool hop) {
+void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool humanMove, Path path) {
     if (held_ == tag)
         held_.reset();
     if (selected_ == tag)
         deselect();
     pieces_[tag].square = to;
-    auto entity = pieces_[tag].entity;
+    const PieceView view = pieces_[tag];
+    auto entity = view.entity;
     auto start = std::make_shared<host::Vec3>();
+    auto captureStarted = std::make_shared<bool>(!captured || !pieces_.count(*captured) || !pieces_[*captured].square);
     const host::Vec3 end = geometry::squareCentre(to);
-    steps_.push_back({moveSeconds, [entity, start, end, this] { *start = startOf(*entity, root_.get(), end); },
-                      [entity, start, end, hop, this](float t) {
-                          const float e = easeInOut(t);
-                          host::Vec3 p = glm::mix(*start, end, e);
-                          const float distance = glm::length(glm::vec2(end.x - start->x, end.z - start->z));
-                          p.y += (hop ? 0.04f : std::min(0.02f, distance * 0.15f)) * std::sin(3.14159265f * e);
-                          entity->setPosition(p, root_.get());
-                      }});
-    steps_.push_back({0.0, [entity, this] { play(assets_.placeSound, *entity); }, [](float) {}});
-    if (captured && pieces_.count(*captured))
-        queueCapture(*captured);
+    animations_.push(
+        {[=, this] {
+             *start = startOf(*entity, root_.get(), end);
+             entity->setScale({1.0f, 1.0f, 1.0f});
+             // A person's piece is set down where it was let go; anyone else's slides over.
+             play(humanMove ? assets_.placeSound(view.type) : assets_.slideSound, *entity);
+             const float distance = glm::length(end - *start);
+             return path == Path::slide ? motion::slideSeconds(distance, humanMove) : motion::jumpSeconds(distance);
+         },
+         [=, this](float t) {
+             const float e = easeInOutSine(t);
+             host::Vec3 p = glm::mix(*start, end, e);
+             if (path != Path::slide)
+                 p.y += (path == Path::jump ? motion::jumpHeight : motion::knightHopHeight) * std::sin(3.14159265f * e);
+             entity->setPosition(p, root_.get());
+             if (!*captureStarted && glm::length(glm::vec2(end.x - p.x, end.z - p.z)) <= motion::captureStartDistance) {
+                 *captureStarted = true;
+                 startCapture(*captured);
+             }
+         },
+         [this] { return animations_.alongsideRunning(); }});
 }
 
-void ChessBoardPresentation::queueCapture(int tag) {
+void ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
     view.square.reset();
     stopListeningTo(view.entity);
     const bool white = view.color == ChessPieceColor::white;
     const host::Vec3 end = geometry::graveyardSlot(white, std::min(graveyardCount_[white ? 0 : 1]++, 15));
     auto entity = view.entity;
-    auto start = std::make_shared<host::Vec3>();
-    steps_.push_back({captureSeconds,
-                      [entity, start, end, this] {
-                          *start = startOf(*entity, root_.get(), end);
-                          play(assets_.takeSound, *entity);
-                      },
-                      [entity, start, end, this](float t) {
-                          const float e = easeInOut(t);
-                          host::Vec3 p = glm::mix(*start, end, e);
-                          p.y += 0.05f * std::sin(3.14159265f * e);
-                          entity->setPosition(p, root_.get());
-                      }});
+    const host::Vec3 start = startOf(*entity, root_.get(), end);
+    play(assets_.captureSound(view.type), *entity);
+    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)), [entity, start, end, this](float t) {
+        const float e = easeInOutSine(t);
+        host::Vec3 p = glm::mix(start, end, e);
+        p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
+        entity->setPosition(p, root_.get());
+    });
 }
 
 void ChessBoardPresentation::queueReturn(int tag) {
@@ -318,10 +363,15 @@ void ChessBoardPresentation::queueReturn(int tag) {
     auto entity = it->second.entity;
     auto start = std::make_shared<host::Vec3>();
     const host::Vec3 end = geometry::squareCentre(*it->second.square);
-    steps_.push_back({returnSeconds, [entity, start, end, this] { *start = startOf(*entity, root_.get(), end); },
+    animations_.push({[entity, start, end, this] {
+                          *start = startOf(*entity, root_.get(), end);
+                          entity->setScale({1.0f, 1.0f, 1.0f});
+                          return motion::returnSeconds;
+                      },
                       [entity, start, end, this](float t) {
-                          entity->setPosition(glm::mix(*start, end, easeInOut(t)), root_.get());
-                      }});
+                          entity->setPosition(glm::mix(*start, end, easeInOutSine(t)), root_.get());
+                      },
+                      nullptr});
 }
 
 void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
@@ -329,7 +379,7 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
     if (it == pieces_.end())
         return;
     it->second.type = type;
-    steps_.push_back({0.0, [this, tag, type] {
+    animations_.pushAction([this, tag, type] {
                           auto found = pieces_.find(tag);
                           if (found == pieces_.end())
                               return;
@@ -342,8 +392,8 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                           view.entity = replacement;
                           if (view.square)
                               listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
-                      },
-                      [](float) {}});
+                          play(assets_.placePieceSound, *replacement);
+                      });
 }
 
 void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
@@ -355,29 +405,7 @@ void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) 
 }
 
 void ChessBoardPresentation::tick(double deltaTime) {
-    double remaining = deltaTime;
-    while (remaining >= 0.0) {
-        if (!current_) {
-            if (steps_.empty())
-                break;
-            current_ = std::move(steps_.front());
-            steps_.pop_front();
-            elapsed_ = 0.0;
-            if (current_->begin)
-                current_->begin();
-        }
-        const double left = current_->duration - elapsed_;
-        const double used = std::min(left, remaining);
-        elapsed_ += used;
-        remaining -= used;
-        const float progress = current_->duration <= 0.0 ? 1.0f : static_cast<float>(elapsed_ / current_->duration);
-        current_->update(std::min(progress, 1.0f));
-        if (progress < 1.0f)
-            break;
-        current_.reset();
-        if (remaining <= 0.0 && steps_.empty())
-            break;
-    }
+    animations_.tick(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
@@ -408,6 +436,8 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
     if (lifted)
         rest.y += liftHeight;
     entity->setPosition(rest, root_.get());
+    const float scale = lifted ? liftedScale : 1.0f;
+    entity->setScale({scale, scale, scale});
 }
 
 bool ChessBoardPresentation::picksUp(const host::Entity& piece) const {
@@ -442,6 +472,8 @@ void ChessBoardPresentation::dropped(const host::Entity& piece) {
     }
     held_.reset();
     queueReturn(*tag);
+    if (over == from)
+        play(assets_.placeSound(pieces_.at(*tag).type), *pieces_.at(*tag).entity);
     if (listener && over == from)
         listener->pieceReturned(*tag);
 }
@@ -552,6 +584,9 @@ void ChessBoardPresentation::showCheck(const std::vector<BoardLocation>& checkin
         const bool shown = i < checkingSquares.size();
         if (shown)
             checkMarkers_[i]->setPosition(geometry::squareCentre(checkingSquares[i], geometry::boardTop + 0.0008f));
+        // The warning clicks as it appears.
+        if (shown && !checkMarkers_[i]->isEnabled())
+            play(assets_.checkClickSound, *checkMarkers_[i]);
         checkMarkers_[i]->setEnabled(shown);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "games/chess/assets/ChessAssetManifest.hpp"
 #include "games/chess/session/ChessTable.hpp"
+#include "games/chess/visuals/ChessAnimationQueue.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -43,9 +44,12 @@ struct ChessBoardServices {
 
 // Chess on the 3D table: the board and the pieces of the skin under one root (turned half a
 // turn when black plays here), the graveyards beside the board, and the markers of the held
-// piece's squares and of the last move. Events become animations played one after the other:
-// a move slides or hops in 0.35 s, a captured piece then walks to its graveyard, a refused or
-// returned piece goes back in 0.2 s, a promoted pawn changes its model.
+// piece's squares and of the last move. The pieces of a new board drop onto their squares one
+// after the other. Events become animations played one after the other:
+// a move slides (a person's at 0.2 m/s, a bot's or a remote player's at 0.12 m/s, at most
+// 1.75 s), a knight and the rook of a castling jump; as the capturing piece comes near, the
+// captured piece hops off the board into its graveyard, and the next event waits for both. A
+// refused or returned piece glides back in 0.25 s, a promoted pawn changes its model.
 //
 // A local player hovers a piece that may move (it lifts), drags it onto a square or clicks it
 // and then a lit square; a drop only asks the listener, and the piece waits where it was let go
@@ -61,7 +65,7 @@ public:
     void setLocalColors(bool white, bool black) override;
     void resetBoard() override;
     void populateEvents(ChessGameEventQueue& queue) override;
-    bool isIdle() const override { return steps_.empty() && !current_; }
+    bool isIdle() const override { return animations_.isIdle(); }
     void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) override;
     void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
     void showHint() override;
@@ -102,12 +106,6 @@ private:
         ChessPieceType type = ChessPieceType::pawn;
         std::optional<chesswright::BoardLocation> square; // none once captured
     };
-    // One animation: `update` gets the progress 0..1; `begin` runs when it starts.
-    struct Step {
-        double duration = 0.0;
-        std::function<void()> begin;
-        std::function<void(float)> update;
-    };
 
     ChessBoardPresentation(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> gameRoot,
                            ChessBoardServices services);
@@ -117,14 +115,18 @@ private:
     void show(const std::shared_ptr<ChessGameEventProtocol>& event);
     void placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured);
     std::shared_ptr<host::Entity> spawn(ChessPieceColor color, ChessPieceType type, int tag);
+    // The arrival of a piece of a new board: the `order`-th to show up.
+    void dropIn(const PieceView& view, int order);
     void despawn(const std::shared_ptr<host::Entity>& entity);
     // Registers with the input coordinator once; forgets only what was registered.
     void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type);
     void stopListeningTo(const std::shared_ptr<host::Entity>& entity);
-    void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool hop);
+    enum class Path { slide, knightHop, jump };
+    void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool humanMove, Path path);
     void queueReturn(int tag);
     void queueTransform(int tag, ChessPieceType type);
-    void queueCapture(int tag);
+    // Sends the captured piece off the board to its graveyard beside the running animations.
+    void startCapture(int tag);
     void markLastMove(chesswright::BoardLocation from, chesswright::BoardLocation to);
 
     void lightTargets(int tag);
@@ -153,9 +155,9 @@ private:
     std::optional<int> selected_;
     bool localWhite_ = true, localBlack_ = false;
 
-    std::deque<Step> steps_;
-    std::optional<Step> current_;
-    double elapsed_ = 0.0;
+    ChessAnimationQueue animations_;
+    // The king of a castling has just moved: its rook jumps next.
+    bool castlingKingMoved_ = false;
 };
 
 } // namespace chess

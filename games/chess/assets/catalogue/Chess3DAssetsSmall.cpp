@@ -156,28 +156,408 @@ const platform::QFMeshAsset& squareMarkerMesh() {
     return entry;
 }
 
-const platform::QFAudioAsset& placePiece001() {
-    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio", "PlacePiece-001", "m4a")};
+const platform::QFAudioAsset& beepLong() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Clock", "BeepLong", "m4a")};
     return entry;
 }
 
-const platform::QFAudioAsset& placePiece002() {
-    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio", "PlacePiece-002", "m4a")};
+const platform::QFAudioAsset& beepShort() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Clock", "BeepShort", "m4a")};
     return entry;
 }
 
-const platform::QFAudioAsset& placePiece003() {
-    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio", "PlacePiece-003", "m4a")};
+const platform::QFAudioAsset& chessClockClick001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Clock", "ChessClockClick-001", "m4a")};
     return entry;
 }
 
-const platform::QFAudioAsset& takePiece001() {
-    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio", "TakePiece-001", "m4a")};
+const platform::QFAudioAsset& chessClockClick002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Clock", "ChessClockClick-002", "m4a")};
     return entry;
 }
 
-const platform::QFAudioAsset& takePiece002() {
-    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio", "TakePiece-002", "m4a")};
+const platform::QFAudioAsset& chessClockClick003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Clock", "ChessClockClick-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& chessClockClick004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Clock", "ChessClockClick-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& chessClockClick005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Clock", "ChessClockClick-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveBishop001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Bishop-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveBishop002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Bishop-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveBishop003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Bishop-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveBishop004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Bishop-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveBishop005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Bishop-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveKing001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_King-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveKing002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_King-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveKing003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_King-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveKing004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_King-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveKing005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_King-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveNight001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Night-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveNight002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Night-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveNight003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Night-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveNight004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Night-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveNight005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Night-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& movePawn001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Pawn-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& movePawn002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Pawn-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& movePawn003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Pawn-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& movePawn004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Pawn-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& movePawn005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Pawn-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveQueen001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Queen-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveQueen003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Queen-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveQueen004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Queen-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveQueen005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Queen-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveRook001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Rook-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveRook002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Rook-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveRook003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Rook-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveRook004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Rook-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& moveRook005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Move_Rook-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& slide001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Slide-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& slide002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Slide-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& slide003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Slide-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& slide004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Slide-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& slide005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Slide-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeBishopKnock001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Bishop_Knock-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeBishopKnock002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Bishop_Knock-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeBishopKnock003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Bishop_Knock-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeBishopKnock004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Bishop_Knock-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeBishopKnock005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Bishop_Knock-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKingKnock001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_King_Knock-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKingKnock002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_King_Knock-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKingKnock003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_King_Knock-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKingKnock004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_King_Knock-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKingKnock005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_King_Knock-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKnightKnock001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Knight_Knock-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKnightKnock002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Knight_Knock-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKnightKnock003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Knight_Knock-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKnightKnock004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Knight_Knock-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeKnightKnock005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Knight_Knock-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takePawnKnock001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Pawn_Knock-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takePawnKnock002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Pawn_Knock-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takePawnKnock003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Pawn_Knock-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takePawnKnock004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Pawn_Knock-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takePawnKnock005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Pawn_Knock-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeQueenKnock001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Queen_Knock-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeQueenKnock002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Queen_Knock-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeQueenKnock005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Queen_Knock-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeQueenKnock006() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Queen_Knock-006", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeQueenKnock007() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Queen_Knock-007", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeRookKnock001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Rook_Knock-001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeRookKnock002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Rook_Knock-002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeRookKnock003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Rook_Knock-003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeRookKnock004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Rook_Knock-004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& takeRookKnock005() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/Generic", "Take_Rook_Knock-005", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& bishopStrike() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Bishop_strike", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& boardPieceShatter001() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Board_piece_shatter_001", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& boardPieceShatter002() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Board_piece_shatter_002", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& boardPieceShatter003() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Board_piece_shatter_003", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& boardPieceShatter004() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Board_piece_shatter_004", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& kingStrike() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "King_Strike", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& knightStrike() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Knight_Strike", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& pawnStrike() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Pawn_Strike", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& queenStrike() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Queen_strike", "m4a")};
+    return entry;
+}
+
+const platform::QFAudioAsset& rookStrike() {
+    static const platform::QFAudioAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Audio/Pieces/JadeBrass", "Rook_Strike", "m4a")};
     return entry;
 }
 
@@ -396,7 +776,7 @@ const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"Chess3DAssetsSmall", "Chess3DAssets_Chess3DAssetsSmall.bundle",
         {&chessboardBaseColorTexture(), &chessboardMetallicTexture(), &chessboardNormalTexture(), &chessboardRoughnessTexture(), &chessPiecesClassicWhiteBaseColorTexture(), &chessPiecesClassicBaseColorTexture(), &chessPiecesClassicNormalTexture(), &chessPiecesClassicRoughnessTexture(), &chessPiecesTopDownBlackBaseColorTexture(), &chessPiecesTopDownWhiteBaseColorTexture(), &chessPiecesTopDownNormalTexture(), &chessPiecesTopDownRoughnessTexture(), &lastMoveMarkerBaseColorTexture(), &squareMarkerOpacityTexture(), &targetMarkerBaseColorTexture()},
         {&chessBoardMesh(), &bishopMesh(), &kingMesh(), &knightMesh(), &pawnMesh(), &queenMesh(), &rookMesh(), &pieceBishopMesh(), &pieceKingMesh(), &pieceKnightMesh(), &piecePawnMesh(), &pieceQueenMesh(), &pieceRookMesh(), &squareMarkerMesh()},
-        {&placePiece001(), &placePiece002(), &placePiece003(), &takePiece001(), &takePiece002()},
+        {&beepLong(), &beepShort(), &chessClockClick001(), &chessClockClick002(), &chessClockClick003(), &chessClockClick004(), &chessClockClick005(), &moveBishop001(), &moveBishop002(), &moveBishop003(), &moveBishop004(), &moveBishop005(), &moveKing001(), &moveKing002(), &moveKing003(), &moveKing004(), &moveKing005(), &moveNight001(), &moveNight002(), &moveNight003(), &moveNight004(), &moveNight005(), &movePawn001(), &movePawn002(), &movePawn003(), &movePawn004(), &movePawn005(), &moveQueen001(), &moveQueen003(), &moveQueen004(), &moveQueen005(), &moveRook001(), &moveRook002(), &moveRook003(), &moveRook004(), &moveRook005(), &slide001(), &slide002(), &slide003(), &slide004(), &slide005(), &takeBishopKnock001(), &takeBishopKnock002(), &takeBishopKnock003(), &takeBishopKnock004(), &takeBishopKnock005(), &takeKingKnock001(), &takeKingKnock002(), &takeKingKnock003(), &takeKingKnock004(), &takeKingKnock005(), &takeKnightKnock001(), &takeKnightKnock002(), &takeKnightKnock003(), &takeKnightKnock004(), &takeKnightKnock005(), &takePawnKnock001(), &takePawnKnock002(), &takePawnKnock003(), &takePawnKnock004(), &takePawnKnock005(), &takeQueenKnock001(), &takeQueenKnock002(), &takeQueenKnock005(), &takeQueenKnock006(), &takeQueenKnock007(), &takeRookKnock001(), &takeRookKnock002(), &takeRookKnock003(), &takeRookKnock004(), &takeRookKnock005(), &bishopStrike(), &boardPieceShatter001(), &boardPieceShatter002(), &boardPieceShatter003(), &boardPieceShatter004(), &kingStrike(), &knightStrike(), &pawnStrike(), &queenStrike(), &rookStrike()},
         {},
         {&chessClassicBoardnormalMaterial(), &chessClassicPieceBlackMaterial(), &chessClassicPieceWhiteMaterial(), &chessTopDownPieceBlackMaterial(), &chessTopDownPieceWhiteMaterial(), &chessUISquareMarkerLastMoveMaterial(), &chessUISquareMarkerTargetMaterial()},
         {&chessClassicBoardnormalChessBoardModel(), &chessClassicPieceBlackBishopModel(), &chessClassicPieceBlackKingModel(), &chessClassicPieceBlackKnightModel(), &chessClassicPieceBlackPawnModel(), &chessClassicPieceBlackQueenModel(), &chessClassicPieceBlackRookModel(), &chessClassicPieceWhiteBishopModel(), &chessClassicPieceWhiteKingModel(), &chessClassicPieceWhiteKnightModel(), &chessClassicPieceWhitePawnModel(), &chessClassicPieceWhiteQueenModel(), &chessClassicPieceWhiteRookModel(), &chessTopDownPieceBlackBishopModel(), &chessTopDownPieceBlackKingModel(), &chessTopDownPieceBlackKnightModel(), &chessTopDownPieceBlackPawnModel(), &chessTopDownPieceBlackQueenModel(), &chessTopDownPieceBlackRookModel(), &chessTopDownPieceWhiteBishopModel(), &chessTopDownPieceWhiteKingModel(), &chessTopDownPieceWhiteKnightModel(), &chessTopDownPieceWhitePawnModel(), &chessTopDownPieceWhiteQueenModel(), &chessTopDownPieceWhiteRookModel(), &chessUISquareMarkerLastMoveSquareMarkerModel(), &chessUISquareMarkerTargetSquareMarkerModel()},

@@ -91,7 +91,7 @@ Tally tally(const host::RgbaBitmap& image) {
 TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
     PictureFixture f(3);
     f.start(Chess::newGameCreationData({}));
-    f.play(0.1);
+    f.play(2.0); // every piece has dropped onto its square
     const auto image = f.take("chess-start-topdown");
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
@@ -103,6 +103,7 @@ TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
 TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
     PictureFixture f(0, {localSeat(), localSeat()});
     f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4"));
+    f.play(2.0);
     f.dragAndDrop(GridPosition::f3, GridPosition::g5);
     f.play(0.6);
     f.dragAndDrop(GridPosition::d7, GridPosition::d5);
@@ -126,8 +127,9 @@ TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
 TEST(ChessTablePicture, theEndOfAMatchWithItsGraveyards) {
     PictureFixture f(3, {localSeat(), localSeat()});
     f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4"));
+    f.play(2.0);
     f.dragAndDrop(GridPosition::h5, GridPosition::f7);
-    f.play(1.5);
+    f.play(3.0); // the queen arrives and the taken pawn reaches its graveyard
     EXPECT_FALSE(f.instance->isPlaying()) << "scholar's mate";
     EXPECT_EQ(f.pages->page, SilentChessPages::Page::win);
     const auto image = f.take("chess-end-topdown");

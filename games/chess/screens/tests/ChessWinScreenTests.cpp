@@ -2,10 +2,18 @@
 #include "games/chess/screens/ChessWinScreen.hpp"
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
+#include "host/async/TestMainLoop.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/log/Log.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "host/ui/UI.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace chess {
 namespace {
@@ -132,6 +140,32 @@ TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
     ASSERT_NE(low, keys.end());
     EXPECT_EQ(*(low + 1), "Menu.Stats.Time.Avg");
     EXPECT_EQ(*(low + 2), "Menu.Stats.Time.High");
+}
+
+// A jingle that cannot be loaded is logged; the page shows all the same and nothing stops.
+TEST_F(ChessWinScreenTest, aJingleThatCannotLoadIsLoggedAndThePageShowsSilently) {
+    host::TestMainLoop loop;
+    host::ScopedLogCapture log;
+    const auto dir = std::filesystem::temp_directory_path() / ("chess-jingle-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+    auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(dir / "defaults.json"),
+                                                            &loop.loop());
+    auto player =
+        platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+    const auto result = ChessWinScreenResult::make({ChessEndType::checkMate{ChessPieceColor::white}},
+                                                   {Occupant::none(), Occupant::none()});
+    {
+        host::ui::ViewHost view(ChessWinScreen(result, {}, [] {}, [] {}, platform::QFAudioAsset{"Audio/NoSuchJingle.m4a"})
+                                    .environmentObject(player),
+                                {400, 800}, 1);
+        view.render();
+        loop.runUntil([&] { return log.contains("the win jingle cannot be played"); }, 30.0);
+        view.render();
+        EXPECT_TRUE(log.contains("the win jingle cannot be played"));
+        EXPECT_TRUE(view.frameOf("chess.win.restart"));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 namespace chess {
 namespace {
 
@@ -27,13 +29,41 @@ ChessAssetManifest emptyModels() {
     return assets;
 }
 
+// Keeps the entities the table listens to.
+struct RecordingInput final : platform::AnyInputCoordinator {
+    std::unordered_set<const host::Entity*> listened;
+    void tick(double) override {}
+    void listen(const platform::EntityPtr& entity, platform::InputHandlerType) override { listened.insert(entity.get()); }
+    void listenWithCollisionEntity(const platform::EntityPtr& model, platform::InputHandlerType,
+                                   const platform::EntityPtr&) override {
+        listened.insert(model.get());
+    }
+    void listenWithCollisionEntities(const platform::EntityPtr& model, platform::InputHandlerType,
+                                     const platform::EntityList&) override {
+        listened.insert(model.get());
+    }
+    void stopListening(const platform::EntityPtr& entity) override { listened.erase(entity.get()); }
+    void endHoverSession(const std::shared_ptr<platform::HoverSession>&) override {}
+    void endPickupSession(const std::shared_ptr<platform::PickupSession>&) override {}
+    void endSelectionSession(const std::shared_ptr<platform::SelectionSession>&) override {}
+    void endPressedSession(const std::shared_ptr<platform::PressedSession>&) override {}
+    host::Task<platform::EntityPtr> waitForPress(std::unordered_set<platform::EntityPtr>) override { co_return nullptr; }
+};
+
 struct TableFixture : ChessMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<ChessBoardPresentation> board = ChessBoardPresentation::make(emptyModels(), gameRoot);
+    std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>();
+    std::shared_ptr<ChessBoardPresentation> board = ChessBoardPresentation::make(emptyModels(), gameRoot, {input, nullptr, nullptr});
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
         : ChessMatchFixture(std::move(seats)) {
         presentation = board;
+    }
+
+    // Starts the match and lets every piece of the new board arrive on its square.
+    void startSettled(const ChessCreateSessionMessageData& creation) {
+        start(creation);
+        play(2.0);
     }
 
     int tagOn(GridPosition square) const { return *at(square)->tag; }
@@ -51,9 +81,72 @@ struct TableFixture : ChessMatchFixture {
     }
 };
 
-TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
+// A person's piece slides at 0.2 m/s, anyone else's at 0.12 m/s, never longer than 1.75 s; a
+// jump takes its distance at 0.2 m/s however far; a taken piece's hop 0.2 s more at 0.35 m/s.
+TEST(ChessPieceMotion, durationsFollowTheDistance) {
+    struct Case {
+        const char* name;
+        double seconds, expected;
+    };
+    const Case cases[] = {
+        {"a square, a person", motion::slideSeconds(0.05f, true), 0.25},
+        {"a square, a bot", motion::slideSeconds(0.05f, false), 0.05 / 0.12},
+        {"across, a bot", motion::slideSeconds(0.35f, false), 1.75},
+        {"nowhere", motion::slideSeconds(0.0f, false), 0.0},
+        {"a rook's jump", motion::jumpSeconds(0.1f), 0.5},
+        {"a hop of 0.7", motion::captureHopSeconds(0.7f), 2.2},
+        {"a hop of nothing", motion::captureHopSeconds(0.0f), 0.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.seconds, c.expected, 1e-6) << c.name;
+}
+
+// Steps play one after another; an animation alongside runs beside them, and a step that holds
+// keeps the next one waiting until it ends.
+TEST(ChessAnimationQueue, aHoldingStepWaitsForTheAnimationAlongside) {
+    ChessAnimationQueue queue;
+    std::vector<std::string> log;
+    float beside = -1.0f;
+    queue.push({[&] {
+                    queue.runAlongside(1.0, [&](float t) { beside = t; });
+                    return 0.5;
+                },
+                [](float) {}, [&] { return queue.alongsideRunning(); }});
+    queue.pushAction([&] { log.push_back("next"); });
+    queue.tick(0.6);
+    EXPECT_EQ(beside, 0.0f) << "starts where it stands";
+    queue.tick(0.5);
+    EXPECT_TRUE(log.empty()) << "held while the animation alongside runs";
+    EXPECT_NEAR(beside, 0.5f, 1e-6f);
+    queue.tick(0.5);
+    EXPECT_EQ(log, std::vector<std::string>{"next"});
+    EXPECT_EQ(beside, 1.0f);
+    EXPECT_TRUE(queue.isIdle());
+}
+
+// The pieces of a new board show up one after another above their squares and drop onto them;
+// the table takes no input until the last (the 32nd, 1.24 s after the first) has landed.
+TEST(ChessBoardPresentation, theNewBoardsPiecesDropOntoTheirSquares) {
     TableFixture f;
     f.start(Chess::newGameCreationData({}));
+    host::Entity& a1 = f.entityOn(GridPosition::a1);
+    host::Entity& h8 = f.entityOn(GridPosition::h8);
+    EXPECT_FALSE(f.board->isIdle());
+    EXPECT_FALSE(h8.isEnabled()) << "the last piece has not shown up yet";
+    f.play(0.3);
+    EXPECT_TRUE(a1.isEnabled());
+    EXPECT_GT(a1.position(f.board->root().get()).y, geometry::boardTop + 0.01f) << "still falling";
+    EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2)));
+    f.play(1.6);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_TRUE(h8.isEnabled());
+    EXPECT_NEAR(h8.scale().x, 1.0f, 1e-6f);
+    EXPECT_NEAR(h8.position(f.board->root().get()).y, geometry::boardTop, 1e-5f);
+}
+
+TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
+    TableFixture f;
+    f.startSettled(Chess::newGameCreationData({}));
     const host::Vec3 a1 = f.positionOf(GridPosition::a1);
     EXPECT_NEAR(a1.x, -0.175f, 1e-5f);
     EXPECT_NEAR(a1.y, geometry::boardTop, 1e-5f);
@@ -63,7 +156,7 @@ TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
     EXPECT_TRUE(f.board->isIdle());
 
     TableFixture black({botSeat(), localSeat()});
-    black.start(Chess::newGameCreationData({}));
+    black.startSettled(Chess::newGameCreationData({}));
     EXPECT_NEAR(std::abs(black.board->root()->orientation().y), 1.0f, 1e-5f) << "the board turns for black";
 }
 
@@ -71,7 +164,7 @@ TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
 // when the move comes back. The bot's answer then moves a black piece.
 TEST(ChessBoardPresentation, aDraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
     TableFixture f;
-    f.start(Chess::newGameCreationData({}));
+    f.startSettled(Chess::newGameCreationData({}));
     host::Entity& pawn = f.entityOn(GridPosition::e2);
     const int tag = f.tagOn(GridPosition::e2);
     f.board->pickedUp(pawn);
@@ -100,7 +193,7 @@ TEST(ChessBoardPresentation, aDropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
     };
     for (const auto& drop : drops) {
         TableFixture f;
-        f.start(Chess::newGameCreationData({}));
+        f.startSettled(Chess::newGameCreationData({}));
         const int tag = f.tagOn(GridPosition::e2);
         f.dragAndDrop(GridPosition::e2, drop);
         f.play(0.3);
@@ -110,17 +203,41 @@ TEST(ChessBoardPresentation, aDropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
     }
 }
 
+// The pieces in play listen for input, the graveyard's never do; a restart forgets every piece
+// of the old match before the new ones come, and the teardown forgets everything.
+TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes) {
+    TableFixture f({localSeat(), localSeat()});
+    auto restored = creationFromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    restored.statitics.capturedPieces = {{ChessPieceColor::black, ChessPieceType::queen, false},
+                                         {ChessPieceColor::white, ChessPieceType::rook, false}};
+    f.startSettled(restored);
+    const std::size_t fixed = f.input->listened.size() - 2; // the board and its markers
+    EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e1)));
+    EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e8)));
+    const host::Entity* oldKing = &f.entityOn(GridPosition::e1);
+
+    f.instance->restart(Chess::newGameCreationData({}), platform::GamePlayerSlots<Chess>{f.slots});
+    f.loop.runUntilSettled();
+    f.play(2.0);
+    EXPECT_EQ(f.input->listened.size(), fixed + 32);
+    EXPECT_FALSE(f.input->listened.count(oldKing));
+    f.board->tearDown();
+    EXPECT_TRUE(f.input->listened.empty());
+}
+
 // A click selects a piece and lights its squares; a click on a lit square, or on an opponent's
 // piece standing on one, plays the move. A second click on the piece lets it go.
 TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard) {
     TableFixture f({localSeat(), localSeat()});
-    f.start(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
+    f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
     host::Entity& pawn = f.entityOn(GridPosition::e4);
     f.board->pieceClicked(pawn);
     EXPECT_EQ(f.board->selectedTag(), f.tagOn(GridPosition::e4));
     EXPECT_EQ(f.board->litSquares().size(), 2u) << "e5 and the capture on d5";
+    EXPECT_NEAR(pawn.scale().x, 1.2f, 1e-6f) << "the selected piece stands larger";
     f.board->pieceClicked(pawn);
     EXPECT_FALSE(f.board->selectedTag().has_value());
+    EXPECT_NEAR(pawn.scale().x, 1.0f, 1e-6f);
     EXPECT_TRUE(f.board->litSquares().empty());
 
     const int victim = f.tagOn(GridPosition::d5);
@@ -129,7 +246,18 @@ TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     f.loop.runUntilSettled();
     ASSERT_NE(f.at(GridPosition::d5), nullptr);
     EXPECT_EQ(f.at(GridPosition::d5)->color, Color::white);
-    f.play(1.0);
+    // The taken piece is off its square at once (the pawn is already near) and on its way out
+    // while the pawn still arrives; the table is busy until both are done.
+    const int pawnTag = f.tagOn(GridPosition::d5);
+    const host::Vec3 d5 = geometry::squareCentre(BoardLocation(GridPosition::d5));
+    f.board->tick(1.0 / 60);
+    f.board->tick(1.0 / 60);
+    EXPECT_GT(glm::distance(f.board->pieceEntity(victim)->position(f.board->root().get()), d5), 1e-4f);
+    EXPECT_GT(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 1e-3f);
+    EXPECT_FALSE(f.board->isIdle());
+    f.play(3.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 0.0f, 1e-4f);
     EXPECT_FALSE(f.board->squareOf(victim).has_value());
     EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x, geometry::graveyardSlot(false, 0).x, 1e-4f);
 
@@ -145,7 +273,7 @@ TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
 
 TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
     TableFixture f({localSeat(), localSeat()});
-    f.start(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+    f.startSettled(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     const int tag = f.tagOn(GridPosition::a7);
     auto before = f.board->pieceEntity(tag);
     f.dragAndDrop(GridPosition::a7, geometry::squareCentre(BoardLocation(GridPosition::a8)));
@@ -160,7 +288,7 @@ TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.
 TEST(ChessBoardPresentation, theCheckingPieceIsMarkedUntilTheCheckEnds) {
     TableFixture f({localSeat(), localSeat()});
-    f.start(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
+    f.startSettled(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
     const auto& marks = f.board->checkMarkers();
     ASSERT_TRUE(marks[0]->isEnabled());
     EXPECT_FALSE(marks[1]->isEnabled());

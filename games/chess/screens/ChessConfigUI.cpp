@@ -1,0 +1,88 @@
+#include "games/chess/screens/ChessConfigUI.hpp"
+
+#include "games/chess/screens/ChessAssets.hpp"
+#include "games/chess/session/Chess.hpp"
+
+#include "host/ui/Views.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/GameMenu.hpp"
+
+namespace chess {
+
+using namespace host::ui;
+using platform::EmberwickAIConfiguration;
+using platform::QFString;
+
+namespace {
+
+// A skin's preview over its name.
+View themeTile(const ChessThemeChoice& choice) {
+    return VStack(HorizontalAlignment::center, 4,
+                  {choice.preview.image().resizable().scaledToFit().frame(64, 64).cornerRadius(6),
+                   ui::textStyle(ui::QFText(QFString::localized(choice.nameKey)), ui::TextStyle::caption)
+                       .lineLimit(1)
+                       .minimumScaleFactor(0.5)
+                       .frame(84, std::nullopt)})
+        .padding(6);
+}
+
+} // namespace
+
+std::optional<EmberwickAIConfiguration> chessBotDifficulty(const ChessSeats& seats) {
+    for (const auto& seat : seats) {
+        if (auto difficulty = seat.aiConfiguration())
+            return difficulty;
+    }
+    return std::nullopt;
+}
+
+ChessSeats withChessBotDifficulty(const ChessSeats& seats, const EmberwickAIConfiguration& difficulty) {
+    ChessSeats result;
+    for (const auto& seat : seats) {
+        if (auto color = seat.aiColor())
+            result.push_back(platform::PlayerSlotState<Chess>::ai(difficulty, *color));
+        else
+            result.push_back(seat);
+    }
+    return result;
+}
+
+View ChessConfigUI::body(const ChessGameConfiguration& config, std::function<void(const ChessGameConfigurationUpdate&)> update,
+                         const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
+    std::vector<View> items{
+        ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
+    if (const auto difficulty = chessBotDifficulty(seats)) {
+        items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
+                            *difficulty,
+                            [seats, setSeats](const EmberwickAIConfiguration& chosen) {
+                                if (setSeats)
+                                    setSeats(withChessBotDifficulty(seats, chosen));
+                            })
+                            .accessibilityIdentifier("chess.config.difficulty"));
+    }
+    items.push_back(ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+    const auto choices = chessThemeChoices();
+    std::vector<std::int64_t> ids;
+    for (const auto& choice : choices)
+        ids.push_back(choice.id);
+    auto theme = Binding<std::int64_t>::custom([config] { return config.cosmeticID; },
+                                               [update](const std::int64_t& id) {
+                                                   if (update)
+                                                       update(ChessGameConfigurationUpdate{
+                                                           ChessGameConfigurationUpdate::Theme{id}});
+                                               });
+    items.push_back(ui::ThemePicker<std::int64_t>(theme, ids,
+                                                  [choices](const std::int64_t& id) {
+                                                      for (const auto& choice : choices) {
+                                                          if (choice.id == id)
+                                                              return themeTile(choice);
+                                                      }
+                                                      return View(EmptyView());
+                                                  })
+                        .accessibilityIdentifier("chess.config.theme"));
+    return VStack(HorizontalAlignment::center, std::move(items));
+}
+
+} // namespace chess

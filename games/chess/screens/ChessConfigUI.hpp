@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/chess/rules/ChessGameConfiguration.hpp"
+
+#include "host/ui/View.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/PlayerSlotState.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace chess {
+
+struct Chess;
+
+using ChessSeats = std::vector<platform::PlayerSlotState<Chess>>;
+
+// The difficulty of the first bot seat in seat order; nothing when no seat holds a bot.
+std::optional<platform::EmberwickAIConfiguration> chessBotDifficulty(const ChessSeats& seats);
+// The seats in the same order with every bot playing at `difficulty` and keeping its colour;
+// people and empty seats are unchanged.
+ChessSeats withChessBotDifficulty(const ChessSeats& seats, const platform::EmberwickAIConfiguration& difficulty);
+
+// The configuration in the game list's short form: chess has nothing to show there, so the menu
+// offers none (the type has no body).
+struct ChessShortConfigUI {
+    using Game = Chess;
+};
+
+// The full configuration: "Game settings", the bots' difficulty (only when a seat holds a bot; a
+// choice hands the host new seats), "Theme" and the four skins' previews in ascending id (a
+// choice sends one theme update). The view shows the configuration it was built with until the
+// host builds it again.
+struct ChessConfigUI {
+    using Game = Chess;
+    static host::ui::View body(const ChessGameConfiguration& config,
+                               std::function<void(const ChessGameConfigurationUpdate&)> update, const ChessSeats& seats,
+                               std::function<void(ChessSeats)> setSeats);
+};
+
+} // namespace chess

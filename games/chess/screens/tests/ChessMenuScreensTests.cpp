@@ -1,0 +1,202 @@
+#include "games/chess/screens/ChessAssets.hpp"
+#include "games/chess/screens/ChessConfigUI.hpp"
+#include "games/chess/screens/ChessDebugUI.hpp"
+#include "games/chess/screens/ChessGameBox.hpp"
+#include "games/chess/session/Chess.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unordered_set>
+
+namespace chess {
+namespace {
+
+using namespace host::ui;
+using platform::AIColor;
+using platform::EmberwickAIConfiguration;
+using Seat = platform::PlayerSlotState<Chess>;
+
+TEST(ChessPictures, everyPictureShipsInTheGamesBundle) {
+    for (const ui::ImageAsset& asset : ChessAssets::all()) {
+        const auto image = asset.bitmap();
+        ASSERT_TRUE(image) << asset.name;
+        EXPECT_GT(image->image.width(), 0) << asset.name;
+        EXPECT_EQ(asset.bundle, "Chess_Chess.bundle");
+    }
+    // A name the bundle lacks is simply not there: no picture, no stop.
+    EXPECT_FALSE((ui::ImageAsset{"Promote_King", chessBundleName}.bitmap()));
+}
+
+TEST(ChessPictures, aPictureIsItsNameInItsBundle) {
+    EXPECT_EQ(ChessAssets::promoteQueen, (ui::ImageAsset{"Promote_Queen", "Chess_Chess.bundle"}));
+    EXPECT_NE(ChessAssets::promoteQueen, (ui::ImageAsset{"Promote_Queen"}));
+    for (auto [type, name] : {std::pair{ChessPieceType::queen, "Promote_Queen"}, {ChessPieceType::rook, "Promote_Rook"},
+                              {ChessPieceType::bishop, "Promote_Bishop"}, {ChessPieceType::knight, "Promote_Knight"}}) {
+        ASSERT_TRUE(ChessAssets::promotionPicture(type));
+        EXPECT_EQ(ChessAssets::promotionPicture(type)->name, name);
+        EXPECT_EQ(ChessAssets::promotionPicture(type)->bundle, chessBundleName);
+    }
+    EXPECT_FALSE(ChessAssets::promotionPicture(ChessPieceType::pawn));
+    EXPECT_FALSE(ChessAssets::promotionPicture(ChessPieceType::king));
+}
+
+// The wide tile of the game list shows the box picture behind its print.
+TEST(ChessPictures, theGameBoxShowsTheBoxPicture) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    ViewHost view(ChessGameBox().frame(580, 200), {580, 200}, 1);
+    view.render();
+    // Right of the print, at the board's frame: opaque, not the clear layer.
+    EXPECT_GT(view.layer().pixel(540, 100).a, 0.9f);
+    EXPECT_GT(view.layer().pixel(20, 185).a, 0.9f);
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// The difficulty comes from the first bot seat; a choice gives every bot that difficulty and
+// keeps its colour, people and empty seats untouched.
+TEST(ChessConfigUI, theDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
+    struct Case {
+        const char* name;
+        std::vector<Seat> seats;
+        std::optional<EmberwickAIConfiguration> difficulty;
+    };
+    const Case cases[] = {
+        {"people only", {Seat::localSingleplayer(), Seat::empty()}, std::nullopt},
+        {"one bot", {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
+         EmberwickAIConfiguration::medium()},
+        {"two bots",
+         {Seat::ai(EmberwickAIConfiguration::easy(), AIColor::blue), Seat::ai(EmberwickAIConfiguration::hard(), AIColor::red)},
+         EmberwickAIConfiguration::easy()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(chessBotDifficulty(c.seats), c.difficulty);
+        const auto chosen = withChessBotDifficulty(c.seats, EmberwickAIConfiguration::medium());
+        ASSERT_EQ(chosen.size(), c.seats.size());
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (c.seats[i].isAi())
+                EXPECT_EQ(chosen[i], Seat::ai(EmberwickAIConfiguration::medium(), *c.seats[i].aiColor()));
+            else
+                EXPECT_EQ(chosen[i], c.seats[i]);
+        }
+    }
+}
+
+struct ChessConfigViewTest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::vector<ChessGameConfigurationUpdate> updates;
+    std::vector<std::vector<Seat>> seatChanges;
+
+    ChessConfigViewTest() { loc::installLocalizations(); }
+    ~ChessConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
+
+    ViewHost make(const std::vector<Seat>& seats) {
+        return ViewHost(ChessConfigUI::body(
+                            Chess::defaultConfiguration(), [this](const ChessGameConfigurationUpdate& u) { updates.push_back(u); },
+                            seats, [this](std::vector<Seat> s) { seatChanges.push_back(std::move(s)); }),
+                        {700, 900});
+    }
+    void settle(ViewHost& view) {
+        view.render();
+        loop.advance(0.5);
+        view.render();
+    }
+};
+
+// The skins are offered in ascending id; a tile sends exactly one theme update with its id and
+// leaves the seats alone.
+TEST_F(ChessConfigViewTest, aThemeTileSendsItsSkin) {
+    ViewHost view = make({Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)});
+    settle(view);
+    if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+        view.layer().writePng(std::filesystem::path(folder) / "chess-config.png");
+    ASSERT_TRUE(view.frameOf("chess.config.difficulty"));
+    auto themes = view.frameOf("chess.config.theme");
+    ASSERT_TRUE(themes);
+    // Four tiles of about 100 points side by side from the leading edge: the second is the jade
+    // and brass skin.
+    host::ui::testing::click(view, {themes->x + 155, themes->midY()});
+    settle(view);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0], (ChessGameConfigurationUpdate{ChessGameConfigurationUpdate::Theme{1}}));
+    EXPECT_TRUE(seatChanges.empty());
+    std::vector<std::int64_t> ids;
+    for (const auto& choice : chessThemeChoices())
+        ids.push_back(choice.id);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{0, 1, 2, 3}));
+}
+
+// Without a bot there is no difficulty to choose; the theme picker stays.
+TEST_F(ChessConfigViewTest, noBotNoDifficulty) {
+    ViewHost view = make({Seat::localSingleplayer(), Seat::empty()});
+    settle(view);
+    EXPECT_FALSE(view.frameOf("chess.config.difficulty"));
+    EXPECT_TRUE(view.frameOf("chess.config.theme"));
+}
+
+std::vector<std::string> createdAt(const platform::AppDatabase& database) {
+    return database.dbQueue->read([](host::Database& db) {
+        std::vector<std::string> dates;
+        for (const auto& row : db.fetchAll(R"(SELECT "createdAt" FROM "chessMatches" ORDER BY "createdAt")"))
+            dates.push_back(row.get<std::string>("createdAt"));
+        return dates;
+    });
+}
+
+// "Add 30 days" writes 31 matches: now and each of the 30 days before, at the same time of day.
+TEST(ChessDebugStatistics, aSpanOfDaysAddsOneMatchADayAndToday) {
+    host::TestMainLoop loop;
+    auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
+    const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1'750'000'000));
+    ChessDebugStatistics::addMatches(ui::DebugStatistics::datesBefore(now, 30), database);
+    const auto dates = createdAt(database);
+    ASSERT_EQ(dates.size(), 31u);
+    EXPECT_EQ(dates.back(), host::formatSqlDate(now));
+    EXPECT_EQ(dates.front(), host::formatSqlDate(now - std::chrono::hours(24 * 30)));
+    EXPECT_EQ(ChessDatabaseStatistics::matchesPlayed(database), 31);
+}
+
+TEST(ChessDebugStatistics, theFixedDatesAreSevenMomentsInGMT) {
+    host::TestMainLoop loop;
+    auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
+    ChessDebugStatistics::addMatches(ui::DebugStatistics::fixedDates(), database);
+    EXPECT_EQ(createdAt(database),
+              (std::vector<std::string>{"2024-07-22 08:12:00.000", "2024-07-23 06:28:00.000", "2024-07-28 08:40:00.000",
+                                        "2024-07-29 05:30:00.000", "2024-07-30 06:23:00.000", "2024-08-02 02:03:00.000",
+                                        "2024-08-04 04:33:00.000"}));
+}
+
+// A press closes the menu before its matches are written; a second press adds to the first.
+TEST(ChessDebugStatistics, eachPressClosesTheMenuThenAddsItsMatches) {
+    host::TestMainLoop loop;
+    using Event = platform::InGameUiEvent<Chess>;
+    std::vector<std::string> events;
+    auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
+    auto dependencies = std::make_shared<platform::InGameUIDependencies<Chess>>(
+        nullptr,
+        [&](Event e) {
+            events.push_back(std::holds_alternative<Event::dismissMenu>(e.value) ? "dismiss" : "other");
+            EXPECT_EQ(ChessDatabaseStatistics::matchesPlayed(database), 0) << "written before the menu closed";
+        },
+        ChessGameConfiguration{}, database, [] { return ChessCreateSessionMessageData{}; });
+    ViewHost view(ChessDebugUI(dependencies), {400, 700}, 1);
+    view.render();
+    const auto frame = view.frameOf("debugStatistics.2"); // 5 days
+    ASSERT_TRUE(frame);
+    host::ui::testing::click(view, frame->center());
+    loop.runUntil([&] { return ChessDatabaseStatistics::matchesPlayed(database) == 6; }, 30.0);
+    EXPECT_EQ(events, std::vector<std::string>{"dismiss"});
+    EXPECT_EQ(ChessDatabaseStatistics::matchesPlayed(database), 6);
+}
+
+} // namespace
+} // namespace chess
