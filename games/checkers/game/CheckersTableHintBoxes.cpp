@@ -7,7 +7,7 @@ namespace {
 constexpr float boxDistance = 0.28f; // from the board's centre, beyond its edge
 // The widget is made for a table seen from close by; the board's camera stands far enough back
 // to take in the captured pieces at both sides, so the box is drawn larger to stay readable.
-constexpr float boxScale = 2.0f;
+constexpr float boxScale = 1.5f;
 
 } // namespace
 

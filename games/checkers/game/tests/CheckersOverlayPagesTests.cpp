@@ -75,7 +75,7 @@ TEST_F(CheckersHintBoxesTest, eachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
         EXPECT_EQ(boxes.box(seat)->entity()->parent(), place.get());
         EXPECT_EQ(place->name(), "CheckersHintBox-" + std::to_string(seat));
         EXPECT_FLOAT_EQ(place->position().z, seat == 0 ? 0.28f : -0.28f);
-        EXPECT_GT(place->scale().x, 1.5f) << "readable from the board's camera";
+        EXPECT_GT(place->scale().x, 1.2f) << "readable from the board's camera";
         EXPECT_FALSE(boxes.box(seat)->isVisible());
     }
     EXPECT_NEAR(std::abs(boxes.place(1)->orientation().y), 1.0f, 1e-6f) << "half a turn about the vertical";
