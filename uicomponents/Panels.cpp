@@ -39,7 +39,7 @@ View Panel(View content, std::function<void()> didPressClose) {
                    ClearPanel(std::move(content), std::move(didPressClose))});
 }
 
-View BottomPanel(View titleIcon, View content, std::function<void()> didPressDismiss) {
+View BottomPanel(View titleIcon, View content, std::function<void()> didPressDismiss, bool fitsContent) {
     View block = textStyle(std::move(content), TextStyle::body)
                      .multilineTextAlignment(host::TextAlignment::center)
                      .foregroundColor(rgba(Color::QFSwatches::cream()))
@@ -68,8 +68,10 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
     }
     View panel = ZStack({VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, header), block})})
                      .padding(Edge::bottom, 35)
-                     .frame(maximumWidthFrame(700))
-                     .background(RoundedTopRectangle(30).fill(panelGlow()).ignoresSafeArea());
+                     .frame(maximumWidthFrame(700));
+    if (fitsContent)
+        panel = panel.fixedSize(false, true);
+    panel = panel.background(RoundedTopRectangle(30).fill(panelGlow()).ignoresSafeArea());
     return VStack(HorizontalAlignment::center, {Spacer(), panel})
         .transition(Transition::move(Edge::bottom).combined(Transition::opacity()));
 }

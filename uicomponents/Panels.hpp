@@ -18,9 +18,11 @@ host::ui::View ClearPanel(host::ui::View content, std::function<void()> didPress
 host::ui::View Panel(host::ui::View content, std::function<void()> didPressClose = nullptr);
 
 // A sheet rising from the bottom edge: rounded upper corners, the title picture on decorative
-// lines, and with `didPressDismiss` a chevron at the left that calls it.
+// lines, and with `didPressDismiss` a chevron at the left that calls it. It shares the height with
+// the space above it; with `fitsContent` it rises only as far as its content needs (for a short
+// content that must not scroll out of sight).
 host::ui::View BottomPanel(host::ui::View titleIcon, host::ui::View content,
-                           std::function<void()> didPressDismiss = nullptr);
+                           std::function<void()> didPressDismiss = nullptr, bool fitsContent = false);
 
 // The bottom panel asking whether to forfeit the running game: cancel on the left, forfeit on
 // the right.

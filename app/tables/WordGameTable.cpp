@@ -59,7 +59,11 @@ TableGame wordGameTableGame() {
         using namespace host::ui;
         return Component("WordGameMenuHost", [context](Context& ui) {
             auto stores = ui.stateObject<GameMenuStores<WordGame>>([] { return std::make_shared<GameMenuStores<WordGame>>(); });
-            return wordgame::WordGameMainMenuView(menuContext(*stores, context));
+            // A card of the size the other games' menus take, not the whole window.
+            FrameBounds bounds;
+            bounds.maxWidth = 600;
+            bounds.maxHeight = 720;
+            return wordgame::WordGameMainMenuView(menuContext(*stores, context)).frame(bounds).padding();
         });
     };
     return table;

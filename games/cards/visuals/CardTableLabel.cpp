@@ -29,13 +29,22 @@ void CardTableLabel::setText(const std::string& title, const std::string& detail
     {
         host::Canvas canvas(surface);
         canvas.fill(host::Path::roundedRect({0, 0, w, h}, h * 0.18), host::Rgba::hex(0x1A1612, 0.78f));
-        const double titleSize = detail.empty() ? h * 0.5 : h * 0.36;
-        host::TextAttributes titleFont;
-        titleFont.font = host::Font::system(titleSize, host::FontWeight::bold);
-        const host::TextLayout titleText(host::AttributedText::plain(title, titleFont));
-        host::TextAttributes detailFont;
-        detailFont.font = host::Font::system(h * 0.3, host::FontWeight::semibold);
-        const host::TextLayout detailText(host::AttributedText::plain(detail, detailFont));
+        // A line wider than the card (less its rounded corners) shrinks until it fits.
+        const double room = w - h * 0.36;
+        const auto line = [room](const std::string& text, double size, host::FontWeight weight) {
+            host::TextAttributes attributes;
+            attributes.font = host::Font::system(size, weight);
+            host::TextLayout layout(host::AttributedText::plain(text, attributes));
+            // Glyph widths do not scale quite evenly, so a few tries may be needed.
+            for (int tries = 0; tries < 4 && layout.size().width > room && room > 0; ++tries) {
+                size *= 0.98 * room / layout.size().width;
+                attributes.font = host::Font::system(size, weight);
+                layout = host::TextLayout(host::AttributedText::plain(text, attributes));
+            }
+            return layout;
+        };
+        const host::TextLayout titleText = line(title, detail.empty() ? h * 0.5 : h * 0.36, host::FontWeight::bold);
+        const host::TextLayout detailText = line(detail, h * 0.3, host::FontWeight::semibold);
         const double gap = detail.empty() ? 0.0 : h * 0.04;
         const double total = titleText.size().height + (detail.empty() ? 0.0 : detailText.size().height + gap);
         const double top = (h - total) / 2;

@@ -5,6 +5,9 @@ namespace checkers {
 namespace {
 
 constexpr float boxDistance = 0.28f; // from the board's centre, beyond its edge
+// The widget is made for a table seen from close by; the board's camera stands far enough back
+// to take in the captured pieces at both sides, so the box is drawn larger to stay readable.
+constexpr float boxScale = 1.5f;
 
 } // namespace
 
@@ -12,23 +15,27 @@ CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& wi
                                                const std::shared_ptr<host::Entity>& gameRoot) {
     for (int seat = 0; seat < 2; ++seat) {
         auto box = widgets.makeHintBox(platform::QFString::empty(), platform::QFString::localized("Turn.YourTurn"));
-        auto entity = box->entity();
-        entity->setName("CheckersHintBox-" + std::to_string(seat));
+        // The box's own root grows and shrinks as it shows and hides; its place holds where it
+        // stands, which way it faces and how large it is drawn.
+        auto place = host::Entity::make("CheckersHintBox-" + std::to_string(seat));
         // White sits at +z; black across the board, the box turned half a turn to face it.
-        entity->setPosition({0.0f, 0.0f, seat == 0 ? boxDistance : -boxDistance});
+        place->setPosition({0.0f, 0.0f, seat == 0 ? boxDistance : -boxDistance});
         if (seat == 1)
-            entity->setOrientation(glm::quat(7.54979e-8f, 0.0f, 1.0f, 0.0f));
-        gameRoot->addChild(entity);
+            place->setOrientation(glm::quat(7.54979e-8f, 0.0f, 1.0f, 0.0f));
+        place->setScale(glm::vec3(boxScale));
+        place->addChild(box->entity());
+        gameRoot->addChild(place);
         box->hide(true);
         boxes_[static_cast<std::size_t>(seat)] = std::move(box);
+        places_[static_cast<std::size_t>(seat)] = std::move(place);
     }
 }
 
 CheckersTableHintBoxes::~CheckersTableHintBoxes() {
-    for (auto& box : boxes_) {
+    for (auto& box : boxes_)
         box->cleanUp();
-        box->entity()->removeFromParent();
-    }
+    for (auto& place : places_)
+        place->removeFromParent();
 }
 
 void CheckersTableHintBoxes::setHint(int seat, const CheckersHint& hint) {

@@ -11,7 +11,8 @@
 namespace checkers {
 
 // The two seats' hint boxes from the session's 3D widget kit, standing at each seat's edge of
-// the board and facing that seat: white's before the board, black's across it. A box shows
+// the board and facing that seat: white's before the board, black's across it, drawn larger than
+// the widget's own size so that it reads from the board's camera. A box shows
 // its header over its message (an override alone) and shrinks away when it has neither.
 class CheckersTableHintBoxes final : public CheckersHintBoxes {
 public:
@@ -22,11 +23,14 @@ public:
     void tick(double deltaTime) override;
 
     const std::shared_ptr<platform::AnyHintBox>& box(int seat) const { return boxes_.at(static_cast<std::size_t>(seat)); }
+    // The entity that places the seat's box on the table (the box's root is its child).
+    const std::shared_ptr<host::Entity>& place(int seat) const { return places_.at(static_cast<std::size_t>(seat)); }
     // What the box of the seat was last told to show; nothing while it is hidden.
     const std::optional<CheckersHint>& shown(int seat) const { return shown_.at(static_cast<std::size_t>(seat)); }
 
 private:
     std::array<std::shared_ptr<platform::AnyHintBox>, 2> boxes_;
+    std::array<std::shared_ptr<host::Entity>, 2> places_;
     std::array<std::optional<CheckersHint>, 2> shown_;
 };
 

@@ -83,12 +83,12 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models,
     gameRoot_->addChild(warningGlow_);
 
     if (services_.pointOfInterest) {
-        // The board's corners, the places of captured pieces at its sides and the hint box in
-        // front of white.
+        // The board's corners, the places of captured pieces at its sides and the seats' hint
+        // boxes beyond its near and far edges.
         const float w = 8 * geometry::squareSize, side = 0.34f, front = 0.34f;
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
             {{-w / 2, 0.04f, -w / 2}, {w / 2, 0.04f, -w / 2}, {-w / 2, 0.04f, w / 2}, {w / 2, 0.04f, w / 2},
-             {-side, 0.0f, -w / 2}, {side, 0.0f, w / 2}, {0.0f, 0.0f, front}},
+             {-side, 0.0f, -w / 2}, {side, 0.0f, w / 2}, {0.0f, 0.0f, front}, {0.0f, 0.0f, -front}},
             runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 5.0f, 1.0f)), 0.0f,
             runner::PointOfInterest::Perspective::normal,
             runner::PointOfInterest::Focus::point({0.0f, 0.08f, 0.0f})));

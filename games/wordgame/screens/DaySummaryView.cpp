@@ -106,7 +106,7 @@ View DaySummaryView(std::int64_t dayNumber, Language language, platform::AppData
                                   .padding(Edge::bottom, 10)};
         std::vector<View> rows;
         if (summary) {
-            top.push_back(View(markedText(WordGameSummaryText::letterLine(summary->mustUseLetters, summary->normalLetters),
+            top.push_back(View(markedText(WordGameSummaryText::letterLine(summary->mustUseLetters, summary->normalLetters, " "),
                                           35, true))
                               .textCaseUppercase());
             rows.push_back(VStack(HorizontalAlignment::center, 5, top));

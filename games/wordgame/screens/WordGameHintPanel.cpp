@@ -132,7 +132,9 @@ View WordGameHintPanel(WordGameHintPanelContent content, std::shared_ptr<Depende
                            .padding(Edges(Edge::leading) | Edge::trailing, 10));
     auto send = dependencies->sendEvent;
     View panel = ui::BottomPanel(WordGameIcon(), VStack(HorizontalAlignment::center, 30, std::move(rows)).padding(10),
-                                 [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); });
+                                 [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); },
+                                 // Three rows and a button: the panel rises as far as they need.
+                                 true);
     FrameBounds bounds;
     bounds.maxWidth = 800;
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel.frame(bounds)))

@@ -170,7 +170,10 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                 return VStack(HorizontalAlignment::center, 15,
                               {ui::textStyle(ui::QFText(platform::QFString::localized("Menu.YesterdaysAnswer")),
                                              ui::TextStyle::subtitle),
-                               cover("ANSWERS"), DaySummaryView(yesterday, shown.language, context.appDatabase).padding(Edges(Edge::leading) | Edge::trailing, 16)})
+                               cover("ANSWERS"),
+                               DaySummaryView(yesterday, shown.language, context.appDatabase)
+                                   .padding(Edges(Edge::leading) | Edge::trailing, 16),
+                               Spacer()})
                     .padding(Edge::bottom, 50);
             }
             std::vector<View> controls{

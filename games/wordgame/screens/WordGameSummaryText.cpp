@@ -21,7 +21,8 @@ std::vector<std::string> characters(const std::string& word) {
 } // namespace
 
 std::vector<MarkedRun> WordGameSummaryText::letterLine(const std::vector<std::string>& mustUse,
-                                                       const std::vector<std::string>& normal) {
+                                                       const std::vector<std::string>& normal,
+                                                       const std::string& separator) {
     std::vector<MarkedRun> line;
     for (const auto& letter : normal)
         line.push_back({letter, false});
@@ -29,7 +30,15 @@ std::vector<MarkedRun> WordGameSummaryText::letterLine(const std::vector<std::st
     for (const auto& letter : mustUse)
         block.push_back({letter, true});
     line.insert(line.begin() + static_cast<std::ptrdiff_t>(normal.size() / 2), block.begin(), block.end());
-    return line;
+    if (separator.empty() || line.size() < 2)
+        return line;
+    std::vector<MarkedRun> separated;
+    for (auto& run : line) {
+        if (!separated.empty())
+            separated.push_back({separator, false});
+        separated.push_back(std::move(run));
+    }
+    return separated;
 }
 
 std::vector<MarkedRun> WordGameSummaryText::markedWord(const std::string& word, const std::vector<std::string>& mustUse) {

@@ -65,18 +65,20 @@ struct CheckersHintBoxesTest : ::testing::Test {
     }
 };
 
-// Each seat's box stands at its own edge of the board, black's turned to face across it, and
-// both start hidden.
+// Each seat's box stands at its own edge of the board, black's turned to face across it, drawn
+// larger than the widget's own size, and both start hidden.
 TEST_F(CheckersHintBoxesTest, eachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
     for (int seat = 0; seat < 2; ++seat) {
         SCOPED_TRACE(seat);
-        const auto entity = boxes.box(seat)->entity();
-        EXPECT_EQ(entity->parent(), root.get());
-        EXPECT_EQ(entity->name(), "CheckersHintBox-" + std::to_string(seat));
-        EXPECT_FLOAT_EQ(entity->position().z, seat == 0 ? 0.28f : -0.28f);
+        const auto place = boxes.place(seat);
+        EXPECT_EQ(place->parent(), root.get());
+        EXPECT_EQ(boxes.box(seat)->entity()->parent(), place.get());
+        EXPECT_EQ(place->name(), "CheckersHintBox-" + std::to_string(seat));
+        EXPECT_FLOAT_EQ(place->position().z, seat == 0 ? 0.28f : -0.28f);
+        EXPECT_GT(place->scale().x, 1.2f) << "readable from the board's camera";
         EXPECT_FALSE(boxes.box(seat)->isVisible());
     }
-    EXPECT_NEAR(std::abs(boxes.box(1)->entity()->orientation().y), 1.0f, 1e-6f) << "half a turn about the vertical";
+    EXPECT_NEAR(std::abs(boxes.place(1)->orientation().y), 1.0f, 1e-6f) << "half a turn about the vertical";
 }
 
 // A box shows with a header and a message, or with an override alone; a message without a

@@ -112,11 +112,26 @@ TEST_F(WordGameInGameUITest, theStatePicksThePage) {
         AllLanguageState state = hintState(0, 1);
         state.showingPanel = c.panel;
         state.isGameOver = c.over;
+        state.foundWordTexts = {"plane", "panel", "planet", "plate", "pleat", "petal", "leapt", "staple"};
+        state.mustUseLetterTexts = {"a"};
+        state.normalLetterTexts = {"p", "l", "n", "e", "t", "s"};
         ViewHost view(page(state), {1280, 800});
         settle(view);
         for (const char* id : {"wordgame.hintPanel", "wordgame.stats", "wordgame.win"})
             EXPECT_EQ(view.frameOf(id).has_value(), c.shown && std::string(c.shown) == id) << id;
+        if (c.shown)
+            host::ui::testing::keepPicture(view, std::string(c.shown) + (c.over ? "-over" : "") + ".png");
     }
+}
+
+// The panel rises as far as its rows need: the button under the three rows is inside the window.
+TEST_F(WordGameInGameUITest, theHintPanelsButtonIsInsideTheWindow) {
+    ViewHost view(page(hintState(0, 0)), {1280, 800});
+    settle(view);
+    const auto button = view.frameOf("wordgame.hint.Menu.NotifyMe");
+    ASSERT_TRUE(button);
+    EXPECT_GE(button->minY(), 0.0);
+    EXPECT_LE(button->maxY(), 800.0);
 }
 
 TEST_F(WordGameInGameUITest, everyHintUsedLeavesNoButton) {

@@ -36,6 +36,12 @@ TEST(WordGameSummaryText, theMustUseBlockStandsInTheMiddleOfTheNormalLetters) {
             << c.normal;
 }
 
+TEST(WordGameSummaryText, aSeparatorStandsBetweenEveryTwoLettersOfTheLine) {
+    EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("g"), letters("abcdef"), " ")), "a b c [g] d e f");
+    EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("xy"), letters("ab"), " ")), "a [x] [y] b");
+    EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("q"), {}, " ")), "[q]");
+}
+
 TEST(WordGameSummaryText, everyOccurrenceOfAMustUseLetterIsMarkedAlsoInAccentedWords) {
     EXPECT_EQ(shown(WordGameSummaryText::markedWord("banana", {"a"})), "b[a]n[a]n[a]");
     EXPECT_EQ(shown(WordGameSummaryText::markedWord("plant", {"z"})), "plant");
