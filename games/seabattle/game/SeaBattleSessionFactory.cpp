@@ -218,9 +218,6 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
         services.configuration, services.playerSlots,
         seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender}, presentation,
         pages, services.saveService, nullptr};
-    // Each seat's avatar shows as a face on the table while the seat holds a bot.
-    for (std::int64_t seat = 0; seat < services.configuration.numberOfPlayerSlots(); ++seat)
-        dependencies.botPresentations[seat] = presentation->botPresentation(seat);
     // The session hands its music player over untyped: the application's player.
     if (auto music = std::static_pointer_cast<platform::MusicPlayer>(services.musicPlayer)) {
         dependencies.playMusic = [music](seabattle::SeaBattleMusic which) {

@@ -109,7 +109,7 @@ public:
 
     // How a seat's avatar shows on the table: a face over the seat's side (the player's own
     // beside the near pool, the other seat's beside the radar), made on first use.
-    std::shared_ptr<AnySeaBattleBotPresentation> botPresentation(std::int64_t seat);
+    std::shared_ptr<AnySeaBattleBotPresentation> botPresentation(std::int64_t seat) override;
 
     // Input on the table's entities (ships and the cells of the attacked grid).
     bool hovers(const host::Entity& entity) const;

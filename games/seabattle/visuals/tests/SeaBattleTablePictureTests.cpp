@@ -1,6 +1,7 @@
 #include "games/seabattle/assets/SeaBattleAnimationClips.hpp"
 #include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
+#include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
@@ -119,11 +120,14 @@ TEST(SeaBattleTablePicture, placingShowsThePoolTheRadarAndTheFleetInItsDocks) {
 TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFace) {
     PictureFixture f;
     f.start(SeaBattle::newGameCreationData(SeaBattleConfiguration::defaultConfiguration()));
-    // The bot's avatar greets from beside the radar.
-    auto face = f.board->botPresentation(1);
-    face->setActive(true);
-    face->showEmotion(SeaBattleBotEmotion::greet);
-    face->tick(1.0);
+    // The bot's avatar greets from beside the radar, its face popped in; the player's is not seen.
+    f.play(0.5);
+    const auto bot = std::dynamic_pointer_cast<EmojiSeaBattleBotPresentation>(f.board->botPresentation(1));
+    const auto player = std::dynamic_pointer_cast<EmojiSeaBattleBotPresentation>(f.board->botPresentation(0));
+    ASSERT_TRUE(bot && player);
+    EXPECT_TRUE(bot->root()->isEnabled());
+    EXPECT_FALSE(player->root()->isEnabled());
+    EXPECT_EQ(bot->currentEmotion(), SeaBattleBotEmotion::greet);
     f.board->showIntro(geometry::intro::lidOpens + 0.8, geometry::intro::length);
     const auto image = f.picture.take("seabattle-opening");
     if (!image)
