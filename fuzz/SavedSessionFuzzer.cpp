@@ -62,11 +62,17 @@ void configurationRow(std::string_view input) {
     auto queue = host::DatabaseQueue::inMemory();
     platform::ConfigurationDatabase::migrator().migrate(*queue);
     const auto row = columns(input, 2);
-    queue->write([&](host::Database& db) {
-        db.execute("INSERT INTO storedConfig (game, data) VALUES (?, ?)", {Game::metaData().persistedDataKey, row[0]});
-        db.execute("INSERT INTO storedPlayerSlots (game, slots) VALUES (?, ?)",
-                   {Game::metaData().persistedDataKey, row[1]});
-    });
+    // A row the store's own tables refuse (a null where they require a value) can never be read
+    // back from them: there is nothing to feed the service.
+    try {
+        queue->write([&](host::Database& db) {
+            db.execute("INSERT INTO storedConfig (game, data) VALUES (?, ?)", {Game::metaData().persistedDataKey, row[0]});
+            db.execute("INSERT INTO storedPlayerSlots (game, slots) VALUES (?, ?)",
+                       {Game::metaData().persistedDataKey, row[1]});
+        });
+    } catch (const host::DatabaseError&) {
+        return;
+    }
     const platform::SQLConfigurationService<Game> store(queue);
     (void)store.loadConfiguration();
     (void)store.loadPlayerSlots();

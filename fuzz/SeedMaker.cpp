@@ -152,11 +152,17 @@ void peerRadio() {
     here.peer = {"Kitchen-Table", 12345};
     here.sessionPort = 50123;
     here.info = {{"game", "reversi"}};
-    write("peer_radio_wire", "here", host::encodeDiscoveryDatagram(here));
+    // The first byte picks the way in: 0 a datagram, 1 a link's stream of frames.
+    const auto way = [](std::uint8_t first, host::Bytes rest) {
+        rest.insert(rest.begin(), first);
+        return rest;
+    };
+    write("peer_radio_wire", "here", way(0, host::encodeDiscoveryDatagram(here)));
     host::PeerInvite invite{"playden-table", {"Kitchen-Table", 1}, {"Sofa", 2}, host::Bytes{1, 2, 3}};
-    write("peer_radio_wire", "invite", host::encodePeerInvite(invite));
-    write("peer_radio_wire", "accept", host::encodePeerAccept({"Sofa", 2}));
-    write("peer_radio_wire", "frame", host::encodePeerFrame(host::PeerFrameKind::data, host::Bytes{9, 8, 7}));
+    write("peer_radio_wire", "invite", way(1, host::encodePeerFrame(host::PeerFrameKind::invite, host::encodePeerInvite(invite))));
+    write("peer_radio_wire", "accept",
+          way(1, host::encodePeerFrame(host::PeerFrameKind::accept, host::encodePeerAccept({"Sofa", 2}))));
+    write("peer_radio_wire", "frame", way(1, host::encodePeerFrame(host::PeerFrameKind::data, host::Bytes{9, 8, 7})));
 }
 
 void natsWire() {

@@ -14,7 +14,8 @@ constexpr const char* humanType = "playerType_human";
 constexpr const char* aiType = "playerType_ai";
 
 bool isExactly(const std::shared_ptr<Player>& player, const std::type_info& type) {
-    return player && typeid(*player) == type;
+    const Player* object = player.get();
+    return object && typeid(*object) == type;
 }
 
 std::shared_ptr<Player> makePlayer(const std::string& type, const Dictionary& dictionary) {

@@ -44,7 +44,8 @@ private:
 
 class DelayRunner final : public AnimationRunner {
 public:
-    DelayRunner(SourceLocation where, double start, double end) : where_(where), startTime_(start), endTime_(end) {}
+    // Only the end matters: a delay is over once the time has reached it.
+    DelayRunner(SourceLocation where, double /*start*/, double end) : where_(where), endTime_(end) {}
     AnimationResult run(double time) override { return AnimationResult::still(endTime_ <= time, time); }
     std::string description() const override {
         return std::string("DelayRunner(at: ") + where_.file + ":" + std::to_string(where_.line) +
@@ -53,7 +54,6 @@ public:
 
 private:
     SourceLocation where_;
-    double startTime_;
     double endTime_;
 };
 

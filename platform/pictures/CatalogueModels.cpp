@@ -51,18 +51,25 @@ std::shared_ptr<host::Entity> loadCatalogueModel(const QFModelAsset& model) {
     auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
     if (!loaded)
         throw std::runtime_error(loaded.error);
-    const auto& definition = model.modelDefinition.materialNames.front().materialDefinition;
-    const host::Material material = sceneMaterial(definition);
-    std::function<void(host::Entity&)> dress = [&](host::Entity& entity) {
-        if (auto* component = entity.get<host::ModelComponent>();
-            component && (!definition.entityName || entity.name() == *definition.entityName)) {
-            for (auto& slot : component->materials)
-                slot = material;
-        }
-        for (const auto& child : entity.children())
-            dress(*child);
-    };
-    dress(*loaded.entity);
+    // The first material dresses the entity it names (every model entity when it names none);
+    // each further one that names an entity dresses that one.
+    const auto& materials = model.modelDefinition.materialNames;
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        const auto& definition = materials[i].materialDefinition;
+        if (i > 0 && !definition.entityName)
+            continue;
+        const host::Material material = sceneMaterial(definition);
+        std::function<void(host::Entity&)> dress = [&](host::Entity& entity) {
+            if (auto* component = entity.get<host::ModelComponent>();
+                component && (!definition.entityName || entity.name() == *definition.entityName)) {
+                for (auto& slot : component->materials)
+                    slot = material;
+            }
+            for (const auto& child : entity.children())
+                dress(*child);
+        };
+        dress(*loaded.entity);
+    }
     return loaded.entity;
 }
 

@@ -25,9 +25,9 @@ ChessBotCalculator::BotMove ChessBotCalculator::chooseMove(const ChessCreateSess
         log("bot: the game is not in progress");
         return BotMove::pass();
     }
-    auto* bot = game->currentPlayer && typeid(*game->currentPlayer) == typeid(chesswright::AIPlayer)
-                    ? static_cast<chesswright::AIPlayer*>(game->currentPlayer.get())
-                    : nullptr;
+    chesswright::Player* current = game->currentPlayer.get();
+    auto* bot = current && typeid(*current) == typeid(chesswright::AIPlayer) ? static_cast<chesswright::AIPlayer*>(current)
+                                                                            : nullptr;
     if (bot == nullptr) {
         log("bot: the current player is not a AI player");
         return BotMove::pass();

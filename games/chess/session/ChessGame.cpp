@@ -24,11 +24,13 @@ void log(const std::string& message) {
 }
 
 bool isHuman(const std::shared_ptr<chesswright::Player>& player) {
-    return player && typeid(*player) == typeid(chesswright::Human);
+    const chesswright::Player* object = player.get();
+    return object && typeid(*object) == typeid(chesswright::Human);
 }
 
 bool isBot(const std::shared_ptr<chesswright::Player>& player) {
-    return player && typeid(*player) == typeid(chesswright::AIPlayer);
+    const chesswright::Player* object = player.get();
+    return object && typeid(*object) == typeid(chesswright::AIPlayer);
 }
 
 std::int64_t seatOf(Color color) {

@@ -113,8 +113,10 @@ void ChessGame::promotedTypeForPawn(chesswright::BoardLocation toLocation,
 void ChessGame::registerAchievements(chesswright::Color winner) {
     if (!deps_.achievementManager)
         return;
-    const bool whiteIsBot = game_->whitePlayer && typeid(*game_->whitePlayer) == typeid(chesswright::AIPlayer);
-    const bool blackIsBot = game_->blackPlayer && typeid(*game_->blackPlayer) == typeid(chesswright::AIPlayer);
+    const chesswright::Player* white = game_->whitePlayer.get();
+    const chesswright::Player* black = game_->blackPlayer.get();
+    const bool whiteIsBot = white && typeid(*white) == typeid(chesswright::AIPlayer);
+    const bool blackIsBot = black && typeid(*black) == typeid(chesswright::AIPlayer);
     auto& manager = *deps_.achievementManager;
     if (!whiteIsBot && !blackIsBot) {
         manager.report(platform::AchievementIdentifier::chessMultiplayerCompleted, 1);

@@ -5,6 +5,8 @@
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
+#include "host/scene/AnimationResource.hpp"
+
 #include <array>
 #include <memory>
 
@@ -14,8 +16,8 @@ struct SeaBattle;
 
 // Everything a sea battle puts on the table, loaded once per session before the game instance
 // is made: the two pools, the five hulls afloat and sunk (in the order of SeaBattleShipType),
-// the pegs, the cell highlight, the missile, the two impact effects, the opening's crate, the
-// missile silo and the sounds.
+// the pegs, the cell highlight, the missile, the two impact effects, the opening's game box with
+// its clip, the missile silo, the bot's faces and the sounds.
 struct SeaBattleAssetManifest {
     using Game = SeaBattle;
 
@@ -29,10 +31,16 @@ struct SeaBattleAssetManifest {
     platform::QFModel missile;
     platform::QFModel splash;
     platform::QFModel burst;
-    platform::QFModel crate;
-    platform::QFModel crateLid;
+    // Loaded with its hierarchy: the clip swings its child "Lid".
+    platform::QFModel gameBox;
+    // The lid swinging open; null when the model carries no such clip (the box stays shut).
+    std::shared_ptr<const host::AnimationResource> animationIntroGameBoxOpen;
     platform::QFModel silo;
     platform::QFModel siloHatch;
+    // Each side's places on the table (its "Cube", which only holds the material, detached).
+    platform::QFModel locator;
+    // A bot's face for each emotion, in the order of SeaBattleBotEmotion.
+    std::array<platform::QFModel, 8> emojis;
     // The sounds of the opening, the lake, handling ships, the silo and the fight, each null
     // when the loader is silent.
     std::shared_ptr<platform::QFAudioGroup> audioGroupIntro;

@@ -6,6 +6,7 @@
 #include "games/seabattle/visuals/SeaBattleTableInput.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "games/seabattle/assets/SeaBattleAnimationClips.hpp"
 #include "games/seabattle/assets/SeaBattleSoundGroups.hpp"
 
 #include "platform/assets/audio/MusicPlayer.hpp"
@@ -40,10 +41,16 @@ std::vector<platform::QFModelAsset> manifestModels() {
         Catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(),
         Catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(),
         Catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(),
-        Catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateModel(),
-        Catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel(),
         Catalogue::seaBattlePropsSeaBattleSiloSeaBattleSiloModel(),
         Catalogue::seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(),
+        Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(),
     };
 }
 
@@ -106,6 +113,9 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
                                                             const seabattle::SeaBattleConfiguration& configuration) {
     SessionKlumpDefinition definition;
     definition.modelsFlattened = manifestModels();
+    // The game box keeps its hierarchy (its clip moves the lid by name), and so do the locators.
+    definition.modelsWithHierarchy = {Catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel(),
+                                      Catalogue::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel()};
     definition.audioGroups = manifestSoundGroups();
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     const auto model = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]); };
@@ -122,10 +132,19 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
     manifest.missile = model(15);
     manifest.splash = model(16);
     manifest.burst = model(17);
-    manifest.crate = model(18);
-    manifest.crateLid = model(19);
-    manifest.silo = model(20);
-    manifest.siloHatch = model(21);
+    manifest.silo = model(18);
+    manifest.siloHatch = model(19);
+    for (std::size_t i = 0; i < manifest.emojis.size(); ++i)
+        manifest.emojis[i] = model(20 + i);
+    manifest.gameBox = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
+    if (manifest.gameBox.entity)
+        manifest.animationIntroGameBoxOpen = seabattle::SeaBattleAnimationClips::gameBoxOpen(*manifest.gameBox.entity);
+    // The locators' file carries a small cube only to hold its material: it is no place.
+    manifest.locator = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]);
+    if (manifest.locator.entity) {
+        if (auto cube = manifest.locator.entity->findEntity("Cube"))
+            cube->removeFromParent();
+    }
     for (std::size_t i = 0; i < std::size(soundFields); ++i)
         manifest.*soundFields[i] = klump.audioGroup(definition.audioGroups[i]);
     manifest.configuration = configuration;
@@ -148,8 +167,11 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     models.missile = assets.missile.entity;
     models.splash = assets.splash.entity;
     models.burst = assets.burst.entity;
-    models.crate = assets.crate.entity;
-    models.crateLid = assets.crateLid.entity;
+    models.gameBox = assets.gameBox.entity;
+    models.locators = assets.locator.entity;
+    models.gameBoxOpen = assets.animationIntroGameBoxOpen;
+    for (std::size_t i = 0; i < assets.emojis.size(); ++i)
+        models.emojis[i] = assets.emojis[i].entity;
     models.silo = assets.silo.entity;
     models.siloHatch = assets.siloHatch.entity;
 

@@ -354,10 +354,11 @@ void SeaBattleGame::makeAvatars() {
         return;
     avatars_.clear();
     for (std::int64_t seat = 0; seat < seats; ++seat) {
-        const auto presentation = deps_.botPresentations.find(seat);
-        avatars_.emplace(seat, SeaBattleBotVisuals(seat, presentation == deps_.botPresentations.end()
-                                                             ? nullptr
-                                                             : presentation->second));
+        // A presentation given with the dependencies, else the table's own.
+        const auto given = deps_.botPresentations.find(seat);
+        avatars_.emplace(seat, SeaBattleBotVisuals(seat, given == deps_.botPresentations.end()
+                                                             ? deps_.table->botPresentation(seat)
+                                                             : given->second));
         avatars_.at(seat).presentation()->setActive(deps_.playerSlots.isAiSlot(seat));
     }
 }

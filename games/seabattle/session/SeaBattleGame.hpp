@@ -61,7 +61,7 @@ public:
         std::shared_ptr<platform::GameSaveService<SeaBattle>> gameSaveService;
         // Optional: the analytics report of a finished match.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
-        // Optional: how each seat's avatar shows (none: nobody sees it), and the music.
+        // Optional: how each seat's avatar shows (none: as the table shows it), and the music.
         std::map<std::int64_t, std::shared_ptr<AnySeaBattleBotPresentation>> botPresentations = {};
         std::function<void(SeaBattleMusic)> playMusic = {};
     };

@@ -4,6 +4,7 @@
 #include "games/seabattle/rules/SeaBattleGameSerialized.hpp"
 #include "games/seabattle/rules/SeaBattlePose.hpp"
 #include "games/seabattle/rules/SeaBattleShipType.hpp"
+#include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
@@ -86,6 +87,8 @@ public:
     virtual void tick(double deltaTime) = 0;
     // Removes the game's camera framing and its listeners.
     virtual void tearDown() = 0;
+    // How a seat's avatar shows on this table; null (the default): it is not seen.
+    virtual std::shared_ptr<AnySeaBattleBotPresentation> botPresentation(std::int64_t /*seat*/) { return nullptr; }
 };
 
 } // namespace seabattle

@@ -39,24 +39,29 @@ inline constexpr float radarFootY = 0.004f;
 inline constexpr float radarLeanDegrees = 14.0f;  // leaned back from upright
 inline constexpr float radarTileLift = 0.0025f;   // tiles and pegs stand this far off its face
 
-// Where the fleet comes from in the opening: the crate beside the player's docks.
-inline const glm::vec3 introCrate{0.3f, 0.0f, -0.12f};
+// Where the fleet comes from in the opening: the game box beside the player's docks.
+inline const glm::vec3 introGameBox{0.3f, 0.0f, -0.12f};
 
-// The moments of the opening, in seconds from its start (it lasts 7.8 s): the crate stands on
-// the table and opens, the pools grow in, the fleet flies out of the crate to its docks while
-// the crate fades, the radar and then the silos rise, and two blasts go off over the pools.
+// The moments of the opening, in seconds from its start (it lasts 7.8 s): the game box stands
+// on the table and its lid swings open (its clip's 18/24 s), the pools grow in, the fleet flies
+// out of the box to its docks while the box fades, the radar and then the silos rise, and two
+// blasts go off over the pools.
 namespace intro {
 inline constexpr double length = 7.8;
-inline constexpr double crateAppears = 0.2;
-inline constexpr double lidOpens = 1.2, lidSeconds = 0.5;
+inline constexpr double boxAppears = 0.2;
+inline constexpr double lidOpens = 1.2;
 inline constexpr double poolsGrow = 2.2, poolsSeconds = 1.0;
-inline constexpr double crateFades = 2.4, crateSeconds = 1.0;
+inline constexpr double boxFades = 2.4, boxSeconds = 1.0;
 inline constexpr double fleetFlies = 2.5, fleetSpacing = 0.1, shipSeconds = 0.8;
 inline constexpr double radarGrows = 3.2, radarSeconds = 0.5;
 inline constexpr double silosGrow = 4.2, silosSeconds = 0.3;
 inline constexpr double blasts = 5.3;
 } // namespace intro
 
+
+// Where a seat's avatar shows its face (0.15 above this): the player's beside the near pool's
+// far left corner, the other seat's right of the radar.
+inline glm::vec3 facePosition(bool near) { return near ? glm::vec3(-0.23f, 0.0f, 0.08f) : glm::vec3(0.26f, 0.1f, -0.05f); }
 
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }

@@ -1,4 +1,4 @@
-// The opening of the sea battle table: the crate, the pools, the fleet's flight to its docks,
+// The opening of the sea battle table: the game box, the pools, the fleet's flight to its docks,
 // the radar, the silos and the two blasts, each at its moment of the opening.
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
@@ -48,8 +48,8 @@ void SeaBattleTablePresentation::showIntroFrame() {
             continue;
         const double start = moments::fleetFlies + moments::fleetSpacing * static_cast<double>(index(type));
         const float k = progress(at, start, moments::shipSeconds);
-        // Out of the crate's opening, in an arc, down onto the dock.
-        const glm::vec3 from = geometry::introCrate + glm::vec3(0.0f, 0.05f, 0.0f);
+        // Out of the game box's opening, in an arc, down onto the dock.
+        const glm::vec3 from = locators_.gameBox() + glm::vec3(0.0f, 0.05f, 0.0f);
         ship.entity->setPosition(glm::mix(from, ship.target, k) + glm::vec3(0.0f, 0.14f * std::sin(3.1415927f * k), 0.0f));
         ship.entity->setEnabled(at > start);
     }
@@ -61,14 +61,14 @@ void SeaBattleTablePresentation::showIntroFrame() {
 }
 
 void SeaBattleTablePresentation::showIntroProps(double at) {
-    // The crate stands from its moment until it has faded, its lid tipping back off it.
-    const float fade = progress(at, moments::crateFades, moments::crateSeconds);
-    crate_->setEnabled(at >= moments::crateAppears && fade < 1.0f);
-    crate_->setScale(grown(1.0f - fade));
-    const float lid = progress(at, moments::lidOpens, moments::lidSeconds);
-    crateLid_->setPosition({0.0f, 0.05f + 0.02f * std::sin(3.1415927f * lid), -0.075f * lid});
-    crateLid_->setOrientation(glm::angleAxis(-1.9f * lid, glm::vec3(1.0f, 0.0f, 0.0f)));
-    if (!introSounded_ && at >= moments::crateAppears) {
+    // The game box stands from its moment until it has faded, its lid swinging open on its
+    // clip from the lid's moment on.
+    const float fade = progress(at, moments::boxFades, moments::boxSeconds);
+    gameBox_->setEnabled(at >= moments::boxAppears && fade < 1.0f);
+    gameBox_->setScale(grown(1.0f - fade));
+    if (gameBoxPlayback_)
+        gameBoxPlayback_->setTime(std::max(0.0, at - moments::lidOpens));
+    if (!introSounded_ && at >= moments::boxAppears) {
         introSounded_ = true;
         play(SeaBattleSound::intro, *radar_);
     }

@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
@@ -40,7 +41,8 @@ glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
 SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels models,
                                                        std::shared_ptr<host::Entity> gameRoot,
                                                        SeaBattleTableServices services)
-    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)), bobber_(gameRoot_) {
+    : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
+      services_(std::move(services)), bobber_(gameRoot_) {
     nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
     nearPool_->setPosition(geometry::poolCentre(true));
     // The far pool is the other seat's water: its fleet stays hidden there. The player fires
@@ -55,14 +57,18 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     gameRoot_->addChild(farPool_);
     gameRoot_->addChild(radar_);
     const SeaBattleMissileSilo::Models silo{models_.silo, models_.siloHatch, models_.missile};
-    nearSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, geometry::siloPosition(true), services_.playSound);
-    farSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, geometry::siloPosition(false), services_.playSound);
-    crate_ = cloneNamed(models_.crate, "SeaBattle Crate");
-    crate_->setPosition(geometry::introCrate);
-    crateLid_ = cloneNamed(models_.crateLid, "SeaBattle Crate Lid");
-    crate_->addChild(crateLid_);
-    crate_->setEnabled(false);
-    gameRoot_->addChild(crate_);
+    nearSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(true), services_.playSound);
+    farSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(false), services_.playSound);
+    gameBox_ = cloneNamed(models_.gameBox, "SeaBattle Game Box");
+    gameBox_->setPosition(locators_.gameBox());
+    gameBox_->setEnabled(false);
+    gameRoot_->addChild(gameBox_);
+    // The opening sets the clip's time itself, frame by frame: it shows the box closed until then.
+    if (models_.gameBoxOpen) {
+        gameBoxPlayback_ = host::AnimationPlaybackController::make(gameBox_, models_.gameBoxOpen);
+        gameBoxPlayback_->pause();
+        gameBoxPlayback_->setTime(0.0);
+    }
     if (services_.playLakeAmbience)
         stopLake_ = services_.playLakeAmbience(*gameRoot_);
 
@@ -236,6 +242,33 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
 void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t farSeat) {
     nearSeat_ = nearSeat;
     farSeat_ = farSeat;
+    placeFaces();
+}
+
+std::shared_ptr<AnySeaBattleBotPresentation> SeaBattleTablePresentation::botPresentation(std::int64_t seat) {
+    auto& face = faces_[seat];
+    if (!face) {
+        EmojiSeaBattleBotPresentation::Faces emojis;
+        for (std::size_t i = 0; i < models_.emojis.size(); ++i) {
+            if (models_.emojis[i])
+                emojis.emplace(static_cast<SeaBattleBotEmotion>(i),
+                               cloneNamed(models_.emojis[i], "SeaBattle Emoji " + std::to_string(seat) + " - " +
+                                                                 std::string(caseName(static_cast<SeaBattleBotEmotion>(i)))));
+        }
+        auto root = host::Entity::make("SeaBattle Emoji Root " + std::to_string(seat));
+        gameRoot_->addChild(root);
+        face = std::make_shared<EmojiSeaBattleBotPresentation>(root, seat, std::move(emojis));
+        placeFaces();
+    }
+    return face;
+}
+
+void SeaBattleTablePresentation::placeFaces() {
+    for (const auto& [seat, face] : faces_) {
+        const bool near = seat == nearSeat_;
+        face->setPlaced(near || seat == farSeat_);
+        face->root()->setPosition(locators_.face(near));
+    }
 }
 
 void SeaBattleTablePresentation::clearPegs() {
@@ -313,7 +346,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
 void SeaBattleTablePresentation::showIntro(double elapsed, double seconds) {
     introElapsed_ = std::max(0.0, elapsed);
     introSeconds_ = seconds;
-    introSounded_ = introAt() >= geometry::intro::crateAppears;
+    introSounded_ = introAt() >= geometry::intro::boxAppears;
     introBlasted_ = introAt() >= geometry::intro::blasts;
     showIntroFrame();
 }
@@ -503,6 +536,8 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
 }
 
 void SeaBattleTablePresentation::tearDown() {
+    for (const auto& [seat, face] : faces_)
+        face->root()->removeFromParent();
     if (stopLake_) {
         stopLake_();
         stopLake_ = nullptr;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 #include "games/seabattle/session/SeaBattleTable.hpp"
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
+#include "games/seabattle/visuals/SeaBattleTableLocators.hpp"
 
+#include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
@@ -31,11 +34,17 @@ struct SeaBattleTableModels {
     std::shared_ptr<host::Entity> missile;
     std::shared_ptr<host::Entity> splash;
     std::shared_ptr<host::Entity> burst;
-    // The crate the fleet comes out of in the opening, and each seat's missile silo.
-    std::shared_ptr<host::Entity> crate;
-    std::shared_ptr<host::Entity> crateLid;
+    // The game box the fleet comes out of in the opening (its lid a child named "Lid"), and its
+    // clip that swings the lid open (its first instant shows the box closed); each seat's
+    // missile silo.
+    std::shared_ptr<host::Entity> gameBox;
+    std::shared_ptr<const host::AnimationResource> gameBoxOpen;
     std::shared_ptr<host::Entity> silo;
     std::shared_ptr<host::Entity> siloHatch;
+    // A bot's drawn face for each emotion, in the order of SeaBattleBotEmotion.
+    std::array<std::shared_ptr<host::Entity>, 8> emojis;
+    // Where each side's silo and face and the game box stand (SeaBattleTableLocators).
+    std::shared_ptr<host::Entity> locators;
 };
 
 // The hint box and the two placement buttons (confirm, random placement); the in-game
@@ -98,6 +107,10 @@ public:
     void tick(double deltaTime) override;
     void tearDown() override;
 
+    // How a seat's avatar shows on the table: a face over the seat's side (the player's own
+    // beside the near pool, the other seat's beside the radar), made on first use.
+    std::shared_ptr<AnySeaBattleBotPresentation> botPresentation(std::int64_t seat) override;
+
     // Input on the table's entities (ships and the cells of the attacked grid).
     bool hovers(const host::Entity& entity) const;
     void setHovered(const host::Entity& entity, bool hovered);
@@ -118,7 +131,7 @@ public:
     const SeaBattleParticles& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return near ? *nearSilo_ : *farSilo_; }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
-    const std::shared_ptr<host::Entity>& crate() const { return crate_; }
+    const std::shared_ptr<host::Entity>& gameBox() const { return gameBox_; }
     bool isMoving() const;
 
 private:
@@ -156,14 +169,18 @@ private:
     double introAt() const;
     void showIntroFrame();
     void showIntroProps(double at);
+    void placeFaces();
 
     SeaBattleTableModels models_;
+    SeaBattleTableLocators locators_;
     std::shared_ptr<host::Entity> gameRoot_;
     SeaBattleTableServices services_;
     std::weak_ptr<SeaBattleTableListener> listener_;
     std::int64_t nearSeat_ = 0, farSeat_ = 1;
     std::shared_ptr<host::Entity> nearPool_, farPool_, radar_;
-    std::shared_ptr<host::Entity> crate_, crateLid_;
+    std::shared_ptr<host::Entity> gameBox_;
+    std::shared_ptr<host::AnimationPlaybackController> gameBoxPlayback_;
+    std::map<std::int64_t, std::shared_ptr<class EmojiSeaBattleBotPresentation>> faces_;
     std::unique_ptr<SeaBattleMissileSilo> nearSilo_, farSilo_;
     SeaBattleBigBobber bobber_;
     std::function<void()> stopLake_;

@@ -11,6 +11,56 @@ namespace SeaBattle3DAssetsSmall {
 
 using Channel = platform::QFMaterialTextureChannel;
 
+const platform::QFTextureAsset& seaBattleEmojiAngryBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiAngry_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleEmojiCelebrateBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiCelebrate_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleEmojiGreetBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiGreet_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleEmojiHappyBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiHappy_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleEmojiNervousBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiNervous_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleEmojiNeutralBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiNeutral_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleEmojiSadBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiSad_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleEmojiThinkingBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiThinking_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleGameBoxBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/GameBox", "SeaBattleGameBox_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleGameBoxRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/GameBox", "SeaBattleGameBox_Roughness", "png")};
+    return entry;
+}
+
 const platform::QFTextureAsset& seaBattleExplosionBaseColorTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattleExplosion_BaseColor", "png")};
     return entry;
@@ -66,11 +116,6 @@ const platform::QFTextureAsset& seaBattleTargetGridBaseColorTexture() {
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleCrateBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleCrate_BaseColor", "png")};
-    return entry;
-}
-
 const platform::QFTextureAsset& seaBattlePropsRoughnessTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleProps_Roughness", "png")};
     return entry;
@@ -98,6 +143,16 @@ const platform::QFTextureAsset& seaBattleShipBaseColorTexture() {
 
 const platform::QFTextureAsset& seaBattleShipRoughnessTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleShip_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleEmojiMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmoji", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleGameBoxModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/GameBox", "SeaBattleGameBoxModel", "usdc")};
     return entry;
 }
 
@@ -131,16 +186,6 @@ const platform::QFMeshAsset& seaBattlePoolMesh() {
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleCrateMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleCrate", "usdc")};
-    return entry;
-}
-
-const platform::QFMeshAsset& seaBattleCrateLidMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleCrateLid", "usdc")};
-    return entry;
-}
-
 const platform::QFMeshAsset& seaBattleSiloMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSilo", "usdc")};
     return entry;
@@ -148,6 +193,11 @@ const platform::QFMeshAsset& seaBattleSiloMesh() {
 
 const platform::QFMeshAsset& seaBattleSiloHatchMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSiloHatch", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleLocatorsMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle", "SeaBattleLocators", "usdc")};
     return entry;
 }
 
@@ -401,6 +451,83 @@ const platform::QFAudioAsset& explosionlarge501() {
     return entry;
 }
 
+const platform::QFMaterialAsset& seaBattleSeaBattleLocatorsMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattle/SeaBattleSeaBattleLocators_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiAngryMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiAngry_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiAngryBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiCelebrateMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiCelebrate_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiCelebrateBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiGreetMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiGreet_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiGreetBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiHappyMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiHappy_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiHappyBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiNervousMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiNervous_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiNervousBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiNeutralMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiNeutral_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiNeutralBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiSadMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiSad_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiSadBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiThinkingMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiThinking_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleEmojiThinkingBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleGameBoxModelMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelMaterial0",
+        platform::QFMaterialDefinition{std::string("Box"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleGameBoxBaseColorTexture()}, {Channel::roughness, seaBattleGameBoxRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleGameBoxModelMaterial1() {
+    static const platform::QFMaterialAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelMaterial1",
+        platform::QFMaterialDefinition{std::string("Lid"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleGameBoxBaseColorTexture()}, {Channel::roughness, seaBattleGameBoxRoughnessTexture()}})}};
+    return entry;
+}
+
 const platform::QFMaterialAsset& seaBattleMarkersSeaBattleExplosionMaterial() {
     static const platform::QFMaterialAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleExplosion_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
@@ -457,13 +584,6 @@ const platform::QFMaterialAsset& seaBattlePoolSeaBattleTargetPoolMaterial() {
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattlePropsSeaBattleCrateMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleCrate_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleCrateBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
-    return entry;
-}
-
 const platform::QFMaterialAsset& seaBattlePropsSeaBattleSiloHatchMaterial() {
     static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSiloHatch_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
@@ -489,6 +609,66 @@ const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipMaterial() {
     static const platform::QFMaterialAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShip_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
             assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleShipBaseColorTexture()}, {Channel::roughness, seaBattleShipRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleSeaBattleLocatorsSeaBattleLocatorsModel() {
+    static const platform::QFModelAsset entry{"SeaBattle/SeaBattleSeaBattleLocatorsSeaBattleLocatorsModel",
+        platform::QFModelDefinition{seaBattleLocatorsMesh(), {seaBattleSeaBattleLocatorsMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiAngryMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiCelebrateMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiGreetMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiHappyMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiNervousMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiNeutralMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiSadMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel() {
+    static const platform::QFModelAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel",
+        platform::QFModelDefinition{seaBattleEmojiMesh(), {seaBattleEmojiSeaBattleEmojiThinkingMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleGameBoxSeaBattleGameBoxModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelModel",
+        platform::QFModelDefinition{seaBattleGameBoxModelMesh(), {seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), seaBattleGameBoxSeaBattleGameBoxModelMaterial1()}, std::nullopt}};
     return entry;
 }
 
@@ -537,18 +717,6 @@ const platform::QFModelAsset& seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel() 
 const platform::QFModelAsset& seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel() {
     static const platform::QFModelAsset entry{"SeaBattlePool/SeaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel",
         platform::QFModelDefinition{seaBattlePoolMesh(), {seaBattlePoolSeaBattleTargetPoolMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel() {
-    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleCrateSeaBattleCrateLidModel",
-        platform::QFModelDefinition{seaBattleCrateLidMesh(), {seaBattlePropsSeaBattleCrateMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattlePropsSeaBattleCrateSeaBattleCrateModel() {
-    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleCrateSeaBattleCrateModel",
-        platform::QFModelDefinition{seaBattleCrateMesh(), {seaBattlePropsSeaBattleCrateMaterial()}, std::nullopt}};
     return entry;
 }
 
@@ -626,12 +794,12 @@ const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineM
 
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"SeaBattle3DAssetsSmall", "SeaBattle3DAssets_SeaBattle3DAssetsSmall.bundle",
-        {&seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattleCrateBaseColorTexture(), &seaBattlePropsRoughnessTexture(), &seaBattleSiloHatchBaseColorTexture(), &seaBattleSiloBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
-        {&seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleCrateMesh(), &seaBattleCrateLidMesh(), &seaBattleSiloMesh(), &seaBattleSiloHatchMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh()},
+        {&seaBattleEmojiAngryBaseColorTexture(), &seaBattleEmojiCelebrateBaseColorTexture(), &seaBattleEmojiGreetBaseColorTexture(), &seaBattleEmojiHappyBaseColorTexture(), &seaBattleEmojiNervousBaseColorTexture(), &seaBattleEmojiNeutralBaseColorTexture(), &seaBattleEmojiSadBaseColorTexture(), &seaBattleEmojiThinkingBaseColorTexture(), &seaBattleGameBoxBaseColorTexture(), &seaBattleGameBoxRoughnessTexture(), &seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattlePropsRoughnessTexture(), &seaBattleSiloHatchBaseColorTexture(), &seaBattleSiloBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
+        {&seaBattleEmojiMesh(), &seaBattleGameBoxModelMesh(), &seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleSiloMesh(), &seaBattleSiloHatchMesh(), &seaBattleLocatorsMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh()},
         {&dropShipOnGrid1(), &dropShipOnGrid2(), &dropShipOnGrid3(), &dropShipOnGrid4(), &enemyHitDebris01(), &enemyHitDebris02(), &enemyHitDebris03(), &enemyHitDebris04(), &hatchOpenHatchRampUp1(), &hatchOpenHatchRampUp2(), &hatchOpenHatchRampUp3(), &hatchRampDownCloseHatch1(), &hatchRampDownCloseHatch2(), &hatchRampDownCloseHatch3(), &lakeTestShips(), &mediumCannon01(), &mediumCannon02(), &mediumCannon03(), &mediumCannon04(), &rotateShip1(), &rotateShip2(), &rotateShip3(), &rotateShip4(), &rotateShip5(), &seaBattlesIntroAnim(), &smallCannon01(), &smallCannon02(), &smallCannon03(), &smallCannon04(), &softWaterSplash001(), &softWaterSplash002(), &softWaterSplash003(), &softWaterSplash004(), &softWaterSplash005(), &softWaterSplash006(), &startliftStop7s(), &waterSplash01(), &waterSplash02(), &waterSplash03(), &waterSplash04(), &explosionlarge101(), &explosionlarge201(), &explosionlarge301(), &explosionlarge401(), &explosionlarge501()},
         {},
-        {&seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleCrateMaterial(), &seaBattlePropsSeaBattleSiloHatchMaterial(), &seaBattlePropsSeaBattleSiloMaterial(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
-        {&seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel(), &seaBattlePropsSeaBattleCrateSeaBattleCrateModel(), &seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(), &seaBattlePropsSeaBattleSiloSeaBattleSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
+        {&seaBattleSeaBattleLocatorsMaterial(), &seaBattleEmojiSeaBattleEmojiAngryMaterial(), &seaBattleEmojiSeaBattleEmojiCelebrateMaterial(), &seaBattleEmojiSeaBattleEmojiGreetMaterial(), &seaBattleEmojiSeaBattleEmojiHappyMaterial(), &seaBattleEmojiSeaBattleEmojiNervousMaterial(), &seaBattleEmojiSeaBattleEmojiNeutralMaterial(), &seaBattleEmojiSeaBattleEmojiSadMaterial(), &seaBattleEmojiSeaBattleEmojiThinkingMaterial(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial1(), &seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleSiloHatchMaterial(), &seaBattlePropsSeaBattleSiloMaterial(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
+        {&seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(), &seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(), &seaBattleGameBoxSeaBattleGameBoxModelModel(), &seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(), &seaBattlePropsSeaBattleSiloSeaBattleSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
         {}};
     return all;
 }

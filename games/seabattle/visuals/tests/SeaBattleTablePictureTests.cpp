@@ -1,5 +1,8 @@
+#include "games/seabattle/assets/SeaBattleAnimationClips.hpp"
 #include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
+#include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "platform/pictures/CatalogueModels.hpp"
@@ -34,27 +37,37 @@ SeaBattleTableModels catalogueModels() {
     m.missile = load(catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel());
     m.splash = load(catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel());
     m.burst = load(catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel());
-    m.crate = load(catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateModel());
-    m.crateLid = load(catalogue::seaBattlePropsSeaBattleCrateSeaBattleCrateLidModel());
+    m.locators = load(catalogue::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel());
+    m.gameBox = load(catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel());
+    m.gameBoxOpen = SeaBattleAnimationClips::gameBoxOpen(*m.gameBox);
     m.silo = load(catalogue::seaBattlePropsSeaBattleSiloSeaBattleSiloModel());
     m.siloHatch = load(catalogue::seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel());
+    m.emojis = {load(catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel()),
+                load(catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel()),
+                load(catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel()),
+                load(catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel()),
+                load(catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel()),
+                load(catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel()),
+                load(catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel()),
+                load(catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel())};
     return m;
 }
 
 struct Tally {
-    int water = 0, red = 0, light = 0, fire = 0;
+    int water = 0, red = 0, light = 0, fire = 0, yellow = 0;
 };
 
-Tally tally(const host::RgbaBitmap& image, int top = 0, int bottom = 720) {
+Tally tally(const host::RgbaBitmap& image, int top = 0, int bottom = 720, int left = 0, int right = 1280) {
     Tally t;
     for (int y = top; y < bottom; ++y) {
-        for (int x = 0; x < 1280; ++x) {
+        for (int x = left; x < right; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4;
             const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
             t.water += b > r + 40 && b > g;
             t.red += r > 150 && g < 90 && b < 90;
             t.light += r > 200 && g > 200 && b > 200;
             t.fire += r > 200 && g > 110 && g < 215 && b < 110;
+            t.yellow += r > 220 && g > 170 && b < 90;
         }
     }
     return t;
@@ -102,6 +115,24 @@ TEST(SeaBattleTablePicture, placingShowsThePoolTheRadarAndTheFleetInItsDocks) {
         GTEST_SKIP() << "no off-screen rendering here";
     const Tally t = tally(*image);
     EXPECT_GT(t.water, 1280 * 720 / 20) << "the pool and the radar's face fill a good part of the view";
+}
+
+TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFace) {
+    PictureFixture f;
+    f.start(SeaBattle::newGameCreationData(SeaBattleConfiguration::defaultConfiguration()));
+    // The bot's avatar greets from beside the radar, its face popped in; the player's is not seen.
+    f.play(0.5);
+    const auto bot = std::dynamic_pointer_cast<EmojiSeaBattleBotPresentation>(f.board->botPresentation(1));
+    const auto player = std::dynamic_pointer_cast<EmojiSeaBattleBotPresentation>(f.board->botPresentation(0));
+    ASSERT_TRUE(bot && player);
+    EXPECT_TRUE(bot->root()->isEnabled());
+    EXPECT_FALSE(player->root()->isEnabled());
+    EXPECT_EQ(bot->currentEmotion(), SeaBattleBotEmotion::greet);
+    f.board->showIntro(geometry::intro::lidOpens + 0.8, geometry::intro::length);
+    const auto image = f.picture.take("seabattle-opening");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(tally(*image).yellow, 200) << "the yellow face of the bot";
 }
 
 TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {

@@ -1,0 +1,49 @@
+#include "games/seabattle/assets/SeaBattleAnimationClips.hpp"
+#include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
+
+#include "host/scene/AnimationPlaybackController.hpp"
+#include "host/scene/ModelLoader.hpp"
+#include "host/storage/ResourceURL.hpp"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace seabattle {
+namespace {
+
+namespace Catalogue = SeaBattle3DAssetsSmall;
+
+std::shared_ptr<host::Entity> loadedGameBox() {
+    const auto& mesh = Catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel().modelDefinition.meshName;
+    auto loaded = host::loadModel(host::resourceFilePath(mesh.url).string());
+    EXPECT_TRUE(loaded.entity) << loaded.error;
+    return loaded.entity;
+}
+
+TEST(SeaBattleAnimationClips, theGameBoxOpensFromShutToStandingLidOverItsWindow) {
+    const auto box = loadedGameBox();
+    ASSERT_TRUE(box);
+    const auto open = SeaBattleAnimationClips::gameBoxOpen(*box);
+    ASSERT_TRUE(open);
+    EXPECT_NEAR(open->duration(), 18.0 / 24.0, 1e-6);
+    const auto lid = box->findEntity("Lid");
+    ASSERT_TRUE(lid);
+    auto playback = host::AnimationPlaybackController::make(box, open);
+    playback->setTime(0.0);
+    EXPECT_NEAR(glm::angle(lid->orientation()), 0.0f, 1e-3f) << "the window's first instant: shut";
+    playback->setTime(open->duration());
+    EXPECT_GT(glm::degrees(glm::angle(lid->orientation())), 90.0f) << "its end: the lid stands open";
+}
+
+TEST(SeaBattleAnimationClips, aBoxWithoutAClipLongEnoughStaysShut) {
+    auto bare = host::Entity::make("Box");
+    EXPECT_EQ(SeaBattleAnimationClips::gameBoxOpen(*bare), nullptr);
+    host::AnimationDefinition tooShort;
+    tooShort.duration = 1.0;
+    bare->setAvailableAnimations({host::AnimationResource::make("Open", tooShort)});
+    EXPECT_EQ(SeaBattleAnimationClips::gameBoxOpen(*bare), nullptr);
+}
+
+} // namespace
+} // namespace seabattle
