@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/yacht/rules/YachtNetworkReceiver.hpp"
+#include "games/yacht/rules/YachtPendingExecutes.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
 
 #include <memory>
@@ -19,17 +20,20 @@ public:
     explicit YachtNetworkReciever(std::shared_ptr<YachtGameInstance> instance)
         : instance(std::move(instance)), receiver_(this->instance->game()) {}
 
-    void receiveStateUpdate(const YachtStateUpdateMessageData& update) { receiver_.receiveStateUpdate(update); }
+    void receiveStateUpdate(const YachtStateUpdateMessageData& update);
     YachtCreateSessionMessageData currentCreationData() const { return receiver_.currentCreationData(); }
     void playerSlotsChanged(const platform::GamePlayerSlots<Yacht>& slots);
     void restart(const YachtCreateSessionMessageData& data, const platform::GamePlayerSlots<Yacht>& slots);
-    // Why the update does not fit the match as it stands here, or nothing.
+    // Asked by the arbitrator only: why the update does not fit the match as it will stand once
+    // everything already carried out has been applied, or nothing. The arbitrator carries out
+    // every request found fit, so one found fit is counted as pending from then on.
     std::optional<std::string> refusalOfRequest(const YachtStateUpdateMessageData& update) const;
 
     const std::shared_ptr<YachtGameInstance> instance;
 
 private:
     YachtNetworkReceiver receiver_;
+    mutable YachtPendingExecutes pending_;
 };
 
 } // namespace yacht

@@ -1,9 +1,11 @@
 #include "games/yacht/rules/YachtNetworkReceiver.hpp"
+#include "games/yacht/rules/YachtPendingExecutes.hpp"
 
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace yacht {
@@ -145,6 +147,30 @@ TEST_F(ReceiverFixture, ThrowsLockOnTheLastThrowAndOnlyMovesHandBotsOn) {
     EXPECT_EQ(table->log, (std::vector<std::string>{"lock", "phase holding", "lock", "align respawn"}));
     EXPECT_EQ(table->phase, DicePhase::idle);
     EXPECT_TRUE(table->botTurns.empty());
+}
+
+// The arbitrator foresees the real state from the updates it has carried out; each step of a
+// turn must leave the state exactly as the receiver does.
+TEST_F(ReceiverFixture, ForeseenStatesAreWhatTheReceiverLeaves) {
+    host::ScopedLogCapture capture;
+    table->bots = {1};
+    using Real = const YachtGameState&;
+    const std::vector<std::function<Update(Real)>> steps = {
+        [](Real) { return Update{Update::beginThrow{{{0, 2, {}}, {1, 4, {}}, {2, 4, {}}, {3, 6, {}}, {4, 1, {}}}, {12, 0, 3, 0, 3, 2}, {}, false}}; },
+        [](Real) { return Update{Update::diceState{{{1, 4, true}, {2, 4, true}}}}; },
+        [](Real) { return Update{Update::throwPhase{{"holding"}}}; },
+        [](Real real) { return Update{Update::putDownDice{real.sortedDice(), {}}}; },
+        [](Real) { return Update{Update::botLockThenThrow{{{1, 4, false}}, {{0, 4, {}}, {1, 4, {}}, {3, 5, {}}, {4, 4, {}}}, {12, 0, 3, 0, 3, 1}, {}}}; },
+        [](Real) { return Update{Update::markScore{{12, 0, 3, 1, 3, 3}, {0, YachtCategory::fours, {{"fours", 16}}}}}; },
+    };
+    for (const auto& step : steps) {
+        const YachtGameState before = table->engine().realState;
+        const Update update = step(before);
+        SCOPED_TRACE(update.debugDescription());
+        receiver.receiveStateUpdate(update);
+        ASSERT_FALSE(capture.contains("Discarded")) << "every step fits";
+        EXPECT_EQ(table->engine().realState, stateAfter(before, update));
+    }
 }
 
 TEST_F(ReceiverFixture, RestartAndSeatChanges) {

@@ -1,6 +1,7 @@
 #include "games/yacht/session/tests/YachtMatchFixture.hpp"
 
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
+#include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,50 @@ TEST(YachtMatch, aThrowFromTheTableLandsFlatOnItsResults) {
 
 // After a throw the pad offers the open categories; a click on a row marks it and hands the
 // turn to the next seat, whose bot then plays.
+// A lock that arrives while this device still shows the throw flying is taken, and the die
+// shows it once the flight has landed.
+TEST(YachtMatch, aLockArrivingWhileTheDiceFlyIsAppliedOnceTheyLand) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    ASSERT_TRUE(match.game().throwDice());
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentThrowsLeft == 2; }, 3.0));
+    const auto& handler = *match.game().diceThrowHandler();
+    ASSERT_TRUE(handler.isBusy()) << "the dice are still flying";
+    host::ScopedLogCapture capture;
+    const std::int64_t face = match.real().currentDice.at(2).result;
+    match.sender->send({YachtStateUpdateMessageData::diceState{{{2, face, true}}}});
+    ASSERT_TRUE(match.playUntil([&] { return !handler.isBusy(); }, 5.0));
+    EXPECT_FALSE(capture.contains("Discarded invalid Yacht state update"));
+    EXPECT_TRUE(match.real().currentDice.at(2).isLocked);
+    EXPECT_TRUE(handler.dice().at(2)->isLocked());
+    EXPECT_EQ(handler.dice().at(2)->currentResult(), face);
+}
+
+// Two marks of one turn reach the arbitrator before the first comes back as an execute: the
+// second no longer fits once the first has landed, so it is not carried out at all, rather
+// than carried out and then refused by every device.
+TEST(YachtMatch, aSecondMarkOfOneTurnIsNotCarriedOutWhileTheFirstIsOnItsWay) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    ASSERT_TRUE(match.game().throwDice());
+    ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+    const YachtGameState& real = match.real();
+    const auto markOf = [&](YachtCategory category) {
+        return YachtStateUpdateMessageData{YachtStateUpdateMessageData::markScore{
+            turnAfterMarking(turnData(real)), {0, category, {{std::string(rawValue(category)), 0}}}}};
+    };
+    host::ScopedLogCapture capture;
+    match.sender->send(markOf(YachtCategory::yacht));
+    match.sender->send(markOf(YachtCategory::choice));
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1; }, 3.0));
+    match.play(0.5);
+    EXPECT_TRUE(capture.contains("dropped request")) << "the second mark is judged after the first";
+    EXPECT_FALSE(capture.contains("Discarded invalid Yacht state update"));
+    EXPECT_EQ(match.real().scores(0), (YachtScoreSheet{{YachtCategory::yacht, 0}}));
+}
+
 TEST(YachtMatch, aClickedRowMarksTheCategoryAndHandsTheTurnOn) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
