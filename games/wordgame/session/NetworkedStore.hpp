@@ -3,7 +3,12 @@
 // The one road every change of a puzzle takes: an action leaves the device with the state it
 // was taken on, comes back from the session's arbitrator as an execute, and every device, the
 // sender included, applies it only when the state it carries equals its own. Actions are never
-// applied during the call that produced them, also when playing alone. Main loop only.
+// applied during the call that produced them, also when playing alone.
+//
+// One action of this device is on its way at a time: a key pressed before the previous one
+// has come back would carry a state that is no longer anyone's and be dropped everywhere, so it
+// waits and leaves, with the state then current, once an execute has been applied here (or the
+// one on its way seems lost). A fast typist loses no letter. Main loop only.
 
 #include "games/wordgame/session/WordGameTable.hpp"
 
@@ -13,8 +18,10 @@
 #include "host/async/Spawn.hpp"
 #include "platform/foundation/Logging.hpp"
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace wordgame {
 
@@ -27,17 +34,21 @@ public:
     // Sends (action, state) to every participant as a request.
     using Sender = std::function<void(const Action&, const State&)>;
 
-    NetworkedStore(std::shared_ptr<Store> store, Sender sender) : store_(std::move(store)), sender_(std::move(sender)) {}
+    // How long an action on its way holds back the next before it counts as lost.
+    static constexpr double lostAfterSeconds = 2.0;
+
+    NetworkedStore(std::shared_ptr<Store> store, Sender sender)
+        : store_(std::move(store)), outbox_(std::make_shared<Outbox>(store_, std::move(sender))) {}
 
     State state() const { return store_->state(); }
     Store& store() { return *store_; }
     const std::shared_ptr<Store>& sharedStore() const { return store_; }
 
-    // Sends the action with the current state; changes nothing here.
-    void broadcast(const Action& action) const {
-        if (sender_)
-            sender_(action, store_->state());
-    }
+    // Sends the action with the current state, or queues it behind this device's action on its
+    // way; changes nothing here.
+    void broadcast(const Action& action) { outbox_->push(action); }
+    // Actions waiting behind the one on its way.
+    std::size_t queuedCount() const { return outbox_->queued.size(); }
 
     // An executed action: applied in a main-loop task of its own when `state` is this
     // device's state; otherwise dropped and logged. True when it was taken.
@@ -48,13 +59,53 @@ public:
             return false;
         }
         auto store = store_;
-        host::spawn([store, action = std::move(action)]() -> host::Task<void> { co_await store->send(action); });
+        std::weak_ptr<Outbox> outbox = outbox_;
+        host::spawn([store, outbox, action = std::move(action)]() -> host::Task<void> {
+            co_await store->send(action);
+            if (auto waiting = outbox.lock())
+                waiting->sendNext();
+        });
         return true;
     }
 
 private:
+    struct Outbox : std::enable_shared_from_this<Outbox> {
+        Outbox(std::shared_ptr<Store> store, Sender sender) : store(std::move(store)), sender(std::move(sender)) {}
+
+        void push(const Action& action) {
+            if (!sender)
+                return;
+            queued.push_back(action);
+            if (!onItsWay)
+                sendNext();
+        }
+
+        // The state moved on (or the action on its way is taken as lost): the next one leaves.
+        void sendNext() {
+            lostTimer.cancel();
+            onItsWay = false;
+            if (queued.empty())
+                return;
+            Action next = std::move(queued.front());
+            queued.pop_front();
+            onItsWay = true;
+            std::weak_ptr<Outbox> self = this->shared_from_this();
+            lostTimer = host::MainLoop::current().postAfter(lostAfterSeconds, [self] {
+                if (auto outbox = self.lock())
+                    outbox->sendNext();
+            });
+            sender(next, store->state());
+        }
+
+        std::shared_ptr<Store> store;
+        Sender sender;
+        std::deque<Action> queued;
+        bool onItsWay = false;
+        host::TimerHandle lostTimer;
+    };
+
     std::shared_ptr<Store> store_;
-    Sender sender_;
+    std::shared_ptr<Outbox> outbox_;
 };
 
 } // namespace wordgame

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 namespace wordgame {
 namespace {
 
@@ -34,6 +36,10 @@ struct LoopbackMatch {
     host::TestMainLoop loop;
     host::Date now = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
     std::vector<UpdateMessage> sent;
+    // When set, requests wait here until `deliverOne` hands the oldest back, as a slow
+    // network would, one frame at a time.
+    bool holdDeliveries = false;
+    std::deque<UpdateMessage> held;
     int saves = 0;
     std::shared_ptr<SilentWordGameTable<E>> table = std::make_shared<SilentWordGameTable<E>>();
     std::shared_ptr<WordGameEntryPoint> entry;
@@ -44,6 +50,10 @@ struct LoopbackMatch {
         WordGameEntryPoint::Dependencies deps{configuration, nullptr, [this] { ++saves; }, [this] { return now; }};
         deps.send = [this](const UpdateMessage& update) {
             sent.push_back(update);
+            if (holdDeliveries) {
+                held.push_back(update);
+                return;
+            }
             auto* self = this;
             host::MainLoop::current().post([self, update] {
                 if (self->entry)
@@ -63,6 +73,13 @@ struct LoopbackMatch {
         loop.runUntilIdle();
     }
     wordgamecore::State<E> state() const { return entry->instance<E>()->state(); }
+    void deliverOne() {
+        ASSERT_FALSE(held.empty());
+        const UpdateMessage update = held.front();
+        held.pop_front();
+        entry->receiveStateUpdate(update);
+        loop.runUntilIdle();
+    }
     void type(const char* text) {
         for (const char* c = text; *c; ++c)
             entry->keyPressed(letter(static_cast<char32_t>(*c)));
@@ -112,11 +129,12 @@ TEST(WordGameEntryPoint, actionsApplyOnlyWhenTheirExecuteComesBack) {
     LoopbackMatch match;
     match.type("plane");
     match.entry->keyPressed(key(host::Key::enter));
-    EXPECT_EQ(match.sent.size(), 6u);
-    EXPECT_TRUE(match.state().pendingWord.empty()); // nothing applied during the calls
-    // Every execute handed over before the first one ran was taken on the same state, so all
-    // of them apply, in the order sent.
+    // One press is on its way; the others wait for it, and nothing is applied during the calls.
+    EXPECT_EQ(match.sent.size(), 1u);
+    EXPECT_TRUE(match.state().pendingWord.empty());
+    // Each press leaves once the one before it has come back, on the state it made.
     match.loop.runUntilIdle();
+    EXPECT_EQ(match.sent.size(), 6u);
     ASSERT_EQ(match.state().foundWords.size(), 1u);
     EXPECT_EQ(match.state().foundWords[0].text(), "plane");
     EXPECT_EQ(match.state().points, 7);
@@ -126,6 +144,31 @@ TEST(WordGameEntryPoint, actionsApplyOnlyWhenTheirExecuteComesBack) {
     match.loop.runUntilIdle();
     EXPECT_TRUE(match.state().pendingWord.empty());
     EXPECT_GT(match.table->animations, 0);
+}
+
+TEST(WordGameEntryPoint, keysPressedBeforeTheFirstComesBackAreNotLost) {
+    LoopbackMatch match;
+    match.holdDeliveries = true;
+    match.type("pla");
+    ASSERT_EQ(match.held.size(), 1u);
+    // The network returns one execute a frame: each press has left on the state its
+    // predecessor made, so every one of them applies.
+    for (int frame = 0; frame < 3; ++frame)
+        match.deliverOne();
+    EXPECT_TRUE(match.held.empty());
+    EXPECT_EQ(match.state().pendingWord.size(), 3u);
+}
+
+TEST(WordGameEntryPoint, aPressThatNeverComesBackHoldsTheNextOnlyForAWhile) {
+    LoopbackMatch match;
+    match.holdDeliveries = true;
+    match.type("pl");
+    ASSERT_EQ(match.held.size(), 1u);
+    match.held.clear(); // lost on the way
+    match.loop.advance(NetworkedStore<E>::lostAfterSeconds + 0.1);
+    ASSERT_EQ(match.held.size(), 1u);
+    match.deliverOne();
+    EXPECT_EQ(match.state().pendingWord.size(), 1u);
 }
 
 TEST(WordGameEntryPoint, refusesWhatNoPlayerCouldSend) {
