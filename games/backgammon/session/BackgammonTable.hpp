@@ -63,7 +63,7 @@ public:
     // where it goes on the mover's table.
     virtual void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
                            const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
-    // Queues a throw of the dice showing the roll of `after`.
+    // Queues a throw of the dice showing the roll of `after`; the dice change when it starts.
     virtual void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
     virtual void showHighlights(const BackgammonTurnHighlights& highlights) = 0;
     // The turn indicator on the side of the colour on turn; none puts both out.

@@ -82,12 +82,10 @@ BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(BackgammonG
 
 void BackgammonFirstRollVisualSubstate::enter()
 {
-    // The toss starts from the opening layout queued before it.
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->playRoll(state, parts.animator);
-        }
-    });
+    // The toss is queued behind the opening layout.
+    if (parts_->table) {
+        parts_->table->playRoll(state_, parts_->animator);
+    }
     handOver(BackgammonVisualSubstateType::waitForMove(), state_);
 }
 
