@@ -355,7 +355,8 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
             }
         }
         if (!group.empty()) {
-            animator.enqueue(std::move(group));
+            // The mover and a piece it hits fly together, each turning as it flies.
+            animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(group))});
         }
         current = next;
     }
