@@ -39,4 +39,9 @@ void headlessMatches(benchmark::State& state)
 }
 BENCHMARK(headlessMatches)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
+// The first matches of the same series, for a figure per match when the whole series is too
+// long for the machine at hand (--benchmark_filter=headlessMatchesSample).
+void headlessMatchesSample(benchmark::State& state) { headlessMatches(state); }
+BENCHMARK(headlessMatchesSample)->Iterations(30)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -20,6 +20,13 @@ void log(const std::string& message) { platform::logGameMessage(message, platfor
 // How long a request of this device may stay unanswered before its player may act again.
 constexpr double requestPatienceSeconds = 4.0;
 
+// The phases in which the player on turn may touch the table.
+bool isWaitingPhase(BackgammonVisualSubstateType::Case kind)
+{
+    using Case = BackgammonVisualSubstateType::Case;
+    return kind == Case::waitForMove || kind == Case::waitForRollDice || kind == Case::waitForSubmit;
+}
+
 bool lastIs(const BackgammonGameState& state, BackgammonAction::Kind kind)
 {
     return !state.moves.empty() && state.moves.back().kind == kind;
@@ -31,6 +38,23 @@ std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependenc
                                                                        const BackgammonCreateSessionMessageData& creationData)
 {
     std::shared_ptr<BackgammonGameInstance> instance(new BackgammonGameInstance(std::move(dependencies)));
+    std::weak_ptr<BackgammonGameInstance> weak = instance;
+    BackgammonVisualParts parts;
+    parts.table = instance->deps_.table;
+    parts.pages = instance->deps_.pages;
+    parts.buttons = instance->deps_.buttonController;
+    parts.isLocal = [weak](BackgammonColor color) {
+        auto self = weak.lock();
+        return self && self->isLocal(color);
+    };
+    parts.answerDouble = [weak](BackgammonColor requester, bool accept) {
+        auto self = weak.lock();
+        if (!self || !self->answersDouble() || self->state_.moves.back().requester != requester) {
+            return;
+        }
+        self->sendRequest(accept ? Update{Update::doubleAccept{requester}} : Update{Update::doubleReject{requester}});
+    };
+    instance->visual_ = BackgammonVisualState::make(std::move(parts), instance->state_);
     if (instance->deps_.table) {
         instance->deps_.table->setListener(instance);
     }
@@ -40,6 +64,7 @@ std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependenc
     if (auto refusal = instance->refusalOfStart(creationData)) {
         log("refused the creation data, a new match starts: " + *refusal);
         instance->adopt(instance->freshMatch(creationData.matchID(), 0));
+        instance->presentAtRest();
     } else {
         instance->start(creationData);
     }
@@ -49,6 +74,13 @@ std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependenc
 BackgammonGameInstance::BackgammonGameInstance(Dependencies dependencies)
     : deps_(std::move(dependencies)), state_(host::UUID{}, deps_.configuration, deps_.configuration.matchScore, {}, 0)
 {
+}
+
+BackgammonGameInstance::~BackgammonGameInstance()
+{
+    if (visual_) {
+        visual_->animator().cancelAll();
+    }
 }
 
 BackgammonGameState BackgammonGameInstance::freshMatch(const host::UUID& matchID, std::int64_t seed) const
@@ -83,30 +115,34 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
         log("refused a start: " + *refusal);
         return;
     }
-    animator_.cancelAll();
     if (deps_.pages) {
         deps_.pages->close();
     }
     if (const auto* fresh = std::get_if<BackgammonCreateSessionMessageData::newGame>(&data.value)) {
         log("start a new game");
         adopt(freshMatch(fresh->matchID, fresh->seed));
+        visual_->transition(BackgammonVisualSubstateType::animateStartingPositions(
+                                BackgammonVisualSubstateType::executeFirstRoll(state_)),
+                            state_);
     } else if (const auto* restart = std::get_if<BackgammonCreateSessionMessageData::restart>(&data.value)) {
         log("restart");
         adopt(freshMatch(restart->matchID, restart->seed));
+        visual_->transition(BackgammonVisualSubstateType::animateStartingPositions(
+                                BackgammonVisualSubstateType::executeFirstRoll(state_)),
+                            state_);
     } else if (const auto* running = std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
         log("start from running game");
         const auto& record = running->state;
         auto replayed = BackgammonGameState::replay(record.matchID, deps_.configuration, record.moves,
                                                     record.matchScore, record.seed);
         adopt(record.moves.empty() ? freshMatch(record.matchID, record.seed) : *replayed);
-        // A finished match is shown again, never recorded again.
-        if (!isPlaying() && deps_.pages) {
-            deps_.pages->showWin(state_);
-        }
+        // A finished match shows its win screen again; it is never recorded again.
+        presentAtRest();
     } else {
         const auto& debug = std::get<BackgammonCreateSessionMessageData::debugGame>(data.value);
         log("start a debug game");
         adopt(BackgammonBotCalculator(deps_.configuration).debugGame(debug.matchID, debug.state, debug.seed)->startRound(false));
+        visual_->transition(BackgammonVisualSubstateType::resetBoard(), state_);
     }
     restartBotTurns();
     automaticRoll();
@@ -117,12 +153,17 @@ void BackgammonGameInstance::adopt(BackgammonGameState state)
     state_ = std::move(state);
     selected_.reset();
     awaitingExecution_ = false;
-    // Pieces jump to the new state's places: nothing may still be moving them.
-    animator_.cancelAll();
-    if (deps_.table) {
-        deps_.table->showState(state_);
-    }
+    // What was still being shown of the match before belongs to no match now.
+    visual_->animator().cancelAll();
     refreshHighlights();
+}
+
+void BackgammonGameInstance::presentAtRest()
+{
+    visual_->animator().cancelAll();
+    visual_->transition(state_.moves.empty() ? BackgammonVisualState::substateType(state_)
+                                             : BackgammonVisualSubstateType::resetBoard(),
+                        state_);
 }
 
 // MARK: - Executed updates
@@ -182,10 +223,7 @@ void BackgammonGameInstance::performMoves(const std::vector<BackgammonMoveAction
     selected_.reset();
     // A dragged piece already stands at its place on the dragging device; the table slides
     // every piece from where it is, so both kinds show the same.
-    (void)isDrag;
-    if (deps_.table) {
-        deps_.table->playMoves(before, moves, state_, animator_);
-    }
+    visual_->transition(BackgammonVisualSubstateType::executeMarkerMove(moves, !isDrag, state_), before);
     save();
     restartBotTurns();
 }
@@ -193,26 +231,27 @@ void BackgammonGameInstance::performMoves(const std::vector<BackgammonMoveAction
 void BackgammonGameInstance::performUndo()
 {
     log("perform undo");
+    const BackgammonGameState before = state_;
     state_ = state_.undo();
     selected_.reset();
-    animator_.cancelAll();
-    if (deps_.table) {
-        deps_.table->showState(state_);
-    }
+    visual_->transition(BackgammonVisualSubstateType::undo(state_), before);
     restartBotTurns();
     save();
 }
 
-void BackgammonGameInstance::endTurn(bool)
+void BackgammonGameInstance::endTurn(bool isPass)
 {
     const BackgammonGameState next = state_.finishTurn();
     if (next.endingReason != BackgammonEndingReason::none) {
         roundEnded(next);
         return;
     }
+    const BackgammonGameState before = state_;
     state_ = next;
-    if (deps_.table) {
-        deps_.table->showTurn(state_);
+    if (isPass) {
+        visual_->transition(BackgammonVisualSubstateType::waitForRollDice(), state_);
+    } else {
+        visual_->transition(BackgammonVisualSubstateType::executePass(state_), before);
     }
     restartBotTurns();
     save();
@@ -222,10 +261,9 @@ void BackgammonGameInstance::endTurn(bool)
 void BackgammonGameInstance::performDiceRoll()
 {
     log("perform dice roll");
+    const BackgammonGameState before = state_;
     state_ = state_.rollDice();
-    if (deps_.table) {
-        deps_.table->playRoll(state_, animator_);
-    }
+    visual_->transition(BackgammonVisualSubstateType::executeDiceRoll(state_), before);
     restartBotTurns();
     save();
 }
@@ -234,22 +272,7 @@ void BackgammonGameInstance::performRequestDouble(BackgammonColor requester)
 {
     log("doublingCubePressed");
     state_ = state_.requestDouble(requester);
-    if (deps_.table) {
-        deps_.table->showTurn(state_);
-    }
-    if (deps_.pages && isLocal(opponent(requester))) {
-        std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
-        const auto answer = [weak, requester](bool accept) {
-            auto self = weak.lock();
-            if (!self || !self->answersDouble()) {
-                return;
-            }
-            self->sendRequest(accept ? Update{Update::doubleAccept{requester}} : Update{Update::doubleReject{requester}});
-        };
-        deps_.pages->showDoubleOffer(requester, [answer] { answer(true); }, [answer] { answer(false); });
-    } else if (deps_.pages && isLocal(requester)) {
-        deps_.pages->showWaitingForDoubleAnswer();
-    }
+    visual_->transition(BackgammonVisualSubstateType::doublingRequested(requester), state_);
     restartBotTurns();
 }
 
@@ -257,13 +280,8 @@ void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester)
 {
     log("perform Accept double");
     state_ = state_.acceptDouble(requester);
-    if (deps_.pages) {
-        deps_.pages->close();
-    }
     save();
-    if (deps_.table) {
-        deps_.table->showTurn(state_);
-    }
+    visual_->transition(BackgammonVisualSubstateType::doublingAccepted(requester), state_);
     restartBotTurns();
     automaticRoll();
 }
@@ -271,9 +289,6 @@ void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester)
 void BackgammonGameInstance::performRejectDouble(BackgammonColor requester)
 {
     log("perform Reject Double");
-    if (deps_.pages) {
-        deps_.pages->close();
-    }
     roundEnded(state_.rejectDouble(requester));
 }
 
@@ -282,12 +297,8 @@ void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished)
     reportAchievements(finished);
     if (finished.isMatchOver(finished.endingReason)) {
         state_ = finished;
-        if (deps_.table) {
-            deps_.table->showTurn(state_);
-        }
-        if (deps_.pages) {
-            deps_.pages->showWin(state_);
-        }
+        selected_.reset();
+        visual_->transition(BackgammonVisualSubstateType::endGame(), state_);
         save();
         return;
     }
@@ -297,10 +308,10 @@ void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished)
 void BackgammonGameInstance::newRound(const BackgammonGameState& finished)
 {
     log("start a new round");
-    if (deps_.pages) {
-        deps_.pages->showRoundEnd(finished);
-    }
-    adopt(finished.startRound(true));
+    state_ = finished.startRound(true);
+    selected_.reset();
+    // The last move of the round lands first, then its result shows, then the next opening.
+    visual_->transition(BackgammonVisualSubstateType::showRoundEndscreen(state_), finished);
     restartBotTurns();
 }
 
@@ -323,10 +334,7 @@ void BackgammonGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<
 {
     log("player slots changed to");
     deps_.playerSlots = slots;
-    animator_.cancelAll();
-    if (deps_.table) {
-        deps_.table->showState(state_);
-    }
+    presentAtRest();
     refreshHighlights();
     restartBotTurns();
 }
@@ -391,9 +399,9 @@ void BackgammonGameInstance::showStatistics()
 
 void BackgammonGameInstance::tick(double deltaTime)
 {
-    const bool wasIdle = animator_.isIdle();
+    const bool wasIdle = visual_->animator().isIdle();
     time_ += deltaTime;
-    animator_.update(time_);
+    visual_->update(deltaTime);
     if (deps_.table) {
         deps_.table->tick(deltaTime);
     }
@@ -406,7 +414,7 @@ void BackgammonGameInstance::tick(double deltaTime)
         log("no execution came back for the last request");
         awaitingExecution_ = false;
     }
-    if ((!wasIdle && animator_.isIdle()) || expired) {
+    if ((!wasIdle && visual_->animator().isIdle()) || expired) {
         refreshHighlights();
     }
 }
@@ -489,7 +497,8 @@ void BackgammonGameInstance::playAutoBearOff()
 
 void BackgammonGameInstance::tearDown()
 {
-    animator_.cancelAll();
+    // Cancelling also lets go of a queued end screen, which holds the visual state.
+    visual_->animator().cancelAll();
     if (deps_.table) {
         deps_.table->tearDown();
     }
@@ -529,8 +538,8 @@ void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData&
 
 bool BackgammonGameInstance::localTakesInput() const
 {
-    return isPlaying() && !awaitingExecution_ && animator_.isIdle() && isLocal(state_.currentTurn) &&
-           !Referee::isDoublePending(state_);
+    return isPlaying() && !awaitingExecution_ && visual_->animator().isIdle() && isLocal(state_.currentTurn) &&
+           !Referee::isDoublePending(state_) && isWaitingPhase(visual_->subState().type().kind());
 }
 
 std::optional<BackgammonPosition> BackgammonGameInstance::positionOfPieceOnTop(BackgammonPieceId piece) const
@@ -746,7 +755,7 @@ void BackgammonGameInstance::refreshButtons()
 
 BackgammonHint BackgammonGameInstance::currentHint() const
 {
-    if (!isPlaying() || !animator_.isIdle()) {
+    if (!isPlaying() || !visual_->animator().isIdle()) {
         return BackgammonHint::none;
     }
     if (Referee::isDoublePending(state_)) {

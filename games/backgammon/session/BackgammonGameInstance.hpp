@@ -3,6 +3,7 @@
 #include "games/backgammon/session/Backgammon.hpp"
 #include "games/backgammon/session/BackgammonNetworkSender.hpp"
 #include "games/backgammon/session/BackgammonTable.hpp"
+#include "games/backgammon/session/substates/BackgammonVisualState.hpp"
 
 #include "games/backgammon/screens/BackgammonButtonLayout.hpp"
 
@@ -48,6 +49,9 @@ public:
     static std::shared_ptr<BackgammonGameInstance> create(Dependencies dependencies,
                                                           const BackgammonCreateSessionMessageData& creationData);
 
+    // Lets go of what the table still had to show (a queued end screen holds the visual state).
+    ~BackgammonGameInstance() override;
+
     // The contract.
     void tick(double deltaTime) override;
     void handleInGameUIEvent(BackgammonInGameEvent event);
@@ -84,7 +88,9 @@ public:
     const BackgammonGameState& gameState() const { return state_; }
     const BackgammonGameConfiguration& configuration() const { return deps_.configuration; }
     // Whether nothing is being shown.
-    bool isIdle() const { return animator_.isIdle(); }
+    bool isIdle() const { return visual_->animator().isIdle(); }
+    // The presentation of the match on this device's table.
+    const BackgammonVisualState& visualState() const { return *visual_; }
     const BackgammonTurnHighlights& highlights() const { return highlights_; }
     // The places (points and trays) a piece may reach this turn: none unless it lies on top of
     // its stack and the rules let it move.
@@ -105,7 +111,10 @@ private:
     explicit BackgammonGameInstance(Dependencies dependencies);
 
     BackgammonGameState freshMatch(const host::UUID& matchID, std::int64_t seed) const;
+    // Takes the state of a start: nothing selected, nothing awaited, nothing still being shown.
     void adopt(BackgammonGameState state);
+    // The table shows the state at rest, whatever it showed before.
+    void presentAtRest();
     void performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag);
     void performUndo();
     void endTurn(bool isPass);
@@ -143,7 +152,7 @@ private:
 
     Dependencies deps_;
     BackgammonGameState state_;
-    platform::MetaAnimator animator_;
+    std::shared_ptr<BackgammonVisualState> visual_;
     double time_ = 0.0;
     std::optional<BackgammonPieceId> selected_;
     // A request of this device is on its way: the table stays dark until an execution arrives.

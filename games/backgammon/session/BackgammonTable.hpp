@@ -63,9 +63,15 @@ public:
     // where it goes on the mover's table.
     virtual void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
                            const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
-    // Queues a throw of the dice showing the roll of `after`.
+    // Queues a throw of the dice showing the roll of `after`; the dice change when it starts.
     virtual void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
     virtual void showHighlights(const BackgammonTurnHighlights& highlights) = 0;
+    // The turn indicator on the side of the colour on turn; none puts both out.
+    virtual void showTurnIndicator(std::optional<BackgammonColor>) {}
+    // The bar indicator: pieces of this device's player wait on the bar and come in first.
+    virtual void showBarIndicator(bool) {}
+    // The match score of both colours and their pip counts.
+    virtual void showScores(const BackgammonGameState&) {}
 
     // Advances what moves by itself (glows, pieces gliding home) by one frame.
     virtual void tick(double deltaTime) = 0;

@@ -17,10 +17,16 @@ public:
     }
     void playRoll(const BackgammonGameState&, platform::MetaAnimator&) override { ++rollsPlayed; }
     void showHighlights(const BackgammonTurnHighlights& h) override { highlights = h; }
+    void showTurnIndicator(std::optional<BackgammonColor> color) override { turnIndicator = color; }
+    void showBarIndicator(bool shown) override { barIndicator = shown; }
+    void showScores(const BackgammonGameState&) override { ++scoresShown; }
     void tick(double) override {}
     void tearDown() override {}
 
     int statesShown = 0;
+    int scoresShown = 0;
+    std::optional<BackgammonColor> turnIndicator;
+    bool barIndicator = false;
     int movesPlayed = 0;
     int rollsPlayed = 0;
     BackgammonTurnHighlights highlights;

@@ -1,6 +1,8 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/EntitySteps.hpp"
@@ -62,6 +64,23 @@ std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::s
     return entity;
 }
 
+// Two red bars crossed over the top face of a die.
+std::shared_ptr<host::Entity> blockedCross()
+{
+    host::SimpleMaterial red;
+    red.color = {0.8f, 0.1f, 0.12f, 1.0f};
+    auto cross = host::Entity::make("Backgammon Blocked Die");
+    for (float angle : {pi / 4, -pi / 4}) {
+        auto bar = host::ModelEntity::make(
+            "Backgammon Blocked Die Bar",
+            host::ModelComponent{host::MeshResource::generateBox(glm::vec3(dieEdge * 1.2f, 0.001f, dieEdge * 0.18f)), {red}});
+        bar->setOrientation(glm::angleAxis(angle, glm::vec3(0, 1, 0)));
+        bar->setPosition({0.0f, dieEdge * 0.5f + 0.0008f, 0.0f});
+        cross->addChild(bar);
+    }
+    return cross;
+}
+
 bool hasRoll(const BackgammonGameState& state)
 {
     return std::any_of(state.moves.begin(), state.moves.end(),
@@ -91,6 +110,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         gameRoot_->addChild(shadow);
     }
     const float top = models_.layout.lightHomePoints.front().y;
+    indicators_ = std::make_unique<BackgammonBoardIndicators>(models_.layout, top, gameRoot_);
     shadowPlane_ = host::Entity::make("Backgammon/AmbientOcclutionPlane");
     shadowPlane_->setPosition({0.0f, top, 0.0f});
     gameRoot_->addChild(shadowPlane_);
@@ -145,8 +165,11 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
             die.live = (color == BackgammonColor::light ? models_.diceLight : models_.diceDark)->clone(true);
             die.consumed = models_.diceConsumed->clone(true);
             die.consumed->setEnabled(false);
+            die.blocked = blockedCross();
+            die.blocked->setEnabled(false);
             die.root->addChild(die.live);
             die.root->addChild(die.consumed);
+            die.root->addChild(die.blocked);
             die.root->set(host::CollisionComponent{{dieShape}, {}, false});
             die.root->setEnabled(false);
             gameRoot_->addChild(die.root);
@@ -266,6 +289,8 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
     const BackgammonDiceRoll roll = hasRoll(state) ? state.currentRoll() : BackgammonDiceRoll{1, 1};
     const int count = !waiting && roll.isDouble() ? 4 : 2;
     const auto used = waiting ? std::set<BackgammonDiceId>{} : state.diceUsedThisTurn();
+    // The dice left over when no move is: crossed out until the turn is confirmed.
+    const bool stuck = !waiting && state.possibleMoves.count() == 0;
     for (int i = 0; i < count; ++i) {
         VisualDie& die = dice_[static_cast<std::size_t>(seatIndex(color) * 4 + i)];
         const bool consumed = std::any_of(used.begin(), used.end(), [&](BackgammonDiceId id) {
@@ -273,6 +298,7 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
         });
         die.live->setEnabled(!consumed);
         die.consumed->setEnabled(consumed);
+        die.blocked->setEnabled(stuck && !consumed);
         die.root->setPosition(places[static_cast<std::size_t>(i)]);
         die.root->setOrientation(dieOrientation(i % 2 == 0 ? roll.dice1 : roll.dice2, 0.15f * static_cast<float>(i)));
         die.root->setScale(glm::vec3(1.0f));
@@ -329,41 +355,47 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
             }
         }
         if (!group.empty()) {
-            animator.enqueue(std::move(group));
+            // The mover and a piece it hits fly together, each turning as it flies.
+            animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(group))});
         }
         current = next;
     }
-    (void)after;
-    showDice(after);
-    refreshGlows();
+    // The dice show what is used once the pieces have landed.
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] {
+        showDice(after);
+        refreshGlows();
+    })});
 }
 
 void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
 {
-    showDice(after);
-    platform::MetaRigList group;
-    for (auto& die : dice_) {
-        if (!die.root->isEnabled()) {
-            continue;
+    // The dice change when the toss starts, not before: the throw before it may still be
+    // flying, and a die put away mid-flight would never land. All dice fly together.
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
+        showDice(after);
+        platform::MetaRigList group;
+        for (auto& die : dice_) {
+            if (!die.root->isEnabled()) {
+                continue;
+            }
+            const glm::vec3 end = die.root->position();
+            const glm::quat rest = die.root->orientation();
+            glm::vec3 start = end + glm::vec3(0.0f, 0.0f, 0.06f);
+            die.root->setPosition(start);
+            die.root->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
+            const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
+            group.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut())},
+                die.root));
+            group.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)},
+                die.root));
         }
-        const glm::vec3 end = die.root->position();
-        const glm::quat rest = die.root->orientation();
-        glm::vec3 start = end + glm::vec3(0.0f, 0.0f, 0.06f);
-        die.root->setPosition(start);
-        die.root->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
-        const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
-        group.push_back(std::make_shared<platform::WithEntity>(
-            platform::RigList{std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut())},
-            die.root));
-        group.push_back(std::make_shared<platform::WithEntity>(
-            platform::RigList{std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)}, die.root));
-    }
-    if (models_.diceSound && !group.empty()) {
-        group.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.diceSound, 0.0, dice_.front().root));
-    }
-    if (!group.empty()) {
-        animator.enqueue(std::move(group));
-    }
+        if (models_.diceSound && !group.empty()) {
+            group.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.diceSound, 0.0, dice_.front().root));
+        }
+        return group;
+    })});
 }
 
 // MARK: - Glows

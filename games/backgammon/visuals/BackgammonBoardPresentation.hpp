@@ -2,6 +2,7 @@
 
 #include "games/backgammon/assets/BackgammonAssetManifest.hpp"
 #include "games/backgammon/session/BackgammonTable.hpp"
+#include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -67,6 +68,17 @@ public:
                    const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void showHighlights(const BackgammonTurnHighlights& highlights) override;
+    void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
+    void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
+    void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
+    // The colour this device plays, if one: the score labels read from its side.
+    void setViewer(std::optional<BackgammonColor> viewer) { viewer_ = viewer; }
+    const BackgammonBoardIndicators& indicators() const { return *indicators_; }
+    // Whether the die shows the cross of a die no move can use.
+    bool isBlocked(BackgammonColor color, int index) const
+    {
+        return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)].blocked->isEnabled();
+    }
     void tick(double deltaTime) override;
     void tearDown() override;
 
@@ -107,6 +119,8 @@ private:
         std::shared_ptr<host::Entity> root;
         std::shared_ptr<host::Entity> live;
         std::shared_ptr<host::Entity> consumed;
+        // A cross over a die that no legal move can use.
+        std::shared_ptr<host::Entity> blocked;
     };
 
     void addPlaceTarget(const BackgammonPosition& place, glm::vec3 position, glm::quat orientation,
@@ -140,6 +154,8 @@ private:
     // Pieces gliding back to rest after a refused drop, with where they go.
     std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
     double time_ = 0.0;
+    std::unique_ptr<BackgammonBoardIndicators> indicators_;
+    std::optional<BackgammonColor> viewer_;
 };
 
 } // namespace backgammon

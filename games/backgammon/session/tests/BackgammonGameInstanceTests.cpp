@@ -34,6 +34,13 @@ struct InstanceFixture {
         receiver = Backgammon::makeNetworkReceiver(instance);
     }
     const BackgammonGameState& state() const { return instance->gameState(); }
+    // Plays what the table still has to show (the end screen follows the last move's landing).
+    void settle()
+    {
+        for (int frame = 0; frame < 10000 && !instance->isIdle(); ++frame) {
+            instance->tick(0.05);
+        }
+    }
 };
 
 Creation newGame(std::int64_t seed = 5) { return {Creation::newGame{host::UUID::random(), seed}}; }
@@ -137,6 +144,7 @@ TEST(BackgammonGameInstance, BotsPlayAWholeMatchThroughTheInstanceAndAResumeRebu
         ++steps;
     }
     ASSERT_FALSE(f.instance->isPlaying());
+    f.settle();
     EXPECT_EQ(f.pages->wins, 1);
 
     // The record resumes to the same finished match; showing it again records nothing.

@@ -59,6 +59,58 @@ TEST(BackgammonHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefu
     }
 }
 
+// With the cube in use the arbitrator's bot must answer a player's double: a bot that rebuilt the
+// match by other settings could not replay the double it was asked to answer, passed, and left
+// the match waiting for ever after a few moves. The bots play easy, which answers a double
+// without lookahead and never offers one.
+TEST(BackgammonHeadlessMatch, AMatchWithTheCubeAgainstBotsAlwaysFinishes)
+{
+    const auto options = [](int devices, std::optional<int> light, std::optional<int> dark, std::uint64_t seed) {
+        BackgammonHeadlessMatchOptions o;
+        o.deviceCount = devices;
+        o.seatHolders = {light, dark};
+        o.seed = seed;
+        o.difficulties = {platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::easy()};
+        o.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+        o.configuration.matchScore = BackgammonMatchScore::three;
+        return o;
+    };
+    const auto doubles = [](const std::vector<BackgammonAction>& log, BackgammonColor requester) {
+        return std::count_if(log.begin(), log.end(), [requester](const BackgammonAction& a) {
+            return a.kind == BackgammonAction::Kind::doublingRequested && a.requester == requester;
+        });
+    };
+    struct Case {
+        std::string name;
+        BackgammonHeadlessMatchOptions options;
+        BackgammonColor botThatAnswers;
+    };
+    const std::vector<Case> cases{
+        {"a player doubles the arbitrator's bot", options(2, std::nullopt, 1, 7), BackgammonColor::light},
+        {"a player and a spectator against the bot", options(3, 1, std::nullopt, 3), BackgammonColor::dark},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(c.options);
+        platform::expectAnHonestMatch(report, false);
+        const auto& log = report.record.moves;
+        // Every double that was offered got its answer, and the bot was offered one.
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            if (log[i].kind == BackgammonAction::Kind::doublingRequested) {
+                ASSERT_LT(i + 1, log.size()) << "a double at the end of the log was never answered";
+                EXPECT_TRUE(log[i + 1].kind == BackgammonAction::Kind::doublingAccepted ||
+                            log[i + 1].kind == BackgammonAction::Kind::doublingRejected);
+            }
+        }
+        EXPECT_GT(doubles(log, opponent(c.botThatAnswers)), 0) << "the bot was offered a double";
+        std::string error;
+        const auto replayed = BackgammonGameState::replay(report.record.matchID, c.options.configuration, log,
+                                                          report.record.matchScore, report.record.seed, &error);
+        ASSERT_TRUE(replayed) << error;
+        EXPECT_TRUE(replayed->isMatchOver(replayed->endingReason));
+    }
+}
+
 TEST(BackgammonHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees)
 {
     BackgammonHeadlessMatchOptions o;

@@ -32,7 +32,8 @@ struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
     {
         for (std::int64_t seed = 1; seed < 40; ++seed) {
             start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
-            if (instance->gameState().currentTurn == BackgammonColor::light) {
+            // Light's opening: the bot of a dark opening may have played it already.
+            if (instance->gameState().currentTurn == BackgammonColor::light && instance->gameState().moves.size() == 1) {
                 return playUntil([&] { return !instance->highlights().pickable.empty(); }, 5.0);
             }
             receiving.cancel();
@@ -177,6 +178,32 @@ TEST(BackgammonTableInput, MovablePiecesGlowOnTheirPointsUntilOneIsChosen)
     f.play(0.5);
     EXPECT_EQ(f.board->glowOf(places.front())->dropStrength(), 1.0f);
     EXPECT_EQ(f.board->glowOf(from)->pickupStrength(), 0.0f);
+}
+
+// The strip along light's edge lights on light's turn, the bar's strip stays dark while no
+// piece waits there, and once a move has landed the pip count under light's spot follows it.
+TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts)
+{
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    f.play(0.5);
+    const auto& indicators = f.board->indicators();
+    EXPECT_TRUE(indicators.turnIndicator(BackgammonColor::light)->isEnabled());
+    EXPECT_FALSE(indicators.turnIndicator(BackgammonColor::dark)->isEnabled());
+    EXPECT_FALSE(indicators.barIndicator()->isEnabled());
+    EXPECT_EQ(indicators.pipText(BackgammonColor::light), "167");
+    EXPECT_EQ(indicators.scoreText(BackgammonColor::dark), "0");
+
+    const auto mover = f.instance->highlights().pickable.front();
+    const auto place = f.instance->destinationsOf(mover).front();
+    f.instance->piecePressed(mover);
+    f.instance->placePressed(place);
+    const int before = f.movesInLog();
+    ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before; }, 3.0));
+    f.play(1.0);
+    const int pips = f.instance->gameState().board.pipCount(BackgammonColor::light);
+    EXPECT_LT(pips, 167);
+    EXPECT_EQ(indicators.pipText(BackgammonColor::light), std::to_string(pips));
 }
 
 } // namespace

@@ -1,0 +1,252 @@
+#include "games/backgammon/session/substates/BackgammonSubstates.hpp"
+
+namespace backgammon {
+
+namespace {
+
+// Moving goes on while a move is left; otherwise the turn waits for its confirmation.
+BackgammonVisualSubstateType movingOrSubmitting(const BackgammonGameState& state)
+{
+    return state.possibleMoves.count() < 1 ? BackgammonVisualSubstateType::waitForSubmit()
+                                           : BackgammonVisualSubstateType::waitForMove();
+}
+
+} // namespace
+
+void BackgammonVisualParts::enqueueCall(std::function<void(BackgammonVisualParts&)> call)
+{
+    // Held weakly: the animator that keeps the call belongs to these parts.
+    animator.enqueue(platform::MetaRigList{platform::metaCall([weak = weak_from_this(), call = std::move(call)] {
+        if (auto parts = weak.lock()) {
+            call(*parts);
+        }
+    })});
+}
+
+void BackgammonVisualParts::setButton(BackgammonCustomButton button, bool enabled) const
+{
+    if (buttons && buttons->isDisabled(button) == enabled) {
+        buttons->setEnabled(button, enabled);
+    }
+}
+
+void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const
+{
+    if (auto transitioner = transitioner_.lock()) {
+        transitioner->transition(std::move(next), std::move(state));
+    }
+}
+
+void BackgammonSubstateBase::enqueueTurnLook(bool local) const
+{
+    parts_->enqueueCall([state = state_, local](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurnIndicator(state.currentTurn);
+            parts.table->showBarIndicator(local && !state.board.bar(state.currentTurn).empty());
+        }
+    });
+}
+
+// MARK: - Start positions and first roll
+
+BackgammonAnimateToStartPositionsVisualSubstate::BackgammonAnimateToStartPositionsVisualSubstate(
+    BackgammonVisualSubstateType next, BackgammonGameState state, BackgammonSharedParts parts,
+    BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::animateStartingPositions(next), std::move(state),
+                             std::move(parts), std::move(link)),
+      next_(std::move(next))
+{
+}
+
+void BackgammonAnimateToStartPositionsVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        parts.setButton(BackgammonCustomButton::autoBearOff, false);
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+            parts.table->showBarIndicator(false);
+            parts.table->showState(state);
+            parts.table->showScores(state);
+        }
+    });
+    handOver(next_, state_);
+}
+
+BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(BackgammonGameState to,
+                                                                     BackgammonSharedParts parts,
+                                                                     BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::executeFirstRoll(to), std::move(to), std::move(parts),
+                             std::move(link))
+{
+}
+
+void BackgammonFirstRollVisualSubstate::enter()
+{
+    // The toss is queued behind the opening layout.
+    if (parts_->table) {
+        parts_->table->playRoll(state_, parts_->animator);
+    }
+    handOver(BackgammonVisualSubstateType::waitForMove(), state_);
+}
+
+// MARK: - Rolls, moves and the cube
+
+BackgammonExecuteDiceRollVisualSubstate::BackgammonExecuteDiceRollVisualSubstate(BackgammonGameState to,
+                                                                                 BackgammonSharedParts parts,
+                                                                                 BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::executeDiceRoll(to), std::move(to), std::move(parts),
+                             std::move(link))
+{
+}
+
+void BackgammonExecuteDiceRollVisualSubstate::enter()
+{
+    if (parts_->table) {
+        parts_->table->playRoll(state_, parts_->animator);
+    }
+    handOver(movingOrSubmitting(state_), state_);
+}
+
+BackgammonExecuteMoveVisualSubstate::BackgammonExecuteMoveVisualSubstate(const BackgammonVisualSubstateType& kind,
+                                                                         BackgammonGameState before,
+                                                                         BackgammonSharedParts parts,
+                                                                         BackgammonSubstateLink link)
+    : BackgammonSubstateBase(kind, *kind.to(), std::move(parts), std::move(link)), before_(std::move(before))
+{
+}
+
+void BackgammonExecuteMoveVisualSubstate::enter()
+{
+    if (parts_->table) {
+        parts_->table->playMoves(before_, type_.commands(), state_, parts_->animator);
+    }
+    // Once the pieces have landed: the labels, and the indicators out until the next phase.
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showScores(state);
+            parts.table->showTurnIndicator(std::nullopt);
+            parts.table->showBarIndicator(parts.local(state.currentTurn) && !state.board.bar(state.currentTurn).empty());
+        }
+    });
+    handOver(movingOrSubmitting(state_), state_);
+}
+
+BackgammonExecuteAcceptedDoublingVisualSubstate::BackgammonExecuteAcceptedDoublingVisualSubstate(
+    BackgammonColor requester, BackgammonVisualSubstateType next, BackgammonGameState state,
+    BackgammonSharedParts parts, BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingAccepted(requester), std::move(state),
+                             std::move(parts), std::move(link)),
+      next_(std::move(next))
+{
+}
+
+void BackgammonExecuteAcceptedDoublingVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurn(state);
+            parts.table->showScores(state);
+        }
+    });
+    handOver(next_, state_);
+}
+
+// MARK: - Hand-over, reset and undo
+
+BackgammonPassVisualSubstate::BackgammonPassVisualSubstate(BackgammonGameState old, BackgammonGameState to,
+                                                           BackgammonVisualSubstateType next,
+                                                           BackgammonSharedParts parts, BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::executePass(to), std::move(to), std::move(parts),
+                             std::move(link)),
+      old_(std::move(old)), next_(std::move(next))
+{
+}
+
+void BackgammonPassVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        parts.setButton(BackgammonCustomButton::undo, false);
+        parts.setButton(BackgammonCustomButton::autoBearOff, false);
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+            parts.table->showBarIndicator(false);
+            parts.table->showTurn(state);
+            parts.table->showScores(state);
+        }
+    });
+    handOver(next_, state_);
+}
+
+BackgammonResetBoardVisualSubstate::BackgammonResetBoardVisualSubstate(BackgammonGameState state,
+                                                                       BackgammonVisualSubstateType next,
+                                                                       BackgammonSharedParts parts,
+                                                                       BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::resetBoard(), std::move(state), std::move(parts),
+                             std::move(link)),
+      next_(std::move(next))
+{
+}
+
+void BackgammonResetBoardVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+            parts.table->showBarIndicator(false);
+            parts.table->showState(state);
+            parts.table->showScores(state);
+        }
+    });
+    handOver(next_, state_);
+}
+
+BackgammonUndoVisualSubstate::BackgammonUndoVisualSubstate(BackgammonGameState old, BackgammonGameState to,
+                                                           BackgammonSharedParts parts, BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::undo(to), std::move(to), std::move(parts),
+                             std::move(link)),
+      old_(std::move(old))
+{
+}
+
+void BackgammonUndoVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        parts.setButton(BackgammonCustomButton::undo, false);
+        if (parts.table) {
+            parts.table->showState(state);
+            parts.table->showScores(state);
+        }
+    });
+    handOver(BackgammonVisualSubstateType::waitForMove(), state_);
+}
+
+// MARK: - Round end
+
+BackgammonShowRoundEndScreenVisualSubstate::BackgammonShowRoundEndScreenVisualSubstate(BackgammonGameState finished,
+                                                                                       BackgammonGameState to,
+                                                                                       BackgammonSharedParts parts,
+                                                                                       BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::showRoundEndscreen(to), std::move(to), std::move(parts),
+                             std::move(link)),
+      finished_(std::move(finished))
+{
+}
+
+void BackgammonShowRoundEndScreenVisualSubstate::enter()
+{
+    // The last move lands first; the totals change with the page.
+    parts_->enqueueCall([finished = finished_](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+            parts.table->showBarIndicator(false);
+            parts.table->showScores(finished);
+        }
+        if (parts.pages) {
+            parts.pages->showRoundEnd(finished);
+        }
+    });
+    handOver(BackgammonVisualSubstateType::animateStartingPositions(BackgammonVisualSubstateType::executeFirstRoll(state_)),
+             state_);
+}
+
+} // namespace backgammon

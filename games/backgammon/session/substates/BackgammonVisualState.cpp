@@ -1,0 +1,125 @@
+#include "games/backgammon/session/substates/BackgammonVisualState.hpp"
+
+#include "games/backgammon/session/substates/BackgammonSubstates.hpp"
+
+#include "platform/foundation/Logging.hpp"
+
+namespace backgammon {
+
+using Kind = BackgammonVisualSubstateType;
+using Case = BackgammonVisualSubstateType::Case;
+
+std::shared_ptr<BackgammonVisualState> BackgammonVisualState::make(BackgammonVisualParts parts,
+                                                                   BackgammonGameState initial)
+{
+    return std::shared_ptr<BackgammonVisualState>(
+        new BackgammonVisualState(std::make_shared<BackgammonVisualParts>(std::move(parts)), std::move(initial)));
+}
+
+BackgammonVisualState::BackgammonVisualState(std::shared_ptr<BackgammonVisualParts> parts, BackgammonGameState initial)
+    : parts_(std::move(parts)),
+      subState_(std::make_shared<BackgammonDoNothingVisualSubstate>(std::move(initial), parts_))
+{
+}
+
+Kind BackgammonVisualState::substateType(const BackgammonGameState& s)
+{
+    if (s.moves.empty()) {
+        return Kind::animateStartingPositions(Kind::executeFirstRoll(s));
+    }
+    if (s.isMatchOver(s.endingReason)) {
+        return Kind::showEndscreen();
+    }
+    if (s.doublingCube.state.kind == BackgammonDoublingCube::State::Kind::requestedBy) {
+        return Kind::doublingRequested(s.doublingCube.state.player);
+    }
+    if (s.possibleMoves.count() > 0) {
+        return Kind::waitForMove();
+    }
+    const auto last = s.moves.back().kind;
+    if (last == BackgammonAction::Kind::pass || last == BackgammonAction::Kind::doublingAccepted) {
+        return Kind::waitForRollDice();
+    }
+    return Kind::waitForSubmit();
+}
+
+void BackgammonVisualState::transition(Kind to, BackgammonGameState s)
+{
+    const Case requested = to.kind();
+    const Case current = subState_->type().kind();
+    if (requested == Case::showEndscreen && current == Case::showEndscreen) {
+        return;
+    }
+    if (requested == Case::resetBoard && current == Case::showEndscreen &&
+        substateType(s).kind() == Case::showEndscreen && subState_->gameState() == s) {
+        return;
+    }
+    subState_->exit();
+    if (requested != Case::showEndscreen && requested != Case::endGame) {
+        platform::logGameMessage("transition from :" + subState_->type().debugDescription() + " to: " +
+                                     to.debugDescription(),
+                                 platform::SessionType::backgammon);
+    }
+    std::shared_ptr<BackgammonVisualSubstate> next = build(to, s);
+    subState_ = next;
+    next->enter();
+}
+
+std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kind& to, const BackgammonGameState& s)
+{
+    std::weak_ptr<BackgammonSubstateTransitioner> link = weak_from_this();
+    switch (to.kind()) {
+    case Case::executeMarkerMove:
+        return std::make_shared<BackgammonExecuteMoveVisualSubstate>(to, s, parts_, link);
+    case Case::executeDiceRoll:
+        return std::make_shared<BackgammonExecuteDiceRollVisualSubstate>(*to.to(), parts_, link);
+    case Case::executePass:
+        return std::make_shared<BackgammonPassVisualSubstate>(s, *to.to(), substateType(*to.to()), parts_, link);
+    case Case::executeFirstRoll:
+        return std::make_shared<BackgammonFirstRollVisualSubstate>(*to.to(), parts_, link);
+    case Case::showRoundEndscreen:
+        return std::make_shared<BackgammonShowRoundEndScreenVisualSubstate>(s, *to.to(), parts_, link);
+    case Case::animateStartingPositions:
+        return std::make_shared<BackgammonAnimateToStartPositionsVisualSubstate>(to.nextVisualState(), s, parts_, link);
+    case Case::undo:
+        return std::make_shared<BackgammonUndoVisualSubstate>(s, *to.to(), parts_, link);
+    case Case::doublingRequested:
+        if (parts_->local(opponent(to.requester()))) {
+            return std::make_shared<BackgammonWaitForDoublingVisualSubstate>(to.requester(), s, parts_);
+        }
+        return std::make_shared<BackgammonWaitForRemoteDoublingVisualSubstate>(to.requester(), s, parts_);
+    case Case::doublingAccepted:
+        return std::make_shared<BackgammonExecuteAcceptedDoublingVisualSubstate>(to.requester(), substateType(s), s,
+                                                                                 parts_, link);
+    case Case::resetBoard:
+        return std::make_shared<BackgammonResetBoardVisualSubstate>(s, substateType(s), parts_, link);
+    case Case::nothing:
+        return std::make_shared<BackgammonDoNothingVisualSubstate>(s, parts_);
+    case Case::waitForMove:
+        if (parts_->local(s.currentTurn)) {
+            return std::make_shared<BackgammonWaitForMoveVisualSubstate>(s, parts_);
+        }
+        return std::make_shared<BackgammonWaitForRemoteMoveVisualSubstate>(s, parts_);
+    case Case::waitForSubmit:
+        return std::make_shared<BackgammonWaitForSubmitVisualSubstate>(s, parts_);
+    case Case::waitForRollDice:
+        return std::make_shared<BackgammonWaitForRollDiceVisualSubstate>(s, parts_, parts_->local(s.currentTurn));
+    case Case::showEndscreen:
+        return std::make_shared<BackgammonShowEndScreenVisualSubstate>(s, parts_);
+    case Case::endGame:
+        return std::make_shared<BackgammonEndGameVisualSubstate>(s, parts_, shared_from_this());
+    }
+    return std::make_shared<BackgammonDoNothingVisualSubstate>(s, parts_);
+}
+
+void BackgammonVisualState::update(double deltaTime)
+{
+    time_ += deltaTime;
+    parts_->animator.update(time_);
+    // A queued call may have switched phases: the one current now is the one ticked.
+    std::shared_ptr<BackgammonVisualSubstate> current = subState_;
+    current->update(time_);
+    current->tick(deltaTime);
+}
+
+} // namespace backgammon

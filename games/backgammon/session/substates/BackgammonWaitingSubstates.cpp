@@ -1,0 +1,130 @@
+#include "games/backgammon/session/substates/BackgammonSubstates.hpp"
+
+namespace backgammon {
+
+BackgammonEndGameVisualSubstate::BackgammonEndGameVisualSubstate(BackgammonGameState state,
+                                                                 BackgammonSharedParts parts,
+                                                                 std::shared_ptr<BackgammonSubstateTransitioner> owner)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::endGame(), std::move(state), std::move(parts), {}),
+      owner_(std::move(owner))
+{
+}
+
+void BackgammonEndGameVisualSubstate::enter()
+{
+    // The queued call keeps the visual state alive until it runs; a cancelled queue drops both.
+    // The phase itself lets go at once: the visual state holds the phase.
+    parts_->enqueueCall([owner = std::move(owner_), state = state_](BackgammonVisualParts&) {
+        owner->transition(BackgammonVisualSubstateType::showEndscreen(), state);
+    });
+}
+
+void BackgammonShowEndScreenVisualSubstate::enter()
+{
+    if (parts_->table) {
+        parts_->table->showTurnIndicator(std::nullopt);
+        parts_->table->showBarIndicator(false);
+        parts_->table->showScores(state_);
+    }
+    if (parts_->pages) {
+        parts_->pages->showWin(state_);
+    }
+}
+
+void BackgammonShowEndScreenVisualSubstate::exit()
+{
+    if (parts_->pages) {
+        parts_->pages->close();
+    }
+}
+
+namespace {
+
+void enqueueClosingPages(const std::shared_ptr<BackgammonVisualParts>& parts)
+{
+    parts->enqueueCall([](BackgammonVisualParts& parts) {
+        if (parts.pages) {
+            parts.pages->close();
+        }
+    });
+}
+
+} // namespace
+
+BackgammonWaitForDoublingVisualSubstate::BackgammonWaitForDoublingVisualSubstate(BackgammonColor requester,
+                                                                                 BackgammonGameState state,
+                                                                                 BackgammonSharedParts parts)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingRequested(requester), std::move(state),
+                             std::move(parts), {})
+{
+}
+
+void BackgammonWaitForDoublingVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_, requester = type_.requester()](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurn(state);
+        }
+        if (!parts.pages) {
+            return;
+        }
+        // The answers leave as requests; the page closes when one has been executed.
+        std::weak_ptr<BackgammonVisualParts> weak = parts.weak_from_this();
+        const auto answer = [weak, requester](bool accept) {
+            if (auto p = weak.lock(); p && p->answerDouble) {
+                p->answerDouble(requester, accept);
+            }
+        };
+        parts.pages->showDoubleOffer(requester, [answer] { answer(true); }, [answer] { answer(false); });
+    });
+}
+
+void BackgammonWaitForDoublingVisualSubstate::exit() { enqueueClosingPages(parts_); }
+
+BackgammonWaitForRemoteDoublingVisualSubstate::BackgammonWaitForRemoteDoublingVisualSubstate(
+    BackgammonColor requester, BackgammonGameState state, BackgammonSharedParts parts)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingRequested(requester), std::move(state),
+                             std::move(parts), {})
+{
+}
+
+void BackgammonWaitForRemoteDoublingVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_, requester = type_.requester()](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurn(state);
+        }
+        if (parts.pages && parts.local(requester)) {
+            parts.pages->showWaitingForDoubleAnswer();
+        }
+    });
+}
+
+void BackgammonWaitForRemoteDoublingVisualSubstate::exit()
+{
+    if (parts_->local(type_.requester())) {
+        enqueueClosingPages(parts_);
+    }
+}
+
+void BackgammonWaitForRollDiceVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurn(state);
+        }
+    });
+    enqueueTurnLook(local_);
+}
+
+void BackgammonWaitForSubmitVisualSubstate::enter()
+{
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurn(state);
+        }
+    });
+    enqueueTurnLook(parts_->local(state_.currentTurn));
+}
+
+} // namespace backgammon

@@ -1,0 +1,181 @@
+#include "games/backgammon/session/SilentBackgammonTable.hpp"
+#include "games/backgammon/session/substates/BackgammonSubstates.hpp"
+#include "games/backgammon/session/substates/BackgammonVisualState.hpp"
+
+#include <gtest/gtest.h>
+
+namespace backgammon {
+namespace {
+
+using Kind = BackgammonVisualSubstateType;
+using Case = BackgammonVisualSubstateType::Case;
+
+BackgammonGameState freshMatch(std::int64_t seed = 5)
+{
+    return BackgammonGameState(host::UUID::random(), {}, BackgammonMatchScore::one, {}, seed).startRound(true);
+}
+
+// The state after the colour on turn plays its whole opening roll.
+BackgammonGameState afterFirstTurn(const BackgammonGameState& start)
+{
+    BackgammonGameState s = start;
+    for (const auto& move : s.possibleMoves.allFinalBoardStates().front().sequences.front()) {
+        s = s.applying(move);
+    }
+    return s;
+}
+
+// A visual state on silent furniture; `localSeats` says which colours this device plays.
+struct VisualFixture {
+    std::shared_ptr<SilentBackgammonTable> table = std::make_shared<SilentBackgammonTable>();
+    std::shared_ptr<SilentBackgammonPages> pages = std::make_shared<SilentBackgammonPages>();
+    std::shared_ptr<BackgammonVisualState> visual;
+
+    explicit VisualFixture(std::vector<BackgammonColor> localSeats = {BackgammonColor::light})
+    {
+        BackgammonVisualParts parts;
+        parts.table = table;
+        parts.pages = pages;
+        parts.isLocal = [localSeats](BackgammonColor c) {
+            return std::find(localSeats.begin(), localSeats.end(), c) != localSeats.end();
+        };
+        visual = BackgammonVisualState::make(std::move(parts), freshMatch());
+    }
+    void settle()
+    {
+        for (int frame = 0; frame < 1000 && !visual->animator().isIdle(); ++frame) {
+            visual->update(0.05);
+        }
+    }
+    Case current() const { return visual->subState().type().kind(); }
+};
+
+TEST(BackgammonVisualState, AStateRestsInThePhaseItsLogAndCubeCallFor)
+{
+    const BackgammonGameState start = freshMatch();
+    const BackgammonGameState played = afterFirstTurn(start);
+    const BackgammonGameState handedOver = played.finishTurn();
+    BackgammonGameState empty = start;
+    empty.moves.clear();
+    BackgammonGameConfiguration withCube;
+    withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
+    const BackgammonGameState cubeMatch =
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::one, {}, 5).startRound(true);
+    const BackgammonGameState cubeHandedOver = afterFirstTurn(cubeMatch).finishTurn();
+    const BackgammonGameState offered = cubeHandedOver.requestDouble(cubeHandedOver.currentTurn);
+    const BackgammonGameState rejected = offered.rejectDouble(offered.currentTurn);
+
+    const struct {
+        const char* name;
+        BackgammonGameState state;
+        Kind expected;
+    } cases[] = {
+        {"an empty log opens with the first roll", empty, Kind::animateStartingPositions(Kind::executeFirstRoll(empty))},
+        {"an opening roll with moves", start, Kind::waitForMove()},
+        {"every die used: the turn is confirmed", played, Kind::waitForSubmit()},
+        {"a turn handed over waits for its roll", handedOver, handedOver.canRollDice() ? Kind::waitForRollDice() : Kind::waitForMove()},
+        {"an open double", offered, Kind::doublingRequested(offered.currentTurn)},
+        {"a refused double of a one-point match ends it", rejected, Kind::showEndscreen()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BackgammonVisualState::substateType(c.state), c.expected)
+            << c.name << ": " << BackgammonVisualState::substateType(c.state).debugDescription();
+    }
+}
+
+TEST(BackgammonVisualState, KindsCompareByCaseAndPayloadAndPrintWithoutIt)
+{
+    const BackgammonGameState s = freshMatch(1);
+    const BackgammonGameState t = afterFirstTurn(s);
+    EXPECT_EQ(Kind::executeFirstRoll(s), Kind::executeFirstRoll(s));
+    EXPECT_NE(Kind::executeFirstRoll(s), Kind::executeFirstRoll(t));
+    EXPECT_NE(Kind::executeFirstRoll(s), Kind::executeDiceRoll(s));
+    EXPECT_EQ(Kind::animateStartingPositions(Kind::executeFirstRoll(s)),
+              Kind::animateStartingPositions(Kind::executeFirstRoll(s)));
+    EXPECT_NE(Kind::animateStartingPositions(Kind::executeFirstRoll(s)),
+              Kind::animateStartingPositions(Kind::executeFirstRoll(t)));
+    EXPECT_NE(Kind::doublingRequested(BackgammonColor::light), Kind::doublingRequested(BackgammonColor::dark));
+    EXPECT_NE(Kind::doublingRequested(BackgammonColor::light), Kind::doublingAccepted(BackgammonColor::light));
+    EXPECT_EQ(Kind::undo(s).debugDescription(), ".undo");
+    EXPECT_EQ(Kind::executeMarkerMove({}, true, t).debugDescription(), ".executeMarkerMove");
+    EXPECT_EQ(Kind::waitForRollDice().debugDescription(), ".waitForRollDice");
+}
+
+TEST(BackgammonVisualState, ANewMatchQueuesItsOpeningAndRestsInTheMoveOfTheLocalPlayer)
+{
+    VisualFixture f({BackgammonColor::light, BackgammonColor::dark});
+    const BackgammonGameState start = freshMatch();
+    f.visual->transition(Kind::animateStartingPositions(Kind::executeFirstRoll(start)), start);
+    // The phases moved on at once; the table trails them.
+    EXPECT_EQ(f.current(), Case::waitForMove);
+    EXPECT_EQ(f.table->statesShown, 0);
+    EXPECT_TRUE(dynamic_cast<const BackgammonWaitForMoveVisualSubstate*>(&f.visual->subState()));
+    f.settle();
+    EXPECT_EQ(f.table->statesShown, 1);
+    EXPECT_EQ(f.table->rollsPlayed, 1);
+    EXPECT_EQ(f.table->turnIndicator, start.currentTurn);
+}
+
+TEST(BackgammonVisualState, TheTurnsOfBotsAndRemotePlayersAreShownWithTheRemotePhases)
+{
+    const BackgammonGameState start = freshMatch();
+    VisualFixture f({opponent(start.currentTurn)});
+    f.visual->transition(Kind::waitForMove(), start);
+    EXPECT_TRUE(dynamic_cast<const BackgammonWaitForRemoteMoveVisualSubstate*>(&f.visual->subState()));
+    // A double this device offers to a bot waits for the bot's answer.
+    f.visual->transition(Kind::doublingRequested(opponent(start.currentTurn)), start);
+    EXPECT_TRUE(dynamic_cast<const BackgammonWaitForRemoteDoublingVisualSubstate*>(&f.visual->subState()));
+    // A double the bot offers to this device asks this device's player.
+    f.visual->transition(Kind::doublingRequested(start.currentTurn), start);
+    EXPECT_TRUE(dynamic_cast<const BackgammonWaitForDoublingVisualSubstate*>(&f.visual->subState()));
+    f.settle();
+    EXPECT_EQ(f.pages->offers, 1);
+}
+
+TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTheyHaveLanded)
+{
+    VisualFixture f;
+    const BackgammonGameState start = freshMatch();
+    const auto moves = start.possibleMoves.allFinalBoardStates().front().sequences.front();
+    const BackgammonGameState played = afterFirstTurn(start);
+    f.visual->transition(Kind::executeMarkerMove(moves, true, played), start);
+    EXPECT_EQ(f.current(), Case::waitForSubmit);
+    EXPECT_EQ(f.table->movesPlayed, static_cast<int>(moves.size()));
+    EXPECT_EQ(f.table->scoresShown, 0);
+    f.settle();
+    EXPECT_EQ(f.table->scoresShown, 1);
+    EXPECT_EQ(f.table->turnIndicator, played.currentTurn);
+}
+
+TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce)
+{
+    VisualFixture f;
+    const BackgammonGameState start = freshMatch();
+    f.visual->animator().enqueue(platform::MetaRigList{platform::metaDelay(1.0)});
+    f.visual->transition(Kind::endGame(), start);
+    f.visual->update(0.5);
+    EXPECT_EQ(f.pages->wins, 0) << "the last landing has not ended yet";
+    f.settle();
+    EXPECT_EQ(f.pages->wins, 1);
+    EXPECT_EQ(f.current(), Case::showEndscreen);
+    f.visual->transition(Kind::showEndscreen(), start);
+    EXPECT_EQ(f.pages->wins, 1);
+}
+
+TEST(BackgammonVisualState, APhaseWhoseVisualStateIsGoneAsksForNothingButItsWorkStillPlays)
+{
+    auto table = std::make_shared<SilentBackgammonTable>();
+    auto parts = std::make_shared<BackgammonVisualParts>();
+    parts->table = table;
+    const BackgammonGameState start = freshMatch();
+    BackgammonResetBoardVisualSubstate orphan(start, Kind::waitForMove(), parts, {});
+    orphan.enter();
+    EXPECT_EQ(orphan.type().kind(), Case::resetBoard);
+    for (int frame = 0; frame < 10 && !parts->animator.isIdle(); ++frame) {
+        parts->animator.update(0.1 * frame);
+    }
+    EXPECT_EQ(table->statesShown, 1);
+}
+
+} // namespace
+} // namespace backgammon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "games/backgammon/assets/BackgammonAssetManifest.hpp"
+#include "games/backgammon/rules/BackgammonGameState.hpp"
+
+#include "host/scene/Entity.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace backgammon {
+
+// What the board says besides its pieces: a strip along each player's edge of the board that
+// lights when that colour is on turn, a strip across the bar while this device's player must
+// bring pieces in, and for each colour its match score and pip count, each beside a spot of the
+// colour's tint (light white, dark red) at the board's score places. The labels lie flat and
+// read from the side of the local player (light's when none is local).
+class BackgammonBoardIndicators {
+public:
+    static constexpr std::uint32_t lightTint = 0xFFFFFF;
+    static constexpr std::uint32_t darkTint = 0xBB3C4B;
+
+    BackgammonBoardIndicators(const BackgammonBoardLayout& layout, float boardTop,
+                              const std::shared_ptr<host::Entity>& gameRoot);
+
+    void showTurn(std::optional<BackgammonColor> color);
+    void showBar(bool shown);
+    // `viewer`: the colour this device plays, if any; the labels turn to face it.
+    void showScores(const BackgammonGameState& state, std::optional<BackgammonColor> viewer);
+
+    const std::shared_ptr<host::Entity>& turnIndicator(BackgammonColor color) const
+    {
+        return turn_[static_cast<std::size_t>(seatIndex(color))];
+    }
+    const std::shared_ptr<host::Entity>& barIndicator() const { return bar_; }
+    const std::string& scoreText(BackgammonColor color) const { return scoreTexts_[static_cast<std::size_t>(seatIndex(color))]; }
+    const std::string& pipText(BackgammonColor color) const { return pipTexts_[static_cast<std::size_t>(seatIndex(color))]; }
+
+private:
+    std::array<std::shared_ptr<host::Entity>, 2> turn_;
+    std::shared_ptr<host::Entity> bar_;
+    std::array<std::shared_ptr<platform::QFLabel>, 2> scores_;
+    std::array<std::shared_ptr<platform::QFLabel>, 2> pips_;
+    std::array<std::string, 2> scoreTexts_;
+    std::array<std::string, 2> pipTexts_;
+};
+
+} // namespace backgammon
