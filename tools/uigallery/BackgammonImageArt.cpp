@@ -4,6 +4,7 @@
 
 #include "games/backgammon/screens/BackgammonAssets.hpp"
 #include "host/graphics/Canvas.hpp"
+#include "tools/uigallery/ImageArt.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,10 +27,6 @@ const Rgba deepWalnut = Rgba::hex(0x3A220B);
 const Rgba felt = Rgba::hex(0x2F5B45);
 const Rgba redPoint = Rgba::hex(0xA8402E);
 const Rgba ivoryPoint = Rgba::hex(0xE9DCC0);
-
-host::LinearGradient vertical(Rgba top, Rgba bottom, double y0, double y1) {
-    return {host::evenStops({top, bottom}), {0, y0}, {0, y1}};
-}
 
 // Six points of one quarter along an edge of `r`, pointing into the board from the top or the bottom.
 void points(Canvas& c, Rect r, bool fromTop, int firstColour) {
@@ -116,13 +113,8 @@ void woodTable(Canvas& c, double w, double h) {
     }
 }
 
-struct Art {
-    double width, height;
-    std::function<void(Canvas&)> draw;
-};
-
-std::map<std::string, Art> catalogue() {
-    std::map<std::string, Art> art;
+ImageArtCatalogue catalogue() {
+    ImageArtCatalogue art;
     // A light checker over a dark one.
     art["Icon"] = {50, 50, [](Canvas& c) {
         drawDisc(c, 29, 29, 16, darkChecker);
@@ -186,25 +178,7 @@ std::map<std::string, Art> catalogue() {
 } // namespace
 
 bool drawBackgammonImages(const std::filesystem::path& bundle) {
-    const auto art = catalogue();
-    for (const ui::ImageAsset& asset : backgammon::BackgammonAssets::all()) {
-        const auto it = art.find(std::string(asset.name));
-        if (it == art.end()) {
-            std::fprintf(stderr, "no art for %s\n", std::string(asset.name).c_str());
-            return false;
-        }
-        const double scale = 2;
-        host::ImageSurface image(static_cast<int>(it->second.width * scale), static_cast<int>(it->second.height * scale));
-        host::Canvas canvas(image, scale);
-        it->second.draw(canvas);
-        const auto file = bundle / (std::string(asset.name) + "@2x.png");
-        std::filesystem::create_directories(file.parent_path());
-        if (!image.writePng(file)) {
-            std::fprintf(stderr, "could not write %s\n", file.c_str());
-            return false;
-        }
-    }
-    return true;
+    return writeImageArt(bundle, backgammon::BackgammonAssets::all(), catalogue());
 }
 
 } // namespace tools::uigallery

@@ -2,6 +2,7 @@
 
 #include "games/chess/screens/ChessAssets.hpp"
 #include "host/graphics/Canvas.hpp"
+#include "tools/uigallery/ImageArt.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -15,10 +16,6 @@ using host::Canvas;
 using host::Path;
 using host::Rect;
 using host::Rgba;
-
-host::LinearGradient vertical(Rgba top, Rgba bottom, double y0, double y1) {
-    return {host::evenStops({top, bottom}), {0, y0}, {0, y1}};
-}
 
 // The colours of one set: the squares, the frame, and the two armies (body and ink).
 struct SetLook {
@@ -108,13 +105,8 @@ void promotion(Canvas& c, char type) {
     piece(c, type, true, classical, 78, 55, 55);
 }
 
-struct Art {
-    double width, height;
-    std::function<void(Canvas&)> draw;
-};
-
-std::map<std::string, Art> catalogue() {
-    std::map<std::string, Art> art;
+ImageArtCatalogue catalogue() {
+    ImageArtCatalogue art;
     // A white knight on a corner of the classic board.
     art["Icon"] = {50, 50, [](Canvas& c) {
         c.save();
@@ -201,25 +193,7 @@ std::map<std::string, Art> catalogue() {
 } // namespace
 
 bool drawChessImages(const std::filesystem::path& bundle) {
-    const auto art = catalogue();
-    for (const ui::ImageAsset& asset : chess::ChessAssets::all()) {
-        const auto it = art.find(std::string(asset.name));
-        if (it == art.end()) {
-            std::fprintf(stderr, "no art for %s\n", std::string(asset.name).c_str());
-            return false;
-        }
-        const double scale = 2;
-        host::ImageSurface image(static_cast<int>(it->second.width * scale), static_cast<int>(it->second.height * scale));
-        host::Canvas canvas(image, scale);
-        it->second.draw(canvas);
-        const auto file = bundle / (std::string(asset.name) + "@2x.png");
-        std::filesystem::create_directories(file.parent_path());
-        if (!image.writePng(file)) {
-            std::fprintf(stderr, "could not write %s\n", file.c_str());
-            return false;
-        }
-    }
-    return true;
+    return writeImageArt(bundle, chess::ChessAssets::all(), catalogue());
 }
 
 } // namespace tools::uigallery
