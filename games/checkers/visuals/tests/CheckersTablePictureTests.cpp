@@ -71,11 +71,12 @@ TEST(CheckersTablePicture, theOpeningShowsBothArmiesAndTheMenThatMayMove) {
 }
 
 // The player of black takes the first lit piece and its first square each turn; white's bot
-// answers. Then a finished match: the taken pieces lie beside the board.
+// answers, until eight moves are on the board (a bot slowed by a loaded machine takes more
+// rounds of play). Then a finished match: the taken pieces lie beside the board.
 TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
     PictureFixture f;
     f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
-    for (int turn = 0; turn < 8 && f.instance->isPlaying(); ++turn) {
+    for (int round = 0; round < 40 && f.instance->isPlaying() && f.game().gameState().moves().size() < 8; ++round) {
         std::optional<CheckersPosition> from;
         for (const auto& t : f.board->tiles()) {
             if (t.pickupGlow() > 0.0f) {
