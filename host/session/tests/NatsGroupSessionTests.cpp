@@ -46,7 +46,12 @@ struct NatsSessionFixture : ::testing::Test {
 
 TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender)
 {
-    Device a(settings, code), b(settings, code), c(settings, code);
+    // Each joins once the one before it is in, so the order they arrived in is known.
+    Device a(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1; }, 10));
+    Device b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return b.members() == 2; }, 10));
+    Device c(settings, code);
     Device elsewhere(settings, SessionCode::generate());
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3 && c.members() == 3; }, 10));
     // Every device lists the participants in the same order: the order they arrived in.
