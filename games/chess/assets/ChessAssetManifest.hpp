@@ -13,9 +13,10 @@ namespace chess {
 
 struct Chess;
 
-// The board and the twelve piece models of one skin, and the square markers, loaded once per
-// session before the game instance is made. Skin 3 (the default, seen from straight above)
-// shows flat tokens with the piece's symbol; every other skin the classic turned set.
+// The board and the twelve piece models of one skin (ChessCosmetics), and the square markers,
+// loaded once per session before the game instance is made. Skin 3 (the default, seen from
+// straight above) shows flat tokens with the piece's symbol; the others turned sets, whose
+// jade and brass pieces carry the parts of the capture fight.
 struct ChessAssetManifest {
     using Game = Chess;
 
@@ -33,14 +34,20 @@ struct ChessAssetManifest {
     std::shared_ptr<platform::QFAudioGroup> placePieceSound;
     std::shared_ptr<platform::QFAudioGroup> slideSound;
     std::shared_ptr<platform::QFAudioGroup> checkClickSound;
-    // By ChessPieceType: a piece of that kind set down (a person's move, a returned piece), and
-    // taken off the board.
+    // A taken piece falling into its graveyard.
+    std::shared_ptr<platform::QFAudioGroup> knockSound;
+    // By ChessPieceType: a piece of that kind set down (a person's move, a returned piece),
+    // striking in a capture fight, and taken off the board.
     std::array<std::shared_ptr<platform::QFAudioGroup>, 6> placeSounds;
+    std::array<std::shared_ptr<platform::QFAudioGroup>, 6> attackSounds;
     std::array<std::shared_ptr<platform::QFAudioGroup>, 6> captureSounds;
     ChessGameConfiguration configuration;
 
     const std::shared_ptr<platform::QFAudioGroup>& placeSound(ChessPieceType type) const {
         return placeSounds[static_cast<std::size_t>(type)];
+    }
+    const std::shared_ptr<platform::QFAudioGroup>& attackSound(ChessPieceType type) const {
+        return attackSounds[static_cast<std::size_t>(type)];
     }
     const std::shared_ptr<platform::QFAudioGroup>& captureSound(ChessPieceType type) const {
         return captureSounds[static_cast<std::size_t>(type)];

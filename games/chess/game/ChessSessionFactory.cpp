@@ -1,6 +1,7 @@
 #include "games/chess/game/ChessSessionFactory.hpp"
 
 #include "games/chess/assets/ChessAudioGroups.hpp"
+#include "games/chess/assets/ChessCosmetics.hpp"
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
 #include "games/chess/game/ChessOverlayPages.hpp"
 #include "games/chess/game/ChessTableWidgetSet.hpp"
@@ -15,23 +16,6 @@ namespace {
 
 namespace Catalogue = chess::Chess3DAssetsSmall;
 
-// The twelve piece models of a skin, by colour (white, black) and then by ChessPieceType.
-std::array<std::array<platform::QFModelAsset, 6>, 2> pieceModels(bool topDown) {
-    if (topDown)
-        return {{{Catalogue::chessTopDownPieceWhitePawnModel(), Catalogue::chessTopDownPieceWhiteBishopModel(),
-                  Catalogue::chessTopDownPieceWhiteKnightModel(), Catalogue::chessTopDownPieceWhiteRookModel(),
-                  Catalogue::chessTopDownPieceWhiteQueenModel(), Catalogue::chessTopDownPieceWhiteKingModel()},
-                 {Catalogue::chessTopDownPieceBlackPawnModel(), Catalogue::chessTopDownPieceBlackBishopModel(),
-                  Catalogue::chessTopDownPieceBlackKnightModel(), Catalogue::chessTopDownPieceBlackRookModel(),
-                  Catalogue::chessTopDownPieceBlackQueenModel(), Catalogue::chessTopDownPieceBlackKingModel()}}};
-    return {{{Catalogue::chessClassicPieceWhitePawnModel(), Catalogue::chessClassicPieceWhiteBishopModel(),
-              Catalogue::chessClassicPieceWhiteKnightModel(), Catalogue::chessClassicPieceWhiteRookModel(),
-              Catalogue::chessClassicPieceWhiteQueenModel(), Catalogue::chessClassicPieceWhiteKingModel()},
-             {Catalogue::chessClassicPieceBlackPawnModel(), Catalogue::chessClassicPieceBlackBishopModel(),
-              Catalogue::chessClassicPieceBlackKnightModel(), Catalogue::chessClassicPieceBlackRookModel(),
-              Catalogue::chessClassicPieceBlackQueenModel(), Catalogue::chessClassicPieceBlackKingModel()}}};
-}
-
 } // namespace
 
 host::Task<chess::ChessAssetManifest>
@@ -39,21 +23,22 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
                                                     const chess::ChessGameConfiguration& configuration) {
     chess::ChessAssetManifest manifest;
     manifest.configuration = configuration;
-    const auto pieces = pieceModels(manifest.isTopDown());
+    const auto& skin = chess::ChessCosmetics::skin(configuration.cosmeticID);
     SessionKlumpDefinition definition;
-    definition.modelsFlattened = {Catalogue::chessClassicBoardnormalChessBoardModel(),
-                                  Catalogue::chessUISquareMarkerTargetSquareMarkerModel(),
+    // The pieces keep their parts (a resting look, and in some sets the looks of a fight).
+    for (const auto& colour : skin.pieces)
+        definition.modelsWithHierarchy.insert(definition.modelsWithHierarchy.end(), colour.begin(), colour.end());
+    definition.modelsFlattened = {skin.board, Catalogue::chessUISquareMarkerTargetSquareMarkerModel(),
                                   Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel()};
-    for (const auto& colour : pieces)
-        definition.modelsFlattened.insert(definition.modelsFlattened.end(), colour.begin(), colour.end());
-    // The fixed sounds first, then the set-down and take sounds of each kind in the skin.
+    // The fixed sounds first, then the set-down, strike and take sounds of each kind in the skin.
     definition.audioGroups = {chess::ChessAudioGroups::hoverPiece(), chess::ChessAudioGroups::grabPiece(),
                               chess::ChessAudioGroups::placingPiece(), chess::ChessAudioGroups::slide(),
-                              chess::ChessAudioGroups::clockClick()};
-    constexpr std::size_t fixedSounds = 5;
+                              chess::ChessAudioGroups::clockClick(), chess::ChessAudioGroups::pieceFallingDown()};
+    constexpr std::size_t fixedSounds = 6, soundsPerKind = 3;
     for (std::size_t type = 0; type < 6; ++type) {
         const auto sounds = chess::ChessAudioGroups::pieceSounds(configuration.cosmeticID, static_cast<chess::ChessPieceType>(type));
         definition.audioGroups.push_back(*sounds.place);
+        definition.audioGroups.push_back(*sounds.attack);
         definition.audioGroups.push_back(*sounds.capture);
     }
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
@@ -62,16 +47,19 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
     manifest.placePieceSound = klump.audioGroup(definition.audioGroups[2]);
     manifest.slideSound = klump.audioGroup(definition.audioGroups[3]);
     manifest.checkClickSound = klump.audioGroup(definition.audioGroups[4]);
+    manifest.knockSound = klump.audioGroup(definition.audioGroups[5]);
     for (std::size_t type = 0; type < 6; ++type) {
-        manifest.placeSounds[type] = klump.audioGroup(definition.audioGroups[fixedSounds + 2 * type]);
-        manifest.captureSounds[type] = klump.audioGroup(definition.audioGroups[fixedSounds + 2 * type + 1]);
+        const std::size_t first = fixedSounds + soundsPerKind * type;
+        manifest.placeSounds[type] = klump.audioGroup(definition.audioGroups[first]);
+        manifest.attackSounds[type] = klump.audioGroup(definition.audioGroups[first + 1]);
+        manifest.captureSounds[type] = klump.audioGroup(definition.audioGroups[first + 2]);
     }
-    manifest.board = klump.modelFlattened(Catalogue::chessClassicBoardnormalChessBoardModel());
+    manifest.board = klump.modelFlattened(skin.board);
     manifest.targetMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
     manifest.lastMoveMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel());
     for (std::size_t colour = 0; colour < 2; ++colour) {
         for (std::size_t type = 0; type < 6; ++type)
-            manifest.pieces[colour][type] = klump.modelFlattened(pieces[colour][type]);
+            manifest.pieces[colour][type] = klump.modelWithHierarchy(skin.pieces[colour][type]);
     }
     co_return manifest;
 }

@@ -2,6 +2,7 @@
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardInput.hpp"
+#include "games/chess/visuals/ChessCaptureFight.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
@@ -153,13 +154,18 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor colo
     auto entity = cloneNamed(assets_.piece(color, type).entity, std::string("Chess Piece ") + colorName(color) + " " +
                                                                     std::to_string(static_cast<int>(type)) + " #" +
                                                                     std::to_string(tag));
-    // Turned pieces: black's face white across the board. Tokens seen from above: every
-    // symbol stands upright for the player here, also when the board turns for black.
-    const bool turned = assets_.isTopDown() ? localBlack_ && !localWhite_ : color == ChessPieceColor::black;
-    if (turned)
-        entity->setOrientation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f));
+    entity->setOrientation(restingOrientation(color));
+    // Only the resting look shows until a fight.
+    ChessCaptureFight::showResting(*entity);
     root_->addChild(entity);
     return entity;
+}
+
+// Turned pieces: black's face white across the board. Tokens seen from above: every symbol
+// stands upright for the player here, also when the board turns for black.
+host::Quat ChessBoardPresentation::restingOrientation(ChessPieceColor color) const {
+    const bool turned = assets_.isTopDown() ? localBlack_ && !localWhite_ : color == ChessPieceColor::black;
+    return turned ? host::Quat(0.0f, 0.0f, 1.0f, 0.0f) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type) {
@@ -311,21 +317,41 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     pieces_[tag].square = to;
     const PieceView view = pieces_[tag];
     auto entity = view.entity;
+    // The taken piece no longer answers the mouse from the moment its capture is known.
+    const bool takes = captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square;
+    if (takes) {
+        pieces_[*captured].square.reset();
+        stopListeningTo(pieces_[*captured].entity);
+    }
     auto start = std::make_shared<host::Vec3>();
-    auto captureStarted = std::make_shared<bool>(!captured || !pieces_.count(*captured) || !pieces_[*captured].square);
+    auto target = std::make_shared<host::Vec3>();
+    auto captureStarted = std::make_shared<bool>(!takes);
+    auto fights = std::make_shared<bool>(false);
     const host::Vec3 end = geometry::squareCentre(to);
     animations_.push(
         {[=, this] {
              *start = startOf(*entity, root_.get(), end);
+             *target = end;
              entity->setScale({1.0f, 1.0f, 1.0f});
              // A person's piece is set down where it was let go; anyone else's slides over.
              play(humanMove ? assets_.placeSound(view.type) : assets_.slideSound, *entity);
-             const float distance = glm::length(end - *start);
+             auto taken = takes ? pieceEntity(*captured) : nullptr;
+             if (taken && ChessCaptureFight::canFight(*entity, *taken)) {
+                 // A fight: the capturing piece stops short of the square on its way in.
+                 *fights = true;
+                 *captureStarted = true;
+                 const host::Vec3 approach = end - *start;
+                 const float distance = glm::length(approach);
+                 *target = distance > ChessCaptureFight::stopShortDistance
+                               ? end - approach / distance * ChessCaptureFight::stopShortDistance
+                               : *start;
+             }
+             const float distance = glm::length(*target - *start);
              return path == Path::slide ? motion::slideSeconds(distance, humanMove) : motion::jumpSeconds(distance);
          },
          [=, this](float t) {
              const float e = easeInOutSine(t);
-             host::Vec3 p = glm::mix(*start, end, e);
+             host::Vec3 p = glm::mix(*start, *target, e);
              if (path != Path::slide)
                  p.y += (path == Path::jump ? motion::jumpHeight : motion::knightHopHeight) * std::sin(3.14159265f * e);
              entity->setPosition(p, root_.get());
@@ -335,22 +361,83 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
              }
          },
          [this] { return animations_.alongsideRunning(); }});
+    if (takes)
+        queueFight(tag, *captured, to, humanMove, fights);
+}
+
+void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to, bool humanMove,
+                                        std::shared_ptr<bool> fights) {
+    const PieceView mover = pieces_[tag], taken = pieces_[captured];
+    auto fight = std::make_shared<std::shared_ptr<ChessCaptureFight>>();
+    auto slot = std::make_shared<host::Vec3>();
+    animations_.push({[=, this] {
+                          if (!*fights)
+                              return 0.0;
+                          *slot = reserveGraveyardSlot(taken.color);
+                          *fight = std::make_shared<ChessCaptureFight>(
+                              mover.entity, taken.entity, root_.get(), geometry::boardTop,
+                              ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)});
+                          (*fight)->advanceTo(0.0);
+                          return ChessCaptureFight::durationSeconds;
+                      },
+                      [fight](float t) {
+                          if (*fight)
+                              (*fight)->advanceTo(t * ChessCaptureFight::durationSeconds);
+                      },
+                      nullptr});
+    // The capturing piece then takes the square's centre and turns back to stand as at rest.
+    auto start = std::make_shared<host::Vec3>();
+    auto from = std::make_shared<host::Quat>();
+    const host::Vec3 end = geometry::squareCentre(to);
+    animations_.push({[=, this] {
+                          if (!*fights)
+                              return 0.0;
+                          *start = startOf(*mover.entity, root_.get(), end);
+                          *from = mover.entity->orientation();
+                          return motion::slideSeconds(glm::length(end - *start), humanMove);
+                      },
+                      [=, this](float t) {
+                          if (!*fights)
+                              return;
+                          const float e = easeInOutSine(t);
+                          mover.entity->setPosition(glm::mix(*start, end, e), root_.get());
+                          mover.entity->setOrientation(glm::slerp(*from, restingOrientation(mover.color), e));
+                      },
+                      nullptr});
+    // The broken piece is filed into its graveyard with its resting look.
+    animations_.pushAction([=, this] {
+        if (!*fights || !*fight)
+            return;
+        taken.entity->setPosition(*slot, root_.get());
+        taken.entity->setOrientation(restingOrientation(taken.color));
+        (*fight)->restoreCaptured();
+    });
+}
+
+host::Vec3 ChessBoardPresentation::reserveGraveyardSlot(ChessPieceColor color) {
+    const bool white = color == ChessPieceColor::white;
+    return geometry::graveyardSlot(white, std::min(graveyardCount_[white ? 0 : 1]++, 15));
 }
 
 void ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
     view.square.reset();
     stopListeningTo(view.entity);
-    const bool white = view.color == ChessPieceColor::white;
-    const host::Vec3 end = geometry::graveyardSlot(white, std::min(graveyardCount_[white ? 0 : 1]++, 15));
+    const host::Vec3 end = reserveGraveyardSlot(view.color);
     auto entity = view.entity;
     const host::Vec3 start = startOf(*entity, root_.get(), end);
     play(assets_.captureSound(view.type), *entity);
-    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)), [entity, start, end, this](float t) {
+    // The piece falls into its graveyard with a knock as it lands.
+    auto landed = std::make_shared<bool>(false);
+    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)), [entity, start, end, landed, this](float t) {
         const float e = easeInOutSine(t);
         host::Vec3 p = glm::mix(start, end, e);
         p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
         entity->setPosition(p, root_.get());
+        if (t >= 1.0f && !*landed) {
+            *landed = true;
+            play(assets_.knockSound, *entity);
+        }
     });
 }
 

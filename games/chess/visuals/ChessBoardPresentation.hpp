@@ -49,7 +49,10 @@ struct ChessBoardServices {
 // a move slides (a person's at 0.2 m/s, a bot's or a remote player's at 0.12 m/s, at most
 // 1.75 s), a knight and the rook of a castling jump; as the capturing piece comes near, the
 // captured piece hops off the board into its graveyard, and the next event waits for both. A
-// refused or returned piece glides back in 0.25 s, a promoted pawn changes its model.
+// refused or returned piece glides back in 0.25 s, a promoted pawn changes its model. When
+// both pieces of a capture carry the parts of a fight (the jade and brass set), the capturing
+// piece stops short of the square, the two fight (ChessCaptureFight), the capturing piece then
+// takes the square and the broken piece is filed into its graveyard.
 //
 // A local player hovers a piece that may move (it lifts), drags it onto a square or clicks it
 // and then a lit square; a drop only asks the listener, and the piece waits where it was let go
@@ -127,6 +130,14 @@ private:
     void queueTransform(int tag, ChessPieceType type);
     // Sends the captured piece off the board to its graveyard beside the running animations.
     void startCapture(int tag);
+    // Queues the fight of a capture and the capturing piece's last steps onto its square; all
+    // wait while `fight` (set by the move, when both pieces have the parts) is empty.
+    void queueFight(int tag, int captured, chesswright::BoardLocation to, bool humanMove,
+                    std::shared_ptr<bool> fights);
+    // The place of the next piece of a colour in its graveyard.
+    host::Vec3 reserveGraveyardSlot(ChessPieceColor color);
+    // How a piece of a colour stands at rest.
+    host::Quat restingOrientation(ChessPieceColor color) const;
     void markLastMove(chesswright::BoardLocation from, chesswright::BoardLocation to);
 
     void lightTargets(int tag);

@@ -3,6 +3,7 @@
 // top-down set, and the textures they map.
 #include "tools/assetforge/Generators.hpp"
 #include "tools/assetforge/MeshShapes.hpp"
+#include "tools/assetforge/generators/ChessPieceShapes.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,8 +16,6 @@ namespace tools::assetforge {
 
 namespace {
 
-constexpr float pi = 3.14159265358979f;
-
 float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
 
 GlbScene single(const Params& p, Geometry g) {
@@ -25,115 +24,9 @@ GlbScene single(const Params& p, Geometry g) {
                             {p.text("materialName", "Material"), glm::vec4(c), 0.0f, f(p, "roughness", 0.5)});
 }
 
-// A surface of revolution around +y from a profile of (radius, height) points, bottom to top.
-// u runs around the piece, v up its profile (v = 1 at the foot), so a texture's rows band it.
-Geometry lathe(const std::vector<glm::vec2>& profile, int segments = 32) {
-    Geometry g;
-    const auto rings = static_cast<std::uint32_t>(profile.size());
-    float length = 0.0f;
-    std::vector<float> along{0.0f};
-    for (std::size_t i = 1; i < profile.size(); ++i) {
-        length += glm::length(profile[i] - profile[i - 1]);
-        along.push_back(length);
-    }
-    for (std::uint32_t r = 0; r < rings; ++r) {
-        const glm::vec2 prev = profile[r == 0 ? 0 : r - 1], next = profile[r + 1 < rings ? r + 1 : r];
-        const glm::vec2 tangent = glm::normalize(next - prev + glm::vec2(0, 1e-6f));
-        const glm::vec2 outward(tangent.y, -tangent.x);
-        for (int s = 0; s <= segments; ++s) {
-            const float a = 2 * pi * static_cast<float>(s) / static_cast<float>(segments);
-            const float c = std::cos(a), si = std::sin(a);
-            g.positions.emplace_back(profile[r].x * c, profile[r].y, profile[r].x * si);
-            g.normals.push_back(glm::normalize(glm::vec3(outward.x * c, outward.y, outward.x * si)));
-            g.uvs.emplace_back(static_cast<float>(s) / static_cast<float>(segments), 1.0f - along[r] / length);
-        }
-    }
-    const auto row = static_cast<std::uint32_t>(segments + 1);
-    for (std::uint32_t r = 0; r + 1 < rings; ++r) {
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-            const std::uint32_t a = r * row + s, b = a + 1, c = a + row, d = c + 1;
-            g.indices.insert(g.indices.end(), {a, c, b, b, c, d});
-        }
-    }
-    return g;
-}
-
-// A box, uv mapped to the middle of the texture (a flat band of the piece's colour).
-Geometry block(glm::vec3 min, glm::vec3 max) {
-    Geometry g = box(min, max);
-    for (auto& uv : g.uvs)
-        uv = {0.5f, 0.4f};
-    return g;
-}
-
-// Profiles in metres for a piece on a square of 5 cm: foot, body, and the head of each type.
-std::vector<glm::vec2> profileOf(const std::string& piece) {
-    const std::vector<glm::vec2> foot{{0.0f, 0.0f}, {0.0175f, 0.0f}, {0.0178f, 0.003f}, {0.0165f, 0.006f},
-                                      {0.0135f, 0.008f}};
-    std::vector<glm::vec2> body;
-    if (piece == "pawn")
-        body = {{0.009f, 0.012f}, {0.006f, 0.022f}, {0.0095f, 0.024f}, {0.0095f, 0.026f}, {0.0055f, 0.027f},
-                {0.0085f, 0.031f}, {0.009f, 0.035f}, {0.007f, 0.0395f}, {0.0035f, 0.042f}, {0.0f, 0.0425f}};
-    else if (piece == "rook")
-        body = {{0.0115f, 0.012f}, {0.0095f, 0.030f}, {0.0125f, 0.033f}, {0.0125f, 0.043f}, {0.0085f, 0.043f},
-                {0.0085f, 0.040f}, {0.0f, 0.040f}};
-    else if (piece == "bishop")
-        body = {{0.009f, 0.012f}, {0.0055f, 0.034f}, {0.0095f, 0.036f}, {0.0095f, 0.038f}, {0.0060f, 0.039f},
-                {0.0085f, 0.045f}, {0.0080f, 0.050f}, {0.0050f, 0.055f}, {0.0020f, 0.0575f}, {0.0030f, 0.059f},
-                {0.0020f, 0.0615f}, {0.0f, 0.062f}};
-    else if (piece == "queen")
-        body = {{0.0105f, 0.012f}, {0.0060f, 0.040f}, {0.0105f, 0.043f}, {0.0105f, 0.045f}, {0.0070f, 0.047f},
-                {0.0115f, 0.058f}, {0.0100f, 0.060f}, {0.0040f, 0.061f}, {0.0035f, 0.064f}, {0.0020f, 0.066f},
-                {0.0f, 0.0665f}};
-    else if (piece == "king")
-        body = {{0.0105f, 0.012f}, {0.0065f, 0.044f}, {0.0110f, 0.047f}, {0.0110f, 0.049f}, {0.0075f, 0.051f},
-                {0.0105f, 0.061f}, {0.0090f, 0.064f}, {0.0f, 0.064f}};
-    else // knight: a foot and a collar; the head is built on top
-        body = {{0.0115f, 0.012f}, {0.0105f, 0.016f}, {0.0f, 0.0165f}};
-    std::vector<glm::vec2> profile = foot;
-    profile.insert(profile.end(), body.begin(), body.end());
-    return profile;
-}
-
-// A turned chess piece standing on its origin: rook battlements, a king's cross and a knight's
-// head are added to the turned body.
+// A turned chess piece standing on its origin.
 const RegisterMesh chessPiece("chessPiece", [](const Params& p) {
-    const std::string piece = p.text("piece", "pawn");
-    Geometry g = lathe(profileOf(piece));
-    if (piece == "rook") {
-        for (int i = 0; i < 4; ++i) {
-            Geometry merlon = block({-0.0035f, 0.043f, -0.0125f}, {0.0035f, 0.048f, -0.0085f});
-            merlon.transform(glm::rotate(glm::mat4(1.0f), pi / 2 * static_cast<float>(i), {0, 1, 0}));
-            g.append(merlon);
-        }
-    } else if (piece == "king") {
-        g.append(block({-0.0018f, 0.063f, -0.0018f}, {0.0018f, 0.077f, 0.0018f}));
-        g.append(block({-0.0055f, 0.0685f, -0.0018f}, {0.0055f, 0.0720f, 0.0018f}));
-    } else if (piece == "knight") {
-        // Neck and head in profile in the x-y plane (the knight looks towards -x, so a player
-        // facing the board sees its profile), given thickness in z.
-        const float t = 0.0055f;
-        auto slab = [t](std::vector<glm::vec2> outline) {
-            // outline in (x, y), counter-clockwise seen from +z.
-            std::vector<glm::vec2> xy;
-            for (auto q : outline)
-                xy.emplace_back(-q.x, q.y);
-            float area = 0.0f;
-            for (std::size_t i = 0; i < xy.size(); ++i) {
-                const auto a = xy[i], b = xy[(i + 1) % xy.size()];
-                area += a.x * b.y - b.x * a.y;
-            }
-            if (area < 0.0f)
-                std::reverse(xy.begin(), xy.end()); // the extrusion wants counter-clockwise outlines
-            Geometry s = extrudedPolygon(xy, -t, t);
-            for (auto& uv : s.uvs)
-                uv = {0.5f, 0.4f};
-            return s;
-        };
-        g.append(slab({{0.010f, 0.015f}, {0.004f, 0.038f}, {-0.004f, 0.040f}, {-0.008f, 0.015f}}));
-        g.append(slab({{0.004f, 0.036f}, {-0.015f, 0.033f}, {-0.017f, 0.040f}, {-0.008f, 0.050f}, {0.003f, 0.047f}}));
-        g.append(slab({{0.002f, 0.046f}, {-0.002f, 0.046f}, {-0.001f, 0.054f}}));
-    }
+    Geometry g = chessshapes::classicPiece(p.text("piece", "pawn"));
     g.transform(glm::scale(glm::mat4(1.0f), glm::vec3(f(p, "scale", 1.0))));
     return single(p, std::move(g));
 });

@@ -51,6 +51,156 @@ const platform::QFTextureAsset& chessPiecesClassicRoughnessTexture() {
     return entry;
 }
 
+const platform::QFTextureAsset& themeChessClassicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic", "ThemeChessClassic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& themeChessClassicSelectedTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic", "ThemeChessClassicSelected", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& podiumBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Demo", "Podium_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& podiumMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Demo", "Podium_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& podiumNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Demo", "Podium_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& podiumRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Demo", "Podium_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardAlternativeBasecolorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Board", "chessboard_alternative_basecolor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardAlternativeMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Board", "chessboard_alternative_metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardAlternativeNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Board", "chessboard_alternative_normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardAlternativeRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Board", "chessboard_alternative_roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& jadeBrassAtlasBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "JadeBrassAtlas_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& jadeBrassAtlasMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "JadeBrassAtlas_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& jadeBrassAtlasNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "JadeBrassAtlas_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& jadeBrassAtlasRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "JadeBrassAtlas_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& themeChessJadeBrassTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass", "ThemeChessJadeBrass", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& themeChessJadeBrassSelectedTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass", "ThemeChessJadeBrassSelected", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardMinimalisticBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Board", "ChessboardMinimalistic_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardMinimalisticMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Board", "ChessboardMinimalistic_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardMinimalisticNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Board", "ChessboardMinimalistic_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardMinimalisticRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Board", "ChessboardMinimalistic_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessPiecesMinimalisticBlackBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "ChessPiecesMinimalisticBlack_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessPiecesMinimalisticWhiteBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "ChessPiecesMinimalisticWhite_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessPiecesMinimalisticNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "ChessPiecesMinimalistic_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessPiecesMinimalisticRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "ChessPiecesMinimalistic_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& themeChessMinimalisticTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic", "ThemeChessMinimalistic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& themeChessMinimalisticSelectedTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic", "ThemeChessMinimalisticSelected", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardTopDownBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Board", "ChessboardTopDown_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardTopDownMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Board", "ChessboardTopDown_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardTopDownNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Board", "ChessboardTopDown_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& chessboardTopDownRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Board", "ChessboardTopDown_Roughness", "png")};
+    return entry;
+}
+
 const platform::QFTextureAsset& chessPiecesTopDownBlackBaseColorTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "ChessPiecesTopDownBlack_BaseColor", "png")};
     return entry;
@@ -68,6 +218,16 @@ const platform::QFTextureAsset& chessPiecesTopDownNormalTexture() {
 
 const platform::QFTextureAsset& chessPiecesTopDownRoughnessTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "ChessPiecesTopDown_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& themeChessTopDownTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown", "ThemeChessTopDown", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& themeChessTopDownSelectedTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown", "ThemeChessTopDownSelected", "png")};
     return entry;
 }
 
@@ -118,6 +278,116 @@ const platform::QFMeshAsset& queenMesh() {
 
 const platform::QFMeshAsset& rookMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic/Piece", "Rook", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& podiumMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Demo", "Podium", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassChessBoardMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Board", "ChessBoard", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassBishopBrassMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "BishopBrass", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassBishopJadeMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "BishopJade", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassKingBrassMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KingBrass", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassKingJadeMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KingJade", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassKnightBrassMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KnightBrass", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassKnightJadeMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KnightJade", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassPawnBrassMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "PawnBrass", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassPawnJadeMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "PawnJade", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassQueenBrassMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "QueenBrass", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassQueenJadeMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "QueenJade", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassRookBrassMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "RookBrass", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& jadeBrassRookJadeMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "RookJade", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& chessboardMinimalisticMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Board", "ChessboardMinimalistic", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& minimalisticBishopMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Bishop", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& minimalisticKingMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "King", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& minimalisticKnightMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Knight", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& minimalisticPawnMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Pawn", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& minimalisticQueenMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Queen", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& minimalisticRookMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Rook", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& chessboardTopDownMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Board", "ChessboardTopDown", "usdc")};
     return entry;
 }
 
@@ -582,6 +852,125 @@ const platform::QFMaterialAsset& chessClassicPieceWhiteMaterial() {
     return entry;
 }
 
+const platform::QFMaterialAsset& chessDemoPodiumMaterial0() {
+    static const platform::QFMaterialAsset entry{"ChessDemo/ChessDemoPodiumMaterial0",
+        platform::QFMaterialDefinition{std::string("Cube"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, podiumBaseColorTexture()}, {Channel::metallic, podiumMetallicTexture()}, {Channel::normal, podiumNormalTexture()}, {Channel::roughness, podiumRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessDemoPodiumMaterial1() {
+    static const platform::QFMaterialAsset entry{"ChessDemo/ChessDemoPodiumMaterial1",
+        platform::QFMaterialDefinition{std::string("Torus"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, podiumBaseColorTexture()}, {Channel::metallic, podiumMetallicTexture()}, {Channel::normal, podiumNormalTexture()}, {Channel::roughness, podiumRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessDemoPodiumMaterial2() {
+    static const platform::QFMaterialAsset entry{"ChessDemo/ChessDemoPodiumMaterial2",
+        platform::QFMaterialDefinition{std::string("Cube_001"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, podiumBaseColorTexture()}, {Channel::metallic, podiumMetallicTexture()}, {Channel::normal, podiumNormalTexture()}, {Channel::roughness, podiumRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessJadeBrassBoardChessBoardMaterial0() {
+    static const platform::QFMaterialAsset entry{"ChessJadeBrassBoard/ChessJadeBrassBoardChessBoardMaterial0",
+        platform::QFMaterialDefinition{std::string("ChessboardAlternativeLeft"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardAlternativeBasecolorTexture()}, {Channel::metallic, chessboardAlternativeMetallicTexture()}, {Channel::normal, chessboardAlternativeNormalTexture()}, {Channel::roughness, chessboardAlternativeRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessJadeBrassBoardChessBoardMaterial1() {
+    static const platform::QFMaterialAsset entry{"ChessJadeBrassBoard/ChessJadeBrassBoardChessBoardMaterial1",
+        platform::QFMaterialDefinition{std::string("ChessboardAlternativeRight"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardAlternativeBasecolorTexture()}, {Channel::metallic, chessboardAlternativeMetallicTexture()}, {Channel::normal, chessboardAlternativeNormalTexture()}, {Channel::roughness, chessboardAlternativeRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessJadeBrassBoardChessBoardMaterial2() {
+    static const platform::QFMaterialAsset entry{"ChessJadeBrassBoard/ChessJadeBrassBoardChessBoardMaterial2",
+        platform::QFMaterialDefinition{std::string("Lock"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardAlternativeBasecolorTexture()}, {Channel::metallic, chessboardAlternativeMetallicTexture()}, {Channel::normal, chessboardAlternativeNormalTexture()}, {Channel::roughness, chessboardAlternativeRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessJadeBrassPieceJadeBrassMaterial() {
+    static const platform::QFMaterialAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrass_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::FresnelGlowSurfaceShader}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, jadeBrassAtlasBaseColorTexture()}, {Channel::metallic, jadeBrassAtlasMetallicTexture()}, {Channel::normal, jadeBrassAtlasNormalTexture()}, {Channel::roughness, jadeBrassAtlasRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessJadeBrassPiecePawnBrassMaterial() {
+    static const platform::QFMaterialAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPiecePawnBrassMaterial",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, jadeBrassAtlasBaseColorTexture()}, {Channel::metallic, jadeBrassAtlasMetallicTexture()}, {Channel::normal, jadeBrassAtlasNormalTexture()}, {Channel::roughness, jadeBrassAtlasRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessJadeBrassPiecePawnJadeMaterial() {
+    static const platform::QFMaterialAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPiecePawnJadeMaterial",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, jadeBrassAtlasBaseColorTexture()}, {Channel::metallic, jadeBrassAtlasMetallicTexture()}, {Channel::normal, jadeBrassAtlasNormalTexture()}, {Channel::roughness, jadeBrassAtlasRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessMinimalisticBoardChessboardMinimalisticMaterial0() {
+    static const platform::QFMaterialAsset entry{"ChessMinimalisticBoard/ChessMinimalisticBoardChessboardMinimalisticMaterial0",
+        platform::QFMaterialDefinition{std::string("ChessboardRight"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardMinimalisticBaseColorTexture()}, {Channel::metallic, chessboardMinimalisticMetallicTexture()}, {Channel::normal, chessboardMinimalisticNormalTexture()}, {Channel::roughness, chessboardMinimalisticRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessMinimalisticBoardChessboardMinimalisticMaterial1() {
+    static const platform::QFMaterialAsset entry{"ChessMinimalisticBoard/ChessMinimalisticBoardChessboardMinimalisticMaterial1",
+        platform::QFMaterialDefinition{std::string("ChessboardLeft"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardMinimalisticBaseColorTexture()}, {Channel::metallic, chessboardMinimalisticMetallicTexture()}, {Channel::normal, chessboardMinimalisticNormalTexture()}, {Channel::roughness, chessboardMinimalisticRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessMinimalisticPieceBlackMaterial() {
+    static const platform::QFMaterialAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlack_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::FresnelGlowSurfaceShader}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessPiecesMinimalisticBlackBaseColorTexture()}, {Channel::normal, chessPiecesMinimalisticNormalTexture()}, {Channel::roughness, chessPiecesMinimalisticRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessMinimalisticPieceWhiteMaterial() {
+    static const platform::QFMaterialAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhite_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::FresnelGlowSurfaceShader}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessPiecesMinimalisticWhiteBaseColorTexture()}, {Channel::normal, chessPiecesMinimalisticNormalTexture()}, {Channel::roughness, chessPiecesMinimalisticRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessTopDownBoardChessboardTopDownMaterial0() {
+    static const platform::QFMaterialAsset entry{"ChessTopDownBoard/ChessTopDownBoardChessboardTopDownMaterial0",
+        platform::QFMaterialDefinition{std::string("ChessboardLeft"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardTopDownBaseColorTexture()}, {Channel::metallic, chessboardTopDownMetallicTexture()}, {Channel::normal, chessboardTopDownNormalTexture()}, {Channel::roughness, chessboardTopDownRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessTopDownBoardChessboardTopDownMaterial1() {
+    static const platform::QFMaterialAsset entry{"ChessTopDownBoard/ChessTopDownBoardChessboardTopDownMaterial1",
+        platform::QFMaterialDefinition{std::string("ChessboardRight"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardTopDownBaseColorTexture()}, {Channel::metallic, chessboardTopDownMetallicTexture()}, {Channel::normal, chessboardTopDownNormalTexture()}, {Channel::roughness, chessboardTopDownRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessTopDownBoardChessboardTopDownMaterial2() {
+    static const platform::QFMaterialAsset entry{"ChessTopDownBoard/ChessTopDownBoardChessboardTopDownMaterial2",
+        platform::QFMaterialDefinition{std::string("LockRight"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardTopDownBaseColorTexture()}, {Channel::metallic, chessboardTopDownMetallicTexture()}, {Channel::normal, chessboardTopDownNormalTexture()}, {Channel::roughness, chessboardTopDownRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& chessTopDownBoardChessboardTopDownMaterial3() {
+    static const platform::QFMaterialAsset entry{"ChessTopDownBoard/ChessTopDownBoardChessboardTopDownMaterial3",
+        platform::QFMaterialDefinition{std::string("LockLeft"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, chessboardTopDownBaseColorTexture()}, {Channel::metallic, chessboardTopDownMetallicTexture()}, {Channel::normal, chessboardTopDownNormalTexture()}, {Channel::roughness, chessboardTopDownRoughnessTexture()}})}};
+    return entry;
+}
+
 const platform::QFMaterialAsset& chessTopDownPieceBlackMaterial() {
     static const platform::QFMaterialAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlack_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::FresnelGlowSurfaceShader}},
@@ -688,6 +1077,186 @@ const platform::QFModelAsset& chessClassicPieceWhiteRookModel() {
     return entry;
 }
 
+const platform::QFModelAsset& chessDemoPodiumModel() {
+    static const platform::QFModelAsset entry{"ChessDemo/ChessDemoPodiumModel",
+        platform::QFModelDefinition{podiumMesh(), {chessDemoPodiumMaterial0(), chessDemoPodiumMaterial1(), chessDemoPodiumMaterial2()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassBoardChessBoardModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassBoard/ChessJadeBrassBoardChessBoardModel",
+        platform::QFModelDefinition{jadeBrassChessBoardMesh(), {chessJadeBrassBoardChessBoardMaterial0(), chessJadeBrassBoardChessBoardMaterial1(), chessJadeBrassBoardChessBoardMaterial2()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassBishopBrassModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassBishopBrassModel",
+        platform::QFModelDefinition{jadeBrassBishopBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassBishopJadeModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassBishopJadeModel",
+        platform::QFModelDefinition{jadeBrassBishopJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKingBrassModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKingBrassModel",
+        platform::QFModelDefinition{jadeBrassKingBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKingJadeModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKingJadeModel",
+        platform::QFModelDefinition{jadeBrassKingJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKnightBrassModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKnightBrassModel",
+        platform::QFModelDefinition{jadeBrassKnightBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKnightJadeModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKnightJadeModel",
+        platform::QFModelDefinition{jadeBrassKnightJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassPawnBrassModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassPawnBrassModel",
+        platform::QFModelDefinition{jadeBrassPawnBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassPawnJadeModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassPawnJadeModel",
+        platform::QFModelDefinition{jadeBrassPawnJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassQueenBrassModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassQueenBrassModel",
+        platform::QFModelDefinition{jadeBrassQueenBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassQueenJadeModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassQueenJadeModel",
+        platform::QFModelDefinition{jadeBrassQueenJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassRookBrassModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassRookBrassModel",
+        platform::QFModelDefinition{jadeBrassRookBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPieceJadeBrassRookJadeModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassRookJadeModel",
+        platform::QFModelDefinition{jadeBrassRookJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPiecePawnBrassModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPiecePawnBrassModel",
+        platform::QFModelDefinition{jadeBrassPawnBrassMesh(), {chessJadeBrassPiecePawnBrassMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessJadeBrassPiecePawnJadeModel() {
+    static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPiecePawnJadeModel",
+        platform::QFModelDefinition{jadeBrassPawnJadeMesh(), {chessJadeBrassPiecePawnJadeMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticBoardChessboardMinimalisticModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticBoard/ChessMinimalisticBoardChessboardMinimalisticModel",
+        platform::QFModelDefinition{chessboardMinimalisticMesh(), {chessMinimalisticBoardChessboardMinimalisticMaterial0(), chessMinimalisticBoardChessboardMinimalisticMaterial1()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceBlackBishopModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackBishopModel",
+        platform::QFModelDefinition{minimalisticBishopMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceBlackKingModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackKingModel",
+        platform::QFModelDefinition{minimalisticKingMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceBlackKnightModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackKnightModel",
+        platform::QFModelDefinition{minimalisticKnightMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceBlackPawnModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackPawnModel",
+        platform::QFModelDefinition{minimalisticPawnMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceBlackQueenModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackQueenModel",
+        platform::QFModelDefinition{minimalisticQueenMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceBlackRookModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackRookModel",
+        platform::QFModelDefinition{minimalisticRookMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceWhiteBishopModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteBishopModel",
+        platform::QFModelDefinition{minimalisticBishopMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceWhiteKingModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteKingModel",
+        platform::QFModelDefinition{minimalisticKingMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceWhiteKnightModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteKnightModel",
+        platform::QFModelDefinition{minimalisticKnightMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceWhitePawnModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhitePawnModel",
+        platform::QFModelDefinition{minimalisticPawnMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceWhiteQueenModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteQueenModel",
+        platform::QFModelDefinition{minimalisticQueenMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessMinimalisticPieceWhiteRookModel() {
+    static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteRookModel",
+        platform::QFModelDefinition{minimalisticRookMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& chessTopDownBoardChessboardTopDownModel() {
+    static const platform::QFModelAsset entry{"ChessTopDownBoard/ChessTopDownBoardChessboardTopDownModel",
+        platform::QFModelDefinition{chessboardTopDownMesh(), {chessTopDownBoardChessboardTopDownMaterial0(), chessTopDownBoardChessboardTopDownMaterial1(), chessTopDownBoardChessboardTopDownMaterial2(), chessTopDownBoardChessboardTopDownMaterial3()}, std::nullopt}};
+    return entry;
+}
+
 const platform::QFModelAsset& chessTopDownPieceBlackBishopModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlackBishopModel",
         platform::QFModelDefinition{pieceBishopMesh(), {chessTopDownPieceBlackMaterial()}, std::nullopt}};
@@ -774,12 +1343,12 @@ const platform::QFModelAsset& chessUISquareMarkerTargetSquareMarkerModel() {
 
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"Chess3DAssetsSmall", "Chess3DAssets_Chess3DAssetsSmall.bundle",
-        {&chessboardBaseColorTexture(), &chessboardMetallicTexture(), &chessboardNormalTexture(), &chessboardRoughnessTexture(), &chessPiecesClassicWhiteBaseColorTexture(), &chessPiecesClassicBaseColorTexture(), &chessPiecesClassicNormalTexture(), &chessPiecesClassicRoughnessTexture(), &chessPiecesTopDownBlackBaseColorTexture(), &chessPiecesTopDownWhiteBaseColorTexture(), &chessPiecesTopDownNormalTexture(), &chessPiecesTopDownRoughnessTexture(), &lastMoveMarkerBaseColorTexture(), &squareMarkerOpacityTexture(), &targetMarkerBaseColorTexture()},
-        {&chessBoardMesh(), &bishopMesh(), &kingMesh(), &knightMesh(), &pawnMesh(), &queenMesh(), &rookMesh(), &pieceBishopMesh(), &pieceKingMesh(), &pieceKnightMesh(), &piecePawnMesh(), &pieceQueenMesh(), &pieceRookMesh(), &squareMarkerMesh()},
+        {&chessboardBaseColorTexture(), &chessboardMetallicTexture(), &chessboardNormalTexture(), &chessboardRoughnessTexture(), &chessPiecesClassicWhiteBaseColorTexture(), &chessPiecesClassicBaseColorTexture(), &chessPiecesClassicNormalTexture(), &chessPiecesClassicRoughnessTexture(), &themeChessClassicTexture(), &themeChessClassicSelectedTexture(), &podiumBaseColorTexture(), &podiumMetallicTexture(), &podiumNormalTexture(), &podiumRoughnessTexture(), &chessboardAlternativeBasecolorTexture(), &chessboardAlternativeMetallicTexture(), &chessboardAlternativeNormalTexture(), &chessboardAlternativeRoughnessTexture(), &jadeBrassAtlasBaseColorTexture(), &jadeBrassAtlasMetallicTexture(), &jadeBrassAtlasNormalTexture(), &jadeBrassAtlasRoughnessTexture(), &themeChessJadeBrassTexture(), &themeChessJadeBrassSelectedTexture(), &chessboardMinimalisticBaseColorTexture(), &chessboardMinimalisticMetallicTexture(), &chessboardMinimalisticNormalTexture(), &chessboardMinimalisticRoughnessTexture(), &chessPiecesMinimalisticBlackBaseColorTexture(), &chessPiecesMinimalisticWhiteBaseColorTexture(), &chessPiecesMinimalisticNormalTexture(), &chessPiecesMinimalisticRoughnessTexture(), &themeChessMinimalisticTexture(), &themeChessMinimalisticSelectedTexture(), &chessboardTopDownBaseColorTexture(), &chessboardTopDownMetallicTexture(), &chessboardTopDownNormalTexture(), &chessboardTopDownRoughnessTexture(), &chessPiecesTopDownBlackBaseColorTexture(), &chessPiecesTopDownWhiteBaseColorTexture(), &chessPiecesTopDownNormalTexture(), &chessPiecesTopDownRoughnessTexture(), &themeChessTopDownTexture(), &themeChessTopDownSelectedTexture(), &lastMoveMarkerBaseColorTexture(), &squareMarkerOpacityTexture(), &targetMarkerBaseColorTexture()},
+        {&chessBoardMesh(), &bishopMesh(), &kingMesh(), &knightMesh(), &pawnMesh(), &queenMesh(), &rookMesh(), &podiumMesh(), &jadeBrassChessBoardMesh(), &jadeBrassBishopBrassMesh(), &jadeBrassBishopJadeMesh(), &jadeBrassKingBrassMesh(), &jadeBrassKingJadeMesh(), &jadeBrassKnightBrassMesh(), &jadeBrassKnightJadeMesh(), &jadeBrassPawnBrassMesh(), &jadeBrassPawnJadeMesh(), &jadeBrassQueenBrassMesh(), &jadeBrassQueenJadeMesh(), &jadeBrassRookBrassMesh(), &jadeBrassRookJadeMesh(), &chessboardMinimalisticMesh(), &minimalisticBishopMesh(), &minimalisticKingMesh(), &minimalisticKnightMesh(), &minimalisticPawnMesh(), &minimalisticQueenMesh(), &minimalisticRookMesh(), &chessboardTopDownMesh(), &pieceBishopMesh(), &pieceKingMesh(), &pieceKnightMesh(), &piecePawnMesh(), &pieceQueenMesh(), &pieceRookMesh(), &squareMarkerMesh()},
         {&beepLong(), &beepShort(), &chessClockClick001(), &chessClockClick002(), &chessClockClick003(), &chessClockClick004(), &chessClockClick005(), &moveBishop001(), &moveBishop002(), &moveBishop003(), &moveBishop004(), &moveBishop005(), &moveKing001(), &moveKing002(), &moveKing003(), &moveKing004(), &moveKing005(), &moveNight001(), &moveNight002(), &moveNight003(), &moveNight004(), &moveNight005(), &movePawn001(), &movePawn002(), &movePawn003(), &movePawn004(), &movePawn005(), &moveQueen001(), &moveQueen003(), &moveQueen004(), &moveQueen005(), &moveRook001(), &moveRook002(), &moveRook003(), &moveRook004(), &moveRook005(), &slide001(), &slide002(), &slide003(), &slide004(), &slide005(), &takeBishopKnock001(), &takeBishopKnock002(), &takeBishopKnock003(), &takeBishopKnock004(), &takeBishopKnock005(), &takeKingKnock001(), &takeKingKnock002(), &takeKingKnock003(), &takeKingKnock004(), &takeKingKnock005(), &takeKnightKnock001(), &takeKnightKnock002(), &takeKnightKnock003(), &takeKnightKnock004(), &takeKnightKnock005(), &takePawnKnock001(), &takePawnKnock002(), &takePawnKnock003(), &takePawnKnock004(), &takePawnKnock005(), &takeQueenKnock001(), &takeQueenKnock002(), &takeQueenKnock005(), &takeQueenKnock006(), &takeQueenKnock007(), &takeRookKnock001(), &takeRookKnock002(), &takeRookKnock003(), &takeRookKnock004(), &takeRookKnock005(), &bishopStrike(), &boardPieceShatter001(), &boardPieceShatter002(), &boardPieceShatter003(), &boardPieceShatter004(), &kingStrike(), &knightStrike(), &pawnStrike(), &queenStrike(), &rookStrike()},
         {},
-        {&chessClassicBoardnormalMaterial(), &chessClassicPieceBlackMaterial(), &chessClassicPieceWhiteMaterial(), &chessTopDownPieceBlackMaterial(), &chessTopDownPieceWhiteMaterial(), &chessUISquareMarkerLastMoveMaterial(), &chessUISquareMarkerTargetMaterial()},
-        {&chessClassicBoardnormalChessBoardModel(), &chessClassicPieceBlackBishopModel(), &chessClassicPieceBlackKingModel(), &chessClassicPieceBlackKnightModel(), &chessClassicPieceBlackPawnModel(), &chessClassicPieceBlackQueenModel(), &chessClassicPieceBlackRookModel(), &chessClassicPieceWhiteBishopModel(), &chessClassicPieceWhiteKingModel(), &chessClassicPieceWhiteKnightModel(), &chessClassicPieceWhitePawnModel(), &chessClassicPieceWhiteQueenModel(), &chessClassicPieceWhiteRookModel(), &chessTopDownPieceBlackBishopModel(), &chessTopDownPieceBlackKingModel(), &chessTopDownPieceBlackKnightModel(), &chessTopDownPieceBlackPawnModel(), &chessTopDownPieceBlackQueenModel(), &chessTopDownPieceBlackRookModel(), &chessTopDownPieceWhiteBishopModel(), &chessTopDownPieceWhiteKingModel(), &chessTopDownPieceWhiteKnightModel(), &chessTopDownPieceWhitePawnModel(), &chessTopDownPieceWhiteQueenModel(), &chessTopDownPieceWhiteRookModel(), &chessUISquareMarkerLastMoveSquareMarkerModel(), &chessUISquareMarkerTargetSquareMarkerModel()},
+        {&chessClassicBoardnormalMaterial(), &chessClassicPieceBlackMaterial(), &chessClassicPieceWhiteMaterial(), &chessDemoPodiumMaterial0(), &chessDemoPodiumMaterial1(), &chessDemoPodiumMaterial2(), &chessJadeBrassBoardChessBoardMaterial0(), &chessJadeBrassBoardChessBoardMaterial1(), &chessJadeBrassBoardChessBoardMaterial2(), &chessJadeBrassPieceJadeBrassMaterial(), &chessJadeBrassPiecePawnBrassMaterial(), &chessJadeBrassPiecePawnJadeMaterial(), &chessMinimalisticBoardChessboardMinimalisticMaterial0(), &chessMinimalisticBoardChessboardMinimalisticMaterial1(), &chessMinimalisticPieceBlackMaterial(), &chessMinimalisticPieceWhiteMaterial(), &chessTopDownBoardChessboardTopDownMaterial0(), &chessTopDownBoardChessboardTopDownMaterial1(), &chessTopDownBoardChessboardTopDownMaterial2(), &chessTopDownBoardChessboardTopDownMaterial3(), &chessTopDownPieceBlackMaterial(), &chessTopDownPieceWhiteMaterial(), &chessUISquareMarkerLastMoveMaterial(), &chessUISquareMarkerTargetMaterial()},
+        {&chessClassicBoardnormalChessBoardModel(), &chessClassicPieceBlackBishopModel(), &chessClassicPieceBlackKingModel(), &chessClassicPieceBlackKnightModel(), &chessClassicPieceBlackPawnModel(), &chessClassicPieceBlackQueenModel(), &chessClassicPieceBlackRookModel(), &chessClassicPieceWhiteBishopModel(), &chessClassicPieceWhiteKingModel(), &chessClassicPieceWhiteKnightModel(), &chessClassicPieceWhitePawnModel(), &chessClassicPieceWhiteQueenModel(), &chessClassicPieceWhiteRookModel(), &chessDemoPodiumModel(), &chessJadeBrassBoardChessBoardModel(), &chessJadeBrassPieceJadeBrassBishopBrassModel(), &chessJadeBrassPieceJadeBrassBishopJadeModel(), &chessJadeBrassPieceJadeBrassKingBrassModel(), &chessJadeBrassPieceJadeBrassKingJadeModel(), &chessJadeBrassPieceJadeBrassKnightBrassModel(), &chessJadeBrassPieceJadeBrassKnightJadeModel(), &chessJadeBrassPieceJadeBrassPawnBrassModel(), &chessJadeBrassPieceJadeBrassPawnJadeModel(), &chessJadeBrassPieceJadeBrassQueenBrassModel(), &chessJadeBrassPieceJadeBrassQueenJadeModel(), &chessJadeBrassPieceJadeBrassRookBrassModel(), &chessJadeBrassPieceJadeBrassRookJadeModel(), &chessJadeBrassPiecePawnBrassModel(), &chessJadeBrassPiecePawnJadeModel(), &chessMinimalisticBoardChessboardMinimalisticModel(), &chessMinimalisticPieceBlackBishopModel(), &chessMinimalisticPieceBlackKingModel(), &chessMinimalisticPieceBlackKnightModel(), &chessMinimalisticPieceBlackPawnModel(), &chessMinimalisticPieceBlackQueenModel(), &chessMinimalisticPieceBlackRookModel(), &chessMinimalisticPieceWhiteBishopModel(), &chessMinimalisticPieceWhiteKingModel(), &chessMinimalisticPieceWhiteKnightModel(), &chessMinimalisticPieceWhitePawnModel(), &chessMinimalisticPieceWhiteQueenModel(), &chessMinimalisticPieceWhiteRookModel(), &chessTopDownBoardChessboardTopDownModel(), &chessTopDownPieceBlackBishopModel(), &chessTopDownPieceBlackKingModel(), &chessTopDownPieceBlackKnightModel(), &chessTopDownPieceBlackPawnModel(), &chessTopDownPieceBlackQueenModel(), &chessTopDownPieceBlackRookModel(), &chessTopDownPieceWhiteBishopModel(), &chessTopDownPieceWhiteKingModel(), &chessTopDownPieceWhiteKnightModel(), &chessTopDownPieceWhitePawnModel(), &chessTopDownPieceWhiteQueenModel(), &chessTopDownPieceWhiteRookModel(), &chessUISquareMarkerLastMoveSquareMarkerModel(), &chessUISquareMarkerTargetSquareMarkerModel()},
         {}};
     return all;
 }

@@ -124,6 +124,34 @@ TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
     EXPECT_GT(t.light, 8000);
 }
 
+// The jade and brass set: a capture is fought. The scene plays the parts' clips as well.
+TEST(ChessTablePicture, theJadeAndBrassSetFightsACapture) {
+    PictureFixture f(1, {localSeat(), localSeat()});
+    f.start(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
+    auto playWithClips = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            f.play(1.0 / 60);
+            f.picture.scene->update(1.0 / 60);
+        }
+    };
+    playWithClips(2.0);
+    const int victim = *f.at(GridPosition::d5)->tag;
+    f.dragAndDrop(GridPosition::e4, GridPosition::d5);
+    // The pawn has stopped short, both face each other, and the strike has just landed.
+    playWithClips(2.3);
+    host::Entity& taken = *f.board->pieceEntity(victim);
+    ASSERT_TRUE(taken.findEntity("ShatterReference"));
+    EXPECT_TRUE(taken.findEntity("ShatterReference")->isEnabled());
+    EXPECT_FALSE(taken.findEntity("StaticModel")->isEnabled());
+    const auto image = f.take("chess-fight-jadebrass");
+    playWithClips(4.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_TRUE(taken.findEntity("StaticModel")->isEnabled());
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(tally(*image).green, 200) << "the jade pieces and the board's dark squares";
+}
+
 TEST(ChessTablePicture, theEndOfAMatchWithItsGraveyards) {
     PictureFixture f(3, {localSeat(), localSeat()});
     f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4"));

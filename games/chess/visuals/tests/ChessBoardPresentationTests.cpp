@@ -3,7 +3,11 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 #include "games/chess/visuals/ChessPromotionPicker.hpp"
 
+#include "platform/entities/tests/RecordingAudio.hpp"
+
 #include <gtest/gtest.h>
+
+#include <glm/gtx/quaternion.hpp>
 
 #include <unordered_set>
 
@@ -53,10 +57,11 @@ struct RecordingInput final : platform::AnyInputCoordinator {
 struct TableFixture : ChessMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
     std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>();
-    std::shared_ptr<ChessBoardPresentation> board = ChessBoardPresentation::make(emptyModels(), gameRoot, {input, nullptr, nullptr});
+    std::shared_ptr<ChessBoardPresentation> board;
 
-    explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
-        : ChessMatchFixture(std::move(seats)) {
+    explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
+                          const ChessAssetManifest& models = emptyModels())
+        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr})) {
         presentation = board;
     }
 
@@ -269,6 +274,70 @@ TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     f.loop.runUntilSettled();
     EXPECT_NE(f.board->pieceEntity(f.tagOn(GridPosition::e1)), nullptr);
     EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::white);
+}
+
+// A capture between pieces that have the fight's parts is fought: the capturing piece stops
+// short, the two fight and the broken piece goes to its graveyard once the capturing piece has
+// taken the square; plain pieces hop off as the capturing piece comes near, and land with a knock.
+TEST(ChessBoardPresentation, aCaptureIsFoughtWhenBothPiecesCanFight) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Play = RecordingAudio::Event::Kind;
+    for (const bool fighting : {true, false}) {
+        ChessAssetManifest models = emptyModels();
+        if (fighting) {
+            for (auto& colour : models.pieces) {
+                for (auto& piece : colour) {
+                    for (const char* part : {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"})
+                        piece.entity->addChild(host::Entity::make(part));
+                }
+            }
+        }
+        auto strike = std::make_shared<RecordingAudio>(1.5), taken = std::make_shared<RecordingAudio>(0.5),
+             knock = std::make_shared<RecordingAudio>(0.3);
+        models.attackSounds.fill(std::make_shared<FakeAudioGroup>(std::vector{strike}));
+        models.captureSounds.fill(std::make_shared<FakeAudioGroup>(std::vector{taken}));
+        models.knockSound = std::make_shared<FakeAudioGroup>(std::vector{knock});
+        TableFixture f({localSeat(), localSeat()}, models);
+        f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
+        const int victim = f.tagOn(GridPosition::d5), pawn = f.tagOn(GridPosition::e4);
+        f.board->pieceClicked(f.entityOn(GridPosition::e4));
+        f.board->pieceClicked(f.entityOn(GridPosition::d5));
+        f.loop.runUntilSettled();
+        EXPECT_FALSE(f.board->squareOf(victim).has_value()) << "the taken piece is out of play at once";
+        const host::Vec3 d5 = geometry::squareCentre(BoardLocation(GridPosition::d5));
+        auto distanceToD5 = [&](int tag) {
+            return glm::distance(f.board->pieceEntity(tag)->position(f.board->root().get()), d5);
+        };
+        // The pawn's slide of a diagonal square takes about 0.6 s; a second later a fight is on.
+        f.play(1.6);
+        auto& victimEntity = *f.board->pieceEntity(victim);
+        if (fighting) {
+            EXPECT_TRUE(victimEntity.findEntity("ShatterReference")->isEnabled());
+            EXPECT_TRUE(f.board->pieceEntity(pawn)->findEntity("AttackReference")->isEnabled());
+            EXPECT_LT(distanceToD5(victim), 0.03f) << "the taken piece stands its ground";
+            EXPECT_GT(distanceToD5(pawn), 0.015f) << "the capturing piece stopped short";
+            EXPECT_EQ(strike->count(Play::play), 1);
+            EXPECT_EQ(taken->count(Play::play), 0) << "the capture sounds at the hit";
+        } else {
+            EXPECT_NEAR(distanceToD5(pawn), 0.0f, 1e-4f);
+            EXPECT_EQ(taken->count(Play::play), 1);
+        }
+        f.play(5.0);
+        EXPECT_TRUE(f.board->isIdle());
+        EXPECT_NEAR(distanceToD5(pawn), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::angle(f.board->pieceEntity(pawn)->orientation()), 0.0f, 1e-4f) << "white stands as at rest";
+        const host::Vec3 slot = geometry::graveyardSlot(false, 0);
+        EXPECT_NEAR(glm::distance(victimEntity.position(f.board->root().get()), slot), 0.0f, 1e-4f);
+        EXPECT_EQ(strike->count(Play::play), fighting ? 1 : 0);
+        EXPECT_EQ(taken->count(Play::play), 1);
+        EXPECT_EQ(knock->count(Play::play), fighting ? 0 : 1);
+        if (fighting) {
+            EXPECT_TRUE(victimEntity.findEntity("StaticModel")->isEnabled());
+            EXPECT_FALSE(victimEntity.findEntity("ShatterReference")->isEnabled());
+            EXPECT_FALSE(f.board->pieceEntity(pawn)->findEntity("AttackReference")->isEnabled());
+        }
+    }
 }
 
 TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {

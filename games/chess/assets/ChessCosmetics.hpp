@@ -1,0 +1,44 @@
+#pragma once
+
+#include "games/chess/rules/ChessVocabulary.hpp"
+
+#include "platform/assets/QFModelAsset.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace chess {
+
+// The chess sets a player chooses from: each its own board and twelve piece models.
+namespace ChessCosmetics {
+
+inline constexpr std::int64_t defaultCosmeticID = 3;
+
+// The parts of a piece model that the capture fight switches between: the piece at rest, the
+// piece attacking, the piece breaking, and effects (every entity whose name contains the marker).
+inline const std::string staticModelEntityName = "StaticModel";
+inline const std::string attackReferenceEntityName = "AttackReference";
+inline const std::string shatterReferenceEntityName = "ShatterReference";
+inline const std::string vfxEntityNameMarker = "Vfx_";
+
+struct ChessSkin {
+    std::int64_t id = defaultCosmeticID;
+    // The localized name's key.
+    std::string descriptionKey;
+    platform::QFModelAsset board;
+    // By colour (white, black), then by ChessPieceType (pawn, bishop, knight, rook, queen, king).
+    std::array<std::array<platform::QFModelAsset, 6>, 2> pieces;
+
+    const platform::QFModelAsset& piece(ChessPieceColor color, ChessPieceType type) const {
+        return pieces[static_cast<std::size_t>(color)][static_cast<std::size_t>(type)];
+    }
+};
+
+// The set of an id: 0 classic, 1 jade and brass (black is jade, white brass), 2 minimal, 3 the
+// flat tokens seen from above on the classic board. Any other id gives the default, 3.
+const ChessSkin& skin(std::int64_t id);
+
+} // namespace ChessCosmetics
+
+} // namespace chess

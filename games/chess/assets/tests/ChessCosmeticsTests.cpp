@@ -1,0 +1,71 @@
+#include "games/chess/assets/ChessCosmetics.hpp"
+#include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
+
+#include "host/storage/ResourceURL.hpp"
+#include "host/scene/AnimationResource.hpp"
+#include "host/scene/ModelLoader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace chess {
+namespace {
+
+TEST(ChessCosmetics, eachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
+    struct Case {
+        std::int64_t id, expectedId;
+        const char* board;
+        const char* whiteBishop;
+        const char* blackBishop;
+    };
+    const Case cases[] = {
+        {0, 0, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessClassicPiece/ChessClassicPieceWhiteBishopModel",
+         "ChessClassicPiece/ChessClassicPieceBlackBishopModel"},
+        {1, 1, "ChessJadeBrassBoard/ChessJadeBrassBoardChessBoardModel",
+         "ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassBishopBrassModel",
+         "ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassBishopJadeModel"},
+        {2, 2, "ChessMinimalisticBoard/ChessMinimalisticBoardChessboardMinimalisticModel",
+         "ChessMinimalisticPiece/ChessMinimalisticPieceWhiteBishopModel",
+         "ChessMinimalisticPiece/ChessMinimalisticPieceBlackBishopModel"},
+        {3, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
+         "ChessTopDownPiece/ChessTopDownPieceBlackBishopModel"},
+        {7, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
+         "ChessTopDownPiece/ChessTopDownPieceBlackBishopModel"},
+        {-1, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
+         "ChessTopDownPiece/ChessTopDownPieceBlackBishopModel"},
+    };
+    for (const auto& c : cases) {
+        const auto& skin = ChessCosmetics::skin(c.id);
+        EXPECT_EQ(skin.id, c.expectedId) << c.id;
+        EXPECT_EQ(skin.board.name, c.board) << c.id;
+        EXPECT_EQ(skin.piece(ChessPieceColor::white, ChessPieceType::bishop).name, c.whiteBishop) << c.id;
+        EXPECT_EQ(skin.piece(ChessPieceColor::black, ChessPieceType::bishop).name, c.blackBishop) << c.id;
+    }
+}
+
+// The capture fight looks up parts by name inside a piece and plays the clips named after them.
+TEST(ChessCosmetics, jadeAndBrassPiecesCarryTheFightsPartsAndClips) {
+    for (std::int64_t color = 0; color < 2; ++color) {
+        for (std::int64_t type = 0; type < 6; ++type) {
+            const auto& model = ChessCosmetics::skin(1).piece(static_cast<ChessPieceColor>(color), static_cast<ChessPieceType>(type));
+            const auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
+            ASSERT_TRUE(loaded) << model.name << ": " << loaded.error;
+            std::vector<std::string> clips;
+            for (const auto& clip : loaded.entity->availableAnimations())
+                clips.push_back(clip->name());
+            for (const auto& part : {ChessCosmetics::staticModelEntityName, ChessCosmetics::attackReferenceEntityName,
+                                     ChessCosmetics::shatterReferenceEntityName, std::string("Vfx_Sparks")}) {
+                auto entity = loaded.entity->findEntity(part);
+                ASSERT_TRUE(entity) << model.name << " has no " << part;
+                EXPECT_TRUE(entity->isModelEntity()) << model.name << " " << part;
+                if (part != ChessCosmetics::staticModelEntityName) {
+                    EXPECT_NE(std::find(clips.begin(), clips.end(), part), clips.end()) << model.name << " has no clip " << part;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace chess
