@@ -65,6 +65,7 @@ GameSessionFactory<backgammon::Backgammon>::makeGameInstance(GameInstanceService
     auto input = std::make_shared<backgammon::BackgammonPieceInput>();
     auto boardServices = backgammon::BackgammonPieceInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;
+    boardServices.pickupSynchronizer = services.pickupSynchronizer;
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     auto board = std::make_shared<backgammon::BackgammonBoardPresentation>(
         backgammon::BackgammonBoardModels::from(*services.assets), services.gameRoot, boardServices);
@@ -75,7 +76,7 @@ GameSessionFactory<backgammon::Backgammon>::makeGameInstance(GameInstanceService
     auto instance = backgammon::BackgammonGameInstance::create(
         {services.configuration, services.playerSlots,
          backgammon::BackgammonNetworkSender<backgammon::Backgammon>{services.networkSender}, board, pages,
-         services.saveService, services.buttonController, services.achievementManager},
+         services.saveService, services.buttonController, services.achievementManager, services.pickupSynchronizer},
         services.creationData);
     co_return instance;
 }

@@ -155,6 +155,10 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
             services_.listen(root);
         }
         pieces_[static_cast<std::size_t>(i)] = root;
+        relayed_[static_cast<std::size_t>(i)] = std::make_shared<BackgammonRelayedPiece>(root);
+        if (services_.pickupSynchronizer) {
+            services_.pickupSynchronizer->enableSynchronization(i, relayed_[static_cast<std::size_t>(i)]);
+        }
     }
 
     const auto dieShape = host::ShapeResource::generateBox({dieEdge, dieEdge, dieEdge});
@@ -483,8 +487,43 @@ void BackgammonBoardPresentation::tick(double deltaTime)
     }
 }
 
+void BackgammonBoardPresentation::followRemoteDrags(bool follow)
+{
+    for (const auto& piece : relayed_) {
+        piece->setRelays(follow);
+    }
+}
+
+void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& pieces)
+{
+    for (const BackgammonPieceId id : pieces) {
+        if (static_cast<int>(id) < pieceIdCount && heldPiece_ != id) {
+            sendHome(id);
+        }
+    }
+}
+
+void BackgammonBoardPresentation::sendHome(BackgammonPieceId id)
+{
+    const auto& entity = piece(id);
+    const BackgammonPosition& place = restingPlaces_[static_cast<std::size_t>(id)];
+    entity->setOrientation(restingOrientation(place));
+    std::erase_if(returning_, [&](const auto& r) { return r.first == entity; });
+    returning_.emplace_back(entity, restingPosition(place));
+}
+
+bool BackgammonBoardPresentation::isReturning(BackgammonPieceId id) const
+{
+    return std::any_of(returning_.begin(), returning_.end(), [&](const auto& r) { return r.first == piece(id); });
+}
+
 void BackgammonBoardPresentation::tearDown()
 {
+    if (services_.pickupSynchronizer) {
+        for (int i = 0; i < pieceIdCount; ++i) {
+            services_.pickupSynchronizer->disableSynchronization(i);
+        }
+    }
     if (services_.pointOfInterest) {
         services_.pointOfInterest->removePointOfInterest();
     }
@@ -623,6 +662,9 @@ void BackgammonBoardPresentation::pickedUp(const host::Entity& entity)
 {
     heldPiece_ = pieceOf(entity);
     hoveredPiece_.reset();
+    if (heldPiece_ && services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->requestStartOwnership({static_cast<std::int64_t>(*heldPiece_)});
+    }
     if (auto listener = listener_.lock(); listener && heldPiece_) {
         // Picking lights where the piece may go, as a press does.
         if (highlights_.selected != heldPiece_) {
@@ -648,25 +690,31 @@ void BackgammonBoardPresentation::heldMoved(const host::Entity& entity)
 void BackgammonBoardPresentation::dropped(const host::Entity& entity)
 {
     const auto id = heldPiece_;
-    heldPiece_.reset();
-    hoveredPlace_.reset();
-    auto listener = listener_.lock();
-    if (!id || !listener || pieceOf(entity) != id) {
-        return;
+    if (id && pieceOf(entity) == id) {
+        letGo(*id, placeAt(entity.position()));
     }
-    const auto& held = piece(*id);
-    if (!listener->pieceDropped(*id, placeAt(held->position()))) {
-        returning_.emplace_back(held, restingPosition(restingPlaces_[static_cast<std::size_t>(*id)]));
-    }
-    refreshGlows();
 }
 
 void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity)
 {
     const auto id = heldPiece_;
-    heldPiece_.reset();
     if (id && pieceOf(entity) == id) {
-        returning_.emplace_back(piece(*id), restingPosition(restingPlaces_[static_cast<std::size_t>(*id)]));
+        letGo(*id, std::nullopt);
+    }
+}
+
+void BackgammonBoardPresentation::letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place)
+{
+    heldPiece_.reset();
+    hoveredPlace_.reset();
+    // Released before the move or the drop leaves, so that every device has the piece where it
+    // was let go when either arrives.
+    if (services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->requestStopOwnership({static_cast<std::int64_t>(id)});
+    }
+    auto listener = listener_.lock();
+    if (!listener || !listener->pieceDropped(id, place)) {
+        sendHome(id);
     }
     refreshGlows();
 }
