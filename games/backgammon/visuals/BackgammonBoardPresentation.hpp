@@ -22,6 +22,9 @@ namespace backgammon {
 struct BackgammonBoardModels {
     std::shared_ptr<host::Entity> board;
     std::shared_ptr<host::Entity> boardShadow;
+    std::shared_ptr<host::Entity> turnIndicatorLight;
+    std::shared_ptr<host::Entity> turnIndicatorDark;
+    std::shared_ptr<host::Entity> barIndicator;
     std::shared_ptr<host::Entity> lightPiece;
     std::shared_ptr<host::Entity> darkPiece;
     std::shared_ptr<host::Entity> pointGlow;
