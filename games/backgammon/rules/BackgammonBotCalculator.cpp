@@ -242,7 +242,7 @@ BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::decide(std::int64_t 
     if (!state) {
         // Nothing can be played on a match that cannot be read: the seat stays silent, and
         // says so where it is seen.
-        logBotProblem("bot for seat " + std::to_string(seat) + " cannot rebuild the match and does not act: " + error);
+        logBotProblem("bot cannot rebuild the match for seat " + std::to_string(seat) + " and does not act: " + error);
         return BotAnswer::pass();
     }
     return answerFor(computeMove(static_cast<int>(seat), *state, difficultyFor(aiConfiguration)));
