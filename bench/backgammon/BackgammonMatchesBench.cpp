@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
 using namespace backgammon;
@@ -20,10 +22,11 @@ BackgammonHeadlessMatchOptions optionsFor(std::uint64_t n)
     return o;
 }
 
-// Whole headless matches, one per iteration; the counters sum up every iteration run.
-void headlessMatches(benchmark::State& state)
+// Whole headless matches, one per iteration, from match number `first` on; the counters sum
+// up every iteration run.
+void playMatches(benchmark::State& state, std::uint64_t first)
 {
-    std::uint64_t n = 0;
+    std::uint64_t n = first;
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
         const auto options = optionsFor(n++);
@@ -31,13 +34,26 @@ void headlessMatches(benchmark::State& state)
         const auto& r = report.record;
         const auto replayed =
             BackgammonGameState::replay(r.matchID, options.configuration, r.moves, r.matchScore, r.seed);
-        tally.add(report, report.finished && replayed && replayed->isMatchOver(replayed->endingReason));
+        const bool ended = report.finished && replayed && replayed->isMatchOver(replayed->endingReason);
+        tally.add(report, ended);
+        if (!report.agree || !(ended || report.seatedPlayerLeft)) {
+            // Which match to replay when a figure shows a divergence or an unfinished match.
+            std::fprintf(stderr, "match %llu: %s%s %s\n", static_cast<unsigned long long>(n - 1),
+                         report.agree ? "" : "devices disagree; ", ended ? "ended" : "did not end",
+                         report.failure.c_str());
+        }
     }
     for (const auto& [name, value] : tally.counters("moves")) {
         state.counters[name] = value;
     }
 }
+void headlessMatches(benchmark::State& state) { playMatches(state, 0); }
 BENCHMARK(headlessMatches)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// The same series in four quarters of 250 matches, named by their first match, so that the
+// quarters can run as separate processes (--benchmark_filter=headlessMatchesQuarter/250/ and so on).
+void headlessMatchesQuarter(benchmark::State& state) { playMatches(state, static_cast<std::uint64_t>(state.range(0))); }
+BENCHMARK(headlessMatchesQuarter)->Arg(0)->Arg(250)->Arg(500)->Arg(750)->Iterations(250)->Unit(benchmark::kMillisecond);
 
 // The first matches of the same series, for a figure per match when the whole series is too
 // long for the machine at hand (--benchmark_filter=headlessMatchesSample).

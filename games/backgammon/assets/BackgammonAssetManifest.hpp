@@ -60,6 +60,11 @@ struct BackgammonAssetManifest {
     // The board with its hierarchy (it carries the locators).
     platform::QFModel board;
     platform::QFModel boardShadow;
+    // The strips along each player's edge that light on that colour's turn, and the one across
+    // the bar while this device's player must bring pieces in.
+    platform::QFModel boardTurnIndicatorLight;
+    platform::QFModel boardTurnIndicatorDark;
+    platform::QFModel barIndicator;
     platform::QFModel lightPiece;
     platform::QFModel darkPiece;
     // The glows of a point and a tray: lit, and lit under the pointer.

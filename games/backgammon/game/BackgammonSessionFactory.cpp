@@ -34,6 +34,9 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
         Catalogue::backgammonThemeClassicDiceDiceDarkModel(),
         Catalogue::backgammonThemeClassicDiceDiceConsumedModel(),
         Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel(),
+        Catalogue::backgammonThemeClassicURingURingLightModel(),
+        Catalogue::backgammonThemeClassicURingURingDarkModel(),
+        Catalogue::backgammonThemeClassicURingBarHighlightClassicModel(),
     };
     definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::twoDiceThrow()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
@@ -51,6 +54,9 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
     manifest.diceDark = klump.modelFlattened(flat[8]);
     manifest.diceConsumed = klump.modelFlattened(flat[9]);
     manifest.doublingCube = klump.modelFlattened(flat[10]);
+    manifest.boardTurnIndicatorLight = klump.modelFlattened(flat[11]);
+    manifest.boardTurnIndicatorDark = klump.modelFlattened(flat[12]);
+    manifest.barIndicator = klump.modelFlattened(flat[13]);
     // A silent loader has no groups: the table then plays without sound.
     manifest.movePieceSound = klump.audioGroup(definition.audioGroups[0]);
     manifest.diceThrowSound = klump.audioGroup(definition.audioGroups[1]);
@@ -65,6 +71,7 @@ GameSessionFactory<backgammon::Backgammon>::makeGameInstance(GameInstanceService
     auto input = std::make_shared<backgammon::BackgammonPieceInput>();
     auto boardServices = backgammon::BackgammonPieceInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;
+    boardServices.pickupSynchronizer = services.pickupSynchronizer;
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     auto board = std::make_shared<backgammon::BackgammonBoardPresentation>(
         backgammon::BackgammonBoardModels::from(*services.assets), services.gameRoot, boardServices);
@@ -75,7 +82,7 @@ GameSessionFactory<backgammon::Backgammon>::makeGameInstance(GameInstanceService
     auto instance = backgammon::BackgammonGameInstance::create(
         {services.configuration, services.playerSlots,
          backgammon::BackgammonNetworkSender<backgammon::Backgammon>{services.networkSender}, board, pages,
-         services.saveService, services.buttonController, services.achievementManager},
+         services.saveService, services.buttonController, services.achievementManager, services.pickupSynchronizer},
         services.creationData);
     co_return instance;
 }

@@ -3,12 +3,21 @@
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonLog.hpp"
 
+#include "platform/foundation/Logging.hpp"
+
 #include <chrono>
 #include <sstream>
 
 namespace backgammon {
 
 namespace {
+// Written at error level: a bot that cannot play its seat stops the match.
+void logBotProblem(const std::string& message)
+{
+    platform::loggerFor(platform::LogCategory::botExecutor).error(message);
+    logGameMessage(message);
+}
+
 std::string elapsed(std::chrono::steady_clock::time_point start)
 {
     std::ostringstream text;
@@ -215,10 +224,25 @@ BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::decide(std::int64_t 
         return BotAnswer::pass();
     }
     std::string error;
-    const auto state = stateFor(data, &error);
+    auto state = stateFor(data, &error);
     if (!state) {
-        // Creation data from a peer or a saved game that describes no match: nothing to play.
-        logGameMessage("bot cannot rebuild the match: " + error);
+        // A bot built with other settings than the match's cannot replay a log that doubles
+        // (or one that never could): the log itself says whether the cube is in play.
+        BackgammonGameConfiguration other = configuration_;
+        other.doublingCube = configuration_.doublingCube == BackgammonDoublingCubeUse::enabled
+                                 ? BackgammonDoublingCubeUse::disabled
+                                 : BackgammonDoublingCubeUse::enabled;
+        state = BackgammonBotCalculator(other, mlBot_).stateFor(data);
+        if (state) {
+            logBotProblem("bot for seat " + std::to_string(seat) + " plays the match with the doubling cube " +
+                          (other.doublingCube == BackgammonDoublingCubeUse::enabled ? "in use" : "out of use") +
+                          ", unlike its own settings: " + error);
+        }
+    }
+    if (!state) {
+        // Nothing can be played on a match that cannot be read: the seat stays silent, and
+        // says so where it is seen.
+        logBotProblem("bot cannot rebuild the match for seat " + std::to_string(seat) + " and does not act: " + error);
         return BotAnswer::pass();
     }
     return answerFor(computeMove(static_cast<int>(seat), *state, difficultyFor(aiConfiguration)));

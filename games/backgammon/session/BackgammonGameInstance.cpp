@@ -43,6 +43,7 @@ std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependenc
     parts.table = instance->deps_.table;
     parts.pages = instance->deps_.pages;
     parts.buttons = instance->deps_.buttonController;
+    parts.pickupSynchronizer = instance->deps_.pickupSynchronizer;
     parts.isLocal = [weak](BackgammonColor color) {
         auto self = weak.lock();
         return self && self->isLocal(color);
@@ -187,6 +188,16 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
         restartBotTurns();
         return;
     }
+    if (const auto* drop = std::get_if<Update::drop>(&update.value)) {
+        // Only the pieces move back, behind what is being shown: the match does not change,
+        // and a request of this device is still on its way.
+        visual_->parts().enqueueCall([ids = drop->pieceIds](BackgammonVisualParts& parts) {
+            if (parts.table) {
+                parts.table->returnPieces(ids);
+            }
+        });
+        return;
+    }
     awaitingExecution_ = false;
     std::visit(
         [&](const auto& action) {
@@ -210,7 +221,6 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
             } else if constexpr (std::is_same_v<T, Update::doubleReject>) {
                 performRejectDouble(action.requester);
             }
-            // A drop changes nothing: the piece went home on the dropping device already.
         },
         update.value);
     refreshHighlights();
@@ -639,20 +649,20 @@ void BackgammonGameInstance::placePressed(const BackgammonPosition& place)
 
 bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place)
 {
-    if (!place || !acceptsPiece(piece)) {
-        return false;
+    if (place && acceptsPiece(piece)) {
+        selected_ = piece;
+        if (!acceptsPlace(*place)) {
+            refreshHighlights();
+        } else if (auto sequence = sequenceTo(piece, *place)) {
+            sendRequest({Update::move{*sequence, true}});
+            return true;
+        }
     }
-    selected_ = piece;
-    if (!acceptsPlace(*place)) {
-        refreshHighlights();
-        return false;
+    // Let go where no move ends: the other devices, which followed the drag, put it back too.
+    if (isLocal(state_.currentTurn)) {
+        deps_.networkSender.tryDrop({piece});
     }
-    auto sequence = sequenceTo(piece, *place);
-    if (!sequence) {
-        return false;
-    }
-    sendRequest({Update::move{*sequence, true}});
-    return true;
+    return false;
 }
 
 bool BackgammonGameInstance::acceptsDice() const

@@ -42,6 +42,8 @@ public:
         std::shared_ptr<platform::GameButtonController<Backgammon>> buttonController;
         // Told of the achievements a finished round earns this device's player.
         std::shared_ptr<platform::AchievementManager> achievementManager;
+        // Carries the drags of the player on turn between the devices; none on one device.
+        std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
     };
 
     // Builds the instance, hands it to the save service and starts the match of the creation

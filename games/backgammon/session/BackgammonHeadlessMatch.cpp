@@ -37,6 +37,7 @@ std::shared_ptr<BackgammonGameInstance> BackgammonMatchTraits::makeInstance(
                                               parts.pages,
                                               parts.saves,
                                               nullptr,
+                                              nullptr,
                                               nullptr};
     return BackgammonGameInstance::create(std::move(deps), start);
 }

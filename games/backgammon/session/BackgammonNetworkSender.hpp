@@ -21,6 +21,11 @@ template <typename Game> struct BackgammonNetworkSender {
     void tryPass(BackgammonColor turn) const { send({BackgammonStateUpdateMessageData::pass{turn}}); }
     void tryUndo() const { send({BackgammonStateUpdateMessageData::undo{}}); }
     void tryRollDice() const { send({BackgammonStateUpdateMessageData::rollDice{}}); }
+    // Pieces let go where no move ends: every device puts them back.
+    void tryDrop(std::vector<BackgammonPieceId> pieceIds) const
+    {
+        send({BackgammonStateUpdateMessageData::drop{std::move(pieceIds)}});
+    }
     void tryRequestDouble(BackgammonColor requester) const
     {
         send({BackgammonStateUpdateMessageData::requestDouble{requester}});

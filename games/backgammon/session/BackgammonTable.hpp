@@ -72,6 +72,12 @@ public:
     virtual void showBarIndicator(bool) {}
     // The match score of both colours and their pip counts.
     virtual void showScores(const BackgammonGameState&) {}
+    // While on, the pieces follow the drags another device relays (its player's move is
+    // awaited); off, relayed drags are not shown.
+    virtual void followRemoteDrags(bool) {}
+    // The pieces glide back to their places (a relayed drag let go without a move). A piece
+    // this device's player holds stays in hand.
+    virtual void returnPieces(const std::vector<BackgammonPieceId>&) {}
 
     // Advances what moves by itself (glows, pieces gliding home) by one frame.
     virtual void tick(double deltaTime) = 0;

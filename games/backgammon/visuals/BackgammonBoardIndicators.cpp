@@ -22,6 +22,22 @@ std::shared_ptr<host::Entity> strip(const std::string& name, glm::vec3 size, std
     return host::ModelEntity::make(name, host::ModelComponent{host::MeshResource::generateBox(size), {material}});
 }
 
+// A clone of the model, its bottom on the board; without a model, a strip of that size centred
+// on the same height.
+std::shared_ptr<host::Entity> indicator(const std::shared_ptr<host::Entity>& model, const std::string& name,
+                                        glm::vec3 size, std::uint32_t rgb, glm::vec3 onBoard)
+{
+    if (!model) {
+        auto made = strip(name, size, rgb);
+        made->setPosition(onBoard + glm::vec3(0.0f, size.y / 2, 0.0f));
+        return made;
+    }
+    auto made = model->clone(true);
+    made->setName(name);
+    made->setPosition(onBoard);
+    return made;
+}
+
 // A label lies flat on the board, its text read from the viewer's side.
 glm::quat lyingFor(BackgammonColor viewer)
 {
@@ -29,51 +45,71 @@ glm::quat lyingFor(BackgammonColor viewer)
     return viewer == BackgammonColor::light ? flat : glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)) * flat;
 }
 
-constexpr float spotSize = 0.012f;
+constexpr float spotSize = 0.016f;
 constexpr float labelHeight = 0.0001f;
+// One line of the score and pip labels, in millimetres: about 25 points high in a 1280 by 800
+// window with the board in view.
+constexpr float labelRowMm = 26.0f;
+// Along the board's edge from the first score place: the colour's spot, its pip count, its
+// score against the match's target.
+constexpr float spotOffset = -0.088f;
+constexpr float pipOffset = -0.042f;
+constexpr float scoreOffset = 0.03f;
+
+// Light's numbers in dark brown, dark's in a deep shade of dark's red: the labels lie on the
+// table beside the board, where pale inks do not read.
+platform::QFLabelStyle labelStyle(BackgammonColor color)
+{
+    const host::Rgba ink = color == BackgammonColor::light ? platform::QFTextColors::darkBrown()
+                                                           : host::Rgba::hex(0x8E2433);
+    return platform::QFLabelStyle::make({ink}, platform::QFLabelCasing::notAltered,
+                                        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, labelRowMm, 0.0f,
+                                        platform::QFLabelStyle::defaultShadow());
+}
 
 } // namespace
 
 BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout& layout, float boardTop,
-                                                     const std::shared_ptr<host::Entity>& gameRoot)
+                                                     const std::shared_ptr<host::Entity>& gameRoot,
+                                                     const Models& models)
 {
     // Along the outer edge of each player's half: light's at +z.
     for (BackgammonColor color : allColors) {
-        const float side = color == BackgammonColor::light ? 1.0f : -1.0f;
-        auto& indicator = turn_[static_cast<std::size_t>(seatIndex(color))];
-        indicator = strip(std::string("Backgammon Turn Indicator ") + std::string(caseName(color)),
-                          {0.5f, 0.002f, 0.006f}, color == BackgammonColor::light ? lightTint : darkTint);
-        indicator->setPosition({0.0f, boardTop + 0.001f, side * 0.2f});
-        indicator->setEnabled(false);
-        gameRoot->addChild(indicator);
+        const bool light = color == BackgammonColor::light;
+        auto& turn = turn_[static_cast<std::size_t>(seatIndex(color))];
+        turn = indicator(light ? models.turnLight : models.turnDark,
+                         std::string("Backgammon Turn Indicator ") + std::string(caseName(color)),
+                         {0.5f, 0.002f, 0.006f}, light ? lightTint : darkTint,
+                         {0.0f, boardTop, light ? 0.2f : -0.2f});
+        turn->setEnabled(false);
+        gameRoot->addChild(turn);
     }
-    bar_ = strip("Backgammon Bar Indicator", {0.012f, 0.002f, 0.36f}, 0xF2C14E);
-    bar_->setPosition({0.0f, boardTop + 0.004f, 0.0f});
+    // Above the pieces waiting on the bar.
+    bar_ = indicator(models.bar, "Backgammon Bar Indicator", {0.012f, 0.002f, 0.36f}, 0xF2C14E,
+                     {0.0f, boardTop + 0.003f, 0.0f});
     bar_->setScale({0.00001f, 1.0f, 1.0f});
     bar_->setEnabled(false);
     gameRoot->addChild(bar_);
 
-    const auto style = platform::QFLabelStyle::shadowedDarkGray12();
     for (BackgammonColor color : allColors) {
         const auto& places = color == BackgammonColor::light ? layout.lightScorePositions : layout.darkScorePositions;
-        if (places.size() < 2) {
+        if (places.empty()) {
             continue;
         }
         const auto i = static_cast<std::size_t>(seatIndex(color));
-        platform::QFLabel::Options options;
-        options.maxWidth = 0.036f;
-        scores_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0"), style, options);
-        pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style, options);
-        for (auto [label, place] : {std::pair{scores_[i], places[1]}, std::pair{pips_[i], places[0]}}) {
+        const auto style = labelStyle(color);
+        scores_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0/1"), style);
+        pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style);
+        for (auto [label, offset] : {std::pair{scores_[i], scoreOffset}, std::pair{pips_[i], pipOffset}}) {
             auto entity = label->entity();
-            entity->setPosition(place + glm::vec3(0.0f, labelHeight, 0.0f));
+            entity->setPosition(places[0] + glm::vec3(offset, labelHeight, 0.0f));
             entity->setOrientation(lyingFor(BackgammonColor::light));
             gameRoot->addChild(entity);
         }
-        // The colour's spot stands before its two numbers, on the board's outer side.
+        // The colour's spot stands before its two numbers.
         auto spot = strip(std::string("Backgammon Score Spot ") + std::string(caseName(color)),
                           {spotSize, 0.0005f, spotSize}, color == BackgammonColor::light ? lightTint : darkTint);
-        spot->setPosition(places[0] + glm::vec3(-0.03f, labelHeight, 0.0f));
+        spot->setPosition(places[0] + glm::vec3(spotOffset, labelHeight, 0.0f));
         gameRoot->addChild(spot);
     }
 }
@@ -96,7 +132,8 @@ void BackgammonBoardIndicators::showScores(const BackgammonGameState& state, std
     const bool counted = state.rounds.totals.size() == 2;
     for (BackgammonColor color : allColors) {
         const auto i = static_cast<std::size_t>(seatIndex(color));
-        scoreTexts_[i] = std::to_string(counted ? state.rounds.totals[i] : 0);
+        scoreTexts_[i] = std::to_string(counted ? state.rounds.totals[i] : 0) + "/" +
+                         std::to_string(matchTarget(state.matchScore));
         pipTexts_[i] = std::to_string(state.board.pipCount(color));
         for (auto [label, text] : {std::pair{scores_[i], scoreTexts_[i]}, std::pair{pips_[i], pipTexts_[i]}}) {
             if (!label) {

@@ -14,16 +14,24 @@ namespace backgammon {
 
 // What the board says besides its pieces: a strip along each player's edge of the board that
 // lights when that colour is on turn, a strip across the bar while this device's player must
-// bring pieces in, and for each colour its match score and pip count, each beside a spot of the
-// colour's tint (light white, dark red) at the board's score places. The labels lie flat and
-// read from the side of the local player (light's when none is local).
+// bring pieces in, and for each colour its pip count and its score against the match's target
+// ("2/5") in large numbers beside a spot of the colour's tint (light white, dark red), along the
+// board's edge from its score places. The labels lie flat and read from the side of the local
+// player (light's when none is local).
 class BackgammonBoardIndicators {
 public:
     static constexpr std::uint32_t lightTint = 0xFFFFFF;
     static constexpr std::uint32_t darkTint = 0xBB3C4B;
 
+    // The strips' models, cloned; a missing one is drawn as a plain strip of its colour.
+    struct Models {
+        std::shared_ptr<host::Entity> turnLight;
+        std::shared_ptr<host::Entity> turnDark;
+        std::shared_ptr<host::Entity> bar;
+    };
+
     BackgammonBoardIndicators(const BackgammonBoardLayout& layout, float boardTop,
-                              const std::shared_ptr<host::Entity>& gameRoot);
+                              const std::shared_ptr<host::Entity>& gameRoot, const Models& models = {});
 
     void showTurn(std::optional<BackgammonColor> color);
     void showBar(bool shown);

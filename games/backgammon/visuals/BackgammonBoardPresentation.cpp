@@ -20,6 +20,10 @@ namespace {
 constexpr float pieceRadius = 0.0165f;
 constexpr float pieceDepth = 0.008f;
 constexpr float dieEdge = 0.022f;
+// The cube is drawn half as large again as its model, so that its stake reads across the table;
+// it still fits its tray.
+constexpr float cubeEdge = 0.024f;
+constexpr float cubeScale = 1.5f;
 constexpr float pointLength = 0.165f;
 constexpr float pointWidth = 0.0375f;
 constexpr float trayWidth = 0.04f;
@@ -91,11 +95,24 @@ bool hasRoll(const BackgammonGameState& state)
 
 BackgammonBoardModels BackgammonBoardModels::from(const BackgammonAssetManifest& assets)
 {
-    return {assets.board.entity,          assets.boardShadow.entity,   assets.lightPiece.entity,
-            assets.darkPiece.entity,      assets.selectedPoint.entity, assets.hoveredPoint.entity,
-            assets.nestHighlight.entity,  assets.nestHover.entity,     assets.diceLight.entity,
-            assets.diceDark.entity,       assets.diceConsumed.entity,  assets.doublingCube.entity,
-            assets.layout,                assets.movePieceSound,       assets.diceThrowSound};
+    return {assets.board.entity,
+            assets.boardShadow.entity,
+            assets.boardTurnIndicatorLight.entity,
+            assets.boardTurnIndicatorDark.entity,
+            assets.barIndicator.entity,
+            assets.lightPiece.entity,
+            assets.darkPiece.entity,
+            assets.selectedPoint.entity,
+            assets.hoveredPoint.entity,
+            assets.nestHighlight.entity,
+            assets.nestHover.entity,
+            assets.diceLight.entity,
+            assets.diceDark.entity,
+            assets.diceConsumed.entity,
+            assets.doublingCube.entity,
+            assets.layout,
+            assets.movePieceSound,
+            assets.diceThrowSound};
 }
 
 BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels models,
@@ -110,7 +127,9 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         gameRoot_->addChild(shadow);
     }
     const float top = models_.layout.lightHomePoints.front().y;
-    indicators_ = std::make_unique<BackgammonBoardIndicators>(models_.layout, top, gameRoot_);
+    indicators_ = std::make_unique<BackgammonBoardIndicators>(
+        models_.layout, top, gameRoot_,
+        BackgammonBoardIndicators::Models{models_.turnIndicatorLight, models_.turnIndicatorDark, models_.barIndicator});
     shadowPlane_ = host::Entity::make("Backgammon/AmbientOcclutionPlane");
     shadowPlane_->setPosition({0.0f, top, 0.0f});
     gameRoot_->addChild(shadowPlane_);
@@ -155,6 +174,10 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
             services_.listen(root);
         }
         pieces_[static_cast<std::size_t>(i)] = root;
+        relayed_[static_cast<std::size_t>(i)] = std::make_shared<BackgammonRelayedPiece>(root);
+        if (services_.pickupSynchronizer) {
+            services_.pickupSynchronizer->enableSynchronization(i, relayed_[static_cast<std::size_t>(i)]);
+        }
     }
 
     const auto dieShape = host::ShapeResource::generateBox({dieEdge, dieEdge, dieEdge});
@@ -179,7 +202,8 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         }
     }
     cube_ = cloneNamed(*models_.doublingCube, "Backgammon Doubling Cube");
-    cube_->set(host::CollisionComponent{{host::ShapeResource::generateBox({0.024f, 0.024f, 0.024f})}, {}, false});
+    cube_->set(host::CollisionComponent{{host::ShapeResource::generateBox(glm::vec3(cubeEdge))}, {}, false});
+    cube_->setScale(glm::vec3(cubeScale));
     cube_->setEnabled(false);
     gameRoot_->addChild(cube_);
     if (services_.listen) {
@@ -308,9 +332,11 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
     const BackgammonDoublingCube& state3 = state.doublingCube;
     const bool cubeUsed = state.moveCalculator.config.doublingCube == BackgammonDoublingCubeUse::enabled;
     cube_->setEnabled(cubeUsed);
-    cube_->setPosition(state3.owner == BackgammonCubeOwner::light  ? cube.light
-                       : state3.owner == BackgammonCubeOwner::dark ? cube.dark
-                                                                   : cube.center);
+    // Raised so that the larger cube still stands on the board.
+    cube_->setPosition((state3.owner == BackgammonCubeOwner::light  ? cube.light
+                        : state3.owner == BackgammonCubeOwner::dark ? cube.dark
+                                                                    : cube.center) +
+                       glm::vec3(0.0f, (cubeScale - 1.0f) * cubeEdge / 2, 0.0f));
     // The face of the cube's stake faces up; a cube at one shows 64.
     const int face = state3.value == BackgammonCubeValue::one ? 6 : static_cast<int>(state3.value);
     cube_->setOrientation(dieOrientation(face, 0.0f));
@@ -467,7 +493,7 @@ void BackgammonBoardPresentation::tick(double deltaTime)
             die.root->setScale(glm::vec3(diceHovered_ && highlights_.diceActive ? 1.12f : pulse));
         }
     }
-    cube_->setScale(glm::vec3(highlights_.cubeActive ? 1.0f + 0.05f * static_cast<float>(std::sin(time_ * 5.0)) : 1.0f));
+    cube_->setScale(glm::vec3(cubeScale * (highlights_.cubeActive ? 1.0f + 0.05f * static_cast<float>(std::sin(time_ * 5.0)) : 1.0f)));
     const float share = std::min(1.0f, returnRate * static_cast<float>(std::max(0.0, deltaTime)));
     for (auto it = returning_.begin(); it != returning_.end();) {
         const glm::vec3 position = glm::mix(it->first->position(), it->second, share);
@@ -483,8 +509,43 @@ void BackgammonBoardPresentation::tick(double deltaTime)
     }
 }
 
+void BackgammonBoardPresentation::followRemoteDrags(bool follow)
+{
+    for (const auto& piece : relayed_) {
+        piece->setRelays(follow);
+    }
+}
+
+void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& pieces)
+{
+    for (const BackgammonPieceId id : pieces) {
+        if (static_cast<int>(id) < pieceIdCount && heldPiece_ != id) {
+            sendHome(id);
+        }
+    }
+}
+
+void BackgammonBoardPresentation::sendHome(BackgammonPieceId id)
+{
+    const auto& entity = piece(id);
+    const BackgammonPosition& place = restingPlaces_[static_cast<std::size_t>(id)];
+    entity->setOrientation(restingOrientation(place));
+    std::erase_if(returning_, [&](const auto& r) { return r.first == entity; });
+    returning_.emplace_back(entity, restingPosition(place));
+}
+
+bool BackgammonBoardPresentation::isReturning(BackgammonPieceId id) const
+{
+    return std::any_of(returning_.begin(), returning_.end(), [&](const auto& r) { return r.first == piece(id); });
+}
+
 void BackgammonBoardPresentation::tearDown()
 {
+    if (services_.pickupSynchronizer) {
+        for (int i = 0; i < pieceIdCount; ++i) {
+            services_.pickupSynchronizer->disableSynchronization(i);
+        }
+    }
     if (services_.pointOfInterest) {
         services_.pointOfInterest->removePointOfInterest();
     }
@@ -623,6 +684,9 @@ void BackgammonBoardPresentation::pickedUp(const host::Entity& entity)
 {
     heldPiece_ = pieceOf(entity);
     hoveredPiece_.reset();
+    if (heldPiece_ && services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->requestStartOwnership({static_cast<std::int64_t>(*heldPiece_)});
+    }
     if (auto listener = listener_.lock(); listener && heldPiece_) {
         // Picking lights where the piece may go, as a press does.
         if (highlights_.selected != heldPiece_) {
@@ -648,25 +712,31 @@ void BackgammonBoardPresentation::heldMoved(const host::Entity& entity)
 void BackgammonBoardPresentation::dropped(const host::Entity& entity)
 {
     const auto id = heldPiece_;
-    heldPiece_.reset();
-    hoveredPlace_.reset();
-    auto listener = listener_.lock();
-    if (!id || !listener || pieceOf(entity) != id) {
-        return;
+    if (id && pieceOf(entity) == id) {
+        letGo(*id, placeAt(entity.position()));
     }
-    const auto& held = piece(*id);
-    if (!listener->pieceDropped(*id, placeAt(held->position()))) {
-        returning_.emplace_back(held, restingPosition(restingPlaces_[static_cast<std::size_t>(*id)]));
-    }
-    refreshGlows();
 }
 
 void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity)
 {
     const auto id = heldPiece_;
-    heldPiece_.reset();
     if (id && pieceOf(entity) == id) {
-        returning_.emplace_back(piece(*id), restingPosition(restingPlaces_[static_cast<std::size_t>(*id)]));
+        letGo(*id, std::nullopt);
+    }
+}
+
+void BackgammonBoardPresentation::letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place)
+{
+    heldPiece_.reset();
+    hoveredPlace_.reset();
+    // Released before the move or the drop leaves, so that every device has the piece where it
+    // was let go when either arrives.
+    if (services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->requestStopOwnership({static_cast<std::int64_t>(id)});
+    }
+    auto listener = listener_.lock();
+    if (!listener || !listener->pieceDropped(id, place)) {
+        sendHome(id);
     }
     refreshGlows();
 }

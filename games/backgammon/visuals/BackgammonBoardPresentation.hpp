@@ -4,6 +4,7 @@
 #include "games/backgammon/session/BackgammonTable.hpp"
 #include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
+#include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -21,6 +22,9 @@ namespace backgammon {
 struct BackgammonBoardModels {
     std::shared_ptr<host::Entity> board;
     std::shared_ptr<host::Entity> boardShadow;
+    std::shared_ptr<host::Entity> turnIndicatorLight;
+    std::shared_ptr<host::Entity> turnIndicatorDark;
+    std::shared_ptr<host::Entity> barIndicator;
     std::shared_ptr<host::Entity> lightPiece;
     std::shared_ptr<host::Entity> darkPiece;
     std::shared_ptr<host::Entity> pointGlow;
@@ -48,6 +52,9 @@ struct BackgammonBoardServices {
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
     // Soft shadows under the pieces, drawn on the board.
     std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
+    // Carries a held piece to the other devices, and theirs here; each piece under its
+    // number (0 to 29).
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // Backgammon on the 3D table: the board and its shadow, the 30 pieces, the glows of the 24
@@ -71,6 +78,11 @@ public:
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
+    void followRemoteDrags(bool follow) override;
+    void returnPieces(const std::vector<BackgammonPieceId>& pieces) override;
+    bool followsRemoteDrags() const { return relayed_.front()->relays(); }
+    // Whether the piece glides back to its place.
+    bool isReturning(BackgammonPieceId id) const;
     // The colour this device plays, if one: the score labels read from its side.
     void setViewer(std::optional<BackgammonColor> viewer) { viewer_ = viewer; }
     const BackgammonBoardIndicators& indicators() const { return *indicators_; }
@@ -134,12 +146,17 @@ private:
     // Whether the piece rests on the point (or bar) of the selected piece.
     bool isOnSelectedPoint(BackgammonPieceId id) const;
     void refreshGlows();
+    // The held piece is let go: the other devices no longer follow it; the listener hears of
+    // it (nothing for `place`: not over the board, or the drag was cancelled).
+    void letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place);
+    void sendHome(BackgammonPieceId id);
 
     BackgammonBoardModels models_;
     std::shared_ptr<host::Entity> gameRoot_;
     BackgammonBoardServices services_;
     std::weak_ptr<BackgammonTableListener> listener_;
     std::array<std::shared_ptr<host::Entity>, 30> pieces_;
+    std::array<std::shared_ptr<BackgammonRelayedPiece>, 30> relayed_;
     // Where each piece rests in the state shown last.
     std::array<BackgammonPosition, 30> restingPlaces_{};
     std::vector<BackgammonPlaceGlow> targets_;

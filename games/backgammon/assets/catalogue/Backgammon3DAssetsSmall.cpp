@@ -131,6 +131,36 @@ const platform::QFTextureAsset& doublingCubeBaseColorTexture() {
     return entry;
 }
 
+const platform::QFTextureAsset& barHighlightBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "BarHighlight_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& barHighlightEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "BarHighlight_Emissive", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uRingDarkBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "URingDark_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uRingDarkEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "URingDark_Emissive", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uRingLightBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "URingLight_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uRingLightEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "URingLight_Emissive", "png")};
+    return entry;
+}
+
 const platform::QFMeshAsset& backgammonBoardClassicMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Board", "BackgammonBoard_Classic", "usdc")};
     return entry;
@@ -173,6 +203,21 @@ const platform::QFMeshAsset& diceLightMesh() {
 
 const platform::QFMeshAsset& doublingCubeMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/DoublingCube", "DoublingCube", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& barHighlightClassicMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "BarHighlight_Classic", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& uRingDarkMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "URingDark", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& uRingLightMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/URing", "URingLight", "usdc")};
     return entry;
 }
 
@@ -407,6 +452,27 @@ const platform::QFMaterialAsset& backgammonThemeClassicDoublingCubeDoublingCubeM
     return entry;
 }
 
+const platform::QFMaterialAsset& backgammonThemeClassicURingBarHighlightMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicURing/BackgammonThemeClassicURingBarHighlightMaterial",
+        platform::QFMaterialDefinition{std::string("BarHighlight"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, barHighlightBaseColorTexture()}, {Channel::emissive, barHighlightEmissiveTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicURingURingDarkMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicURing/BackgammonThemeClassicURingURingDarkMaterial",
+        platform::QFMaterialDefinition{std::string("URingDark"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, uRingDarkBaseColorTexture()}, {Channel::emissive, uRingDarkEmissiveTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicURingURingLightMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicURing/BackgammonThemeClassicURingURingLightMaterial",
+        platform::QFMaterialDefinition{std::string("URingLight"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, uRingLightBaseColorTexture()}, {Channel::emissive, uRingLightEmissiveTexture()}})}};
+    return entry;
+}
+
 const platform::QFModelAsset& backgammonThemeClassicBoardBoardBackgammonBoardClassicModel() {
     static const platform::QFModelAsset entry{"BackgammonThemeClassicBoard/BackgammonThemeClassicBoardBoardBackgammonBoardClassicModel",
         platform::QFModelDefinition{backgammonBoardClassicMesh(), {backgammonThemeClassicBoardBoardMaterial()}, std::nullopt}};
@@ -473,14 +539,32 @@ const platform::QFModelAsset& backgammonThemeClassicDoublingCubeDoublingCubeMode
     return entry;
 }
 
+const platform::QFModelAsset& backgammonThemeClassicURingBarHighlightClassicModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicURing/BackgammonThemeClassicURingBarHighlightClassicModel",
+        platform::QFModelDefinition{barHighlightClassicMesh(), {backgammonThemeClassicURingBarHighlightMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicURingURingDarkModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicURing/BackgammonThemeClassicURingURingDarkModel",
+        platform::QFModelDefinition{uRingDarkMesh(), {backgammonThemeClassicURingURingDarkMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicURingURingLightModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicURing/BackgammonThemeClassicURingURingLightModel",
+        platform::QFModelDefinition{uRingLightMesh(), {backgammonThemeClassicURingURingLightMaterial()}, std::nullopt}};
+    return entry;
+}
+
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"Backgammon3DAssetsSmall", "Backgammon3DAssets_Backgammon3DAssetsSmall.bundle",
-        {&boardBaseColorTexture(), &boardMetallicTexture(), &boardNormalTexture(), &boardRoughnessTexture(), &glowHoverBaseColorTexture(), &glowHoverEmissiveTexture(), &glowHoverOpacityTexture(), &glowBaseColorTexture(), &glowEmissiveTexture(), &glowOpacityTexture(), &pieceDarkBaseColorTexture(), &pieceLightBaseColorTexture(), &pieceMetallicTexture(), &pieceRoughnessTexture(), &diceConsumedBaseColorTexture(), &diceDarkBaseColorTexture(), &diceLightBaseColorTexture(), &diceMetallicTexture(), &diceNormalTexture(), &diceRoughnessTexture(), &cubeMetallicTexture(), &cubeNormalTexture(), &cubeRoughnessTexture(), &doublingCubeBaseColorTexture()},
-        {&backgammonBoardClassicMesh(), &backgammonNestHighlightClassicMesh(), &backgammonPieceClassicBlackMesh(), &backgammonPieceClassicWhiteMesh(), &spikeHighlightClassicMesh(), &diceConsumedMesh(), &diceDarkMesh(), &diceLightMesh(), &doublingCubeMesh()},
+        {&boardBaseColorTexture(), &boardMetallicTexture(), &boardNormalTexture(), &boardRoughnessTexture(), &glowHoverBaseColorTexture(), &glowHoverEmissiveTexture(), &glowHoverOpacityTexture(), &glowBaseColorTexture(), &glowEmissiveTexture(), &glowOpacityTexture(), &pieceDarkBaseColorTexture(), &pieceLightBaseColorTexture(), &pieceMetallicTexture(), &pieceRoughnessTexture(), &diceConsumedBaseColorTexture(), &diceDarkBaseColorTexture(), &diceLightBaseColorTexture(), &diceMetallicTexture(), &diceNormalTexture(), &diceRoughnessTexture(), &cubeMetallicTexture(), &cubeNormalTexture(), &cubeRoughnessTexture(), &doublingCubeBaseColorTexture(), &barHighlightBaseColorTexture(), &barHighlightEmissiveTexture(), &uRingDarkBaseColorTexture(), &uRingDarkEmissiveTexture(), &uRingLightBaseColorTexture(), &uRingLightEmissiveTexture()},
+        {&backgammonBoardClassicMesh(), &backgammonNestHighlightClassicMesh(), &backgammonPieceClassicBlackMesh(), &backgammonPieceClassicWhiteMesh(), &spikeHighlightClassicMesh(), &diceConsumedMesh(), &diceDarkMesh(), &diceLightMesh(), &doublingCubeMesh(), &barHighlightClassicMesh(), &uRingDarkMesh(), &uRingLightMesh()},
         {},
         {},
-        {&backgammonThemeClassicBoardBoardMaterial(), &backgammonThemeClassicBoardDarkPieceMaterial(), &backgammonThemeClassicBoardHighlightMaterial(), &backgammonThemeClassicBoardHoverMaterial(), &backgammonThemeClassicBoardLightPieceMaterial(), &backgammonThemeClassicDiceDiceConsumedMaterial0(), &backgammonThemeClassicDiceDiceConsumedMaterial1(), &backgammonThemeClassicDiceDiceConsumedMaterial2(), &backgammonThemeClassicDiceDiceConsumedMaterial3(), &backgammonThemeClassicDiceDiceConsumedMaterial4(), &backgammonThemeClassicDiceDiceConsumedMaterial5(), &backgammonThemeClassicDiceDiceConsumedMaterial6(), &backgammonThemeClassicDiceDiceDarkMaterial0(), &backgammonThemeClassicDiceDiceDarkMaterial1(), &backgammonThemeClassicDiceDiceDarkMaterial2(), &backgammonThemeClassicDiceDiceDarkMaterial3(), &backgammonThemeClassicDiceDiceDarkMaterial4(), &backgammonThemeClassicDiceDiceDarkMaterial5(), &backgammonThemeClassicDiceDiceDarkMaterial6(), &backgammonThemeClassicDiceDiceLightMaterial0(), &backgammonThemeClassicDiceDiceLightMaterial1(), &backgammonThemeClassicDiceDiceLightMaterial2(), &backgammonThemeClassicDiceDiceLightMaterial3(), &backgammonThemeClassicDiceDiceLightMaterial4(), &backgammonThemeClassicDiceDiceLightMaterial5(), &backgammonThemeClassicDiceDiceLightMaterial6(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial0(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial1(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial2(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial3(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial4(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial5(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial6()},
-        {&backgammonThemeClassicBoardBoardBackgammonBoardClassicModel(), &backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel(), &backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel(), &backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHoverSpikeHighlightClassicModel(), &backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel(), &backgammonThemeClassicDiceDiceConsumedModel(), &backgammonThemeClassicDiceDiceDarkModel(), &backgammonThemeClassicDiceDiceLightModel(), &backgammonThemeClassicDoublingCubeDoublingCubeModel()},
+        {&backgammonThemeClassicBoardBoardMaterial(), &backgammonThemeClassicBoardDarkPieceMaterial(), &backgammonThemeClassicBoardHighlightMaterial(), &backgammonThemeClassicBoardHoverMaterial(), &backgammonThemeClassicBoardLightPieceMaterial(), &backgammonThemeClassicDiceDiceConsumedMaterial0(), &backgammonThemeClassicDiceDiceConsumedMaterial1(), &backgammonThemeClassicDiceDiceConsumedMaterial2(), &backgammonThemeClassicDiceDiceConsumedMaterial3(), &backgammonThemeClassicDiceDiceConsumedMaterial4(), &backgammonThemeClassicDiceDiceConsumedMaterial5(), &backgammonThemeClassicDiceDiceConsumedMaterial6(), &backgammonThemeClassicDiceDiceDarkMaterial0(), &backgammonThemeClassicDiceDiceDarkMaterial1(), &backgammonThemeClassicDiceDiceDarkMaterial2(), &backgammonThemeClassicDiceDiceDarkMaterial3(), &backgammonThemeClassicDiceDiceDarkMaterial4(), &backgammonThemeClassicDiceDiceDarkMaterial5(), &backgammonThemeClassicDiceDiceDarkMaterial6(), &backgammonThemeClassicDiceDiceLightMaterial0(), &backgammonThemeClassicDiceDiceLightMaterial1(), &backgammonThemeClassicDiceDiceLightMaterial2(), &backgammonThemeClassicDiceDiceLightMaterial3(), &backgammonThemeClassicDiceDiceLightMaterial4(), &backgammonThemeClassicDiceDiceLightMaterial5(), &backgammonThemeClassicDiceDiceLightMaterial6(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial0(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial1(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial2(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial3(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial4(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial5(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial6(), &backgammonThemeClassicURingBarHighlightMaterial(), &backgammonThemeClassicURingURingDarkMaterial(), &backgammonThemeClassicURingURingLightMaterial()},
+        {&backgammonThemeClassicBoardBoardBackgammonBoardClassicModel(), &backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel(), &backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel(), &backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHoverSpikeHighlightClassicModel(), &backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel(), &backgammonThemeClassicDiceDiceConsumedModel(), &backgammonThemeClassicDiceDiceDarkModel(), &backgammonThemeClassicDiceDiceLightModel(), &backgammonThemeClassicDoublingCubeDoublingCubeModel(), &backgammonThemeClassicURingBarHighlightClassicModel(), &backgammonThemeClassicURingURingDarkModel(), &backgammonThemeClassicURingURingLightModel()},
         {}};
     return all;
 }

@@ -42,6 +42,12 @@ const platform::QFTextureAsset& cubeMetallicTexture(); // Backgammon/Theme/Class
 const platform::QFTextureAsset& cubeNormalTexture(); // Backgammon/Theme/Classic/DoublingCube/Cube_Normal.png
 const platform::QFTextureAsset& cubeRoughnessTexture(); // Backgammon/Theme/Classic/DoublingCube/Cube_Roughness.png
 const platform::QFTextureAsset& doublingCubeBaseColorTexture(); // Backgammon/Theme/Classic/DoublingCube/DoublingCube_BaseColor.png
+const platform::QFTextureAsset& barHighlightBaseColorTexture(); // Backgammon/Theme/Classic/URing/BarHighlight_BaseColor.png
+const platform::QFTextureAsset& barHighlightEmissiveTexture(); // Backgammon/Theme/Classic/URing/BarHighlight_Emissive.png
+const platform::QFTextureAsset& uRingDarkBaseColorTexture(); // Backgammon/Theme/Classic/URing/URingDark_BaseColor.png
+const platform::QFTextureAsset& uRingDarkEmissiveTexture(); // Backgammon/Theme/Classic/URing/URingDark_Emissive.png
+const platform::QFTextureAsset& uRingLightBaseColorTexture(); // Backgammon/Theme/Classic/URing/URingLight_BaseColor.png
+const platform::QFTextureAsset& uRingLightEmissiveTexture(); // Backgammon/Theme/Classic/URing/URingLight_Emissive.png
 const platform::QFMeshAsset& backgammonBoardClassicMesh(); // Backgammon/Theme/Classic/Board/BackgammonBoard_Classic.usdc
 const platform::QFMeshAsset& backgammonNestHighlightClassicMesh(); // Backgammon/Theme/Classic/Board/BackgammonNestHighlight_Classic.usdc
 const platform::QFMeshAsset& backgammonPieceClassicBlackMesh(); // Backgammon/Theme/Classic/Board/BackgammonPiece_Classic_Black.usdc
@@ -51,6 +57,9 @@ const platform::QFMeshAsset& diceConsumedMesh(); // Backgammon/Theme/Classic/Dic
 const platform::QFMeshAsset& diceDarkMesh(); // Backgammon/Theme/Classic/Dice/DiceDark.usdc
 const platform::QFMeshAsset& diceLightMesh(); // Backgammon/Theme/Classic/Dice/DiceLight.usdc
 const platform::QFMeshAsset& doublingCubeMesh(); // Backgammon/Theme/Classic/DoublingCube/DoublingCube.usdc
+const platform::QFMeshAsset& barHighlightClassicMesh(); // Backgammon/Theme/Classic/URing/BarHighlight_Classic.usdc
+const platform::QFMeshAsset& uRingDarkMesh(); // Backgammon/Theme/Classic/URing/URingDark.usdc
+const platform::QFMeshAsset& uRingLightMesh(); // Backgammon/Theme/Classic/URing/URingLight.usdc
 const platform::QFMaterialAsset& backgammonThemeClassicBoardBoardMaterial(); // "BackgammonThemeClassicBoard/BackgammonThemeClassicBoardBoard_Material"
 const platform::QFMaterialAsset& backgammonThemeClassicBoardDarkPieceMaterial(); // "BackgammonThemeClassicBoard/BackgammonThemeClassicBoardDarkPiece_Material"
 const platform::QFMaterialAsset& backgammonThemeClassicBoardHighlightMaterial(); // "BackgammonThemeClassicBoard/BackgammonThemeClassicBoardHighlight_Material"
@@ -84,6 +93,9 @@ const platform::QFMaterialAsset& backgammonThemeClassicDoublingCubeDoublingCubeM
 const platform::QFMaterialAsset& backgammonThemeClassicDoublingCubeDoublingCubeMaterial4(); // "BackgammonThemeClassicDoublingCube/BackgammonThemeClassicDoublingCubeDoublingCubeMaterial4"
 const platform::QFMaterialAsset& backgammonThemeClassicDoublingCubeDoublingCubeMaterial5(); // "BackgammonThemeClassicDoublingCube/BackgammonThemeClassicDoublingCubeDoublingCubeMaterial5"
 const platform::QFMaterialAsset& backgammonThemeClassicDoublingCubeDoublingCubeMaterial6(); // "BackgammonThemeClassicDoublingCube/BackgammonThemeClassicDoublingCubeDoublingCubeMaterial6"
+const platform::QFMaterialAsset& backgammonThemeClassicURingBarHighlightMaterial(); // "BackgammonThemeClassicURing/BackgammonThemeClassicURingBarHighlightMaterial"
+const platform::QFMaterialAsset& backgammonThemeClassicURingURingDarkMaterial(); // "BackgammonThemeClassicURing/BackgammonThemeClassicURingURingDarkMaterial"
+const platform::QFMaterialAsset& backgammonThemeClassicURingURingLightMaterial(); // "BackgammonThemeClassicURing/BackgammonThemeClassicURingURingLightMaterial"
 const platform::QFModelAsset& backgammonThemeClassicBoardBoardBackgammonBoardClassicModel(); // "BackgammonThemeClassicBoard/BackgammonThemeClassicBoardBoardBackgammonBoardClassicModel"
 const platform::QFModelAsset& backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel(); // "BackgammonThemeClassicBoard/BackgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel"
 const platform::QFModelAsset& backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel(); // "BackgammonThemeClassicBoard/BackgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel"
@@ -95,6 +107,9 @@ const platform::QFModelAsset& backgammonThemeClassicDiceDiceConsumedModel(); // 
 const platform::QFModelAsset& backgammonThemeClassicDiceDiceDarkModel(); // "BackgammonThemeClassicDice/BackgammonThemeClassicDiceDiceDarkModel"
 const platform::QFModelAsset& backgammonThemeClassicDiceDiceLightModel(); // "BackgammonThemeClassicDice/BackgammonThemeClassicDiceDiceLightModel"
 const platform::QFModelAsset& backgammonThemeClassicDoublingCubeDoublingCubeModel(); // "BackgammonThemeClassicDoublingCube/BackgammonThemeClassicDoublingCubeDoublingCubeModel"
+const platform::QFModelAsset& backgammonThemeClassicURingBarHighlightClassicModel(); // "BackgammonThemeClassicURing/BackgammonThemeClassicURingBarHighlightClassicModel"
+const platform::QFModelAsset& backgammonThemeClassicURingURingDarkModel(); // "BackgammonThemeClassicURing/BackgammonThemeClassicURingURingDarkModel"
+const platform::QFModelAsset& backgammonThemeClassicURingURingLightModel(); // "BackgammonThemeClassicURing/BackgammonThemeClassicURingURingLightModel"
 
 // Every entry of the catalogue, made on the first call.
 const assets3d::CatalogueContents& contents();

@@ -200,14 +200,37 @@ public:
     void enter() override { enqueueTurnLook(true); }
 };
 
-// A bot or a remote player moves: only the turn indicator.
-class BackgammonWaitForRemoteMoveVisualSubstate final : public BackgammonSubstateBase {
+// Told by the pick-up synchroniser while another device's move is awaited: when the player
+// who held pieces left, the pieces go back to their places.
+class BackgammonPickupSynchronizationListener final : public platform::PickupSynchronizerListener {
 public:
-    BackgammonWaitForRemoteMoveVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts), {})
+    explicit BackgammonPickupSynchronizationListener(std::weak_ptr<BackgammonVisualParts> parts)
+        : parts_(std::move(parts))
     {
     }
-    void enter() override { enqueueTurnLook(false); }
+    void startedSynchronization(const std::vector<std::int64_t>&) override {}
+    void stoppedSynchronization(const std::vector<std::int64_t>& objects) override;
+    void cancelledSynchronization(const std::vector<std::int64_t>& objects) override;
+    void updatedSynchronization(const std::vector<std::int64_t>&) override {}
+
+private:
+    std::weak_ptr<BackgammonVisualParts> parts_;
+};
+
+// A bot or a remote player moves: only the turn indicator, and the pieces follow the drags the
+// player on turn makes on their device (from when everything before has been shown until the
+// phase is left).
+class BackgammonWaitForRemoteMoveVisualSubstate final : public BackgammonSubstateBase {
+public:
+    BackgammonWaitForRemoteMoveVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts);
+    void enter() override;
+    void exit() override;
+
+private:
+    // Held only here: the synchroniser keeps its listener weakly, so it is gone with the phase.
+    std::shared_ptr<BackgammonPickupSynchronizationListener> listener_;
+    // Until the phase is left.
+    std::shared_ptr<bool> current_ = std::make_shared<bool>(true);
 };
 
 // The player on turn rolls (or offers a double): the dice wait, showing the last roll.

@@ -8,6 +8,7 @@
 
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/ingame/GameButtonController.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ struct BackgammonVisualParts : std::enable_shared_from_this<BackgammonVisualPart
     std::shared_ptr<BackgammonTable> table;
     std::shared_ptr<BackgammonPages> pages;
     std::shared_ptr<platform::GameButtonController<Backgammon>> buttons;
+    // Carries the drags of the player on turn between the devices; none on a single device.
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
     platform::MetaAnimator animator;
     // Whether the colour's seat is played on this device (a bot's or a remote player's is not).
     std::function<bool(BackgammonColor)> isLocal;

@@ -1,5 +1,7 @@
 #include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 
+#include "platform/foundation/Logging.hpp"
+
 namespace backgammon {
 
 BackgammonEndGameVisualSubstate::BackgammonEndGameVisualSubstate(BackgammonGameState state,
@@ -104,6 +106,66 @@ void BackgammonWaitForRemoteDoublingVisualSubstate::exit()
 {
     if (parts_->local(type_.requester())) {
         enqueueClosingPages(parts_);
+    }
+}
+
+namespace {
+
+void logGame(const std::string& message) { platform::logGameMessage(message, platform::SessionType::backgammon); }
+
+} // namespace
+
+void BackgammonPickupSynchronizationListener::stoppedSynchronization(const std::vector<std::int64_t>&)
+{
+    // The drag ended; its move or its drop follows as an update.
+    logGame("stoppedSynchronization");
+}
+
+void BackgammonPickupSynchronizationListener::cancelledSynchronization(const std::vector<std::int64_t>& objects)
+{
+    logGame("cancelledSynchronization");
+    // Nobody will put these down: the player who held them left.
+    auto parts = parts_.lock();
+    if (!parts || !parts->table) {
+        return;
+    }
+    std::vector<BackgammonPieceId> pieces;
+    for (const std::int64_t id : objects) {
+        if (id >= 0 && id < pieceIdCount) {
+            pieces.push_back(static_cast<BackgammonPieceId>(id));
+        }
+    }
+    parts->table->returnPieces(pieces);
+}
+
+BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(BackgammonGameState state,
+                                                                                     BackgammonSharedParts parts)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts), {}),
+      listener_(std::make_shared<BackgammonPickupSynchronizationListener>(parts_))
+{
+}
+
+void BackgammonWaitForRemoteMoveVisualSubstate::enter()
+{
+    if (parts_->pickupSynchronizer) {
+        parts_->pickupSynchronizer->setListener(listener_);
+    }
+    enqueueTurnLook(false);
+    // Not when the phase was left before its turn came: the drags would then reach the pieces
+    // in whatever phase follows.
+    parts_->enqueueCall([current = current_](BackgammonVisualParts& parts) {
+        if (*current && parts.table) {
+            parts.table->followRemoteDrags(true);
+        }
+    });
+}
+
+void BackgammonWaitForRemoteMoveVisualSubstate::exit()
+{
+    // At once: a drag relayed from now on belongs to no awaited move.
+    *current_ = false;
+    if (parts_->table) {
+        parts_->table->followRemoteDrags(false);
     }
 }
 

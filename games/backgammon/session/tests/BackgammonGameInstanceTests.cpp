@@ -30,7 +30,7 @@ struct InstanceFixture {
 
     explicit InstanceFixture(const Creation& creation, BackgammonGameConfiguration configuration = {})
     {
-        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves, {}, {}}, creation);
+        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves, {}, {}, {}}, creation);
         receiver = Backgammon::makeNetworkReceiver(instance);
     }
     const BackgammonGameState& state() const { return instance->gameState(); }
@@ -168,6 +168,58 @@ TEST(BackgammonGameInstance, RestartsFromPeersThatDescribeNoPlayableMatchAreRefu
     // Handed to the instance anyway, the bad record is logged and the match goes on.
     f.receiver->restart({Creation::runningGame{record}}, {});
     EXPECT_EQ(f.state(), before);
+}
+
+} // namespace
+} // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+// A bot built with the cube out of use is asked to answer a double of a match that uses it:
+// its own settings cannot replay the offer, but the log shows the cube in play, and the bot
+// answers instead of leaving the match waiting. A log that no settings replay (its dice are not
+// those of its seed) still gets no answer, and nothing breaks.
+TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube)
+{
+    BackgammonGameConfiguration withCube;
+    withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
+    withCube.matchScore = BackgammonMatchScore::three;
+    InstanceFixture f(newGame(9), withCube);
+    for (int step = 0; step < 40 && !f.state().canRequestDouble(f.state().currentTurn); ++step) {
+        const auto request = botRequest(f.state());
+        ASSERT_TRUE(request);
+        f.receiver->receiveStateUpdate(*request);
+    }
+    const BackgammonColor requester = f.state().currentTurn;
+    ASSERT_TRUE(f.state().canRequestDouble(requester));
+    f.receiver->receiveStateUpdate({Update::requestDouble{requester}});
+    ASSERT_TRUE(BackgammonUpdateReferee::isDoublePending(f.state()));
+
+    const Creation offered = f.instance->currentCreationData();
+    Creation unreadable = offered;
+    std::get<Creation::runningGame>(unreadable.value).state.seed += 1;
+    const struct {
+        const char* name;
+        Creation data;
+        bool answers;
+    } cases[] = {
+        {"the match with the open double", offered, true},
+        {"a log whose dice are not its seed's", unreadable, false},
+    };
+    const BackgammonBotCalculator withoutCube(BackgammonGameConfiguration{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer =
+            withoutCube.decide(seatIndex(opponent(requester)), c.data, platform::EmberwickAIConfiguration::easy());
+        ASSERT_EQ(answer.data() != nullptr, c.answers);
+        if (c.answers) {
+            const auto& value = answer.data()->value;
+            EXPECT_TRUE(std::holds_alternative<Update::doubleAccept>(value) ||
+                        std::holds_alternative<Update::doubleReject>(value));
+            EXPECT_FALSE(f.instance->refusalOf(*answer.data())) << "the answer is one the match takes";
+        }
+    }
 }
 
 } // namespace

@@ -17,6 +17,9 @@ inline BackgammonBoardModels catalogueBoardModels()
     BackgammonBoardModels models;
     models.board = load(Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel());
     models.boardShadow = load(assets3d::AO3DAssetsSmall::aoaoaoBackgammonBoardModel());
+    models.turnIndicatorLight = load(Catalogue::backgammonThemeClassicURingURingLightModel());
+    models.turnIndicatorDark = load(Catalogue::backgammonThemeClassicURingURingDarkModel());
+    models.barIndicator = load(Catalogue::backgammonThemeClassicURingBarHighlightClassicModel());
     models.lightPiece = load(Catalogue::backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel());
     models.darkPiece = load(Catalogue::backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel());
     models.pointGlow = load(Catalogue::backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel());

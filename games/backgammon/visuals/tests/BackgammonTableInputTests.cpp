@@ -192,7 +192,7 @@ TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts)
     EXPECT_FALSE(indicators.turnIndicator(BackgammonColor::dark)->isEnabled());
     EXPECT_FALSE(indicators.barIndicator()->isEnabled());
     EXPECT_EQ(indicators.pipText(BackgammonColor::light), "167");
-    EXPECT_EQ(indicators.scoreText(BackgammonColor::dark), "0");
+    EXPECT_EQ(indicators.scoreText(BackgammonColor::dark), "0/1") << "the score against the match's target";
 
     const auto mover = f.instance->highlights().pickable.front();
     const auto place = f.instance->destinationsOf(mover).front();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "host/scene/Entity.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
+
+#include <memory>
+
+namespace backgammon {
+
+// A checker as the pick-up synchroniser sees it. Reads always give the entity's own transform,
+// so a piece this device drags is reported where it is. Writes (another device's drag) reach
+// the entity only while `relays` is set, the table then waiting for another device's move, and
+// only when they are finite and over the table: anything else is refused with one log line per
+// run of refusals, and the piece stays where it was.
+class BackgammonRelayedPiece final : public platform::PickupSynchronizableObject {
+public:
+    // How far from the board's middle a relayed piece may go, in metres.
+    static constexpr float tableHalfWidth = 0.45f;
+    static constexpr float tableHalfDepth = 0.35f;
+    static constexpr float lowest = -0.05f;
+    static constexpr float highest = 0.5f;
+
+    explicit BackgammonRelayedPiece(std::shared_ptr<host::Entity> entity) : entity_(std::move(entity)) {}
+
+    glm::vec3 position() const override { return entity_->position(); }
+    void setPosition(const glm::vec3& position) override;
+    glm::quat orientation() const override { return entity_->orientation(); }
+    void setOrientation(const glm::quat& orientation) override;
+    glm::vec3 scale() const override { return entity_->scale(); }
+    void setScale(const glm::vec3& scale) override;
+
+    bool relays() const { return relays_; }
+    void setRelays(bool relays) { relays_ = relays; }
+    // Whether a position lies over the table, in the game root's space.
+    static bool isOverTable(const glm::vec3& position);
+
+private:
+    // False (with a log line, the first of a run) when a write is not to reach the entity.
+    bool accepts(bool wellFormed, const char* what);
+
+    std::shared_ptr<host::Entity> entity_;
+    bool relays_ = false;
+    bool refusing_ = false;
+};
+
+} // namespace backgammon

@@ -1,0 +1,269 @@
+#include "games/backgammon/session/BackgammonGameInstance.hpp"
+#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+#include "games/backgammon/session/SilentBackgammonTable.hpp"
+#include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
+#include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/session/InProcessSessionHub.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
+#include "platform/network/InGameReceiveLoop.hpp"
+#include "platform/network/NetworkedPickupSynchronizer.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace backgammon {
+namespace {
+
+using Seat = platform::PlayerSlotState<Backgammon>;
+
+// Two devices of one group session over the in-process hub, each with its own table, pick-up
+// synchroniser and game instance: light is played on device 0 (which arbitrates), dark on 1.
+struct TwoTables {
+    struct Device {
+        std::shared_ptr<host::GroupSession> session;
+        std::shared_ptr<platform::ShareplayNetwork<Backgammon>> network;
+        std::shared_ptr<platform::NetworkedPickupSynchronizer> synchronizer;
+        std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
+        std::shared_ptr<BackgammonBoardPresentation> board;
+        std::shared_ptr<BackgammonGameInstance> instance;
+        host::TaskHandle<platform::ConnectionReturnReason> receiving;
+        bool present = true;
+    };
+    static constexpr double frameSeconds = 1.0 / 30.0;
+
+    host::TestMainLoop loop;
+    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(5);
+    std::array<Device, 2> devices;
+
+    explicit TwoTables(std::int64_t seed)
+    {
+        hub->setAutomaticDelivery(true, 0.03);
+        for (auto& device : devices) {
+            device.session = hub->makeDevice();
+            device.network = platform::ShareplayNetwork<Backgammon>::create(device.session);
+        }
+        loop.runUntilIdle();
+        std::vector<Seat> seats;
+        for (auto& device : devices) {
+            seats.push_back(Seat::player(platform::NetworkPlayer{device.network->localParticipant(), {}}));
+        }
+        const auto arbitrator = devices[0].network->localParticipant();
+        const BackgammonCreateSessionMessageData start{BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}};
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            Device& device = devices[i];
+            auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Backgammon>>(device.network);
+            const auto slots = platform::HeadlessSeatTable<Backgammon>::make(sender, seats, i == 0).slots;
+            device.synchronizer = platform::makeNetworkedPickupSynchronizer<Backgammon>(device.network, arbitrator);
+            BackgammonBoardServices services;
+            services.pickupSynchronizer = device.synchronizer;
+            device.board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), device.root,
+                                                                         services);
+            BackgammonGameInstance::Dependencies deps{Backgammon::defaultConfiguration(),
+                                                      platform::GamePlayerSlots<Backgammon>{slots},
+                                                      BackgammonNetworkSender<Backgammon>{sender},
+                                                      device.board,
+                                                      std::make_shared<SilentBackgammonPages>(),
+                                                      nullptr,
+                                                      nullptr,
+                                                      nullptr,
+                                                      device.synchronizer};
+            device.instance = BackgammonGameInstance::create(std::move(deps), start);
+            platform::InGameReceiveContext<Backgammon> context{Backgammon::makeNetworkReceiver(device.instance),
+                                                               arbitrator,
+                                                               device.synchronizer,
+                                                               slots,
+                                                               nullptr,
+                                                               nullptr,
+                                                               nullptr};
+            std::shared_ptr<platform::Network<Backgammon>> transport = device.network;
+            device.receiving =
+                host::spawn([transport, context] { return platform::receiveInGame<Backgammon>(transport, context); });
+        }
+        loop.runUntilIdle();
+    }
+    ~TwoTables()
+    {
+        for (auto& device : devices) {
+            device.receiving.cancel();
+        }
+        loop.runUntilSettled();
+    }
+    TwoTables(const TwoTables&) = delete;
+    TwoTables& operator=(const TwoTables&) = delete;
+
+    void frame()
+    {
+        loop.advance(frameSeconds);
+        loop.runUntilSettled();
+        for (auto& device : devices) {
+            if (device.present) {
+                device.synchronizer->tick(frameSeconds);
+                device.instance->tick(frameSeconds);
+            }
+        }
+        loop.runUntilIdle();
+    }
+    template <typename Predicate> bool playUntil(Predicate done, double seconds)
+    {
+        for (double t = 0; t < seconds; t += frameSeconds) {
+            if (done()) {
+                return true;
+            }
+            frame();
+        }
+        return done();
+    }
+    void play(double seconds)
+    {
+        playUntil([] { return false; }, seconds);
+    }
+    // The device whose player may pick a piece now, once there is one.
+    std::optional<std::size_t> moverReady()
+    {
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            if (!devices[i].instance->highlights().pickable.empty()) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+
+// The player on turn picks up a checker and carries it over the board: the other table's checker
+// follows. Let go where no move ends, it goes home on both tables; let go on a point it may
+// reach, it is put down there on both; when the player leaves holding it, it goes home on the
+// table that stays. Between turns the watching table shows no relayed drag.
+TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
+{
+    enum class Ending { letGoOffThePoints, letGoOnAReachablePoint, moverLeaves };
+    const struct {
+        const char* name;
+        Ending ending;
+    } cases[] = {
+        {"let go over the bar, where no move ends", Ending::letGoOffThePoints},
+        {"let go on a point the piece may reach", Ending::letGoOnAReachablePoint},
+        {"the player leaves holding the piece", Ending::moverLeaves},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoTables t(3);
+        ASSERT_TRUE(t.playUntil([&] { return t.moverReady().has_value(); }, 10.0));
+        const std::size_t moverIndex = *t.moverReady();
+        auto& mover = t.devices[moverIndex];
+        auto& watcher = t.devices[1 - moverIndex];
+        ASSERT_TRUE(t.playUntil([&] { return watcher.board->followsRemoteDrags(); }, 3.0))
+            << "the watching table follows drags while the other player's move is awaited";
+        EXPECT_FALSE(mover.board->followsRemoteDrags());
+
+        const BackgammonPieceId id = mover.instance->highlights().pickable.front();
+        const auto& held = mover.board->piece(id);
+        const auto& mirrored = watcher.board->piece(id);
+        const glm::vec3 home = mirrored->position();
+        mover.board->pickedUp(*held);
+        const glm::vec3 overTheBar{0.0f, home.y + 0.03f, 0.05f};
+        held->setPosition(overTheBar);
+        mover.board->heldMoved(*held);
+        ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), overTheBar); }, 3.0))
+            << "the watched checker reaches where it is carried";
+
+        switch (c.ending) {
+        case Ending::letGoOffThePoints: {
+            mover.board->dropped(*held);
+            const auto bothHome = [&] {
+                return near(held->position(), home) && near(mirrored->position(), home);
+            };
+            EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the checker back";
+            t.play(1.0);
+            EXPECT_TRUE(bothHome()) << "and it stays there";
+            EXPECT_TRUE(watcher.board->followsRemoteDrags()) << "the move is still awaited";
+            break;
+        }
+        case Ending::letGoOnAReachablePoint: {
+            const auto places = mover.instance->destinationsOf(id);
+            const auto onBoard = std::find_if(places.begin(), places.end(), [](const BackgammonPosition& p) {
+                return p.kind() == BackgammonPosition::Kind::board;
+            });
+            ASSERT_NE(onBoard, places.end());
+            const glm::vec3 over = mover.board->restingPosition(*onBoard) + glm::vec3(0.0f, 0.03f, 0.0f);
+            held->setPosition(over);
+            mover.board->heldMoved(*held);
+            ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
+            const auto movesBefore = watcher.instance->gameState().moves.size();
+            mover.board->dropped(*held);
+            ASSERT_TRUE(t.playUntil([&] { return watcher.instance->gameState().moves.size() > movesBefore; }, 3.0));
+            EXPECT_FALSE(watcher.board->followsRemoteDrags()) << "the awaited move came";
+            const auto placed = watcher.instance->gameState().positionOfPiece(id);
+            ASSERT_TRUE(placed);
+            EXPECT_TRUE(placed->position.samePlace(*onBoard));
+            const glm::vec3 rest = watcher.board->restingPosition(placed->position);
+            EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), rest) && near(held->position(), rest); },
+                                    3.0))
+                << "both tables put the checker down where it went";
+            break;
+        }
+        case Ending::moverLeaves:
+            mover.present = false;
+            mover.receiving.cancel();
+            mover.session->leave();
+            EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), home); }, 5.0))
+                << "the table that stays puts the checker back";
+            break;
+        }
+    }
+}
+
+// What another device relays reaches a checker only while this table waits for that device's
+// move, and only as a transform over the table: anything else leaves the checker where it is.
+TEST(BackgammonRelayedDrag, OnlyFiniteTransformsOverTheTableReachAFollowingPiece)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const glm::vec3 start{0.1f, 0.02f, 0.1f};
+    const struct {
+        const char* name;
+        bool relays;
+        glm::vec3 position;
+        bool taken;
+    } cases[] = {
+        {"over the board while following", true, {0.2f, 0.05f, -0.1f}, true},
+        {"over the board while not following", false, {0.2f, 0.05f, -0.1f}, false},
+        {"not a number", true, {nan, 0.05f, 0.0f}, false},
+        {"infinitely far", true, {0.0f, inf, 0.0f}, false},
+        {"beside the table", true, {3.0f, 0.05f, 0.0f}, false},
+        {"under the table", true, {0.0f, -1.0f, 0.0f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto entity = host::Entity::make("Piece");
+        entity->setPosition(start);
+        BackgammonRelayedPiece piece(entity);
+        piece.setRelays(c.relays);
+        piece.setPosition(c.position);
+        EXPECT_EQ(entity->position() == c.position, c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(entity->position(), start);
+        }
+        EXPECT_EQ(piece.position(), entity->position()) << "reads give the checker's own place";
+    }
+    auto entity = host::Entity::make("Piece");
+    BackgammonRelayedPiece piece(entity);
+    piece.setRelays(true);
+    piece.setOrientation(glm::quat(0.0f, 0.0f, 0.0f, 0.0f));
+    piece.setOrientation(glm::quat(nan, 0.0f, 0.0f, 1.0f));
+    piece.setScale(glm::vec3(0.0f));
+    EXPECT_EQ(entity->orientation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "a zero or broken rotation is refused";
+    EXPECT_EQ(entity->scale(), glm::vec3(1.0f)) << "a checker is never squashed to nothing";
+    piece.setOrientation(glm::quat(0.0f, 0.0f, 0.0f, 2.0f));
+    EXPECT_NEAR(glm::length(entity->orientation()), 1.0f, 1e-5f) << "a rotation is taken as a unit one";
+}
+
+} // namespace
+} // namespace backgammon
