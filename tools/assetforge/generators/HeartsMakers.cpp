@@ -22,7 +22,7 @@ GlbNode named(std::string name) {
 }
 
 // One half of a heart standing upright in the x-y plane, its tip at the origin, facing +z:
-// a round lobe on top of a triangle that runs down to the tip. `side` is -1 for the left half,
+// a round lobe on top of a body that runs down to the tip. `side` is -1 for the left half,
 // +1 for the right. The front maps onto the whole heart's texture square.
 Geometry heartHalf(float side, float width, float height, float thickness) {
     const float radius = width / 4;
@@ -36,8 +36,11 @@ Geometry heartHalf(float side, float width, float height, float thickness) {
     Geometry lobe = roundedSlab(2 * radius, 2 * radius, thickness, radius, 12,
                                 uvOf({side * radius - radius, lobeY - radius}, {side * radius + radius, lobeY + radius}));
     lobe.transform(glm::translate(glm::mat4(1.0f), glm::vec3(side * radius, lobeY, 0.0f)));
-    std::vector<glm::vec2> wedge = side < 0 ? std::vector<glm::vec2>{{0.0f, 0.0f}, {0.0f, lobeY}, {outer, lobeY}}
-                                            : std::vector<glm::vec2>{{0.0f, 0.0f}, {outer, lobeY}, {0.0f, lobeY}};
+    // The side swells outwards on its way from the tip up to the lobe.
+    const glm::vec2 swell{0.75f * outer, 0.45f * lobeY};
+    std::vector<glm::vec2> wedge = side < 0
+                                       ? std::vector<glm::vec2>{{0.0f, 0.0f}, {0.0f, lobeY}, {outer, lobeY}, swell}
+                                       : std::vector<glm::vec2>{{0.0f, 0.0f}, swell, {outer, lobeY}, {0.0f, lobeY}};
     const glm::vec2 low{std::min(0.0f, outer), 0.0f}, high{std::max(0.0f, outer), lobeY};
     Geometry body = extrudedPolygon(wedge, -thickness / 2, thickness / 2, uvOf(low, high));
     lobe.append(body);
@@ -56,7 +59,7 @@ const RegisterMesh brokenHeart("heartsBrokenHeart", [](const Params& p) {
     const int root = scene.addNode(named(p.text("node", "UIHeartBreakModel")));
     const int heart = scene.addNode(named("Heart"), root);
     const int baseMaterial = scene.addMaterial({prefix + "0", glm::vec4(1.0f), 0.0f, 0.5f});
-    Geometry plinth = roundedSlab(width * 0.55f, width * 0.55f, 0.006f, width * 0.275f, 12);
+    Geometry plinth = roundedSlab(width * 0.4f, width * 0.4f, 0.006f, width * 0.2f, 12);
     plinth.transform(layFlat());
     GlbNode base = named("HeartBase");
     base.mesh = scene.addMesh(base.name, {GlbPrimitive{std::move(plinth), baseMaterial}});
