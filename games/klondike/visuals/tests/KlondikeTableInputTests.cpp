@@ -89,9 +89,10 @@ TEST(KlondikeTableInput, aDropSpotUnderThePointerSaysTheCardsMayGoThere) {
 
     auto places = std::make_shared<KlondikePlaceInput>(table);
     const struct {
-        const char* entity;
+        std::string entity;
         int sounds;
-    } cases[] = {{"Klondike Place .stock", 0}, {"Klondike Drop Spot .tableau2", 1}};
+    } cases[] = {{"Klondike Place " + description(KlondikePile::stock), 0},
+                 {"Klondike Drop Spot " + description(KlondikePile::tableau2), 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entity);
         const auto entity = root->findEntity(c.entity);
