@@ -37,7 +37,7 @@ View EmberwickRoundButtonStyle::operator()(const ButtonConfiguration& configurat
     std::vector<View> children{face};
     if (showLabel) {
         GradientTextModifier lettering{{Rgba{1.0f, 0.98f, 0.949f, 1}, Rgba::white(), Rgba{1.0f, 0.922f, 0.769f, 1}},
-                                       20, Rgba::black(0.7f), 5.5, 0, 4};
+                                       labelSize, Rgba::black(0.7f), 5.5, 0, 4};
         children.push_back(lettering.body(configuration.label.lineLimit(2).minimumScaleFactor(0.4))
                                .frame(std::nullopt, 25));
     }

@@ -1,5 +1,6 @@
 #include "uicomponents/menus/InGameOptionsMenu.hpp"
 
+#include "uicomponents/RoundButton.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 #include "platform/ingame/AppLanguage.hpp"
@@ -60,10 +61,9 @@ View InGameOptionsMenu(InGameOptionsMenuContent content) {
 }
 
 View InGameOptionsButton(std::function<void()> didPressOptions) {
-    return VStack(HorizontalAlignment::center, 4, {
-        RoundIconButton("ellipsis", didPressOptions, "ingame.more"),
-        Text(tr("Menu.More")).font(host::Font::system(12, host::FontWeight::semibold)).foregroundColor(cream()).textCaseUppercase(),
-    });
+    return buttonStyle(Button(Text(tr("Menu.More")), std::move(didPressOptions)),
+                       EmberwickRoundButtonStyle{RoundButtonIcon::more, true, inGameBarLabelSize})
+        .accessibilityIdentifier("ingame.more");
 }
 
 View InGameBar(View gameButtons, std::function<void()> didPressOptions) {

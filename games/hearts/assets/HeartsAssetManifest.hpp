@@ -35,10 +35,21 @@ struct HeartsAssetManifest {
     std::shared_ptr<platform::QFAudioGroup> scoreSound;
     std::shared_ptr<platform::QFAudioGroup> dealSound;
     std::shared_ptr<platform::QFAudioGroup> hoverSound;
+    // The trick trays fading in and out; a playable card lifted by the pointer (the interface
+    // click); each point card counted at a round's end; the taken cards swept together.
+    std::shared_ptr<platform::QFAudioGroup> showTraySound;
+    std::shared_ptr<platform::QFAudioGroup> hideTraySound;
+    std::shared_ptr<platform::QFAudioGroup> selectSound;
+    std::shared_ptr<platform::QFAudioGroup> pointSound;
+    std::shared_ptr<platform::QFAudioGroup> shuffleStartSound;
     // The heart in the middle of the table breaking; the moon trophy springing up and going.
     std::shared_ptr<platform::QFAudioGroup> heartBreakSound;
     std::shared_ptr<platform::QFAudioGroup> shootTheMoonAppearSound;
     std::shared_ptr<platform::QFAudioGroup> shootTheMoonDisappearSound;
+    // The broken-heart sign ("HeartBase", "HeartBrokenL", "HeartBrokenR") and the moon trophy
+    // with its clip, loaded with their hierarchy. A model left empty shows nothing.
+    platform::QFModel brokenHeartsModel;
+    platform::QFModel shootTheMoonModel;
     HeartsGameConfiguration configuration;
 
     // The model entity of a card; a card without a model is a broken invariant of loading.

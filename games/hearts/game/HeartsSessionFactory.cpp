@@ -4,6 +4,7 @@
 #include "games/cards/visuals/CardAudioGroups.hpp"
 #include "games/cards/visuals/CardModels.hpp"
 #include "games/hearts/assets/HeartsAudioGroups.hpp"
+#include "games/hearts/assets/catalogue/Hearts3DAssetsSmall.hpp"
 #include "games/hearts/game/HeartsOverlayPages.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
@@ -49,6 +50,8 @@ host::Task<hearts::HeartsAssetManifest>
 GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                       const hearts::HeartsGameConfiguration& configuration) {
     SessionKlumpDefinition definition;
+    definition.modelsWithHierarchy = {hearts::Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel(),
+                                      hearts::Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel()};
     definition.modelsFlattened = cards::deckModelAssets(configuration.theme);
     const std::size_t deckSize = definition.modelsFlattened.size();
     definition.modelsFlattened.push_back(Catalogue::cardUICardYellowIdleUICardDropHintModel());
@@ -67,7 +70,11 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
                               Sounds::flip(),
                               Effects::heartBreak(),
                               Effects::shootTheMoonAppear(),
-                              Effects::shootTheMoonDisappear()};
+                              Effects::shootTheMoonDisappear(),
+                              Sounds::trayAppear(),
+                              Sounds::trayDisappear(),
+                              platform::QFAudioGroupAsset::uiClick(),
+                              Sounds::shuffleTwoStart()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     hearts::HeartsAssetManifest manifest;
@@ -92,6 +99,13 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
     manifest.heartBreakSound = klump.audioGroup(definition.audioGroups[8]);
     manifest.shootTheMoonAppearSound = klump.audioGroup(definition.audioGroups[9]);
     manifest.shootTheMoonDisappearSound = klump.audioGroup(definition.audioGroups[10]);
+    manifest.showTraySound = klump.audioGroup(definition.audioGroups[11]);
+    manifest.hideTraySound = klump.audioGroup(definition.audioGroups[12]);
+    manifest.selectSound = klump.audioGroup(definition.audioGroups[13]);
+    manifest.pointSound = manifest.hoverSound;
+    manifest.shuffleStartSound = klump.audioGroup(definition.audioGroups[14]);
+    manifest.brokenHeartsModel = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
+    manifest.shootTheMoonModel = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]);
     manifest.configuration = configuration;
     co_return manifest;
 }

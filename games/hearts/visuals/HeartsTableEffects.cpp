@@ -2,8 +2,11 @@
 
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/LinearValue.hpp"
+#include "platform/animation/PlayAnimation.hpp"
+#include "platform/entities/EntityHelpers.hpp"
+#include "platform/foundation/Logging.hpp"
 
-#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
 
 #include <algorithm>
@@ -13,19 +16,14 @@ namespace hearts {
 
 namespace {
 
-// The halves lean together by this much at rest, and apart by a further 18 degrees once broken.
-constexpr float restLean = 0.6f;
+// Once broken, the halves lean apart by 18 degrees each, turning about the heart's tip.
 constexpr float breakTilt = 0.31416f;
-constexpr float halfWidth = 0.018f, halfHeight = 0.032f, halfThickness = 0.006f;
-constexpr float standHeight = 0.001f;
-
-std::shared_ptr<host::Entity> model(const std::string& name, const std::shared_ptr<const host::MeshResource>& mesh,
-                                    host::Color color) {
-    host::PhysicallyBasedMaterial material;
-    material.baseColor.tint = color;
-    material.roughness = {0.4f, std::nullopt};
-    return host::ModelEntity::make(name, host::ModelComponent{mesh, {material}});
-}
+// The heart leans back over its plinth by 72 degrees, raised a little and moved forwards; the
+// whole sign is shown at half the model's size.
+const glm::quat heartLean = glm::angleAxis(glm::radians(72.0f), glm::vec3(-1.0f, 0.0f, 0.0f));
+constexpr glm::vec3 heartRaise{0.0f, 0.015f, 0.03f};
+constexpr float signScale = 0.5f;
+constexpr float glowPeak = 2.0f;
 
 glm::quat aboutZ(float angle) { return glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)); }
 
@@ -81,16 +79,51 @@ std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& ta
 
 // MARK: - The broken heart
 
-HeartsBrokenHeart::HeartsBrokenHeart(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> breakSound)
+HeartsBrokenHeart::HeartsBrokenHeart(const platform::QFModel& model, const glm::quat& facing,
+                                     std::shared_ptr<platform::QFAudioGroup> breakSound)
     : breakSound_(std::move(breakSound)) {
-    entity_ = host::Entity::make("BrokenHearts");
+    entity_ = host::Entity::make("BrokenHeartsEffect");
     entity_->setOrientation(facing);
-    const auto mesh = host::MeshResource::generateBox({halfWidth, halfHeight, halfThickness});
-    const char* names[2] = {"leftHeart", "rightHeart"};
-    for (int side = 0; side < 2; ++side) {
-        halves_[side] = model(names[side], mesh, {0.84f, 0.08f, 0.14f, 1.0f});
-        entity_->addChild(halves_[side]);
+    auto sign = model.entity ? model.entity->clone(true) : nullptr;
+    auto left = sign ? sign->findEntity("HeartBrokenL") : nullptr;
+    auto right = sign ? sign->findEntity("HeartBrokenR") : nullptr;
+    auto base = sign ? sign->findEntity("HeartBase") : nullptr;
+    host::Entity* heart = base ? base->parent() : nullptr;
+    if (!left || !right || !heart || !heart->parent()) {
+        platform::logGameMessage("could not read broken hearts children: the sign is left empty",
+                                 platform::SessionType::hearts);
+        left = host::Entity::make("HeartBrokenL");
+        right = host::Entity::make("HeartBrokenR");
+        sign = host::Entity::make("BrokenHearts");
+        sign->addChild(left);
+        sign->addChild(right);
+    } else {
+        // The plinth stays flat on the table while the heart leans back over it.
+        heart->parent()->addChild(base, true);
+        heart->setOrientation(heartLean);
+        heart->setPosition(heartRaise);
+        sign->setScale(sign->scale() * signScale);
     }
+    sign->setName("BrokenHearts");
+    left->setName("leftHeart");
+    right->setName("rightHeart");
+    halves_[0] = left;
+    halves_[1] = right;
+    for (int side = 0; side < 2; ++side) {
+        restPositions_[side] = halves_[side]->position();
+        // The halves glow in their own colour when they break.
+        if (auto part = platform::firstModelEntity(*halves_[side])) {
+            auto* component = part->get<host::ModelComponent>();
+            auto* material = component && !component->materials.empty()
+                                 ? std::get_if<host::PhysicallyBasedMaterial>(&component->materials.front())
+                                 : nullptr;
+            if (material) {
+                material->emissiveColor = {host::Color::black(), material->baseColor.texture};
+                material->emissiveIntensity = 0.0f;
+            }
+        }
+    }
+    entity_->addChild(sign);
     tilt(0.0f);
     lift(0.0f);
     show(Look::hidden);
@@ -100,14 +133,26 @@ void HeartsBrokenHeart::tilt(float fraction) {
     tilt_ = fraction;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? 1.0f : -1.0f;
-        halves_[side]->setOrientation(aboutZ(sign * (-restLean + fraction * breakTilt)));
+        halves_[side]->setOrientation(aboutZ(sign * fraction * breakTilt));
     }
 }
 
 void HeartsBrokenHeart::lift(float height) {
     for (int side = 0; side < 2; ++side) {
-        const float sign = side == 0 ? -1.0f : 1.0f;
-        halves_[side]->setPosition({sign * halfWidth * 0.55f, standHeight + halfHeight * 0.5f + height, 0.0f});
+        halves_[side]->setPosition(restPositions_[side] + glm::vec3(0.0f, height, 0.0f));
+    }
+}
+
+void HeartsBrokenHeart::glow(float intensity) {
+    for (const auto& half : halves_) {
+        auto part = platform::firstModelEntity(*half);
+        auto* component = part ? part->get<host::ModelComponent>() : nullptr;
+        if (!component || component->materials.empty()) {
+            continue;
+        }
+        if (auto* material = std::get_if<host::PhysicallyBasedMaterial>(&component->materials.front())) {
+            material->emissiveIntensity = intensity;
+        }
     }
 }
 
@@ -140,10 +185,16 @@ platform::MetaRigPtr HeartsBrokenHeart::breakApart() {
     return withSound(
         breakSound_, entity_,
         {platform::metaCall([self] { self->look_ = Look::broken; }),
-         value(0.2, 0.0, 0.01, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); }),
-         value(1.0, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::bounce{3, 2}),
-               [self](double t) { self->tilt(static_cast<float>(t)); }),
-         value(0.2, 0.01, 0.0, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); })});
+         platform::metaInParallel(
+             {platform::metaInSequence(
+                  {value(0.2, 0.0, 0.01, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); }),
+                   value(1.0, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::bounce{3, 2}),
+                         [self](double t) { self->tilt(static_cast<float>(t)); }),
+                   value(0.2, 0.01, 0.0, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); })}),
+              // A pulse of light: up to its peak and back out, 0.9 s each way.
+              value(1.8, 0.0, 1.0, platform::EasingMode::easeIn(platform::EasingType::linear{}), [self](double t) {
+                  self->glow(glowPeak * static_cast<float>(1.0 - std::abs(2.0 * t - 1.0)));
+              })})});
 }
 
 // The halves keep their tilt while hidden; the next appearance turns them back.
@@ -160,19 +211,22 @@ platform::MetaRigPtr HeartsBrokenHeart::disappear() {
 
 // MARK: - The moon trophy
 
-HeartsMoonTrophy::HeartsMoonTrophy(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> appearSound,
+HeartsMoonTrophy::HeartsMoonTrophy(const platform::QFModel& model, const glm::quat& facing,
+                                   std::shared_ptr<platform::QFAudioGroup> appearSound,
                                    std::shared_ptr<platform::QFAudioGroup> disappearSound)
     : appearSound_(std::move(appearSound)), disappearSound_(std::move(disappearSound)) {
     entity_ = host::Entity::make("ShootTheMoon");
     entity_->setOrientation(facing);
-    const host::Color gold{0.95f, 0.76f, 0.2f, 1.0f};
-    auto stem = model("ShootTheMoon Stem", host::MeshResource::generateBox({0.008f, 0.05f, 0.008f}), gold);
-    stem->setPosition({0.0f, 0.025f, 0.0f});
-    auto moon = model("ShootTheMoon Moon", host::MeshResource::generateSphere(0.025f, 24), {0.98f, 0.92f, 0.62f, 1.0f});
-    moon->setPosition({0.0f, 0.075f, 0.0f});
-    moon->setScale({1.0f, 1.0f, 0.35f});
-    entity_->addChild(stem);
-    entity_->addChild(moon);
+    if (model.entity) {
+        entity_->addChild(model.entity->clone(true));
+        if (!model.entity->availableAnimations().empty()) {
+            clip_ = model.entity->availableAnimations().front();
+        }
+    }
+    if (!clip_) {
+        platform::logGameMessage("the moon trophy has no model or no clip: it springs up without one",
+                                 platform::SessionType::hearts);
+    }
     hide();
 }
 
@@ -188,6 +242,13 @@ platform::MetaRigPtr HeartsMoonTrophy::appear() {
         {platform::metaCall([entity] { entity->setEnabled(true); }),
          value(1.2, 0.00001, 1.0, platform::EasingMode::easeOut(platform::EasingType::elastic{2, 10}),
                [entity](double v) { setUniformScale(*entity, v); })});
+}
+
+platform::MetaRigPtr HeartsMoonTrophy::playClip() {
+    if (!clip_) {
+        return platform::metaCall([] {});
+    }
+    return std::make_shared<platform::PlayAnimation>(clip_, entity_);
 }
 
 platform::MetaRigPtr HeartsMoonTrophy::disappear() {

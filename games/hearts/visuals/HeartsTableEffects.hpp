@@ -3,6 +3,7 @@
 #include "games/hearts/rules/HeartsCodableCard.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
+#include "platform/assets/QFModelAsset.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -24,13 +25,17 @@ std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& ta
 // The heart in the middle of the table that tells whether hearts are broken this round: it
 // grows whole when the play of a round begins, its two halves lift, tilt apart and settle when
 // the round's first heart is played, and it shrinks away when the round ends. It faces the
-// viewer's side of the table. Stand-in model: two red halves leaning together.
+// viewer's side of the table.
 class HeartsBrokenHeart : public std::enable_shared_from_this<HeartsBrokenHeart> {
 public:
     enum class Look { hidden, whole, broken };
 
-    // `breakSound` (may be null: silent) plays as the halves lift apart.
-    HeartsBrokenHeart(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> breakSound);
+    // Built from a clone of the sign's model: its halves "HeartBrokenL" and "HeartBrokenR" and
+    // the plinth "HeartBase" (lifted out so that it stays flat while the heart leans back). A
+    // model without them is logged and the sign is left empty. `breakSound` (may be null:
+    // silent) plays as the halves lift apart.
+    HeartsBrokenHeart(const platform::QFModel& model, const glm::quat& facing,
+                      std::shared_ptr<platform::QFAudioGroup> breakSound);
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     const std::shared_ptr<host::Entity>& leftHalf() const { return halves_[0]; }
@@ -49,31 +54,39 @@ private:
     // 0: the halves at rest, 1: tilted apart.
     void tilt(float fraction);
     void lift(float height);
+    // How brightly the halves glow in their own colour (0: not at all).
+    void glow(float intensity);
 
     std::shared_ptr<host::Entity> entity_;
     std::shared_ptr<platform::QFAudioGroup> breakSound_;
     std::shared_ptr<host::Entity> halves_[2];
+    glm::vec3 restPositions_[2]{};
     Look look_ = Look::hidden;
     float tilt_ = 0.0f;
 };
 
-// The trophy that springs up in the middle of the table when a seat shoots the moon, and goes
-// again. Stand-in model: a golden moon disc on a stem.
+// The trophy that springs up in the middle of the table when a seat shoots the moon, plays its
+// own clip once, and goes again.
 class HeartsMoonTrophy {
 public:
-    // The sounds (either may be null: silent) start with the springing up and the shrinking.
-    HeartsMoonTrophy(const glm::quat& facing, std::shared_ptr<platform::QFAudioGroup> appearSound,
+    // Shows a clone of the model (an empty model shows nothing). The sounds (either may be
+    // null: silent) start with the springing up and the shrinking.
+    HeartsMoonTrophy(const platform::QFModel& model, const glm::quat& facing,
+                     std::shared_ptr<platform::QFAudioGroup> appearSound,
                      std::shared_ptr<platform::QFAudioGroup> disappearSound);
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     // Hidden at once (a restarted match).
     void hide();
-    // Steps for the table's animator: springs up (1.2 s); shrinks away (0.3 s).
+    // Steps for the table's animator: springs up (1.2 s); plays its own clip once (1.5 s);
+    // shrinks away (0.3 s).
     platform::MetaRigPtr appear();
+    platform::MetaRigPtr playClip();
     platform::MetaRigPtr disappear();
 
 private:
     std::shared_ptr<host::Entity> entity_;
+    std::shared_ptr<const host::AnimationResource> clip_;
     std::shared_ptr<platform::QFAudioGroup> appearSound_, disappearSound_;
 };
 

@@ -5,6 +5,7 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
 #include "platform/animation/AudioRigs.hpp"
+#include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
@@ -41,6 +42,9 @@ StepTiming timingOf(HeartsTableStep::Kind kind) {
     return {0.0, 0.35, 0.02f};
 }
 
+// The pause between two point cards counted at a round's end.
+constexpr double pointCountStep = 0.15;
+
 std::string pointsText(std::int64_t total, std::int64_t round) {
     return std::to_string(total) + (round > 0 ? "  (+" + std::to_string(round) + ")" : "");
 }
@@ -74,6 +78,11 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     sounds_.scoreSound = assets.scoreSound;
     sounds_.dealSound = assets.dealSound;
     sounds_.hoverSound = assets.hoverSound;
+    sounds_.showTraySound = assets.showTraySound;
+    sounds_.hideTraySound = assets.hideTraySound;
+    sounds_.selectSound = assets.selectSound;
+    sounds_.pointSound = assets.pointSound;
+    sounds_.shuffleStartSound = assets.shuffleStartSound;
     std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     input_ = std::make_shared<cards::CardPressInput>(cards::CardPressInput::Handlers{
         [weak](const host::Entity& entity) {
@@ -121,9 +130,9 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         }
         seatLabels_.push_back(std::move(label));
     }
-    heart_ = std::make_shared<HeartsBrokenHeart>(facing, assets.heartBreakSound);
+    heart_ = std::make_shared<HeartsBrokenHeart>(assets.brokenHeartsModel, facing, assets.heartBreakSound);
     gameRoot_->addChild(heart_->entity());
-    trophy_ = std::make_shared<HeartsMoonTrophy>(facing, assets.shootTheMoonAppearSound,
+    trophy_ = std::make_shared<HeartsMoonTrophy>(assets.shootTheMoonModel, facing, assets.shootTheMoonAppearSound,
                                                  assets.shootTheMoonDisappearSound);
     gameRoot_->addChild(trophy_->entity());
 
@@ -231,6 +240,7 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
         cards_[i].place(transforms[i]);
     }
     heartUp_ = isRoundInPlay(table);
+    showTrickTrays(heartUp_);
     heart_->show(!heartUp_                 ? HeartsBrokenHeart::Look::hidden
                  : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
                                           : HeartsBrokenHeart::Look::whole);
@@ -311,22 +321,31 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         const auto message = platform::QFString::localized("Hearts.ShootMoonText", {name});
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         rigs.push_back(trophy_->appear());
-        rigs.push_back(platform::metaCall([weak, message] {
-            if (auto self = weak.lock()) {
-                self->setHintMessage(message);
-            }
-        }));
-        rigs.push_back(platform::metaDelay(2.0));
+        // The trophy plays its clip while the hint names the shooter.
+        rigs.push_back(platform::metaInParallel(
+            {trophy_->playClip(), platform::metaInSequence({platform::metaCall([weak, message] {
+                                                                 if (auto self = weak.lock()) {
+                                                                     self->setHintMessage(message);
+                                                                 }
+                                                             }),
+                                                             platform::metaDelay(2.0)})}));
         rigs.push_back(trophy_->disappear());
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
                 self->setHintMessage(platform::QFString::empty());
             }
         }));
+    } else {
+        rigs.push_back(countPoints(before));
     }
     if (heartUp_) {
-        rigs.push_back(heart_->disappear());
+        rigs.push_back(platform::metaInParallel({fadeTrickTrays(false), heart_->disappear()}));
         heartUp_ = false;
+    }
+    // The taken cards are swept together for the next deal.
+    if (sounds_.shuffleStartSound && !cards_.empty()) {
+        rigs.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.shuffleStartSound, 0.0,
+                                                                          cards_.front().entity()));
     }
     if (!rigs.empty()) {
         animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(rigs))});
@@ -337,12 +356,61 @@ void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool
     // Play begins when the pass has been exchanged, or with the first trick of a round without
     // a pass (or of a match resumed before it).
     if (!heartUp_ && (step.kind == HeartsTableStep::Kind::traded || isRoundInPlay(step.cards))) {
-        animator.enqueue(platform::MetaRigList{heart_->appear()});
+        animator.enqueue(platform::MetaRigList{platform::metaInParallel({fadeTrickTrays(true), heart_->appear()})});
         heartUp_ = true;
     }
     if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {
         animator.enqueue(platform::MetaRigList{heart_->breakApart()});
     }
+}
+
+platform::MetaRigPtr HeartsTablePresentation::fadeTrickTrays(bool show) {
+    platform::MetaRigList steps;
+    const auto& sound = show ? sounds_.showTraySound : sounds_.hideTraySound;
+    if (sound && !trays_.empty()) {
+        steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, trays_.front()));
+    }
+    for (const auto& tray : trays_) {
+        steps.push_back(platform::metaInSequence(
+            {platform::metaCall([tray] { tray->setEnabled(true); }),
+             std::make_shared<platform::LinearValue<double>>(
+                 0.5, 0.0, 1.0, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
+                 [tray, show](double v) { tray->setScale(glm::vec3(static_cast<float>(show ? v : 1.0 - v))); }),
+             platform::metaCall([tray, show] { tray->setEnabled(show); })}));
+    }
+    return platform::metaInParallel(std::move(steps));
+}
+
+void HeartsTablePresentation::showTrickTrays(bool show) {
+    for (const auto& tray : trays_) {
+        tray->setEnabled(show);
+        tray->setScale(glm::vec3(show ? 1.0f : 0.0f));
+    }
+}
+
+platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<HeartsCodableCard>& before) {
+    platform::MetaRigList steps;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        std::vector<HeartsCodableCard> taken;
+        for (const HeartsCodableCard& card : before) {
+            const bool points = card.suit == cards::Suit::hearts ||
+                                (card.suit == cards::Suit::spades && card.rank == cards::Rank::queen);
+            if (points && card.pile == HeartsPile::score(seat)) {
+                taken.push_back(card);
+            }
+        }
+        // From the top of the pile down.
+        std::sort(taken.begin(), taken.end(),
+                  [](const HeartsCodableCard& a, const HeartsCodableCard& b) { return a.sortOrder > b.sortOrder; });
+        for (const HeartsCodableCard& card : taken) {
+            if (sounds_.pointSound) {
+                steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(
+                    sounds_.pointSound, 0.0, cards_[indexOf({card.rank, card.suit})].entity()));
+            }
+            steps.push_back(platform::metaDelay(pointCountStep));
+        }
+    }
+    return platform::metaInSequence(std::move(steps));
 }
 
 void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndSuit>& cards) {
@@ -360,7 +428,7 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
     }
     if (hovered) {
         if (hovered_ != card && std::find(playable_.begin(), playable_.end(), *card) != playable_.end()) {
-            playAt(sounds_.hoverSound, *card);
+            playAt(sounds_.selectSound, *card);
         }
         hovered_ = card;
     } else if (hovered_ == card) {

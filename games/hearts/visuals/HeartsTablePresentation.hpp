@@ -84,6 +84,12 @@ private:
     // round's end, the heart growing when play begins and breaking at the round's first heart.
     void queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator);
     void queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator);
+    // The trick trays fading in (0.5 s) or out, with the tray sound; shown or hidden at once.
+    platform::MetaRigPtr fadeTrickTrays(bool show);
+    void showTrickTrays(bool show);
+    // A round's points counted off the taken cards, one point card after another, each with
+    // the point sound.
+    platform::MetaRigPtr countPoints(const std::vector<HeartsCodableCard>& before);
     void playAt(const std::shared_ptr<platform::QFAudioGroup>& sound, const cards::RankAndSuit& card);
     // Whether the card a stage lays on a trick lay face down on this device before.
     bool laysHiddenCardDown(const std::vector<HeartsCodableCard>& before,

@@ -34,6 +34,11 @@ struct KlondikeAssetManifest {
     std::shared_ptr<platform::QFAudioGroup> placeSound;
     std::shared_ptr<platform::QFAudioGroup> flipSound;
     std::shared_ptr<platform::QFAudioGroup> dealSound;
+    // A drop spot under dragged cards; many cards riffled together (a turnover of the waste,
+    // the foundations' celebration) and the riffle's end.
+    std::shared_ptr<platform::QFAudioGroup> hoverSound;
+    std::shared_ptr<platform::QFAudioGroup> shuffleStartSound;
+    std::shared_ptr<platform::QFAudioGroup> shuffleStopSound;
     KlondikeGameConfiguration configuration;
 
     // The model entity of a card; a card without a model is a broken invariant of loading.

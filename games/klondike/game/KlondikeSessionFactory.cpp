@@ -48,9 +48,12 @@ GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<Sessio
           &Catalogue::cardUIUICardPlacementNormalSpadeModelModel()}) {
         definition.modelsFlattened.push_back(*model);
     }
-    // Lifting, laying down and turning a card, and the shuffle of a deal or a turnover.
-    definition.audioGroups = {cards::CardAudioGroups::grab(), cards::CardAudioGroups::place(),
-                              cards::CardAudioGroups::flip(), cards::CardAudioGroups::shuffleStartGame()};
+    // Lifting, laying down and turning a card, the shuffle of a deal, pointing at a drop spot and
+    // riffling many cards.
+    definition.audioGroups = {cards::CardAudioGroups::grab(),         cards::CardAudioGroups::place(),
+                              cards::CardAudioGroups::flip(),         cards::CardAudioGroups::shuffleStartGame(),
+                              cards::CardAudioGroups::hover(),        cards::CardAudioGroups::shuffleStart(),
+                              cards::CardAudioGroups::shuffleStop()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     klondike::KlondikeAssetManifest manifest;
@@ -73,6 +76,9 @@ GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<Sessio
     manifest.placeSound = klump.audioGroup(definition.audioGroups[1]);
     manifest.flipSound = klump.audioGroup(definition.audioGroups[2]);
     manifest.dealSound = klump.audioGroup(definition.audioGroups[3]);
+    manifest.hoverSound = klump.audioGroup(definition.audioGroups[4]);
+    manifest.shuffleStartSound = klump.audioGroup(definition.audioGroups[5]);
+    manifest.shuffleStopSound = klump.audioGroup(definition.audioGroups[6]);
     manifest.configuration = configuration;
     co_return manifest;
 }

@@ -18,7 +18,7 @@ using Event = platform::InGameUiEvent<Klondike>;
 
 View barButton(const char* key, ui::RoundButtonIcon icon, std::function<void()> action, bool disabled, const char* id) {
     return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
-                       ui::EmberwickRoundButtonStyle{icon, true})
+                       ui::EmberwickRoundButtonStyle{icon, true, ui::inGameBarLabelSize})
         .disabled(disabled)
         .accessibilityIdentifier(id);
 }

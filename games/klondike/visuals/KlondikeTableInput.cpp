@@ -168,6 +168,19 @@ void KlondikePlaceInput::grow(const std::shared_ptr<platform::PressableHoverSess
 
 void KlondikePlaceInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
     grow(session, true);
+    // A drop spot under the pointer tells that the selected cards may go there.
+    auto table = table_.lock();
+    if (!table || !table->sounds_.canDrop) {
+        return;
+    }
+    for (const auto& entity : session->entities()) {
+        for (const auto& [pile, spot] : table->dropSpots_) {
+            if (entity && spot == entity) {
+                platform::playAudio(*spot, table->sounds_.canDrop);
+                return;
+            }
+        }
+    }
 }
 
 void KlondikePlaceInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {

@@ -7,6 +7,7 @@
 
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/animation/AudioRigs.hpp"
+#include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/foundation/FatalError.hpp"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace klondike {
@@ -54,13 +56,16 @@ StepTiming timingOf(KlondikeTableStep::Kind kind) {
     return {0.28, 0.03, L * 0.5f};
 }
 
-// The sound of a stage, played as each card sets off: a deal or a turnover shuffles, a draw or
-// a reveal turns cards, everything else lays them down.
+const std::shared_ptr<platform::QFAudioGroup> noSound;
+
+// The sound of a stage, played as each card sets off: a deal shuffles, a draw or a reveal turns
+// cards, everything else lays them down. A turnover riffles once for all its cards.
 const std::shared_ptr<platform::QFAudioGroup>& soundOf(KlondikeTableStep::Kind kind, const KlondikeTableSounds& sounds) {
     switch (kind) {
     case KlondikeTableStep::Kind::dealt:
-    case KlondikeTableStep::Kind::wasteTurnedOver:
         return sounds.deal;
+    case KlondikeTableStep::Kind::wasteTurnedOver:
+        return noSound;
     case KlondikeTableStep::Kind::drawn:
     case KlondikeTableStep::Kind::revealed:
         return sounds.flip;
@@ -77,6 +82,23 @@ std::string clockText(std::int64_t seconds) {
     std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
                   static_cast<long long>(seconds % 60));
     return text;
+}
+
+bool allOnFoundations(const std::vector<KlondikeCodableCard>& table) {
+    return !table.empty() && std::all_of(table.begin(), table.end(), [](const KlondikeCodableCard& card) {
+               return isFoundation(card.pile);
+           });
+}
+
+// A card thrown up off its foundation slot (and back): 0.15 m in 0.2 s.
+platform::MetaRigPtr hop(const cards::CardEntity& card, bool up) {
+    auto entity = card.entity();
+    const glm::vec3 slot = card.destination().position;
+    const auto easing = up ? platform::EasingMode::easeOut(platform::EasingType::sine{})
+                           : platform::EasingMode::easeIn(platform::EasingType::sine{});
+    return std::make_shared<platform::LinearValue<double>>(0.2, 0.0, 1.0, platform::Easer{easing}, [entity, slot, up](double v) {
+        entity->setPosition(slot + glm::vec3(0.0f, 0.15f * static_cast<float>(up ? v : 1.0 - v), 0.0f));
+    });
 }
 
 // The text of a key with one argument in the player's language.
@@ -101,7 +123,8 @@ std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const
 }
 
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
-    sounds_ = {assets.placeSound, assets.flipSound, assets.dealSound, assets.pickupSound};
+    sounds_ = {assets.placeSound,  assets.flipSound,         assets.dealSound,        assets.pickupSound,
+               assets.shuffleStartSound, assets.shuffleStopSound, assets.hoverSound};
     tableRoot_ = host::Entity::make("Klondike Table");
     tableRoot_->setPosition(tableOffset);
     gameRoot_->addChild(tableRoot_);
@@ -216,17 +239,24 @@ void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>
 
 void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platform::MetaAnimator& animator) {
     const StepTiming timing = timingOf(step.kind);
-    shown_ = step.cards;
     // Cards move in the order they lie in their new piles, so that a deal or a collection
     // builds each pile from the bottom.
+    const bool wins = allOnFoundations(step.cards) && !allOnFoundations(shown_);
+    shown_ = step.cards;
     platform::MetaRigList moves;
     double delay = 0.0;
+    std::shared_ptr<host::Entity> firstMoved;
+    std::size_t moved = 0;
     for (const KlondikeCodableCard& card : cards::sortedBySortOrder(step.cards)) {
         auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, step.cards),
                                                                      timing.seconds, timing.lift);
         if (!move) {
             continue;
         }
+        if (!firstMoved) {
+            firstMoved = cards_[indexOf(cards::rankAndSuit(card))].entity();
+        }
+        ++moved;
         platform::MetaRigList start{platform::metaDelay(delay)};
         if (const auto& sound = soundOf(step.kind, sounds_)) {
             start.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0,
@@ -236,6 +266,10 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
         moves.push_back(platform::metaInSequence(std::move(start)));
         delay += timing.stagger;
     }
+    if (step.kind == KlondikeTableStep::Kind::wasteTurnedOver && firstMoved) {
+        moves.push_back(moved == 1 ? playAt(sounds_.flip, firstMoved)
+                                   : riffle(firstMoved, static_cast<double>(moved - 1) * timing.stagger));
+    }
     std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
     moves.push_back(platform::metaCall([weak] {
         if (auto self = weak.lock()) {
@@ -243,6 +277,56 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
         }
     }));
     animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(moves))});
+    if (wins) {
+        queueCelebration(step.cards, animator);
+    }
+}
+
+platform::MetaRigPtr KlondikeTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
+                                                       const std::shared_ptr<host::Entity>& at) const {
+    if (!sound) {
+        return platform::metaCall([] {});
+    }
+    return std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at);
+}
+
+platform::MetaRigPtr KlondikeTablePresentation::riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const {
+    return platform::metaInParallel(
+        {playAt(sounds_.shuffleStart, at), platform::metaInSequence({platform::metaDelay(stopAfter), playAt(sounds_.shuffleStop, at)})});
+}
+
+void KlondikeTablePresentation::queueCelebration(const std::vector<KlondikeCodableCard>& table,
+                                                 platform::MetaAnimator& animator) {
+    platform::MetaRigList piles;
+    double start = 0.0;
+    for (const KlondikePile pile : {KlondikePile::foundationClubs, KlondikePile::foundationHearts,
+                                    KlondikePile::foundationSpades, KlondikePile::foundationDiamonds}) {
+        std::vector<KlondikeCodableCard> inPile;
+        std::copy_if(table.begin(), table.end(), std::back_inserter(inPile),
+                     [pile](const KlondikeCodableCard& card) { return card.pile == pile; });
+        inPile = cards::sortedBySortOrder(inPile);
+        platform::MetaRigList steps{platform::metaDelay(start)};
+        start += 0.1;
+        if (inPile.empty()) {
+            piles.push_back(platform::metaInSequence(std::move(steps)));
+            continue;
+        }
+        const std::size_t n = inPile.size();
+        platform::MetaRigList up, down;
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto& fromTop = cards_[indexOf(cards::rankAndSuit(inPile[n - 1 - k]))];
+            const auto& fromBottom = cards_[indexOf(cards::rankAndSuit(inPile[k]))];
+            up.push_back(platform::metaInSequence({platform::metaDelay(0.01 * static_cast<double>(k)), hop(fromTop, true)}));
+            down.push_back(
+                platform::metaInSequence({platform::metaDelay(0.01 * static_cast<double>(k)), hop(fromBottom, false)}));
+        }
+        const auto& bottom = cards_[indexOf(cards::rankAndSuit(inPile.front()))].entity();
+        steps.push_back(platform::metaInParallel(
+            {riffle(bottom, 0.02 * static_cast<double>(n - 1) + 0.4),
+             platform::metaInSequence({platform::metaInParallel(std::move(up)), platform::metaInParallel(std::move(down))})}));
+        piles.push_back(platform::metaInSequence(std::move(steps)));
+    }
+    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(piles))});
 }
 
 void KlondikeTablePresentation::showRefusal(const std::vector<cards::RankAndSuit>& grab,

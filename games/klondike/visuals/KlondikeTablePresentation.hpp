@@ -38,6 +38,11 @@ struct KlondikeTableSounds {
     std::shared_ptr<platform::QFAudioGroup> deal;
     // As the player lifts cards off the table.
     std::shared_ptr<platform::QFAudioGroup> pickup;
+    // Many cards riffled together, and the riffle's end.
+    std::shared_ptr<platform::QFAudioGroup> shuffleStart;
+    std::shared_ptr<platform::QFAudioGroup> shuffleStop;
+    // A drop spot the pointer comes onto.
+    std::shared_ptr<platform::QFAudioGroup> canDrop;
 };
 
 // Klondike on the 3D table: the 52 cards under a table root 0.2 m beyond the game root, each at
@@ -86,6 +91,14 @@ private:
     std::vector<cards::RankAndSuit> cardsOf(const std::vector<std::shared_ptr<host::Entity>>& entities) const;
     void showDropSpots(const std::vector<KlondikePile>& piles);
     void updatePointOfInterest();
+    // A sound at an entity (nothing when the loader left it out); many cards riffled at `at`,
+    // the riffle ending `stopAfter` seconds after it starts.
+    platform::MetaRigPtr playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
+                                const std::shared_ptr<host::Entity>& at) const;
+    platform::MetaRigPtr riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const;
+    // The won table's celebration: each foundation in turn throws its cards up from the top
+    // down and lets them fall back from the bottom up.
+    void queueCelebration(const std::vector<KlondikeCodableCard>& table, platform::MetaAnimator& animator);
     void listen(bool on);
 
     std::shared_ptr<host::Entity> gameRoot_;

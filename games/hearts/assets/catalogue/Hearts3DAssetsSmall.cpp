@@ -11,6 +11,56 @@ namespace Hearts3DAssetsSmall {
 
 using Channel = platform::QFMaterialTextureChannel;
 
+const platform::QFTextureAsset& shootTheMoonBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/MoonTrophy", "ShootTheMoon_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& shootTheMoonMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/MoonTrophy", "ShootTheMoon_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& shootTheMoonNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/MoonTrophy", "ShootTheMoon_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& shootTheMoonRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/MoonTrophy", "ShootTheMoon_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uiHeartBreakBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/UIHeartBreak", "UIHeartBreak_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uiHeartBreakMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/UIHeartBreak", "UIHeartBreak_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uiHeartBreakNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/UIHeartBreak", "UIHeartBreak_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& uiHeartBreakRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/UIHeartBreak", "UIHeartBreak_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFMeshAsset& shootTheMoonMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/MoonTrophy", "ShootTheMoon", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& uiHeartBreakModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/UIHeartBreak", "UIHeartBreakModel", "usdc")};
+    return entry;
+}
+
 const platform::QFAudioAsset& heartsShootTheMoonAppear001() {
     static const platform::QFAudioAsset entry{platform::catalogueFileURL("Hearts3DAssets_Hearts3DAssetsSmall", "Hearts/Audio", "Hearts_Shoot_the_moon_appear-001", "m4a")};
     return entry;
@@ -71,14 +121,54 @@ const platform::QFAudioAsset& heartsHeartBrake004() {
     return entry;
 }
 
+const platform::QFMaterialAsset& heartsMoonTrophyShootTheMoonMaterial0() {
+    static const platform::QFMaterialAsset entry{"HeartsMoonTrophy/HeartsMoonTrophyShootTheMoonMaterial0",
+        platform::QFMaterialDefinition{std::string("base"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, shootTheMoonBaseColorTexture()}, {Channel::metallic, shootTheMoonMetallicTexture()}, {Channel::normal, shootTheMoonNormalTexture()}, {Channel::roughness, shootTheMoonRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& heartsUIHeartBreakUIHeartBreakModelMaterial0() {
+    static const platform::QFMaterialAsset entry{"HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelMaterial0",
+        platform::QFMaterialDefinition{std::string("HeartBase"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, uiHeartBreakBaseColorTexture()}, {Channel::metallic, uiHeartBreakMetallicTexture()}, {Channel::normal, uiHeartBreakNormalTexture()}, {Channel::roughness, uiHeartBreakRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& heartsUIHeartBreakUIHeartBreakModelMaterial1() {
+    static const platform::QFMaterialAsset entry{"HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelMaterial1",
+        platform::QFMaterialDefinition{std::string("HeartBrokenL"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, uiHeartBreakBaseColorTexture()}, {Channel::metallic, uiHeartBreakMetallicTexture()}, {Channel::normal, uiHeartBreakNormalTexture()}, {Channel::roughness, uiHeartBreakRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& heartsUIHeartBreakUIHeartBreakModelMaterial2() {
+    static const platform::QFMaterialAsset entry{"HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelMaterial2",
+        platform::QFMaterialDefinition{std::string("HeartBrokenR"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, uiHeartBreakBaseColorTexture()}, {Channel::metallic, uiHeartBreakMetallicTexture()}, {Channel::normal, uiHeartBreakNormalTexture()}, {Channel::roughness, uiHeartBreakRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFModelAsset& heartsMoonTrophyShootTheMoonModel() {
+    static const platform::QFModelAsset entry{"HeartsMoonTrophy/HeartsMoonTrophyShootTheMoonModel",
+        platform::QFModelDefinition{shootTheMoonMesh(), {heartsMoonTrophyShootTheMoonMaterial0()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& heartsUIHeartBreakUIHeartBreakModelModel() {
+    static const platform::QFModelAsset entry{"HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelModel",
+        platform::QFModelDefinition{uiHeartBreakModelMesh(), {heartsUIHeartBreakUIHeartBreakModelMaterial0(), heartsUIHeartBreakUIHeartBreakModelMaterial1(), heartsUIHeartBreakUIHeartBreakModelMaterial2()}, std::nullopt}};
+    return entry;
+}
+
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"Hearts3DAssetsSmall", "Hearts3DAssets_Hearts3DAssetsSmall.bundle",
-        {},
-        {},
+        {&shootTheMoonBaseColorTexture(), &shootTheMoonMetallicTexture(), &shootTheMoonNormalTexture(), &shootTheMoonRoughnessTexture(), &uiHeartBreakBaseColorTexture(), &uiHeartBreakMetallicTexture(), &uiHeartBreakNormalTexture(), &uiHeartBreakRoughnessTexture()},
+        {&shootTheMoonMesh(), &uiHeartBreakModelMesh()},
         {&heartsShootTheMoonAppear001(), &heartsShootTheMoonAppear002(), &heartsShootTheMoonAppear003(), &heartsShootTheMoonAppear004(), &heartsShootTheMoonDisappear001(), &heartsShootTheMoonDisappear002(), &heartsShootTheMoonDisappear003(), &heartsShootTheMoonDisappear004(), &heartsHeartBrake001(), &heartsHeartBrake002(), &heartsHeartBrake003(), &heartsHeartBrake004()},
         {},
-        {},
-        {},
+        {&heartsMoonTrophyShootTheMoonMaterial0(), &heartsUIHeartBreakUIHeartBreakModelMaterial0(), &heartsUIHeartBreakUIHeartBreakModelMaterial1(), &heartsUIHeartBreakUIHeartBreakModelMaterial2()},
+        {&heartsMoonTrophyShootTheMoonModel(), &heartsUIHeartBreakUIHeartBreakModelModel()},
         {}};
     return all;
 }

@@ -18,6 +18,16 @@ struct Hearts3DAssetsBundleExport {
 // every later call returns the same stored value. Copy what you keep.
 namespace Hearts3DAssetsSmall {
 
+const platform::QFTextureAsset& shootTheMoonBaseColorTexture(); // Hearts/MoonTrophy/ShootTheMoon_BaseColor.png
+const platform::QFTextureAsset& shootTheMoonMetallicTexture(); // Hearts/MoonTrophy/ShootTheMoon_Metallic.png
+const platform::QFTextureAsset& shootTheMoonNormalTexture(); // Hearts/MoonTrophy/ShootTheMoon_Normal.png
+const platform::QFTextureAsset& shootTheMoonRoughnessTexture(); // Hearts/MoonTrophy/ShootTheMoon_Roughness.png
+const platform::QFTextureAsset& uiHeartBreakBaseColorTexture(); // Hearts/UIHeartBreak/UIHeartBreak_BaseColor.png
+const platform::QFTextureAsset& uiHeartBreakMetallicTexture(); // Hearts/UIHeartBreak/UIHeartBreak_Metallic.png
+const platform::QFTextureAsset& uiHeartBreakNormalTexture(); // Hearts/UIHeartBreak/UIHeartBreak_Normal.png
+const platform::QFTextureAsset& uiHeartBreakRoughnessTexture(); // Hearts/UIHeartBreak/UIHeartBreak_Roughness.png
+const platform::QFMeshAsset& shootTheMoonMesh(); // Hearts/MoonTrophy/ShootTheMoon.usdc
+const platform::QFMeshAsset& uiHeartBreakModelMesh(); // Hearts/UIHeartBreak/UIHeartBreakModel.usdc
 const platform::QFAudioAsset& heartsShootTheMoonAppear001(); // Hearts/Audio/Hearts_Shoot_the_moon_appear-001.m4a
 const platform::QFAudioAsset& heartsShootTheMoonAppear002(); // Hearts/Audio/Hearts_Shoot_the_moon_appear-002.m4a
 const platform::QFAudioAsset& heartsShootTheMoonAppear003(); // Hearts/Audio/Hearts_Shoot_the_moon_appear-003.m4a
@@ -30,6 +40,12 @@ const platform::QFAudioAsset& heartsHeartBrake001(); // Hearts/Audio/Hearts_hear
 const platform::QFAudioAsset& heartsHeartBrake002(); // Hearts/Audio/Hearts_heart_brake-002.m4a
 const platform::QFAudioAsset& heartsHeartBrake003(); // Hearts/Audio/Hearts_heart_brake-003.m4a
 const platform::QFAudioAsset& heartsHeartBrake004(); // Hearts/Audio/Hearts_heart_brake-004.m4a
+const platform::QFMaterialAsset& heartsMoonTrophyShootTheMoonMaterial0(); // "HeartsMoonTrophy/HeartsMoonTrophyShootTheMoonMaterial0"
+const platform::QFMaterialAsset& heartsUIHeartBreakUIHeartBreakModelMaterial0(); // "HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelMaterial0"
+const platform::QFMaterialAsset& heartsUIHeartBreakUIHeartBreakModelMaterial1(); // "HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelMaterial1"
+const platform::QFMaterialAsset& heartsUIHeartBreakUIHeartBreakModelMaterial2(); // "HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelMaterial2"
+const platform::QFModelAsset& heartsMoonTrophyShootTheMoonModel(); // "HeartsMoonTrophy/HeartsMoonTrophyShootTheMoonModel"
+const platform::QFModelAsset& heartsUIHeartBreakUIHeartBreakModelModel(); // "HeartsUIHeartBreak/HeartsUIHeartBreakUIHeartBreakModelModel"
 
 // Every entry of the catalogue, made on the first call.
 const assets3d::CatalogueContents& contents();

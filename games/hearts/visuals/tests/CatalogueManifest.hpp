@@ -7,6 +7,7 @@
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardModels.hpp"
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
+#include "games/hearts/assets/catalogue/Hearts3DAssetsSmall.hpp"
 
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ModelLoader.hpp"
@@ -79,6 +80,8 @@ inline HeartsAssetManifest catalogueManifest(cards::CardAssetDatabase::Theme the
     manifest.dropSpot = loadCatalogueModel(catalogue::cardUICardBlueIdleUICardDropHintModel());
     manifest.hoverDropSpot = loadCatalogueModel(catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
     manifest.cancelSpot = loadCatalogueModel(catalogue::cardUICardYellowIdleUICardDropHintModel());
+    manifest.brokenHeartsModel = loadCatalogueModel(Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel());
+    manifest.shootTheMoonModel = loadCatalogueModel(Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel());
     manifest.configuration.theme = theme;
     return manifest;
 }

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/entities/EntityHelpers.hpp"
+
+#include "host/scene/ModelComponent.hpp"
+
 #include <functional>
 
 namespace hearts {
@@ -177,9 +181,11 @@ TEST(HeartsTableEffects, theBreakAndTheTrophyPlayTheirSoundsOnce) {
     auto breakSound = std::make_shared<RecordingAudio>(0.6);
     auto appearSound = std::make_shared<RecordingAudio>(0.9);
     auto disappearSound = std::make_shared<RecordingAudio>(0.4);
-    auto heart = std::make_shared<HeartsBrokenHeart>(glm::quat(1, 0, 0, 0),
+    const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
+    auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0),
                                                      std::make_shared<FakeAudioGroup>(std::vector{breakSound}));
-    HeartsMoonTrophy trophy(glm::quat(1, 0, 0, 0), std::make_shared<FakeAudioGroup>(std::vector{appearSound}),
+    HeartsMoonTrophy trophy(manifest.shootTheMoonModel, glm::quat(1, 0, 0, 0),
+                            std::make_shared<FakeAudioGroup>(std::vector{appearSound}),
                             std::make_shared<FakeAudioGroup>(std::vector{disappearSound}));
     platform::MetaAnimator animator;
     double time = 0;
@@ -208,6 +214,75 @@ TEST(HeartsTableEffects, theBreakAndTheTrophyPlayTheirSoundsOnce) {
     EXPECT_EQ(appearSound->count(Play::play), 1);
     EXPECT_EQ(disappearSound->count(Play::play), 1);
     EXPECT_FALSE(trophy.entity()->isEnabled());
+}
+
+} // namespace
+} // namespace hearts
+
+namespace hearts {
+namespace {
+
+float emissiveOf(host::Entity& half) {
+    auto part = platform::firstModelEntity(half);
+    const auto* material = std::get_if<host::PhysicallyBasedMaterial>(&part->get<host::ModelComponent>()->materials.front());
+    return material ? material->emissiveIntensity : -1.0f;
+}
+
+// The sign from its model: the plinth lifted out of the heart stays flat on the table while the
+// heart leans back over it at half size; a break lifts the halves, tilts them 18 degrees apart
+// about the tip and sets them down where they started, glowing up to 2 and back out on the way.
+TEST(HeartsTableEffects, theSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
+    const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
+    auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
+    const auto sign = heart->entity()->findEntity("BrokenHearts");
+    ASSERT_NE(sign, nullptr);
+    const auto base = sign->findEntity("HeartBase");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->parent(), heart->leftHalf()->parent()->parent()) << "the plinth hangs beside the heart";
+    EXPECT_NEAR(glm::dot(base->orientation(), glm::quat(1, 0, 0, 0)), 1.0f, 1e-5f) << "the plinth stays flat";
+    EXPECT_NEAR(heart->leftHalf()->parent()->orientation().x, -0.58779f, 1e-4f);
+    EXPECT_EQ(heart->leftHalf()->name(), "leftHeart");
+    EXPECT_EQ(heart->rightHalf()->name(), "rightHeart");
+    EXPECT_NE(platform::firstModelEntity(*heart->leftHalf()), nullptr);
+
+    heart->show(HeartsBrokenHeart::Look::whole);
+    const glm::vec3 leftAt = heart->leftHalf()->position();
+    platform::MetaAnimator animator;
+    animator.enqueue(platform::MetaRigList{heart->breakApart()});
+    float brightest = 0.0f;
+    double time = 0.0;
+    for (int frame = 0; frame < 150; ++frame) {
+        time += 1.0 / 60.0;
+        animator.update(time);
+        brightest = std::max(brightest, emissiveOf(*heart->leftHalf()));
+    }
+    EXPECT_TRUE(animator.isIdle());
+    EXPECT_NEAR(brightest, 2.0f, 0.1f);
+    EXPECT_NEAR(emissiveOf(*heart->leftHalf()), 0.0f, 1e-4f);
+    const struct {
+        const char* name;
+        const std::shared_ptr<host::Entity>& half;
+        float z;
+    } halves[] = {{"left", heart->leftHalf(), 0.15643f}, {"right", heart->rightHalf(), -0.15643f}};
+    for (const auto& h : halves) {
+        SCOPED_TRACE(h.name);
+        EXPECT_NEAR(h.half->orientation().z, h.z, 1e-4f);
+        EXPECT_NEAR(h.half->orientation().w, 0.98769f, 1e-4f);
+    }
+    EXPECT_NEAR(glm::length(heart->leftHalf()->position() - leftAt), 0.0f, 1e-5f);
+}
+
+// A model without the sign's parts is logged and the sign stays empty, but it still plays.
+TEST(HeartsTableEffects, aSignWithoutItsPartsIsEmptyButStillPlays) {
+    auto heart = std::make_shared<HeartsBrokenHeart>(platform::QFModel{}, glm::quat(1, 0, 0, 0), nullptr);
+    platform::MetaAnimator animator;
+    animator.enqueue(platform::MetaRigList{heart->appear()});
+    animator.enqueue(platform::MetaRigList{heart->breakApart()});
+    for (double time = 0.0; time < 3.0; time += 1.0 / 60.0) {
+        animator.update(time);
+    }
+    EXPECT_TRUE(animator.isIdle());
+    EXPECT_EQ(heart->look(), HeartsBrokenHeart::Look::broken);
 }
 
 } // namespace

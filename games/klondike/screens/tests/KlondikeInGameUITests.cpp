@@ -1,3 +1,4 @@
+#include "games/klondike/screens/KlondikeButtonLayout.hpp"
 #include "games/klondike/screens/KlondikeScreens.hpp"
 #include "games/klondike/screens/KlondikeWinScreen.hpp"
 #include "games/klondike/session/Klondike.hpp"
@@ -6,7 +7,10 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
+#include "runner/overlay/InGameControls.hpp"
+#include "uicomponents/menus/InGameOptionsMenu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,43 @@ TEST_F(KlondikeInGameUITest, theOptionsRestartTheSameDealAndOfferANewDeckOutside
         EXPECT_EQ(seedOf(restarts[0]), 812);
         EXPECT_NE(restarts[0].matchID(), running.matchID());
     }
+}
+
+// The height of the light lettering in the title row under a bar button (its lowest 25 points).
+int titleHeight(const ViewHost& view, const Rect& button) {
+    int top = -1, bottom = -1;
+    for (int y = static_cast<int>(button.y + button.height) - 25; y < static_cast<int>(button.y + button.height); ++y) {
+        for (int x = static_cast<int>(button.x); x < static_cast<int>(button.x + button.width); ++x) {
+            const host::Rgba p = view.layer().pixel(x, y);
+            if (p.a > 0.5f && p.r > 0.8f && p.g > 0.8f && p.b > 0.7f) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The side bar of a daily deal in a 1280 x 800 window: the short titles ("RANK", "UNDO", "MORE")
+// read as large as the long one ("STATISTICS"), none larger.
+TEST_F(KlondikeInGameUITest, everyTitleOfTheSideBarReadsAtOneSize) {
+    auto buttons = KlondikeButtonLayout::buttons(std::make_shared<platform::GameButtonController<Klondike>>(),
+                                                 dependencies(KlondikeDifficulty::makeDaily(20400)));
+    buttons.push_back(ui::InGameOptionsButton([] {}));
+    ViewHost view(runner::HomeAndBar(std::move(buttons), [] {}), {1280, 800});
+    settle(view);
+    host::ui::testing::keepPicture(view, "klondike-bar.png");
+    std::vector<int> heights;
+    for (const char* id : {"klondike.bar.statistics", "klondike.bar.rank", "klondike.bar.undo", "ingame.more"}) {
+        const auto frame = view.frameOf(id);
+        ASSERT_TRUE(frame) << id;
+        heights.push_back(titleHeight(view, *frame));
+        EXPECT_GT(heights.back(), 5) << id;
+    }
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LE(*high - *low, 2) << "statistics " << heights[0] << ", rank " << heights[1] << ", undo " << heights[2]
+                               << ", more " << heights[3];
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
+#include "platform/input/PressableInputSessions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,44 @@ TEST(KlondikeTableInput, liftingCardsPlaysThePickUpSound) {
 
     EXPECT_EQ(player->lifted, std::vector<Grab>{{wasteTop}});
     EXPECT_EQ(pickup->count(RecordingAudio::Event::Kind::play), 1);
+}
+
+// The pointer coming onto a drop spot shown for a selection plays the can-drop sound once; onto
+// the stock's place (no drop spot) it plays nothing.
+TEST(KlondikeTableInput, aDropSpotUnderThePointerSaysTheCardsMayGoThere) {
+    host::TestMainLoop loop;
+    KlondikeAssetManifest manifest;
+    for (const cards::Rank rank : cards::allRanks) {
+        for (const cards::Suit suit : cards::allSuits) {
+            manifest.cards[rank][suit].entity = host::Entity::make("card");
+        }
+    }
+    manifest.dropSpot.entity = host::Entity::make("spot");
+    manifest.stockPilePlaceholder.entity = host::Entity::make("stock place");
+    auto canDrop = std::make_shared<RecordingAudio>(0.2);
+    manifest.hoverSound = std::make_shared<platform::testing::FakeAudioGroup>(std::vector{canDrop});
+    auto root = host::Entity::make("game root");
+    auto table = KlondikeTablePresentation::make(manifest, root, KlondikeGameMode::oneCardDraw);
+    const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
+    table->showCards(dealt);
+    table->setInteractive(true);
+    table->showSelection({cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste))}, {KlondikePile::tableau2});
+    ASSERT_TRUE(table->showsDropSpot(KlondikePile::tableau2));
+
+    auto places = std::make_shared<KlondikePlaceInput>(table);
+    const struct {
+        std::string entity;
+        int sounds;
+    } cases[] = {{"Klondike Place " + description(KlondikePile::stock), 0},
+                 {"Klondike Drop Spot " + description(KlondikePile::tableau2), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entity);
+        const auto entity = root->findEntity(c.entity);
+        ASSERT_NE(entity, nullptr);
+        places->hoverStarted(platform::PressableHoverSession::make({entity}, nullptr, places, nullptr));
+        loop.runUntilIdle();
+        EXPECT_EQ(canDrop->count(RecordingAudio::Event::Kind::play), c.sounds);
+    }
 }
 
 } // namespace

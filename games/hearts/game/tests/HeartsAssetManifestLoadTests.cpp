@@ -1,0 +1,86 @@
+// Hearts' assets loaded as a session loads them: through the catalogue loader from the forge's
+// files, every sound group and both effect models with the parts the table looks up.
+#include "games/hearts/game/HeartsSessionFactory.hpp"
+#include "games/hearts/visuals/HeartsTableEffects.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace hearts {
+namespace {
+
+struct LoadedManifest {
+    host::TestMainLoop loop;
+    std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "playden-hearts-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(pattern.data()));
+    }();
+    HeartsAssetManifest manifest;
+
+    LoadedManifest() {
+        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
+        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
+        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
+                                                        settings, loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        manifest = loop.run([&]() -> host::Task<HeartsAssetManifest> {
+            co_return co_await runner::GameSessionFactory<Hearts>::loadAssetManifest(loader, HeartsGameConfiguration{});
+        });
+    }
+    ~LoadedManifest() { std::filesystem::remove_all(dir); }
+};
+
+TEST(HeartsAssetManifestLoad, everySoundAndBothEffectModelsLoadWithTheirParts) {
+    LoadedManifest loaded;
+    const HeartsAssetManifest& m = loaded.manifest;
+    const struct {
+        const char* name;
+        const std::shared_ptr<platform::QFAudioGroup>& sound;
+    } sounds[] = {
+        {"grab", m.grabSound},          {"place", m.placeSound},
+        {"flip", m.flipSound},          {"trade", m.tradeSound},
+        {"collect", m.collectSound},    {"score", m.scoreSound},
+        {"deal", m.dealSound},          {"hover", m.hoverSound},
+        {"show tray", m.showTraySound}, {"hide tray", m.hideTraySound},
+        {"select", m.selectSound},      {"point", m.pointSound},
+        {"shuffle start", m.shuffleStartSound},
+        {"heart break", m.heartBreakSound},
+        {"moon appear", m.shootTheMoonAppearSound},
+        {"moon disappear", m.shootTheMoonDisappearSound},
+    };
+    for (const auto& s : sounds) {
+        EXPECT_NE(s.sound, nullptr) << s.name;
+    }
+    EXPECT_EQ(m.pointSound, m.hoverSound) << "the point count plays the hover sounds";
+    EXPECT_NE(m.selectSound, m.hoverSound) << "a card lifted by the pointer clicks";
+
+    ASSERT_NE(m.brokenHeartsModel.entity, nullptr);
+    for (const char* part : {"HeartBase", "HeartBrokenL", "HeartBrokenR"}) {
+        EXPECT_NE(m.brokenHeartsModel.entity->findEntity(part), nullptr) << part;
+    }
+    ASSERT_NE(m.shootTheMoonModel.entity, nullptr);
+    EXPECT_FALSE(m.shootTheMoonModel.entity->availableAnimations().empty()) << "the trophy's clip";
+
+    // The sign built from the loaded model leans its heart back over the plinth.
+    auto heart = std::make_shared<HeartsBrokenHeart>(m.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
+    EXPECT_NE(heart->leftHalf()->parent(), nullptr);
+    EXPECT_NEAR(heart->leftHalf()->parent()->orientation().x, -0.58779f, 1e-4f);
+}
+
+} // namespace
+} // namespace hearts
