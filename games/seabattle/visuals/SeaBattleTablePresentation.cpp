@@ -44,11 +44,11 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
       services_(std::move(services)), bobber_(gameRoot_) {
     nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
-    nearPool_->setPosition(geometry::poolCentre(true));
+    nearPool_->setPosition(locators_.pool(true));
     // The far pool is the other seat's water: its fleet stays hidden there. The player fires
     // on the radar standing between the pools.
     farPool_ = cloneNamed(models_.ownPool, "SeaBattle Target Pool");
-    farPool_->setPosition(geometry::poolCentre(false));
+    farPool_->setPosition(locators_.pool(false));
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());
@@ -56,7 +56,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     gameRoot_->addChild(nearPool_);
     gameRoot_->addChild(farPool_);
     gameRoot_->addChild(radar_);
-    const SeaBattleMissileSilo::Models silo{models_.silo, models_.siloHatch, models_.missile};
+    const SeaBattleMissileSilo::Models silo{models_.silo, models_.missile, models_.siloOpen, models_.siloClose};
     nearSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(true), services_.playSound);
     farSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(false), services_.playSound);
     gameBox_ = cloneNamed(models_.gameBox, "SeaBattle Game Box");
@@ -69,9 +69,12 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
         gameBoxPlayback_->pause();
         gameBoxPlayback_->setTime(0.0);
     }
+    makeIntroFlight();
     if (services_.playLakeAmbience)
         stopLake_ = services_.playLakeAmbience(*gameRoot_);
 
+    for (SeaBattleShipType type : allShipTypes)
+        docks_[index(type)] = locators_.dock(type);
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = ships_[index(type)];
         ship.entity = cloneNamed(models_.ships[index(type)], shipName(type));
@@ -160,7 +163,7 @@ void SeaBattleTablePresentation::placeShipTarget(Ship& ship, SeaBattleShipType t
         ship.target.y = shipHeight();
         ship.targetOrientation = geometry::shipHeading(type, *ship.pose);
     } else {
-        ship.target = geometry::dockPosition(type);
+        ship.target = docks_[index(type)];
         ship.targetOrientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
     if (ship.hovered && !ship.held)
@@ -348,6 +351,7 @@ void SeaBattleTablePresentation::showIntro(double elapsed, double seconds) {
     introSeconds_ = seconds;
     introSounded_ = introAt() >= geometry::intro::boxAppears;
     introBlasted_ = introAt() >= geometry::intro::blasts;
+    introFired_ = introAt() > geometry::intro::fleetFlies;
     showIntroFrame();
 }
 
