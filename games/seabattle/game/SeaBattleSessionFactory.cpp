@@ -146,8 +146,12 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
     }
     namespace Clips = seabattle::SeaBattleAnimationClips;
     manifest.introEntities = klump.modelWithHierarchy(definition.modelsWithHierarchy[2]);
-    if (manifest.introEntities.entity)
+    if (manifest.introEntities.entity) {
         manifest.animationIntroShipsAndMissiles = Clips::introFlight(*manifest.introEntities.entity);
+        // Its cube, too, only holds the material.
+        if (auto cube = manifest.introEntities.entity->findEntity("pCube1"))
+            cube->removeFromParent();
+    }
     manifest.missileSilo = klump.modelWithHierarchy(definition.modelsWithHierarchy[3]);
     if (manifest.missileSilo.entity) {
         manifest.animationMissileSiloOpen = Clips::missileSiloOpen(*manifest.missileSilo.entity);
