@@ -135,9 +135,11 @@ void SeaBattleTablePresentation::showIntroFlight(double at) {
         if (flying && locator) {
             ship.entity->setPosition(locator->position(gameRoot_.get()));
             ship.entity->setOrientation(locator->orientation(gameRoot_.get()));
+            ship.entity->setScale(locator->scale());
         } else {
             ship.entity->setPosition(ship.target);
             ship.entity->setOrientation(ship.targetOrientation);
+            ship.entity->setScale(glm::vec3(1.0f));
         }
     }
 }

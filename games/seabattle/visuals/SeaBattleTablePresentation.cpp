@@ -109,6 +109,11 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
     radar_->addChild(cellHighlight_);
+    for (auto& tile : dropPreview_) {
+        tile = cloneNamed(models_.highlight, "SeaBattle Drop Preview");
+        tile->setEnabled(false);
+        gameRoot_->addChild(tile);
+    }
 
     if (services_.pointOfInterest) {
         // The player's pool with its docks, and the radar's face up to its top edge.
@@ -512,6 +517,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         flight_->missile->setOrientation(pose.orientation);
         flight_->last = pose.orientation;
     }
+    showDropPreview();
     particles_.tick(deltaTime);
     nearSilo_->tick(deltaTime);
     farSilo_->tick(deltaTime);
@@ -537,6 +543,29 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         play(SeaBattleSound::softWaterSplash, *ship.entity);
         bobber_.add(ship.entity);
     }
+}
+
+void SeaBattleTablePresentation::showDropPreview() {
+    std::size_t lit = 0;
+    const auto listener = listener_.lock();
+    for (SeaBattleShipType type : allShipTypes) {
+        const Ship& ship = ships_[index(type)];
+        if (!ship.held || !listener)
+            continue;
+        // Where a drop now would put it, as far as the player's own board lets it lie there.
+        const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
+        const auto pose = geometry::nearestPose(true, type, orientation, ship.entity->position());
+        if (!pose || !listener->fitsOwnBoard(type, *pose))
+            continue;
+        for (const GridPosition& cell : shipCells(type, *pose)) {
+            if (lit == dropPreview_.size())
+                break;
+            dropPreview_[lit]->setPosition(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
+            dropPreview_[lit++]->setEnabled(true);
+        }
+    }
+    for (std::size_t i = lit; i < dropPreview_.size(); ++i)
+        dropPreview_[i]->setEnabled(false);
 }
 
 void SeaBattleTablePresentation::tearDown() {

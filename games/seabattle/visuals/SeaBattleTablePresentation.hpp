@@ -84,7 +84,7 @@ struct SeaBattleTableServices {
 // the player fires at. Pegs mark every attack (white in open water, red on a hull: the other
 // seat's on the player's pool, the player's own on the radar), sunk hulls heel over in the
 // water, and the missile flies from the attacker's silo to the far pool with its splash or
-// burst. In the fight the fleet lies low in the water and rocks. The far fleet stays
+// burst. While the player drags a ship, the cells it would land on light up. In the fight the fleet lies low in the water and rocks. The far fleet stays
 // hidden; a ship of it that sinks is laid on the radar over its cells. Ships move to their places
 // over a few frames; a held ship follows the mouse and lands on the grid cells under it.
 class SeaBattleTablePresentation final : public SeaBattleTable,
@@ -133,6 +133,8 @@ public:
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return ships_[index(type)].entity; }
     const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
+    // The cells a held ship would land on, lit on the player's pool (one tile per cell).
+    const std::array<std::shared_ptr<host::Entity>, 5>& dropPreview() const { return dropPreview_; }
     const std::shared_ptr<host::Entity>& radar() const { return radar_; }
     std::size_t pegCount() const { return pegs_.size(); }
     const SeaBattleParticles& particles() const { return particles_; }
@@ -167,6 +169,7 @@ private:
     void placeShipTarget(Ship& ship, SeaBattleShipType type);
     float shipHeight() const;
     void settleFleet(double deltaTime);
+    void showDropPreview();
     void setAfloat(bool afloat);
     void showNearShip(SeaBattleShipType type, bool sunk);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
@@ -204,6 +207,7 @@ private:
     std::vector<std::shared_ptr<host::Entity>> cells_; // the far grid, row by row
     std::optional<GridPosition> hoveredCell_;
     std::shared_ptr<host::Entity> cellHighlight_;
+    std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
     std::optional<Flight> flight_;
     SeaBattleParticles particles_;

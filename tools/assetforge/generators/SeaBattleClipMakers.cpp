@@ -85,9 +85,10 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
 // The opening's locators: the empty nodes "nodes" ([path, x, y, z], parents first) below a
 // root, a tiny cube "pCube1" under the first node that holds the file's material slot (the game
 // detaches it), and one clip "Flight". Each entry of "flights" ([path, start, seconds, from x,
-// y, z, to x, y, z, arc]) flies that node from one place to the other in an arc `arc` high,
-// eased in and out, turned along its course when "turns" names it; before its start it waits
-// at its first place and after its end at its last.
+// y, z, to x, y, z, arc, grow]) flies that node from one place to the other in an arc `arc`
+// high, eased in and out, turned along its course when "turns" names it; before its start it
+// waits at its first place and after its end at its last. With `grow` it starts at that scale
+// and reaches full size a third of the way.
 const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
     GlbScene scene;
     std::map<std::string, int> byPath;
@@ -111,6 +112,7 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
         const glm::vec3 from(flight.at(3).get<float>(), flight.at(4).get<float>(), flight.at(5).get<float>());
         const glm::vec3 to(flight.at(6).get<float>(), flight.at(7).get<float>(), flight.at(8).get<float>());
         const float arc = flight.at(9).get<float>();
+        const float grow = flight.size() > 10 ? flight.at(10).get<float>() : 1.0f;
         const auto along = [&](float s) {
             const float eased = s * s * (3.0f - 2.0f * s);
             return glm::mix(from, to, eased) + glm::vec3(0.0f, 4.0f * arc * eased * (1.0f - eased), 0.0f);
@@ -142,6 +144,15 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
         clip.tracks.push_back(std::move(moves));
         if (turnsAlong)
             clip.tracks.push_back(std::move(turns));
+        if (grow != 1.0f) {
+            const glm::vec4 small(grow, grow, grow, 0.0f), full(1.0f, 1.0f, 1.0f, 0.0f);
+            GlbTrack scales{byPath.at(path), "scale", {start, start + seconds / 3.0f}, {small, full}};
+            if (start > 0.0f) {
+                scales.times.insert(scales.times.begin(), 0.0f);
+                scales.values.insert(scales.values.begin(), small);
+            }
+            clip.tracks.push_back(std::move(scales));
+        }
     }
     scene.animations.push_back(std::move(clip));
     const int material = scene.addMaterial({p.text("materialName", "SeaBattleIntroLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});

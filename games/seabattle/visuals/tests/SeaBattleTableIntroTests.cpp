@@ -43,10 +43,12 @@ TEST(SeaBattleTableIntro, theFleetFliesOutOfTheGameBoxOnItsClipOntoItsDocksAndTh
     table->showIntro(moments::fleetFlies + 0.01, length);
     EXPECT_TRUE(carrier->isEnabled());
     EXPECT_LT(distance(carrier->position(), geometry::introGameBox), 0.05f) << "it leaves from the game box";
+    EXPECT_LT(carrier->scale().x, 0.5f) << "small enough to come out of it";
 
     table->showIntro(moments::fleetFlies + 0.4, length);
     const glm::vec3 midway = carrier->position();
     EXPECT_GT(midway.y, 0.06f) << "high over the table";
+    EXPECT_EQ(carrier->scale(), glm::vec3(1.0f)) << "grown to its size on the way";
     const auto& missiles = table->introMissiles();
     ASSERT_TRUE(missiles[0] && missiles[1]);
     EXPECT_TRUE(missiles[0]->isEnabledInHierarchy() && missiles[1]->isEnabledInHierarchy());
