@@ -2,18 +2,49 @@
 
 #include "games/seabattle/rules/SeaBattleLog.hpp"
 
+#include <string>
+
 namespace seabattle::SeaBattleAnimationClips {
 
-std::shared_ptr<const host::AnimationResource> gameBoxOpen(const host::Entity& gameBox) {
-    const auto& clips = gameBox.availableAnimations();
+namespace {
+
+std::shared_ptr<const host::AnimationResource> firstClip(const host::Entity& model, const std::string& what) {
+    const auto& clips = model.availableAnimations();
     if (clips.empty() || !clips.front()) {
-        logGameError("the game box model carries no clip; its lid stays shut");
+        logGameError("the " + what + " model carries no clip; it stays as it stands");
         return nullptr;
     }
-    auto open = clips.front()->trimmed(gameBoxOpenBegin, gameBoxOpenEnd);
-    if (!open)
-        logGameError("the game box's clip is too short for its opening; its lid stays shut");
-    return open;
+    return clips.front();
+}
+
+std::shared_ptr<const host::AnimationResource> cut(const host::Entity& model, const std::string& what, double begin,
+                                                   double end) {
+    const auto clip = firstClip(model, what);
+    if (!clip)
+        return nullptr;
+    auto window = clip->trimmed(begin, end);
+    if (!window)
+        logGameError("the " + what + " model's clip is too short for " + std::to_string(begin) + "-" +
+                     std::to_string(end) + " s; it stays as it stands");
+    return window;
+}
+
+} // namespace
+
+std::shared_ptr<const host::AnimationResource> gameBoxOpen(const host::Entity& gameBox) {
+    return cut(gameBox, "game box", gameBoxOpenBegin, gameBoxOpenEnd);
+}
+
+std::shared_ptr<const host::AnimationResource> missileSiloOpen(const host::Entity& silo) {
+    return cut(silo, "missile silo", siloOpenBegin, siloOpenEnd);
+}
+
+std::shared_ptr<const host::AnimationResource> missileSiloClose(const host::Entity& silo) {
+    return cut(silo, "missile silo", siloCloseBegin, siloCloseEnd);
+}
+
+std::shared_ptr<const host::AnimationResource> introFlight(const host::Entity& introLocators) {
+    return firstClip(introLocators, "opening's locators");
 }
 
 } // namespace seabattle::SeaBattleAnimationClips

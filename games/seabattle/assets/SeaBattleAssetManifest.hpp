@@ -17,7 +17,7 @@ struct SeaBattle;
 // Everything a sea battle puts on the table, loaded once per session before the game instance
 // is made: the two pools, the five hulls afloat and sunk (in the order of SeaBattleShipType),
 // the pegs, the cell highlight, the missile, the two impact effects, the opening's game box with
-// its clip, the missile silo, the bot's faces and the sounds.
+// its clip and its locators with their flight, the missile silo with its clips, the bot's faces and the sounds.
 struct SeaBattleAssetManifest {
     using Game = SeaBattle;
 
@@ -35,8 +35,14 @@ struct SeaBattleAssetManifest {
     platform::QFModel gameBox;
     // The lid swinging open; null when the model carries no such clip (the box stays shut).
     std::shared_ptr<const host::AnimationResource> animationIntroGameBoxOpen;
-    platform::QFModel silo;
-    platform::QFModel siloHatch;
+    // The opening's locators (loaded with their hierarchy) and the flight of the fleet and two
+    // missiles on them; null when the model carries no clip.
+    platform::QFModel introEntities;
+    std::shared_ptr<const host::AnimationResource> animationIntroShipsAndMissiles;
+    // Loaded with its hierarchy: its clips move the hatch and the missile's placement by name.
+    platform::QFModel missileSilo;
+    std::shared_ptr<const host::AnimationResource> animationMissileSiloOpen;
+    std::shared_ptr<const host::AnimationResource> animationMissileSiloClose;
     // Each side's places on the table (its "Cube", which only holds the material, detached).
     platform::QFModel locator;
     // A bot's face for each emotion, in the order of SeaBattleBotEmotion.

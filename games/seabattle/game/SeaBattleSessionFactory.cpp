@@ -41,8 +41,6 @@ std::vector<platform::QFModelAsset> manifestModels() {
         Catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(),
         Catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(),
         Catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(),
-        Catalogue::seaBattlePropsSeaBattleSiloSeaBattleSiloModel(),
-        Catalogue::seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(),
         Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(),
         Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(),
         Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(),
@@ -113,9 +111,12 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
                                                             const seabattle::SeaBattleConfiguration& configuration) {
     SessionKlumpDefinition definition;
     definition.modelsFlattened = manifestModels();
-    // The game box keeps its hierarchy (its clip moves the lid by name), and so do the locators.
+    // The game box, the opening's locators and the silo keep their hierarchies (their clips move
+    // their parts by name), and so do the table's locators.
     definition.modelsWithHierarchy = {Catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel(),
-                                      Catalogue::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel()};
+                                      Catalogue::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(),
+                                      Catalogue::seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel(),
+                                      Catalogue::seaBattlePropsSeaBattleMissileSiloModel()};
     definition.audioGroups = manifestSoundGroups();
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     const auto model = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]); };
@@ -132,10 +133,8 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
     manifest.missile = model(15);
     manifest.splash = model(16);
     manifest.burst = model(17);
-    manifest.silo = model(18);
-    manifest.siloHatch = model(19);
     for (std::size_t i = 0; i < manifest.emojis.size(); ++i)
-        manifest.emojis[i] = model(20 + i);
+        manifest.emojis[i] = model(18 + i);
     manifest.gameBox = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
     if (manifest.gameBox.entity)
         manifest.animationIntroGameBoxOpen = seabattle::SeaBattleAnimationClips::gameBoxOpen(*manifest.gameBox.entity);
@@ -144,6 +143,19 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
     if (manifest.locator.entity) {
         if (auto cube = manifest.locator.entity->findEntity("Cube"))
             cube->removeFromParent();
+    }
+    namespace Clips = seabattle::SeaBattleAnimationClips;
+    manifest.introEntities = klump.modelWithHierarchy(definition.modelsWithHierarchy[2]);
+    if (manifest.introEntities.entity) {
+        manifest.animationIntroShipsAndMissiles = Clips::introFlight(*manifest.introEntities.entity);
+        // Its cube, too, only holds the material.
+        if (auto cube = manifest.introEntities.entity->findEntity("pCube1"))
+            cube->removeFromParent();
+    }
+    manifest.missileSilo = klump.modelWithHierarchy(definition.modelsWithHierarchy[3]);
+    if (manifest.missileSilo.entity) {
+        manifest.animationMissileSiloOpen = Clips::missileSiloOpen(*manifest.missileSilo.entity);
+        manifest.animationMissileSiloClose = Clips::missileSiloClose(*manifest.missileSilo.entity);
     }
     for (std::size_t i = 0; i < std::size(soundFields); ++i)
         manifest.*soundFields[i] = klump.audioGroup(definition.audioGroups[i]);
@@ -172,8 +184,11 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     models.gameBoxOpen = assets.animationIntroGameBoxOpen;
     for (std::size_t i = 0; i < assets.emojis.size(); ++i)
         models.emojis[i] = assets.emojis[i].entity;
-    models.silo = assets.silo.entity;
-    models.siloHatch = assets.siloHatch.entity;
+    models.introLocators = assets.introEntities.entity;
+    models.introFlight = assets.animationIntroShipsAndMissiles;
+    models.silo = assets.missileSilo.entity;
+    models.siloOpen = assets.animationMissileSiloOpen;
+    models.siloClose = assets.animationMissileSiloClose;
 
     auto input = std::make_shared<seabattle::SeaBattleTableInput>();
     auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);

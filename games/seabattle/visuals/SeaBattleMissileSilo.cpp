@@ -6,12 +6,6 @@ namespace seabattle {
 
 namespace {
 
-constexpr float housingHeight = 0.016f;
-constexpr float hatchSlide = 0.032f;        // sideways, off the opening
-constexpr float missileHalfLength = 0.0225f;
-constexpr float missileRise = 0.03f;        // how far the missile stands out when ready
-constexpr float openSeconds = 0.5f;
-
 std::shared_ptr<host::Entity> cloneOf(const std::shared_ptr<host::Entity>& model, const std::string& name) {
     auto entity = model ? model->clone(true) : host::Entity::make(name);
     entity->setName(name);
@@ -22,13 +16,25 @@ std::shared_ptr<host::Entity> cloneOf(const std::shared_ptr<host::Entity>& model
 
 SeaBattleMissileSilo::SeaBattleMissileSilo(const Models& models, const std::shared_ptr<host::Entity>& parent,
                                            const glm::vec3& position, SeaBattleSoundPlayer play)
-    : housing_(cloneOf(models.housing, "SeaBattle Missile Silo")), hatch_(cloneOf(models.hatch, "SeaBattle Silo Hatch")),
+    : models_(models), silo_(cloneOf(models.silo, "SeaBattle Missile Silo")),
       missile_(cloneOf(models.missile, "SeaBattle Silo Missile")), play_(std::move(play)) {
-    housing_->setPosition(position);
-    housing_->addChild(hatch_);
-    housing_->addChild(missile_);
-    parent->addChild(housing_);
-    showOpenness();
+    silo_->setPosition(position);
+    const auto placement = silo_->findEntity("MissilePlacement");
+    (placement ? placement : silo_)->addChild(missile_);
+    parent->addChild(silo_);
+    // Shut: the closing clip's last instant.
+    this->play(models_.close, 1e9);
+}
+
+void SeaBattleMissileSilo::play(const std::shared_ptr<const host::AnimationResource>& clip, double at) {
+    playback_.reset();
+    if (clip) {
+        // Not handed to the scene: the silo's own tick sets the time, on the main loop's clock.
+        playback_ = host::AnimationPlaybackController::make(silo_, clip);
+        playback_->pause();
+        playback_->setTime(at);
+    }
+    showMissile();
 }
 
 void SeaBattleMissileSilo::open() {
@@ -36,48 +42,54 @@ void SeaBattleMissileSilo::open() {
         return;
     open_ = true;
     launched_ = false;
+    silo_->stopAllAnimations();
+    play(models_.open, 0.0);
     if (play_)
-        play_(SeaBattleSound::hatchOpen, *housing_);
+        play_(SeaBattleSound::hatchOpen, *silo_);
 }
 
 void SeaBattleMissileSilo::close() {
     if (!open_)
         return;
     open_ = false;
+    silo_->stopAllAnimations();
+    play(models_.close, 0.0);
     if (play_)
-        play_(SeaBattleSound::hatchClose, *housing_);
+        play_(SeaBattleSound::hatchClose, *silo_);
 }
 
 void SeaBattleMissileSilo::setOpenImmediately(bool open) {
     open_ = open;
     launched_ = false;
-    openness_ = open ? 1.0f : 0.0f;
-    showOpenness();
+    play(open ? models_.open : models_.close, 1e9);
 }
 
 glm::vec3 SeaBattleMissileSilo::launch() {
-    const glm::vec3 from = housing_->position() + missile_->position() * housing_->scale();
+    const host::Entity* parent = silo_->parent();
+    const glm::vec3 from = missile_->position(parent);
     launched_ = true;
-    showOpenness();
+    showMissile();
     return from;
 }
 
 void SeaBattleMissileSilo::tick(double deltaTime) {
-    const float step = static_cast<float>(std::clamp(deltaTime, 0.0, 0.1)) / openSeconds;
-    const float goal = open_ ? 1.0f : 0.0f;
-    if (openness_ == goal)
+    if (!playback_ || playback_->time() >= playback_->clip()->duration())
         return;
-    openness_ = open_ ? std::min(goal, openness_ + step) : std::max(goal, openness_ - step);
-    showOpenness();
+    playback_->setTime(playback_->time() + std::clamp(deltaTime, 0.0, 0.1));
+    showMissile();
 }
 
-void SeaBattleMissileSilo::showOpenness() {
-    const float k = openness_ * openness_ * (3.0f - 2.0f * openness_);
-    hatch_->setPosition({hatchSlide * k, housingHeight, 0.0f});
-    // The missile waits below the hatch and rises once it is out of the way.
-    const float rise = std::clamp((openness_ - 0.4f) / 0.6f, 0.0f, 1.0f);
-    missile_->setPosition({0.0f, housingHeight - missileHalfLength + missileRise * rise, 0.0f});
-    missile_->setEnabled(!launched_ && openness_ > 0.4f);
+float SeaBattleMissileSilo::openness() const {
+    if (!playback_)
+        return open_ ? 1.0f : 0.0f;
+    const double length = playback_->clip()->duration();
+    const float run = length > 0.0 ? static_cast<float>(std::clamp(playback_->time() / length, 0.0, 1.0)) : 1.0f;
+    return open_ ? run : 1.0f - run;
+}
+
+void SeaBattleMissileSilo::showMissile() {
+    // The missile stands in the silo from the opening on, and is out of sight once it is shut.
+    missile_->setEnabled(!launched_ && openness() > 0.0f);
 }
 
 } // namespace seabattle

@@ -2,20 +2,24 @@
 
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
 
+#include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
 
 #include <memory>
 
 namespace seabattle {
 
-// A seat's missile silo beside its pool: a housing with a hatch and the missile waiting inside.
-// When the seat's turn begins the hatch slides aside and the missile rises; at the launch the
-// missile leaves and the hatch closes again. Open and close each act only from the other state,
-// so a repeated call plays nothing. Main loop only.
+// A seat's missile silo beside its pool: the silo model (a housing with its hatch and the node
+// "MissilePlacement" the missile stands on) and the missile waiting inside. When the seat's turn
+// begins the silo plays its opening clip (the hatch slides aside and the missile rises); at the
+// launch the missile leaves and the silo plays its closing clip. Open and close each act only
+// from the other state, so a repeated call plays nothing. A silo without its clips shows the
+// open or shut pose at once. Main loop only.
 class SeaBattleMissileSilo {
 public:
     struct Models {
-        std::shared_ptr<host::Entity> housing, hatch, missile;
+        std::shared_ptr<host::Entity> silo, missile;
+        std::shared_ptr<const host::AnimationResource> open, close;
     };
     SeaBattleMissileSilo(const Models& models, const std::shared_ptr<host::Entity>& parent, const glm::vec3& position,
                          SeaBattleSoundPlayer play);
@@ -27,21 +31,25 @@ public:
     bool isOpen() const { return open_; }
     // The waiting missile is gone: where a launched one starts, in the parent's space.
     glm::vec3 launch();
+    // Plays the clip on by the frame's time (the main loop's clock).
     void tick(double deltaTime);
 
-    const std::shared_ptr<host::Entity>& entity() const { return housing_; }
+    const std::shared_ptr<host::Entity>& entity() const { return silo_; }
     const std::shared_ptr<host::Entity>& missile() const { return missile_; }
-    // How far the hatch has opened, 0 (shut) to 1.
-    float openness() const { return openness_; }
+    // How far the silo has opened, 0 (shut) to 1: the share of the clip it is playing that has
+    // run, counted down while it closes.
+    float openness() const;
 
 private:
-    void showOpenness();
+    void play(const std::shared_ptr<const host::AnimationResource>& clip, double at);
+    void showMissile();
 
-    std::shared_ptr<host::Entity> housing_, hatch_, missile_;
+    Models models_;
+    std::shared_ptr<host::Entity> silo_, missile_;
+    std::shared_ptr<host::AnimationPlaybackController> playback_;
     SeaBattleSoundPlayer play_;
     bool open_ = false;
     bool launched_ = false;
-    float openness_ = 0.0f;
 };
 
 } // namespace seabattle

@@ -1,5 +1,6 @@
 // The opening of the sea battle table: the game box, the pools, the fleet's flight to its docks,
 // the radar, the silos and the two blasts, each at its moment of the opening.
+#include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
@@ -20,6 +21,21 @@ float progress(double at, double from, double seconds) {
 
 // A scale that grows from nothing; 0.001 rather than 0 keeps the transforms invertible.
 glm::vec3 grown(float k) { return glm::vec3(std::max(0.001f, k)); }
+
+// The opening's locators leave the game box for the game root's origin over this long, eased
+// in and out on a cubic, while their clip flies the fleet and the missiles.
+constexpr double locatorsTravelSeconds = 1.2;
+
+float cubicInOut(double k) {
+    k = std::clamp(k, 0.0, 1.0);
+    return static_cast<float>(k < 0.5 ? 4.0 * k * k * k : 1.0 - std::pow(-2.0 * k + 2.0, 3.0) / 2.0);
+}
+
+std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, const std::string& name) {
+    auto entity = model ? model->clone(true) : host::Entity::make(name);
+    entity->setName(name);
+    return entity;
+}
 
 } // namespace
 
@@ -42,21 +58,11 @@ void SeaBattleTablePresentation::showIntroFrame() {
         silo->entity()->setEnabled(silos > 0.0f);
     }
     showIntroProps(at);
-    for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
-        if (ship.pose || ship.held)
-            continue;
-        const double start = moments::fleetFlies + moments::fleetSpacing * static_cast<double>(index(type));
-        const float k = progress(at, start, moments::shipSeconds);
-        // Out of the game box's opening, in an arc, down onto the dock.
-        const glm::vec3 from = locators_.gameBox() + glm::vec3(0.0f, 0.05f, 0.0f);
-        ship.entity->setPosition(glm::mix(from, ship.target, k) + glm::vec3(0.0f, 0.14f * std::sin(3.1415927f * k), 0.0f));
-        ship.entity->setEnabled(at > start);
-    }
+    showIntroFlight(at);
     if (!introBlasted_ && at >= moments::blasts) {
         introBlasted_ = true;
         for (bool near : {true, false})
-            particles_.explosion(gameRoot_, geometry::poolCentre(near) + glm::vec3(0.0f, 0.06f, 0.0f), 2.5f);
+            particles_.explosion(gameRoot_, locators_.pool(near) + glm::vec3(0.0f, 0.06f, 0.0f), 2.5f);
     }
 }
 
@@ -71,6 +77,70 @@ void SeaBattleTablePresentation::showIntroProps(double at) {
     if (!introSounded_ && at >= moments::boxAppears) {
         introSounded_ = true;
         play(SeaBattleSound::intro, *radar_);
+    }
+}
+
+void SeaBattleTablePresentation::makeIntroFlight() {
+    if (!models_.introLocators || !models_.introFlight) {
+        logGameError("the opening has no locators with their flight; the fleet appears on its docks");
+        return;
+    }
+    introLocators_ = models_.introLocators->clone(true);
+    introLocators_->setName("SeaBattle Intro Locators");
+    // The file's little cube only holds its material.
+    if (auto cube = introLocators_->findEntity("pCube1"))
+        cube->removeFromParent();
+    introLocators_->setEnabled(false);
+    gameRoot_->addChild(introLocators_);
+    for (SeaBattleShipType type : allShipTypes) {
+        std::string name{caseName(type)};
+        name.front() = static_cast<char>(name.front() - 'a' + 'A');
+        shipLocators_[index(type)] = introLocators_->findEntity(name);
+        if (!shipLocators_[index(type)])
+            logGameError("the opening's locators have no " + name + "; it appears on its dock");
+    }
+    for (std::size_t i = 0; i < introMissiles_.size(); ++i) {
+        const auto locator = introLocators_->findEntity("Missile" + std::to_string(i + 1));
+        if (!locator)
+            continue;
+        introMissiles_[i] = cloneNamed(models_.missile, "SeaBattle Intro Missile " + std::to_string(i + 1));
+        locator->addChild(introMissiles_[i]);
+    }
+    introPlayback_ = host::AnimationPlaybackController::make(introLocators_, models_.introFlight);
+    introPlayback_->pause();
+    introPlayback_->setTime(0.0);
+}
+
+void SeaBattleTablePresentation::showIntroFlight(double at) {
+    // The flight's clip runs from the fleet's moment on; the locators carry the two missiles
+    // until they blow the pools open.
+    const double flightAt = at - moments::fleetFlies;
+    const bool flying = introPlayback_ && flightAt < introPlayback_->clip()->duration();
+    if (introLocators_) {
+        introLocators_->setEnabled(flightAt > 0.0 && at < moments::blasts);
+        introLocators_->setPosition(glm::mix(locators_.gameBox(), glm::vec3(0.0f),
+                                             cubicInOut(flightAt / locatorsTravelSeconds)));
+        introPlayback_->setTime(std::max(0.0, flightAt));
+    }
+    if (!introFired_ && flightAt > 0.0 && introMissiles_[0]) {
+        introFired_ = true;
+        play(SeaBattleSound::shotFired, *introMissiles_[0]);
+    }
+    for (SeaBattleShipType type : allShipTypes) {
+        Ship& ship = ships_[index(type)];
+        if (ship.pose || ship.held)
+            continue;
+        ship.entity->setEnabled(flightAt > 0.0);
+        const auto& locator = shipLocators_[index(type)];
+        if (flying && locator) {
+            ship.entity->setPosition(locator->position(gameRoot_.get()));
+            ship.entity->setOrientation(locator->orientation(gameRoot_.get()));
+            ship.entity->setScale(locator->scale());
+        } else {
+            ship.entity->setPosition(ship.target);
+            ship.entity->setOrientation(ship.targetOrientation);
+            ship.entity->setScale(glm::vec3(1.0f));
+        }
     }
 }
 

@@ -5,17 +5,6 @@
 
 namespace seabattle {
 
-namespace {
-
-std::shared_ptr<host::Entity> childNamed(const host::Entity& parent, const std::string& name) {
-    for (const auto& child : parent.children())
-        if (child->name() == name)
-            return child;
-    return nullptr;
-}
-
-} // namespace
-
 SeaBattleTableLocators::SeaBattleTableLocators(std::shared_ptr<host::Entity> locators) : locators_(std::move(locators)) {}
 
 std::shared_ptr<host::Entity> SeaBattleTableLocators::locator(bool near, const std::string& name) const {
@@ -23,7 +12,7 @@ std::shared_ptr<host::Entity> SeaBattleTableLocators::locator(bool near, const s
         return nullptr;
     // The loaded file's own root may sit between the model's entity and the seats.
     const auto seat = locators_->findEntity(near ? "Seat0Root" : "Seat1Root");
-    return seat ? childNamed(*seat, name) : nullptr;
+    return seat && seat->name() != name ? seat->findEntity(name) : nullptr;
 }
 
 glm::vec3 SeaBattleTableLocators::place(bool near, const std::string& name, const glm::vec3& fallback) const {
@@ -44,5 +33,11 @@ glm::vec3 SeaBattleTableLocators::silo(bool near) const {
 glm::vec3 SeaBattleTableLocators::face(bool near) const { return place(near, "Emoji", geometry::facePosition(near)); }
 
 glm::vec3 SeaBattleTableLocators::gameBox() const { return place(true, "GameBox", geometry::introGameBox); }
+
+glm::vec3 SeaBattleTableLocators::dock(SeaBattleShipType type) const {
+    std::string name{caseName(type)};
+    name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return place(true, "Dock" + name, geometry::dockPosition(type));
+}
 
 } // namespace seabattle

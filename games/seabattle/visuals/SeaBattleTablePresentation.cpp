@@ -44,11 +44,11 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
       services_(std::move(services)), bobber_(gameRoot_) {
     nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
-    nearPool_->setPosition(geometry::poolCentre(true));
+    nearPool_->setPosition(locators_.pool(true));
     // The far pool is the other seat's water: its fleet stays hidden there. The player fires
     // on the radar standing between the pools.
     farPool_ = cloneNamed(models_.ownPool, "SeaBattle Target Pool");
-    farPool_->setPosition(geometry::poolCentre(false));
+    farPool_->setPosition(locators_.pool(false));
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());
@@ -56,7 +56,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     gameRoot_->addChild(nearPool_);
     gameRoot_->addChild(farPool_);
     gameRoot_->addChild(radar_);
-    const SeaBattleMissileSilo::Models silo{models_.silo, models_.siloHatch, models_.missile};
+    const SeaBattleMissileSilo::Models silo{models_.silo, models_.missile, models_.siloOpen, models_.siloClose};
     nearSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(true), services_.playSound);
     farSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(false), services_.playSound);
     gameBox_ = cloneNamed(models_.gameBox, "SeaBattle Game Box");
@@ -69,9 +69,12 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
         gameBoxPlayback_->pause();
         gameBoxPlayback_->setTime(0.0);
     }
+    makeIntroFlight();
     if (services_.playLakeAmbience)
         stopLake_ = services_.playLakeAmbience(*gameRoot_);
 
+    for (SeaBattleShipType type : allShipTypes)
+        docks_[index(type)] = locators_.dock(type);
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = ships_[index(type)];
         ship.entity = cloneNamed(models_.ships[index(type)], shipName(type));
@@ -106,6 +109,11 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
     radar_->addChild(cellHighlight_);
+    for (auto& tile : dropPreview_) {
+        tile = cloneNamed(models_.highlight, "SeaBattle Drop Preview");
+        tile->setEnabled(false);
+        gameRoot_->addChild(tile);
+    }
 
     if (services_.pointOfInterest) {
         // The player's pool with its docks, and the radar's face up to its top edge.
@@ -160,7 +168,7 @@ void SeaBattleTablePresentation::placeShipTarget(Ship& ship, SeaBattleShipType t
         ship.target.y = shipHeight();
         ship.targetOrientation = geometry::shipHeading(type, *ship.pose);
     } else {
-        ship.target = geometry::dockPosition(type);
+        ship.target = docks_[index(type)];
         ship.targetOrientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
     if (ship.hovered && !ship.held)
@@ -348,6 +356,7 @@ void SeaBattleTablePresentation::showIntro(double elapsed, double seconds) {
     introSeconds_ = seconds;
     introSounded_ = introAt() >= geometry::intro::boxAppears;
     introBlasted_ = introAt() >= geometry::intro::blasts;
+    introFired_ = introAt() > geometry::intro::fleetFlies;
     showIntroFrame();
 }
 
@@ -508,6 +517,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         flight_->missile->setOrientation(pose.orientation);
         flight_->last = pose.orientation;
     }
+    showDropPreview();
     particles_.tick(deltaTime);
     nearSilo_->tick(deltaTime);
     farSilo_->tick(deltaTime);
@@ -533,6 +543,29 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         play(SeaBattleSound::softWaterSplash, *ship.entity);
         bobber_.add(ship.entity);
     }
+}
+
+void SeaBattleTablePresentation::showDropPreview() {
+    std::size_t lit = 0;
+    const auto listener = listener_.lock();
+    for (SeaBattleShipType type : allShipTypes) {
+        const Ship& ship = ships_[index(type)];
+        if (!ship.held || !listener)
+            continue;
+        // Where a drop now would put it, as far as the player's own board lets it lie there.
+        const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
+        const auto pose = geometry::nearestPose(true, type, orientation, ship.entity->position());
+        if (!pose || !listener->fitsOwnBoard(type, *pose))
+            continue;
+        for (const GridPosition& cell : shipCells(type, *pose)) {
+            if (lit == dropPreview_.size())
+                break;
+            dropPreview_[lit]->setPosition(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
+            dropPreview_[lit++]->setEnabled(true);
+        }
+    }
+    for (std::size_t i = lit; i < dropPreview_.size(); ++i)
+        dropPreview_[i]->setEnabled(false);
 }
 
 void SeaBattleTablePresentation::tearDown() {

@@ -35,15 +35,22 @@ struct SeaBattleTableModels {
     std::shared_ptr<host::Entity> splash;
     std::shared_ptr<host::Entity> burst;
     // The game box the fleet comes out of in the opening (its lid a child named "Lid"), and its
-    // clip that swings the lid open (its first instant shows the box closed); each seat's
-    // missile silo.
+    // clip that swings the lid open (its first instant shows the box closed).
     std::shared_ptr<host::Entity> gameBox;
     std::shared_ptr<const host::AnimationResource> gameBoxOpen;
+    // The opening's locators ("Carrier" and the other ship types, "Missile1", "Missile2") and
+    // their flight out of the game box to the docks and onto the two pools, relative to the
+    // game box while the flight begins and to the game root by its end.
+    std::shared_ptr<host::Entity> introLocators;
+    std::shared_ptr<const host::AnimationResource> introFlight;
+    // Each seat's missile silo (its missile stands on "MissilePlacement"), with its opening
+    // and closing clips.
     std::shared_ptr<host::Entity> silo;
-    std::shared_ptr<host::Entity> siloHatch;
+    std::shared_ptr<const host::AnimationResource> siloOpen;
+    std::shared_ptr<const host::AnimationResource> siloClose;
     // A bot's drawn face for each emotion, in the order of SeaBattleBotEmotion.
     std::array<std::shared_ptr<host::Entity>, 8> emojis;
-    // Where each side's silo and face and the game box stand (SeaBattleTableLocators).
+    // Where each side's pool, docks, silo and face and the game box stand (SeaBattleTableLocators).
     std::shared_ptr<host::Entity> locators;
 };
 
@@ -77,7 +84,7 @@ struct SeaBattleTableServices {
 // the player fires at. Pegs mark every attack (white in open water, red on a hull: the other
 // seat's on the player's pool, the player's own on the radar), sunk hulls heel over in the
 // water, and the missile flies from the attacker's silo to the far pool with its splash or
-// burst. In the fight the fleet lies low in the water and rocks. The far fleet stays
+// burst. While the player drags a ship, the cells it would land on light up. In the fight the fleet lies low in the water and rocks. The far fleet stays
 // hidden; a ship of it that sinks is laid on the radar over its cells. Ships move to their places
 // over a few frames; a held ship follows the mouse and lands on the grid cells under it.
 class SeaBattleTablePresentation final : public SeaBattleTable,
@@ -126,12 +133,16 @@ public:
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return ships_[index(type)].entity; }
     const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
+    // The cells a held ship would land on, lit on the player's pool (one tile per cell).
+    const std::array<std::shared_ptr<host::Entity>, 5>& dropPreview() const { return dropPreview_; }
     const std::shared_ptr<host::Entity>& radar() const { return radar_; }
     std::size_t pegCount() const { return pegs_.size(); }
     const SeaBattleParticles& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return near ? *nearSilo_ : *farSilo_; }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
     const std::shared_ptr<host::Entity>& gameBox() const { return gameBox_; }
+    // The opening's two missiles, flying out of the game box onto the pools.
+    const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
     bool isMoving() const;
 
 private:
@@ -158,6 +169,7 @@ private:
     void placeShipTarget(Ship& ship, SeaBattleShipType type);
     float shipHeight() const;
     void settleFleet(double deltaTime);
+    void showDropPreview();
     void setAfloat(bool afloat);
     void showNearShip(SeaBattleShipType type, bool sunk);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
@@ -169,6 +181,8 @@ private:
     double introAt() const;
     void showIntroFrame();
     void showIntroProps(double at);
+    void makeIntroFlight();
+    void showIntroFlight(double at);
     void placeFaces();
 
     SeaBattleTableModels models_;
@@ -180,6 +194,11 @@ private:
     std::shared_ptr<host::Entity> nearPool_, farPool_, radar_;
     std::shared_ptr<host::Entity> gameBox_;
     std::shared_ptr<host::AnimationPlaybackController> gameBoxPlayback_;
+    std::shared_ptr<host::Entity> introLocators_;
+    std::shared_ptr<host::AnimationPlaybackController> introPlayback_;
+    std::array<std::shared_ptr<host::Entity>, 2> introMissiles_;
+    std::array<std::shared_ptr<host::Entity>, 5> shipLocators_; // by ship type
+    std::array<glm::vec3, 5> docks_{};                        // by ship type
     std::map<std::int64_t, std::shared_ptr<class EmojiSeaBattleBotPresentation>> faces_;
     std::unique_ptr<SeaBattleMissileSilo> nearSilo_, farSilo_;
     SeaBattleBigBobber bobber_;
@@ -188,11 +207,12 @@ private:
     std::vector<std::shared_ptr<host::Entity>> cells_; // the far grid, row by row
     std::optional<GridPosition> hoveredCell_;
     std::shared_ptr<host::Entity> cellHighlight_;
+    std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
     std::optional<Flight> flight_;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
-    bool introSounded_ = false, introBlasted_ = false;
+    bool introSounded_ = false, introBlasted_ = false, introFired_ = false;
     // The fleet lies low in the water (the fight), and how far its settling has come.
     bool afloat_ = false;
     double lowerElapsed_ = 0.0, lowerSeconds_ = 0.0;

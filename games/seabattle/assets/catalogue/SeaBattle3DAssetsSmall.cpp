@@ -186,13 +186,8 @@ const platform::QFMeshAsset& seaBattlePoolMesh() {
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleSiloMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSilo", "usdc")};
-    return entry;
-}
-
-const platform::QFMeshAsset& seaBattleSiloHatchMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSiloHatch", "usdc")};
+const platform::QFMeshAsset& seaBattleMissileSiloMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleMissileSilo", "usdc")};
     return entry;
 }
 
@@ -223,6 +218,11 @@ const platform::QFMeshAsset& seaBattleDestroyerMesh() {
 
 const platform::QFMeshAsset& seaBattleSubmarineMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleSubmarine", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleIntroLocatorsMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattleIntro", "SeaBattleIntroLocators", "usdc")};
     return entry;
 }
 
@@ -528,6 +528,13 @@ const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleGameBoxModelMaterial1(
     return entry;
 }
 
+const platform::QFMaterialAsset& seaBattleIntroSeaBattleIntroLocatorsMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleIntro/SeaBattleIntroSeaBattleIntroLocators_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({})}};
+    return entry;
+}
+
 const platform::QFMaterialAsset& seaBattleMarkersSeaBattleExplosionMaterial() {
     static const platform::QFMaterialAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleExplosion_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
@@ -584,17 +591,17 @@ const platform::QFMaterialAsset& seaBattlePoolSeaBattleTargetPoolMaterial() {
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattlePropsSeaBattleSiloHatchMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSiloHatch_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloHatchBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
+const platform::QFMaterialAsset& seaBattlePropsSeaBattleMissileSiloMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloMaterial0",
+        platform::QFMaterialDefinition{std::string("Housing"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattlePropsSeaBattleSiloMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSilo_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
+const platform::QFMaterialAsset& seaBattlePropsSeaBattleMissileSiloMaterial1() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloMaterial1",
+        platform::QFMaterialDefinition{std::string("Hatch"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloHatchBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
     return entry;
 }
 
@@ -672,6 +679,12 @@ const platform::QFModelAsset& seaBattleGameBoxSeaBattleGameBoxModelModel() {
     return entry;
 }
 
+const platform::QFModelAsset& seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel() {
+    static const platform::QFModelAsset entry{"SeaBattleIntro/SeaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel",
+        platform::QFModelDefinition{seaBattleIntroLocatorsMesh(), {seaBattleIntroSeaBattleIntroLocatorsMaterial()}, std::nullopt}};
+    return entry;
+}
+
 const platform::QFModelAsset& seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel() {
     static const platform::QFModelAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleExplosionSeaBattleBurstModel",
         platform::QFModelDefinition{seaBattleBurstMesh(), {seaBattleMarkersSeaBattleExplosionMaterial()}, std::nullopt}};
@@ -720,15 +733,9 @@ const platform::QFModelAsset& seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel
     return entry;
 }
 
-const platform::QFModelAsset& seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel() {
-    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel",
-        platform::QFModelDefinition{seaBattleSiloHatchMesh(), {seaBattlePropsSeaBattleSiloHatchMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattlePropsSeaBattleSiloSeaBattleSiloModel() {
-    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleSiloSeaBattleSiloModel",
-        platform::QFModelDefinition{seaBattleSiloMesh(), {seaBattlePropsSeaBattleSiloMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattlePropsSeaBattleMissileSiloModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloModel",
+        platform::QFModelDefinition{seaBattleMissileSiloMesh(), {seaBattlePropsSeaBattleMissileSiloMaterial0(), seaBattlePropsSeaBattleMissileSiloMaterial1()}, std::nullopt}};
     return entry;
 }
 
@@ -795,11 +802,11 @@ const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineM
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"SeaBattle3DAssetsSmall", "SeaBattle3DAssets_SeaBattle3DAssetsSmall.bundle",
         {&seaBattleEmojiAngryBaseColorTexture(), &seaBattleEmojiCelebrateBaseColorTexture(), &seaBattleEmojiGreetBaseColorTexture(), &seaBattleEmojiHappyBaseColorTexture(), &seaBattleEmojiNervousBaseColorTexture(), &seaBattleEmojiNeutralBaseColorTexture(), &seaBattleEmojiSadBaseColorTexture(), &seaBattleEmojiThinkingBaseColorTexture(), &seaBattleGameBoxBaseColorTexture(), &seaBattleGameBoxRoughnessTexture(), &seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattlePropsRoughnessTexture(), &seaBattleSiloHatchBaseColorTexture(), &seaBattleSiloBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
-        {&seaBattleEmojiMesh(), &seaBattleGameBoxModelMesh(), &seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleSiloMesh(), &seaBattleSiloHatchMesh(), &seaBattleLocatorsMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh()},
+        {&seaBattleEmojiMesh(), &seaBattleGameBoxModelMesh(), &seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleMissileSiloMesh(), &seaBattleLocatorsMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh(), &seaBattleIntroLocatorsMesh()},
         {&dropShipOnGrid1(), &dropShipOnGrid2(), &dropShipOnGrid3(), &dropShipOnGrid4(), &enemyHitDebris01(), &enemyHitDebris02(), &enemyHitDebris03(), &enemyHitDebris04(), &hatchOpenHatchRampUp1(), &hatchOpenHatchRampUp2(), &hatchOpenHatchRampUp3(), &hatchRampDownCloseHatch1(), &hatchRampDownCloseHatch2(), &hatchRampDownCloseHatch3(), &lakeTestShips(), &mediumCannon01(), &mediumCannon02(), &mediumCannon03(), &mediumCannon04(), &rotateShip1(), &rotateShip2(), &rotateShip3(), &rotateShip4(), &rotateShip5(), &seaBattlesIntroAnim(), &smallCannon01(), &smallCannon02(), &smallCannon03(), &smallCannon04(), &softWaterSplash001(), &softWaterSplash002(), &softWaterSplash003(), &softWaterSplash004(), &softWaterSplash005(), &softWaterSplash006(), &startliftStop7s(), &waterSplash01(), &waterSplash02(), &waterSplash03(), &waterSplash04(), &explosionlarge101(), &explosionlarge201(), &explosionlarge301(), &explosionlarge401(), &explosionlarge501()},
         {},
-        {&seaBattleSeaBattleLocatorsMaterial(), &seaBattleEmojiSeaBattleEmojiAngryMaterial(), &seaBattleEmojiSeaBattleEmojiCelebrateMaterial(), &seaBattleEmojiSeaBattleEmojiGreetMaterial(), &seaBattleEmojiSeaBattleEmojiHappyMaterial(), &seaBattleEmojiSeaBattleEmojiNervousMaterial(), &seaBattleEmojiSeaBattleEmojiNeutralMaterial(), &seaBattleEmojiSeaBattleEmojiSadMaterial(), &seaBattleEmojiSeaBattleEmojiThinkingMaterial(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial1(), &seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleSiloHatchMaterial(), &seaBattlePropsSeaBattleSiloMaterial(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
-        {&seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(), &seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(), &seaBattleGameBoxSeaBattleGameBoxModelModel(), &seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(), &seaBattlePropsSeaBattleSiloSeaBattleSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
+        {&seaBattleSeaBattleLocatorsMaterial(), &seaBattleEmojiSeaBattleEmojiAngryMaterial(), &seaBattleEmojiSeaBattleEmojiCelebrateMaterial(), &seaBattleEmojiSeaBattleEmojiGreetMaterial(), &seaBattleEmojiSeaBattleEmojiHappyMaterial(), &seaBattleEmojiSeaBattleEmojiNervousMaterial(), &seaBattleEmojiSeaBattleEmojiNeutralMaterial(), &seaBattleEmojiSeaBattleEmojiSadMaterial(), &seaBattleEmojiSeaBattleEmojiThinkingMaterial(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial1(), &seaBattleIntroSeaBattleIntroLocatorsMaterial(), &seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleMissileSiloMaterial0(), &seaBattlePropsSeaBattleMissileSiloMaterial1(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
+        {&seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(), &seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(), &seaBattleGameBoxSeaBattleGameBoxModelModel(), &seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel(), &seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleMissileSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
         {}};
     return all;
 }

@@ -53,14 +53,14 @@ const platform::QFMeshAsset& seaBattleMissileMesh(); // SeaBattle/Markers/SeaBat
 const platform::QFMeshAsset& seaBattlePegMesh(); // SeaBattle/Markers/SeaBattlePeg.usdc
 const platform::QFMeshAsset& seaBattleSplashMesh(); // SeaBattle/Markers/SeaBattleSplash.usdc
 const platform::QFMeshAsset& seaBattlePoolMesh(); // SeaBattle/Pool/SeaBattlePool.usdc
-const platform::QFMeshAsset& seaBattleSiloMesh(); // SeaBattle/Props/SeaBattleSilo.usdc
-const platform::QFMeshAsset& seaBattleSiloHatchMesh(); // SeaBattle/Props/SeaBattleSiloHatch.usdc
+const platform::QFMeshAsset& seaBattleMissileSiloMesh(); // SeaBattle/Props/SeaBattleMissileSilo.usdc
 const platform::QFMeshAsset& seaBattleLocatorsMesh(); // SeaBattle/SeaBattleLocators.usdc
 const platform::QFMeshAsset& seaBattleBattleshipMesh(); // SeaBattle/Ships/SeaBattleBattleship.usdc
 const platform::QFMeshAsset& seaBattleCarrierMesh(); // SeaBattle/Ships/SeaBattleCarrier.usdc
 const platform::QFMeshAsset& seaBattleCruiserMesh(); // SeaBattle/Ships/SeaBattleCruiser.usdc
 const platform::QFMeshAsset& seaBattleDestroyerMesh(); // SeaBattle/Ships/SeaBattleDestroyer.usdc
 const platform::QFMeshAsset& seaBattleSubmarineMesh(); // SeaBattle/Ships/SeaBattleSubmarine.usdc
+const platform::QFMeshAsset& seaBattleIntroLocatorsMesh(); // SeaBattleIntro/SeaBattleIntroLocators.usdc
 const platform::QFAudioAsset& dropShipOnGrid1(); // SeaBattle/Audio/DropShipOnGrid_1.m4a
 const platform::QFAudioAsset& dropShipOnGrid2(); // SeaBattle/Audio/DropShipOnGrid_2.m4a
 const platform::QFAudioAsset& dropShipOnGrid3(); // SeaBattle/Audio/DropShipOnGrid_3.m4a
@@ -117,6 +117,7 @@ const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiSadMaterial(); // "
 const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiThinkingMaterial(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiThinking_Material"
 const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleGameBoxModelMaterial0(); // "SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelMaterial0"
 const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleGameBoxModelMaterial1(); // "SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelMaterial1"
+const platform::QFMaterialAsset& seaBattleIntroSeaBattleIntroLocatorsMaterial(); // "SeaBattleIntro/SeaBattleIntroSeaBattleIntroLocators_Material"
 const platform::QFMaterialAsset& seaBattleMarkersSeaBattleExplosionMaterial(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleExplosion_Material"
 const platform::QFMaterialAsset& seaBattleMarkersSeaBattleHighlightMaterial(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleHighlight_Material"
 const platform::QFMaterialAsset& seaBattleMarkersSeaBattleHitMaterial(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleHit_Material"
@@ -125,8 +126,8 @@ const platform::QFMaterialAsset& seaBattleMarkersSeaBattleMissileMaterial(); // 
 const platform::QFMaterialAsset& seaBattleMarkersSeaBattleSplashMaterial(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleSplash_Material"
 const platform::QFMaterialAsset& seaBattlePoolSeaBattleOwnPoolMaterial(); // "SeaBattlePool/SeaBattlePoolSeaBattleOwnPool_Material"
 const platform::QFMaterialAsset& seaBattlePoolSeaBattleTargetPoolMaterial(); // "SeaBattlePool/SeaBattlePoolSeaBattleTargetPool_Material"
-const platform::QFMaterialAsset& seaBattlePropsSeaBattleSiloHatchMaterial(); // "SeaBattleProps/SeaBattlePropsSeaBattleSiloHatch_Material"
-const platform::QFMaterialAsset& seaBattlePropsSeaBattleSiloMaterial(); // "SeaBattleProps/SeaBattlePropsSeaBattleSilo_Material"
+const platform::QFMaterialAsset& seaBattlePropsSeaBattleMissileSiloMaterial0(); // "SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloMaterial0"
+const platform::QFMaterialAsset& seaBattlePropsSeaBattleMissileSiloMaterial1(); // "SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloMaterial1"
 const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipSunkMaterial(); // "SeaBattleShips/SeaBattleShipsSeaBattleShipSunk_Material"
 const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipMaterial(); // "SeaBattleShips/SeaBattleShipsSeaBattleShip_Material"
 const platform::QFModelAsset& seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(); // "SeaBattle/SeaBattleSeaBattleLocatorsSeaBattleLocatorsModel"
@@ -139,6 +140,7 @@ const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiM
 const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel"
 const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel"
 const platform::QFModelAsset& seaBattleGameBoxSeaBattleGameBoxModelModel(); // "SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelModel"
+const platform::QFModelAsset& seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel(); // "SeaBattleIntro/SeaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel"
 const platform::QFModelAsset& seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleExplosionSeaBattleBurstModel"
 const platform::QFModelAsset& seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel"
 const platform::QFModelAsset& seaBattleMarkersSeaBattleHitSeaBattlePegModel(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleHitSeaBattlePegModel"
@@ -147,8 +149,7 @@ const platform::QFModelAsset& seaBattleMarkersSeaBattleMissileSeaBattleMissileMo
 const platform::QFModelAsset& seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(); // "SeaBattleMarkers/SeaBattleMarkersSeaBattleSplashSeaBattleSplashModel"
 const platform::QFModelAsset& seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(); // "SeaBattlePool/SeaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel"
 const platform::QFModelAsset& seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(); // "SeaBattlePool/SeaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel"
-const platform::QFModelAsset& seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel(); // "SeaBattleProps/SeaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel"
-const platform::QFModelAsset& seaBattlePropsSeaBattleSiloSeaBattleSiloModel(); // "SeaBattleProps/SeaBattlePropsSeaBattleSiloSeaBattleSiloModel"
+const platform::QFModelAsset& seaBattlePropsSeaBattleMissileSiloModel(); // "SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloModel"
 const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(); // "SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleBattleshipModel"
 const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleCarrierModel(); // "SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleCarrierModel"
 const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleCruiserModel(); // "SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleCruiserModel"

@@ -45,5 +45,24 @@ TEST(SeaBattleAnimationClips, aBoxWithoutAClipLongEnoughStaysShut) {
     EXPECT_EQ(SeaBattleAnimationClips::gameBoxOpen(*bare), nullptr);
 }
 
+// Every clip the table plays is cut from a loaded model; a model without a clip (or with one
+// too short for the window) gives none, and what it would move stays as it stands.
+TEST(SeaBattleAnimationClips, aModelWithoutItsClipGivesNone) {
+    using Cutter = std::shared_ptr<const host::AnimationResource> (*)(const host::Entity&);
+    const std::pair<const char*, Cutter> cutters[] = {{"game box", SeaBattleAnimationClips::gameBoxOpen},
+                                                      {"silo opening", SeaBattleAnimationClips::missileSiloOpen},
+                                                      {"silo closing", SeaBattleAnimationClips::missileSiloClose},
+                                                      {"opening's flight", SeaBattleAnimationClips::introFlight}};
+    host::AnimationDefinition tooShort;
+    tooShort.duration = 0.5;
+    for (const auto& [what, cut] : cutters) {
+        auto bare = host::Entity::make("Model");
+        EXPECT_EQ(cut(*bare), nullptr) << what;
+        bare->setAvailableAnimations({host::AnimationResource::make("Clip", tooShort)});
+        const bool windowed = cut != SeaBattleAnimationClips::introFlight;
+        EXPECT_EQ(cut(*bare) == nullptr, windowed) << what << ": a half-second clip";
+    }
+}
+
 } // namespace
 } // namespace seabattle

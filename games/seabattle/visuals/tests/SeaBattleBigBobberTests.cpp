@@ -1,5 +1,4 @@
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
-#include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,29 +41,6 @@ TEST(SeaBattleBigBobber, aHullRocksGentlyAboutItsPlaceOnceAndStopsWhereItIsWhenR
     const glm::vec3 stopped = hull->position();
     bobber.tick(0.5);
     EXPECT_EQ(hull->position(), stopped);
-}
-
-TEST(SeaBattleMissileSilo, itsHatchOpensAndClosesOnceEachWithItsSoundsAndTheMissileLeavesFromIt) {
-    auto root = host::Entity::make("Root");
-    std::vector<SeaBattleSound> heard;
-    SeaBattleMissileSilo silo({}, root, {-0.2f, 0.0f, 0.3f}, [&](SeaBattleSound s, host::Entity&) { heard.push_back(s); });
-    EXPECT_FALSE(silo.missile()->isEnabled()) << "the missile waits hidden under the shut hatch";
-    silo.open();
-    silo.open();
-    for (int i = 0; i < 40; ++i)
-        silo.tick(1.0 / 60.0);
-    EXPECT_EQ(silo.openness(), 1.0f);
-    EXPECT_TRUE(silo.missile()->isEnabled());
-    const glm::vec3 from = silo.launch();
-    EXPECT_FALSE(silo.missile()->isEnabled());
-    EXPECT_NEAR(from.x, -0.2f, 1e-6f);
-    EXPECT_GT(from.y, 0.0f) << "the missile stood above the table";
-    silo.close();
-    silo.close();
-    for (int i = 0; i < 40; ++i)
-        silo.tick(1.0 / 60.0);
-    EXPECT_EQ(silo.openness(), 0.0f);
-    EXPECT_EQ(heard, (std::vector{SeaBattleSound::hatchOpen, SeaBattleSound::hatchClose}));
 }
 
 } // namespace

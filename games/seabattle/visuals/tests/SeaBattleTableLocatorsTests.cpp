@@ -35,6 +35,8 @@ TEST(SeaBattleTableLocators, theForgedModelAgreesWithTheTablesGeometry) {
         expectNear(locators.face(near), geometry::facePosition(near), "face");
     }
     expectNear(locators.gameBox(), geometry::introGameBox, "game box");
+    for (SeaBattleShipType type : allShipTypes)
+        expectNear(locators.dock(type), geometry::dockPosition(type), caseName(type).data());
     EXPECT_TRUE(entity->findEntity("Cube")) << "the cube that holds the file's material";
 }
 
@@ -52,6 +54,7 @@ TEST(SeaBattleTableLocators, aMissingModelOrPlaceTakesTheTablesOwnGeometry) {
     expectNear(some.silo(false), {0.5f, 0.0f, -0.1f}, "a place under a moved seat root");
     expectNear(some.face(false), geometry::facePosition(false), "a place the model lacks");
     expectNear(some.silo(true), geometry::siloPosition(true), "a side the model lacks");
+    expectNear(some.dock(SeaBattleShipType::cruiser), geometry::dockPosition(SeaBattleShipType::cruiser), "no docks");
 }
 
 } // namespace

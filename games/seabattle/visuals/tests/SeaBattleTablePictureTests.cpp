@@ -40,8 +40,11 @@ SeaBattleTableModels catalogueModels() {
     m.locators = load(catalogue::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel());
     m.gameBox = load(catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel());
     m.gameBoxOpen = SeaBattleAnimationClips::gameBoxOpen(*m.gameBox);
-    m.silo = load(catalogue::seaBattlePropsSeaBattleSiloSeaBattleSiloModel());
-    m.siloHatch = load(catalogue::seaBattlePropsSeaBattleSiloHatchSeaBattleSiloHatchModel());
+    m.introLocators = load(catalogue::seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel());
+    m.introFlight = SeaBattleAnimationClips::introFlight(*m.introLocators);
+    m.silo = load(catalogue::seaBattlePropsSeaBattleMissileSiloModel());
+    m.siloOpen = SeaBattleAnimationClips::missileSiloOpen(*m.silo);
+    m.siloClose = SeaBattleAnimationClips::missileSiloClose(*m.silo);
     m.emojis = {load(catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel()),
                 load(catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel()),
                 load(catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel()),
@@ -133,6 +136,9 @@ TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFac
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
     EXPECT_GT(tally(*image).yellow, 200) << "the yellow face of the bot";
+    // Kept for review: the fleet and the two missiles in the air over the table.
+    f.board->showIntro(geometry::intro::fleetFlies + 0.5, geometry::intro::length);
+    f.picture.take("seabattle-flight");
 }
 
 TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {

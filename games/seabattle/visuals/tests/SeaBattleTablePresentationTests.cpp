@@ -20,7 +20,11 @@ struct RecordingListener final : SeaBattleTableListener {
     std::vector<Type> turns;
     std::vector<GridPosition> attacks;
     bool mayMoveShips() const override { return placing; }
-    bool fitsOwnBoard(Type, const SeaBattlePose&) const override { return true; }
+    std::optional<GridPosition> blocked; // a cell the board has taken already
+    bool fitsOwnBoard(Type type, const SeaBattlePose& pose) const override {
+        const auto cells = shipCells(type, pose);
+        return std::find(cells.begin(), cells.end(), blocked) == cells.end();
+    }
     void shipDropped(Type type, std::optional<SeaBattlePose> pose) override { drops.emplace_back(type, pose); }
     void shipTurned(Type type) override { turns.push_back(type); }
     void randomPlacementPressed() override {}
@@ -61,6 +65,46 @@ SeaBattleGameSerialized fightingMatch() {
     }
     match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
     return match;
+}
+
+// While a ship is dragged, the cells it would land on light up on the player's pool; over a
+// place it may not lie, off the pool or once it is let go, nothing is lit.
+TEST(SeaBattleTablePresentation, aDraggedShipLightsTheCellsItWouldLandOn) {
+    TableFixture f;
+    const auto& cruiser = f.table->ship(Type::cruiser);
+    const SeaBattlePose over{{5, 4}, SeaBattleOrientation::southNorth};
+    const glm::vec3 aboveIt = geometry::shipCentre(true, Type::cruiser, over) + glm::vec3(0.003f, 0.03f, 0.004f);
+    const auto lit = [&] {
+        std::vector<GridPosition> cells;
+        for (const auto& tile : f.table->dropPreview()) {
+            if (tile->isEnabled())
+                cells.push_back(*geometry::cellAt(true, tile->position()));
+        }
+        return cells;
+    };
+    const auto cells = shipCells(Type::cruiser, over);
+    const std::vector<GridPosition> expected(cells.begin(), cells.end());
+    f.table->pickedUp(*cruiser);
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        std::optional<GridPosition> blocked;
+        std::vector<GridPosition> lit;
+    };
+    const Case cases[] = {{"over the pool", aboveIt, std::nullopt, expected},
+                          {"over a taken cell", aboveIt, expected[1], {}},
+                          {"off the pool", geometry::dockPosition(Type::carrier), std::nullopt, {}}};
+    for (const auto& c : cases) {
+        f.listener->blocked = c.blocked;
+        cruiser->setPosition(c.at);
+        f.play(1.0 / 60.0);
+        EXPECT_EQ(lit(), c.lit) << c.what;
+    }
+    cruiser->setPosition(aboveIt);
+    f.listener->blocked.reset();
+    f.table->dropped(*cruiser);
+    f.play(1.0 / 60.0);
+    EXPECT_TRUE(lit().empty()) << "let go";
 }
 
 TEST(SeaBattleTablePresentation, aDroppedShipLandsOnTheCellsUnderItOrGoesBackToItsDock) {

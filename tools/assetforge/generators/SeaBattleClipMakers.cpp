@@ -1,0 +1,169 @@
+// Sea battle models that carry clips: the missile silo, whose hatch opens and closes over the
+// missile, and the opening's locators, on which the fleet and two missiles fly out of the game
+// box.
+#include "tools/assetforge/Generators.hpp"
+#include "tools/assetforge/MeshShapes.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace tools::assetforge {
+
+namespace {
+
+float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
+
+GlbNode named(std::string name) {
+    GlbNode node;
+    node.name = std::move(name);
+    return node;
+}
+
+glm::vec4 point(const glm::vec3& v) { return {v, 0.0f}; }
+
+GlbTrack translations(int node, std::vector<std::pair<float, glm::vec3>> keys) {
+    GlbTrack track{node, "translation", {}, {}};
+    for (const auto& [time, at] : keys) {
+        track.times.push_back(time);
+        track.values.push_back(point(at));
+    }
+    return track;
+}
+
+// The shortest turn that takes the unit vector a onto the unit vector b.
+glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
+    const float d = glm::dot(a, b);
+    if (d < -0.9999f)
+        return glm::angleAxis(3.14159265f, glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::vec3 axis = glm::cross(a, b);
+    return glm::normalize(glm::quat(1.0f + d, axis.x, axis.y, axis.z));
+}
+
+// A seat's missile silo: a housing standing on y 0 with a hatch on its top and, inside, the
+// empty node "MissilePlacement" that the missile stands on. Its one clip "Hatch" (79/24 s)
+// opens the silo until 55/24 s (the hatch slides aside, then the missile rises out of the
+// opening) and closes it again by 79/24 s (the missile sinks back, the hatch slides shut), so
+// that 0-55/24 s is the opening and 55/24-79/24 s the closing.
+const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
+    const float width = f(p, "width", 0.04), height = f(p, "height", 0.016), radius = f(p, "radius", 0.006);
+    const float hatchWidth = f(p, "hatchWidth", 0.03), hatchDepth = f(p, "hatchDepth", 0.003);
+    const float slide = f(p, "hatchSlide", 0.032), sunk = f(p, "missileSunk", -0.0065), risen = f(p, "missileRisen", 0.0235);
+    GlbScene scene;
+    const int root = scene.addNode(named(p.text("node", "MissileSilo")));
+    const int housingMaterial = scene.addMaterial({"SeaBattleMissileSiloMaterial0", glm::vec4(1.0f), 0.3f, 0.6f});
+    const int hatchMaterial = scene.addMaterial({"SeaBattleMissileSiloMaterial1", glm::vec4(1.0f), 0.3f, 0.5f});
+    const auto flatSlab = [](float w, float depth, float r) {
+        Geometry g = roundedSlab(w, w, depth, r, 8);
+        g.transform(glm::translate(glm::mat4(1.0f), {0.0f, depth / 2, 0.0f}) * layFlat());
+        return g;
+    };
+    GlbNode housing = named("Housing");
+    housing.mesh = scene.addMesh("Housing", {GlbPrimitive{flatSlab(width, height, radius), housingMaterial}});
+    scene.addNode(housing, root);
+    const glm::vec3 shut{0.0f, height, 0.0f}, aside{slide, height, 0.0f};
+    GlbNode hatchNode = named("Hatch");
+    hatchNode.translation = shut;
+    hatchNode.mesh = scene.addMesh("Hatch", {GlbPrimitive{flatSlab(hatchWidth, hatchDepth, radius * 0.7f), hatchMaterial}});
+    const int hatch = scene.addNode(hatchNode, root);
+    GlbNode placementNode = named("MissilePlacement");
+    placementNode.translation = {0.0f, sunk, 0.0f};
+    const int placement = scene.addNode(placementNode, root);
+    const glm::vec3 down{0.0f, sunk, 0.0f}, up{0.0f, risen, 0.0f};
+    const float k = 1.0f / 24.0f;
+    GlbAnimation clip{"Hatch", {}};
+    clip.tracks.push_back(translations(hatch, {{0.0f, shut}, {30 * k, aside}, {65 * k, aside}, {79 * k, shut}}));
+    clip.tracks.push_back(translations(placement, {{0.0f, down}, {30 * k, down}, {55 * k, up}, {65 * k, down}, {79 * k, down}}));
+    scene.animations.push_back(std::move(clip));
+    return scene;
+});
+
+// The opening's locators: the empty nodes "nodes" ([path, x, y, z], parents first) below a
+// root, a tiny cube "pCube1" under the first node that holds the file's material slot (the game
+// detaches it), and one clip "Flight". Each entry of "flights" ([path, start, seconds, from x,
+// y, z, to x, y, z, arc, grow]) flies that node from one place to the other in an arc `arc`
+// high, eased in and out, turned along its course when "turns" names it; before its start it
+// waits at its first place and after its end at its last. With `grow` it starts at that scale
+// and reaches full size a third of the way.
+const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
+    GlbScene scene;
+    std::map<std::string, int> byPath;
+    int first = -1;
+    for (const auto& entry : p.json.at("nodes")) {
+        const std::string path = entry.at(0).get<std::string>();
+        const auto slash = path.rfind('/');
+        GlbNode node = named(slash == std::string::npos ? path : path.substr(slash + 1));
+        node.translation = glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
+        const int parent = slash == std::string::npos ? -1 : byPath.at(path.substr(0, slash));
+        byPath[path] = scene.addNode(node, parent);
+        if (first < 0)
+            first = byPath[path];
+    }
+    const std::vector<std::string> turning = p.json.value("turns", std::vector<std::string>{});
+    GlbAnimation clip{"Flight", {}};
+    constexpr int samples = 12;
+    for (const auto& flight : p.json.at("flights")) {
+        const std::string path = flight.at(0).get<std::string>();
+        const float start = flight.at(1).get<float>(), seconds = flight.at(2).get<float>();
+        const glm::vec3 from(flight.at(3).get<float>(), flight.at(4).get<float>(), flight.at(5).get<float>());
+        const glm::vec3 to(flight.at(6).get<float>(), flight.at(7).get<float>(), flight.at(8).get<float>());
+        const float arc = flight.at(9).get<float>();
+        const float grow = flight.size() > 10 ? flight.at(10).get<float>() : 1.0f;
+        const auto along = [&](float s) {
+            const float eased = s * s * (3.0f - 2.0f * s);
+            return glm::mix(from, to, eased) + glm::vec3(0.0f, 4.0f * arc * eased * (1.0f - eased), 0.0f);
+        };
+        GlbTrack moves{byPath.at(path), "translation", {}, {}};
+        GlbTrack turns{byPath.at(path), "rotation", {}, {}};
+        const bool turnsAlong = std::find(turning.begin(), turning.end(), path) != turning.end();
+        glm::quat last{1.0f, 0.0f, 0.0f, 0.0f};
+        if (start > 0.0f) {
+            moves.times.push_back(0.0f);
+            moves.values.push_back(point(from));
+        }
+        for (int i = 0; i <= samples; ++i) {
+            const float s = static_cast<float>(i) / samples;
+            moves.times.push_back(start + seconds * s);
+            moves.values.push_back(point(along(s)));
+            if (!turnsAlong)
+                continue;
+            const glm::vec3 course = along(std::min(1.0f, s + 0.02f)) - along(std::max(0.0f, s - 0.02f));
+            if (glm::length(course) > 1e-6f)
+                last = turnBetween({0.0f, 1.0f, 0.0f}, glm::normalize(course));
+            if (i == 0 && start > 0.0f) {
+                turns.times.push_back(0.0f);
+                turns.values.emplace_back(last.x, last.y, last.z, last.w);
+            }
+            turns.times.push_back(start + seconds * s);
+            turns.values.emplace_back(last.x, last.y, last.z, last.w);
+        }
+        clip.tracks.push_back(std::move(moves));
+        if (turnsAlong)
+            clip.tracks.push_back(std::move(turns));
+        if (grow != 1.0f) {
+            const glm::vec4 small(grow, grow, grow, 0.0f), full(1.0f, 1.0f, 1.0f, 0.0f);
+            GlbTrack scales{byPath.at(path), "scale", {start, start + seconds / 3.0f}, {small, full}};
+            if (start > 0.0f) {
+                scales.times.insert(scales.times.begin(), 0.0f);
+                scales.values.insert(scales.values.begin(), small);
+            }
+            clip.tracks.push_back(std::move(scales));
+        }
+    }
+    scene.animations.push_back(std::move(clip));
+    const int material = scene.addMaterial({p.text("materialName", "SeaBattleIntroLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
+    GlbNode cube = named("pCube1");
+    const float half = 0.001f;
+    cube.mesh = scene.addMesh("pCube1", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
+    const std::string cubeParent = p.text("cubeParent", "");
+    scene.addNode(cube, cubeParent.empty() ? first : byPath.at(cubeParent));
+    return scene;
+});
+
+} // namespace
+
+} // namespace tools::assetforge
