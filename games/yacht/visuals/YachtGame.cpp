@@ -22,7 +22,8 @@ constexpr float dieEdge = 0.03696f;
 constexpr float dieModelScale = 2.2f;
 constexpr float lockModelScale = 0.03f;
 const host::Vec3 lockModelOffset{0.0015f, -0.08f, 0.0f};
-const host::Vec3 padRestPosition{0.0f, 0.0f, -0.02f};
+// Far enough from the seat that the hint box fits between the pad's near edge and the dice.
+const host::Vec3 padRestPosition{0.0f, 0.0f, -0.065f};
 const host::Vec3 throwButtonPosition{0.2f, 0.0f, 0.24f};
 
 double now() { return host::MainLoop::current().now(); }
