@@ -17,6 +17,8 @@
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 
+#include <algorithm>
+
 namespace wordgame {
 
 using namespace host::ui;
@@ -62,6 +64,14 @@ host::Task<void> loadFigures(State<std::optional<WordGameStatisticsFigures>> fig
     const auto job = [database, language, today] { return WordGameStatisticsFigures::load(database, language, today); };
     auto read = co_await host::runOnWorker(job);
     figures.set(std::move(read));
+}
+
+// What the panel around the rows takes of the window's height: its title, dismiss button,
+// paddings and a margin above.
+constexpr double panelChrome = 150;
+
+double scrollHeightLimit(double windowHeight) {
+    return windowHeight > panelChrome ? std::min(850.0, windowHeight - panelChrome) : 850.0;
 }
 
 } // namespace
@@ -123,8 +133,10 @@ View WordGameStatisticsScreen(platform::AppDatabase database, Language language,
         if (shown.lastWeek)
             tables.push_back(week("Last Week", shown.lastWeek));
         sections.push_back(VStack(HorizontalAlignment::center, 0, std::move(tables)));
+        // The panel is as tall as its rows, up to what the window holds under its header; beyond
+        // that the rows scroll.
         FrameBounds bounds;
-        bounds.maxHeight = 850;
+        bounds.maxHeight = scrollHeightLimit(ctx.environment().windowSize.height);
         View content = ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true)
                            .frame(bounds)
                            .task([figures, database, language, services] {
@@ -132,7 +144,7 @@ View WordGameStatisticsScreen(platform::AppDatabase database, Language language,
                            });
         auto send = dependencies->sendEvent;
         View panel = ui::BottomPanel(WordGameIcon(), content,
-                                     [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); });
+                                     [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); }, true);
         return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel)).accessibilityIdentifier("wordgame.stats");
     });
 }

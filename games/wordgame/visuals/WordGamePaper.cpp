@@ -1,16 +1,19 @@
 #include "games/wordgame/visuals/WordGamePaper.hpp"
 
+#include "host/scene/ModelEntity.hpp"
+
 #include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
 
 namespace wordgame {
 
 namespace {
 
-// The sheet stands in the platen leaning back; these are its own coordinates (metres from
-// its bottom edge), where the typewriter's body does not hide it.
-constexpr float headerY = 0.186f, levelY = 0.172f, listTopY = 0.16f, typedY = 0.068f;
+// The sheet stands in the platen leaning back; the page covers it (metres from its bottom edge)
+// from just above the platen to its top edge.
+constexpr float sheetWidth = 0.21f, pageBottom = 0.055f, pageTop = 0.2f;
 constexpr float onSheet = 0.0012f;
-constexpr double caretPeriod = 0.5;
 
 platform::QFLabel::Options within(float width, float height) {
     platform::QFLabel::Options options;
@@ -19,86 +22,85 @@ platform::QFLabel::Options within(float width, float height) {
     return options;
 }
 
-std::shared_ptr<platform::QFLabel> label(const platform::QFString& text, const platform::QFLabelStyle& style,
-                                         platform::QFLabel::Options options = {}) {
-    return platform::QFLabel::initWithStyledString(text, style, std::move(options));
-}
-
-void place(const std::shared_ptr<platform::QFLabel>& l, const std::shared_ptr<host::Entity>& parent, float y) {
-    l->entity()->setPosition({0, y, onSheet});
-    parent->addChild(l->entity());
+std::shared_ptr<host::Entity> pagePlane(const std::shared_ptr<host::TextureResource>& texture) {
+    host::PhysicallyBasedMaterial paper;
+    paper.baseColor.texture = host::MaterialTexture{texture};
+    paper.roughness.scale = 1.0f;
+    paper.specular.scale = 0.1f;
+    host::ModelComponent model;
+    model.mesh = host::MeshResource::generateVerticalPlane(sheetWidth, pageTop - pageBottom);
+    model.materials.push_back(paper);
+    auto plane = host::ModelEntity::make("WordGamePaperPage", std::move(model));
+    plane->setPosition({0, (pageBottom + pageTop) / 2, onSheet});
+    return plane;
 }
 
 } // namespace
 
-WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& sceneRoot)
+WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& sceneRoot,
+                             std::vector<std::string> words, Language language, int level)
     : face_(host::Entity::make("WordGamePaperFace")) {
     sceneRoot->addChild(assets.paper->clone(true));
     face_->setPosition({0, 0.07f, -0.105f});
     face_->setOrientation(glm::angleAxis(glm::radians(-12.0f), host::Vec3{1, 0, 0}));
     sceneRoot->addChild(face_);
-
-    header_ = label(platform::QFString::empty(), WordGameTexts::paperLine());
-    level_ = label(platform::QFString::empty(), WordGameTexts::paperLine());
-    platform::QFLabel::Options listOptions;
-    listOptions.lineWrapWidth = 180.0f;
-    list_ = label(platform::QFString::empty(), WordGameTexts::paperList(), listOptions);
-    typedLabel_ = label(platform::QFString::empty(), WordGameTexts::typedWord(), within(0.19f, 0.03f));
-    place(header_, face_, headerY);
-    place(level_, face_, levelY);
-    place(list_, face_, listTopY);
-    place(typedLabel_, face_, typedY);
+    texture_ = host::TextureResource::make(host::RgbaBitmap{4, 4, std::vector<std::uint8_t>(64, 255)});
+    face_->addChild(pagePlane(texture_));
+    page_.words = std::move(words);
+    page_.language = language;
+    page_.showLanguage = language != preferredLanguageOfDevice();
 
     sceneRoot->addChild(assets.meter->clone(true));
-    marker_ = assets.levelCircle->clone(true);
-    sceneRoot->addChild(marker_);
-    levelPlaces_ = assets.meterLevelLocators;
-    setLevel(0);
+    marker_ = std::make_unique<WordGameLevelMarker>(assets.levelCircle->clone(true), assets.meterLevelLocators, level);
+    sceneRoot->addChild(marker_->entity());
 
     panelRoot_ = host::Entity::make("WordGamePopup");
     panelRoot_->setTransform(assets.popupBoxLocator);
     panelRoot_->addChild(assets.popupBox->clone(true));
-    panelLabel_ = label(platform::QFString::empty(), WordGameTexts::panel(), within(0.16f, 0.03f));
+    panelLabel_ = platform::QFLabel::initWithStyledString(platform::QFString::empty(), WordGameTexts::panel(),
+                                                          within(0.16f, 0.03f));
     panelLabel_->entity()->setPosition({0, 0, 0.0025f});
     panelRoot_->addChild(panelLabel_->entity());
     panelRoot_->setEnabled(false);
     sceneRoot->addChild(panelRoot_);
 }
 
-void WordGamePaper::show(const std::string& typed, const std::vector<std::string>& found, std::int64_t total,
-                         wordgamecore::LevelType level, std::int64_t points) {
-    const auto count = static_cast<std::int64_t>(found.size());
-    headerText_ = count == 0 ? platform::QFString::localized("WordGame.GuessTheseWordsNumber", {std::to_string(total)})
-                             : WordGameTexts::wordsFound(count, total);
-    header_->setText(countdown_.empty() ? headerText_ : platform::QFString::verbatim(countdown_));
-    level_->setText(WordGameTexts::levelAndPoints(level, points));
-    std::string list;
-    for (const auto& word : found)
-        list += (list.empty() ? "" : "   ") + word;
-    list_->setText(platform::QFString::verbatim(list));
-    placeList();
-    if (typed != typed_) {
-        typed_ = typed;
-        caretOn_ = true;
-        caretClock_ = 0;
-        updateTypedLine();
+void WordGamePaper::show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
+                         std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points) {
+    if (typed != page_.activeLine) {
+        // A typed or erased letter shows the caret at once, for a whole phase.
+        page_.showingCaret = true;
+        sinceCaretChange_ = 0;
     }
+    page_.activeLine = typed;
+    page_.foundWords = found;
+    page_.requiredLetters = required;
+    page_.revealedLetters = revealed;
+    page_.levelLine = WordGameTexts::levelAndPoints(level, points).description();
+    page_.header = headerText();
+    redraw();
 }
 
-void WordGamePaper::placeList() {
-    list_->entity()->setPosition({0, listTopY - list_->size().y / 2, onSheet});
+std::string WordGamePaper::headerText() const {
+    if (!countdown_.empty())
+        return countdown_;
+    const auto count = static_cast<std::int64_t>(page_.foundWords.size());
+    const auto total = static_cast<std::int64_t>(page_.words.size());
+    return (count == 0 ? platform::QFString::localized("WordGame.GuessTheseWordsNumber", {std::to_string(total)})
+                       : WordGameTexts::wordsFound(count, total))
+        .description();
 }
 
-void WordGamePaper::updateTypedLine() {
-    typedLabel_->setText(platform::QFString::verbatim(typed_ + (caretOn_ ? "_" : " ")));
-}
-
-void WordGamePaper::setLevel(int level) {
-    if (levelPlaces_.empty())
+void WordGamePaper::redraw() {
+    if (drawn_ == page_)
         return;
-    const auto index = static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(levelPlaces_.size()) - 1));
-    marker_->setTransform(levelPlaces_[index]);
+    host::RgbaBitmap bitmap = drawPaperPage(page_);
+    // A page that cannot be drawn leaves the previous one on the sheet.
+    if (bitmap.isValid() && texture_->replace(std::move(bitmap)))
+        drawn_ = page_;
 }
+
+void WordGamePaper::setLevel(int level) { marker_->setLevel(level); }
 
 void WordGamePaper::showPanel(const platform::QFString& text, std::optional<double> seconds) {
     panelLabel_->setText(text);
@@ -113,15 +115,17 @@ void WordGamePaper::hidePanel() {
 
 void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {
     countdown_ = secondsLeft ? "0:" + std::string(*secondsLeft < 10 ? "0" : "") + std::to_string(*secondsLeft) : "";
-    header_->setText(countdown_.empty() ? headerText_ : platform::QFString::verbatim(countdown_));
+    page_.header = headerText();
+    redraw();
 }
 
 void WordGamePaper::tick(double deltaTime) {
-    caretClock_ += deltaTime;
-    if (caretClock_ >= caretPeriod) {
-        caretClock_ = 0;
-        caretOn_ = !caretOn_;
-        updateTypedLine();
+    marker_->update(deltaTime);
+    sinceCaretChange_ += deltaTime;
+    if (sinceCaretChange_ > caretPeriod) {
+        sinceCaretChange_ = 0;
+        page_.showingCaret = !page_.showingCaret;
+        redraw();
     }
     if (panelLeft_) {
         *panelLeft_ -= deltaTime;

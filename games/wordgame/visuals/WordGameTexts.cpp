@@ -1,6 +1,8 @@
 #include "games/wordgame/visuals/WordGameTexts.hpp"
 
-#include <array>
+#include "games/wordgame/stats/WordGameWeeklyStatistics.hpp"
+
+#include <string>
 
 namespace wordgame {
 
@@ -44,11 +46,8 @@ QFLabelStyle WordGameTexts::panel() {
 }
 
 platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {
-    static constexpr std::array<const char*, 9> keys{
-        "WordGame.Level.Novice", "WordGame.Level.Rookie", "WordGame.Level.Skilled",
-        "WordGame.Level.Adept",  "WordGame.Level.Expert", "WordGame.Level.Elite",
-        "WordGame.Level.Master", "WordGame.Level.Epic",   "WordGame.Level.Legend"};
-    return platform::QFString::localized(keys[static_cast<std::size_t>(wordgamecore::ordinal(level))]);
+    // One table of level names for the paper, the statistics and the summaries.
+    return platform::QFString::localized(std::string(levelKey(level)));
 }
 
 platform::QFString WordGameTexts::rejection(wordgamecore::InvalidWordReason reason) {

@@ -151,7 +151,8 @@ private:
         sceneRoot_->addChild(assets.typewriterShadow->clone(true));
         makeKeys(state);
         makeButtons();
-        paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_);
+        paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_, pageWords(state), pageLanguage(),
+                                                levelIndex(state));
         show(state);
         const bool typing = !state.pendingWord.empty();
         setButtonEnabled(Button::submit, typing);
@@ -262,16 +263,39 @@ private:
             }
         }
         std::vector<std::string> found;
-        auto words = state.foundWords;
-        std::sort(words.begin(), words.end(), wordgamecore::byLengthThenText<L>);
-        for (const auto& word : words)
+        for (const auto& word : state.foundWords)
             found.push_back(word.text());
-        std::string typed;
+        std::string typed, required;
         for (L letter : state.pendingWord)
             typed += wordgamecore::text(letter);
-        paper_->show(typed, found, static_cast<std::int64_t>(state.scoringWords.size()), state.highestLevel.type,
-                     state.points);
-        paper_->setLevel(state.completedLevels.empty() ? 0 : static_cast<int>(state.completedLevels.size()) - 1);
+        for (L letter : state.mustUseLetters)
+            required += wordgamecore::text(letter);
+        paper_->show(typed, found, required, state.usedHints, state.highestLevel.type, state.points);
+        paper_->setLevel(levelIndex(state));
+    }
+
+    // Every word of the puzzle, shorter words first and words of one length by their texts.
+    static std::vector<std::string> pageWords(const State& state) {
+        std::vector<wordgamecore::Word<L>> words(state.scoringWords.begin(), state.scoringWords.end());
+        std::sort(words.begin(), words.end(), wordgamecore::byLengthThenText<L>);
+        std::vector<std::string> texts;
+        for (const auto& word : words)
+            texts.push_back(word.text());
+        return texts;
+    }
+
+    // The place of the level reached among the day's levels.
+    static int levelIndex(const State& state) {
+        const auto at = std::find(state.levels.begin(), state.levels.end(), state.highestLevel);
+        return at == state.levels.end() ? 0 : static_cast<int>(at - state.levels.begin());
+    }
+
+    static Language pageLanguage() {
+        for (Language language : allLanguages) {
+            if (letterLanguage(language) == wordgamecore::letterLanguage<L>())
+                return language;
+        }
+        return Language::americanEnglish;
     }
 
     std::vector<std::shared_ptr<WordGameKeyCap>> allCaps() const {

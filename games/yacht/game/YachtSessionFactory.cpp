@@ -31,13 +31,10 @@ public:
     }
 };
 
-// The hint box lies flat on the table between the player and the dice, facing the player.
-std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht::Yacht>& inGameUI,
-                                                  const std::shared_ptr<host::Entity>& gameRoot) {
+// The hint box; the score pad carries it between itself and the dice, facing the player.
+std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
     auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::localized("Turn.YourTurn"),
                                                                  platform::QFString::empty());
-    box->entity()->setPosition({0.0f, 0.001f, 0.2f});
-    gameRoot->addChild(box->entity());
     box->hide(true);
     return box;
 }
@@ -106,10 +103,11 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.configuration = services.configuration;
     deps.playerSlots = services.playerSlots;
     deps.networkSender = services.networkSender;
-    if (services.inGameUI)
-        deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI,
-                                                                makeHintBox(*services.inGameUI, services.gameRoot));
-    else
+    std::shared_ptr<platform::AnyHintBox> hintBox;
+    if (services.inGameUI) {
+        hintBox = makeHintBox(*services.inGameUI);
+        deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox);
+    } else
         deps.pages = std::make_shared<LoggingPages>();
     deps.gameSaveService = services.saveService;
     deps.achievementManager = services.achievementManager;
@@ -125,7 +123,9 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.table.throwButton = services.assets->throwButton.entity;
     deps.table.throwButtonHovered = services.assets->throwButtonHovered.entity;
     deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;
-    co_return yacht::YachtGameInstance::create(std::move(deps), services.creationData);
+    auto instance = yacht::YachtGameInstance::create(std::move(deps), services.creationData);
+    if (hintBox && instance) instance->game()->scorePad()->carry(hintBox->entity());
+    co_return instance;
 }
 
 } // namespace runner

@@ -22,7 +22,8 @@ constexpr float dieEdge = 0.03696f;
 constexpr float dieModelScale = 2.2f;
 constexpr float lockModelScale = 0.03f;
 const host::Vec3 lockModelOffset{0.0015f, -0.08f, 0.0f};
-const host::Vec3 padRestPosition{0.0f, 0.0f, -0.02f};
+// Far enough from the seat that the hint box fits between the pad's near edge and the dice.
+const host::Vec3 padRestPosition{0.0f, 0.0f, -0.065f};
 const host::Vec3 throwButtonPosition{0.2f, 0.0f, 0.24f};
 
 double now() { return host::MainLoop::current().now(); }
@@ -461,6 +462,8 @@ void YachtGame::pickUpPad() {
     if (padCamera_->isPadPickedUp()) return;
     padCamera_->setPadPickedUp(true);
     padCamera_->focusScoresheet(padCamera_->padAngle());
+    hints_.openScoresheet();
+    showHint();
     if (auto audio = setup_.assets->scoresheetPickUpAudio) platform::playAudio(*scorePad_->entity(), audio);
 }
 
@@ -468,6 +471,8 @@ void YachtGame::putDownPad() {
     if (!padCamera_->isPadPickedUp()) return;
     padCamera_->setPadPickedUp(false);
     padCamera_->focusTable();
+    hints_.closeScoresheet();
+    showHint();
     if (auto audio = setup_.assets->scoresheetPutDownAudio) platform::playAudio(*scorePad_->entity(), audio);
 }
 
@@ -476,18 +481,19 @@ void YachtGame::putDownPad() {
 void YachtGame::setSeatTurn(std::int64_t, bool) {}
 
 void YachtGame::turnStarted(bool isLocalPlayer) {
-    if (setup_.events) setup_.events->showHint(isLocalPlayer ? std::optional(platform::QFString::localized("Yacht.Hint.PickUpDice"))
-                                                             : std::nullopt);
+    hints_.turnStarted();
+    if (setup_.events) setup_.events->showHint(isLocalPlayer ? std::optional(hints_.message()) : std::nullopt);
 }
 
 void YachtGame::setRollsLeft(std::int64_t rollsLeft) {
-    if (!setup_.events || !engine_ || !isLocalPlayerSlot(engine_->displayedState.currentPlayer)) return;
-    setup_.events->showHint(hintFor(rollsLeft));
+    hints_.setRollsLeft(rollsLeft);
+    showHint();
 }
 
-std::optional<platform::QFString> YachtGame::hintFor(std::int64_t rollsLeft) const {
-    if (rollsLeft <= 0) return platform::QFString::localized("Yacht.Hint.SelectScore");
-    return platform::QFString::localized("Yacht.Hint.RollsLeft", {rollsLeft});
+void YachtGame::showHint() {
+    if (!setup_.events || !engine_ || matchOver_) return;
+    const bool localTurn = isLocalPlayerSlot(engine_->displayedState.currentPlayer);
+    setup_.events->showHint(localTurn ? std::optional(hints_.message()) : std::nullopt);
 }
 
 void YachtGame::showNotableRoll(YachtCategory category) {

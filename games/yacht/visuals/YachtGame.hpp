@@ -3,6 +3,7 @@
 #include "games/yacht/assets/YachtAssetManifest.hpp"
 #include "games/yacht/rules/YachtTable.hpp"
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
+#include "games/yacht/visuals/YachtHints.hpp"
 #include "games/yacht/visuals/YachtPadCamera.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
 #include "games/yacht/visuals/YachtTableServices.hpp"
@@ -129,7 +130,8 @@ private:
     void refreshPad(bool showPossibleScores);
     void refreshThrowButton();
     void focusTable();
-    std::optional<platform::QFString> hintFor(std::int64_t rollsLeft) const;
+    // Shows the hint for the seat on turn when it plays here; hides it otherwise.
+    void showHint();
 
     Setup setup_;
     host::UUID matchID_;
@@ -148,6 +150,7 @@ private:
     bool showingPossibleScores_ = false;
     bool throwButtonHovered_ = false;
     bool matchOver_ = false;
+    YachtHints hints_;
     std::set<std::int64_t> botsWaiting_;
 };
 

@@ -69,6 +69,11 @@ void YachtScorePad::buildRows() {
     }
 }
 
+void YachtScorePad::carry(const std::shared_ptr<host::Entity>& widget) {
+    widget->setPosition({0.0f, pageHeight, carriedWidgetZ});
+    entity_->addChild(widget);
+}
+
 const std::shared_ptr<host::Entity>& YachtScorePad::rowEntity(YachtCategory category) const {
     for (const auto& [c, entity] : rows_) {
         if (c == category) return entity;

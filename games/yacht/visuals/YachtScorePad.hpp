@@ -28,6 +28,9 @@ public:
     static constexpr float pageWidth = 0.24f;
     static constexpr float pageDepth = 0.35f;
     static constexpr float pageHeight = 0.0065f;
+    // Where a widget the pad carries (the hint box) lies: just beyond its near edge, between the
+    // pad and the dice.
+    static constexpr float carriedWidgetZ = pageDepth / 2 + 0.042f;
     // Redraws tried after a failed one, and the first pause (doubled each time).
     static constexpr int maximumRetries = 4;
     static constexpr double firstRetryDelay = 0.3;
@@ -46,6 +49,8 @@ public:
     // Draws the page when it changed or a retry is due.
     void update();
     void tearDown();
+    // Lays the entity (the hint box) beyond the pad's near edge; it moves and turns with the pad.
+    void carry(const std::shared_ptr<host::Entity>& widget);
 
     // A click on an open row while the pad is pressable.
     std::function<void(YachtCategory)> onChoose;

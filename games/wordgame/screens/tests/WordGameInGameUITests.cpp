@@ -203,5 +203,42 @@ TEST_F(WordGameInGameUITest, theBarAndTheOptionsMenuAskForTheirPagesAndTheOption
                                                 "game.showUseHintMenu"}));
 }
 
+// The statistics panel stays inside the window at every height, and a week opened below the
+// fold is reached by scrolling the panel.
+TEST_F(WordGameInGameUITest, theStatisticsPanelFitsTheWindowAndItsWeeksScrollIntoIt) {
+    AllLanguageState state = hintState(0, 1);
+    state.showingPanel = Panel{Panel::weeklyStatistics{}};
+    for (const double height : {800.0, 600.0, 1100.0}) {
+        SCOPED_TRACE(height);
+        ViewHost view(page(state), {1280, height});
+        settle(view);
+        const auto dismiss = view.frameOf("bottomPanel.dismiss");
+        const auto lastWeek = view.frameOf("wordgame.stats.Last Week");
+        ASSERT_TRUE(dismiss && lastWeek);
+        EXPECT_GE(dismiss->minY(), 0.0);
+        if (height >= 800) {
+            EXPECT_LE(lastWeek->maxY(), height) << "both weeks' headers show without scrolling";
+        }
+        auto scrollToTheEnd = [&] {
+            for (int i = 0; i < 6; ++i)
+                host::ui::testing::drag(view, {640, height - 60}, {640, height / 2});
+            for (int i = 0; i < 4; ++i) {
+                loop.advance(0.5);
+                settle(view);
+            }
+        };
+        scrollToTheEnd();
+        tap(view, "wordgame.stats.Last Week");
+        scrollToTheEnd();
+        const auto opened = view.frameOf("wordgame.stats.Last Week");
+        ASSERT_TRUE(opened);
+        EXPECT_GT(opened->height, 50 + 6 * 35) << "the week is open";
+        EXPECT_GE(opened->minY(), 0.0) << "the opened week is in the window";
+        EXPECT_LE(opened->maxY(), height);
+        if (height == 800.0)
+            host::ui::testing::keepPicture(view, "wordgame.stats-last-week.png");
+    }
+}
+
 } // namespace
 } // namespace wordgame

@@ -1,4 +1,5 @@
 #include "games/wordgame/visuals/WordGameTypewriter.hpp"
+#include "games/wordgame/visuals/WordGameTexts.hpp"
 
 #include "games/wordgame/assets/tests/StandInModels.hpp"
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
@@ -6,6 +7,9 @@
 #include "host/async/TestMainLoop.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace wordgame {
 namespace {
@@ -91,6 +95,19 @@ TEST_F(TypewriterFixture, theKeyboardPressesTheKeyItTypes) {
     table->tick(1.0);
     table->tick(1.0);
     EXPECT_FLOAT_EQ(table->keys()[0]->root()->children().front()->position().y, rest.y);
+}
+
+TEST(WordGameTexts, thePaperNamesEveryLevelByItsOwnKey) {
+    using wordgamecore::LevelType;
+    const std::vector<std::pair<LevelType, std::string>> cases{
+        {LevelType::beginner, "WordGame.Level.Novice"}, {LevelType::goodStart, "WordGame.Level.Rookie"},
+        {LevelType::movingUp, "WordGame.Level.Adept"},  {LevelType::good, "WordGame.Level.Skilled"},
+        {LevelType::solid, "WordGame.Level.Expert"},    {LevelType::nice, "WordGame.Level.Master"},
+        {LevelType::great, "WordGame.Level.Elite"},     {LevelType::amazing, "WordGame.Level.Epic"},
+        {LevelType::genius, "WordGame.Level.Legend"},
+    };
+    for (const auto& [level, key] : cases)
+        EXPECT_EQ(WordGameTexts::levelName(level).key, key) << key;
 }
 
 } // namespace

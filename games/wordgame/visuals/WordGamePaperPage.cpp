@@ -1,0 +1,192 @@
+#include "games/wordgame/visuals/WordGamePaperPage.hpp"
+
+#include "host/graphics/Canvas.hpp"
+#include "host/graphics/ImageSurface.hpp"
+#include "host/graphics/Path.hpp"
+#include "host/text/Locale.hpp"
+#include "host/text/TextTransforms.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wordgame {
+
+namespace {
+
+const host::Rgba accent = host::Rgba::hex(0x1C7686);
+const host::Rgba paperColour = host::Rgba::hex(0xFAF9F6);
+const host::Rgba ink = host::Rgba::black();
+// A non-breaking hyphen: a hidden letter of a hint pattern, never broken across lines.
+const std::string hiddenLetter = "\u2011";
+
+constexpr double padding = 8;
+constexpr double typedRowHeight = 30;
+
+// The characters of a UTF-8 text, one code point each.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+        out.push_back(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+host::Font courier(double size) { return host::Font::named("Courier New Bold", size); }
+
+host::TextAttributes attributes(double size, bool underline = false) {
+    host::TextAttributes a;
+    a.font = courier(size);
+    a.underline = underline;
+    return a;
+}
+
+// The text at the largest size, from its own down to half of it, at which it fits the box;
+// what does not fit even at half size is cut by the text layout.
+host::TextLayout fitted(const host::AttributedText& text, double width, double maxHeight, int lineLimit) {
+    host::TextLayoutOptions options;
+    options.wrapWidth = width;
+    options.alignment = host::TextAlignment::center;
+    options.lineLimit = lineLimit;
+    for (int step = 0; step < 10; ++step) {
+        host::TextLayout layout(text.scaled(1.0 - 0.05 * step), options);
+        if (layout.size().height <= maxHeight && !layout.isTruncated() && !layout.splitsWords())
+            return layout;
+    }
+    const host::AttributedText half = text.scaled(0.5);
+    const host::TextLayout whole(half, options);
+    const double lineHeight = whole.size().height / std::max(whole.lineCount(), 1);
+    if (whole.size().height <= maxHeight || lineHeight <= 0)
+        return whole;
+    options.lineLimit = std::max(1, static_cast<int>(maxHeight / lineHeight));
+    return host::TextLayout(half, options);
+}
+
+void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) {
+    const double top = y + 4;
+    host::TextLayout count(host::AttributedText::plain(host::uppercased(page.header, host::Locale::current()),
+                                                       attributes(9, true)));
+    double badgeWidth = 0;
+    std::optional<host::TextLayout> badge;
+    if (page.showLanguage) {
+        host::TextAttributes a = attributes(8);
+        a.paint = host::Paint(accent.withAlpha(0.7f));
+        badge.emplace(host::AttributedText::plain(host::uppercased(std::string(languageCode(page.language)),
+                                                                   host::Locale::current()),
+                                                  a));
+        badgeWidth = badge->size().width + 4 + 4;
+    }
+    const double total = badgeWidth + count.size().width;
+    double x = (WordGamePaperPage::width - total) / 2;
+    if (badge) {
+        // The code in a thin ring, its baseline on the count's.
+        const double side = std::max(badge->size().width, badge->size().height) + 4;
+        const double badgeTop = top + count.firstBaseline() - badge->firstBaseline() - 2;
+        host::Path ring;
+        ring.addEllipse({x, badgeTop, side, side});
+        host::StrokeStyle stroke;
+        stroke.lineWidth = 1;
+        canvas.stroke(ring, accent.withAlpha(0.7f), stroke);
+        canvas.drawText(*badge, {x + (side - badge->size().width) / 2, badgeTop + (side - badge->size().height) / 2},
+                        accent);
+        x += side + 4;
+    }
+    canvas.drawText(count, {x, top}, ink);
+    y = top + count.size().height;
+    if (!page.levelLine.empty()) {
+        host::TextLayoutOptions centred;
+        centred.wrapWidth = WordGamePaperPage::width - 2 * padding;
+        centred.alignment = host::TextAlignment::center;
+        host::TextLayout level(host::AttributedText::plain(page.levelLine, attributes(9)), centred);
+        canvas.drawText(level, {padding, y + 2}, ink);
+        y += 2 + level.size().height;
+    }
+}
+
+void drawTypedRow(host::Canvas& canvas, const WordGamePaperPage& page, double top) {
+    const double centreY = top + typedRowHeight / 2;
+    const double width = WordGamePaperPage::width - 2 * padding;
+    double caretX = WordGamePaperPage::width / 2 - 1;
+    if (!page.activeLine.empty()) {
+        const auto text = highlightedRequiredLetters(page.activeLine, page.requiredLetters, attributes(24));
+        host::TextLayout layout = fitted(text, width - 8, typedRowHeight, 1);
+        const double x = (WordGamePaperPage::width - layout.size().width) / 2;
+        canvas.drawText(layout, {x, centreY - layout.size().height / 2}, ink);
+        caretX = x + layout.size().width + 3;
+    }
+    if (page.showingCaret)
+        canvas.fillRect({caretX, centreY - 10, 2, 20}, accent);
+}
+
+} // namespace
+
+std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page) {
+    std::vector<WordGamePaperEntry> entries;
+    const bool anyFound = !page.foundWords.empty();
+    for (const auto& word : page.words) {
+        WordGamePaperEntry entry;
+        entry.found = std::find(page.foundWords.begin(), page.foundWords.end(), word) != page.foundWords.end();
+        if (entry.found) {
+            entry.text = word;
+            entry.newest = anyFound && page.foundWords.back() == word;
+        } else {
+            const auto letters = characters(word);
+            for (std::size_t i = 0; i < letters.size(); ++i)
+                entry.text += static_cast<std::int64_t>(i) < page.revealedLetters ? letters[i] : hiddenLetter;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+host::AttributedText highlightedRequiredLetters(const std::string& text, const std::string& requiredLetters,
+                                                const host::TextAttributes& attributes) {
+    const auto required = characters(requiredLetters);
+    host::AttributedText out;
+    const host::Locale locale = host::Locale::current();
+    for (const auto& character : characters(text)) {
+        host::TextAttributes a = attributes;
+        if (character != hiddenLetter && std::find(required.begin(), required.end(), character) != required.end())
+            a.paint = host::Paint(accent);
+        const std::string shown = character == hiddenLetter ? character : host::uppercased(character, locale);
+        if (!out.runs.empty() && out.runs.back().attributes == a)
+            out.runs.back().text += shown;
+        else
+            out.runs.push_back({shown, a});
+    }
+    return out;
+}
+
+host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
+    constexpr double scale = WordGamePaperPage::pixelsPerPoint;
+    host::ImageSurface surface(static_cast<int>(WordGamePaperPage::width * scale),
+                               static_cast<int>(WordGamePaperPage::height * scale));
+    if (surface.width() != static_cast<int>(WordGamePaperPage::width * scale))
+        return {};
+    host::Canvas canvas(surface);
+    canvas.scale(scale, scale);
+    canvas.fillRect({0, 0, WordGamePaperPage::width, WordGamePaperPage::height}, paperColour);
+
+    double y = padding;
+    drawHeader(canvas, page, y);
+
+    // The word list fills what lies between the header and the typed word, shrinking to half
+    // its size before the text layout cuts it.
+    const double typedTop = WordGamePaperPage::height - 2 * padding - typedRowHeight;
+    std::vector<host::AttributedText> entries;
+    for (const auto& entry : paperEntries(page))
+        entries.push_back(highlightedRequiredLetters(entry.text, page.requiredLetters, attributes(12, entry.newest)));
+    const auto list = host::AttributedText::joined(entries, host::AttributedText::plain(", ", attributes(12)));
+    if (!list.isEmpty()) {
+        const double room = typedTop - y - 4;
+        const double width = WordGamePaperPage::width - 2 * padding;
+        const host::TextLayout layout = fitted(list, width, room, 0);
+        canvas.drawText(layout, {padding, y + 2 + std::max(0.0, (room - layout.size().height) / 2)}, ink);
+    }
+    drawTypedRow(canvas, page, typedTop);
+    return surface.toRgbaBitmap();
+}
+
+} // namespace wordgame

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "games/wordgame/rules/Language.hpp"
+
+#include "host/scene/TextureResource.hpp"
+#include "host/graphics/TextLayout.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wordgame {
+
+// What the sheet in the typewriter shows: the puzzle's whole word list (found words in full,
+// the others as hint patterns), the word count with the language badge, the level line, and the
+// typed word with its caret. Texts are the letters' own (lower-case) texts; the page shows
+// them upper-cased.
+struct WordGamePaperPage {
+    // The page in points; drawn at `pixelsPerPoint` into the sheet's texture. It covers the part
+    // of the sheet above the platen.
+    static constexpr double width = 210;
+    static constexpr double height = 150;
+    static constexpr double pixelsPerPoint = 3;
+
+    std::string activeLine;             // the typed word
+    std::vector<std::string> foundWords; // in the order found
+    std::string requiredLetters;        // the must-use letters' texts, run together
+    std::vector<std::string> words;     // every word of the puzzle: shorter first, then by text
+    std::int64_t revealedLetters = 0;   // leading letters shown of every word not yet found
+    bool showingCaret = false;
+    Language language = Language::americanEnglish;
+    bool showLanguage = false;
+    std::string header; // the word count, or the day's last seconds
+    std::string levelLine;
+
+    bool operator==(const WordGamePaperPage&) const = default;
+};
+
+// One entry of the word list: a found word, or a word's hint pattern (its first revealed
+// letters, then a non-breaking hyphen per hidden letter).
+struct WordGamePaperEntry {
+    std::string text;
+    bool found = false;
+    bool newest = false; // the most recently found word, underlined
+    bool operator==(const WordGamePaperEntry&) const = default;
+};
+std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page);
+
+// The text with every character that is one of the required letters in the accent colour,
+// upper-cased for the page.
+host::AttributedText highlightedRequiredLetters(const std::string& text, const std::string& requiredLetters,
+                                                const host::TextAttributes& attributes);
+
+// The page as pixels (`width` x `height` points at `pixelsPerPoint`); an invalid bitmap when
+// it cannot be drawn.
+host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page);
+
+} // namespace wordgame

@@ -1,0 +1,186 @@
+#include "games/wordgame/visuals/WordGameLevelMarker.hpp"
+#include "games/wordgame/visuals/WordGamePaperPage.hpp"
+#include "games/wordgame/visuals/WordGameTypewriter.hpp"
+
+#include "games/wordgame/assets/tests/StandInModels.hpp"
+#include "games/wordgamecore/tests/PuzzleFixtures.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace wordgame {
+namespace {
+
+using E = wordgamecore::EnglishLetter;
+using Anim = wordgamecore::Animation<E>;
+
+const std::string hidden = "\u2011";
+
+std::string hyphens(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += hidden;
+    return out;
+}
+
+TEST(WordGamePaperPage, theListHoldsEveryWordFoundOnesInFullTheOthersAsTheirHints) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> found;
+        std::int64_t revealed;
+        std::vector<WordGamePaperEntry> expected;
+    };
+    const std::vector<Case> cases{
+        {"nothing found, no hint", {}, 0,
+         {{hyphens(4), false, false}, {hyphens(5), false, false}, {hyphens(6), false, false}}},
+        {"one found", {"plane"}, 0,
+         {{hyphens(4), false, false}, {"plane", true, true}, {hyphens(6), false, false}}},
+        {"the newest is underlined and each keeps its place", {"plane", "pane"}, 0,
+         {{"pane", true, true}, {"plane", true, false}, {hyphens(6), false, false}}},
+        {"two hints", {}, 2,
+         {{"pa" + hyphens(2), false, false}, {"pl" + hyphens(3), false, false}, {"pl" + hyphens(4), false, false}}},
+        {"a hint as long as the word shows it whole", {}, 4,
+         {{"pane", false, false}, {"plan" + hyphens(1), false, false}, {"plan" + hyphens(2), false, false}}},
+    };
+    for (const auto& c : cases) {
+        WordGamePaperPage page;
+        page.words = {"pane", "plane", "planet"};
+        page.foundWords = c.found;
+        page.revealedLetters = c.revealed;
+        EXPECT_EQ(paperEntries(page), c.expected) << c.name;
+    }
+}
+
+TEST(WordGamePaperPage, requiredLettersAreColouredWhereverTheyStandAndHyphensNever) {
+    struct Case {
+        std::string text, required;
+        std::vector<std::pair<std::string, bool>> runs; // text, in the accent colour
+    };
+    const std::vector<Case> cases{
+        {"banana", "a", {{"B", false}, {"A", true}, {"N", false}, {"A", true}, {"N", false}, {"A", true}}},
+        {"pa" + hyphens(3), "a" + hidden, {{"P", false}, {"A", true}, {hyphens(3), false}}},
+        {"\u00e4rger", "\u00e4", {{"\u00c4", true}, {"RGER", false}}},
+        {"plan", "", {{"PLAN", false}}},
+    };
+    for (const auto& c : cases) {
+        const auto text = highlightedRequiredLetters(c.text, c.required, {});
+        ASSERT_EQ(text.runs.size(), c.runs.size()) << c.text;
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(text.runs[i].text, c.runs[i].first) << c.text;
+            EXPECT_EQ(text.runs[i].attributes.paint.has_value(), c.runs[i].second) << c.text << " run " << i;
+        }
+    }
+}
+
+// The sheet's page is readable: dark ink on light paper in the list, and a typed word.
+TEST(WordGamePaperPage, thePageIsDarkInkOnLightPaper) {
+    WordGamePaperPage page;
+    page.words = {"pane", "plane", "planet", "panel", "plant"};
+    page.foundWords = {"plane"};
+    page.requiredLetters = "a";
+    page.header = "Find 5 words";
+    page.levelLine = "Rookie  ·  7";
+    page.activeLine = "pla";
+    page.showingCaret = true;
+    const host::RgbaBitmap bitmap = drawPaperPage(page);
+    ASSERT_TRUE(bitmap.isValid());
+    ASSERT_EQ(bitmap.width, static_cast<int>(WordGamePaperPage::width * WordGamePaperPage::pixelsPerPoint));
+    auto darkRows = [&](double fromPoint, double toPoint) {
+        int rows = 0;
+        for (int y = static_cast<int>(fromPoint * 3); y < static_cast<int>(toPoint * 3); ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const auto* p = &bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
+                if (p[0] < 90 && p[1] < 90 && p[2] < 90) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const auto* corner = &bitmap.pixels[0];
+    EXPECT_GT(corner[0], 240);
+    EXPECT_GT(darkRows(0, 30), 10) << "the header and the level";
+    EXPECT_GT(darkRows(30, WordGamePaperPage::height - 46), 10) << "the word list";
+    EXPECT_GT(darkRows(WordGamePaperPage::height - 46, WordGamePaperPage::height), 10) << "the typed word";
+}
+
+TEST(WordGameLevelMarker, aNewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPlace) {
+    std::vector<host::Transform> places(9);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i].translation = {0.01f * static_cast<float>(i), 0, 0};
+        places[i].scale = host::Vec3(2.0f); // counts only when the marker is made
+    }
+    auto circle = host::Entity::make("circle");
+    WordGameLevelMarker marker(circle, places, 3);
+    EXPECT_FLOAT_EQ(circle->position().x, 0.03f);
+    EXPECT_FLOAT_EQ(circle->scale().x, 2.0f);
+
+    marker.setLevel(3);
+    EXPECT_TRUE(std::holds_alternative<WordGameLevelMarker::Idle>(marker.state())) << "the same level: no jump";
+
+    marker.setLevel(4);
+    struct Step {
+        double before; // elapsed seconds when the frame is drawn
+        float x, scale;
+    };
+    const std::vector<Step> steps{
+        {0.0, 0.03f, 1.0f},
+        {0.1, 0.03f, 0.5f},
+        {0.2, 0.04f, 0.0f},
+        {0.3, 0.04f, 0.5f},
+    };
+    for (const auto& step : steps) {
+        marker.update(0.1);
+        EXPECT_NEAR(circle->position().x, step.x, 1e-6) << step.before;
+        EXPECT_NEAR(circle->scale().x, step.scale, 1e-5) << step.before;
+    }
+    marker.update(0.1); // the jump ends at 0.4 s, at the latest on the frame after
+    marker.update(0.1);
+    ASSERT_TRUE(std::holds_alternative<WordGameLevelMarker::Idle>(marker.state()));
+    EXPECT_EQ(std::get<WordGameLevelMarker::Idle>(marker.state()).level, 4);
+    EXPECT_FLOAT_EQ(circle->scale().x, 1.0f);
+
+    // Two levels within one jump: the second starts from the first's target.
+    marker.setLevel(5);
+    marker.update(0.1);
+    marker.setLevel(6);
+    const auto& jump = std::get<WordGameLevelMarker::Jumping>(marker.state());
+    EXPECT_EQ(jump.from, 5);
+    EXPECT_EQ(jump.to, 6);
+}
+
+struct PaperFixture : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    WordGameAssetManifest assets = WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
+};
+
+TEST_F(PaperFixture, theCaretBlinksAfterItsPeriodAndShowsAtOnceWhenALetterIsTyped) {
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    auto table = WordGameTypewriter<E>::create(assets, root, puzzle, nullptr);
+    const auto& paper = table->paper();
+    EXPECT_FALSE(paper.page().showingCaret);
+    table->tick(WordGamePaper::caretPeriod);
+    EXPECT_FALSE(paper.page().showingCaret) << "a frame reaching the period exactly does not toggle";
+    table->tick(0.01);
+    EXPECT_TRUE(paper.page().showingCaret);
+    table->tick(WordGamePaper::caretPeriod + 0.01);
+    EXPECT_FALSE(paper.page().showingCaret);
+
+    auto typed = puzzle;
+    typed.pendingWord = {E::p};
+    loop.finish(host::spawn([&]() -> host::Task<void> { co_await table->animate({Anim::addLetter{E::p}}, typed); }));
+    EXPECT_TRUE(paper.page().showingCaret);
+    EXPECT_EQ(paper.page().activeLine, "p");
+    EXPECT_EQ(paper.page().words, (std::vector<std::string>{"pane", "panel", "plane", "plant", "planet"}));
+    EXPECT_EQ(paper.page().requiredLetters, "a");
+}
+
+} // namespace
+} // namespace wordgame
