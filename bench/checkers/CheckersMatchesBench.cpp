@@ -31,6 +31,11 @@ void headlessMatches(benchmark::State& state) {
     for (const auto& [name, value] : tally.counters("moves"))
         state.counters[name] = value;
 }
-BENCHMARK(headlessMatches)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(headlessMatches)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// The first matches of the same series, for a figure per match when the whole series is too
+// long for the machine at hand (--benchmark_filter=headlessMatchesSample).
+void headlessMatchesSample(benchmark::State& state) { headlessMatches(state); }
+BENCHMARK(headlessMatchesSample)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -55,6 +55,7 @@ GameSessionFactory<checkers::Checkers>::makeGameInstance(GameInstanceServices<ch
     auto boardServices = checkers::CheckersPieceInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    boardServices.pickupSynchronizer = services.pickupSynchronizer;
     // The hint boxes and pages are the session's widgets and 2D screens; a runner without an
     // in-game interface (made for tests) draws both on the table itself.
     std::shared_ptr<checkers::CheckersPages> pages;

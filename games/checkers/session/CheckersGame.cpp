@@ -87,8 +87,24 @@ void CheckersGame::adopt(CheckersGameState state, const host::UUID& matchId) {
     selected_.reset();
     awaitingExecution_ = false;
     deps_.pages->close();
-    deps_.table->showState(gameState_);
-    presentTurn();
+    deps_.table->followRemoteDrags({});
+    for (int seat = 0; seat < 2; ++seat)
+        deps_.playerSlots.endTurn(seat);
+    if (!gameState_.moves().empty() || gameState_.isOver()) {
+        deps_.table->showState(gameState_);
+        presentTurn();
+        return;
+    }
+    // A new match opens with its pieces dropping onto the board; the turn begins after it.
+    for (int seat = 0; seat < 2; ++seat)
+        deps_.table->setHint(seat, {});
+    deps_.table->playStart(gameState_, animator_);
+    std::weak_ptr<CheckersGame> weak = weak_from_this();
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+        // A move that came meanwhile presents the turn after its own animation.
+        if (auto self = weak.lock(); self && self->gameState_.moves().empty() && !self->gameState_.isOver())
+            self->presentTurn();
+    })});
 }
 
 // MARK: - Executed updates
@@ -120,13 +136,11 @@ void CheckersGame::performNetworkedMove(std::int64_t fromX, std::int64_t fromY, 
         return;
     }
     const CheckersMove move = *gameState_.legalMove(fromX, fromY, toX, toY);
-    // The previous move may still be playing: it is cut short and every piece put at rest.
-    if (!animator_.isIdle()) {
-        animator_.cancelAll();
-        deps_.table->showState(gameState_);
-    }
+    // Queued after what is still playing (the opening, the previous move): the table builds
+    // each step from where the pieces are when it starts.
     const CheckersGameState before = gameState_;
     gameState_ = before.applying(move);
+    deps_.table->followRemoteDrags({});
     selected_.reset();
     awaitingExecution_ = false;
     deps_.table->showHighlights({});
@@ -148,6 +162,9 @@ void CheckersGame::performNetworkedMove(std::int64_t fromX, std::int64_t fromY, 
 }
 
 void CheckersGame::finishMove() {
+    // Only the last of several queued moves presents what follows.
+    if (!animator_.pendingAnimations().empty())
+        return;
     if (gameState_.isOver())
         showEnd(false);
     else
@@ -170,6 +187,9 @@ void CheckersGame::performNetworkedForfeit(CheckersColor colorWhoForfeited) {
 
 void CheckersGame::showEnd(bool resumed) {
     selected_.reset();
+    deps_.table->followRemoteDrags({});
+    for (int seat = 0; seat < 2; ++seat)
+        deps_.playerSlots.endTurn(seat);
     deps_.table->showHighlights({});
     for (int seat = 0; seat < 2; ++seat)
         deps_.table->setHint(seat, {});
@@ -306,6 +326,19 @@ void CheckersGame::presentTurn() {
         }
     }
     deps_.table->showHighlights(highlights);
+    // The seat to move is marked on its player's badge.
+    const int toMove = seat(gameState_.currentTurn());
+    std::vector<CheckersPosition> remotelyMovable;
+    if (!gameState_.isOver() && !deps_.playerSlots.isLocalPlayerSlot(toMove)) {
+        for (const CheckersMove& move : gameState_.possibleMoves()) {
+            if (std::find(remotelyMovable.begin(), remotelyMovable.end(), move.from) == remotelyMovable.end())
+                remotelyMovable.push_back(move.from);
+        }
+    }
+    deps_.table->followRemoteDrags(remotelyMovable);
+    deps_.playerSlots.endTurn(1 - toMove);
+    if (!gameState_.isOver())
+        deps_.playerSlots.startTurn(toMove);
     CheckersSeatHolder holders[2];
     for (int seat = 0; seat < 2; ++seat)
         holders[seat] = deps_.playerSlots.isLocalPlayerSlot(seat) ? CheckersSeatHolder::localPlayer : CheckersSeatHolder::other;

@@ -63,12 +63,19 @@ public:
     // Every piece at rest where the state puts it, at once: a start, a resume, or the end of
     // a move cut short by the next one.
     virtual void showState(const CheckersGameState& state) = 0;
-    // Queues the move's animation on the animator: the piece slides or jumps, a captured piece
-    // goes to its boneyard slot, a crowned man turns over. `after` is `before` applying `move`.
+    // Queues the opening of a new match on the animator: the glows fade and every piece drops
+    // onto its square, one after the other.
+    virtual void playStart(const CheckersGameState& state, platform::MetaAnimator& animator) = 0;
+    // Queues the move's animation on the animator, after whatever is queued before it: the
+    // piece travels in a low arc, a crowned man hops and turns over, then a captured piece
+    // flies to its boneyard slot. `after` is `before` applying `move`.
     virtual void playMove(const CheckersGameState& before, const CheckersMove& move, const CheckersGameState& after,
                           platform::MetaAnimator& animator) = 0;
 
     virtual void showHighlights(const CheckersTurnHighlights& highlights) = 0;
+    // The pieces on these squares follow what another device's player carries (the pieces
+    // that may move while that player is to move); nothing: no piece does.
+    virtual void followRemoteDrags(const std::vector<CheckersPosition>& squares) = 0;
     // A choice the rules refuse: the square shows the warning glow for a moment.
     virtual void warnAt(const CheckersPosition& square) = 0;
     // The hint box of seat 0 (white) or 1 (black).

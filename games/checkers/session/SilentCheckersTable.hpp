@@ -13,11 +13,13 @@ class SilentCheckersTable final : public CheckersTable {
 public:
     void setSquareListener(std::weak_ptr<CheckersSquareListener> l) override { listener = std::move(l); }
     void showState(const CheckersGameState&) override { ++statesShown; }
+    void playStart(const CheckersGameState&, platform::MetaAnimator&) override { ++startsPlayed; }
     void playMove(const CheckersGameState&, const CheckersMove& move, const CheckersGameState&,
                   platform::MetaAnimator&) override {
         playedMoves.push_back(move);
     }
     void showHighlights(const CheckersTurnHighlights& h) override { highlights = h; }
+    void followRemoteDrags(const std::vector<CheckersPosition>& squares) override { remoteDrags = squares; }
     void warnAt(const CheckersPosition& square) override { warnings.push_back(square); }
     void setHint(int seat, const CheckersHint& hint) override {
         if (seat == 0 || seat == 1)
@@ -45,10 +47,11 @@ public:
 
     std::weak_ptr<CheckersSquareListener> listener;
     CheckersTurnHighlights highlights;
+    std::vector<CheckersPosition> remoteDrags;
     CheckersHint hints[2];
     std::vector<CheckersPosition> warnings;
     std::vector<CheckersMove> playedMoves;
-    int statesShown = 0, tearDowns = 0;
+    int statesShown = 0, startsPlayed = 0, tearDowns = 0;
 };
 
 // Pages that show nothing and remember the last one asked for.

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstddef>
 #include <optional>
 
 namespace checkers::geometry {
@@ -18,11 +19,23 @@ inline constexpr float tileHeight = 0.0401f;     // the squares' touch planes, o
 inline constexpr float pieceRadius = 0.0195f;
 inline constexpr float pieceDepth = 0.0095f;
 inline constexpr float liftHeight = 0.008f;       // a picked or hovered piece floats this much
-inline constexpr float hopHeight = 0.05f;         // the top of a capturing jump
-inline constexpr double stepSeconds = 0.3;
-inline constexpr double jumpSeconds = 0.4;
-inline constexpr double toBoneyardSeconds = 0.35;
-inline constexpr double crownSeconds = 0.3;
+// A move's arc rises half the way it covers, at most this much; a taken piece's arc as well.
+inline constexpr float arcHeight = 0.04f;
+inline constexpr double moveSeconds = 0.3;
+inline constexpr float crownHopHeight = 0.06f;
+inline constexpr double crownSeconds = 0.5;
+inline constexpr double glowFadeSeconds = 0.1;
+// The opening: the pieces wait above their squares, then one by one grow and fall with a bounce.
+inline constexpr float startWaitHeight = 0.08f;
+inline constexpr float startDropHeight = 0.1f;
+inline constexpr double startStagger = 0.04;
+inline constexpr double startGrowSeconds = 0.1;
+inline constexpr double startFallSeconds = 0.4;
+
+// A square's place in row-by-row lists: y * 8 + x.
+inline std::size_t squareIndex(const CheckersPosition& square) {
+    return static_cast<std::size_t>(square.y * 8 + square.x);
+}
 
 // The centre of a square at piece height.
 inline glm::vec3 squarePosition(const CheckersPosition& square) {

@@ -4,9 +4,6 @@
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ShapeResource.hpp"
-#include "platform/animation/AudioRigs.hpp"
-#include "platform/animation/EntitySteps.hpp"
-#include "platform/animation/TransformRigs.hpp"
 
 #include <algorithm>
 
@@ -18,11 +15,7 @@ constexpr double warningSeconds = 0.7;
 // How fast a refused piece glides home: the share of the way it covers in a second.
 constexpr float returnRate = 18.0f;
 
-std::size_t squareIndex(const CheckersPosition& square) {
-    return static_cast<std::size_t>(square.y * 8 + square.x);
-}
-
-platform::Easer easeInOutCubic() { return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})}; }
+using geometry::squareIndex;
 
 bool contains(const std::vector<CheckersPosition>& squares, const CheckersPosition& square) {
     return std::find(squares.begin(), squares.end(), square) != squares.end();
@@ -76,6 +69,15 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models,
         if (services_.listen)
             services_.listen(root);
         pieces_[static_cast<std::size_t>(i)] = root;
+        if (services_.pickupSynchronizer) {
+            syncProxies_[static_cast<std::size_t>(i)] = std::make_shared<CheckersPieceSyncProxy>(root);
+            services_.pickupSynchronizer->enableSynchronization(i, syncProxies_[static_cast<std::size_t>(i)]);
+        }
+    }
+    if (services_.pickupSynchronizer) {
+        // Held here alone: the synchroniser holds its listener weakly.
+        syncListener_ = std::make_shared<CheckersPieceSyncListener>([this] { remoteDragEnded(); });
+        services_.pickupSynchronizer->setListener(syncListener_);
     }
     warningGlow_ = models_.warningTile->clone(true);
     warningGlow_->setName("Checkers Warning Glow");
@@ -135,66 +137,6 @@ void CheckersBoardPresentation::showState(const CheckersGameState& state) {
     }
 }
 
-void CheckersBoardPresentation::playMove(const CheckersGameState& before, const CheckersMove& move,
-                                         const CheckersGameState& after, platform::MetaAnimator& animator) {
-    const CheckersSquareState& mover = before.board().square(move.from);
-    if (!mover)
-        return;
-    const auto& entity = piece(mover->id);
-    heldSquare_.reset();
-    returning_.erase(std::remove_if(returning_.begin(), returning_.end(),
-                                    [&](const auto& entry) { return entry.first == entity; }),
-                     returning_.end());
-    const glm::vec3 target = geometry::squarePosition(move.to);
-    std::shared_ptr<platform::AnimationRig> travel;
-    if (move.isCapture()) {
-        const glm::vec3 start = entity->position();
-        glm::vec3 top = (start + target) * 0.5f;
-        top.y = geometry::pieceHeight + geometry::hopHeight;
-        travel = std::make_shared<platform::QuadraticTranslation>(geometry::jumpSeconds, start, top, target,
-                                                                   easeInOutCubic());
-    } else {
-        travel = std::make_shared<platform::LinearTranslation>(geometry::stepSeconds, target, easeInOutCubic());
-    }
-    platform::MetaRigList landing{std::make_shared<platform::WithEntity>(platform::RigList{travel}, entity)};
-    if (models_.dropSounds)
-        landing.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.dropSounds, 0.0, entity));
-    animator.enqueue(std::move(landing));
-
-    if (move.captures) {
-        if (const CheckersSquareState& taken = before.board().square(*move.captures)) {
-            const CheckersPiecePosition rest = after.piecePosition(taken->id);
-            const auto& capturedEntity = piece(taken->id);
-            glm::vec3 lift = capturedEntity->position();
-            lift.y += geometry::hopHeight;
-            animator.enqueue(platform::MetaRigList{std::make_shared<platform::WithEntity>(
-                platform::RigList{std::make_shared<platform::QuadraticTranslation>(
-                                      geometry::toBoneyardSeconds, capturedEntity->position(),
-                                      (lift + restingPosition(rest)) * 0.5f + glm::vec3(0.0f, geometry::hopHeight, 0.0f),
-                                      restingPosition(rest), easeInOutCubic()),
-                                  std::make_shared<platform::LinearRotation>(0.01, restingOrientation(rest))},
-                capturedEntity)});
-        }
-    }
-    if (move.crowns) {
-        glm::vec3 raised = target;
-        raised.y += geometry::pieceRadius + 0.005f;
-        platform::MetaRigList crowning{std::make_shared<platform::WithEntity>(
-            platform::RigList{std::make_shared<platform::LinearTranslation>(geometry::crownSeconds / 3, raised),
-                              std::make_shared<platform::LinearRotation>(geometry::crownSeconds / 3,
-                                                                         geometry::kingOrientation()),
-                              std::make_shared<platform::LinearTranslation>(geometry::crownSeconds / 3, target)},
-            entity)};
-        // A new king is cheered as it turns over.
-        if (models_.positiveSounds)
-            crowning.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.positiveSounds, 0.0, entity));
-        animator.enqueue(std::move(crowning));
-    }
-    pieceOnSquare_.fill(std::nullopt);
-    for (const CheckersBoardPiecePosition& onBoard : after.board().allBoardPieces())
-        pieceOnSquare_[squareIndex(onBoard.position)] = onBoard.piece.id;
-}
-
 // MARK: - Glows and hints
 
 CheckersVisualTile* CheckersBoardPresentation::tileAt(const CheckersPosition& square) {
@@ -230,6 +172,38 @@ void CheckersBoardPresentation::refreshGlows() {
         position.y = geometry::pieceHeight + (lifted ? geometry::liftHeight : 0.0f);
         piece(*id)->setPosition(position);
     }
+}
+
+void CheckersBoardPresentation::followRemoteDrags(const std::vector<CheckersPosition>& squares) {
+    followed_ = squares;
+    if (!services_.pickupSynchronizer)
+        return;
+    for (const auto& proxy : syncProxies_)
+        proxy->relaysIncoming = false;
+    for (const CheckersPosition& square : squares) {
+        if (square.isOnBoard() && pieceOnSquare_[squareIndex(square)])
+            syncProxy(*pieceOnSquare_[squareIndex(square)])->relaysIncoming = true;
+    }
+}
+
+void CheckersBoardPresentation::remoteDragEnded() {
+    for (const CheckersPosition& square : followed_) {
+        if (!square.isOnBoard() || !pieceOnSquare_[squareIndex(square)])
+            continue;
+        const auto& entity = piece(*pieceOnSquare_[squareIndex(square)]);
+        if (std::none_of(returning_.begin(), returning_.end(), [&](const auto& entry) { return entry.first == entity; }))
+            returning_.emplace_back(entity, geometry::squarePosition(square));
+    }
+}
+
+void CheckersBoardPresentation::requestOwnership(const std::optional<CheckersPosition>& square, bool start) {
+    if (!services_.pickupSynchronizer || !square || !pieceOnSquare_[squareIndex(*square)])
+        return;
+    const std::vector<std::int64_t> ids{index(*pieceOnSquare_[squareIndex(*square)])};
+    if (start)
+        services_.pickupSynchronizer->requestStartOwnership(ids);
+    else
+        services_.pickupSynchronizer->requestStopOwnership(ids);
 }
 
 void CheckersBoardPresentation::warnAt(const CheckersPosition& square) {
@@ -270,6 +244,11 @@ void CheckersBoardPresentation::tick(double deltaTime) {
 void CheckersBoardPresentation::tearDown() {
     if (services_.pointOfInterest)
         services_.pointOfInterest->removePointOfInterest();
+    if (services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->removeListener();
+        for (int i = 0; i < checkersPieceIdCount; ++i)
+            services_.pickupSynchronizer->disableSynchronization(i);
+    }
     for (const auto& entity : pieces_) {
         if (services_.shadows)
             services_.shadows->removeEffects(entity);
@@ -329,6 +308,8 @@ bool CheckersBoardPresentation::picksUp(const host::Entity& entity) const {
 void CheckersBoardPresentation::pickedUp(const host::Entity& entity) {
     heldSquare_ = squareOf(entity);
     hoveredSquare_.reset();
+    // The other devices follow the carried piece.
+    requestOwnership(heldSquare_, true);
     if (auto listener = listener_.lock(); listener && heldSquare_)
         listener->piecePickedUp(*heldSquare_);
     refreshGlows();
@@ -348,6 +329,7 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
     const auto from = heldSquare_;
     heldSquare_.reset();
     hoveredSquare_.reset();
+    requestOwnership(from, false);
     auto listener = listener_.lock();
     if (!from || !listener)
         return;
@@ -361,6 +343,7 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {
     const auto from = heldSquare_;
     heldSquare_.reset();
+    requestOwnership(from, false);
     // A cancelled pick-up never sends a move: the piece only goes home.
     if (from && pieceOnSquare_[squareIndex(*from)] && piece(*pieceOnSquare_[squareIndex(*from)]).get() == &entity)
         returning_.emplace_back(piece(*pieceOnSquare_[squareIndex(*from)]), geometry::squarePosition(*from));

@@ -2,6 +2,7 @@
 
 #include "games/checkers/assets/CheckersAssetManifest.hpp"
 #include "games/checkers/session/CheckersTable.hpp"
+#include "games/checkers/visuals/CheckersPieceSync.hpp"
 #include "games/checkers/visuals/CheckersVisualTile.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -51,12 +52,16 @@ struct CheckersBoardServices {
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
     // Soft shadows under the pieces, drawn on the board.
     std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
+    // Lets the other devices follow the piece this device's player carries, and this one
+    // follow theirs. A piece is known to it by its identity's number, 0 to 23.
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // Checkers on the 3D table: the board and its shadow, 64 squares with their glows, the 24
 // pieces (captured ones rest beside the board) and a warning glow, all under the game root.
-// A step slides in 0.3 s, a capture jumps in 0.4 s and sends the captured piece to its place
-// beside the board, a crowned man turns over.
+// A new match opens with the pieces dropping onto their squares one after the other; a move
+// travels in a low arc in 0.3 s, a crowned man hops and turns over, and a taken piece then
+// flies to its place beside the board (CheckersBoardScripts.cpp).
 class CheckersBoardPresentation final : public CheckersTable {
 public:
     CheckersBoardPresentation(CheckersBoardModels models, std::shared_ptr<host::Entity> gameRoot,
@@ -64,9 +69,11 @@ public:
 
     void setSquareListener(std::weak_ptr<CheckersSquareListener> listener) override { listener_ = std::move(listener); }
     void showState(const CheckersGameState& state) override;
+    void playStart(const CheckersGameState& state, platform::MetaAnimator& animator) override;
     void playMove(const CheckersGameState& before, const CheckersMove& move, const CheckersGameState& after,
                   platform::MetaAnimator& animator) override;
     void showHighlights(const CheckersTurnHighlights& highlights) override;
+    void followRemoteDrags(const std::vector<CheckersPosition>& squares) override;
     void warnAt(const CheckersPosition& square) override;
     void setHint(int seat, const CheckersHint& hint) override;
     void tick(double deltaTime) override;
@@ -91,12 +98,23 @@ public:
     const std::vector<CheckersVisualTile>& tiles() const { return tiles_; }
     const std::shared_ptr<host::Entity>& piece(CheckersPieceId id) const { return pieces_[static_cast<std::size_t>(index(id))]; }
     const std::shared_ptr<host::Entity>& warningGlow() const { return warningGlow_; }
+    // The synchroniser's view of a piece (with a synchroniser only).
+    const std::shared_ptr<CheckersPieceSyncProxy>& syncProxy(CheckersPieceId id) const {
+        return syncProxies_[static_cast<std::size_t>(index(id))];
+    }
 
 private:
     std::optional<CheckersPosition> squareOf(const host::Entity& entity) const;
     CheckersVisualTile* tileAt(const CheckersPosition& square);
     void refreshGlows();
     void placeAtRest(CheckersPieceId id, const CheckersPiecePosition& position);
+    // Another device's player let go of what they carried: the pieces that followed go home.
+    void remoteDragEnded();
+    void requestOwnership(const std::optional<CheckersPosition>& square, bool start);
+    platform::MetaRigPtr glowsFade();
+    // A sound of the group `delay` seconds into a step; without sounds only the wait.
+    platform::RigPtr soundAfter(double delay, const std::shared_ptr<platform::QFAudioGroup>& sounds,
+                                const std::shared_ptr<host::Entity>& at) const;
 
     CheckersBoardModels models_;
     std::shared_ptr<host::Entity> gameRoot_;
@@ -114,6 +132,10 @@ private:
     std::optional<CheckersPosition> heldSquare_;
     // Pieces gliding back to rest after a refused drop, with where they go.
     std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
+    std::array<std::shared_ptr<CheckersPieceSyncProxy>, checkersPieceIdCount> syncProxies_;
+    std::shared_ptr<CheckersPieceSyncListener> syncListener_;
+    // The squares whose pieces follow another device's drags now.
+    std::vector<CheckersPosition> followed_;
 };
 
 } // namespace checkers

@@ -39,7 +39,7 @@ struct BlackIsLocal : CheckersMatchFixture {
 
 TEST(CheckersGame, clickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
     BlackIsLocal f;
-    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.startNewMatch();
     // Black's four front men may move; nothing is picked yet.
     const std::vector<CheckersPosition> front{{1, 2}, {3, 2}, {5, 2}, {7, 2}};
     EXPECT_EQ(sorted(f.table->highlights.pickable), front);
@@ -60,6 +60,28 @@ TEST(CheckersGame, clickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
     EXPECT_EQ(f.saves->saves, 1);
 }
 
+// The seat to move is marked on its player's badge once its turn is shown; while the opening
+// plays and after the end neither is.
+TEST(CheckersGame, theSeatToMoveHoldsTheTurn) {
+    BlackIsLocal f;
+    auto turns = [&] { return std::pair(f.slots->turnState(0), f.slots->turnState(1)); };
+    using platform::TurnState;
+    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    EXPECT_EQ(turns(), std::pair(TurnState::notActiveTurn, TurnState::notActiveTurn)) << "the opening plays";
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    EXPECT_EQ(turns(), std::pair(TurnState::notActiveTurn, TurnState::activeTurn)) << "black moves first";
+
+    ASSERT_TRUE(f.table->press({3, 2}));
+    ASSERT_TRUE(f.table->press({4, 3}));
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    ASSERT_EQ(f.game().gameState().moves().size(), 1u);
+    EXPECT_EQ(turns(), std::pair(TurnState::activeTurn, TurnState::notActiveTurn)) << "white's bot to move";
+
+    f.receiver->receiveStateUpdate({Update::forfeit{CheckersColor::black}});
+    EXPECT_EQ(turns(), std::pair(TurnState::notActiveTurn, TurnState::notActiveTurn)) << "the match is over";
+}
+
 TEST(CheckersGame, aDraggedPieceMovesOnlyWhereTheRulesAllow) {
     struct Case {
         const char* name;
@@ -78,7 +100,7 @@ TEST(CheckersGame, aDraggedPieceMovesOnlyWhereTheRulesAllow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BlackIsLocal f;
-        f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+        f.startNewMatch();
         EXPECT_EQ(f.table->drag(c.from, c.to), c.sent);
         EXPECT_EQ(!f.table->warnings.empty(), c.warned);
         f.loop.runUntilIdle();
@@ -220,7 +242,7 @@ TEST(CheckersGame, aRecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
 TEST(CheckersGame, theBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
     {
         CheckersMatchFixture f({localSeat(), botSeat()});
-        f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+        f.startNewMatch();
         f.play(3.0);
         EXPECT_EQ(f.game().gameState().moves().size(), 1u);
         EXPECT_EQ(f.game().gameState().currentTurn(), CheckersColor::white);
@@ -228,7 +250,7 @@ TEST(CheckersGame, theBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
     }
     {
         BlackIsLocal f;
-        f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+        f.startNewMatch();
         f.play(3.0);
         EXPECT_TRUE(f.game().gameState().moves().empty());
         // A seat that becomes a bot while it is to move moves at once.
@@ -241,7 +263,7 @@ TEST(CheckersGame, theBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
 
 TEST(CheckersGame, playRandomMoveSendsOnlyForTheSeatToMove) {
     CheckersMatchFixture f({localSeat(), localSeat()});
-    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.startNewMatch();
     f.instance->playRandomMove(0);
     f.loop.runUntilIdle();
     EXPECT_TRUE(f.game().gameState().moves().empty());

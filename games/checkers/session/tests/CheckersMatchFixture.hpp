@@ -28,6 +28,12 @@ struct CheckersMatchFixture : platform::LocalMatchFixture<CheckersMatchTraits> {
 
     CheckersGame& game() { return *instance->game; }
 
+    // A new match, played on until its pieces have dropped onto the board and the turn begins.
+    void startNewMatch() {
+        start(Checkers::newGameCreationData(configuration));
+        playUntil([this] { return game().isIdle(); }, 10.0);
+    }
+
     static CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
                                                     CheckersForcedEndingReason ending = CheckersForcedEndingReason::none,
                                                     host::UUID id = host::UUID::random()) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace checkers {
 namespace {
 
@@ -36,9 +38,10 @@ struct TableFixture : CheckersMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
     std::shared_ptr<CheckersBoardPresentation> board;
 
-    explicit TableFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {botSeat(), localSeat()})
+    explicit TableFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {botSeat(), localSeat()},
+                          CheckersBoardServices services = {})
         : CheckersMatchFixture(std::move(seats)) {
-        board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), gameRoot);
+        board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), gameRoot, services);
         presentation = board;
     }
 
@@ -49,7 +52,7 @@ struct TableFixture : CheckersMatchFixture {
 
 TEST(CheckersBoardPresentation, piecesStandOnTheirSquaresAndCapturedOnesBesideTheBoard) {
     TableFixture f;
-    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.startNewMatch();
     EXPECT_EQ(f.board->tiles().size(), 64u);
     EXPECT_EQ(f.board->tiles()[10].entity()->name(), "CheckersTile(2, 1)");
     for (const CheckersBoardPiecePosition& p : f.game().gameState().board().allBoardPieces()) {
@@ -63,10 +66,159 @@ TEST(CheckersBoardPresentation, piecesStandOnTheirSquaresAndCapturedOnesBesideTh
     EXPECT_EQ(f.board->restingPosition(taken), testing::catalogueBoardModels().boneyard.whitePositions[4]);
 }
 
+// A new match opens with the pieces waiting tiny above their squares, then growing and falling
+// onto them one after the other; the turn's glows come once the last has landed.
+TEST(CheckersBoardPresentation, aNewMatchOpensWithThePiecesDroppingOneAfterAnother) {
+    TableFixture f;
+    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    const auto positions = f.game().gameState().piecePositions();
+    const auto first = f.board->piece(positions.front().piece().id), last = f.board->piece(positions.back().piece().id);
+    for (const CheckersPiecePosition& p : positions)
+        EXPECT_LT(f.board->piece(p.piece().id)->scale().x, 0.01f);
+
+    f.play(0.3);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_NEAR(first->scale().x, 1.0f, 1e-4f) << "the first has grown";
+    EXPECT_FALSE(last->isEnabled()) << "the last waits its turn, 0.92 s after the first";
+    for (const auto& tile : f.board->tiles())
+        EXPECT_EQ(tile.pickupGlow(), 0.0f);
+
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    for (const CheckersPiecePosition& p : positions) {
+        const auto& piece = f.board->piece(p.piece().id);
+        expectNear(piece->position(), f.board->restingPosition(p));
+        EXPECT_NEAR(piece->scale().x, 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(f.board->tiles()[2 * 8 + 3].pickupGlow(), 1.0f) << "black's front men may move";
+}
+
+// Executions that come while a move still plays are queued behind it, each starting where the
+// one before left the board; a taken piece stays on its square until the mover has landed.
+TEST(CheckersBoardPresentation, movesPlayOneAfterTheOtherAndTheTakenPieceGoesLast) {
+    CheckersGameState state = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});
+    while (state.possibleMoves().empty() || !state.possibleMoves().front().isCapture())
+        state = state.applying(state.possibleMoves().back());
+    auto records = state.movesAsData();
+    const CheckersMove lead = state.moves().back();
+    records.pop_back();
+    TableFixture f({localSeat(), localSeat()});
+    f.start(CheckersMatchFixture::running(records));
+    const CheckersMove capture = state.possibleMoves().front();
+    const auto leader = f.pieceOn(lead.from), mover = f.board->piece(state.board().square(capture.from)->id),
+               taken = f.board->piece(state.board().square(*capture.captures)->id);
+    f.receiver->receiveStateUpdate({CheckersStateUpdateMessageData::move{lead.from.x, lead.from.y, lead.to.x, lead.to.y}});
+    f.receiver->receiveStateUpdate(
+        {CheckersStateUpdateMessageData::move{capture.from.x, capture.from.y, capture.to.x, capture.to.y}});
+    ASSERT_EQ(f.game().gameState().moves().size(), records.size() + 2);
+
+    f.play(0.15);
+    EXPECT_GT(leader->position().y, geometry::pieceHeight + 0.01f) << "the first move is in the air";
+    expectNear(mover->position(), geometry::squarePosition(capture.from));
+    f.play(0.3);
+    expectNear(leader->position(), geometry::squarePosition(lead.to));
+    EXPECT_GT(mover->position().y, geometry::pieceHeight + 0.01f) << "the capture jumps next";
+    expectNear(taken->position(), geometry::squarePosition(*capture.captures));
+
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    expectNear(mover->position(), geometry::squarePosition(capture.to));
+    for (const CheckersPiecePosition& p : f.game().gameState().piecePositions())
+        expectNear(f.board->piece(p.piece().id)->position(), f.board->restingPosition(p));
+}
+
+// Keeps what the table asks of the pick-up synchroniser; a test plays the other devices.
+struct RecordingSynchronizer final : platform::PickupSynchronizer {
+    std::map<std::int64_t, std::shared_ptr<platform::PickupSynchronizableObject>> objects;
+    std::weak_ptr<platform::PickupSynchronizerListener> listener;
+    std::vector<std::int64_t> started, stopped;
+
+    void tick(double) override {}
+    void setListener(const std::shared_ptr<platform::PickupSynchronizerListener>& l) override { listener = l; }
+    void removeListener() override { listener.reset(); }
+    using PickupSynchronizer::enableSynchronization;
+    void enableSynchronization(std::int64_t id, std::shared_ptr<platform::PickupSynchronizableObject> o) override {
+        objects[id] = std::move(o);
+    }
+    void disableSynchronization(std::int64_t id) override { objects.erase(id); }
+    void requestStartOwnership(const std::vector<std::int64_t>& ids) override {
+        started.insert(started.end(), ids.begin(), ids.end());
+    }
+    void requestStopOwnership(const std::vector<std::int64_t>& ids) override {
+        stopped.insert(stopped.end(), ids.begin(), ids.end());
+    }
+    void dropObjects(const std::vector<platform::NetworkParticipant>&) override {}
+    void handle(const platform::PickupSynchronizationMessage&, const platform::NetworkParticipant&) override {}
+    std::vector<platform::SynchronizedObjectDescription> serialize() const override { return {}; }
+    void deserialize(const std::vector<platform::SynchronizedObjectDescription>&) override {}
+};
+
+platform::PlayerSlotState<Checkers> remoteSeat() {
+    const platform::NetworkParticipant someoneElse{7, platform::PlayerName::defaultName(), platform::firstParticipantEmoji};
+    return platform::PlayerSlotState<Checkers>::player(platform::NetworkPlayer{
+        someoneElse, platform::PlayerData{platform::PlayerColor::singlePlayerGray, platform::PlayerName::defaultName(),
+                                          platform::GameCenterIconData{}}});
+}
+
+// The piece this device's player carries is offered to the others; while the other device's
+// player is to move, only the pieces they may move follow what they carry, and go home when
+// they let go.
+TEST(CheckersBoardPresentation, carriedPiecesAreFollowedOnTheOtherDevices) {
+    auto synchronizer = std::make_shared<RecordingSynchronizer>();
+    CheckersBoardServices services;
+    services.pickupSynchronizer = synchronizer;
+    TableFixture f({remoteSeat(), localSeat()}, services);
+    f.startNewMatch();
+    ASSERT_EQ(synchronizer->objects.size(), 24u);
+    auto follows = [&](const CheckersPosition& square) {
+        return f.board->syncProxy(f.game().gameState().board().square(square)->id)->relaysIncoming;
+    };
+    EXPECT_FALSE(follows({3, 2})) << "black is this device's: nothing follows anybody";
+
+    const auto carried = f.pieceOn({3, 2});
+    const std::int64_t carriedId = index(f.game().gameState().board().square({3, 2})->id);
+    f.board->pickedUp(*carried);
+    EXPECT_EQ(synchronizer->started, std::vector<std::int64_t>{carriedId});
+    carried->setPosition(geometry::squarePosition({4, 3}) + glm::vec3(0.0f, 0.03f, 0.0f));
+    f.board->dropped(*carried);
+    EXPECT_EQ(synchronizer->stopped, std::vector<std::int64_t>{carriedId});
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    ASSERT_EQ(f.game().gameState().currentTurn(), CheckersColor::white);
+
+    struct Case {
+        const char* name;
+        CheckersPosition square;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"a white man that may move", {2, 5}, true},
+        {"a white man behind the front row", {1, 6}, false},
+        {"a black man", {1, 2}, false},
+    };
+    const glm::vec3 lifted{0.0f, 0.03f, 0.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(follows(c.square), c.follows);
+        const auto piece = f.pieceOn(c.square);
+        synchronizer->objects.at(index(f.game().gameState().board().square(c.square)->id))
+            ->setPosition(geometry::squarePosition(c.square) + lifted);
+        EXPECT_EQ(piece->position().y > geometry::pieceHeight + 0.01f, c.follows);
+    }
+    ASSERT_FALSE(synchronizer->listener.expired());
+    synchronizer->listener.lock()->stoppedSynchronization({});
+    f.play(1.0);
+    expectNear(f.pieceOn({2, 5})->position(), geometry::squarePosition({2, 5}));
+
+    f.receiver->receiveStateUpdate({CheckersStateUpdateMessageData::move{2, 5, 3, 4}});
+    EXPECT_FALSE(follows({3, 4})) << "the move came: nothing follows until the next turn is shown";
+    f.instance->tearDown();
+    EXPECT_TRUE(synchronizer->objects.empty());
+    EXPECT_TRUE(synchronizer->listener.expired());
+}
+
 // A click on a lit piece, then on a lit square; the piece slides there with the execution.
 TEST(CheckersBoardPresentation, clicksMoveAPieceAndItComesToRestOnItsSquare) {
     TableFixture f;
-    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.startNewMatch();
     auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& { return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; };
     EXPECT_EQ(tile({1, 2}).pickupGlow(), 1.0f);
     EXPECT_EQ(tile({0, 1}).pickupGlow(), 0.0f);
@@ -87,7 +239,7 @@ TEST(CheckersBoardPresentation, clicksMoveAPieceAndItComesToRestOnItsSquare) {
 // A drag onto a square the rules refuse warns there and sends the piece home.
 TEST(CheckersBoardPresentation, aRefusedDropWarnsAndGoesHome) {
     TableFixture f;
-    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.startNewMatch();
     const auto piece = f.pieceOn({3, 2});
     ASSERT_TRUE(f.board->picksUp(*piece));
     EXPECT_FALSE(f.board->picksUp(*f.pieceOn({2, 1})));

@@ -59,7 +59,7 @@ struct PictureFixture : CheckersMatchFixture {
 
 TEST(CheckersTablePicture, theOpeningShowsBothArmiesAndTheMenThatMayMove) {
     PictureFixture f;
-    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.startNewMatch();
     f.play(0.1); // the pieces' shadows are drawn on a worker
     const auto image = f.picture.take("checkers-start");
     if (!image)
@@ -75,7 +75,7 @@ TEST(CheckersTablePicture, theOpeningShowsBothArmiesAndTheMenThatMayMove) {
 // rounds of play). Then a finished match: the taken pieces lie beside the board.
 TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
     PictureFixture f;
-    f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
+    f.startNewMatch();
     for (int round = 0; round < 40 && f.instance->isPlaying() && f.game().gameState().moves().size() < 8; ++round) {
         std::optional<CheckersPosition> from;
         for (const auto& t : f.board->tiles()) {
