@@ -60,4 +60,9 @@ BENCHMARK(headlessMatchesQuarter)->Arg(0)->Arg(250)->Arg(500)->Arg(750)->Iterati
 void headlessMatchesSample(benchmark::State& state) { headlessMatches(state); }
 BENCHMARK(headlessMatchesSample)->Iterations(30)->Unit(benchmark::kMillisecond);
 
+// Single matches of the series that once diverged or did not finish on a loaded machine, to be
+// played again on their own (--benchmark_filter=headlessMatchAgain/44/ and so on).
+void headlessMatchAgain(benchmark::State& state) { playMatches(state, static_cast<std::uint64_t>(state.range(0))); }
+BENCHMARK(headlessMatchAgain)->Arg(44)->Arg(584)->Arg(764)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

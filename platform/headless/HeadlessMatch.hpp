@@ -11,6 +11,7 @@
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/ShareplayNetwork.hpp"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +79,7 @@ private:
     void forge(Device& device);
     bool stopsEarly() const;
     bool isOver() const;
+    bool playUntilOver();
     void compare();
     void settle();
 
@@ -238,6 +240,35 @@ bool HeadlessMatch<Traits>::isOver() const {
     return true;
 }
 
+// Runs the loop, moving its clock on only when nothing else can happen, until the match is over
+// or `maxSeconds` of its clock went by. Bots still thinking on workers are waited for as long as
+// they think (up to `botPatienceSeconds` of real time): on a loaded machine one wait may run out
+// before they answer, and a match stopped then would be compared while its executes are still
+// on their way.
+template <typename Traits>
+bool HeadlessMatch<Traits>::playUntilOver() {
+    const double limit = loop_.now() + options_.maxSeconds;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.botPatienceSeconds);
+    for (;;) {
+        if (!loop_.runUntilSettled(options_.botWaitSeconds)) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                report_.failure = "the bots were still thinking after " + std::to_string(options_.botPatienceSeconds) +
+                                  " s of real time";
+                return false;
+            }
+            continue;
+        }
+        if (isOver())
+            return true;
+        const auto due = loop_.loop().nextTimerDue();
+        if (!due || *due > limit) {
+            report_.failure = "the match did not end within " + std::to_string(options_.maxSeconds) + " s";
+            return false;
+        }
+        loop_.clock().set(*due);
+    }
+}
+
 template <typename Traits>
 void HeadlessMatch<Traits>::compare() {
     report_.agree = true;
@@ -287,10 +318,8 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
             host::MainLoop::current().postAfter(frameSeconds, [next] { (*next)(); });
     };
     host::MainLoop::current().postAfter(frameSeconds, [ticking] { (*ticking)(); });
-    const bool ended = loop_.runUntil([this] { return isOver(); }, options_.maxSeconds);
+    playUntilOver();
     report_.seconds = loop_.now();
-    if (!ended)
-        report_.failure = "the match did not end within " + std::to_string(options_.maxSeconds) + " s";
     // Compared where the loop stopped.
     compare();
 

@@ -36,6 +36,12 @@ struct HeadlessMatchOptions {
     // A device that keeps sending forged executes and requests it has no right to.
     std::optional<int> forgingDevice;
     double maxSeconds = 900.0;
+    // Real seconds one wait for the bots' thinking lasts before the driver looks at the clock
+    // again. The match's clock stands still while bots think, so a match of bots alone may be
+    // played in one instant and a wait may last as long as the whole match takes to think.
+    double botWaitSeconds = 5.0;
+    // Real seconds the bots of one match may think in all before the driver gives up on it.
+    double botPatienceSeconds = 3600.0;
 };
 
 // What a headless match ended with. `Record` is the game's record the devices are compared on.

@@ -10,53 +10,79 @@
 namespace backgammon {
 namespace {
 
-// Whole matches over the in-process session, with delays, reordering between senders, a
-// participant leaving and participants forging: every device ends where the others do, every
-// forgery is refused, and the arbitrator's record replays to a finished match. The bots play at
-// medium strength, which needs no lookahead: the hard bot's search would only make the test slow.
-TEST(BackgammonHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused)
+BackgammonHeadlessMatchOptions mediumBotsOptions(int devices, std::optional<int> light, std::optional<int> dark,
+                                                 std::uint64_t seed)
 {
-    const auto options = [](int devices, std::optional<int> light, std::optional<int> dark, std::uint64_t seed) {
-        BackgammonHeadlessMatchOptions o;
-        o.deviceCount = devices;
-        o.seatHolders = {light, dark};
-        o.seed = seed;
-        o.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::medium()};
-        return o;
-    };
-    std::vector<platform::HeadlessMatchCase<BackgammonHeadlessMatchOptions>> cases;
-    cases.push_back({"a player against the arbitrator's bot", options(2, 1, std::nullopt, 11)});
-    // The seated forger also doubles and answers doubles over several rounds.
-    auto cube = options(3, 1, 2, 17);
+    BackgammonHeadlessMatchOptions o;
+    o.deviceCount = devices;
+    o.seatHolders = {light, dark};
+    o.seed = seed;
+    o.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::medium()};
+    return o;
+}
+
+// Plays the whole match: every device ends where the others do, every forgery is refused, a
+// double was offered when the cube is in use, a leaver left during the match, and the
+// arbitrator's record replays to a finished match.
+void expectAWholeHonestMatch(const BackgammonHeadlessMatchOptions& options)
+{
+    const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(options);
+    platform::expectAnHonestMatch(report, options.forgingDevice.has_value());
+    if (options.configuration.doublingCube == BackgammonDoublingCubeUse::enabled) {
+        const auto& log = report.record.moves;
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const BackgammonAction& a) {
+            return a.kind == BackgammonAction::Kind::doublingRequested;
+        })) << "a double was offered";
+    }
+    if (options.leavingDevice) {
+        EXPECT_GE(report.moves, options.leaveAfterMoves) << "the spectator left during the match";
+    }
+    std::string error;
+    const auto replayed = BackgammonGameState::replay(report.record.matchID, options.configuration,
+                                                      report.record.moves, report.record.matchScore,
+                                                      report.record.seed, &error);
+    ASSERT_TRUE(replayed) << error;
+    EXPECT_TRUE(replayed->isMatchOver(replayed->endingReason));
+}
+
+// Whole matches over the in-process session, with delays, reordering between senders, a
+// participant leaving and participants forging, one match a test so that each runs on its own.
+// The bots play at medium strength, which needs no lookahead: the hard bot's search would only
+// make the tests slow.
+TEST(BackgammonHeadlessMatch, APlayerAgainstTheArbitratorsBotEndsTheSameOnEveryDevice)
+{
+    expectAWholeHonestMatch(mediumBotsOptions(2, 1, std::nullopt, 11));
+}
+
+// The seated forger also doubles and answers doubles over several rounds.
+TEST(BackgammonHeadlessMatch, TwoPlayersWithTheCubeToThreePointsOneForgingEndTheSameOnEveryDevice)
+{
+    auto cube = mediumBotsOptions(3, 1, 2, 17);
     cube.forgingDevice = 2;
     cube.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
     cube.configuration.matchScore = BackgammonMatchScore::three;
-    cases.push_back({"two players with the cube to three points, one forging", cube});
-    auto leaving = options(4, std::nullopt, 1, 13);
+    expectAWholeHonestMatch(cube);
+}
+
+TEST(BackgammonHeadlessMatch, ASpectatorLeavingAndAnotherForgingLeaveEveryDeviceTheSame)
+{
+    auto leaving = mediumBotsOptions(4, std::nullopt, 1, 13);
     leaving.forgingDevice = 3;
     leaving.leavingDevice = 2;
     leaving.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::easy()};
-    cases.push_back({"a spectator leaves, another forges", leaving});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(c.options);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
-        if (c.options.configuration.doublingCube == BackgammonDoublingCubeUse::enabled) {
-            const auto& log = report.record.moves;
-            EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const BackgammonAction& a) {
-                return a.kind == BackgammonAction::Kind::doublingRequested;
-            })) << "a double was offered";
-        }
-        if (c.options.leavingDevice) {
-            EXPECT_GE(report.moves, c.options.leaveAfterMoves) << "the spectator left during the match";
-        }
-        std::string error;
-        const auto replayed = BackgammonGameState::replay(report.record.matchID, c.options.configuration,
-                                                          report.record.moves, report.record.matchScore,
-                                                          report.record.seed, &error);
-        ASSERT_TRUE(replayed) << error;
-        EXPECT_TRUE(replayed->isMatchOver(replayed->endingReason));
-    }
+    expectAWholeHonestMatch(leaving);
+}
+
+// The arbitrator's own requests and executes reach it at once, so with bots in both seats it
+// plays the whole match in one instant of the driver's clock while the other devices still wait
+// for the executes on their way. However long the bots think, the driver waits for them: here
+// every wait for their thinking runs out at once (on a loaded machine a wait of many seconds
+// did), and the match must still be played to its end, not stopped and compared mid-flight.
+TEST(BackgammonHeadlessMatch, BotsAloneOnThreeDevicesFinishHoweverLongTheyThink)
+{
+    auto bots = mediumBotsOptions(3, std::nullopt, std::nullopt, 45);
+    bots.botWaitSeconds = 0.001;
+    expectAWholeHonestMatch(bots);
 }
 
 // With the cube in use the arbitrator's bot must answer a player's double: a bot that rebuilt the
