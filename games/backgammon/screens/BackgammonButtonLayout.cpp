@@ -28,7 +28,7 @@ std::vector<View> BackgammonButtonLayout::buttons(
                                                send(Event{Event::gameEvent{event}});
                                            }
                                        }),
-                                ui::EmberwickRoundButtonStyle{icon, true})
+                                ui::EmberwickRoundButtonStyle{icon, true, ui::inGameBarLabelSize})
                         .disabled(disabled)
                         .accessibilityIdentifier(id);
         return view.frame(unboundedFrame());

@@ -18,7 +18,7 @@ std::vector<View> HeartsButtonLayout::buttons(std::shared_ptr<platform::GameButt
     const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
     View stats = buttonStyle(Button(ui::QFText(platform::QFString::localized("Menu.Stats")),
                                     [send] { send(Event{Event::gameEvent{HeartsInGameEvent::stats}}); }),
-                             ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true})
+                             ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true, ui::inGameBarLabelSize})
                      .disabled(disabled)
                      .accessibilityIdentifier("hearts.stats");
     return {std::move(stats)};

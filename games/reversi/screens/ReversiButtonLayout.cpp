@@ -15,7 +15,7 @@ std::vector<host::ui::View> ReversiButtonLayout::buttons(std::shared_ptr<platfor
     auto statistics = host::ui::Button(ui::QFText(platform::QFString::localized("Menu.Stats")), [send] {
         send(Event{Event::gameEvent{ReversiInGameEvent::showStatistics}});
     });
-    return {host::ui::buttonStyle(statistics, ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true})
+    return {host::ui::buttonStyle(statistics, ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true, ui::inGameBarLabelSize})
                 .accessibilityIdentifier("reversi.statisticsButton")};
 }
 

@@ -19,7 +19,7 @@ std::vector<View> SeaBattleButtonLayout::buttons(std::shared_ptr<platform::GameB
             send(Event{Event::gameEvent{SeaBattleInGameEvent::showStatistics}});
     };
     return {buttonStyle(Button(ui::QFText(platform::QFString::localized("Menu.Stats")), press),
-                        ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true})
+                        ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true, ui::inGameBarLabelSize})
                 .frame(unboundedFrame())
                 .accessibilityIdentifier("seabattle.stats")};
 }

@@ -50,7 +50,7 @@ std::vector<View> WordGameButtonLayout::buttons(std::shared_ptr<platform::GameBu
     auto send = dependencies->sendEvent;
     auto round = [](const char* key, ui::RoundButtonIcon icon, std::function<void()> action, const char* id) {
         return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
-                           ui::EmberwickRoundButtonStyle{icon, true})
+                           ui::EmberwickRoundButtonStyle{icon, true, ui::inGameBarLabelSize})
             .accessibilityIdentifier(id);
     };
     return {

@@ -17,7 +17,7 @@ std::vector<View> YachtButtonLayout::buttons(std::shared_ptr<platform::GameButto
     const bool disabled = controller && controller->isDisabled(CustomButtonType::statistics);
     View stats = buttonStyle(Button(ui::QFText(platform::QFString::localized("Menu.Stats")),
                                     [send] { send(Event{Event::gameEvent{YachtInGameEvent::showStatistics}}); }),
-                             ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true})
+                             ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true, ui::inGameBarLabelSize})
                      .disabled(disabled)
                      .accessibilityIdentifier("yacht.stats");
     return {std::move(stats)};
