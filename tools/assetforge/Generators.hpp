@@ -39,6 +39,17 @@ struct Params {
     std::vector<double> numbers(const char* key, std::vector<double> fallback) const;
 };
 
+// A number parameter as the float that meshes are built from.
+inline float floatParam(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
+
+// A scene node with only its name: a group, a part or a locator.
+inline GlbNode namedNode(std::string name)
+{
+    GlbNode node;
+    node.name = std::move(name);
+    return node;
+}
+
 // A texture drawn with Cairo into an ARGB surface of the given size.
 struct Canvas {
     cairo_t* cr;

@@ -70,20 +70,18 @@ Geometry cardGeometry(float width, float thickness, float length, glm::vec4 face
     return g;
 }
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 const RegisterMesh playingCard("playingCard", [](const Params& p) {
     const int column = indexOf(p.text("rank", "Ace"), rankWords);
     const int row = indexOf(p.text("suit", "Spade"), suitWords);
-    Geometry g = cardGeometry(f(p, "width", 0.0571), f(p, "thickness", 0.00025), f(p, "length", 0.0889),
+    Geometry g = cardGeometry(floatParam(p, "width", 0.0571), floatParam(p, "thickness", 0.00025), floatParam(p, "length", 0.0889),
                               cellRect(column, row), cellRect(0, 4));
     return GlbScene::single(p.text("node", "Card"), std::move(g), {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.55f});
 });
 
 // A flat card-shaped plate a little larger than a card, just above the table: trays, drop hints.
 const RegisterMesh cardPlate("cardPlate", [](const Params& p) {
-    const float scale = f(p, "scale", 1.08);
-    Geometry g = horizontalPlane(f(p, "width", 0.0571) * scale, f(p, "length", 0.0889) * scale, f(p, "y", 0.0004));
+    const float scale = floatParam(p, "scale", 1.08);
+    Geometry g = horizontalPlane(floatParam(p, "width", 0.0571) * scale, floatParam(p, "length", 0.0889) * scale, floatParam(p, "y", 0.0004));
     const auto c = p.color("color", {1, 1, 1, 1});
     return GlbScene::single(p.text("node", "Plate"), std::move(g), {p.text("materialName", "Material"), glm::vec4(c), 0.0f, 0.8f});
 });

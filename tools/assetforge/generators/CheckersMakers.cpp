@@ -11,8 +11,6 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 // The part of the texture a mesh uses: x, y, width, height in texture units.
 glm::vec4 uvRect(const Params& p) {
     const auto r = p.numbers("uvRect", {0, 0, 1, 1});
@@ -175,7 +173,7 @@ const RegisterTexture checkersThemeIcon("checkersThemeIcon", [](Canvas& c) {
 // ("Taken_Red/locator_red_1"...), where captured pieces rest; the groups stay at the origin
 // so that each locator's own position is its place in the board's space.
 const RegisterMesh checkersBoard("checkersBoard", [](const Params& p) {
-    const float half = f(p, "size", 0.46) / 2, height = f(p, "height", 0.04);
+    const float half = floatParam(p, "size", 0.46) / 2, height = floatParam(p, "height", 0.04);
     const glm::vec4 rect = uvRect(p);
     Geometry g = box({-half, 0.0f, -half}, {half, height, half});
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
@@ -186,7 +184,7 @@ const RegisterMesh checkersBoard("checkersBoard", [](const Params& p) {
     const auto colour = p.color("color", {1.0, 1.0, 1.0, 1.0});
     GlbScene scene = GlbScene::single(p.text("node", "CheckerBoard"), std::move(g),
                                       {p.text("materialName", "Material"), glm::vec4(colour), 0.0f, 0.6f});
-    const float pieceHalfDepth = f(p, "pieceDepth", 0.0095) / 2, side = half + f(p, "gap", 0.045);
+    const float pieceHalfDepth = floatParam(p, "pieceDepth", 0.0095) / 2, side = half + floatParam(p, "gap", 0.045);
     const struct {
         const char* group;
         const char* stem;
@@ -213,7 +211,7 @@ const RegisterMesh checkersBoard("checkersBoard", [](const Params& p) {
 // The top shows quad (column, 0) of the texture part, the underside quad (column, 1), the rim
 // the top quad's outer ring.
 const RegisterMesh checkersPiece("checkersPiece", [](const Params& p) {
-    const float r = f(p, "radius", 0.0195), depth = f(p, "depth", 0.0095);
+    const float r = floatParam(p, "radius", 0.0195), depth = floatParam(p, "depth", 0.0095);
     const glm::vec4 rect = uvRect(p);
     const float column = static_cast<float>(p.integer("column", 0));
     Geometry g = roundedSlab(2 * r, 2 * r, depth, r, 16);
@@ -233,7 +231,7 @@ const RegisterMesh checkersPiece("checkersPiece", [](const Params& p) {
 
 // A glow square lying on a board square, a hair above it.
 const RegisterMesh checkersHighlight("checkersHighlight", [](const Params& p) {
-    const float size = f(p, "size", 0.05);
+    const float size = floatParam(p, "size", 0.05);
     const auto colour = p.color("color", {1.0, 1.0, 1.0, 1.0});
     return GlbScene::single(p.text("node", "CheckersHighlight"), horizontalPlane(size, size, 0.0005f),
                             {p.text("materialName", "Material"), glm::vec4(colour), 0.0f, 0.5f});

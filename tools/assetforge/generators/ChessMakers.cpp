@@ -16,18 +16,16 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 GlbScene single(const Params& p, Geometry g) {
     const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
     return GlbScene::single(p.text("node", "StaticModel"), std::move(g),
-                            {p.text("materialName", "Material"), glm::vec4(c), 0.0f, f(p, "roughness", 0.5)});
+                            {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
 }
 
 // A turned chess piece standing on its origin.
 const RegisterMesh chessPiece("chessPiece", [](const Params& p) {
     Geometry g = chessshapes::classicPiece(p.text("piece", "pawn"));
-    g.transform(glm::scale(glm::mat4(1.0f), glm::vec3(f(p, "scale", 1.0))));
+    g.transform(glm::scale(glm::mat4(1.0f), glm::vec3(floatParam(p, "scale", 1.0))));
     return single(p, std::move(g));
 });
 
@@ -38,7 +36,7 @@ const RegisterMesh chessToken("chessToken", [](const Params& p) {
                                                   {"bishop", 3}, {"queen", 4}, {"king", 5}};
     const int cell = cells.count(p.text("piece", "pawn")) ? cells.at(p.text("piece", "pawn")) : 0;
     const float u0 = static_cast<float>(cell % 3) / 3.0f, v0 = static_cast<float>(cell / 3) / 2.0f;
-    const float r = f(p, "radius", 0.021), depth = f(p, "depth", 0.006);
+    const float r = floatParam(p, "radius", 0.021), depth = floatParam(p, "depth", 0.006);
     Geometry g = roundedSlab(2 * r, 2 * r, depth, r, 16, {u0, v0, u0 + 1.0f / 3.0f, v0 + 0.5f});
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
         // The rim and the foot take the cell's outer ring.
@@ -51,7 +49,7 @@ const RegisterMesh chessToken("chessToken", [](const Params& p) {
 
 // A board block whose top, at `height`, maps the whole texture.
 const RegisterMesh chessBoard("chessBoard", [](const Params& p) {
-    const float half = f(p, "size", 0.45) / 2, height = f(p, "height", 0.012);
+    const float half = floatParam(p, "size", 0.45) / 2, height = floatParam(p, "height", 0.012);
     Geometry g = box({-half, 0.0f, -half}, {half, height, half});
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
         if (g.normals[i].y < 0.5f)

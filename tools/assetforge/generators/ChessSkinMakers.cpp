@@ -18,8 +18,6 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 GlbNode named(std::string name, glm::vec3 translation = glm::vec3(0.0f)) {
     GlbNode node;
     node.name = std::move(name);
@@ -78,7 +76,7 @@ constexpr float strike = 0.5f + 40.0f / 30.0f;
 const RegisterMesh chessFightPiece("chessFightPiece", [](const Params& p) {
     const std::string piece = p.text("piece", "pawn");
     const bool jade = p.text("metal", "Brass") == "Jade";
-    const float slim = f(p, "slim", 0.8);
+    const float slim = floatParam(p, "slim", 0.8);
     Geometry g = chessshapes::classicPiece(piece);
     g.transform(glm::scale(glm::mat4(1.0f), glm::vec3(slim, 1.0f, slim)));
     mapToMetal(g, jade);
@@ -158,7 +156,7 @@ const RegisterMesh chessMinimalPiece("chessMinimalPiece", [](const Params& p) {
 // texture across the whole board; "lock" is a clasp on the near edge, "lockLeft" and
 // "lockRight" clasps on the side edges. Each part is its own node with one material slot.
 const RegisterMesh chessBoardParts("chessBoardParts", [](const Params& p) {
-    const float size = f(p, "size", 0.45), half = size / 2, height = f(p, "height", 0.012);
+    const float size = floatParam(p, "size", 0.45), half = size / 2, height = floatParam(p, "height", 0.012);
     GlbScene scene;
     for (const auto& part : p.json.at("parts")) {
         const std::string name = part.at(0).get<std::string>(), kind = part.at(1).get<std::string>();
@@ -188,7 +186,7 @@ const RegisterMesh chessBoardParts("chessBoardParts", [](const Params& p) {
 
 // The demo podium: a low block ("Cube"), a ring round it ("Torus") and a top plate ("Cube_001").
 const RegisterMesh chessPodium("chessPodium", [](const Params& p) {
-    const float radius = f(p, "radius", 0.3);
+    const float radius = floatParam(p, "radius", 0.3);
     GlbScene scene;
     const int m0 = scene.addMaterial({"Cube", glm::vec4(1.0f), 0.0f, 0.6f});
     const int m1 = scene.addMaterial({"Torus", glm::vec4(1.0f), 0.0f, 0.6f});

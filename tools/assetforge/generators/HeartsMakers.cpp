@@ -13,14 +13,6 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
-GlbNode named(std::string name) {
-    GlbNode node;
-    node.name = std::move(name);
-    return node;
-}
-
 // One half of a heart standing upright in the x-y plane, its tip at the origin, facing +z:
 // a round lobe on top of a body that runs down to the tip. `side` is -1 for the left half,
 // +1 for the right. The front maps onto the whole heart's texture square.
@@ -53,21 +45,21 @@ Geometry heartHalf(float side, float width, float height, float thickness) {
 // heart is built standing at the origin and the plinth lies flat around the tip. One material
 // slot per part: "<materialPrefix>0" the plinth, 1 the left half, 2 the right.
 const RegisterMesh brokenHeart("heartsBrokenHeart", [](const Params& p) {
-    const float width = f(p, "width", 0.12), height = f(p, "height", 0.11), thickness = f(p, "thickness", 0.012);
+    const float width = floatParam(p, "width", 0.12), height = floatParam(p, "height", 0.11), thickness = floatParam(p, "thickness", 0.012);
     const std::string prefix = p.text("materialPrefix", "UIHeartBreakModelMaterial");
     GlbScene scene;
-    const int root = scene.addNode(named(p.text("node", "UIHeartBreakModel")));
-    const int heart = scene.addNode(named("Heart"), root);
+    const int root = scene.addNode(namedNode(p.text("node", "UIHeartBreakModel")));
+    const int heart = scene.addNode(namedNode("Heart"), root);
     const int baseMaterial = scene.addMaterial({prefix + "0", glm::vec4(1.0f), 0.0f, 0.5f});
     Geometry plinth = roundedSlab(width * 0.4f, width * 0.4f, 0.006f, width * 0.2f, 12);
     plinth.transform(layFlat());
-    GlbNode base = named("HeartBase");
+    GlbNode base = namedNode("HeartBase");
     base.mesh = scene.addMesh(base.name, {GlbPrimitive{std::move(plinth), baseMaterial}});
     scene.addNode(base, heart);
     const char* halves[2] = {"HeartBrokenL", "HeartBrokenR"};
     for (int i = 0; i < 2; ++i) {
         const int material = scene.addMaterial({prefix + std::to_string(i + 1), glm::vec4(1.0f), 0.0f, 0.5f});
-        GlbNode half = named(halves[i]);
+        GlbNode half = namedNode(halves[i]);
         half.mesh = scene.addMesh(half.name,
                                   {GlbPrimitive{heartHalf(i == 0 ? -1.0f : 1.0f, width, height, thickness), material}});
         scene.addNode(half, heart);
@@ -79,7 +71,7 @@ const RegisterMesh brokenHeart("heartsBrokenHeart", [](const Params& p) {
 // "partNode" (the catalogue's material is handed to it by that name) under the root. Its clip
 // "Spin" turns the part once round and bobs it up and back in 1.5 s.
 const RegisterMesh moonTrophy("heartsMoonTrophy", [](const Params& p) {
-    const float height = f(p, "height", 0.1);
+    const float height = floatParam(p, "height", 0.1);
     const float plinth = height * 0.12f, stem = height * 0.38f, moonRadius = height * 0.25f;
     Geometry shape = roundedSlab(height * 0.45f, height * 0.45f, plinth, height * 0.225f, 12);
     shape.transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, plinth / 2, 0.0f)) * layFlat());
@@ -100,9 +92,9 @@ const RegisterMesh moonTrophy("heartsMoonTrophy", [](const Params& p) {
                             height * 0.03f));
     }
     GlbScene scene;
-    const int root = scene.addNode(named(p.text("node", "ShootTheMoon")));
+    const int root = scene.addNode(namedNode(p.text("node", "ShootTheMoon")));
     const int material = scene.addMaterial({p.text("materialName", "ShootTheMoonMaterial0"), glm::vec4(1.0f), 1.0f, 0.35f});
-    GlbNode part = named(p.text("partNode", "base"));
+    GlbNode part = namedNode(p.text("partNode", "base"));
     part.mesh = scene.addMesh(part.name, {GlbPrimitive{std::move(shape), material}});
     const int node = scene.addNode(part, root);
     GlbAnimation spin{"Spin", {}};

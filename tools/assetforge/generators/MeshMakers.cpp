@@ -13,11 +13,9 @@ namespace {
 
 constexpr float pi = 3.14159265358979f;
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 GlbMaterial material(const Params& p) {
     const auto c = p.color("color", {0.8, 0.8, 0.8, 1.0});
-    return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, f(p, "roughness", 0.6)};
+    return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.6)};
 }
 
 GlbScene single(const Params& p, Geometry g) { return GlbScene::single(p.text("node", "Mesh"), std::move(g), material(p)); }
@@ -54,32 +52,32 @@ Geometry buttonIcon(const std::string& icon, float z0, float z1) {
 }
 
 const RegisterMesh aoBoard("aoBoard", [](const Params& p) {
-    return single(p, nineSlicePlane(f(p, "width", 0.5), f(p, "depth", 0.5), f(p, "border", 0.06), f(p, "y", 0.0005)));
+    return single(p, nineSlicePlane(floatParam(p, "width", 0.5), floatParam(p, "depth", 0.5), floatParam(p, "border", 0.06), floatParam(p, "y", 0.0005)));
 });
 
 // A square shadow behind a round button (the button faces +z, the shadow lies just behind it).
 const RegisterMesh aoRound("aoRound", [](const Params& p) {
-    Geometry g = horizontalPlane(f(p, "size", 0.07), f(p, "size", 0.07));
-    g.transform(glm::translate(glm::mat4(1.0f), {0, 0, f(p, "z", -0.0055)}) * glm::inverse(layFlat()));
+    Geometry g = horizontalPlane(floatParam(p, "size", 0.07), floatParam(p, "size", 0.07));
+    g.transform(glm::translate(glm::mat4(1.0f), {0, 0, floatParam(p, "z", -0.0055)}) * glm::inverse(layFlat()));
     return single(p, std::move(g));
 });
 
 const RegisterMesh slab("slab", [](const Params& p) {
-    Geometry g = roundedSlab(f(p, "width", 0.1), f(p, "height", 0.03), f(p, "depth", 0.01), f(p, "radius", 0.005), 8,
-                             glm::vec4(0, 0, f(p, "uMax", 1.0), 1));
-    if (p.json.value("flat", false)) g.transform(glm::translate(glm::mat4(1.0f), {0, f(p, "depth", 0.01) / 2, 0}) * layFlat());
+    Geometry g = roundedSlab(floatParam(p, "width", 0.1), floatParam(p, "height", 0.03), floatParam(p, "depth", 0.01), floatParam(p, "radius", 0.005), 8,
+                             glm::vec4(0, 0, floatParam(p, "uMax", 1.0), 1));
+    if (p.json.value("flat", false)) g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "depth", 0.01) / 2, 0}) * layFlat());
     return single(p, std::move(g));
 });
 
 const RegisterMesh roundButton("roundButton", [](const Params& p) {
-    const float r = f(p, "radius", 0.022), d = f(p, "depth", 0.01);
+    const float r = floatParam(p, "radius", 0.022), d = floatParam(p, "depth", 0.01);
     Geometry g = roundedSlab(2 * r, 2 * r, d, r, 12, {0, 0, 0.7f, 1});
     g.append(buttonIcon(p.text("icon", "play"), d / 2, d / 2 + 0.0015f));
     return single(p, std::move(g));
 });
 
 const RegisterMesh checkmark("checkmark", [](const Params& p) {
-    const float t = f(p, "thickness", 0.006), h = f(p, "height", 0.004);
+    const float t = floatParam(p, "thickness", 0.006), h = floatParam(p, "height", 0.004);
     Geometry g = stroke({-0.014f, 0.001f}, {-0.004f, -0.009f}, t, 0, h);
     g.append(stroke({-0.004f, -0.009f}, {0.016f, 0.013f}, t, 0, h));
     g.transform(layFlat());
@@ -87,31 +85,31 @@ const RegisterMesh checkmark("checkmark", [](const Params& p) {
 });
 
 const RegisterMesh ringMesh("ring", [](const Params& p) {
-    Geometry g = ring(f(p, "inner", 0.02), f(p, "outer", 0.024), f(p, "depth", 0.002));
+    Geometry g = ring(floatParam(p, "inner", 0.02), floatParam(p, "outer", 0.024), floatParam(p, "depth", 0.002));
     if (p.json.value("flat", false))
-        g.transform(glm::translate(glm::mat4(1.0f), {0, f(p, "y", 0.0) + f(p, "depth", 0.002), 0}) * layFlat());
+        g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "y", 0.0) + floatParam(p, "depth", 0.002), 0}) * layFlat());
     return single(p, std::move(g));
 });
 
 // A flat strip along z from 0 to `length`, lying on the surface.
 const RegisterMesh strip("strip", [](const Params& p) {
-    const float w = f(p, "width", 0.008), length = f(p, "length", 1.0);
-    Geometry g = horizontalPlane(w, length, f(p, "y", 0.001));
+    const float w = floatParam(p, "width", 0.008), length = floatParam(p, "length", 1.0);
+    Geometry g = horizontalPlane(w, length, floatParam(p, "y", 0.001));
     g.transform(glm::translate(glm::mat4(1.0f), {0, 0, length / 2}));
     return single(p, std::move(g));
 });
 
 const RegisterMesh disc("disc", [](const Params& p) {
-    const float r = f(p, "radius", 0.02);
-    Geometry g = roundedSlab(2 * r, 2 * r, f(p, "depth", 0.004), r, 12);
-    if (p.json.value("flat", false)) g.transform(glm::translate(glm::mat4(1.0f), {0, f(p, "depth", 0.004) / 2, 0}) * layFlat());
+    const float r = floatParam(p, "radius", 0.02);
+    Geometry g = roundedSlab(2 * r, 2 * r, floatParam(p, "depth", 0.004), r, 12);
+    if (p.json.value("flat", false)) g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "depth", 0.004) / 2, 0}) * layFlat());
     return single(p, std::move(g));
 });
 
 // One quarter of the round score card, lying flat: a quarter disc from the card's centre
 // towards +z (45 degrees either side), its top face at y = depth. Four turned copies make the card.
 const RegisterMesh scoreWedge("scoreWedge", [](const Params& p) {
-    const float r = f(p, "radius", 0.05);
+    const float r = floatParam(p, "radius", 0.05);
     const int segments = 12;
     std::vector<glm::vec2> outline{{0.0f, 0.0f}};
     for (int i = 0; i <= segments; ++i) {
@@ -119,7 +117,7 @@ const RegisterMesh scoreWedge("scoreWedge", [](const Params& p) {
         const float angle = -0.75f * pi + 0.5f * pi * static_cast<float>(i) / segments;
         outline.emplace_back(r * std::cos(angle), r * std::sin(angle));
     }
-    Geometry g = extrudedPolygon(outline, 0.0f, f(p, "depth", 0.004));
+    Geometry g = extrudedPolygon(outline, 0.0f, floatParam(p, "depth", 0.004));
     g.transform(layFlat());
     return single(p, std::move(g));
 });
@@ -183,12 +181,12 @@ const RegisterMesh hintBox("hintBox", [](const Params& p) {
 // The wooden table: a rounded top whose upper face is at y = 0, on four legs. With "holes"
 // ([x, z, width, depth] each) the top is cut into square-cornered pieces around them.
 const RegisterMesh table("table", [](const Params& p) {
-    const float width = f(p, "width", 2.0), depth = f(p, "depth", 1.3), thick = f(p, "thickness", 0.05);
-    const float legHeight = f(p, "legHeight", 0.72), leg = f(p, "leg", 0.07), inset = f(p, "legInset", 0.16);
+    const float width = floatParam(p, "width", 2.0), depth = floatParam(p, "depth", 1.3), thick = floatParam(p, "thickness", 0.05);
+    const float legHeight = floatParam(p, "legHeight", 0.72), leg = floatParam(p, "leg", 0.07), inset = floatParam(p, "legInset", 0.16);
     Geometry g;
     const auto holes = p.json.value("holes", nlohmann::json::array());
     if (holes.empty()) {
-        Geometry top = roundedSlab(width, depth, thick, f(p, "radius", 0.12), 10);
+        Geometry top = roundedSlab(width, depth, thick, floatParam(p, "radius", 0.12), 10);
         top.transform(glm::translate(glm::mat4(1.0f), {0, -thick / 2, 0}) * layFlat());
         g.append(top);
     } else {
@@ -234,8 +232,8 @@ const RegisterMesh occluder("occluder", [](const Params& p) {
 // The room around the table: a sphere seen from inside whose lower part is pressed flat into a
 // floor at `floor` metres, so the table stands in the room rather than above a pit.
 const RegisterMesh dome("dome", [](const Params& p) {
-    Geometry g = insideSphere(f(p, "radius", 8.0), p.integer("rings", 24), p.integer("segments", 48));
-    const float floor = f(p, "floor", -1000.0);
+    Geometry g = insideSphere(floatParam(p, "radius", 8.0), p.integer("rings", 24), p.integer("segments", 48));
+    const float floor = floatParam(p, "floor", -1000.0);
     for (auto& q : g.positions) q.y = std::max(q.y, floor);
     return single(p, std::move(g));
 });

@@ -9,24 +9,22 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 GlbScene single(const Params& p, Geometry g) {
     const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
     return GlbScene::single(p.text("node", "Mesh"), std::move(g),
-                            {p.text("materialName", "Material"), glm::vec4(c), 0.0f, f(p, "roughness", 0.5)});
+                            {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
 }
 
 // The board: a block whose top, at `height`, maps the whole texture (rim and playing field).
 const RegisterMesh reversiBoard("reversiBoard", [](const Params& p) {
-    const float half = f(p, "size", 0.46) / 2, height = f(p, "height", 0.0205);
+    const float half = floatParam(p, "size", 0.46) / 2, height = floatParam(p, "height", 0.0205);
     return single(p, box({-half, 0.0f, -half}, {half, height, half}));
 });
 
 // A disc lying flat, centred on its origin so that it turns in place: the top maps to the left
 // half of its texture (black), the underside to the right half (white), the rim to the middle.
 const RegisterMesh reversiDisc("reversiDisc", [](const Params& p) {
-    const float r = f(p, "radius", 0.021), depth = f(p, "depth", 0.005);
+    const float r = floatParam(p, "radius", 0.021), depth = floatParam(p, "depth", 0.005);
     Geometry g = roundedSlab(2 * r, 2 * r, depth, r, 16);
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
         const float nz = g.normals[i].z;
@@ -38,7 +36,7 @@ const RegisterMesh reversiDisc("reversiDisc", [](const Params& p) {
 
 // A flat square on the board, for the highlighted squares.
 const RegisterMesh reversiTile("reversiTile", [](const Params& p) {
-    return single(p, horizontalPlane(f(p, "size", 0.046), f(p, "size", 0.046), 0.0f));
+    return single(p, horizontalPlane(floatParam(p, "size", 0.046), floatParam(p, "size", 0.046), 0.0f));
 });
 
 // The board's face: a wooden rim around green felt ruled into 8 x 8 squares with four points.

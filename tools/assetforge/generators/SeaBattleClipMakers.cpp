@@ -16,14 +16,6 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
-GlbNode named(std::string name) {
-    GlbNode node;
-    node.name = std::move(name);
-    return node;
-}
-
 glm::vec4 point(const glm::vec3& v) { return {v, 0.0f}; }
 
 GlbTrack translations(int node, std::vector<std::pair<float, glm::vec3>> keys) {
@@ -50,11 +42,11 @@ glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
 // opening) and closes it again by 79/24 s (the missile sinks back, the hatch slides shut), so
 // that 0-55/24 s is the opening and 55/24-79/24 s the closing.
 const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
-    const float width = f(p, "width", 0.04), height = f(p, "height", 0.016), radius = f(p, "radius", 0.006);
-    const float hatchWidth = f(p, "hatchWidth", 0.03), hatchDepth = f(p, "hatchDepth", 0.003);
-    const float slide = f(p, "hatchSlide", 0.032), sunk = f(p, "missileSunk", -0.0065), risen = f(p, "missileRisen", 0.0235);
+    const float width = floatParam(p, "width", 0.04), height = floatParam(p, "height", 0.016), radius = floatParam(p, "radius", 0.006);
+    const float hatchWidth = floatParam(p, "hatchWidth", 0.03), hatchDepth = floatParam(p, "hatchDepth", 0.003);
+    const float slide = floatParam(p, "hatchSlide", 0.032), sunk = floatParam(p, "missileSunk", -0.0065), risen = floatParam(p, "missileRisen", 0.0235);
     GlbScene scene;
-    const int root = scene.addNode(named(p.text("node", "MissileSilo")));
+    const int root = scene.addNode(namedNode(p.text("node", "MissileSilo")));
     const int housingMaterial = scene.addMaterial({"SeaBattleMissileSiloMaterial0", glm::vec4(1.0f), 0.3f, 0.6f});
     const int hatchMaterial = scene.addMaterial({"SeaBattleMissileSiloMaterial1", glm::vec4(1.0f), 0.3f, 0.5f});
     const auto flatSlab = [](float w, float depth, float r) {
@@ -62,15 +54,15 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
         g.transform(glm::translate(glm::mat4(1.0f), {0.0f, depth / 2, 0.0f}) * layFlat());
         return g;
     };
-    GlbNode housing = named("Housing");
+    GlbNode housing = namedNode("Housing");
     housing.mesh = scene.addMesh("Housing", {GlbPrimitive{flatSlab(width, height, radius), housingMaterial}});
     scene.addNode(housing, root);
     const glm::vec3 shut{0.0f, height, 0.0f}, aside{slide, height, 0.0f};
-    GlbNode hatchNode = named("Hatch");
+    GlbNode hatchNode = namedNode("Hatch");
     hatchNode.translation = shut;
     hatchNode.mesh = scene.addMesh("Hatch", {GlbPrimitive{flatSlab(hatchWidth, hatchDepth, radius * 0.7f), hatchMaterial}});
     const int hatch = scene.addNode(hatchNode, root);
-    GlbNode placementNode = named("MissilePlacement");
+    GlbNode placementNode = namedNode("MissilePlacement");
     placementNode.translation = {0.0f, sunk, 0.0f};
     const int placement = scene.addNode(placementNode, root);
     const glm::vec3 down{0.0f, sunk, 0.0f}, up{0.0f, risen, 0.0f};
@@ -96,7 +88,7 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
     for (const auto& entry : p.json.at("nodes")) {
         const std::string path = entry.at(0).get<std::string>();
         const auto slash = path.rfind('/');
-        GlbNode node = named(slash == std::string::npos ? path : path.substr(slash + 1));
+        GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
         node.translation = glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
         const int parent = slash == std::string::npos ? -1 : byPath.at(path.substr(0, slash));
         byPath[path] = scene.addNode(node, parent);
@@ -156,7 +148,7 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
     }
     scene.animations.push_back(std::move(clip));
     const int material = scene.addMaterial({p.text("materialName", "SeaBattleIntroLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
-    GlbNode cube = named("pCube1");
+    GlbNode cube = namedNode("pCube1");
     const float half = 0.001f;
     cube.mesh = scene.addMesh("pCube1", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
     const std::string cubeParent = p.text("cubeParent", "");

@@ -16,14 +16,6 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
-GlbNode named(std::string name) {
-    GlbNode node;
-    node.name = std::move(name);
-    return node;
-}
-
 // A pool: deep water darkening towards the rim, lighter ripples, the grid lines, and a rim
 // with the column letters and row numbers. The field is `cells` square cells inside a rim of
 // `rim` (a fraction of the side) on every edge.
@@ -79,7 +71,7 @@ const RegisterTexture grid("seaBattleGrid", [](Canvas& c) {
 // A ship along z, its centre at the origin and its keel on y 0: a hull `length` long and
 // `beam` wide with a pointed bow towards -z, a cabin in the middle and a turret before it.
 const RegisterMesh hull("seaBattleHull", [](const Params& p) {
-    const float length = f(p, "length", 0.1), beam = f(p, "beam", 0.022), height = f(p, "height", 0.01);
+    const float length = floatParam(p, "length", 0.1), beam = floatParam(p, "beam", 0.022), height = floatParam(p, "height", 0.01);
     const float half = length / 2, b = beam / 2, bow = std::min(beam * 1.2f, length * 0.3f);
     // The outline in the x-y plane with y along the ship; laid flat, y runs along -z.
     Geometry g = extrudedPolygon({{-b * 0.8f, -half}, {b * 0.8f, -half}, {b, -half + b}, {b, half - bow},
@@ -198,20 +190,20 @@ const RegisterTexture emoji("seaBattleEmoji", [](Canvas& c) {
 // edge (-z), standing on y 0. Its clip "Open" keeps the lid shut until 40/24 s and swings it
 // back over the hinge by 58/24 s: its first instant shows the box closed.
 const RegisterMesh gameBox("seaBattleGameBox", [](const Params& p) {
-    const float width = f(p, "width", 0.09), depth = f(p, "depth", 0.06), height = f(p, "height", 0.04);
-    const float lidDepth = f(p, "lidDepth", 0.008), lidOverhang = 0.002f;
+    const float width = floatParam(p, "width", 0.09), depth = floatParam(p, "depth", 0.06), height = floatParam(p, "height", 0.04);
+    const float lidDepth = floatParam(p, "lidDepth", 0.008), lidOverhang = 0.002f;
     GlbScene scene;
-    const int root = scene.addNode(named(p.text("node", "SeaBattleGameBox")));
+    const int root = scene.addNode(namedNode(p.text("node", "SeaBattleGameBox")));
     // One material slot per part, each handed to its part by name.
     const int trayMaterial = scene.addMaterial({"SeaBattleGameBoxModelMaterial0", glm::vec4(1.0f), 0.0f, 0.6f});
     const int lidMaterial = scene.addMaterial({"SeaBattleGameBoxModelMaterial1", glm::vec4(1.0f), 0.0f, 0.6f});
     Geometry tray = box({-width / 2, 0.0f, -depth / 2}, {width / 2, height, depth / 2});
-    GlbNode trayNode = named(p.text("trayNode", "Box"));
+    GlbNode trayNode = namedNode(p.text("trayNode", "Box"));
     trayNode.mesh = scene.addMesh(trayNode.name, {GlbPrimitive{std::move(tray), trayMaterial}});
     scene.addNode(trayNode, root);
     // The lid's node sits on the hinge; its plate reaches forward from it over the tray.
     Geometry plate = box({-width / 2 - lidOverhang, 0.0f, 0.0f}, {width / 2 + lidOverhang, lidDepth, depth + 2 * lidOverhang});
-    GlbNode lidNode = named(p.text("lidNode", "Lid"));
+    GlbNode lidNode = namedNode(p.text("lidNode", "Lid"));
     lidNode.translation = glm::vec3(0.0f, height, -depth / 2 - lidOverhang);
     lidNode.mesh = scene.addMesh(lidNode.name, {GlbPrimitive{std::move(plate), lidMaterial}});
     const int lid = scene.addNode(lidNode, root);
@@ -232,13 +224,13 @@ const RegisterMesh gameBox("seaBattleGameBox", [](const Params& p) {
 // after loading.
 const RegisterMesh locators("seaBattleLocators", [](const Params& p) {
     GlbScene scene;
-    const int root = scene.addNode(named(p.text("node", "SeaBattleLocators")));
+    const int root = scene.addNode(namedNode(p.text("node", "SeaBattleLocators")));
     std::map<std::string, int> byPath;
     int first = root;
     for (const auto& entry : p.json.at("nodes")) {
         const std::string path = entry.at(0).get<std::string>();
         const auto slash = path.rfind('/');
-        GlbNode node = named(slash == std::string::npos ? path : path.substr(slash + 1));
+        GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
         node.translation = glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
         const int parent = slash == std::string::npos ? root : byPath.at(path.substr(0, slash));
         byPath[path] = scene.addNode(node, parent);
@@ -246,7 +238,7 @@ const RegisterMesh locators("seaBattleLocators", [](const Params& p) {
             first = byPath[path];
     }
     const int material = scene.addMaterial({p.text("materialName", "SeaBattleLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
-    GlbNode cube = named("Cube");
+    GlbNode cube = namedNode("Cube");
     const float half = 0.001f;
     cube.mesh = scene.addMesh("Cube", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
     scene.addNode(cube, first);

@@ -13,17 +13,9 @@ namespace tools::assetforge {
 
 namespace {
 
-GlbNode named(std::string name) {
-    GlbNode node;
-    node.name = std::move(name);
-    return node;
-}
-
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 GlbMaterial material(const Params& p) {
     const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
-    return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, f(p, "roughness", 0.5)};
+    return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)};
 }
 
 GlbScene single(const Params& p, Geometry g) { return GlbScene::single(p.text("node", "Mesh"), std::move(g), material(p)); }
@@ -35,15 +27,15 @@ constexpr float keysCentreZ = 0.07f;
 
 // A locator: a node holding its placement on its one child.
 void addLocator(GlbScene& scene, int parent, const std::string& name, glm::vec3 at) {
-    const int node = scene.addNode(named(name), parent);
-    GlbNode place = named(name + "_Locator");
+    const int node = scene.addNode(namedNode(name), parent);
+    GlbNode place = namedNode(name + "_Locator");
     place.translation = at;
     scene.addNode(place, node);
 }
 
 // One key layout: the centre key, the ring of normal keys, and the three function keys.
 void addLayout(GlbScene& scene, int root, const std::string& name, int ringKeys, float radius) {
-    const int group = scene.addNode(named(name), root);
+    const int group = scene.addNode(namedNode(name), root);
     addLocator(scene, group, "Center", {0.0f, deckHeight, keysCentreZ});
     for (int i = 0; i < ringKeys; ++i) {
         const double angle = M_PI / 2 - 2 * M_PI * i / ringKeys;
@@ -68,19 +60,19 @@ const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
                      glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 1.0f, 0.0f}));
     body.append(platen);
     const int mesh = scene.addMesh("Typewriter", {{body, mat}});
-    const int root = scene.addNode(named("RootNode"));
+    const int root = scene.addNode(namedNode("RootNode"));
     scene.roots = {root};
-    GlbNode bodyNode = named("Typewriter");
+    GlbNode bodyNode = namedNode("Typewriter");
     bodyNode.mesh = mesh;
     scene.addNode(bodyNode, root);
     addLayout(scene, root, "Locators7", 6, 0.052f);
     addLayout(scene, root, "Locators9", 8, 0.056f);
-    const int papers = scene.addNode(named("LocatorsPaper"), root);
+    const int papers = scene.addNode(namedNode("LocatorsPaper"), root);
     addLocator(scene, papers, "Paper_0", {0.0f, 0.12f, -0.10f});
-    GlbNode levelText = named("LocatorLevelText");
+    GlbNode levelText = namedNode("LocatorLevelText");
     levelText.translation = {-0.125f, deckHeight + 0.001f, -0.035f};
     scene.addNode(levelText, root);
-    GlbNode popup = named("LocatorTypewriterPopupBox");
+    GlbNode popup = namedNode("LocatorTypewriterPopupBox");
     popup.translation = {0.0f, 0.17f, -0.06f};
     scene.addNode(popup, root);
     return scene;
@@ -93,14 +85,14 @@ const RegisterMesh meter("wordGameMeter", [](const Params& p) {
     const int mat = scene.addMaterial(material(p));
     const float z = -0.035f, left = -0.07f, right = 0.14f;
     Geometry bar = box({left, deckHeight - 0.004f, z - 0.003f}, {right, deckHeight + 0.002f, z + 0.003f});
-    const int root = scene.addNode(named("Meter"));
+    const int root = scene.addNode(namedNode("Meter"));
     scene.roots = {root};
-    GlbNode barNode = named("MeterBar");
+    GlbNode barNode = namedNode("MeterBar");
     barNode.mesh = scene.addMesh("Meter", {{bar, mat}});
     scene.addNode(barNode, root);
-    const int levels = scene.addNode(named("LocatorMeter"), root);
+    const int levels = scene.addNode(namedNode("LocatorMeter"), root);
     for (int i = 0; i < 9; ++i) {
-        GlbNode level = named("Level_" + std::to_string(i));
+        GlbNode level = namedNode("Level_" + std::to_string(i));
         level.translation = {left + (right - left) * static_cast<float>(i) / 8.0f, deckHeight + 0.003f, z};
         scene.addNode(level, levels);
     }
@@ -110,7 +102,7 @@ const RegisterMesh meter("wordGameMeter", [](const Params& p) {
 // A key cap: a short round (or, with "width", rounded oblong) slab standing on its origin,
 // its top facing up; "offset" moves it (the hint key brings its own place).
 const RegisterMesh key("wordGameKey", [](const Params& p) {
-    const float r = f(p, "radius", 0.02), w = f(p, "width", 2 * r), h = f(p, "height", 0.012);
+    const float r = floatParam(p, "radius", 0.02), w = floatParam(p, "width", 2 * r), h = floatParam(p, "height", 0.012);
     Geometry g = roundedSlab(w, 2 * r, h, r, 12);
     const auto offset = p.numbers("offset", {0, 0, 0});
     g.transform(glm::translate(glm::mat4(1.0f), {static_cast<float>(offset[0]), static_cast<float>(offset[1]) + h / 2,
@@ -121,7 +113,7 @@ const RegisterMesh key("wordGameKey", [](const Params& p) {
 
 // The paper: a sheet standing in the platen, leaning back a little, facing the player.
 const RegisterMesh paper("wordGamePaper", [](const Params& p) {
-    const float w = f(p, "width", 0.21), h = f(p, "height", 0.2);
+    const float w = floatParam(p, "width", 0.21), h = floatParam(p, "height", 0.2);
     Geometry g = box({-w / 2, 0.0f, -0.0004f}, {w / 2, h, 0.0004f});
     g.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.07f, -0.105f}) *
                 glm::rotate(glm::mat4(1.0f), glm::radians(-12.0f), {1.0f, 0.0f, 0.0f}));
@@ -130,12 +122,12 @@ const RegisterMesh paper("wordGamePaper", [](const Params& p) {
 
 // A flat plate facing the player (the pop-up box), centred on its origin.
 const RegisterMesh plate("wordGamePlate", [](const Params& p) {
-    return single(p, roundedSlab(f(p, "width", 0.16), f(p, "height", 0.04), f(p, "depth", 0.004), f(p, "radius", 0.008)));
+    return single(p, roundedSlab(floatParam(p, "width", 0.16), floatParam(p, "height", 0.04), floatParam(p, "depth", 0.004), floatParam(p, "radius", 0.008)));
 });
 
 // A five-pointed star facing the player, for the found-word sparkle.
 const RegisterMesh star("wordGameStar", [](const Params& p) {
-    const float outer = f(p, "radius", 0.01), inner = outer * 0.45f;
+    const float outer = floatParam(p, "radius", 0.01), inner = outer * 0.45f;
     Geometry g;
     for (int i = 0; i < 5; ++i) {
         std::vector<glm::vec2> points;

@@ -10,8 +10,6 @@ namespace tools::assetforge {
 
 namespace {
 
-float f(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
-
 GlbNode named(std::string name, int mesh = -1) {
     GlbNode node;
     node.name = std::move(name);
@@ -58,7 +56,7 @@ Geometry faceQuad(const FaceFrame& face, float half, float out) {
 // each face marker lies a hair above its face and is shown only on a locked die.
 const RegisterMesh yachtDie("yachtDie", [](const Params& p) {
     const std::string root = p.text("node", "Dice");
-    const float half = f(p, "edge", 0.0168) / 2; // the game scales dice by 2.2
+    const float half = floatParam(p, "edge", 0.0168) / 2; // the game scales dice by 2.2
     GlbScene scene;
     const int rootNode = scene.addNode(named(root));
     const int rootNodeNode = scene.addNode(named("RootNode"), rootNode);
@@ -86,12 +84,12 @@ const RegisterMesh yachtDie("yachtDie", [](const Params& p) {
 // The padlock over a locked die: a shackle and a body, popping in and settling over 0.6 s.
 // Modelled in the lock's own units (the game scales it by 0.03).
 const RegisterMesh yachtPadlock("yachtPadlock", [](const Params& p) {
-    const float s = f(p, "size", 0.018);
+    const float s = floatParam(p, "size", 0.018);
     GlbScene scene;
     // Lifted in model units so that the game's lock offset brings it just above its die.
     // Not named after the file: the clip moves this node, never the model's own root.
     GlbNode rootNode = named(p.text("node", "Padlock"));
-    rootNode.translation = glm::vec3(0.0f, f(p, "lift", 0.0), 0.0f);
+    rootNode.translation = glm::vec3(0.0f, floatParam(p, "lift", 0.0), 0.0f);
     const int root = scene.addNode(rootNode);
     const int bendMaterial = scene.addMaterial({"PadlockHighpolyBend", glm::vec4(0.8f, 0.8f, 0.82f, 1.0f), 1.0f, 0.3f});
     const int baseMaterial = scene.addMaterial({"PadlockHighpolyBase", glm::vec4(0.95f, 0.75f, 0.2f, 1.0f), 1.0f, 0.35f});
@@ -114,7 +112,7 @@ const RegisterMesh yachtPadlock("yachtPadlock", [](const Params& p) {
 // The score pad: a page lying on a card body. The page maps the whole texture, its top edge
 // (v = 0) away from the seat the pad faces (+z).
 const RegisterMesh yachtScorePad("yachtScorePad", [](const Params& p) {
-    const float width = f(p, "width", 0.16), depth = f(p, "depth", 0.235), height = f(p, "height", 0.006);
+    const float width = floatParam(p, "width", 0.16), depth = floatParam(p, "depth", 0.235), height = floatParam(p, "height", 0.006);
     GlbScene scene;
     const int root = scene.addNode(named(p.text("node", "YachtScorePad")));
     const int pageMaterial = scene.addMaterial({"YachtScorePadPage", glm::vec4(1.0f), 0.0f, 0.9f});
@@ -137,7 +135,7 @@ const RegisterMesh yachtScorePad("yachtScorePad", [](const Params& p) {
 
 // A flat horizontal marker (pointer, hover, highlights) of one node.
 const RegisterMesh yachtMarker("yachtMarker", [](const Params& p) {
-    return GlbScene::single(p.text("node", "Marker"), horizontalPlane(f(p, "width", 0.02), f(p, "depth", 0.02), 0.0f),
+    return GlbScene::single(p.text("node", "Marker"), horizontalPlane(floatParam(p, "width", 0.02), floatParam(p, "depth", 0.02), 0.0f),
                             {p.text("node", "Marker"), glm::vec4(1.0f), 0.0f, 0.6f});
 });
 
