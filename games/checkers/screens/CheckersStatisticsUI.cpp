@@ -2,13 +2,8 @@
 
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
-#include "host/async/RunOnWorker.hpp"
 #include "host/ui/Views.hpp"
-#include "uicomponents/Panels.hpp"
-#include "uicomponents/StatsViews.hpp"
-#include "uicomponents/TextStyle.hpp"
-#include "uicomponents/Theme.hpp"
-#include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/DifficultyStatisticsPage.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -18,23 +13,12 @@ namespace checkers {
 using namespace host::ui;
 using platform::AppDatabase;
 using platform::EmberwickAIConfiguration;
-using platform::QFNumberStyle;
-using platform::QFString;
 using Rows = CheckersStatisticsRows::Rows;
+using ui::StatisticsRows::appendCount;
+using ui::StatisticsRows::appendPercentage;
 using Stats = CheckersDatabaseStatistics;
 
 namespace {
-
-void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure) {
-    if (figure)
-        rows.emplace_back(QFString::localized(key), QFString::initNumber(*figure, QFNumberStyle::decimal, 2));
-}
-
-void appendPercentage(Rows& rows, const char* key, std::optional<float> figure) {
-    if (figure)
-        rows.emplace_back(QFString::localized(key),
-                          QFString::initNumber(static_cast<double>(*figure), QFNumberStyle::decimal, 0));
-}
 
 std::optional<std::int64_t> matchesPlayedOn(const AppDatabase& database, const EmberwickAIConfiguration& difficulty) {
     if (difficulty == EmberwickAIConfiguration::easy())
@@ -42,19 +26,6 @@ std::optional<std::int64_t> matchesPlayedOn(const AppDatabase& database, const E
     if (difficulty == EmberwickAIConfiguration::medium())
         return Stats::mediumMatchesPlayed(database);
     return Stats::hardMatchesPlayed(database);
-}
-
-const char* difficultyTitleKey(const EmberwickAIConfiguration& difficulty) {
-    if (difficulty == EmberwickAIConfiguration::easy())
-        return "Game.Difficulty.Easy";
-    if (difficulty == EmberwickAIConfiguration::medium())
-        return "Game.Difficulty.Medium";
-    return "Game.Difficulty.Hard";
-}
-
-// The queries block on the database: a builder runs them on a worker and resumes on the main loop.
-ui::StatsBuilder onWorker(std::function<Rows()> read) {
-    return [read]() -> host::Task<Rows> { co_return co_await host::runOnWorker(read); };
 }
 
 } // namespace
@@ -99,28 +70,21 @@ Rows difficulty(const AppDatabase& database, const EmberwickAIConfiguration& dif
 } // namespace CheckersStatisticsRows
 
 View CheckersStatisticsUI(std::shared_ptr<CheckersPageStack> navigation, AppDatabase appDatabase) {
-    std::vector<View> sections{
-        ui::textStyle(ui::QFText(QFString::localized("Games.CheckersTitle")), ui::TextStyle::title),
-        ui::BaseStatsView(onWorker([appDatabase] { return CheckersStatisticsRows::totalsHeader(appDatabase); }),
-                          onWorker([appDatabase] { return CheckersStatisticsRows::totals(appDatabase); })),
+    ui::DifficultyStatisticsContent content;
+    content.titleKey = "Games.CheckersTitle";
+    content.totalsHeader = [appDatabase] { return CheckersStatisticsRows::totalsHeader(appDatabase); };
+    content.totals = [appDatabase] { return CheckersStatisticsRows::totals(appDatabase); };
+    content.difficultyHeader = [appDatabase](const EmberwickAIConfiguration& difficulty) {
+        return CheckersStatisticsRows::difficultyHeader(appDatabase, difficulty);
     };
-    for (const auto& level : EmberwickAIConfiguration::allCases()) {
-        sections.push_back(ui::StatsFoldout(QFString::localized(difficultyTitleKey(level)), [appDatabase, level] {
-            return ui::BaseStatsView(
-                onWorker([appDatabase, level] { return CheckersStatisticsRows::difficultyHeader(appDatabase, level); }),
-                onWorker([appDatabase, level] { return CheckersStatisticsRows::difficulty(appDatabase, level); }));
-        }));
-    }
-    View content = ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true);
+    content.difficulty = [appDatabase](const EmberwickAIConfiguration& difficulty) {
+        return CheckersStatisticsRows::difficulty(appDatabase, difficulty);
+    };
     std::weak_ptr<CheckersPageStack> weak = navigation;
-    View panel = ui::BottomPanel(CheckersIcon(), content, [weak] {
+    return ui::DifficultyStatisticsPage(CheckersIcon(), std::move(content), [weak] {
         if (auto stack = weak.lock())
             stack->pop();
-    });
-    FrameBounds bounds;
-    bounds.maxHeight = 850;
-    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel.frame(bounds)))
-        .accessibilityIdentifier("checkers.statistics");
+    }, "checkers.statistics");
 }
 
 } // namespace checkers

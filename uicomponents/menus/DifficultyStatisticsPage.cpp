@@ -1,0 +1,75 @@
+#include "uicomponents/menus/DifficultyStatisticsPage.hpp"
+
+#include "host/async/RunOnWorker.hpp"
+#include "host/ui/Views.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/StatsViews.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/InGameOverlayManager.hpp"
+
+#include <memory>
+
+namespace ui {
+
+using namespace host::ui;
+using platform::EmberwickAIConfiguration;
+using platform::QFNumberStyle;
+using platform::QFString;
+using StatisticsRows::Rows;
+
+namespace StatisticsRows {
+
+void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure) {
+    if (figure)
+        rows.emplace_back(QFString::localized(key), QFString::initNumber(*figure, QFNumberStyle::decimal, 2));
+}
+
+void appendPercentage(Rows& rows, const char* key, std::optional<float> figure) {
+    if (figure)
+        rows.emplace_back(QFString::localized(key),
+                          QFString::initNumber(static_cast<double>(*figure), QFNumberStyle::decimal, 0));
+}
+
+const char* difficultyTitleKey(const EmberwickAIConfiguration& difficulty) {
+    if (difficulty == EmberwickAIConfiguration::easy())
+        return "Game.Difficulty.Easy";
+    if (difficulty == EmberwickAIConfiguration::medium())
+        return "Game.Difficulty.Medium";
+    return "Game.Difficulty.Hard";
+}
+
+} // namespace StatisticsRows
+
+namespace {
+
+// The queries block on the database: a builder runs them on a worker and resumes on the main loop.
+StatsBuilder onWorker(std::function<Rows()> read) {
+    return [read]() -> host::Task<Rows> { co_return co_await host::runOnWorker(read); };
+}
+
+} // namespace
+
+View DifficultyStatisticsPage(View icon, DifficultyStatisticsContent content, std::function<void()> close,
+                              std::string accessibilityIdentifier) {
+    auto shared = std::make_shared<const DifficultyStatisticsContent>(std::move(content));
+    std::vector<View> sections{
+        textStyle(QFText(QFString::localized(shared->titleKey)), TextStyle::title),
+        BaseStatsView(onWorker([shared] { return shared->totalsHeader(); }),
+                      onWorker([shared] { return shared->totals(); })),
+    };
+    for (const auto& level : EmberwickAIConfiguration::allCases()) {
+        sections.push_back(StatsFoldout(QFString::localized(StatisticsRows::difficultyTitleKey(level)), [shared, level] {
+            return BaseStatsView(onWorker([shared, level] { return shared->difficultyHeader(level); }),
+                                 onWorker([shared, level] { return shared->difficulty(level); }));
+        }));
+    }
+    View scrolled = ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true);
+    View panel = BottomPanel(std::move(icon), scrolled, std::move(close));
+    FrameBounds bounds;
+    bounds.maxHeight = 850;
+    return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(panel.frame(bounds)))
+        .accessibilityIdentifier(accessibilityIdentifier);
+}
+
+} // namespace ui
