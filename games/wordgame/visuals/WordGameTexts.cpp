@@ -41,7 +41,12 @@ QFLabelStyle WordGameTexts::paperList() {
 }
 
 QFLabelStyle WordGameTexts::panel() {
-    return QFLabelStyle::make({host::Rgba::hex(0xF5ECDA)}, QFLabelCasing::notAltered,
+    return QFLabelStyle::make({host::Rgba::hex(0xCAA34F)}, QFLabelCasing::notAltered,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
+}
+
+QFLabelStyle WordGameTexts::meterText() {
+    return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::notAltered,
                               QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
 }
 
