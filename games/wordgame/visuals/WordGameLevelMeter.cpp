@@ -78,6 +78,8 @@ WordGameLevelMeter::WordGameLevelMeter(const WordGameProgress& progress, const s
     const std::int64_t top = topScore(progress.levels);
     const float share = top > 0 ? static_cast<float>(progress.points) / static_cast<float>(top) : 0.0f;
     animation_ = Idle{std::clamp(1 - (1 - share) * (1 - share), 0.0f, 1.0f)};
+    // Read at once where the joints are ready, so the first frame does not show a full bar.
+    readFullLength();
     setState(progress);
 }
 
@@ -123,19 +125,23 @@ void WordGameLevelMeter::showFill(float fill) {
         setEndJointTranslation(jointMinPosition_ * (1 - fill) + *jointMaxPosition_ * fill);
 }
 
-void WordGameLevelMeter::update(double deltaTime) {
-    if (!jointMaxPosition_ && jointEntity_ &&
-        jointEntity_->jointTransforms().size() == jointEntity_->jointNames().size() && !reportedMissingJoint_) {
-        if (const auto index = endJointIndex()) {
-            jointMaxPosition_ = jointEntity_->jointTransforms()[*index].translation;
-            if (const auto* idle = std::get_if<Idle>(&animation_))
-                showFill(idle->current);
-        } else {
-            reportedMissingJoint_ = true;
-            platform::logGameMessage("[WORDGAME] - Could not find end joint for meter.",
-                                     platform::SessionType::wordGame);
-        }
+void WordGameLevelMeter::readFullLength() {
+    if (jointMaxPosition_ || !jointEntity_ || reportedMissingJoint_ ||
+        jointEntity_->jointTransforms().size() != jointEntity_->jointNames().size())
+        return;
+    const auto index = endJointIndex();
+    if (!index) {
+        reportedMissingJoint_ = true;
+        platform::logGameMessage("[WORDGAME] - Could not find end joint for meter.", platform::SessionType::wordGame);
+        return;
     }
+    jointMaxPosition_ = jointEntity_->jointTransforms()[*index].translation;
+    if (const auto* idle = std::get_if<Idle>(&animation_))
+        showFill(idle->current);
+}
+
+void WordGameLevelMeter::update(double deltaTime) {
+    readFullLength();
     auto* running = std::get_if<Animating>(&animation_);
     if (!running)
         return;

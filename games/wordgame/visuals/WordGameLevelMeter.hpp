@@ -67,6 +67,8 @@ public:
 
 private:
     std::optional<std::size_t> endJointIndex() const;
+    // Once, as soon as the bar's joints are known: the end joint's place at a full bar.
+    void readFullLength();
     void showFill(float fill);
 
     std::shared_ptr<host::Entity> entity_;

@@ -47,7 +47,7 @@ QFLabelStyle WordGameTexts::panel() {
 
 QFLabelStyle WordGameTexts::meterText() {
     return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::notAltered,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 16.0f, 0.3f);
 }
 
 platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {

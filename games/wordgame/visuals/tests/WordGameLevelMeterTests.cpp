@@ -62,17 +62,17 @@ TEST(WordGameProgress, theBarHasOneEqualSegmentPerLevelStep) {
     EXPECT_FALSE(WordGameProgress{}.fill()) << "no levels: nothing to show";
 }
 
-TEST(WordGameLevelMeter, theBarEasesToTheNewFillAndReadsItsFullLengthOnTheFirstFrame) {
+TEST(WordGameLevelMeter, theBarReadsItsFullLengthOnceAndEasesToEachNewFill) {
     host::TestMainLoop loop;
     WordGameLevelMeter meter(progressAt(0), meterModel(), host::Transform{});
     loop.runUntilIdle();
     EXPECT_TRUE(textOf(meter.levelNameLabel()) == platform::QFString::empty()) << "no points yet: no level named";
     EXPECT_EQ(textOf(meter.pointLabel()).description(), "0");
-    EXPECT_FALSE(meter.fullTranslation());
-    meter.update(0.016);
     ASSERT_TRUE(meter.fullTranslation());
     EXPECT_FLOAT_EQ(meter.fullTranslation()->x, 0.2f);
-    EXPECT_FLOAT_EQ(endJointOf(meter).x, 0.0f) << "an idle bar shows its fill on the first frame";
+    EXPECT_FLOAT_EQ(endJointOf(meter).x, 0.0f) << "an idle bar shows its fill before the first frame";
+    meter.update(0.016);
+    EXPECT_FLOAT_EQ(meter.fullTranslation()->x, 0.2f) << "read once";
 
     meter.setState(progressAt(40));
     loop.runUntilIdle();
