@@ -112,8 +112,9 @@ const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
 });
 
 // The level meter between the keys and the paper: a light plate carrying the texts, a dark track
-// and on it the bar. The bar ("MeterJointRoot") is skinned to a start joint at the track's left end
-// and an end joint at its right end, so that moving the end joint towards the start shortens it.
+// and on it the bar, one skinned mesh ("MeterJointRoot"): the plate, the track and the bar's left
+// end follow a start joint at the track's left end, the bar's right end an end joint at the
+// track's right end, so that moving the end joint towards the start shortens the bar.
 // Its nine level places lie along the track under "LocatorMeter".
 const RegisterMesh meter("wordGameMeter", [](const Params& p) {
     GlbScene scene;
@@ -125,19 +126,17 @@ const RegisterMesh meter("wordGameMeter", [](const Params& p) {
     Geometry track = box({left - 0.003f, top, z - 0.003f}, {right + 0.003f, top + 0.0015f, z + 0.003f});
     paint(track, Strip::track);
     plate.append(track);
-    const int root = scene.addNode(namedNode("Meter"));
-    GlbNode plateNode = namedNode("MeterPlate");
-    plateNode.mesh = scene.addMesh("MeterPlate", {{plate, mat}});
-    scene.addNode(plateNode, root);
-
+    plate.bindAllTo(0); // the start joint never moves
     Geometry bar = box({left, top + 0.0015f, z - 0.0022f}, {right, top + 0.003f, z + 0.0022f});
     paint(bar, Strip::fill);
     for (const auto& at : bar.positions) {
         bar.joints.push_back({static_cast<std::uint16_t>(at.x < 0 ? 0 : 1), 0, 0, 0});
         bar.weights.emplace_back(1, 0, 0, 0);
     }
+    plate.append(bar);
+    const int root = scene.addNode(namedNode("Meter"));
     GlbNode barNode = namedNode("MeterJointRoot");
-    barNode.mesh = scene.addMesh("Meter", {{bar, mat}});
+    barNode.mesh = scene.addMesh("Meter", {{plate, mat}});
     barNode.skin = 0;
     const int barIndex = scene.addNode(barNode, root);
     GlbNode start = namedNode("MeterJointRoot/MeterJointStart");
