@@ -5,6 +5,7 @@
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/input/PressableInputSessions.hpp"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -134,6 +135,18 @@ TEST_F(TypewriterFixture, holdingDeleteErasesAgainAfterTheDelayUntilLetGo) {
     table->tick(0.21);
     EXPECT_EQ(sent.back().caseName(), "didPressErase");
     EXPECT_GT(sent.size(), before + 1);
+}
+
+TEST_F(TypewriterFixture, theMouseHoldingDeleteRepeatsUntilItsPressEnds) {
+    auto table = make(wordgamecore::testing::englishPuzzle());
+    WordGameKeyInput input;
+    input.setTarget(table);
+    const platform::EntityList erase{table->button(Typewriter::Button::erase)->root()};
+    input.pressedDownPressable(erase);
+    EXPECT_TRUE(std::holds_alternative<WordGameKeyRepeat::Delay>(table->eraseRepeat().state()));
+    input.pressCancelled(platform::PressablePressedSession::make(erase, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(std::holds_alternative<WordGameKeyRepeat::Idle>(table->eraseRepeat().state()));
+    EXPECT_EQ(sent.size(), 1u) << "the press erased once; letting go sends nothing";
 }
 
 TEST_F(TypewriterFixture, theKeyboardPressesTheKeyItTypes) {
