@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/wordgame/game/WordGameHintNotices.hpp"
+#include "games/wordgame/game/WordGameReports.hpp"
 #include "games/wordgame/game/WordGameUIController.hpp"
 #include "games/wordgame/session/WordGameTable.hpp"
 
@@ -8,9 +9,9 @@
 
 namespace wordgame {
 
-// The typewriter with the 2D interface over it: every state the typewriter shows also goes to
-// the UI controller (panels and the end-of-day screen), and each frame due hint reminders
-// become notices.
+// The typewriter with the 2D interface over it: every animation the typewriter plays is reported
+// (achievements, leaderboard, analytics), every state it shows also goes to the UI controller
+// (panels and the end-of-day screen), and each frame due hint reminders become notices.
 template <wordgamecore::Letter L> class WordGameOverlayTable final : public WordGameTable<L> {
 public:
     using typename WordGameTable<L>::Action;
@@ -18,8 +19,10 @@ public:
     using typename WordGameTable<L>::State;
 
     WordGameOverlayTable(std::shared_ptr<WordGameTable<L>> table, std::shared_ptr<WordGameUIController> controller,
-                         std::shared_ptr<WordGameHintNotices> notices, const State& start)
-        : table_(std::move(table)), controller_(std::move(controller)), notices_(std::move(notices)) {
+                         std::shared_ptr<WordGameHintNotices> notices, const State& start,
+                         WordGameReports reports = {})
+        : table_(std::move(table)), controller_(std::move(controller)), notices_(std::move(notices)),
+          reports_(std::move(reports)) {
         // A resumed puzzle may have ended, or have a panel open.
         if (controller_)
             controller_->show(wordgamecore::allLanguageState(start));
@@ -28,6 +31,7 @@ public:
     void setActionSink(std::function<void(Action)> sink) override { table_->setActionSink(std::move(sink)); }
     host::Task<void> animate(const Animation& animation, const State& state) override {
         co_await table_->animate(animation, state);
+        reports_.report(animation, state);
         if (controller_)
             controller_->show(wordgamecore::allLanguageState(state));
     }
@@ -46,6 +50,7 @@ private:
     std::shared_ptr<WordGameTable<L>> table_;
     std::shared_ptr<WordGameUIController> controller_;
     std::shared_ptr<WordGameHintNotices> notices_;
+    WordGameReports reports_;
 };
 
 } // namespace wordgame

@@ -19,8 +19,10 @@ host::Task<wordgame::WordGameAssetManifest>
 GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                           const wordgame::Configuration& configuration) {
     SessionKlumpDefinition definition;
+    // The star keeps its node and clip, and the meter its jointed bar.
     definition.modelsWithHierarchy = {Catalogue::wordGameTypewriterTypewriterTypewriterModel(),
-                                      Catalogue::wordGameTypewriterTypewriterMeterModel()};
+                                      Catalogue::wordGameTypewriterTypewriterMeterModel(),
+                                      Catalogue::wordGameStarsStarsUnlitStarsModel()};
     definition.modelsFlattened = {
         Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel(),
         Catalogue::wordGameKeysKeyKeyLetterModel(),
@@ -31,7 +33,6 @@ GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<Sessio
         Catalogue::wordGameKeysKeyKeyDeleteModel(),
         Catalogue::wordGameTypewriterTypewriterKeyHintModel(),
         Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel(),
-        Catalogue::wordGameStarsStarsUnlitStarsModel(),
         Catalogue::wordGameTypewriterTypewriterLevelCircleModel(),
     };
     definition.audioGroups = {wordgame::WordGameAudioGroups::keyUp(), wordgame::WordGameAudioGroups::keyDown(),
@@ -50,8 +51,8 @@ GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<Sessio
     models.deleteButton = flat(6);
     models.hintButton = flat(7);
     models.popupBox = flat(8);
-    models.starParticle = flat(9);
-    models.levelCircle = flat(10);
+    models.starParticle = klump.modelWithHierarchy(definition.modelsWithHierarchy[2]).entity;
+    models.levelCircle = flat(9);
     try {
         auto manifest = wordgame::WordGameAssetManifest::fromModels(models, configuration);
         // A silent loader has no groups: the keys then click without sound.
@@ -94,12 +95,14 @@ GameSessionFactory<wordgame::WordGame>::makeGameInstance(GameInstanceServices<wo
         controller = wordgame::WordGameUIController::create(services.inGameUI);
     auto notices = std::make_shared<wordgame::WordGameHintNotices>(
         wordgame::WordGameScreenServices::standard()->reminders, services.notices, dependencies.now);
+    const auto reports = wordgame::WordGameReports::forSession(services.achievementManager, services.leaderboardLedger,
+                                                               services.analytics);
     auto entry = wordgame::WordGameEntryPoint::create(dependencies, services.creationData, [&](const auto& state) {
         using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
         auto typewriter = std::static_pointer_cast<wordgame::WordGameTable<L>>(
             wordgame::WordGameTypewriter<L>::create(*assets, root, state, coordinator));
         return std::static_pointer_cast<wordgame::WordGameTable<L>>(
-            std::make_shared<wordgame::WordGameOverlayTable<L>>(typewriter, controller, notices, state));
+            std::make_shared<wordgame::WordGameOverlayTable<L>>(typewriter, controller, notices, state, reports));
     });
     if (services.saveService)
         services.saveService->setInstance(entry);

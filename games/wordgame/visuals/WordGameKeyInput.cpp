@@ -48,8 +48,12 @@ void WordGameKeyInput::pressedDownPressable(const platform::EntityList& entities
 void WordGameKeyInput::pressCancelled(const std::shared_ptr<platform::PressablePressedSession>& session) {
     if (session->entities().empty())
         return;
-    if (auto* cap = capOf(session->entities().front()))
-        cap->pressUp();
+    auto* cap = capOf(session->entities().front());
+    auto target = target_.lock();
+    if (!cap || !target)
+        return;
+    cap->pressUp();
+    target->released(*session->entities().front());
 }
 
 } // namespace wordgame

@@ -16,6 +16,8 @@ public:
     virtual WordGameKeyCap* keyCap(const host::Entity& root) = 0;
     // A press began on this key or button.
     virtual void pressed(const host::Entity& root) = 0;
+    // The press on it ended (let go or cancelled).
+    virtual void released(const host::Entity& root) = 0;
 };
 
 // The typewriter's keys and buttons at the input coordinator: every one of them is hovered and

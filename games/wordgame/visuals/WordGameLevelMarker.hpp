@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/wordgame/visuals/WordGameEase.hpp"
+
 #include "host/scene/Entity.hpp"
 #include "host/scene/Transform.hpp"
 
@@ -35,8 +37,7 @@ public:
     const std::shared_ptr<host::Entity>& entity() const { return circle_; }
     const std::variant<Idle, Jumping>& state() const { return state_; }
 
-    // The smooth ease of the jump: 0 at 0, one half at one half, 1 at 1.
-    static float ease(float u) { return u * u / (2 * u * u - 2 * u + 1); }
+    static float ease(float u) { return smoothEase(u); }
 
 private:
     void restOn(int level, float scale);

@@ -15,13 +15,6 @@ namespace {
 constexpr float sheetWidth = 0.21f, pageBottom = 0.055f, pageTop = 0.2f;
 constexpr float onSheet = 0.0012f;
 
-platform::QFLabel::Options within(float width, float height) {
-    platform::QFLabel::Options options;
-    options.maxWidth = width;
-    options.maxHeight = height;
-    return options;
-}
-
 std::shared_ptr<host::Entity> pagePlane(const std::shared_ptr<host::TextureResource>& texture) {
     host::PhysicallyBasedMaterial paper;
     paper.baseColor.texture = host::MaterialTexture{texture};
@@ -38,7 +31,7 @@ std::shared_ptr<host::Entity> pagePlane(const std::shared_ptr<host::TextureResou
 } // namespace
 
 WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& sceneRoot,
-                             std::vector<std::string> words, Language language, int level)
+                             std::vector<std::string> words, Language language)
     : face_(host::Entity::make("WordGamePaperFace")) {
     sceneRoot->addChild(assets.paper->clone(true));
     face_->setPosition({0, 0.07f, -0.105f});
@@ -49,20 +42,6 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::sha
     page_.words = std::move(words);
     page_.language = language;
     page_.showLanguage = language != preferredLanguageOfDevice();
-
-    sceneRoot->addChild(assets.meter->clone(true));
-    marker_ = std::make_unique<WordGameLevelMarker>(assets.levelCircle->clone(true), assets.meterLevelLocators, level);
-    sceneRoot->addChild(marker_->entity());
-
-    panelRoot_ = host::Entity::make("WordGamePopup");
-    panelRoot_->setTransform(assets.popupBoxLocator);
-    panelRoot_->addChild(assets.popupBox->clone(true));
-    panelLabel_ = platform::QFLabel::initWithStyledString(platform::QFString::empty(), WordGameTexts::panel(),
-                                                          within(0.16f, 0.03f));
-    panelLabel_->entity()->setPosition({0, 0, 0.0025f});
-    panelRoot_->addChild(panelLabel_->entity());
-    panelRoot_->setEnabled(false);
-    sceneRoot->addChild(panelRoot_);
 }
 
 void WordGamePaper::show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
@@ -100,19 +79,6 @@ void WordGamePaper::redraw() {
         drawn_ = page_;
 }
 
-void WordGamePaper::setLevel(int level) { marker_->setLevel(level); }
-
-void WordGamePaper::showPanel(const platform::QFString& text, std::optional<double> seconds) {
-    panelLabel_->setText(text);
-    panelRoot_->setEnabled(true);
-    panelLeft_ = seconds;
-}
-
-void WordGamePaper::hidePanel() {
-    panelRoot_->setEnabled(false);
-    panelLeft_.reset();
-}
-
 void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {
     countdown_ = secondsLeft ? "0:" + std::string(*secondsLeft < 10 ? "0" : "") + std::to_string(*secondsLeft) : "";
     page_.header = headerText();
@@ -120,17 +86,11 @@ void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {
 }
 
 void WordGamePaper::tick(double deltaTime) {
-    marker_->update(deltaTime);
     sinceCaretChange_ += deltaTime;
     if (sinceCaretChange_ > caretPeriod) {
         sinceCaretChange_ = 0;
         page_.showingCaret = !page_.showingCaret;
         redraw();
-    }
-    if (panelLeft_) {
-        *panelLeft_ -= deltaTime;
-        if (*panelLeft_ <= 0)
-            hidePanel();
     }
 }
 

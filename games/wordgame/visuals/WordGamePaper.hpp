@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
-#include "games/wordgame/visuals/WordGameLevelMarker.hpp"
 #include "games/wordgame/visuals/WordGamePaperPage.hpp"
 #include "games/wordgame/visuals/WordGameTexts.hpp"
 
@@ -18,35 +17,26 @@ namespace wordgame {
 // The sheet in the typewriter and what sits around it. The sheet's face is a page drawn at run
 // time (`WordGamePaperPage`): the puzzle's whole word list, found words in full and the others
 // as hint patterns, the word count, the level and points, and the word being typed with its
-// blinking caret. Around it: the level meter's marker and the pop-up plate for rejections, found
-// words and panels. Main loop only.
+// blinking caret. Main loop only.
 class WordGamePaper {
 public:
     // The caret changes phase on the first frame after this many seconds.
     static constexpr double caretPeriod = 0.8;
 
-    // `words` are every word of the puzzle, in the page's order (shorter first, then by text);
-    // the marker starts on `level`.
+    // `words` are every word of the puzzle, in the page's order (shorter first, then by text).
     WordGamePaper(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& sceneRoot,
-                  std::vector<std::string> words, Language language, int level);
+                  std::vector<std::string> words, Language language);
 
     // The typed word, the found words in the order found, the must-use letters run together and
     // how many leading letters the hints reveal.
     void show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
               std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points);
-    // The marker jumps to the level's place on the meter (0 = the first).
-    void setLevel(int level);
-    // A message on the pop-up plate; without `seconds` it stays until hidden.
-    void showPanel(const platform::QFString& text, std::optional<double> seconds);
-    void hidePanel();
     void setCountdown(std::optional<int> secondsLeft);
     void tick(double deltaTime);
 
     const std::string& typed() const { return page_.activeLine; }
     const WordGamePaperPage& page() const { return page_; }
     const std::shared_ptr<host::TextureResource>& pageTexture() const { return texture_; }
-    bool isPanelShowing() const { return panelRoot_->isEnabled(); }
-    const WordGameLevelMarker& levelMarker() const { return *marker_; }
 
 private:
     void redraw();
@@ -54,14 +44,10 @@ private:
 
     std::shared_ptr<host::Entity> face_; // the sheet's plane: the page lies on it
     std::shared_ptr<host::TextureResource> texture_;
-    std::shared_ptr<platform::QFLabel> panelLabel_;
-    std::shared_ptr<host::Entity> panelRoot_;
-    std::unique_ptr<WordGameLevelMarker> marker_;
     WordGamePaperPage page_;
     std::optional<WordGamePaperPage> drawn_;
     std::string countdown_;
     double sinceCaretChange_ = 0;
-    std::optional<double> panelLeft_;
 };
 
 } // namespace wordgame

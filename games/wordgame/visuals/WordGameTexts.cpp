@@ -41,8 +41,13 @@ QFLabelStyle WordGameTexts::paperList() {
 }
 
 QFLabelStyle WordGameTexts::panel() {
-    return QFLabelStyle::make({host::Rgba::hex(0xF5ECDA)}, QFLabelCasing::notAltered,
+    return QFLabelStyle::make({host::Rgba::hex(0xCAA34F)}, QFLabelCasing::notAltered,
                               QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
+}
+
+QFLabelStyle WordGameTexts::meterText() {
+    return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::notAltered,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 16.0f, 0.3f);
 }
 
 platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {

@@ -17,7 +17,10 @@ struct WordGameTexts {
     static platform::QFLabelStyle typedWord();
     static platform::QFLabelStyle paperLine();
     static platform::QFLabelStyle paperList();
+    // The rejection box's text, in dark gold.
     static platform::QFLabelStyle panel();
+    // The level meter's level name and points, in slate.
+    static platform::QFLabelStyle meterText();
 
     static platform::QFString levelName(wordgamecore::LevelType level);
     static platform::QFString rejection(wordgamecore::InvalidWordReason reason);

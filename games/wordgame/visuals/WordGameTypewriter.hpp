@@ -2,8 +2,13 @@
 
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 #include "games/wordgame/session/WordGameTable.hpp"
+#include "games/wordgame/visuals/WordGameErrorPanel.hpp"
+#include "games/wordgame/visuals/WordGameFoundWordEffect.hpp"
 #include "games/wordgame/visuals/WordGameKeyCap.hpp"
 #include "games/wordgame/visuals/WordGameKeyInput.hpp"
+#include "games/wordgame/visuals/WordGameKeyRepeat.hpp"
+#include "games/wordgame/visuals/WordGameLevelMarker.hpp"
+#include "games/wordgame/visuals/WordGameLevelMeter.hpp"
 #include "games/wordgame/visuals/WordGamePaper.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
@@ -19,9 +24,10 @@ namespace wordgame {
 
 // The puzzle on the 3D table: a typewriter whose honeycomb of letter keys carries the puzzle's
 // letters (the must-use letter in the centre), with enter, delete, shuffle and hint keys, a
-// sheet of paper showing the typed word, the words found and the level, a level meter with its
-// marker, and a pop-up plate for rejections and panels. Keys are pressed with the mouse (hover
-// lifts them, a press sends its action) or through the physical keyboard. Main loop only.
+// sheet of paper showing the typed word, the words found and the level, a level meter that fills
+// as the points grow with its marker on the level reached, a burst of stars for every word found
+// and a pop-up box for rejections. Keys are pressed with the mouse (hover lifts them, a press
+// sends its action; holding delete repeats it) or through the physical keyboard. Main loop only.
 template <wordgamecore::Letter L>
 class WordGameTypewriter final : public WordGameTable<L>,
                                  public WordGameKeyTarget,
@@ -60,20 +66,14 @@ public:
                         setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit : Button::erase,
                                          enabled);
                 } else if constexpr (std::is_same_v<T, typename A::invalidWord>) {
-                    paper_->showPanel(WordGameTexts::rejection(a._1), panelSeconds);
+                    errorPanel_->show(WordGameTexts::rejection(a._1));
                 } else if constexpr (std::is_same_v<T, typename A::foundWord>) {
-                    paper_->showPanel(platform::QFString::verbatim("+" + std::to_string(a._0.score())), panelSeconds);
-                    if (assets_.foundWordSound)
-                        platform::playAudio(*sceneRoot_, assets_.foundWordSound);
-                } else if constexpr (std::is_same_v<T, typename A::showPanel>) {
-                    paper_->showPanel(panelText(a._0, state), std::nullopt);
-                } else if constexpr (std::is_same_v<T, typename A::hidePanel>) {
-                    paper_->hidePanel();
-                } else if constexpr (std::is_same_v<T, typename A::gameOver>) {
-                    paper_->showPanel(WordGameTexts::wordsFound(static_cast<std::int64_t>(state.foundWords.size()),
-                                                               static_cast<std::int64_t>(state.scoringWords.size())),
-                                      std::nullopt);
+                    showProgress(state);
+                    effect_->play();
+                } else if constexpr (std::is_same_v<T, typename A::reloadState>) {
+                    showProgress(state);
                 }
+                // Panels, hints and the end of the day show on the 2D interface.
             },
             animation.value);
         show(state);
@@ -96,13 +96,20 @@ public:
     void setCountdown(std::optional<int> secondsLeft) override { paper_->setCountdown(secondsLeft); }
 
     void tick(double deltaTime) override {
+        paper_->tick(deltaTime);
+        meter_->update(deltaTime);
+        errorPanel_->update(deltaTime);
+        marker_->update(deltaTime);
+        effect_->removeFinished();
         for (const auto& cap : allCaps())
             cap->update(deltaTime);
-        paper_->tick(deltaTime);
+        if (eraseRepeat_.update(deltaTime) && sink_)
+            sink_({typename Action::didPressErase{}});
     }
 
     void tearDown() override {
         sink_ = nullptr;
+        eraseRepeat_.release();
         if (!coordinator_)
             return;
         for (const auto& cap : allCaps())
@@ -126,9 +133,16 @@ public:
                 return sink_({typename Action::didPressLetter{letters_[i]}});
         }
         for (std::size_t b = 0; b < buttons_.size(); ++b) {
-            if (buttons_[b]->root().get() == &root)
+            if (buttons_[b]->root().get() == &root) {
+                if (static_cast<Button>(b) == Button::erase)
+                    eraseRepeat_.press();
                 return sink_(buttonAction(static_cast<Button>(b)));
+            }
         }
+    }
+    void released(const host::Entity& root) override {
+        if (buttons_[index(Button::erase)]->root().get() == &root)
+            eraseRepeat_.release();
     }
 
     // For tests and pictures.
@@ -137,10 +151,13 @@ public:
     const std::vector<L>& keyLetters() const { return letters_; }
     const std::shared_ptr<WordGameKeyCap>& button(Button which) const { return buttons_[index(which)]; }
     const WordGamePaper& paper() const { return *paper_; }
+    const WordGameLevelMeter& levelMeter() const { return *meter_; }
+    const WordGameLevelMarker& levelMarker() const { return *marker_; }
+    const WordGameErrorPanel& errorPanel() const { return *errorPanel_; }
+    WordGameFoundWordEffect& foundWordEffect() { return *effect_; }
+    const WordGameKeyRepeat& eraseRepeat() const { return eraseRepeat_; }
 
 private:
-    static constexpr double panelSeconds = 1.6;
-
     WordGameTypewriter(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& gameRoot,
                        const State& state)
         : assets_(assets), sceneRoot_(host::Entity::make("WordGameTypewriter")),
@@ -151,8 +168,19 @@ private:
         sceneRoot_->addChild(assets.typewriterShadow->clone(true));
         makeKeys(state);
         makeButtons();
-        paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_, pageWords(state), pageLanguage(),
-                                                levelIndex(state));
+        paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_, pageWords(state), pageLanguage());
+        errorPanel_ = std::make_unique<WordGameErrorPanel>(assets.popupBox);
+        errorPanel_->entity()->setTransform(assets.popupBoxLocator);
+        sceneRoot_->addChild(errorPanel_->entity());
+        const auto progress = WordGameProgress::of(state);
+        meter_ = std::make_unique<WordGameLevelMeter>(progress, assets.meter, assets.meterTextLocator);
+        sceneRoot_->addChild(meter_->entity());
+        marker_ = std::make_unique<WordGameLevelMarker>(assets.levelCircle->clone(true), assets.meterLevelLocators,
+                                                        progress.levelIndex().value_or(0));
+        sceneRoot_->addChild(marker_->entity());
+        effect_ = std::make_unique<WordGameFoundWordEffect>(assets.starParticle, assets.foundWordSound,
+                                                            assets.meterTextLocator);
+        sceneRoot_->addChild(effect_->entity());
         show(state);
         const bool typing = !state.pendingWord.empty();
         setButtonEnabled(Button::submit, typing);
@@ -241,14 +269,12 @@ private:
         return {typename Action::didPressUseHint{}};
     }
 
-    static platform::QFString panelText(const wordgamecore::Panel& panel, const State& state) {
-        if (const auto* hint = std::get_if<wordgamecore::Panel::confirmHint>(&panel.value)) {
-            if (hint->availableHints - state.usedHints < 1)
-                return platform::QFString::localized("WordGame.Hint.NoMoreHints");
-            return platform::QFString::localized("WordGame.Menu.GetHint");
-        }
-        return WordGameTexts::wordsFound(static_cast<std::int64_t>(state.foundWords.size()),
-                                         static_cast<std::int64_t>(state.scoringWords.size()));
+    // The meter eases to the points and the marker jumps to the level reached.
+    void showProgress(const State& state) {
+        const auto progress = WordGameProgress::of(state);
+        meter_->setState(progress);
+        if (const auto level = progress.levelIndex())
+            marker_->setLevel(*level);
     }
 
     // Letters (after a shuffle or reload), the typed word, the words found and the level.
@@ -271,7 +297,6 @@ private:
         for (L letter : state.mustUseLetters)
             required += wordgamecore::text(letter);
         paper_->show(typed, found, required, state.usedHints, state.highestLevel.type, state.points);
-        paper_->setLevel(levelIndex(state));
     }
 
     // Every word of the puzzle, shorter words first and words of one length by their texts.
@@ -282,12 +307,6 @@ private:
         for (const auto& word : words)
             texts.push_back(word.text());
         return texts;
-    }
-
-    // The place of the level reached among the day's levels.
-    static int levelIndex(const State& state) {
-        const auto at = std::find(state.levels.begin(), state.levels.end(), state.highestLevel);
-        return at == state.levels.end() ? 0 : static_cast<int>(at - state.levels.begin());
     }
 
     static Language pageLanguage() {
@@ -315,6 +334,11 @@ private:
     std::vector<std::shared_ptr<WordGameKeyCap>> buttons_; // in Button order
     std::vector<bool> buttonEnabled_;
     std::unique_ptr<WordGamePaper> paper_;
+    std::unique_ptr<WordGameErrorPanel> errorPanel_;
+    std::unique_ptr<WordGameLevelMeter> meter_;
+    std::unique_ptr<WordGameLevelMarker> marker_;
+    std::unique_ptr<WordGameFoundWordEffect> effect_;
+    WordGameKeyRepeat eraseRepeat_;
     std::function<void(Action)> sink_;
 };
 

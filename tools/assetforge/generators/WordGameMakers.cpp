@@ -1,7 +1,10 @@
 // Stand-ins of the word game's typewriter: the body with its key layouts and locators, the
-// keys, the paper sheet, the level meter with one locator per level, the pop-up box, the level
-// circle and a star. Y is up; the player sits on +z. Every locator is an empty node whose
-// placement sits on its one child, as the word game's manifest reads them.
+// keys, the paper sheet, the level meter (a plate, a track and a bar skinned to two joints so
+// that it can fill) with one locator per level, the pop-up box, the level circle and a star with
+// its rising clip. Y is up; the player sits on +z. Every locator is an empty node whose placement
+// sits on its one child, as the word game's manifest reads them. The typewriter's parts share one
+// material whose colour texture is a row of strips (`wordGameTypewriterStrips`); each part takes
+// its colour by pointing all its texture coordinates at one strip.
 #include "tools/assetforge/Generators.hpp"
 #include "tools/assetforge/MeshShapes.hpp"
 
@@ -18,7 +21,34 @@ GlbMaterial material(const Params& p) {
     return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)};
 }
 
-GlbScene single(const Params& p, Geometry g) { return GlbScene::single(p.text("node", "Mesh"), std::move(g), material(p)); }
+// The strips of the typewriter's colour texture, left to right.
+enum class Strip { body, plate, track, fill, marker };
+constexpr int stripCount = 5;
+
+// Every texture coordinate of the geometry on the middle of one strip.
+void paint(Geometry& g, Strip strip) {
+    const glm::vec2 at{(static_cast<float>(strip) + 0.5f) / stripCount, 0.5f};
+    g.uvs.assign(g.positions.size(), at);
+}
+
+// With "strip" (an index of `Strip`) the mesh takes that strip's colour.
+GlbScene single(const Params& p, Geometry g) {
+    if (const int strip = p.integer("strip", -1); strip >= 0 && strip < stripCount)
+        paint(g, static_cast<Strip>(strip));
+    return GlbScene::single(p.text("node", "Mesh"), std::move(g), material(p));
+}
+
+// The typewriter's colour texture: one strip per `Strip`, from "body", "plate", "track", "fill"
+// and "marker".
+const RegisterTexture strips("wordGameTypewriterStrips", [](Canvas& c) {
+    const char* keys[stripCount] = {"body", "plate", "track", "fill", "marker"};
+    for (int i = 0; i < stripCount; ++i) {
+        setColor(c.cr, c.params.color(keys[i], {0.5, 0.5, 0.5, 1}));
+        const double left = c.width * i / static_cast<double>(stripCount);
+        cairo_rectangle(c.cr, left, 0, c.width / static_cast<double>(stripCount), c.height);
+        cairo_fill(c.cr);
+    }
+});
 
 // The top of the typewriter's deck, where keys rest.
 constexpr float deckHeight = 0.062f;
@@ -59,6 +89,7 @@ const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
     platen.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.095f, -0.10f}) *
                      glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 1.0f, 0.0f}));
     body.append(platen);
+    paint(body, Strip::body);
     const int mesh = scene.addMesh("Typewriter", {{body, mat}});
     const int root = scene.addNode(namedNode("RootNode"));
     scene.roots = {root};
@@ -69,8 +100,10 @@ const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
     addLayout(scene, root, "Locators9", 8, 0.056f);
     const int papers = scene.addNode(namedNode("LocatorsPaper"), root);
     addLocator(scene, papers, "Paper_0", {0.0f, 0.12f, -0.10f});
+    // The meter's texts lie on its plate, read from the player's side.
     GlbNode levelText = namedNode("LocatorLevelText");
-    levelText.translation = {-0.125f, deckHeight + 0.001f, -0.035f};
+    levelText.translation = {0.0f, deckHeight + 0.0035f, -0.047f};
+    levelText.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3{1.0f, 0.0f, 0.0f});
     scene.addNode(levelText, root);
     GlbNode popup = namedNode("LocatorTypewriterPopupBox");
     popup.translation = {0.0f, 0.17f, -0.06f};
@@ -78,22 +111,50 @@ const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
     return scene;
 });
 
-// The level meter: a thin bar across the deck between the keys and the paper, and its nine
-// level places under "LocatorMeter".
+// The level meter between the keys and the paper: a light plate carrying the texts, a dark track
+// and on it the bar, one skinned mesh ("MeterJointRoot"): the plate, the track and the bar's left
+// end follow a start joint at the track's left end, the bar's right end an end joint at the
+// track's right end, so that moving the end joint towards the start shortens the bar.
+// Its nine level places lie along the track under "LocatorMeter".
 const RegisterMesh meter("wordGameMeter", [](const Params& p) {
     GlbScene scene;
     const int mat = scene.addMaterial(material(p));
-    const float z = -0.035f, left = -0.07f, right = 0.14f;
-    Geometry bar = box({left, deckHeight - 0.004f, z - 0.003f}, {right, deckHeight + 0.002f, z + 0.003f});
+    const float z = -0.024f, left = -0.1f, right = 0.1f, top = deckHeight + 0.002f;
+    Geometry plate = roundedSlab(0.3f, 0.05f, 0.002f, 0.006f, 6);
+    plate.transform(glm::translate(glm::mat4(1.0f), {0.0f, deckHeight + 0.001f, -0.036f}) * layFlat());
+    paint(plate, Strip::plate);
+    Geometry track = box({left - 0.003f, top, z - 0.003f}, {right + 0.003f, top + 0.0015f, z + 0.003f});
+    paint(track, Strip::track);
+    plate.append(track);
+    plate.bindAllTo(0); // the start joint never moves
+    Geometry bar = box({left, top + 0.0015f, z - 0.0022f}, {right, top + 0.003f, z + 0.0022f});
+    paint(bar, Strip::fill);
+    for (const auto& at : bar.positions) {
+        bar.joints.push_back({static_cast<std::uint16_t>(at.x < 0 ? 0 : 1), 0, 0, 0});
+        bar.weights.emplace_back(1, 0, 0, 0);
+    }
+    plate.append(bar);
     const int root = scene.addNode(namedNode("Meter"));
-    scene.roots = {root};
-    GlbNode barNode = namedNode("MeterBar");
-    barNode.mesh = scene.addMesh("Meter", {{bar, mat}});
-    scene.addNode(barNode, root);
+    GlbNode barNode = namedNode("MeterJointRoot");
+    barNode.mesh = scene.addMesh("Meter", {{plate, mat}});
+    barNode.skin = 0;
+    const int barIndex = scene.addNode(barNode, root);
+    GlbNode start = namedNode("MeterJointRoot/MeterJointStart");
+    start.translation = {left, 0.0f, 0.0f};
+    const int startIndex = scene.addNode(start, barIndex);
+    GlbNode end = namedNode("MeterJointRoot/MeterJointStart/MeterJointEnd");
+    end.translation = {right - left, 0.0f, 0.0f};
+    const int endIndex = scene.addNode(end, startIndex);
+    GlbSkin skin;
+    skin.joints = {startIndex, endIndex};
+    skin.inverseBind = {glm::translate(glm::mat4(1.0f), {-left, 0.0f, 0.0f}),
+                        glm::translate(glm::mat4(1.0f), {-right, 0.0f, 0.0f})};
+    scene.skins.push_back(std::move(skin));
+
     const int levels = scene.addNode(namedNode("LocatorMeter"), root);
     for (int i = 0; i < 9; ++i) {
         GlbNode level = namedNode("Level_" + std::to_string(i));
-        level.translation = {left + (right - left) * static_cast<float>(i) / 8.0f, deckHeight + 0.003f, z};
+        level.translation = {left + (right - left) * static_cast<float>(i) / 8.0f, top + 0.003f, z};
         scene.addNode(level, levels);
     }
     return scene;
@@ -125,7 +186,9 @@ const RegisterMesh plate("wordGamePlate", [](const Params& p) {
     return single(p, roundedSlab(floatParam(p, "width", 0.16), floatParam(p, "height", 0.04), floatParam(p, "depth", 0.004), floatParam(p, "radius", 0.008)));
 });
 
-// A five-pointed star facing the player, for the found-word sparkle.
+// A five-pointed star facing +z, for the found-word burst, with its clip "default subtree
+// animation": it pops up to full size, rises along +z with a turn and shrinks away. The clip
+// names its node, so the node must not share the file's name (the loaded model's root).
 const RegisterMesh star("wordGameStar", [](const Params& p) {
     const float outer = floatParam(p, "radius", 0.01), inner = outer * 0.45f;
     Geometry g;
@@ -139,7 +202,24 @@ const RegisterMesh star("wordGameStar", [](const Params& p) {
         }
         g.append(extrudedPolygon(points, -0.001f, 0.001f));
     }
-    return single(p, std::move(g));
+    GlbScene scene = single(p, std::move(g));
+    const float rise = floatParam(p, "rise", 0.05), seconds = floatParam(p, "seconds", 0.9);
+    const std::vector<float> times{0.0f, 0.15f * seconds, 0.7f * seconds, seconds};
+    GlbAnimation clip;
+    clip.name = "default subtree animation";
+    GlbTrack up{0, "translation", times, {}};
+    for (float t : times)
+        up.values.emplace_back(0.0f, 0.0f, rise * std::sqrt(t / seconds), 0.0f);
+    GlbTrack size{0, "scale", times, {glm::vec4(0.2f, 0.2f, 0.2f, 0), glm::vec4(1.3f, 1.3f, 1.3f, 0),
+                                      glm::vec4(1.0f, 1.0f, 1.0f, 0), glm::vec4(0.0f, 0.0f, 0.0f, 0)}};
+    GlbTrack turn{0, "rotation", times, {}};
+    for (float t : times) {
+        const glm::quat q = glm::angleAxis(glm::radians(144.0f) * t / seconds, glm::vec3{0.0f, 0.0f, 1.0f});
+        turn.values.emplace_back(q.x, q.y, q.z, q.w);
+    }
+    clip.tracks = {up, size, turn};
+    scene.animations.push_back(std::move(clip));
+    return scene;
 });
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 
+#include "host/scene/AnimationResource.hpp"
+
 #include <string>
 
 namespace wordgame::testing {
@@ -42,6 +44,14 @@ inline WordGameAssetManifest::Models standInModels(bool withNineKeys = true) {
     for (auto* model : {&m.typewriterShadow, &m.key, &m.mustUseKey, &m.paper, &m.shuffleButton, &m.submitButton,
                         &m.deleteButton, &m.hintButton, &m.popupBox, &m.starParticle, &m.levelCircle})
         *model = host::Entity::make("Model");
+    // The star rises over half a second.
+    m.starParticle->addChild(host::Entity::make("Stars"));
+    host::AnimationTrack rise;
+    rise.target = "Stars";
+    rise.translationTimes = {0.0f, 0.5f};
+    rise.translations = {{0, 0, 0}, {0, 0.05f, 0}};
+    m.starParticle->setAvailableAnimations(
+        {host::AnimationResource::make("default subtree animation", host::AnimationDefinition{{rise}, 0.5})});
     return m;
 }
 

@@ -43,16 +43,35 @@ int lightPixels(const host::RgbaBitmap& image) {
     return count;
 }
 
+// Pixels of the meter's gold bar and of the stars.
+int goldPixels(const host::RgbaBitmap& image) {
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
+        count += r > 150 && g > 110 && b < 110 && r - b > 80;
+    }
+    return count;
+}
+
 TEST(WordGameTypewriterPictures, theTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     host::TestMainLoop loop;
     platform::TablePicture picture;
     picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.62f);
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot, puzzle, nullptr);
+    // Frames of the table and of the scene's clips together.
+    auto frames = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            table->tick(0.05);
+            picture.scene->update(0.05);
+        }
+        loop.runUntilIdle();
+    };
     auto play = [&](const Anim& animation, const wordgamecore::State<E>& state) {
         loop.finish(host::spawn([&]() -> host::Task<void> { co_await table->animate(animation, state); }));
-        table->tick(0.016);
+        frames(0.05);
     };
+    frames(0.05);
     const auto start = picture.take("wordgame-start");
     if (!start)
         GTEST_SKIP() << "no off-screen rendering here";
@@ -64,14 +83,23 @@ TEST(WordGameTypewriterPictures, theTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     middle.updateLevels();
     middle.pendingWord = {E::p, E::l, E::a};
     play({Anim::foundWord{wordgamecore::Word<E>::fromText("pane")}}, middle);
+    frames(0.2); // the star is rising
+    EXPECT_EQ(table->foundWordEffect().playing(), 1u);
     ASSERT_TRUE(picture.take("wordgame-middle"));
 
     auto end = middle;
     end.foundWords.assign(puzzle.scoringWords.begin(), puzzle.scoringWords.end());
     end.pendingWord.clear();
     end.endingReason = wordgamecore::EndingReason::foundAllWords;
+    end.points = end.levels.back().minimumScore;
+    end.updateLevels();
+    play({Anim::foundWord{wordgamecore::Word<E>::fromText("planet")}}, end);
     play({Anim::gameOver{wordgamecore::EndingReason::foundAllWords}}, end);
-    ASSERT_TRUE(picture.take("wordgame-end"));
+    frames(1.5); // the meter has filled and the stars are gone
+    EXPECT_EQ(table->foundWordEffect().playing(), 0u);
+    const auto full = picture.take("wordgame-end");
+    ASSERT_TRUE(full);
+    EXPECT_GT(goldPixels(*full), goldPixels(*start)) << "the full bar shows";
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/input/PressableInputSessions.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,15 +77,76 @@ TEST_F(TypewriterFixture, animationsShowTheStateTheyCarry) {
     EXPECT_EQ(table->keyLetters()[0], E::a);
     EXPECT_EQ(table->keyLetters()[1], order[0]);
 
+    // A rejection shows on the pop-up box; panels and the end of the day leave the 3D table alone.
     play(*table, {Anim::invalidWord{"pa", wordgamecore::InvalidWordReason::tooShort}}, puzzle);
-    EXPECT_TRUE(table->paper().isPanelShowing());
-    table->tick(2.0); // a rejection shows for a moment
-    EXPECT_FALSE(table->paper().isPanelShowing());
+    table->tick(0.1);
+    EXPECT_TRUE(table->errorPanel().entity()->isEnabled());
+    EXPECT_EQ(table->errorPanel().label()->styledStrings().front().string.key, "WordGame.InvalidWord.TooShort");
+    for (int i = 0; i < 30; ++i)
+        table->tick(0.1);
+    EXPECT_FALSE(table->errorPanel().entity()->isEnabled());
     play(*table, {Anim::showPanel{wordgamecore::Panel{wordgamecore::Panel::confirmHint{1}}}}, puzzle);
-    table->tick(5.0); // a panel stays until hidden
-    EXPECT_TRUE(table->paper().isPanelShowing());
-    play(*table, {Anim::hidePanel{}}, puzzle);
-    EXPECT_FALSE(table->paper().isPanelShowing());
+    play(*table, {Anim::gameOver{wordgamecore::EndingReason::timeOver}}, puzzle);
+    table->tick(0.1);
+    EXPECT_FALSE(table->errorPanel().entity()->isEnabled());
+}
+
+TEST_F(TypewriterFixture, aFoundWordFillsTheMeterMovesTheMarkerAndPlaysAStar) {
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    auto table = make(puzzle);
+    EXPECT_TRUE(std::holds_alternative<WordGameLevelMeter::Idle>(table->levelMeter().animation()));
+    auto found = puzzle;
+    found.foundWords = {wordgamecore::Word<E>::fromText("planet")};
+    found.points = 13;
+    found.updateLevels();
+    ASSERT_NE(found.highestLevel, puzzle.highestLevel) << "the fixture's word reaches a level";
+    play(*table, {Anim::foundWord{wordgamecore::Word<E>::fromText("planet")}}, found);
+    const auto& filling = std::get<WordGameLevelMeter::Animating>(table->levelMeter().animation());
+    EXPECT_EQ(filling.to, *WordGameProgress::of(found).fill());
+    const auto& jump = std::get<WordGameLevelMarker::Jumping>(table->levelMarker().state());
+    EXPECT_EQ(jump.to, *WordGameProgress::of(found).levelIndex());
+    EXPECT_EQ(table->foundWordEffect().entity()->children().size(), 1u) << "one burst";
+
+    for (int i = 0; i < 60; ++i)
+        table->tick(0.05);
+    EXPECT_TRUE(std::holds_alternative<WordGameLevelMeter::Idle>(table->levelMeter().animation()));
+    EXPECT_TRUE(table->foundWordEffect().entity()->children().empty()) << "a finished burst leaves";
+}
+
+TEST_F(TypewriterFixture, holdingDeleteErasesAgainAfterTheDelayUntilLetGo) {
+    auto table = make(wordgamecore::testing::englishPuzzle());
+    const auto& erase = *table->button(Typewriter::Button::erase)->root();
+    table->pressed(erase);
+    for (int frame = 0; frame < 60; ++frame) // one second at 60 frames a second
+        table->tick(1.0 / 60);
+    const auto erases = std::count_if(sent.begin(), sent.end(), [](const A& a) { return a.caseName() == "didPressErase"; });
+    EXPECT_GE(erases, 3) << "the press, then about 0.6 s and 0.8 s after it";
+    EXPECT_LE(erases, 4);
+    table->released(erase);
+    const auto before = sent.size();
+    for (int frame = 0; frame < 60; ++frame)
+        table->tick(1.0 / 60);
+    EXPECT_EQ(sent.size(), before) << "letting go stops the repeats at once";
+
+    // Another key let go leaves a held delete repeating.
+    table->pressed(erase);
+    table->released(*table->keys()[0]->root());
+    table->tick(0.41);
+    table->tick(0.21);
+    EXPECT_EQ(sent.back().caseName(), "didPressErase");
+    EXPECT_GT(sent.size(), before + 1);
+}
+
+TEST_F(TypewriterFixture, theMouseHoldingDeleteRepeatsUntilItsPressEnds) {
+    auto table = make(wordgamecore::testing::englishPuzzle());
+    WordGameKeyInput input;
+    input.setTarget(table);
+    const platform::EntityList erase{table->button(Typewriter::Button::erase)->root()};
+    input.pressedDownPressable(erase);
+    EXPECT_TRUE(std::holds_alternative<WordGameKeyRepeat::Delay>(table->eraseRepeat().state()));
+    input.pressCancelled(platform::PressablePressedSession::make(erase, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(std::holds_alternative<WordGameKeyRepeat::Idle>(table->eraseRepeat().state()));
+    EXPECT_EQ(sent.size(), 1u) << "the press erased once; letting go sends nothing";
 }
 
 TEST_F(TypewriterFixture, theKeyboardPressesTheKeyItTypes) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <variant>
+
+namespace wordgame {
+
+// The erase key's repeat while it is held: nothing for `initialDelay`, then one erase every
+// `interval`. Time left over when a period ends is dropped, so each period lasts at least its
+// length, to the next whole frame.
+class WordGameKeyRepeat {
+public:
+    static constexpr double initialDelay = 0.4;
+    static constexpr double interval = 0.2;
+
+    struct Delay {
+        double untilNext = 0;
+    };
+    struct Repeating {
+        double untilNext = 0;
+    };
+    struct Idle {};
+    using State = std::variant<Delay, Repeating, Idle>;
+
+    // The key went down (again): the delay starts over.
+    void press() { state_ = Delay{initialDelay}; }
+    void release() { state_ = Idle{}; }
+
+    // Advances by a frame; true when the frame repeats the key.
+    bool update(double deltaTime) {
+        if (auto* delay = std::get_if<Delay>(&state_)) {
+            delay->untilNext -= deltaTime;
+            if (delay->untilNext < 0)
+                state_ = Repeating{interval};
+        } else if (auto* repeating = std::get_if<Repeating>(&state_)) {
+            repeating->untilNext -= deltaTime;
+            if (repeating->untilNext < 0) {
+                repeating->untilNext = interval;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const State& state() const { return state_; }
+
+private:
+    State state_ = Idle{};
+};
+
+} // namespace wordgame
