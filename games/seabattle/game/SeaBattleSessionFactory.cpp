@@ -193,6 +193,7 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     auto input = std::make_shared<seabattle::SeaBattleTableInput>();
     auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
     tableServices.pointOfInterest = services.pointsOfInterest;
+    tableServices.pickupSynchronizer = services.pickupSynchronizer;
     tableServices.playSound = [sounds = soundsOf(assets)](seabattle::SeaBattleSound sound, host::Entity& at) {
         const auto found = sounds.find(sound);
         // A silent loader leaves a group null: nothing plays.
