@@ -694,6 +694,8 @@ void SeaBattleTablePresentation::tearDown() {
     unregisterShipsForSync();
     if (services_.pickupSynchronizer)
         services_.pickupSynchronizer->removeListener();
+    // The next game finds the plain table.
+    showSeaBattleTable(false);
     if (services_.stopListening) {
         for (const auto& ship : ships_)
             services_.stopListening(ship.entity);

@@ -82,6 +82,8 @@ struct SeaBattleTableServices {
     // Lets the other devices follow the ships the local player drags, and this table follow
     // theirs (every seat's fleet is registered; only the near fleet has hulls here).
     std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
+    // Puts the sea battle's own table under the match (true) or the plain one back (false).
+    std::function<void(bool)> setSeaBattleTable;
 };
 
 // Sea battle on the 3D table: the player's pool with the fleet and its docks in front, the
@@ -193,6 +195,7 @@ private:
     void makeIntroFlight();
     void showIntroFlight(double at);
     void placeFaces();
+    void showSeaBattleTable(bool shown);
     // The pick-up synchroniser: every seat's ships registered under their ids, ownership of a
     // dragged ship, and another device's drags starting and ending.
     void registerShipsForSync();
@@ -234,6 +237,7 @@ private:
     double lowerElapsed_ = 0.0, lowerSeconds_ = 0.0;
     bool attackEnabled_ = false;
     bool followsRemoteDrags_ = false;
+    std::optional<bool> seaBattleTableShown_;
     std::vector<std::int64_t> synchronizedIds_;
     std::shared_ptr<platform::PickupSynchronizerListener> syncListener_;
 };
