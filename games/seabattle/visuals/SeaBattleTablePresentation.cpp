@@ -169,7 +169,7 @@ const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const 
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
-    if (flight_ || particles_.isActive())
+    if (flight_ || particles_.isActive() || !sinkers_.empty())
         return true;
     // A hull rocking on the water is at rest where it is.
     return std::any_of(ships_.begin(), ships_.end(), [this](const Ship& s) {
@@ -245,6 +245,42 @@ void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk)
         ship.sunk->setPosition(at);
         ship.sunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, *ship.pose)));
     }
+}
+
+void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
+    Ship& ship = ships_[index(type)];
+    if (!ship.pose) {
+        showNearShip(type, true);
+        return;
+    }
+    // Where the wreck ends: as a restored match shows it.
+    showNearShip(type, true);
+    const SeaBattleShipSinker::Pose sunk{ship.sunk->position(), ship.sunk->orientation()};
+    ship.entity->setEnabled(true);
+    ship.sunk->setEnabled(false);
+    glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
+    afloatAt.y = shipHeight();
+    const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
+    std::vector<glm::vec3> parts;
+    for (const GridPosition& cell : shipCells(type, *ship.pose))
+        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    sinkers_.emplace_back(
+        ship.sunk, afloat, sunk, std::move(parts),
+        [weak](const glm::vec3& at) {
+            if (auto self = weak.lock()) {
+                self->particles_.explosion(self->gameRoot_, at, 0.7f);
+                self->play(SeaBattleSound::shotHitShip, *self->nearPool_);
+            }
+        },
+        [weak, type] {
+            if (auto self = weak.lock()) {
+                Ship& s = self->ships_[index(type)];
+                self->bobber_.remove(*s.entity);
+                s.entity->setEnabled(false);
+                s.sunk->setEnabled(true);
+            }
+        });
 }
 
 void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
@@ -419,6 +455,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* nearBoard = data.boardForSeat(nearSeat_);
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
+    sinkers_.clear();
     if (flight_)
         flight_->missile->removeFromParent();
     flight_.reset();
@@ -568,7 +605,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     if (!type)
         return;
     if (onNear) {
-        showNearShip(*type, true);
+        sinkNearShip(*type);
         return;
     }
     showFarSunkShip(*type, board->ships.at(*type).pose);
@@ -632,6 +669,10 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         flight_->last = pose.orientation;
     }
     showDropPreview();
+    // A finished sinker is dropped; the ones after it still run this frame.
+    sinkers_.erase(std::remove_if(sinkers_.begin(), sinkers_.end(),
+                                  [deltaTime](SeaBattleShipSinker& sinker) { return sinker.tick(deltaTime); }),
+                   sinkers_.end());
     particles_.tick(deltaTime);
     nearSilo_->tick(deltaTime);
     farSilo_->tick(deltaTime);

@@ -6,6 +6,7 @@
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
+#include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
 #include "games/seabattle/visuals/SeaBattleTableLocators.hpp"
 
@@ -152,6 +153,7 @@ public:
     // The opening's two missiles, flying out of the game box onto the pools.
     const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
     bool isMoving() const;
+    bool isSinking() const { return !sinkers_.empty(); }
     // Whether the near fleet's ship moves as another device drags it now.
     bool followsRemoteDrag(SeaBattleShipType type) const { return ships_[index(type)].relayed->relays(); }
 
@@ -183,6 +185,8 @@ private:
     void showDropPreview();
     void setAfloat(bool afloat);
     void showNearShip(SeaBattleShipType type, bool sunk);
+    // A ship of the near fleet just sunk: its parts blow up one by one, then it goes down.
+    void sinkNearShip(SeaBattleShipType type);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
@@ -229,6 +233,7 @@ private:
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
     std::optional<Flight> flight_;
+    std::vector<SeaBattleShipSinker> sinkers_;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
     bool introSounded_ = false, introBlasted_ = false, introFired_ = false;
