@@ -138,13 +138,14 @@ ImageArtCatalogue catalogue() {
         c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
         water(c, {0, 0, w, h});
         grid(c, {15, 15, 240, 240}, 10, 0.3f);
-        hull(c, 90, 135, 110, 18);
-        hull(c, 190, 100, 70, 15, std::numbers::pi / 2);
-        hull(c, 60, 87, 46, 13);
-        peg(c, 135, 135, 5, true);
-        peg(c, 159, 63, 5, false);
-        peg(c, 231, 159, 5, false);
-        splash(c, 231, 159, 10);
+        // The middle stays open water: the title and subtitle are printed there.
+        hull(c, 70, 172, 96, 16);
+        hull(c, 236, 150, 62, 14, std::numbers::pi / 2);
+        hull(c, 200, 184, 44, 12);
+        peg(c, 87, 172, 5, true);
+        peg(c, 135, 183, 5, false);
+        peg(c, 40, 40, 5, false);
+        splash(c, 40, 40, 10);
         c.fillRect({0, 0, w, 10}, Rgba::white(0.12f));
         c.restore();
         c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f), {.lineWidth = 1.5});
@@ -168,13 +169,14 @@ ImageArtCatalogue catalogue() {
     art["CoverImages/CoverImage2"] = {600, 200, [](Canvas& c) {
         water(c, {0, 0, 600, 200});
         grid(c, {-20, -40, 640, 280}, 16, 0.25f);
-        hull(c, 200, 70, 260, 34);
-        hull(c, 420, 140, 180, 30);
-        c.fill(host::Path::ellipse({380, 120, 40, 40}),
+        // The menu shows a band across the middle: everything stands within it.
+        hull(c, 190, 92, 240, 30);
+        hull(c, 430, 112, 170, 26);
+        c.fill(host::Path::ellipse({380, 92, 40, 40}),
                host::RadialGradient{host::evenStops({Rgba::hex(0xFFD27A), hitRed.withAlpha(0.7f), hitRed.withAlpha(0)}),
-                                    {400, 140}, 0, 26});
-        peg(c, 520, 60, 7, false);
-        splash(c, 520, 60, 16);
+                                    {400, 112}, 0, 26});
+        peg(c, 545, 95, 7, false);
+        splash(c, 545, 95, 16);
     }};
     // Playing together: two radars facing each other across the water, their ships marked.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
