@@ -2,6 +2,7 @@
 
 #include "games/backgammon/screens/BackgammonGameBox.hpp"
 #include "games/chess/screens/ChessGameBox.hpp"
+#include "games/seabattle/screens/SeaBattleGameBox.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 namespace app {
@@ -20,7 +21,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::yacht, Games::YachtTitle(), Games::YachtSubtitle(), GameBoxSize::half, Rgba::hex(0xE8684E),
          Rgba::hex(0xA62100), "\u2684"},
         {GameId::seaBattle, Games::SeaBattleTitle(), Games::SeaBattleSubtitle(), GameBoxSize::half,
-         Rgba::hex(0x638BC7), Rgba::hex(0x22477F), "\u2693"},
+         Rgba::hex(0x638BC7), Rgba::hex(0x22477F), "\u2693", seabattle::SeaBattleGameBox},
         {GameId::checkers, Games::CheckersTitle(), Games::CheckersSubtitle(), GameBoxSize::half, Rgba::hex(0xD85976),
          Rgba::hex(0x8C2444), "\u26C2"},
         {GameId::backgammon, Games::BackgammonTitle(), Games::backgammonSubtitle(), GameBoxSize::half,

@@ -8,6 +8,7 @@
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
+#include "tools/uigallery/SeaBattleImageArt.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::string(argv[1]) == "--chess-images") {
         return tools::uigallery::drawChessImages(argv[2]) ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--seabattle-images") {
+        return tools::uigallery::drawSeaBattleImages(argv[2]) ? 0 : 1;
     }
     if (argc > 2 && std::string(argv[1]) == "--kit-images") {
         return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;

@@ -193,6 +193,15 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     auto input = std::make_shared<seabattle::SeaBattleTableInput>();
     auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
     tableServices.pointOfInterest = services.pointsOfInterest;
+    tableServices.pickupSynchronizer = services.pickupSynchronizer;
+    if (services.virtualTableManager) {
+        std::weak_ptr<runner::VirtualTableManager> tables = services.virtualTableManager;
+        tableServices.setSeaBattleTable = [tables](bool seaBattle) {
+            using Variant = runner::VirtualTableManager::TableVariant;
+            if (auto t = tables.lock())
+                t->setVariant(seaBattle ? Variant::seaBattleHoles : Variant::plain);
+        };
+    }
     tableServices.playSound = [sounds = soundsOf(assets)](seabattle::SeaBattleSound sound, host::Entity& at) {
         const auto found = sounds.find(sound);
         // A silent loader leaves a group null: nothing plays.

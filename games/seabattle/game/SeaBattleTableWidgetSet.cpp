@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace seabattle {
 
 SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets,
@@ -63,8 +65,11 @@ SeaBattleTableWidgetSet::~SeaBattleTableWidgetSet() {
 }
 
 void SeaBattleTableWidgetSet::setPlacementControls(bool visible, bool canConfirm, bool canShuffle) {
-    confirm_->entity()->setEnabled(visible);
-    shuffle_->entity()->setEnabled(visible);
+    buttonsShown_ = visible;
+    if (visible) {
+        confirm_->entity()->setEnabled(true);
+        shuffle_->entity()->setEnabled(true);
+    }
     confirm_->setEnabled(visible && canConfirm);
     shuffle_->setEnabled(visible && canShuffle);
 }
@@ -77,6 +82,18 @@ void SeaBattleTableWidgetSet::showHint() { hint_->show(); }
 
 void SeaBattleTableWidgetSet::hideHint() { hint_->hide(); }
 
-void SeaBattleTableWidgetSet::tick(double deltaTime) { hint_->updateLayout(deltaTime); }
+void SeaBattleTableWidgetSet::tick(double deltaTime) {
+    hint_->updateLayout(deltaTime);
+    const double step = std::clamp(deltaTime, 0.0, 1.0) / buttonGrowSeconds;
+    buttonsGrown_ = std::clamp(buttonsGrown_ + (buttonsShown_ ? step : -step), 0.0, 1.0);
+    const double k = buttonsGrown_ * buttonsGrown_ * (3.0 - 2.0 * buttonsGrown_);
+    // 0.001 rather than 0 keeps the transforms invertible.
+    const glm::vec3 scale(std::max(0.001f, static_cast<float>(k)));
+    for (const auto& button : {confirm_, shuffle_}) {
+        button->entity()->setScale(scale);
+        if (!buttonsShown_ && buttonsGrown_ <= 0.0)
+            button->entity()->setEnabled(false);
+    }
+}
 
 } // namespace seabattle

@@ -13,8 +13,11 @@ namespace seabattle {
 // the play (confirm) and shuffle (random placement) buttons standing before the docks, and a
 // name tag (the seat's plate and name) for each side: the player's before the own pool, the
 // other seat's beside the radar.
+// The two buttons grow in when they are shown and shrink away when hidden, over 0.2 s.
 class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
 public:
+    static constexpr double buttonGrowSeconds = 0.2;
+
     SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
                             std::function<void()> confirm, std::function<void()> shuffle);
     ~SeaBattleTableWidgetSet() override;
@@ -25,6 +28,10 @@ public:
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
+
+    // The buttons' entities, for tests.
+    std::shared_ptr<host::Entity> confirmEntity() const { return confirm_->entity(); }
+    std::shared_ptr<host::Entity> shuffleEntity() const { return shuffle_->entity(); }
 
 private:
     struct NameTag {
@@ -39,6 +46,8 @@ private:
     NameTag nearTag_, farTag_;
     std::shared_ptr<platform::AnyIconButton> confirm_;
     std::shared_ptr<platform::AnyIconButton> shuffle_;
+    bool buttonsShown_ = false;
+    double buttonsGrown_ = 0.0; // 0: gone, 1: at full size
 };
 
 } // namespace seabattle

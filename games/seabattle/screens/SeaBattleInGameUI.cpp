@@ -1,5 +1,6 @@
 #include "games/seabattle/screens/SeaBattleInGameUI.hpp"
 
+#include "games/seabattle/screens/SeaBattleAssets.hpp"
 #include "games/seabattle/screens/SeaBattleStatisticsUI.hpp"
 #include "games/seabattle/screens/SeaBattleWinScreen.hpp"
 #include "games/seabattle/session/SeaBattle.hpp"
@@ -31,16 +32,7 @@ View dismissingWhenEmpty(View page, const std::shared_ptr<SeaBattlePageStack>& n
 
 } // namespace
 
-View SeaBattleIcon() {
-    const host::Rgba sea = host::Rgba::hex(0x2983B5);
-    const host::Rgba hull = host::Rgba::hex(0x5B6770);
-    const host::Rgba red = host::Rgba::hex(0xD9412E);
-    return ZStack({Circle().fill(sea).frame(46, 46),
-                   Capsule().fill(hull).frame(30, 9).offset(0, 6),
-                   RoundedRectangle(2).fill(hull).frame(10, 7).offset(-2, 0),
-                   Circle().stroke(red, 2.5).frame(18, 18).offset(8, -9)})
-        .frame(50, 50);
-}
+View SeaBattleIcon() { return SeaBattleAssets::icon.image().resizable().scaledToFit().frame(50, 50); }
 
 View SeaBattleInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;

@@ -41,7 +41,7 @@ struct SeaBattleInGameUI {
     host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies) const;
 };
 
-// The sea battle's picture where the game's icon belongs: a hull on a wave under a target ring.
+// The sea battle's icon (a hull on the water under a target ring), where the game's icon belongs.
 host::ui::View SeaBattleIcon();
 
 } // namespace seabattle

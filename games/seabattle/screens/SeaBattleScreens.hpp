@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/seabattle/screens/SeaBattleAssets.hpp"
 #include "games/seabattle/screens/SeaBattleInGameUI.hpp"
 
 #include "host/ui/View.hpp"
@@ -16,8 +17,18 @@ struct SeaBattle;
 // The view records the game type binds for its 2D screens: the main menu, the in-game page
 // host (SeaBattleInGameUI: win and statistics pages), the in-game options, and the short and
 // full configuration (the sea battle has no settings of its own).
+// The game's main menu: the standard menu with the sea battle's pictures: its icon by the title,
+// the cover, the play and play-together pages' heads.
 struct SeaBattleMainMenu {
     using Game = SeaBattle;
+    static host::ui::View titleImage() { return SeaBattleAssets::icon.image().resizable(); }
+    static host::ui::View coverImage() { return SeaBattleAssets::CoverImages::coverImage1.image().resizable(); }
+    static host::ui::View singleplayerCoverImage() {
+        return SeaBattleAssets::CoverImages::coverImage2.image().resizable();
+    }
+    static host::ui::View multiplayerCoverImage() {
+        return SeaBattleAssets::CoverImages::coverImage3.image().resizable();
+    }
 };
 struct SeaBattleInGameOptionsUI {
     using Game = SeaBattle;

@@ -428,6 +428,9 @@ void SeaBattleGame::refreshPlacementControls() {
     const auto* board = localBoard();
     const bool placing = isPlacingLocally() && !lockRequested_;
     deps_.table->setPlacementControls(placing, placing && board->hasAllShips(), placing && !board->hasAllShips());
+    // A device that only watches sees the near seat's player drag its ships until they are locked.
+    const auto* watched = localSeat() ? nullptr : match_.gameDataNetworked.boardForSeat(0);
+    deps_.table->setFollowsRemoteDrags(state() == SeaBattleGameState::placingShips && watched && !watched->shipsLocked);
 }
 
 void SeaBattleGame::refreshTurn() {

@@ -70,6 +70,9 @@ public:
     virtual void setAttackingSeat(std::optional<std::int64_t> seat) { (void)seat; }
 
     virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
+    // Whether the near fleet follows another device's drags: while its seat, held on another
+    // device, places its ships and this device only watches.
+    virtual void setFollowsRemoteDrags(bool follows) { (void)follows; }
     // The attacked grid takes presses (each cell as the listener allows).
     virtual void setAttackEnabled(bool enabled) = 0;
     // A missile from the attacker's silo to the cell of the target's board, and its impact;

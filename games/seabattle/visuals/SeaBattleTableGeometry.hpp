@@ -56,6 +56,8 @@ inline constexpr double fleetFlies = 2.5, fleetSpacing = 0.1, shipSeconds = 0.8;
 inline constexpr double radarGrows = 3.2, radarSeconds = 0.5;
 inline constexpr double silosGrow = 4.2, silosSeconds = 0.3;
 inline constexpr double blasts = 5.3;
+// Under the smoke of the blasts the table becomes the sea battle's own (the one with the pools' holes).
+inline constexpr double tableChanges = 6.0;
 } // namespace intro
 
 

@@ -64,6 +64,15 @@ void SeaBattleTablePresentation::showIntroFrame() {
         for (bool near : {true, false})
             particles_.explosion(gameRoot_, locators_.pool(near) + glm::vec3(0.0f, 0.06f, 0.0f), 2.5f);
     }
+    showSeaBattleTable(at >= moments::tableChanges);
+}
+
+void SeaBattleTablePresentation::showSeaBattleTable(bool shown) {
+    if (seaBattleTableShown_ == shown)
+        return;
+    seaBattleTableShown_ = shown;
+    if (services_.setSeaBattleTable)
+        services_.setSeaBattleTable(shown);
 }
 
 void SeaBattleTablePresentation::showIntroProps(double at) {

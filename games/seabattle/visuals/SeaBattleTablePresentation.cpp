@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace seabattle {
 
@@ -20,6 +22,20 @@ std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& mo
     entity->setName(name);
     return entity;
 }
+
+// Hands the synchroniser's news of other devices' drags to the table.
+class ShipSyncListener final : public platform::PickupSynchronizerListener {
+public:
+    using Handler = std::function<void(const std::vector<std::int64_t>&)>;
+    ShipSyncListener(Handler started, Handler ended) : started_(std::move(started)), ended_(std::move(ended)) {}
+    void startedSynchronization(const std::vector<std::int64_t>& ids) override { started_(ids); }
+    void stoppedSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }
+    void cancelledSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }
+    void updatedSynchronization(const std::vector<std::int64_t>&) override {}
+
+private:
+    Handler started_, ended_;
+};
 
 std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
 
@@ -83,6 +99,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
         ship.sunk->setEnabled(false);
         ship.farSunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Opponent");
         ship.farSunk->setEnabled(false);
+        ship.relayed = std::make_shared<SeaBattleRelayedShip>(ship.entity);
         gameRoot_->addChild(ship.entity);
         gameRoot_->addChild(ship.sunk);
         radar_->addChild(ship.farSunk); // a sunk ship of the other seat shows on the radar
@@ -127,7 +144,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     }
 }
 
-SeaBattleTablePresentation::~SeaBattleTablePresentation() = default;
+SeaBattleTablePresentation::~SeaBattleTablePresentation() { unregisterShipsForSync(); }
 
 // MARK: - Lookups
 
@@ -152,11 +169,11 @@ const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const 
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
-    if (flight_ || particles_.isActive())
+    if (flight_ || particles_.isActive() || !sinkers_.empty())
         return true;
     // A hull rocking on the water is at rest where it is.
     return std::any_of(ships_.begin(), ships_.end(), [this](const Ship& s) {
-        return !s.held && !bobber_.contains(*s.entity) && glm::length(s.entity->position() - s.target) > 1e-5f;
+        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.entity) && glm::length(s.entity->position() - s.target) > 1e-5f;
     });
 }
 
@@ -230,6 +247,42 @@ void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk)
     }
 }
 
+void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
+    Ship& ship = ships_[index(type)];
+    if (!ship.pose) {
+        showNearShip(type, true);
+        return;
+    }
+    // Where the wreck ends: as a restored match shows it.
+    showNearShip(type, true);
+    const SeaBattleShipSinker::Pose sunk{ship.sunk->position(), ship.sunk->orientation()};
+    ship.entity->setEnabled(true);
+    ship.sunk->setEnabled(false);
+    glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
+    afloatAt.y = shipHeight();
+    const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
+    std::vector<glm::vec3> parts;
+    for (const GridPosition& cell : shipCells(type, *ship.pose))
+        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    sinkers_.emplace_back(
+        ship.sunk, afloat, sunk, std::move(parts),
+        [weak](const glm::vec3& at) {
+            if (auto self = weak.lock()) {
+                self->particles_.explosion(self->gameRoot_, at, 0.7f);
+                self->play(SeaBattleSound::shotHitShip, *self->nearPool_);
+            }
+        },
+        [weak, type] {
+            if (auto self = weak.lock()) {
+                Ship& s = self->ships_[index(type)];
+                self->bobber_.remove(*s.entity);
+                s.entity->setEnabled(false);
+                s.sunk->setEnabled(true);
+            }
+        });
+}
+
 void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
                                           bool refused) {
     if (seat != nearSeat_)
@@ -251,6 +304,103 @@ void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t fa
     nearSeat_ = nearSeat;
     farSeat_ = farSeat;
     placeFaces();
+    registerShipsForSync();
+}
+
+// MARK: - Other devices' drags
+
+void SeaBattleTablePresentation::registerShipsForSync() {
+    auto& synchronizer = services_.pickupSynchronizer;
+    if (!synchronizer)
+        return;
+    unregisterShipsForSync();
+    if (!syncListener_) {
+        std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+        syncListener_ = std::make_shared<ShipSyncListener>(
+            [weak](const std::vector<std::int64_t>& ids) {
+                if (auto self = weak.lock())
+                    self->remoteDragsStarted(ids);
+            },
+            [weak](const std::vector<std::int64_t>& ids) {
+                if (auto self = weak.lock())
+                    self->remoteDragsEnded(ids);
+            });
+    }
+    // Held here alone: the synchroniser holds its listener weakly.
+    synchronizer->setListener(syncListener_);
+    // Every device registers every seat's fleet, so that the arbitrator relays any of them and
+    // every device takes the reports; the far fleet has no hull on this table.
+    for (const std::int64_t seat : {nearSeat_, farSeat_}) {
+        for (SeaBattleShipType type : allShipTypes) {
+            const std::int64_t id = synchronizedShipId(seat, type);
+            if (std::find(synchronizedIds_.begin(), synchronizedIds_.end(), id) != synchronizedIds_.end())
+                continue;
+            Ship& ship = ships_[index(type)];
+            ship.relayed->setRelays(false);
+            synchronizer->enableSynchronization(id, seat == nearSeat_ ? ship.relayed
+                                                                      : std::make_shared<SeaBattleRelayedShip>());
+            synchronizedIds_.push_back(id);
+        }
+    }
+}
+
+void SeaBattleTablePresentation::unregisterShipsForSync() {
+    if (!services_.pickupSynchronizer)
+        return;
+    for (const std::int64_t id : synchronizedIds_)
+        services_.pickupSynchronizer->disableSynchronization(id);
+    synchronizedIds_.clear();
+}
+
+void SeaBattleTablePresentation::requestOwnership(SeaBattleShipType type, bool start) {
+    if (!services_.pickupSynchronizer)
+        return;
+    const std::vector<std::int64_t> ids{synchronizedShipId(nearSeat_, type)};
+    if (start)
+        services_.pickupSynchronizer->requestStartOwnership(ids);
+    else
+        services_.pickupSynchronizer->requestStopOwnership(ids);
+}
+
+void SeaBattleTablePresentation::setFollowsRemoteDrags(bool follows) {
+    followsRemoteDrags_ = follows;
+    if (follows)
+        return;
+    // A drag cut short here leaves the hull where the boards have it.
+    for (SeaBattleShipType type : allShipTypes) {
+        Ship& ship = ships_[index(type)];
+        if (ship.relayed->relays()) {
+            ship.relayed->setRelays(false);
+            placeShipTarget(ship, type);
+        }
+    }
+}
+
+void SeaBattleTablePresentation::remoteDragsStarted(const std::vector<std::int64_t>& ids) {
+    for (const std::int64_t id : ids) {
+        const auto found = synchronizedShip(id);
+        if (!found || found->seat != nearSeat_)
+            continue;
+        Ship& ship = ships_[index(found->type)];
+        // This device's own drag is reported back to it as well.
+        if (followsRemoteDrags_ && !ship.held)
+            ship.relayed->setRelays(true);
+    }
+}
+
+void SeaBattleTablePresentation::remoteDragsEnded(const std::vector<std::int64_t>& ids) {
+    for (const std::int64_t id : ids) {
+        const auto found = synchronizedShip(id);
+        if (!found || found->seat != nearSeat_)
+            continue;
+        Ship& ship = ships_[index(found->type)];
+        if (!ship.relayed->relays())
+            continue;
+        // Let go or dropped: back to where the boards have it; the executed placement, when
+        // it comes, moves it on.
+        ship.relayed->setRelays(false);
+        placeShipTarget(ship, found->type);
+    }
 }
 
 std::shared_ptr<AnySeaBattleBotPresentation> SeaBattleTablePresentation::botPresentation(std::int64_t seat) {
@@ -305,6 +455,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* nearBoard = data.boardForSeat(nearSeat_);
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
+    sinkers_.clear();
     if (flight_)
         flight_->missile->removeFromParent();
     flight_.reset();
@@ -454,7 +605,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     if (!type)
         return;
     if (onNear) {
-        showNearShip(*type, true);
+        sinkNearShip(*type);
         return;
     }
     showFarSunkShip(*type, board->ships.at(*type).pose);
@@ -503,7 +654,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     }
     settleFleet(deltaTime);
     for (Ship& ship : ships_) {
-        if (ship.held || (inIntro && !ship.pose) || bobber_.contains(*ship.entity))
+        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.entity))
             continue;
         ship.entity->setPosition(approach(ship.entity->position(), ship.target, 0.9f * dt));
         ship.entity->setOrientation(glm::slerp(ship.entity->orientation(), ship.targetOrientation,
@@ -518,6 +669,10 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         flight_->last = pose.orientation;
     }
     showDropPreview();
+    // A finished sinker is dropped; the ones after it still run this frame.
+    sinkers_.erase(std::remove_if(sinkers_.begin(), sinkers_.end(),
+                                  [deltaTime](SeaBattleShipSinker& sinker) { return sinker.tick(deltaTime); }),
+                   sinkers_.end());
     particles_.tick(deltaTime);
     nearSilo_->tick(deltaTime);
     farSilo_->tick(deltaTime);
@@ -577,6 +732,11 @@ void SeaBattleTablePresentation::tearDown() {
     }
     if (services_.pointOfInterest)
         services_.pointOfInterest->removePointOfInterest();
+    unregisterShipsForSync();
+    if (services_.pickupSynchronizer)
+        services_.pickupSynchronizer->removeListener();
+    // The next game finds the plain table.
+    showSeaBattleTable(false);
     if (services_.stopListening) {
         for (const auto& ship : ships_)
             services_.stopListening(ship.entity);
@@ -625,7 +785,9 @@ bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {
 void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
     if (const auto type = shipOf(entity)) {
         ships_[index(*type)].held = true;
+        ships_[index(*type)].relayed->setRelays(false);
         play(SeaBattleSound::grabShip, *ships_[index(*type)].entity);
+        requestOwnership(*type, true);
     }
 }
 
@@ -654,6 +816,7 @@ void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
     Ship& ship = ships_[index(*type)];
     ship.held = false;
     ship.hovered = false;
+    requestOwnership(*type, false);
     if (!listener) {
         placeShipTarget(ship, *type);
         return;
@@ -669,6 +832,7 @@ void SeaBattleTablePresentation::pickupCancelled(const host::Entity& entity) {
         Ship& ship = ships_[index(*type)];
         ship.held = false;
         placeShipTarget(ship, *type);
+        requestOwnership(*type, false);
     }
 }
 

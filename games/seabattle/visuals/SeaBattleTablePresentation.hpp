@@ -5,11 +5,14 @@
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
+#include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
+#include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
 #include "games/seabattle/visuals/SeaBattleTableLocators.hpp"
 
 #include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <array>
@@ -77,6 +80,11 @@ struct SeaBattleTableServices {
     SeaBattleSoundPlayer playSound;
     // Starts the lake's ambience looping at an entity; answers how to stop it.
     std::function<std::function<void()>(host::Entity&)> playLakeAmbience;
+    // Lets the other devices follow the ships the local player drags, and this table follow
+    // theirs (every seat's fleet is registered; only the near fleet has hulls here).
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
+    // Puts the sea battle's own table under the match (true) or the plain one back (false).
+    std::function<void(bool)> setSeaBattleTable;
 };
 
 // Sea battle on the 3D table: the player's pool with the fleet and its docks in front, the
@@ -103,6 +111,7 @@ public:
     void lowerFleets(double seconds) override;
     void setAttackingSeat(std::optional<std::int64_t> seat) override;
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
+    void setFollowsRemoteDrags(bool follows) override;
     void setAttackEnabled(bool enabled) override;
     void launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
                        SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
@@ -144,12 +153,16 @@ public:
     // The opening's two missiles, flying out of the game box onto the pools.
     const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
     bool isMoving() const;
+    bool isSinking() const { return !sinkers_.empty(); }
+    // Whether the near fleet's ship moves as another device drags it now.
+    bool followsRemoteDrag(SeaBattleShipType type) const { return ships_[index(type)].relayed->relays(); }
 
 private:
     struct Ship {
         std::shared_ptr<host::Entity> entity;  // the near fleet's hull, listened to
         std::shared_ptr<host::Entity> sunk;    // the near fleet's sunk look
         std::shared_ptr<host::Entity> farSunk; // the far fleet's hull, shown on the radar once sunk
+        std::shared_ptr<SeaBattleRelayedShip> relayed; // the hull as the pick-up synchroniser sees it
         std::optional<SeaBattlePose> pose;     // where the boards have it (nothing: the dock)
         glm::vec3 target{0.0f};
         glm::quat targetOrientation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -172,6 +185,8 @@ private:
     void showDropPreview();
     void setAfloat(bool afloat);
     void showNearShip(SeaBattleShipType type, bool sunk);
+    // A ship of the near fleet just sunk: its parts blow up one by one, then it goes down.
+    void sinkNearShip(SeaBattleShipType type);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
@@ -184,6 +199,14 @@ private:
     void makeIntroFlight();
     void showIntroFlight(double at);
     void placeFaces();
+    void showSeaBattleTable(bool shown);
+    // The pick-up synchroniser: every seat's ships registered under their ids, ownership of a
+    // dragged ship, and another device's drags starting and ending.
+    void registerShipsForSync();
+    void unregisterShipsForSync();
+    void requestOwnership(SeaBattleShipType type, bool start);
+    void remoteDragsStarted(const std::vector<std::int64_t>& ids);
+    void remoteDragsEnded(const std::vector<std::int64_t>& ids);
 
     SeaBattleTableModels models_;
     SeaBattleTableLocators locators_;
@@ -210,6 +233,7 @@ private:
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
     std::optional<Flight> flight_;
+    std::vector<SeaBattleShipSinker> sinkers_;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
     bool introSounded_ = false, introBlasted_ = false, introFired_ = false;
@@ -217,6 +241,10 @@ private:
     bool afloat_ = false;
     double lowerElapsed_ = 0.0, lowerSeconds_ = 0.0;
     bool attackEnabled_ = false;
+    bool followsRemoteDrags_ = false;
+    std::optional<bool> seaBattleTableShown_;
+    std::vector<std::int64_t> synchronizedIds_;
+    std::shared_ptr<platform::PickupSynchronizerListener> syncListener_;
 };
 
 } // namespace seabattle

@@ -85,3 +85,38 @@ TEST(SeaBattleTableIntro, withoutItsFlightTheFleetAppearsOnItsDocks) {
 
 } // namespace
 } // namespace seabattle
+
+namespace seabattle {
+namespace {
+
+// The table under the match: the plain one while the opening begins, the sea battle's own from
+// the blasts on (also for a match shown past its opening), the plain one again when the match
+// leaves the table. Each change is asked for once.
+TEST(SeaBattleTableIntro, theTableBecomesTheSeaBattlesOwnUnderTheBlastsAndPlainAgainAtTheEnd) {
+    auto gameRoot = host::Entity::make("Game Root");
+    std::vector<bool> asked;
+    SeaBattleTableServices services;
+    services.setSeaBattleTable = [&asked](bool seaBattle) { asked.push_back(seaBattle); };
+    const auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, gameRoot, services);
+    table->showIntro(0.0, moments::length);
+    EXPECT_EQ(asked, std::vector<bool>{false});
+    for (double t = 0.0; t < moments::tableChanges - 0.1; t += 1.0 / 30.0)
+        table->tick(1.0 / 30.0);
+    EXPECT_EQ(asked, std::vector<bool>{false}) << "not before the blasts have hidden the table";
+    for (int i = 0; i < 10; ++i)
+        table->tick(1.0 / 30.0);
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+    table->tearDown();
+    EXPECT_EQ(asked, (std::vector<bool>{false, true, false}));
+
+    asked.clear();
+    const auto resumed = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, gameRoot, services);
+    SeaBattleGameSerialized match;
+    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, 10, 10, host::UUID::random());
+    match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};
+    resumed->showMatch(match);
+    EXPECT_EQ(asked, std::vector<bool>{true}) << "a match past its opening stands on the sea battle's table";
+}
+
+} // namespace
+} // namespace seabattle

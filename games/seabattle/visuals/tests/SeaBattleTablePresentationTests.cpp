@@ -191,6 +191,37 @@ TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHee
     EXPECT_FALSE(f.root->findEntity("SeaBattle Ship - carrier Opponent")->isEnabled());
 }
 
+// The player's own ship sunk by the other seat: it stays afloat while its parts blow up, then
+// goes down and ends where a restored match shows the wreck.
+TEST(SeaBattleTablePresentation, theOwnShipSunkBlowsUpPartByPartThenGoesDownWhereARestoreShowsIt) {
+    TableFixture f;
+    auto match = fightingMatch();
+    // The near fleet's destroyer (seat 0, cells (8,2) and (8,1)) has one hit; the next sinks it.
+    auto& own = match.gameDataNetworked.board(0);
+    own.attackPoints = {{8, 2}};
+    f.table->showMatch(match);
+    own.attackPoints.push_back({8, 1});
+    ASSERT_TRUE(own.isShipSunk(Type::destroyer));
+    f.table->launchMissile(1, 0, {8, 1}, SeaBattleShotOutcome::sunk, match, f.animator);
+    f.play(geometry::missileSeconds + 0.1);
+    const auto& hull = f.table->ship(Type::destroyer);
+    const auto wreck = f.root->findEntity("SeaBattle Ship - destroyer Sunk");
+    ASSERT_TRUE(wreck);
+    EXPECT_TRUE(f.table->isSinking());
+    EXPECT_TRUE(hull->isEnabled()) << "afloat while its parts blow up";
+    EXPECT_FALSE(wreck->isEnabled());
+    f.play(SeaBattleShipSinker::initialWaitSeconds + 2 * SeaBattleShipSinker::partSeconds + 0.1);
+    EXPECT_FALSE(hull->isEnabled()) << "going down";
+    EXPECT_TRUE(wreck->isEnabled());
+    f.play(SeaBattleShipSinker::sinkSeconds);
+    EXPECT_FALSE(f.table->isSinking());
+    const glm::vec3 sunkAt = wreck->position();
+    const glm::quat sunkTurn = wreck->orientation();
+    f.table->showMatch(match);
+    EXPECT_LT(glm::distance(wreck->position(), sunkAt), 1e-5f);
+    EXPECT_GT(std::abs(glm::dot(wreck->orientation(), sunkTurn)), 0.99999f);
+}
+
 TEST(SeaBattleTablePresentation, beforeTheFightTheFleetSettlesIntoTheWaterAndRocksWhileAWreckLiesStill) {
     std::vector<SeaBattleSound> heard;
     SeaBattleTableServices services;

@@ -1,0 +1,50 @@
+#include "games/seabattle/game/SeaBattleTableWidgetSet.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/foundation/QFString.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+// The confirm and shuffle buttons (without models: a test session loads no interface assets)
+// grow in when the placement begins and shrink away when it ends, then leave the table.
+TEST(SeaBattleTableWidgetSet, thePlacementButtonsGrowInAndShrinkAway) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    auto root = host::Entity::make("game root");
+    {
+        SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
+                                        [] {});
+        const auto frames = [&](double seconds) {
+            for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+                loop.runUntilSettled(10.0);
+                widgets.tick(1.0 / 60.0);
+            }
+        };
+        const auto confirm = widgets.confirmEntity();
+        EXPECT_FALSE(confirm->isEnabled()) << "hidden before the placement";
+
+        widgets.setPlacementControls(true, false, true);
+        EXPECT_TRUE(confirm->isEnabled()) << "on the table at once";
+        frames(SeaBattleTableWidgetSet::buttonGrowSeconds / 2);
+        EXPECT_GT(confirm->scale().x, 0.1f);
+        EXPECT_LT(confirm->scale().x, 0.9f) << "growing";
+        frames(SeaBattleTableWidgetSet::buttonGrowSeconds);
+        EXPECT_EQ(confirm->scale(), glm::vec3(1.0f));
+
+        widgets.setPlacementControls(false, false, false);
+        frames(SeaBattleTableWidgetSet::buttonGrowSeconds / 2);
+        EXPECT_TRUE(confirm->isEnabled()) << "still shrinking";
+        EXPECT_LT(confirm->scale().x, 0.9f);
+        frames(SeaBattleTableWidgetSet::buttonGrowSeconds);
+        EXPECT_FALSE(confirm->isEnabled()) << "gone once shrunk";
+        EXPECT_FALSE(widgets.shuffleEntity()->isEnabled());
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
+
+} // namespace
+} // namespace seabattle

@@ -1,0 +1,39 @@
+#include "games/seabattle/screens/SeaBattleAssets.hpp"
+#include "games/seabattle/screens/SeaBattleGameBox.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "platform/foundation/QFString.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+using namespace host::ui;
+
+TEST(SeaBattlePictures, EveryPictureShipsInTheGamesBundle) {
+    for (const ui::ImageAsset& asset : SeaBattleAssets::all()) {
+        const auto image = asset.bitmap();
+        ASSERT_TRUE(image) << asset.name;
+        EXPECT_GT(image->image.width(), 0) << asset.name;
+        EXPECT_EQ(asset.bundle, "SeaBattle_SeaBattle.bundle");
+    }
+}
+
+// The game list's tile: the picture of the water fills the tile under the print.
+TEST(SeaBattlePictures, TheGameBoxShowsItsPictureOfTheSea) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    ViewHost view(SeaBattleGameBox().frame(270, 200), {270, 200}, 1);
+    view.render();
+    // Near the bottom left corner, under the print: deep water, not the clear layer.
+    const host::Rgba corner = view.layer().pixel(20, 185);
+    EXPECT_GT(corner.a, 0.9f);
+    EXPECT_GT(corner.b, corner.r);
+    platform::installQFStringLocalizer(nullptr);
+}
+
+} // namespace
+} // namespace seabattle

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/scene/Entity.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace seabattle {
+
+// The end of a ship of the player's fleet: a short wait, one explosion on each of its cells,
+// 0.1 s apart (at most one a frame), then the wreck settles into the water, heeling over, for
+// 1.5 s. It runs on the frames' time steps alone.
+class SeaBattleShipSinker {
+public:
+    static constexpr double initialWaitSeconds = 0.5;
+    static constexpr double partSeconds = 0.1;
+    static constexpr double sinkSeconds = 1.5;
+
+    struct Pose {
+        glm::vec3 position{0.0f};
+        glm::quat orientation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // `explode` is called with each part in turn; `beginSinking` when the wreck starts to go
+    // down from `afloat` to `sunk` (both relative to the wreck's parent).
+    SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, Pose sunk, std::vector<glm::vec3> parts,
+                        std::function<void(const glm::vec3&)> explode, std::function<void()> beginSinking);
+
+    // Advances by one frame; true once the wreck lies still.
+    bool tick(double deltaTime);
+    const std::shared_ptr<host::Entity>& wreck() const { return wreck_; }
+    // Puts the wreck where it ends at once.
+    void finish();
+
+private:
+    enum class Phase { initialWait, exploding, sinking, done };
+
+    std::shared_ptr<host::Entity> wreck_;
+    Pose afloat_, sunk_;
+    std::vector<glm::vec3> parts_;
+    std::function<void(const glm::vec3&)> explode_;
+    std::function<void()> beginSinking_;
+    Phase phase_ = Phase::initialWait;
+    std::size_t nextPart_ = 0;
+    double time_ = 0.0;
+};
+
+} // namespace seabattle
