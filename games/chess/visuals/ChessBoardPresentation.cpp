@@ -86,6 +86,13 @@ ChessBoardPresentation::ChessBoardPresentation(const ChessAssetManifest& assets,
 void ChessBoardPresentation::build() {
     root_ = host::Entity::make("Chess Root");
     gameRoot_->addChild(root_);
+    const float field = geometry::squareSize * 4.0f;
+    offsets_ = std::make_unique<ChessPieceOffsetHandler>(
+        root_, ChessPieceOffsetHandler::Field{-field, field, -field, field},
+        [weak = weak_from_this()](const host::Entity& entity) -> std::optional<host::Transform> {
+            auto board = weak.lock();
+            return board ? board->restingTransform(entity) : std::nullopt;
+        });
     board_ = cloneNamed(assets_.board.entity, "Chess Board");
     board_->set(host::CollisionComponent{
         {host::ShapeResource::generateBox({geometry::boardSize, geometry::boardTop, geometry::boardSize})
@@ -157,6 +164,8 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor colo
     entity->setOrientation(restingOrientation(color));
     // Only the resting look shows until a fight.
     ChessCaptureFight::showResting(*entity);
+    entity->set(ChessPieceUISystem::componentFor(*entity));
+    entity->set(EntityHighlightComponent{});
     root_->addChild(entity);
     return entity;
 }
@@ -182,6 +191,7 @@ void ChessBoardPresentation::stopListeningTo(const std::shared_ptr<host::Entity>
 void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity) {
     if (!entity)
         return;
+    offsets_->unregisterPiece(*entity);
     stopListeningTo(entity);
     entity->removeFromParent();
 }
@@ -199,6 +209,8 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         view.entity->setPosition(geometry::squareCentre(location));
         view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
         listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
+        if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
+            offsets_->registerPiece(view.entity, *radius);
         pieces_[*piece->tag] = view;
         dropIn(view, arrivals++);
     }
@@ -314,6 +326,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
         held_.reset();
     if (selected_ == tag)
         deselect();
+    requestHighlight(pieces_[tag].entity, ChessPieceUIComponent::HighlightState::none);
     pieces_[tag].square = to;
     const PieceView view = pieces_[tag];
     auto entity = view.entity;
@@ -322,6 +335,8 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     if (takes) {
         pieces_[*captured].square.reset();
         stopListeningTo(pieces_[*captured].entity);
+        // Its capture moves it from now on, and it is never pushed again.
+        offsets_->unregisterPiece(*pieces_[*captured].entity);
     }
     auto start = std::make_shared<host::Vec3>();
     auto target = std::make_shared<host::Vec3>();
@@ -330,6 +345,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     const host::Vec3 end = geometry::squareCentre(to);
     animations_.push(
         {[=, this] {
+             offsets_->cancelReturn(*entity);
              *start = startOf(*entity, root_.get(), end);
              *target = end;
              entity->setScale({1.0f, 1.0f, 1.0f});
@@ -451,6 +467,7 @@ void ChessBoardPresentation::queueReturn(int tag) {
     auto start = std::make_shared<host::Vec3>();
     const host::Vec3 end = geometry::squareCentre(*it->second.square);
     animations_.push({[entity, start, end, this] {
+                          offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
                           entity->setScale({1.0f, 1.0f, 1.0f});
                           return motion::returnSeconds;
@@ -477,8 +494,12 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                               replacement->set(*collision);
                           despawn(view.entity);
                           view.entity = replacement;
-                          if (view.square)
+                          if (view.square) {
                               listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
+                              if (auto radius = ChessPieceOffsetHandler::footprintRadius(
+                                      assets_.configuration.cosmeticID, type))
+                                  offsets_->registerPiece(replacement, *radius);
+                          }
                           play(assets_.placePieceSound, *replacement);
                       });
 }
@@ -493,6 +514,15 @@ void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) 
 
 void ChessBoardPresentation::tick(double deltaTime) {
     animations_.tick(deltaTime);
+    if (held_) {
+        if (auto held = pieceEntity(*held_))
+            offsets_->offsetNeighbours(*held);
+    }
+    offsets_->updateAnimations(deltaTime);
+    // The board may still be arriving when the check is known: the king is found each frame.
+    markThreatenedKing(checkingSquares_);
+    for (const auto& [tag, view] : pieces_)
+        pieceUI_.update(*view.entity);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
@@ -511,6 +541,8 @@ void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovere
         return;
     const bool lift = hovered && hovers(piece);
     setLifted(pieces_.at(*tag).entity, lift);
+    requestHighlight(pieces_.at(*tag).entity, lift ? ChessPieceUIComponent::HighlightState::hover
+                                                   : ChessPieceUIComponent::HighlightState::none);
     if (lift)
         play(assets_.hoverSound, *pieces_.at(*tag).entity);
 }
@@ -522,6 +554,7 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
     host::Vec3 rest = geometry::squareCentre(*pieces_.at(*tag).square);
     if (lifted)
         rest.y += liftHeight;
+    offsets_->cancelReturn(*entity);
     entity->setPosition(rest, root_.get());
     const float scale = lifted ? liftedScale : 1.0f;
     entity->setScale({scale, scale, scale});
@@ -539,6 +572,8 @@ void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
         deselect();
     selected_.reset();
     held_ = tag;
+    offsets_->cancelReturn(*pieces_.at(*tag).entity);
+    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
     play(assets_.grabSound, *pieces_.at(*tag).entity);
 }
@@ -548,6 +583,8 @@ void ChessBoardPresentation::dropped(const host::Entity& piece) {
     if (!tag || held_ != tag)
         return;
     clearTargets();
+    offsets_->releaseAll(&piece);
+    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::none);
     const auto from = *pieces_.at(*tag).square;
     const auto over = geometry::squareAt(piece.position(root_.get()));
     auto listener = listener_.lock();
@@ -570,6 +607,8 @@ void ChessBoardPresentation::pickupCancelled(const host::Entity& piece) {
     if (!tag)
         return;
     clearTargets();
+    offsets_->releaseAll(&piece);
+    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::none);
     held_.reset();
     queueReturn(*tag);
 }
@@ -590,6 +629,7 @@ void ChessBoardPresentation::pieceClicked(const host::Entity& piece) {
         return;
     selected_ = tag;
     setLifted(pieces_.at(*tag).entity, true);
+    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
 }
 
@@ -616,10 +656,41 @@ void ChessBoardPresentation::deselect() {
     if (selected_) {
         auto it = pieces_.find(*selected_);
         selected_.reset();
-        if (it != pieces_.end() && it->second.square)
+        if (it != pieces_.end() && it->second.square) {
             setLifted(it->second.entity, false);
+            requestHighlight(it->second.entity, ChessPieceUIComponent::HighlightState::none);
+        }
     }
     clearTargets();
+}
+
+std::optional<host::Transform> ChessBoardPresentation::restingTransform(const host::Entity& entity) const {
+    for (const auto& [tag, view] : pieces_) {
+        if (view.entity.get() == &entity && view.square)
+            return host::Transform{{1.0f, 1.0f, 1.0f}, restingOrientation(view.color), geometry::squareCentre(*view.square)};
+    }
+    return std::nullopt;
+}
+
+void ChessBoardPresentation::requestHighlight(const std::shared_ptr<host::Entity>& entity,
+                                              ChessPieceUIComponent::HighlightState state) {
+    if (auto* component = entity ? entity->get<ChessPieceUIComponent>() : nullptr)
+        component->nextHighlightState = state;
+}
+
+void ChessBoardPresentation::markThreatenedKing(const std::vector<BoardLocation>& checkingSquares) {
+    // The side in check is the one the checking pieces do not belong to.
+    std::optional<ChessPieceColor> inCheck;
+    for (const auto& [tag, view] : pieces_) {
+        if (!checkingSquares.empty() && view.square == checkingSquares.front())
+            inCheck = view.color == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white;
+    }
+    for (const auto& [tag, view] : pieces_) {
+        if (view.type != ChessPieceType::king)
+            continue;
+        if (auto* component = view.entity->get<ChessPieceUIComponent>())
+            component->nextIsThreatened = view.square && inCheck == view.color;
+    }
 }
 
 void ChessBoardPresentation::lightTargets(int tag) {
@@ -667,6 +738,7 @@ void ChessBoardPresentation::hideHint() {
 }
 
 void ChessBoardPresentation::showCheck(const std::vector<BoardLocation>& checkingSquares) {
+    checkingSquares_ = checkingSquares;
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         const bool shown = i < checkingSquares.size();
         if (shown)

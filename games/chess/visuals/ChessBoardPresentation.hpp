@@ -3,6 +3,8 @@
 #include "games/chess/assets/ChessAssetManifest.hpp"
 #include "games/chess/session/ChessTable.hpp"
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
+#include "games/chess/visuals/ChessPieceHighlight.hpp"
+#include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -54,9 +56,11 @@ struct ChessBoardServices {
 // piece stops short of the square, the two fight (ChessCaptureFight), the capturing piece then
 // takes the square and the broken piece is filed into its graveyard.
 //
-// A local player hovers a piece that may move (it lifts), drags it onto a square or clicks it
-// and then a lit square; a drop only asks the listener, and the piece waits where it was let go
-// until the move comes back. A drop off the board or on an unlit square returns the piece.
+// A local player hovers a piece that may move (it lifts and glows), drags it onto a square or
+// clicks it and then a lit square; a drop only asks the listener, and the piece waits where it
+// was let go until the move comes back. A drop off the board or on an unlit square returns the
+// piece. A carried piece pushes the turned pieces it passes aside, and they glide back when it
+// is let go (ChessPieceOffsetHandler). A king in check glows as threatened.
 class ChessBoardPresentation final : public ChessTable, public std::enable_shared_from_this<ChessBoardPresentation> {
 public:
     static std::shared_ptr<ChessBoardPresentation> make(const ChessAssetManifest& assets,
@@ -101,6 +105,7 @@ public:
     const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const { return checkMarkers_; }
     std::optional<int> selectedTag() const { return selected_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
+    const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
 
 private:
     struct PieceView {
@@ -140,6 +145,12 @@ private:
     host::Quat restingOrientation(ChessPieceColor color) const;
     void markLastMove(chesswright::BoardLocation from, chesswright::BoardLocation to);
 
+    // Where a piece in play rests: on its square's centre, turned as at rest.
+    std::optional<host::Transform> restingTransform(const host::Entity& entity) const;
+    void requestHighlight(const std::shared_ptr<host::Entity>& entity, ChessPieceUIComponent::HighlightState state);
+    // The king of the side in check glows as threatened; every other king does not.
+    void markThreatenedKing(const std::vector<chesswright::BoardLocation>& checkingSquares);
+
     void lightTargets(int tag);
     void clearTargets();
     void deselect();
@@ -162,11 +173,14 @@ private:
     std::vector<chesswright::BoardLocation> targetSquares_;
     std::shared_ptr<host::Entity> lastMoveMarkers_[2];
     std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;
+    std::vector<chesswright::BoardLocation> checkingSquares_;
     std::optional<int> held_;
     std::optional<int> selected_;
     bool localWhite_ = true, localBlack_ = false;
 
     ChessAnimationQueue animations_;
+    std::unique_ptr<ChessPieceOffsetHandler> offsets_;
+    ChessPieceUISystem pieceUI_;
     // The king of a castling has just moved: its rook jumps next.
     bool castlingKingMoved_ = false;
 };
