@@ -100,6 +100,13 @@ void ChessBoardPresentation::build() {
         {},
         true});
     root_->addChild(board_);
+    // The soft shadow lies on the table under the board; the jade and brass board is smaller.
+    if (assets_.boardShadow.entity) {
+        auto shadow = cloneNamed(assets_.boardShadow.entity, "Chess Board Shadow");
+        if (assets_.configuration.cosmeticID == 1)
+            shadow->setScale(host::Vec3(0.94f));
+        board_->addChild(shadow);
+    }
     listenTo(board_, platform::InputHandlerType::pressable(squareInput_));
     const auto markerBox = host::ShapeResource::generateBox({geometry::squareSize, 0.002f, geometry::squareSize});
     for (int i = 0; i < markerCount; ++i) {
@@ -110,11 +117,8 @@ void ChessBoardPresentation::build() {
         listenTo(marker, platform::InputHandlerType::pressable(squareInput_));
         targetMarkers_.push_back(marker);
     }
-    for (auto& marker : lastMoveMarkers_) {
-        marker = cloneNamed(assets_.lastMoveMarker.entity, "Chess Last Move Marker");
-        marker->setEnabled(false);
-        root_->addChild(marker);
-    }
+    lastMove_ = std::make_unique<ChessLastMoveMarkers>(assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity,
+                                                       *root_, geometry::squareSize);
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         checkMarkers_[i] = makeCheckMarker(static_cast<int>(i));
         root_->addChild(checkMarkers_[i]);
@@ -264,8 +268,7 @@ void ChessBoardPresentation::resetBoard() {
     held_.reset();
     selected_.reset();
     clearTargets();
-    for (auto& marker : lastMoveMarkers_)
-        marker->setEnabled(false);
+    lastMove_->hide();
     showCheck({});
 }
 
@@ -505,11 +508,8 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
 }
 
 void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
-    const BoardLocation squares[2] = {from, to};
-    for (int i = 0; i < 2; ++i) {
-        lastMoveMarkers_[i]->setPosition(geometry::squareCentre(squares[i], geometry::boardTop + 0.0004f));
-        lastMoveMarkers_[i]->setEnabled(true);
-    }
+    constexpr float lift = 0.0004f;
+    lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift), geometry::squareCentre(to, geometry::boardTop + lift));
 }
 
 void ChessBoardPresentation::tick(double deltaTime) {
@@ -519,6 +519,7 @@ void ChessBoardPresentation::tick(double deltaTime) {
             offsets_->offsetNeighbours(*held);
     }
     offsets_->updateAnimations(deltaTime);
+    lastMove_->tick(deltaTime);
     // The board may still be arriving when the check is known: the king is found each frame.
     markThreatenedKing(checkingSquares_);
     for (const auto& [tag, view] : pieces_)

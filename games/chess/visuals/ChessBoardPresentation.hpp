@@ -3,6 +3,7 @@
 #include "games/chess/assets/ChessAssetManifest.hpp"
 #include "games/chess/session/ChessTable.hpp"
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
+#include "games/chess/visuals/ChessLastMoveMarkers.hpp"
 #include "games/chess/visuals/ChessPieceHighlight.hpp"
 #include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
 
@@ -106,6 +107,7 @@ public:
     std::optional<int> selectedTag() const { return selected_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
     const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
+    const ChessLastMoveMarkers& lastMove() const { return *lastMove_; }
 
 private:
     struct PieceView {
@@ -171,7 +173,7 @@ private:
     int graveyardCount_[2] = {0, 0};
     std::vector<std::shared_ptr<host::Entity>> targetMarkers_;
     std::vector<chesswright::BoardLocation> targetSquares_;
-    std::shared_ptr<host::Entity> lastMoveMarkers_[2];
+    std::unique_ptr<ChessLastMoveMarkers> lastMove_;
     std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;
     std::vector<chesswright::BoardLocation> checkingSquares_;
     std::optional<int> held_;

@@ -25,7 +25,6 @@ ChessAssetManifest emptyModels() {
     ChessAssetManifest assets;
     assets.board.entity = host::Entity::make("board model");
     assets.targetMarker.entity = host::Entity::make("marker model");
-    assets.lastMoveMarker.entity = host::Entity::make("last move model");
     for (auto& colour : assets.pieces) {
         for (auto& piece : colour)
             piece.entity = host::Entity::make("piece model");
