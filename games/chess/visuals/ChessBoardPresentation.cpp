@@ -265,8 +265,8 @@ void ChessBoardPresentation::resetBoard() {
     graveyardCount_[0] = graveyardCount_[1] = 0;
     animations_.clear();
     castlingKingMoved_ = false;
-    held_.reset();
-    selected_.reset();
+    grab_.clear();
+    awaitingMove_.reset();
     clearTargets();
     lastMove_->hide();
     showCheck({});
@@ -325,10 +325,12 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
 }
 
 void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool humanMove, Path path) {
-    if (held_ == tag)
-        held_.reset();
-    if (selected_ == tag)
-        deselect();
+    if (grab_.heldTag() == tag) {
+        grab_.clear();
+        clearTargets();
+    }
+    if (awaitingMove_ == tag)
+        awaitingMove_.reset();
     requestHighlight(pieces_[tag].entity, ChessPieceUIComponent::HighlightState::none);
     pieces_[tag].square = to;
     const PieceView view = pieces_[tag];
@@ -464,8 +466,10 @@ void ChessBoardPresentation::queueReturn(int tag) {
     auto it = pieces_.find(tag);
     if (it == pieces_.end() || !it->second.square)
         return;
-    if (held_ == tag)
-        held_.reset();
+    if (grab_.heldTag() == tag)
+        grab_.clear();
+    if (awaitingMove_ == tag)
+        awaitingMove_.reset();
     auto entity = it->second.entity;
     auto start = std::make_shared<host::Vec3>();
     const host::Vec3 end = geometry::squareCentre(*it->second.square);
@@ -514,8 +518,8 @@ void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) 
 
 void ChessBoardPresentation::tick(double deltaTime) {
     animations_.tick(deltaTime);
-    if (held_) {
-        if (auto held = pieceEntity(*held_))
+    if (auto carried = grab_.pickedUpTag()) {
+        if (auto held = pieceEntity(*carried))
             offsets_->offsetNeighbours(*held);
     }
     offsets_->updateAnimations(deltaTime);
@@ -533,12 +537,19 @@ void ChessBoardPresentation::tick(double deltaTime) {
 bool ChessBoardPresentation::hovers(const host::Entity& piece) const {
     auto tag = tagOf(piece);
     auto listener = listener_.lock();
-    return tag && listener && isIdle() && !held_ && listener->canPickUp(*pieces_.at(*tag).square);
+    return tag && listener && isIdle() && !grab_.pickedUpTag() && !awaitingMove_ &&
+           listener->canPickUp(*pieces_.at(*tag).square);
 }
 
 void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovered) {
     auto tag = tagOf(piece);
-    if (!tag || held_ == tag || selected_ == tag)
+    if (!tag)
+        return;
+    if (hovered)
+        grab_.hoveredPiece = tag;
+    else if (grab_.hoveredPiece == tag)
+        grab_.hoveredPiece.reset();
+    if (grab_.heldTag() == tag)
         return;
     const bool lift = hovered && hovers(piece);
     setLifted(pieces_.at(*tag).entity, lift);
@@ -562,55 +573,50 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
 }
 
 bool ChessBoardPresentation::picksUp(const host::Entity& piece) const {
-    return hovers(piece) || (selected_ && tagOf(piece) == selected_);
+    return hovers(piece) || (grab_.selectedTag() && tagOf(piece) == grab_.selectedTag());
 }
 
 void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
     auto tag = tagOf(piece);
     if (!tag)
         return;
-    if (selected_ && selected_ != tag)
-        deselect();
-    selected_.reset();
-    held_ = tag;
-    offsets_->cancelReturn(*pieces_.at(*tag).entity);
-    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
+    // A piece selected before is only lowered; one carried before (a second pointer) goes back
+    // without playing anything.
+    grab_.transition(ChessGrabState::PickedUpPiece{*tag, *pieces_.at(*tag).square},
+                     [this](const ChessGrabState::State& previous) {
+                         const auto previousTag = heldTagOf(previous);
+                         if (!previousTag || !pieces_.count(*previousTag))
+                             return;
+                         if (std::holds_alternative<ChessGrabState::SelectedPiece>(previous))
+                             lower(*previousTag);
+                         else
+                             pickupCancelled(*pieces_.at(*previousTag).entity);
+                     });
+    auto entity = pieces_.at(*tag).entity;
+    offsets_->cancelReturn(*entity);
+    requestHighlight(entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
-    play(assets_.grabSound, *pieces_.at(*tag).entity);
+    play(assets_.grabSound, *entity);
 }
 
 void ChessBoardPresentation::dropped(const host::Entity& piece) {
     auto tag = tagOf(piece);
-    if (!tag || held_ != tag)
+    if (!tag || grab_.pickedUpTag() != tag)
         return;
-    clearTargets();
-    offsets_->releaseAll(&piece);
-    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::none);
-    const auto from = *pieces_.at(*tag).square;
-    const auto over = geometry::squareAt(piece.position(root_.get()));
-    auto listener = listener_.lock();
-    const auto targets = listener ? listener->legalTargets(from) : std::vector<BoardLocation>{};
-    if (over && *over != from && std::find(targets.begin(), targets.end(), *over) != targets.end()) {
-        // The piece waits where it was let go until the move comes back.
-        listener->pieceDropped(from, *over, piece.transform(root_.get()));
-        return;
-    }
-    held_.reset();
-    queueReturn(*tag);
-    if (over == from)
-        play(assets_.placeSound(pieces_.at(*tag).type), *pieces_.at(*tag).entity);
-    if (listener && over == from)
-        listener->pieceReturned(*tag);
+    grab_.moveHeldPieceTo(piece.position(root_.get()), putDownAction());
 }
 
+// A cancel (the coordinator's, or a new board while the piece is carried) never plays a move:
+// the piece goes back to its square.
 void ChessBoardPresentation::pickupCancelled(const host::Entity& piece) {
     auto tag = tagOf(piece);
     if (!tag)
         return;
+    if (grab_.pickedUpTag() == tag)
+        grab_.clear();
     clearTargets();
     offsets_->releaseAll(&piece);
     requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::none);
-    held_.reset();
     queueReturn(*tag);
 }
 
@@ -619,16 +625,17 @@ void ChessBoardPresentation::pieceClicked(const host::Entity& piece) {
     if (!tag)
         return;
     const BoardLocation square = *pieces_.at(*tag).square;
-    if (selected_ && selected_ != tag &&
+    const auto selected = grab_.selectedTag();
+    if (selected && selected != tag &&
         std::find(targetSquares_.begin(), targetSquares_.end(), square) != targetSquares_.end()) {
-        sendMove(*selected_, square);
+        grab_.moveHeldPieceTo(geometry::squareCentre(square), putDownAction());
         return;
     }
-    const bool wasSelected = selected_ == tag;
     deselect();
-    if (wasSelected || !hovers(piece))
+    if (selected == tag || !hovers(piece))
         return;
-    selected_ = tag;
+    grab_.replaceHeldPiece(ChessGrabState::SelectedPiece{*tag, square}, putDownAction(),
+                           [this](int held) { return whereItStands(held); });
     setLifted(pieces_.at(*tag).entity, true);
     requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
@@ -636,33 +643,76 @@ void ChessBoardPresentation::pieceClicked(const host::Entity& piece) {
 
 void ChessBoardPresentation::markerClicked(const host::Entity& marker) {
     for (std::size_t i = 0; i < targetMarkers_.size() && i < targetSquares_.size(); ++i) {
-        if (targetMarkers_[i].get() == &marker && selected_) {
-            sendMove(*selected_, targetSquares_[i]);
+        if (targetMarkers_[i].get() == &marker && grab_.selectedTag()) {
+            grab_.moveHeldPieceTo(geometry::squareCentre(targetSquares_[i]), putDownAction());
             return;
         }
     }
 }
 
-void ChessBoardPresentation::sendMove(int tag, BoardLocation to) {
-    auto listener = listener_.lock();
-    const auto from = pieces_.at(tag).square;
+void ChessBoardPresentation::deselect() {
+    if (grab_.selectedTag())
+        grab_.releaseHeldPiece(putDownAction(), [this](int held) { return whereItStands(held); });
     clearTargets();
-    selected_.reset();
-    if (!listener || !from)
-        return;
-    listener->pieceDropped(*from, to, pieces_.at(tag).entity->transform(root_.get()));
 }
 
-void ChessBoardPresentation::deselect() {
-    if (selected_) {
-        auto it = pieces_.find(*selected_);
-        selected_.reset();
-        if (it != pieces_.end() && it->second.square) {
-            setLifted(it->second.entity, false);
-            requestHighlight(it->second.entity, ChessPieceUIComponent::HighlightState::none);
-        }
-    }
+ChessGrabState::PutDown ChessBoardPresentation::putDownAction() {
+    return [this](const ChessGrabState::State& held, const host::Vec3& at) { putDown(held, at); };
+}
+
+std::optional<int> ChessBoardPresentation::heldTagOf(const ChessGrabState::State& state) {
+    if (const auto* selected = std::get_if<ChessGrabState::SelectedPiece>(&state))
+        return selected->tag;
+    if (const auto* picked = std::get_if<ChessGrabState::PickedUpPiece>(&state))
+        return picked->tag;
+    return std::nullopt;
+}
+
+host::Vec3 ChessBoardPresentation::whereItStands(int tag) const {
+    auto it = pieces_.find(tag);
+    return it == pieces_.end() ? host::Vec3(0.0f) : it->second.entity->position(root_.get());
+}
+
+// A point on a square the piece may go to plays the move (the piece waits where it is until the
+// move comes back); any other point puts it back: a carried piece returns to its square, a
+// selected one is lowered onto it.
+void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const host::Vec3& at) {
+    const auto tag = heldTagOf(held);
+    if (!tag || !pieces_.count(*tag) || !pieces_.at(*tag).square)
+        return;
+    const bool carried = std::holds_alternative<ChessGrabState::PickedUpPiece>(held);
+    auto entity = pieces_.at(*tag).entity;
+    const BoardLocation from = *pieces_.at(*tag).square;
     clearTargets();
+    if (carried)
+        offsets_->releaseAll(entity.get());
+    const auto over = geometry::squareAt(at);
+    auto listener = listener_.lock();
+    const auto targets = listener ? listener->legalTargets(from) : std::vector<BoardLocation>{};
+    if (over && *over != from && std::find(targets.begin(), targets.end(), *over) != targets.end()) {
+        requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
+        awaitingMove_ = tag;
+        listener->pieceDropped(from, *over, entity->transform(root_.get()));
+        return;
+    }
+    if (!carried) {
+        lower(*tag);
+        return;
+    }
+    requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
+    queueReturn(*tag);
+    if (over == from)
+        play(assets_.placeSound(pieces_.at(*tag).type), *entity);
+    if (listener && over == from)
+        listener->pieceReturned(*tag);
+}
+
+void ChessBoardPresentation::lower(int tag) {
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end() || !it->second.square)
+        return;
+    setLifted(it->second.entity, false);
+    requestHighlight(it->second.entity, ChessPieceUIComponent::HighlightState::none);
 }
 
 std::optional<host::Transform> ChessBoardPresentation::restingTransform(const host::Entity& entity) const {

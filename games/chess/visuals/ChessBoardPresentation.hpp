@@ -3,6 +3,7 @@
 #include "games/chess/assets/ChessAssetManifest.hpp"
 #include "games/chess/session/ChessTable.hpp"
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
+#include "games/chess/visuals/ChessGrabState.hpp"
 #include "games/chess/visuals/ChessLastMoveMarkers.hpp"
 #include "games/chess/visuals/ChessPieceHighlight.hpp"
 #include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
@@ -104,7 +105,8 @@ public:
     const std::vector<std::shared_ptr<host::Entity>>& markers() const { return targetMarkers_; }
     // The warnings on the squares of the pieces that give check (two at most: a double check).
     const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const { return checkMarkers_; }
-    std::optional<int> selectedTag() const { return selected_; }
+    std::optional<int> selectedTag() const { return grab_.selectedTag(); }
+    const ChessGrabState& grabState() const { return grab_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
     const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
     const ChessLastMoveMarkers& lastMove() const { return *lastMove_; }
@@ -157,7 +159,13 @@ private:
     void clearTargets();
     void deselect();
     void setLifted(const std::shared_ptr<host::Entity>& entity, bool lifted);
-    void sendMove(int tag, chesswright::BoardLocation to);
+    // Puts a held piece down at a point of the root's space (ChessGrabState's put-down).
+    void putDown(const ChessGrabState::State& held, const host::Vec3& at);
+    ChessGrabState::PutDown putDownAction();
+    static std::optional<int> heldTagOf(const ChessGrabState::State& state);
+    host::Vec3 whereItStands(int tag) const;
+    // A selected piece set back onto its square.
+    void lower(int tag);
 
     const ChessAssetManifest assets_;
     std::shared_ptr<host::Entity> gameRoot_;
@@ -176,8 +184,9 @@ private:
     std::unique_ptr<ChessLastMoveMarkers> lastMove_;
     std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;
     std::vector<chesswright::BoardLocation> checkingSquares_;
-    std::optional<int> held_;
-    std::optional<int> selected_;
+    ChessGrabState grab_;
+    // A piece put down on a square it may go to waits there until its move comes back.
+    std::optional<int> awaitingMove_;
     bool localWhite_ = true, localBlack_ = false;
 
     ChessAnimationQueue animations_;
