@@ -211,7 +211,9 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         PieceView view{spawn(toChessPieceColor(piece->color), toChessPieceType(piece->type), *piece->tag),
                        toChessPieceColor(piece->color), toChessPieceType(piece->type), location};
         view.entity->setPosition(geometry::squareCentre(location));
-        view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
+        // The catalogue's colliders follow the piece's shape; a model without any gets a box.
+        if (!view.entity->has<host::CollisionComponent>())
+            view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
         listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
         if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
             offsets_->registerPiece(view.entity, *radius);
@@ -497,7 +499,8 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                           PieceView& view = found->second;
                           auto replacement = spawn(view.color, type, tag);
                           replacement->setPosition(view.entity->position(root_.get()));
-                          if (auto collision = view.entity->get<host::CollisionComponent>())
+                          if (auto collision = view.entity->get<host::CollisionComponent>();
+                              collision && !replacement->has<host::CollisionComponent>())
                               replacement->set(*collision);
                           despawn(view.entity);
                           view.entity = replacement;
