@@ -26,7 +26,6 @@ ChessAssetManifest plainModels() {
     ChessAssetManifest assets;
     assets.board.entity = host::Entity::make("board");
     assets.targetMarker.entity = host::Entity::make("marker");
-    assets.lastMoveMarker.entity = host::Entity::make("last move");
     for (auto& colour : assets.pieces) {
         for (auto& piece : colour)
             piece.entity = host::Entity::make("piece");

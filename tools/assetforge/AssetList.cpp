@@ -131,6 +131,10 @@ std::string FileEntry::diskExtension() const {
     }
 }
 
+bool FileEntry::sharesMeshFile(const Catalogue& catalogue) const {
+    return kind == EntryKind::colliderGroup && catalogue.file(EntryKind::mesh, path()) != nullptr;
+}
+
 const FileEntry* Catalogue::file(EntryKind kind, const std::string& path) const {
     for (const auto& f : files)
         if (f.kind == kind && f.path() == path) return &f;
@@ -284,6 +288,9 @@ Catalogue parseCatalogue(const json& list, const std::string& origin) {
     };
     for (const auto& f : c.files) {
         claim(f.accessor, f.path());
+        // A collider group named like its mesh is served by the mesh's file: only its
+        // colliders, kept in the catalogue, are ever read.
+        if (f.sharesMeshFile(c)) continue;
         if (!paths.insert(f.path() + "." + f.diskExtension()).second) throw AssetListError(origin + ": file listed twice: " + f.path());
     }
     for (const auto& m : c.materials) claim(m.accessor, m.name);

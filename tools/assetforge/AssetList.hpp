@@ -29,6 +29,8 @@ struct FileEntry {
     // The extension the catalogue names (phone formats) and the one written to disk.
     std::string catalogueExtension() const;
     std::string diskExtension() const;
+    // A collider group under its mesh's name: the mesh's file on disk stands for both.
+    bool sharesMeshFile(const struct Catalogue& catalogue) const;
 };
 
 struct ColliderEntry {

@@ -160,6 +160,7 @@ ForgeReport forgeCatalogue(const Catalogue& catalogue, const std::string& listFi
     const fs::path bundle = resources / catalogue.bundleName;
     std::set<fs::path> made;
     for (const auto& f : catalogue.files) {
+        if (f.sharesMeshFile(catalogue)) continue;
         const fs::path file = bundle / f.folder / (f.file + "." + f.diskExtension());
         writeIfChanged(file, makeFile(f), report);
         made.insert(file.lexically_normal());

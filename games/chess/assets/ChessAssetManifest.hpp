@@ -23,9 +23,16 @@ struct ChessAssetManifest {
     platform::QFModel board;
     // By colour (white, black), then by ChessPieceType (pawn, bishop, knight, rook, queen, king).
     std::array<std::array<platform::QFModel, 6>, 2> pieces;
-    // The marker of a square the held piece may go to, and of the last move's squares.
+    // The board's soft shadow on the table, shared with the other boards of its size.
+    platform::QFModel boardShadow;
+    // The marker of a square the held piece may go to.
     platform::QFModel targetMarker;
-    platform::QFModel lastMoveMarker;
+    // The last move: a line from the square it came from (marked by a ring) to the square it
+    // went to (another ring); the shared catalogue's models.
+    platform::QFModel lastMoveLine;
+    platform::QFModel lastMoveCircle;
+    // The mark over a square where a move sent and not yet answered has been recorded.
+    platform::QFModel checkMark;
     // The table's sounds; each may be missing (a silent loader), and is then not played.
     std::shared_ptr<platform::QFAudioGroup> hoverSound;
     std::shared_ptr<platform::QFAudioGroup> grabSound;

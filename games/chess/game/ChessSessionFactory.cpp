@@ -8,6 +8,9 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 #include "games/chess/visuals/ChessPromotionPicker.hpp"
 
+#include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
+#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
+
 #include "platform/widgets3d/InGameWidgets.hpp"
 
 
@@ -28,8 +31,12 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
     // The pieces keep their parts (a resting look, and in some sets the looks of a fight).
     for (const auto& colour : skin.pieces)
         definition.modelsWithHierarchy.insert(definition.modelsWithHierarchy.end(), colour.begin(), colour.end());
-    definition.modelsFlattened = {skin.board, Catalogue::chessUISquareMarkerTargetSquareMarkerModel(),
-                                  Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel()};
+    definition.modelsFlattened = {skin.board,
+                                  Catalogue::chessUISquareMarkerTargetSquareMarkerModel(),
+                                  assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel(),
+                                  assets3d::UI3DAssetsSmall::uiOpponentsLastMovelineModel(),
+                                  assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel(),
+                                  assets3d::UI3DAssetsSmall::uiCheckmarkCheckmarkModel()};
     // The fixed sounds first, then the set-down, strike and take sounds of each kind in the skin.
     definition.audioGroups = {chess::ChessAudioGroups::hoverPiece(), chess::ChessAudioGroups::grabPiece(),
                               chess::ChessAudioGroups::placingPiece(), chess::ChessAudioGroups::slide(),
@@ -56,7 +63,10 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
     }
     manifest.board = klump.modelFlattened(skin.board);
     manifest.targetMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
-    manifest.lastMoveMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerLastMoveSquareMarkerModel());
+    manifest.boardShadow = klump.modelFlattened(assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
+    manifest.lastMoveLine = klump.modelFlattened(assets3d::UI3DAssetsSmall::uiOpponentsLastMovelineModel());
+    manifest.lastMoveCircle = klump.modelFlattened(assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
+    manifest.checkMark = klump.modelFlattened(assets3d::UI3DAssetsSmall::uiCheckmarkCheckmarkModel());
     for (std::size_t colour = 0; colour < 2; ++colour) {
         for (std::size_t type = 0; type < 6; ++type)
             manifest.pieces[colour][type] = klump.modelWithHierarchy(skin.pieces[colour][type]);

@@ -86,6 +86,13 @@ ChessBoardPresentation::ChessBoardPresentation(const ChessAssetManifest& assets,
 void ChessBoardPresentation::build() {
     root_ = host::Entity::make("Chess Root");
     gameRoot_->addChild(root_);
+    const float field = geometry::squareSize * 4.0f;
+    offsets_ = std::make_unique<ChessPieceOffsetHandler>(
+        root_, ChessPieceOffsetHandler::Field{-field, field, -field, field},
+        [weak = weak_from_this()](const host::Entity& entity) -> std::optional<host::Transform> {
+            auto board = weak.lock();
+            return board ? board->restingTransform(entity) : std::nullopt;
+        });
     board_ = cloneNamed(assets_.board.entity, "Chess Board");
     board_->set(host::CollisionComponent{
         {host::ShapeResource::generateBox({geometry::boardSize, geometry::boardTop, geometry::boardSize})
@@ -93,6 +100,13 @@ void ChessBoardPresentation::build() {
         {},
         true});
     root_->addChild(board_);
+    // The soft shadow lies on the table under the board; the jade and brass board is smaller.
+    if (assets_.boardShadow.entity) {
+        auto shadow = cloneNamed(assets_.boardShadow.entity, "Chess Board Shadow");
+        if (assets_.configuration.cosmeticID == 1)
+            shadow->setScale(host::Vec3(0.94f));
+        board_->addChild(shadow);
+    }
     listenTo(board_, platform::InputHandlerType::pressable(squareInput_));
     const auto markerBox = host::ShapeResource::generateBox({geometry::squareSize, 0.002f, geometry::squareSize});
     for (int i = 0; i < markerCount; ++i) {
@@ -103,11 +117,8 @@ void ChessBoardPresentation::build() {
         listenTo(marker, platform::InputHandlerType::pressable(squareInput_));
         targetMarkers_.push_back(marker);
     }
-    for (auto& marker : lastMoveMarkers_) {
-        marker = cloneNamed(assets_.lastMoveMarker.entity, "Chess Last Move Marker");
-        marker->setEnabled(false);
-        root_->addChild(marker);
-    }
+    lastMove_ = std::make_unique<ChessLastMoveMarkers>(assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity,
+                                                       *root_, geometry::squareSize);
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         checkMarkers_[i] = makeCheckMarker(static_cast<int>(i));
         root_->addChild(checkMarkers_[i]);
@@ -157,6 +168,8 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor colo
     entity->setOrientation(restingOrientation(color));
     // Only the resting look shows until a fight.
     ChessCaptureFight::showResting(*entity);
+    entity->set(ChessPieceUISystem::componentFor(*entity));
+    entity->set(EntityHighlightComponent{});
     root_->addChild(entity);
     return entity;
 }
@@ -182,6 +195,7 @@ void ChessBoardPresentation::stopListeningTo(const std::shared_ptr<host::Entity>
 void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity) {
     if (!entity)
         return;
+    offsets_->unregisterPiece(*entity);
     stopListeningTo(entity);
     entity->removeFromParent();
 }
@@ -197,8 +211,12 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         PieceView view{spawn(toChessPieceColor(piece->color), toChessPieceType(piece->type), *piece->tag),
                        toChessPieceColor(piece->color), toChessPieceType(piece->type), location};
         view.entity->setPosition(geometry::squareCentre(location));
-        view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
+        // The catalogue's colliders follow the piece's shape; a model without any gets a box.
+        if (!view.entity->has<host::CollisionComponent>())
+            view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
         listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
+        if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
+            offsets_->registerPiece(view.entity, *radius);
         pieces_[*piece->tag] = view;
         dropIn(view, arrivals++);
     }
@@ -249,11 +267,10 @@ void ChessBoardPresentation::resetBoard() {
     graveyardCount_[0] = graveyardCount_[1] = 0;
     animations_.clear();
     castlingKingMoved_ = false;
-    held_.reset();
-    selected_.reset();
+    grab_.clear();
+    awaitingMove_.reset();
     clearTargets();
-    for (auto& marker : lastMoveMarkers_)
-        marker->setEnabled(false);
+    lastMove_->hide();
     showCheck({});
 }
 
@@ -310,10 +327,13 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
 }
 
 void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool humanMove, Path path) {
-    if (held_ == tag)
-        held_.reset();
-    if (selected_ == tag)
-        deselect();
+    if (grab_.heldTag() == tag) {
+        grab_.clear();
+        clearTargets();
+    }
+    if (awaitingMove_ == tag)
+        awaitingMove_.reset();
+    requestHighlight(pieces_[tag].entity, ChessPieceUIComponent::HighlightState::none);
     pieces_[tag].square = to;
     const PieceView view = pieces_[tag];
     auto entity = view.entity;
@@ -322,6 +342,8 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     if (takes) {
         pieces_[*captured].square.reset();
         stopListeningTo(pieces_[*captured].entity);
+        // Its capture moves it from now on, and it is never pushed again.
+        offsets_->unregisterPiece(*pieces_[*captured].entity);
     }
     auto start = std::make_shared<host::Vec3>();
     auto target = std::make_shared<host::Vec3>();
@@ -330,6 +352,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     const host::Vec3 end = geometry::squareCentre(to);
     animations_.push(
         {[=, this] {
+             offsets_->cancelReturn(*entity);
              *start = startOf(*entity, root_.get(), end);
              *target = end;
              entity->setScale({1.0f, 1.0f, 1.0f});
@@ -445,12 +468,15 @@ void ChessBoardPresentation::queueReturn(int tag) {
     auto it = pieces_.find(tag);
     if (it == pieces_.end() || !it->second.square)
         return;
-    if (held_ == tag)
-        held_.reset();
+    if (grab_.heldTag() == tag)
+        grab_.clear();
+    if (awaitingMove_ == tag)
+        awaitingMove_.reset();
     auto entity = it->second.entity;
     auto start = std::make_shared<host::Vec3>();
     const host::Vec3 end = geometry::squareCentre(*it->second.square);
     animations_.push({[entity, start, end, this] {
+                          offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
                           entity->setScale({1.0f, 1.0f, 1.0f});
                           return motion::returnSeconds;
@@ -473,26 +499,38 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                           PieceView& view = found->second;
                           auto replacement = spawn(view.color, type, tag);
                           replacement->setPosition(view.entity->position(root_.get()));
-                          if (auto collision = view.entity->get<host::CollisionComponent>())
+                          if (auto collision = view.entity->get<host::CollisionComponent>();
+                              collision && !replacement->has<host::CollisionComponent>())
                               replacement->set(*collision);
                           despawn(view.entity);
                           view.entity = replacement;
-                          if (view.square)
+                          if (view.square) {
                               listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
+                              if (auto radius = ChessPieceOffsetHandler::footprintRadius(
+                                      assets_.configuration.cosmeticID, type))
+                                  offsets_->registerPiece(replacement, *radius);
+                          }
                           play(assets_.placePieceSound, *replacement);
                       });
 }
 
 void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
-    const BoardLocation squares[2] = {from, to};
-    for (int i = 0; i < 2; ++i) {
-        lastMoveMarkers_[i]->setPosition(geometry::squareCentre(squares[i], geometry::boardTop + 0.0004f));
-        lastMoveMarkers_[i]->setEnabled(true);
-    }
+    constexpr float lift = 0.0004f;
+    lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift), geometry::squareCentre(to, geometry::boardTop + lift));
 }
 
 void ChessBoardPresentation::tick(double deltaTime) {
     animations_.tick(deltaTime);
+    if (auto carried = grab_.pickedUpTag()) {
+        if (auto held = pieceEntity(*carried))
+            offsets_->offsetNeighbours(*held);
+    }
+    offsets_->updateAnimations(deltaTime);
+    lastMove_->tick(deltaTime);
+    // The board may still be arriving when the check is known: the king is found each frame.
+    markThreatenedKing(checkingSquares_);
+    for (const auto& [tag, view] : pieces_)
+        pieceUI_.update(*view.entity);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
@@ -502,15 +540,24 @@ void ChessBoardPresentation::tick(double deltaTime) {
 bool ChessBoardPresentation::hovers(const host::Entity& piece) const {
     auto tag = tagOf(piece);
     auto listener = listener_.lock();
-    return tag && listener && isIdle() && !held_ && listener->canPickUp(*pieces_.at(*tag).square);
+    return tag && listener && isIdle() && !grab_.pickedUpTag() && !awaitingMove_ &&
+           listener->canPickUp(*pieces_.at(*tag).square);
 }
 
 void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovered) {
     auto tag = tagOf(piece);
-    if (!tag || held_ == tag || selected_ == tag)
+    if (!tag)
+        return;
+    if (hovered)
+        grab_.hoveredPiece = tag;
+    else if (grab_.hoveredPiece == tag)
+        grab_.hoveredPiece.reset();
+    if (grab_.heldTag() == tag)
         return;
     const bool lift = hovered && hovers(piece);
     setLifted(pieces_.at(*tag).entity, lift);
+    requestHighlight(pieces_.at(*tag).entity, lift ? ChessPieceUIComponent::HighlightState::hover
+                                                   : ChessPieceUIComponent::HighlightState::none);
     if (lift)
         play(assets_.hoverSound, *pieces_.at(*tag).entity);
 }
@@ -522,55 +569,57 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
     host::Vec3 rest = geometry::squareCentre(*pieces_.at(*tag).square);
     if (lifted)
         rest.y += liftHeight;
+    offsets_->cancelReturn(*entity);
     entity->setPosition(rest, root_.get());
     const float scale = lifted ? liftedScale : 1.0f;
     entity->setScale({scale, scale, scale});
 }
 
 bool ChessBoardPresentation::picksUp(const host::Entity& piece) const {
-    return hovers(piece) || (selected_ && tagOf(piece) == selected_);
+    return hovers(piece) || (grab_.selectedTag() && tagOf(piece) == grab_.selectedTag());
 }
 
 void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
     auto tag = tagOf(piece);
     if (!tag)
         return;
-    if (selected_ && selected_ != tag)
-        deselect();
-    selected_.reset();
-    held_ = tag;
+    // A piece selected before is only lowered; one carried before (a second pointer) goes back
+    // without playing anything.
+    grab_.transition(ChessGrabState::PickedUpPiece{*tag, *pieces_.at(*tag).square},
+                     [this](const ChessGrabState::State& previous) {
+                         const auto previousTag = heldTagOf(previous);
+                         if (!previousTag || !pieces_.count(*previousTag))
+                             return;
+                         if (std::holds_alternative<ChessGrabState::SelectedPiece>(previous))
+                             lower(*previousTag);
+                         else
+                             pickupCancelled(*pieces_.at(*previousTag).entity);
+                     });
+    auto entity = pieces_.at(*tag).entity;
+    offsets_->cancelReturn(*entity);
+    requestHighlight(entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
-    play(assets_.grabSound, *pieces_.at(*tag).entity);
+    play(assets_.grabSound, *entity);
 }
 
 void ChessBoardPresentation::dropped(const host::Entity& piece) {
     auto tag = tagOf(piece);
-    if (!tag || held_ != tag)
+    if (!tag || grab_.pickedUpTag() != tag)
         return;
-    clearTargets();
-    const auto from = *pieces_.at(*tag).square;
-    const auto over = geometry::squareAt(piece.position(root_.get()));
-    auto listener = listener_.lock();
-    const auto targets = listener ? listener->legalTargets(from) : std::vector<BoardLocation>{};
-    if (over && *over != from && std::find(targets.begin(), targets.end(), *over) != targets.end()) {
-        // The piece waits where it was let go until the move comes back.
-        listener->pieceDropped(from, *over, piece.transform(root_.get()));
-        return;
-    }
-    held_.reset();
-    queueReturn(*tag);
-    if (over == from)
-        play(assets_.placeSound(pieces_.at(*tag).type), *pieces_.at(*tag).entity);
-    if (listener && over == from)
-        listener->pieceReturned(*tag);
+    grab_.moveHeldPieceTo(piece.position(root_.get()), putDownAction());
 }
 
+// A cancel (the coordinator's, or a new board while the piece is carried) never plays a move:
+// the piece goes back to its square.
 void ChessBoardPresentation::pickupCancelled(const host::Entity& piece) {
     auto tag = tagOf(piece);
     if (!tag)
         return;
+    if (grab_.pickedUpTag() == tag)
+        grab_.clear();
     clearTargets();
-    held_.reset();
+    offsets_->releaseAll(&piece);
+    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::none);
     queueReturn(*tag);
 }
 
@@ -579,47 +628,123 @@ void ChessBoardPresentation::pieceClicked(const host::Entity& piece) {
     if (!tag)
         return;
     const BoardLocation square = *pieces_.at(*tag).square;
-    if (selected_ && selected_ != tag &&
+    const auto selected = grab_.selectedTag();
+    if (selected && selected != tag &&
         std::find(targetSquares_.begin(), targetSquares_.end(), square) != targetSquares_.end()) {
-        sendMove(*selected_, square);
+        grab_.moveHeldPieceTo(geometry::squareCentre(square), putDownAction());
         return;
     }
-    const bool wasSelected = selected_ == tag;
     deselect();
-    if (wasSelected || !hovers(piece))
+    if (selected == tag || !hovers(piece))
         return;
-    selected_ = tag;
+    grab_.replaceHeldPiece(ChessGrabState::SelectedPiece{*tag, square}, putDownAction(),
+                           [this](int held) { return whereItStands(held); });
     setLifted(pieces_.at(*tag).entity, true);
+    requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
 }
 
 void ChessBoardPresentation::markerClicked(const host::Entity& marker) {
     for (std::size_t i = 0; i < targetMarkers_.size() && i < targetSquares_.size(); ++i) {
-        if (targetMarkers_[i].get() == &marker && selected_) {
-            sendMove(*selected_, targetSquares_[i]);
+        if (targetMarkers_[i].get() == &marker && grab_.selectedTag()) {
+            grab_.moveHeldPieceTo(geometry::squareCentre(targetSquares_[i]), putDownAction());
             return;
         }
     }
 }
 
-void ChessBoardPresentation::sendMove(int tag, BoardLocation to) {
-    auto listener = listener_.lock();
-    const auto from = pieces_.at(tag).square;
+void ChessBoardPresentation::deselect() {
+    if (grab_.selectedTag())
+        grab_.releaseHeldPiece(putDownAction(), [this](int held) { return whereItStands(held); });
     clearTargets();
-    selected_.reset();
-    if (!listener || !from)
-        return;
-    listener->pieceDropped(*from, to, pieces_.at(tag).entity->transform(root_.get()));
 }
 
-void ChessBoardPresentation::deselect() {
-    if (selected_) {
-        auto it = pieces_.find(*selected_);
-        selected_.reset();
-        if (it != pieces_.end() && it->second.square)
-            setLifted(it->second.entity, false);
-    }
+ChessGrabState::PutDown ChessBoardPresentation::putDownAction() {
+    return [this](const ChessGrabState::State& held, const host::Vec3& at) { putDown(held, at); };
+}
+
+std::optional<int> ChessBoardPresentation::heldTagOf(const ChessGrabState::State& state) {
+    if (const auto* selected = std::get_if<ChessGrabState::SelectedPiece>(&state))
+        return selected->tag;
+    if (const auto* picked = std::get_if<ChessGrabState::PickedUpPiece>(&state))
+        return picked->tag;
+    return std::nullopt;
+}
+
+host::Vec3 ChessBoardPresentation::whereItStands(int tag) const {
+    auto it = pieces_.find(tag);
+    return it == pieces_.end() ? host::Vec3(0.0f) : it->second.entity->position(root_.get());
+}
+
+// A point on a square the piece may go to plays the move (the piece waits where it is until the
+// move comes back); any other point puts it back: a carried piece returns to its square, a
+// selected one is lowered onto it.
+void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const host::Vec3& at) {
+    const auto tag = heldTagOf(held);
+    if (!tag || !pieces_.count(*tag) || !pieces_.at(*tag).square)
+        return;
+    const bool carried = std::holds_alternative<ChessGrabState::PickedUpPiece>(held);
+    auto entity = pieces_.at(*tag).entity;
+    const BoardLocation from = *pieces_.at(*tag).square;
     clearTargets();
+    if (carried)
+        offsets_->releaseAll(entity.get());
+    const auto over = geometry::squareAt(at);
+    auto listener = listener_.lock();
+    const auto targets = listener ? listener->legalTargets(from) : std::vector<BoardLocation>{};
+    if (over && *over != from && std::find(targets.begin(), targets.end(), *over) != targets.end()) {
+        requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
+        awaitingMove_ = tag;
+        listener->pieceDropped(from, *over, entity->transform(root_.get()));
+        return;
+    }
+    if (!carried) {
+        lower(*tag);
+        return;
+    }
+    requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
+    queueReturn(*tag);
+    if (over == from)
+        play(assets_.placeSound(pieces_.at(*tag).type), *entity);
+    if (listener && over == from)
+        listener->pieceReturned(*tag);
+}
+
+void ChessBoardPresentation::lower(int tag) {
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end() || !it->second.square)
+        return;
+    setLifted(it->second.entity, false);
+    requestHighlight(it->second.entity, ChessPieceUIComponent::HighlightState::none);
+}
+
+std::optional<host::Transform> ChessBoardPresentation::restingTransform(const host::Entity& entity) const {
+    for (const auto& [tag, view] : pieces_) {
+        if (view.entity.get() == &entity && view.square)
+            return host::Transform{{1.0f, 1.0f, 1.0f}, restingOrientation(view.color), geometry::squareCentre(*view.square)};
+    }
+    return std::nullopt;
+}
+
+void ChessBoardPresentation::requestHighlight(const std::shared_ptr<host::Entity>& entity,
+                                              ChessPieceUIComponent::HighlightState state) {
+    if (auto* component = entity ? entity->get<ChessPieceUIComponent>() : nullptr)
+        component->nextHighlightState = state;
+}
+
+void ChessBoardPresentation::markThreatenedKing(const std::vector<BoardLocation>& checkingSquares) {
+    // The side in check is the one the checking pieces do not belong to.
+    std::optional<ChessPieceColor> inCheck;
+    for (const auto& [tag, view] : pieces_) {
+        if (!checkingSquares.empty() && view.square == checkingSquares.front())
+            inCheck = view.color == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white;
+    }
+    for (const auto& [tag, view] : pieces_) {
+        if (view.type != ChessPieceType::king)
+            continue;
+        if (auto* component = view.entity->get<ChessPieceUIComponent>())
+            component->nextIsThreatened = view.square && inCheck == view.color;
+    }
 }
 
 void ChessBoardPresentation::lightTargets(int tag) {
@@ -667,6 +792,7 @@ void ChessBoardPresentation::hideHint() {
 }
 
 void ChessBoardPresentation::showCheck(const std::vector<BoardLocation>& checkingSquares) {
+    checkingSquares_ = checkingSquares;
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         const bool shown = i < checkingSquares.size();
         if (shown)

@@ -3,6 +3,10 @@
 #include "games/chess/assets/ChessAssetManifest.hpp"
 #include "games/chess/session/ChessTable.hpp"
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
+#include "games/chess/visuals/ChessGrabState.hpp"
+#include "games/chess/visuals/ChessLastMoveMarkers.hpp"
+#include "games/chess/visuals/ChessPieceHighlight.hpp"
+#include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -54,9 +58,11 @@ struct ChessBoardServices {
 // piece stops short of the square, the two fight (ChessCaptureFight), the capturing piece then
 // takes the square and the broken piece is filed into its graveyard.
 //
-// A local player hovers a piece that may move (it lifts), drags it onto a square or clicks it
-// and then a lit square; a drop only asks the listener, and the piece waits where it was let go
-// until the move comes back. A drop off the board or on an unlit square returns the piece.
+// A local player hovers a piece that may move (it lifts and glows), drags it onto a square or
+// clicks it and then a lit square; a drop only asks the listener, and the piece waits where it
+// was let go until the move comes back. A drop off the board or on an unlit square returns the
+// piece. A carried piece pushes the turned pieces it passes aside, and they glide back when it
+// is let go (ChessPieceOffsetHandler). A king in check glows as threatened.
 class ChessBoardPresentation final : public ChessTable, public std::enable_shared_from_this<ChessBoardPresentation> {
 public:
     static std::shared_ptr<ChessBoardPresentation> make(const ChessAssetManifest& assets,
@@ -99,8 +105,11 @@ public:
     const std::vector<std::shared_ptr<host::Entity>>& markers() const { return targetMarkers_; }
     // The warnings on the squares of the pieces that give check (two at most: a double check).
     const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const { return checkMarkers_; }
-    std::optional<int> selectedTag() const { return selected_; }
+    std::optional<int> selectedTag() const { return grab_.selectedTag(); }
+    const ChessGrabState& grabState() const { return grab_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
+    const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
+    const ChessLastMoveMarkers& lastMove() const { return *lastMove_; }
 
 private:
     struct PieceView {
@@ -140,11 +149,23 @@ private:
     host::Quat restingOrientation(ChessPieceColor color) const;
     void markLastMove(chesswright::BoardLocation from, chesswright::BoardLocation to);
 
+    // Where a piece in play rests: on its square's centre, turned as at rest.
+    std::optional<host::Transform> restingTransform(const host::Entity& entity) const;
+    void requestHighlight(const std::shared_ptr<host::Entity>& entity, ChessPieceUIComponent::HighlightState state);
+    // The king of the side in check glows as threatened; every other king does not.
+    void markThreatenedKing(const std::vector<chesswright::BoardLocation>& checkingSquares);
+
     void lightTargets(int tag);
     void clearTargets();
     void deselect();
     void setLifted(const std::shared_ptr<host::Entity>& entity, bool lifted);
-    void sendMove(int tag, chesswright::BoardLocation to);
+    // Puts a held piece down at a point of the root's space (ChessGrabState's put-down).
+    void putDown(const ChessGrabState::State& held, const host::Vec3& at);
+    ChessGrabState::PutDown putDownAction();
+    static std::optional<int> heldTagOf(const ChessGrabState::State& state);
+    host::Vec3 whereItStands(int tag) const;
+    // A selected piece set back onto its square.
+    void lower(int tag);
 
     const ChessAssetManifest assets_;
     std::shared_ptr<host::Entity> gameRoot_;
@@ -160,13 +181,17 @@ private:
     int graveyardCount_[2] = {0, 0};
     std::vector<std::shared_ptr<host::Entity>> targetMarkers_;
     std::vector<chesswright::BoardLocation> targetSquares_;
-    std::shared_ptr<host::Entity> lastMoveMarkers_[2];
+    std::unique_ptr<ChessLastMoveMarkers> lastMove_;
     std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;
-    std::optional<int> held_;
-    std::optional<int> selected_;
+    std::vector<chesswright::BoardLocation> checkingSquares_;
+    ChessGrabState grab_;
+    // A piece put down on a square it may go to waits there until its move comes back.
+    std::optional<int> awaitingMove_;
     bool localWhite_ = true, localBlack_ = false;
 
     ChessAnimationQueue animations_;
+    std::unique_ptr<ChessPieceOffsetHandler> offsets_;
+    ChessPieceUISystem pieceUI_;
     // The king of a castling has just moved: its rook jumps next.
     bool castlingKingMoved_ = false;
 };

@@ -191,6 +191,38 @@ const RegisterTexture chessSquareMarkerOpacity("chessSquareMarkerOpacity", [](Ca
     cairo_stroke(cr);
 });
 
+// A skin's preview: a corner of its board (4 x 4 squares of `light` and `dark`) with a piece of
+// each side as seen from above, discs of `white` and `black`; a chosen preview has a `frame`.
+const RegisterTexture chessThemePreview("chessThemePreview", [](Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height, square = std::min(w, h) / 4;
+    const auto light = c.params.color("light", {0.93, 0.86, 0.72, 1});
+    const auto dark = c.params.color("dark", {0.55, 0.36, 0.22, 1});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            setColor(cr, (x + y) % 2 == 0 ? light : dark);
+            cairo_rectangle(cr, x * square, y * square, square, square);
+            cairo_fill(cr);
+        }
+    }
+    const auto piece = [&](double x, double y, const auto& fill) {
+        cairo_arc(cr, (x + 0.5) * square, (y + 0.5) * square, square * 0.38, 0, 2 * M_PI);
+        setColor(cr, fill);
+        cairo_fill_preserve(cr);
+        setColor(cr, {0, 0, 0, 0.35});
+        cairo_set_line_width(cr, square * 0.06);
+        cairo_stroke(cr);
+    };
+    piece(1, 1, c.params.color("black", {0.2, 0.16, 0.13, 1}));
+    piece(2, 2, c.params.color("white", {0.95, 0.92, 0.85, 1}));
+    if (c.params.json.contains("frame")) {
+        setColor(cr, c.params.color("frame", {1, 1, 1, 1}));
+        cairo_set_line_width(cr, square * 0.3);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_stroke(cr);
+    }
+});
+
 } // namespace
 
 } // namespace tools::assetforge

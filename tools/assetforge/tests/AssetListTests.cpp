@@ -103,3 +103,20 @@ TEST(AssetList, StandInsAreTheSameBytesEveryTime) {
         EXPECT_EQ(first, makeFile(f)) << f.path();
     }
 }
+
+// A collider group may carry its mesh's name: the mesh's file stands for both, and a file
+// listed twice under one kind is still refused.
+TEST(AssetList, AColliderGroupMayShareItsMeshsFile) {
+    auto list = smallList();
+    list["folders"][0]["colliderGroups"] = json::parse(R"([{"file": "UIRoundButtonPlay", "colliders": [{"sphere": [0.02]}]}])");
+    const auto c = parseCatalogue(list, "test");
+    const auto* group = c.file(EntryKind::colliderGroup, "UI/Button/UIRoundButtonPlay");
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->sharesMeshFile(c));
+    EXPECT_FALSE(c.file(EntryKind::mesh, "UI/Button/UIRoundButtonPlay")->sharesMeshFile(c));
+    ASSERT_NE(c.colliders("UI/Button/UIRoundButtonPlay"), nullptr);
+    EXPECT_EQ(c.colliders("UI/Button/UIRoundButtonPlay")->size(), 1u);
+
+    list["folders"][0]["meshes"].push_back({{"file", "UIRoundButtonPlay"}});
+    EXPECT_THROW(parseCatalogue(list, "test"), AssetListError) << "the same mesh twice";
+}

@@ -831,6 +831,234 @@ const platform::QFAudioAsset& rookStrike() {
     return entry;
 }
 
+const platform::QFColliderGroupAsset& classicPieceBishopColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic/Piece", "Bishop", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0531000011f, 0.00978999957f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0265500005f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00889999978f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0531000011f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& classicPieceKingColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic/Piece", "King", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0680999979f, 0.00978999957f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.034049999f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00889999978f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0680999979f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& classicPieceKnightColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic/Piece", "Knight", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0450999998f, 0.00978999957f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0225499999f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00889999978f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0450999998f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& classicPiecePawnColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic/Piece", "Pawn", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0335999988f, 0.00978999957f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0167999994f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00889999978f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0335999988f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& classicPieceQueenColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic/Piece", "Queen", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.057599999f, 0.00978999957f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0287999995f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00889999978f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.057599999f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& classicPieceRookColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Classic/Piece", "Rook", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0390999988f, 0.00978999957f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0195499994f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00889999978f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0390999988f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceBishopBrassColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "BishopBrass", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0549000017f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0274500009f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0549000017f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceBishopJadeColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "BishopJade", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0549000017f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0274500009f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0549000017f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceKingBrassColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KingBrass", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0698999986f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0349499993f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0698999986f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceKingJadeColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KingJade", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0698999986f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0349499993f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0698999986f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceKnightBrassColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KnightBrass", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0469000004f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0234500002f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0469000004f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceKnightJadeColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "KnightJade", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0469000004f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0234500002f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0469000004f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPiecePawnBrassColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "PawnBrass", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0353999995f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0176999997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0353999995f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPiecePawnJadeColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "PawnJade", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0353999995f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0176999997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0353999995f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceQueenBrassColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "QueenBrass", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0593999997f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0296999998f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0593999997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceQueenJadeColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "QueenJade", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0593999997f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0296999998f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0593999997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceRookBrassColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "RookBrass", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0408999994f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0204499997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0408999994f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& jadeBrassPieceRookJadeColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/JadeBrass/Piece", "RookJade", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0408999994f, 0.00780999986f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0204499997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00710000005f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0408999994f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& minimalisticPieceBishopColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Bishop", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0524999984f, 0.00824999996f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0262499992f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00749999983f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0524999984f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& minimalisticPieceKingColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "King", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.056499999f, 0.00824999996f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0282499995f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00749999983f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.056499999f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& minimalisticPieceKnightColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Knight", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0425000004f, 0.00824999996f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0212500002f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00749999983f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0425000004f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& minimalisticPiecePawnColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Pawn", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0355000012f, 0.00824999996f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0177500006f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00749999983f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0355000012f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& minimalisticPieceQueenColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Queen", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0494999997f, 0.00824999996f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0247499999f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00749999983f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0494999997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& minimalisticPieceRookColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/Minimalistic/Piece", "Rook", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::capsule{0.0364999995f, 0.00824999996f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0182499997f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::sphere{0.00749999983f}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.0364999995f, 0.0f}},
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00200000009f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00100000005f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& topDownPieceBishopColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "Bishop", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00700000022f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00353799993f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& topDownPieceKingColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "King", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00800000038f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00326499995f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& topDownPieceKnightColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "Knight", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00800000038f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00326499995f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& topDownPiecePawnColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "Pawn", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00800000038f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00326499995f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& topDownPieceQueenColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "Queen", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00800000038f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00326499995f, 0.0f}}}};
+    return entry;
+}
+
+const platform::QFColliderGroupAsset& topDownPieceRookColliderGroup() {
+    static const platform::QFColliderGroupAsset entry{platform::catalogueFileURL("Chess3DAssets_Chess3DAssetsSmall", "Chess/TopDown/Piece", "Rook", "usda"), {
+        platform::QFCollider{platform::QFColliderShape{platform::QFColliderShape::box{glm::vec3{0.0450000018f, 0.00800000038f, 0.0450000018f}}}, glm::quat{1.0f, 0.0f, 0.0f, 0.0f}, glm::vec3{0.0f, 0.00326499995f, 0.0f}}}};
+    return entry;
+}
+
 const platform::QFMaterialAsset& chessClassicBoardnormalMaterial() {
     static const platform::QFMaterialAsset entry{"ChessClassicBoard/ChessClassicBoardnormal_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
@@ -1007,73 +1235,73 @@ const platform::QFModelAsset& chessClassicBoardnormalChessBoardModel() {
 
 const platform::QFModelAsset& chessClassicPieceBlackBishopModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceBlackBishopModel",
-        platform::QFModelDefinition{bishopMesh(), {chessClassicPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{bishopMesh(), {chessClassicPieceBlackMaterial()}, classicPieceBishopColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceBlackKingModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceBlackKingModel",
-        platform::QFModelDefinition{kingMesh(), {chessClassicPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{kingMesh(), {chessClassicPieceBlackMaterial()}, classicPieceKingColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceBlackKnightModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceBlackKnightModel",
-        platform::QFModelDefinition{knightMesh(), {chessClassicPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{knightMesh(), {chessClassicPieceBlackMaterial()}, classicPieceKnightColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceBlackPawnModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceBlackPawnModel",
-        platform::QFModelDefinition{pawnMesh(), {chessClassicPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pawnMesh(), {chessClassicPieceBlackMaterial()}, classicPiecePawnColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceBlackQueenModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceBlackQueenModel",
-        platform::QFModelDefinition{queenMesh(), {chessClassicPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{queenMesh(), {chessClassicPieceBlackMaterial()}, classicPieceQueenColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceBlackRookModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceBlackRookModel",
-        platform::QFModelDefinition{rookMesh(), {chessClassicPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{rookMesh(), {chessClassicPieceBlackMaterial()}, classicPieceRookColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceWhiteBishopModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceWhiteBishopModel",
-        platform::QFModelDefinition{bishopMesh(), {chessClassicPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{bishopMesh(), {chessClassicPieceWhiteMaterial()}, classicPieceBishopColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceWhiteKingModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceWhiteKingModel",
-        platform::QFModelDefinition{kingMesh(), {chessClassicPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{kingMesh(), {chessClassicPieceWhiteMaterial()}, classicPieceKingColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceWhiteKnightModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceWhiteKnightModel",
-        platform::QFModelDefinition{knightMesh(), {chessClassicPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{knightMesh(), {chessClassicPieceWhiteMaterial()}, classicPieceKnightColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceWhitePawnModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceWhitePawnModel",
-        platform::QFModelDefinition{pawnMesh(), {chessClassicPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pawnMesh(), {chessClassicPieceWhiteMaterial()}, classicPiecePawnColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceWhiteQueenModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceWhiteQueenModel",
-        platform::QFModelDefinition{queenMesh(), {chessClassicPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{queenMesh(), {chessClassicPieceWhiteMaterial()}, classicPieceQueenColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessClassicPieceWhiteRookModel() {
     static const platform::QFModelAsset entry{"ChessClassicPiece/ChessClassicPieceWhiteRookModel",
-        platform::QFModelDefinition{rookMesh(), {chessClassicPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{rookMesh(), {chessClassicPieceWhiteMaterial()}, classicPieceRookColliderGroup()}};
     return entry;
 }
 
@@ -1091,85 +1319,85 @@ const platform::QFModelAsset& chessJadeBrassBoardChessBoardModel() {
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassBishopBrassModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassBishopBrassModel",
-        platform::QFModelDefinition{jadeBrassBishopBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassBishopBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceBishopBrassColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassBishopJadeModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassBishopJadeModel",
-        platform::QFModelDefinition{jadeBrassBishopJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassBishopJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceBishopJadeColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKingBrassModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKingBrassModel",
-        platform::QFModelDefinition{jadeBrassKingBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassKingBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceKingBrassColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKingJadeModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKingJadeModel",
-        platform::QFModelDefinition{jadeBrassKingJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassKingJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceKingJadeColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKnightBrassModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKnightBrassModel",
-        platform::QFModelDefinition{jadeBrassKnightBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassKnightBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceKnightBrassColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassKnightJadeModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassKnightJadeModel",
-        platform::QFModelDefinition{jadeBrassKnightJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassKnightJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceKnightJadeColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassPawnBrassModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassPawnBrassModel",
-        platform::QFModelDefinition{jadeBrassPawnBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassPawnBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPiecePawnBrassColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassPawnJadeModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassPawnJadeModel",
-        platform::QFModelDefinition{jadeBrassPawnJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassPawnJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPiecePawnJadeColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassQueenBrassModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassQueenBrassModel",
-        platform::QFModelDefinition{jadeBrassQueenBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassQueenBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceQueenBrassColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassQueenJadeModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassQueenJadeModel",
-        platform::QFModelDefinition{jadeBrassQueenJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassQueenJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceQueenJadeColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassRookBrassModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassRookBrassModel",
-        platform::QFModelDefinition{jadeBrassRookBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassRookBrassMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceRookBrassColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPieceJadeBrassRookJadeModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassRookJadeModel",
-        platform::QFModelDefinition{jadeBrassRookJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassRookJadeMesh(), {chessJadeBrassPieceJadeBrassMaterial()}, jadeBrassPieceRookJadeColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPiecePawnBrassModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPiecePawnBrassModel",
-        platform::QFModelDefinition{jadeBrassPawnBrassMesh(), {chessJadeBrassPiecePawnBrassMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassPawnBrassMesh(), {chessJadeBrassPiecePawnBrassMaterial()}, jadeBrassPiecePawnBrassColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessJadeBrassPiecePawnJadeModel() {
     static const platform::QFModelAsset entry{"ChessJadeBrassPiece/ChessJadeBrassPiecePawnJadeModel",
-        platform::QFModelDefinition{jadeBrassPawnJadeMesh(), {chessJadeBrassPiecePawnJadeMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{jadeBrassPawnJadeMesh(), {chessJadeBrassPiecePawnJadeMaterial()}, jadeBrassPiecePawnJadeColliderGroup()}};
     return entry;
 }
 
@@ -1181,73 +1409,73 @@ const platform::QFModelAsset& chessMinimalisticBoardChessboardMinimalisticModel(
 
 const platform::QFModelAsset& chessMinimalisticPieceBlackBishopModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackBishopModel",
-        platform::QFModelDefinition{minimalisticBishopMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticBishopMesh(), {chessMinimalisticPieceBlackMaterial()}, minimalisticPieceBishopColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceBlackKingModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackKingModel",
-        platform::QFModelDefinition{minimalisticKingMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticKingMesh(), {chessMinimalisticPieceBlackMaterial()}, minimalisticPieceKingColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceBlackKnightModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackKnightModel",
-        platform::QFModelDefinition{minimalisticKnightMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticKnightMesh(), {chessMinimalisticPieceBlackMaterial()}, minimalisticPieceKnightColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceBlackPawnModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackPawnModel",
-        platform::QFModelDefinition{minimalisticPawnMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticPawnMesh(), {chessMinimalisticPieceBlackMaterial()}, minimalisticPiecePawnColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceBlackQueenModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackQueenModel",
-        platform::QFModelDefinition{minimalisticQueenMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticQueenMesh(), {chessMinimalisticPieceBlackMaterial()}, minimalisticPieceQueenColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceBlackRookModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceBlackRookModel",
-        platform::QFModelDefinition{minimalisticRookMesh(), {chessMinimalisticPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticRookMesh(), {chessMinimalisticPieceBlackMaterial()}, minimalisticPieceRookColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceWhiteBishopModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteBishopModel",
-        platform::QFModelDefinition{minimalisticBishopMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticBishopMesh(), {chessMinimalisticPieceWhiteMaterial()}, minimalisticPieceBishopColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceWhiteKingModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteKingModel",
-        platform::QFModelDefinition{minimalisticKingMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticKingMesh(), {chessMinimalisticPieceWhiteMaterial()}, minimalisticPieceKingColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceWhiteKnightModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteKnightModel",
-        platform::QFModelDefinition{minimalisticKnightMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticKnightMesh(), {chessMinimalisticPieceWhiteMaterial()}, minimalisticPieceKnightColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceWhitePawnModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhitePawnModel",
-        platform::QFModelDefinition{minimalisticPawnMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticPawnMesh(), {chessMinimalisticPieceWhiteMaterial()}, minimalisticPiecePawnColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceWhiteQueenModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteQueenModel",
-        platform::QFModelDefinition{minimalisticQueenMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticQueenMesh(), {chessMinimalisticPieceWhiteMaterial()}, minimalisticPieceQueenColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessMinimalisticPieceWhiteRookModel() {
     static const platform::QFModelAsset entry{"ChessMinimalisticPiece/ChessMinimalisticPieceWhiteRookModel",
-        platform::QFModelDefinition{minimalisticRookMesh(), {chessMinimalisticPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{minimalisticRookMesh(), {chessMinimalisticPieceWhiteMaterial()}, minimalisticPieceRookColliderGroup()}};
     return entry;
 }
 
@@ -1259,73 +1487,73 @@ const platform::QFModelAsset& chessTopDownBoardChessboardTopDownModel() {
 
 const platform::QFModelAsset& chessTopDownPieceBlackBishopModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlackBishopModel",
-        platform::QFModelDefinition{pieceBishopMesh(), {chessTopDownPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceBishopMesh(), {chessTopDownPieceBlackMaterial()}, topDownPieceBishopColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceBlackKingModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlackKingModel",
-        platform::QFModelDefinition{pieceKingMesh(), {chessTopDownPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceKingMesh(), {chessTopDownPieceBlackMaterial()}, topDownPieceKingColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceBlackKnightModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlackKnightModel",
-        platform::QFModelDefinition{pieceKnightMesh(), {chessTopDownPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceKnightMesh(), {chessTopDownPieceBlackMaterial()}, topDownPieceKnightColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceBlackPawnModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlackPawnModel",
-        platform::QFModelDefinition{piecePawnMesh(), {chessTopDownPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{piecePawnMesh(), {chessTopDownPieceBlackMaterial()}, topDownPiecePawnColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceBlackQueenModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlackQueenModel",
-        platform::QFModelDefinition{pieceQueenMesh(), {chessTopDownPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceQueenMesh(), {chessTopDownPieceBlackMaterial()}, topDownPieceQueenColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceBlackRookModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceBlackRookModel",
-        platform::QFModelDefinition{pieceRookMesh(), {chessTopDownPieceBlackMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceRookMesh(), {chessTopDownPieceBlackMaterial()}, topDownPieceRookColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceWhiteBishopModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
-        platform::QFModelDefinition{pieceBishopMesh(), {chessTopDownPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceBishopMesh(), {chessTopDownPieceWhiteMaterial()}, topDownPieceBishopColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceWhiteKingModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceWhiteKingModel",
-        platform::QFModelDefinition{pieceKingMesh(), {chessTopDownPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceKingMesh(), {chessTopDownPieceWhiteMaterial()}, topDownPieceKingColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceWhiteKnightModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceWhiteKnightModel",
-        platform::QFModelDefinition{pieceKnightMesh(), {chessTopDownPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceKnightMesh(), {chessTopDownPieceWhiteMaterial()}, topDownPieceKnightColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceWhitePawnModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceWhitePawnModel",
-        platform::QFModelDefinition{piecePawnMesh(), {chessTopDownPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{piecePawnMesh(), {chessTopDownPieceWhiteMaterial()}, topDownPiecePawnColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceWhiteQueenModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceWhiteQueenModel",
-        platform::QFModelDefinition{pieceQueenMesh(), {chessTopDownPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceQueenMesh(), {chessTopDownPieceWhiteMaterial()}, topDownPieceQueenColliderGroup()}};
     return entry;
 }
 
 const platform::QFModelAsset& chessTopDownPieceWhiteRookModel() {
     static const platform::QFModelAsset entry{"ChessTopDownPiece/ChessTopDownPieceWhiteRookModel",
-        platform::QFModelDefinition{pieceRookMesh(), {chessTopDownPieceWhiteMaterial()}, std::nullopt}};
+        platform::QFModelDefinition{pieceRookMesh(), {chessTopDownPieceWhiteMaterial()}, topDownPieceRookColliderGroup()}};
     return entry;
 }
 
@@ -1346,7 +1574,7 @@ const assets3d::CatalogueContents& contents() {
         {&chessboardBaseColorTexture(), &chessboardMetallicTexture(), &chessboardNormalTexture(), &chessboardRoughnessTexture(), &chessPiecesClassicWhiteBaseColorTexture(), &chessPiecesClassicBaseColorTexture(), &chessPiecesClassicNormalTexture(), &chessPiecesClassicRoughnessTexture(), &themeChessClassicTexture(), &themeChessClassicSelectedTexture(), &podiumBaseColorTexture(), &podiumMetallicTexture(), &podiumNormalTexture(), &podiumRoughnessTexture(), &chessboardAlternativeBasecolorTexture(), &chessboardAlternativeMetallicTexture(), &chessboardAlternativeNormalTexture(), &chessboardAlternativeRoughnessTexture(), &jadeBrassAtlasBaseColorTexture(), &jadeBrassAtlasMetallicTexture(), &jadeBrassAtlasNormalTexture(), &jadeBrassAtlasRoughnessTexture(), &themeChessJadeBrassTexture(), &themeChessJadeBrassSelectedTexture(), &chessboardMinimalisticBaseColorTexture(), &chessboardMinimalisticMetallicTexture(), &chessboardMinimalisticNormalTexture(), &chessboardMinimalisticRoughnessTexture(), &chessPiecesMinimalisticBlackBaseColorTexture(), &chessPiecesMinimalisticWhiteBaseColorTexture(), &chessPiecesMinimalisticNormalTexture(), &chessPiecesMinimalisticRoughnessTexture(), &themeChessMinimalisticTexture(), &themeChessMinimalisticSelectedTexture(), &chessboardTopDownBaseColorTexture(), &chessboardTopDownMetallicTexture(), &chessboardTopDownNormalTexture(), &chessboardTopDownRoughnessTexture(), &chessPiecesTopDownBlackBaseColorTexture(), &chessPiecesTopDownWhiteBaseColorTexture(), &chessPiecesTopDownNormalTexture(), &chessPiecesTopDownRoughnessTexture(), &themeChessTopDownTexture(), &themeChessTopDownSelectedTexture(), &lastMoveMarkerBaseColorTexture(), &squareMarkerOpacityTexture(), &targetMarkerBaseColorTexture()},
         {&chessBoardMesh(), &bishopMesh(), &kingMesh(), &knightMesh(), &pawnMesh(), &queenMesh(), &rookMesh(), &podiumMesh(), &jadeBrassChessBoardMesh(), &jadeBrassBishopBrassMesh(), &jadeBrassBishopJadeMesh(), &jadeBrassKingBrassMesh(), &jadeBrassKingJadeMesh(), &jadeBrassKnightBrassMesh(), &jadeBrassKnightJadeMesh(), &jadeBrassPawnBrassMesh(), &jadeBrassPawnJadeMesh(), &jadeBrassQueenBrassMesh(), &jadeBrassQueenJadeMesh(), &jadeBrassRookBrassMesh(), &jadeBrassRookJadeMesh(), &chessboardMinimalisticMesh(), &minimalisticBishopMesh(), &minimalisticKingMesh(), &minimalisticKnightMesh(), &minimalisticPawnMesh(), &minimalisticQueenMesh(), &minimalisticRookMesh(), &chessboardTopDownMesh(), &pieceBishopMesh(), &pieceKingMesh(), &pieceKnightMesh(), &piecePawnMesh(), &pieceQueenMesh(), &pieceRookMesh(), &squareMarkerMesh()},
         {&beepLong(), &beepShort(), &chessClockClick001(), &chessClockClick002(), &chessClockClick003(), &chessClockClick004(), &chessClockClick005(), &moveBishop001(), &moveBishop002(), &moveBishop003(), &moveBishop004(), &moveBishop005(), &moveKing001(), &moveKing002(), &moveKing003(), &moveKing004(), &moveKing005(), &moveNight001(), &moveNight002(), &moveNight003(), &moveNight004(), &moveNight005(), &movePawn001(), &movePawn002(), &movePawn003(), &movePawn004(), &movePawn005(), &moveQueen001(), &moveQueen003(), &moveQueen004(), &moveQueen005(), &moveRook001(), &moveRook002(), &moveRook003(), &moveRook004(), &moveRook005(), &slide001(), &slide002(), &slide003(), &slide004(), &slide005(), &takeBishopKnock001(), &takeBishopKnock002(), &takeBishopKnock003(), &takeBishopKnock004(), &takeBishopKnock005(), &takeKingKnock001(), &takeKingKnock002(), &takeKingKnock003(), &takeKingKnock004(), &takeKingKnock005(), &takeKnightKnock001(), &takeKnightKnock002(), &takeKnightKnock003(), &takeKnightKnock004(), &takeKnightKnock005(), &takePawnKnock001(), &takePawnKnock002(), &takePawnKnock003(), &takePawnKnock004(), &takePawnKnock005(), &takeQueenKnock001(), &takeQueenKnock002(), &takeQueenKnock005(), &takeQueenKnock006(), &takeQueenKnock007(), &takeRookKnock001(), &takeRookKnock002(), &takeRookKnock003(), &takeRookKnock004(), &takeRookKnock005(), &bishopStrike(), &boardPieceShatter001(), &boardPieceShatter002(), &boardPieceShatter003(), &boardPieceShatter004(), &kingStrike(), &knightStrike(), &pawnStrike(), &queenStrike(), &rookStrike()},
-        {},
+        {&classicPieceBishopColliderGroup(), &classicPieceKingColliderGroup(), &classicPieceKnightColliderGroup(), &classicPiecePawnColliderGroup(), &classicPieceQueenColliderGroup(), &classicPieceRookColliderGroup(), &jadeBrassPieceBishopBrassColliderGroup(), &jadeBrassPieceBishopJadeColliderGroup(), &jadeBrassPieceKingBrassColliderGroup(), &jadeBrassPieceKingJadeColliderGroup(), &jadeBrassPieceKnightBrassColliderGroup(), &jadeBrassPieceKnightJadeColliderGroup(), &jadeBrassPiecePawnBrassColliderGroup(), &jadeBrassPiecePawnJadeColliderGroup(), &jadeBrassPieceQueenBrassColliderGroup(), &jadeBrassPieceQueenJadeColliderGroup(), &jadeBrassPieceRookBrassColliderGroup(), &jadeBrassPieceRookJadeColliderGroup(), &minimalisticPieceBishopColliderGroup(), &minimalisticPieceKingColliderGroup(), &minimalisticPieceKnightColliderGroup(), &minimalisticPiecePawnColliderGroup(), &minimalisticPieceQueenColliderGroup(), &minimalisticPieceRookColliderGroup(), &topDownPieceBishopColliderGroup(), &topDownPieceKingColliderGroup(), &topDownPieceKnightColliderGroup(), &topDownPiecePawnColliderGroup(), &topDownPieceQueenColliderGroup(), &topDownPieceRookColliderGroup()},
         {&chessClassicBoardnormalMaterial(), &chessClassicPieceBlackMaterial(), &chessClassicPieceWhiteMaterial(), &chessDemoPodiumMaterial0(), &chessDemoPodiumMaterial1(), &chessDemoPodiumMaterial2(), &chessJadeBrassBoardChessBoardMaterial0(), &chessJadeBrassBoardChessBoardMaterial1(), &chessJadeBrassBoardChessBoardMaterial2(), &chessJadeBrassPieceJadeBrassMaterial(), &chessJadeBrassPiecePawnBrassMaterial(), &chessJadeBrassPiecePawnJadeMaterial(), &chessMinimalisticBoardChessboardMinimalisticMaterial0(), &chessMinimalisticBoardChessboardMinimalisticMaterial1(), &chessMinimalisticPieceBlackMaterial(), &chessMinimalisticPieceWhiteMaterial(), &chessTopDownBoardChessboardTopDownMaterial0(), &chessTopDownBoardChessboardTopDownMaterial1(), &chessTopDownBoardChessboardTopDownMaterial2(), &chessTopDownBoardChessboardTopDownMaterial3(), &chessTopDownPieceBlackMaterial(), &chessTopDownPieceWhiteMaterial(), &chessUISquareMarkerLastMoveMaterial(), &chessUISquareMarkerTargetMaterial()},
         {&chessClassicBoardnormalChessBoardModel(), &chessClassicPieceBlackBishopModel(), &chessClassicPieceBlackKingModel(), &chessClassicPieceBlackKnightModel(), &chessClassicPieceBlackPawnModel(), &chessClassicPieceBlackQueenModel(), &chessClassicPieceBlackRookModel(), &chessClassicPieceWhiteBishopModel(), &chessClassicPieceWhiteKingModel(), &chessClassicPieceWhiteKnightModel(), &chessClassicPieceWhitePawnModel(), &chessClassicPieceWhiteQueenModel(), &chessClassicPieceWhiteRookModel(), &chessDemoPodiumModel(), &chessJadeBrassBoardChessBoardModel(), &chessJadeBrassPieceJadeBrassBishopBrassModel(), &chessJadeBrassPieceJadeBrassBishopJadeModel(), &chessJadeBrassPieceJadeBrassKingBrassModel(), &chessJadeBrassPieceJadeBrassKingJadeModel(), &chessJadeBrassPieceJadeBrassKnightBrassModel(), &chessJadeBrassPieceJadeBrassKnightJadeModel(), &chessJadeBrassPieceJadeBrassPawnBrassModel(), &chessJadeBrassPieceJadeBrassPawnJadeModel(), &chessJadeBrassPieceJadeBrassQueenBrassModel(), &chessJadeBrassPieceJadeBrassQueenJadeModel(), &chessJadeBrassPieceJadeBrassRookBrassModel(), &chessJadeBrassPieceJadeBrassRookJadeModel(), &chessJadeBrassPiecePawnBrassModel(), &chessJadeBrassPiecePawnJadeModel(), &chessMinimalisticBoardChessboardMinimalisticModel(), &chessMinimalisticPieceBlackBishopModel(), &chessMinimalisticPieceBlackKingModel(), &chessMinimalisticPieceBlackKnightModel(), &chessMinimalisticPieceBlackPawnModel(), &chessMinimalisticPieceBlackQueenModel(), &chessMinimalisticPieceBlackRookModel(), &chessMinimalisticPieceWhiteBishopModel(), &chessMinimalisticPieceWhiteKingModel(), &chessMinimalisticPieceWhiteKnightModel(), &chessMinimalisticPieceWhitePawnModel(), &chessMinimalisticPieceWhiteQueenModel(), &chessMinimalisticPieceWhiteRookModel(), &chessTopDownBoardChessboardTopDownModel(), &chessTopDownPieceBlackBishopModel(), &chessTopDownPieceBlackKingModel(), &chessTopDownPieceBlackKnightModel(), &chessTopDownPieceBlackPawnModel(), &chessTopDownPieceBlackQueenModel(), &chessTopDownPieceBlackRookModel(), &chessTopDownPieceWhiteBishopModel(), &chessTopDownPieceWhiteKingModel(), &chessTopDownPieceWhiteKnightModel(), &chessTopDownPieceWhitePawnModel(), &chessTopDownPieceWhiteQueenModel(), &chessTopDownPieceWhiteRookModel(), &chessUISquareMarkerLastMoveSquareMarkerModel(), &chessUISquareMarkerTargetSquareMarkerModel()},
         {}};

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace chess {
 namespace {
@@ -62,6 +64,48 @@ TEST(ChessCosmetics, jadeAndBrassPiecesCarryTheFightsPartsAndClips) {
                 if (part != ChessCosmetics::staticModelEntityName) {
                     EXPECT_NE(std::find(clips.begin(), clips.end(), part), clips.end()) << model.name << " has no clip " << part;
                 }
+            }
+        }
+    }
+}
+
+// Every piece is hit where its resting look stands: its colliders reach from its base to its
+// top, measured against the model the forge made.
+TEST(ChessCosmetics, everyPiecesCollidersCoverItsRestingLook) {
+    for (std::int64_t id = 0; id < 4; ++id) {
+        for (std::int64_t color = 0; color < 2; ++color) {
+            for (std::int64_t type = 0; type < 6; ++type) {
+                const auto& model =
+                    ChessCosmetics::skin(id).piece(static_cast<ChessPieceColor>(color), static_cast<ChessPieceType>(type));
+                ASSERT_TRUE(model.modelDefinition.colliderGroupName) << model.name;
+                const auto& colliders = model.modelDefinition.colliderGroupName->colliders;
+                ASSERT_FALSE(colliders.empty()) << model.name;
+                float bottom = 1.0f, top = -1.0f;
+                for (const auto& collider : colliders) {
+                    const float half = std::visit(
+                        [](const auto& shape) -> float {
+                            using Shape = std::decay_t<decltype(shape)>;
+                            if constexpr (std::is_same_v<Shape, platform::QFColliderShape::box>)
+                                return shape.size.y / 2;
+                            else if constexpr (std::is_same_v<Shape, platform::QFColliderShape::capsule>)
+                                return shape.height / 2;
+                            else if constexpr (std::is_same_v<Shape, platform::QFColliderShape::sphere>)
+                                return shape.radius;
+                            else
+                                return 0.0f;
+                        },
+                        collider.shape.value);
+                    bottom = std::min(bottom, collider.translation.y - half);
+                    top = std::max(top, collider.translation.y + half);
+                }
+                const auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
+                ASSERT_TRUE(loaded) << model.name << ": " << loaded.error;
+                auto look = loaded.entity->findEntity(ChessCosmetics::staticModelEntityName);
+                ASSERT_TRUE(look) << model.name;
+                const float height = look->visualBounds(true, loaded.entity.get()).max.y;
+                EXPECT_LE(bottom, 0.001f) << model.name << " from its base";
+                EXPECT_GE(top, 0.95f * height) << model.name << " to its top";
+                EXPECT_LE(top, 1.3f * height) << model.name << " and not far above it";
             }
         }
     }

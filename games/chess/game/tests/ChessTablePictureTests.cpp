@@ -6,6 +6,7 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
 #include "host/audio/ClockAudioOutput.hpp"
+#include "host/scene/CollisionComponent.hpp"
 #include "host/storage/KeyValueStore.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
@@ -112,6 +113,8 @@ TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
     f.play(1.0);
     // The player holds the black knight over the board: its squares light up.
     host::Entity& knight = *f.board->pieceEntity(*f.at(GridPosition::c6)->tag);
+    ASSERT_TRUE(knight.has<host::CollisionComponent>());
+    EXPECT_EQ(knight.get<host::CollisionComponent>()->shapes.size(), 3u) << "the catalogue's colliders of the knight";
     f.board->pickedUp(knight);
     knight.setPosition(geometry::squareCentre(BoardLocation(GridPosition::c6), 0.05f) + host::Vec3(0.01f, 0.0f, 0.02f),
                        f.board->root().get());

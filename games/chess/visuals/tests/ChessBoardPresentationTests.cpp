@@ -25,7 +25,6 @@ ChessAssetManifest emptyModels() {
     ChessAssetManifest assets;
     assets.board.entity = host::Entity::make("board model");
     assets.targetMarker.entity = host::Entity::make("marker model");
-    assets.lastMoveMarker.entity = host::Entity::make("last move model");
     for (auto& colour : assets.pieces) {
         for (auto& piece : colour)
             piece.entity = host::Entity::make("piece model");
@@ -367,9 +366,53 @@ TEST(ChessBoardPresentation, theCheckingPieceIsMarkedUntilTheCheckEnds) {
     EXPECT_NEAR(marks[0]->position().z, e8.z, 1e-5f);
     EXPECT_GT(marks[0]->position().y, geometry::boardTop);
 
+    f.play(0.1);
+    auto threatened = [&](GridPosition square) {
+        return f.entityOn(square).get<ChessPieceUIComponent>()->currentIsThreatened;
+    };
+    EXPECT_TRUE(threatened(GridPosition::e1)) << "the king in check glows";
+    EXPECT_FALSE(threatened(GridPosition::h8));
+
     f.dragAndDrop(GridPosition::e1, geometry::squareCentre(BoardLocation(GridPosition::d1)));
     EXPECT_FALSE(marks[0]->isEnabled());
     EXPECT_FALSE(marks[1]->isEnabled());
+    f.play(0.5);
+    EXPECT_FALSE(threatened(GridPosition::d1)) << "out of check";
+}
+
+// A turned piece carried low past another pushes it aside, and the pushed piece glides back to
+// its square once the carried piece is let go. The flat tokens seen from above push nothing.
+TEST(ChessBoardPresentation, aCarriedPiecePushesItsNeighboursAsideUntilLetGo) {
+    for (const std::int64_t skin : {std::int64_t{0}, std::int64_t{3}}) {
+        auto models = emptyModels();
+        models.configuration.cosmeticID = skin;
+        TableFixture f({localSeat(), botSeat()}, models);
+        f.startSettled(Chess::newGameCreationData({}));
+        host::Entity& knight = f.entityOn(GridPosition::g1);
+        const host::Vec3 f2 = geometry::squareCentre(BoardLocation(GridPosition::f2));
+        ASSERT_TRUE(f.board->picksUp(knight));
+        f.board->pickedUp(knight);
+        knight.setPosition(f2 + host::Vec3(0.008f, 0.0f, 0.0f), f.board->root().get());
+        f.play(0.1);
+        const float pushed = f2.x - f.positionOf(GridPosition::f2).x;
+        if (skin == 3) {
+            EXPECT_EQ(pushed, 0.0f) << "the tokens are never pushed";
+        } else {
+            EXPECT_GT(pushed, 0.01f) << "the pawn gives way";
+        }
+        EXPECT_EQ(f.positionOf(GridPosition::e2), geometry::squareCentre(BoardLocation(GridPosition::e2)))
+            << "a piece out of reach stays";
+
+        knight.setPosition(geometry::squareCentre(BoardLocation(GridPosition::f3)), f.board->root().get());
+        f.board->dropped(knight);
+        f.loop.runUntilSettled();
+        f.play(0.4);
+        if (skin == 0) {
+            EXPECT_GT(f2.x - f.positionOf(GridPosition::f2).x, 0.0f) << "still on its way back";
+        }
+        f.play(0.5);
+        EXPECT_NEAR(glm::distance(f.positionOf(GridPosition::f2), f2), 0.0f, 1e-5f) << skin;
+    }
 }
 
 } // namespace

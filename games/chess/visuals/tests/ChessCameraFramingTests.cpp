@@ -15,7 +15,6 @@ ChessAssetManifest emptyModels(std::int64_t skin) {
     assets.configuration.cosmeticID = skin;
     assets.board.entity = host::Entity::make("board model");
     assets.targetMarker.entity = host::Entity::make("marker model");
-    assets.lastMoveMarker.entity = host::Entity::make("last move model");
     for (auto& colour : assets.pieces) {
         for (auto& piece : colour)
             piece.entity = host::Entity::make("piece model");

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/assets/QFAudioGroupAsset.hpp"
+#include "platform/entities/EntityHighlighter.hpp"
+
+#include "host/scene/Entity.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace chess {
+
+// The highlight a piece asks for and the one it shows. The table writes the requests ("next");
+// ChessPieceUISystem applies a change once, on the frame it sees it, and records it ("current").
+struct ChessPieceUIComponent {
+    enum class HighlightState { undefined, none, hover, grabbed };
+
+    // The model that is tinted: the piece's resting look; none for the piece itself (which
+    // would otherwise hold itself alive).
+    std::shared_ptr<host::Entity> defaultModelEntity;
+    HighlightState nextHighlightState = HighlightState::none;
+    HighlightState currentHighlightState = HighlightState::undefined;
+    // A king in check glows as threatened, over any hover or grab.
+    bool nextIsThreatened = false;
+    bool currentIsThreatened = false;
+};
+
+// Every piece carries one; a sound a highlight may play, none for chess pieces so far.
+struct EntityHighlightComponent {
+    std::optional<platform::QFAudioGroupAsset> highlightAudio;
+};
+
+// Turns a piece's requested highlight into the tint of its model, once per change: threatened
+// first, else hover, grabbed (shown as selected) or none; undefined records the change and
+// leaves the tint as it is. A model without a custom material (the flat tokens) is not tinted.
+class ChessPieceUISystem {
+public:
+    // The component a new piece starts with: its resting look is the model to tint.
+    static ChessPieceUIComponent componentFor(host::Entity& piece);
+    // A piece without the component is skipped.
+    void update(host::Entity& piece);
+
+private:
+    platform::EntityHighlighter highlighter_;
+};
+
+} // namespace chess

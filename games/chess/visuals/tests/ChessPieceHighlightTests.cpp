@@ -1,0 +1,94 @@
+#include "games/chess/assets/ChessCosmetics.hpp"
+#include "games/chess/visuals/ChessPieceHighlight.hpp"
+
+#include "platform/entities/AnimateMaterialComponent.hpp"
+#include "platform/entities/AnimateMaterialSystem.hpp"
+#include "platform/entities/ShaderParameters.hpp"
+#include "platform/entities/tests/ModelFixtures.hpp"
+
+#include "host/scene/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+namespace chess {
+namespace {
+
+using State = ChessPieceUIComponent::HighlightState;
+
+// A piece whose resting look carries a custom material, in a scene that runs material animations.
+struct HighlightFixture {
+    std::unique_ptr<host::Scene> scene;
+    std::shared_ptr<host::Entity> piece = host::Entity::make("piece");
+    std::shared_ptr<host::ModelEntity> look =
+        platform::testing::modelWith(ChessCosmetics::staticModelEntityName, {platform::testing::customWith({})});
+    ChessPieceUISystem system;
+
+    HighlightFixture() {
+        host::registerSystem<platform::AnimateMaterialSystem>();
+        scene = std::make_unique<host::Scene>();
+        piece->addChild(look);
+        piece->set(ChessPieceUISystem::componentFor(*piece));
+        scene->addAnchor(piece);
+    }
+    ChessPieceUIComponent& component() { return *piece->get<ChessPieceUIComponent>(); }
+    glm::vec4 tint() { return platform::getShaderVector(*look); }
+    void request(State state, bool threatened) {
+        component().nextHighlightState = state;
+        component().nextIsThreatened = threatened;
+        system.update(*piece);
+        scene->update(0.25);
+    }
+};
+
+// Threatened wins over any request; undefined leaves the tint; a cleared threat returns to the
+// piece's own request. Glows: selected white, threatened 0.6 in the first lane, else none.
+TEST(ChessPieceUISystem, theRequestedHighlightTintsTheRestingLook) {
+    const glm::vec4 selected(1, 1, 1, 0), threat(0.6f, 0, 0, 0), none(0.0f);
+    struct Step {
+        const char* name;
+        State state;
+        bool threatened;
+        glm::vec4 tint;
+    };
+    const Step steps[] = {
+        {"grabbed", State::grabbed, false, selected},
+        {"threatened while grabbed", State::grabbed, true, threat},
+        {"threat over", State::grabbed, false, selected},
+        {"undefined keeps the tint", State::undefined, false, selected},
+        {"none", State::none, false, none},
+        {"threatened while hovered", State::hover, true, threat},
+        {"hovered", State::hover, false, none},
+    };
+    HighlightFixture f;
+    EXPECT_EQ(f.component().defaultModelEntity, f.look);
+    for (const auto& step : steps) {
+        f.request(step.state, step.threatened);
+        EXPECT_EQ(f.tint(), step.tint) << step.name;
+        EXPECT_EQ(f.component().currentHighlightState, step.state) << step.name;
+        EXPECT_EQ(f.component().currentIsThreatened, step.threatened) << step.name;
+    }
+}
+
+// The tint is applied once per change: a frame without a change leaves the material alone.
+TEST(ChessPieceUISystem, aHighlightIsAppliedOncePerChange) {
+    HighlightFixture f;
+    f.request(State::grabbed, false);
+    platform::setShaderValueRecursively(*f.look, glm::vec4(0.25f));
+    f.system.update(*f.piece);
+    f.scene->update(0.25);
+    EXPECT_EQ(f.tint(), glm::vec4(0.25f));
+}
+
+// The flat tokens have no custom material: nothing is tinted, and the request is recorded.
+TEST(ChessPieceUISystem, aPieceWithoutACustomMaterialIsNotTinted) {
+    auto token = platform::testing::modelWith("token", {host::UnlitMaterial{}});
+    token->set(ChessPieceUISystem::componentFor(*token));
+    token->get<ChessPieceUIComponent>()->nextIsThreatened = true;
+    ChessPieceUISystem system;
+    system.update(*token);
+    EXPECT_TRUE(token->get<ChessPieceUIComponent>()->currentIsThreatened);
+    EXPECT_FALSE(token->has<std::shared_ptr<platform::AnimateMaterialComponent>>());
+}
+
+} // namespace
+} // namespace chess
