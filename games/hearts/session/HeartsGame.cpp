@@ -423,8 +423,9 @@ void HeartsGame::sendLocalMove(const cards::RankAndSuit& card, const HeartsState
 void HeartsGame::updateRemoteDrags() {
     std::vector<cards::RankAndSuit> followed;
     for (std::int64_t seat = 0; isPlaying() && seat < numberOfSeats; ++seat) {
-        if (deps_.playerSlots.isLocalPlayerSlot(seat) || deps_.playerSlots.isAiSlot(seat) ||
-            !referee_.nextPileFor(seat)) {
+        const bool playedElsewhere = deps_.playerSlots.isOccupiedSlot(seat) && !deps_.playerSlots.isAiSlot(seat) &&
+                                     !deps_.playerSlots.isLocalPlayerSlot(seat);
+        if (!playedElsewhere || !referee_.nextPileFor(seat)) {
             continue;
         }
         const auto movable = referee_.movableCards(seat);
