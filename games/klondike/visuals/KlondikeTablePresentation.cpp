@@ -151,6 +151,13 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
         }
     }
 
+    if (assets.cancelSpot.entity) {
+        cancelSpot_ = assets.cancelSpot.entity->clone(true);
+        cancelSpot_->setName("Klondike Cancel Spot");
+        cancelSpot_->setEnabled(false);
+        tableRoot_->addChild(cancelSpot_);
+    }
+
     for (const auto& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
              return cards::RankAndSuit{rank, suit};
          })) {
@@ -432,6 +439,21 @@ void KlondikeTablePresentation::followRemoteDrags(const std::vector<cards::RankA
 }
 
 void KlondikeTablePresentation::carry(const std::vector<cards::RankAndSuit>& grab, bool carried) {
+    const auto first = grab.empty() ? std::nullopt : cards::firstCardForRankAndSuit(shown_, grab.front());
+    if (cancelSpot_) {
+        // The slot the grab was lifted from: letting it go there puts it back.
+        cancelSpot_->setEnabled(carried && first.has_value());
+        if (carried && first) {
+            const auto index = static_cast<std::size_t>(
+                std::count_if(shown_.begin(), shown_.end(), [&](const KlondikeCodableCard& card) {
+                    return card.pile == first->pile && card.sortOrder < first->sortOrder;
+                }));
+            glm::vec3 position = placeholders_.cardPosition(first->pile, index, shown_);
+            position.y += 0.0003f;
+            cancelSpot_->setPosition(position);
+            cancelSpot_->setOrientation(placeholders_.cardOrientation(first->pile, index));
+        }
+    }
     if (carried) {
         carried_ = grab;
         if (relay_) {

@@ -91,6 +91,9 @@ public:
     const std::shared_ptr<KlondikeTableInput>& input() const { return input_; }
     // Whether another device's player holds the card now.
     bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
+    // The marker on the slot a carried grab came from (letting it go there puts it back); null
+    // without the manifest's model.
+    const std::shared_ptr<host::Entity>& cancelSpot() const { return cancelSpot_; }
 
 private:
     friend class KlondikeTableInput;
@@ -130,6 +133,7 @@ private:
     std::vector<cards::CardEntity> cards_;
     std::map<KlondikePile, std::shared_ptr<host::Entity>> places_;
     std::map<KlondikePile, std::shared_ptr<host::Entity>> dropSpots_;
+    std::shared_ptr<host::Entity> cancelSpot_;
     std::unique_ptr<cards::CardTableLabel> scorePlate_;
     std::unique_ptr<cards::CardTableLabel> undoPlate_;
     std::vector<KlondikeCodableCard> shown_;

@@ -31,6 +31,7 @@ KlondikeAssetManifest plainCards() {
             manifest.cards[rank][suit].entity = host::Entity::make("card");
         }
     }
+    manifest.cancelSpot.entity = host::Entity::make("cancel spot");
     return manifest;
 }
 
@@ -188,6 +189,10 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
         ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), carried); }, 3.0))
             << "the watched card reaches where it is carried";
         EXPECT_TRUE(watcher.table->isHeldElsewhere(card));
+        ASSERT_NE(mover.table->cancelSpot(), nullptr);
+        EXPECT_TRUE(mover.table->cancelSpot()->isEnabled()) << "the slot the card came from is marked";
+        EXPECT_TRUE(near(mover.table->cancelSpot()->position(), home + glm::vec3(0.0f, 0.0003f, 0.0f)));
+        EXPECT_FALSE(watcher.table->cancelSpot()->isEnabled());
 
         switch (c.ending) {
         case Ending::letGoOnAPileThatTakesIt: {
@@ -214,6 +219,7 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
         case Ending::letGoNowhere: {
             held->setPosition({0.5f, 0.03f, 0.5f});
             mover.table->input()->pickupDropped(session);
+            EXPECT_FALSE(mover.table->cancelSpot()->isEnabled());
             const auto bothHome = [&] { return near(held->position(), home) && near(mirrored->position(), home); };
             EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the card back";
             t.play(1.0);
