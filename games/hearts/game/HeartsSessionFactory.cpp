@@ -120,8 +120,9 @@ GameSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts
     if (services.inGameUI) {
         widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::of(*services.inGameUI));
     }
-    auto table = hearts::HeartsTablePresentation::make(*services.assets, services.gameRoot, std::move(localSeats),
-                                                       {services.inputCoordinator, services.pointsOfInterest, widgets});
+    auto table = hearts::HeartsTablePresentation::make(
+        *services.assets, services.gameRoot, std::move(localSeats),
+        {services.inputCoordinator, services.pointsOfInterest, widgets, services.pickupSynchronizer});
     auto analytics = services.analytics;
     auto trackMatchEnd = [analytics](platform::Analytics::Result result) {
         if (analytics) {

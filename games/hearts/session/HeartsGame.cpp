@@ -167,6 +167,7 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
         awaitingExecutionFor_ = -1.0;
     }
     deps_.table->setPlayableCards({});
+    updateRemoteDrags();
     for (const HeartsTableStep& step : *steps) {
         deps_.table->animateStep(step, animator_);
     }
@@ -206,6 +207,7 @@ void HeartsGame::settle() {
     updateHint();
     const auto seat = localSeatToAct();
     deps_.table->setPlayableCards(seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{});
+    updateRemoteDrags();
     requestBotMoves();
 }
 
@@ -373,8 +375,39 @@ void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
     if (!acceptsCard(card)) {
         return;
     }
+    const HeartsPile pile = *referee_.nextPileFor(*referee_.actingSeat({card}));
+    sendLocalMove(card, {HeartsStateUpdateMessageData::move{{card}, pile}});
+}
+
+std::vector<HeartsPile> HeartsGame::dropTargets(const cards::RankAndSuit& card) const {
+    if (!acceptsCard(card)) {
+        return {};
+    }
+    return {*referee_.nextPileFor(*referee_.actingSeat({card}))};
+}
+
+void HeartsGame::cardLifted(const cards::RankAndSuit& card) {
+    if (acceptsCard(card)) {
+        deps_.networkSender.send({HeartsStateUpdateMessageData::pickup{{card}}});
+    }
+}
+
+void HeartsGame::cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) {
+    const auto targets = dropTargets(card);
+    if (pile && std::find(targets.begin(), targets.end(), *pile) != targets.end()) {
+        sendLocalMove(card, {HeartsStateUpdateMessageData::drop{{card}, *pile}});
+        return;
+    }
+    // Let go elsewhere: back into the hand here, and on every other table once the cancel is
+    // carried out.
+    deps_.table->returnCards({card});
+    if (hasMatch_ && !referee_.refusalOfPickup({card})) {
+        deps_.networkSender.send({HeartsStateUpdateMessageData::cancelPickup{{card}}});
+    }
+}
+
+void HeartsGame::sendLocalMove(const cards::RankAndSuit& card, const HeartsStateUpdateMessageData& update) {
     const std::int64_t seat = *referee_.actingSeat({card});
-    const HeartsPile pile = *referee_.nextPileFor(seat);
     pendingCards_.push_back(card);
     awaitingExecutionFor_ = 0.0;
     std::vector<cards::RankAndSuit> stillPlayable;
@@ -384,7 +417,21 @@ void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
         }
     }
     deps_.table->setPlayableCards(stillPlayable);
-    deps_.networkSender.send({HeartsStateUpdateMessageData::move{{card}, pile}});
+    deps_.networkSender.send(update);
+}
+
+void HeartsGame::updateRemoteDrags() {
+    std::vector<cards::RankAndSuit> followed;
+    for (std::int64_t seat = 0; isPlaying() && seat < numberOfSeats; ++seat) {
+        const bool playedElsewhere = deps_.playerSlots.isOccupiedSlot(seat) && !deps_.playerSlots.isAiSlot(seat) &&
+                                     !deps_.playerSlots.isLocalPlayerSlot(seat);
+        if (!playedElsewhere || !referee_.nextPileFor(seat)) {
+            continue;
+        }
+        const auto movable = referee_.movableCards(seat);
+        followed.insert(followed.end(), movable.begin(), movable.end());
+    }
+    deps_.table->followRemoteDrags(followed);
 }
 
 void HeartsGame::playRandomMove(std::int64_t seat) {
@@ -415,6 +462,7 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
         seats.push_back(slots.occupant(seat));
     }
     deps_.table->setOccupants(seats);
+    updateRemoteDrags();
     // A seat still held by its bot keeps its request: asking again would send its move twice.
     std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
     if (isPlaying() && animator_.isIdle()) {
@@ -434,6 +482,7 @@ void HeartsGame::tick(double deltaTime) {
         if (awaitingExecutionFor_ > requestPatience) {
             log("[HEARTS] - a request had no execution; the cards may be pressed again");
             awaitingExecutionFor_ = -1.0;
+            deps_.table->returnCards(pendingCards_);
             pendingCards_.clear();
             settle();
         }

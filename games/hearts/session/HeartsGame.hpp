@@ -92,6 +92,9 @@ public:
     // Cards of the table.
     bool acceptsCard(const cards::RankAndSuit& card) const override;
     void cardPressed(const cards::RankAndSuit& card) override;
+    std::vector<HeartsPile> dropTargets(const cards::RankAndSuit& card) const override;
+    void cardLifted(const cards::RankAndSuit& card) override;
+    void cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) override;
 
     const HeartsTableReferee& referee() const { return referee_; }
     const host::UUID& matchID() const { return matchID_; }
@@ -107,6 +110,12 @@ private:
     void settle();
     void requestBotMoves();
     std::optional<std::int64_t> localSeatToAct() const;
+    // Asks for the card to go where it belongs now: waits for its execution, and the hand shows
+    // what may still be played meanwhile.
+    void sendLocalMove(const cards::RankAndSuit& card, const HeartsStateUpdateMessageData& update);
+    // The cards another device's player may drag now: the movable cards of every seat played
+    // on another device that may act.
+    void updateRemoteDrags();
     void updateHint();
     void refreshScores();
     // Gives the turn to the seats that may act (none once the match is over) and marks them on

@@ -8,17 +8,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace hearts {
 
-// Told by the table when the local player points at or presses a card.
+// Told by the table when the local player points at, presses or drags a card.
 class HeartsCardListener {
 public:
     virtual ~HeartsCardListener() = default;
-    // Whether the card may be hovered and pressed now.
+    // Whether the card may be hovered, pressed and picked up now.
     virtual bool acceptsCard(const cards::RankAndSuit& card) const = 0;
     virtual void cardPressed(const cards::RankAndSuit& card) = 0;
+    // The piles the card may be let go on now; none when it may not be picked up.
+    virtual std::vector<HeartsPile> dropTargets(const cards::RankAndSuit& card) const = 0;
+    // A drag lifted the card, and let it go over a pile, or over none.
+    virtual void cardLifted(const cards::RankAndSuit& card) = 0;
+    virtual void cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) = 0;
 };
 
 // What the controller shows on the 3D table. The controller decides and the table shows: it
@@ -41,6 +47,10 @@ public:
     virtual void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) = 0;
     // Another device's player lifted these cards (or put them back).
     virtual void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) = 0;
+    // The cards another device's player may drag now: they follow that player's drag here.
+    virtual void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) = 0;
+    // Cards this device's player let go where they may not go: back to rest.
+    virtual void returnCards(const std::vector<cards::RankAndSuit>& cards) = 0;
 
     // Seats 0 ... 3: the match totals before this round, and the points taken in it.
     virtual void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) = 0;

@@ -25,6 +25,8 @@ public:
     void showPickedUp(const std::vector<cards::RankAndSuit>& c, bool up) override {
         pickedUp = up ? c : std::vector<cards::RankAndSuit>{};
     }
+    void followRemoteDrags(const std::vector<cards::RankAndSuit>& c) override { followed = c; }
+    void returnCards(const std::vector<cards::RankAndSuit>& c) override { returned = c; }
     void setScores(const std::vector<std::int64_t>& t, const std::vector<std::int64_t>& r) override {
         totals = t;
         roundPoints = r;
@@ -45,10 +47,24 @@ public:
         return true;
     }
 
+    // Drags a card as the mouse would and lets it go over the pile (or none): only a card the
+    // controller accepts is lifted.
+    bool drag(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) {
+        auto l = listener.lock();
+        if (!l || !l->acceptsCard(card)) {
+            return false;
+        }
+        l->cardLifted(card);
+        l->cardReleased(card, pile);
+        return true;
+    }
+
     std::weak_ptr<HeartsCardListener> listener;
     std::vector<HeartsCodableCard> cards;
     std::vector<cards::RankAndSuit> playable;
     std::vector<cards::RankAndSuit> pickedUp;
+    std::vector<cards::RankAndSuit> followed;
+    std::vector<cards::RankAndSuit> returned;
     std::vector<std::int64_t> totals, roundPoints;
     std::vector<bool> activeSeats;
     platform::QFString hint = platform::QFString::empty();

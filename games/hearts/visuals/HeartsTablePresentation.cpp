@@ -1,8 +1,11 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
 #include "games/cards/CardSet.hpp"
+#include "games/cards/FrenchCardSize.hpp"
+#include "games/cards/visuals/CardFootprint.hpp"
 #include "games/hearts/rules/HeartsWinners.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
+#include "games/hearts/visuals/HeartsTableInput.hpp"
 
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/LinearValue.hpp"
@@ -83,28 +86,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     sounds_.selectSound = assets.selectSound;
     sounds_.pointSound = assets.pointSound;
     sounds_.shuffleStartSound = assets.shuffleStartSound;
-    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
-    input_ = std::make_shared<cards::CardPressInput>(cards::CardPressInput::Handlers{
-        [weak](const host::Entity& entity) {
-            auto self = weak.lock();
-            const auto card = self ? self->cardOf(entity) : std::nullopt;
-            const auto listener = self ? self->listener_.lock() : nullptr;
-            return card && listener && listener->acceptsCard(*card);
-        },
-        [weak](const host::Entity& entity) {
-            auto self = weak.lock();
-            const auto card = self ? self->cardOf(entity) : std::nullopt;
-            if (auto listener = self ? self->listener_.lock() : nullptr; card && listener) {
-                self->hovered_.reset();
-                self->playAt(self->sounds_.grabSound, *card);
-                listener->cardPressed(*card);
-            }
-        },
-        [weak](const host::Entity& entity, bool hovered) {
-            if (auto self = weak.lock()) {
-                self->hover(entity, hovered);
-            }
-        }});
+    input_ = std::make_shared<HeartsTableInput>(weak_from_this());
 
     const glm::quat facing = place::seatRotation(viewingSeat_);
     buildWidgets();
@@ -151,8 +133,34 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         gameRoot_->addChild(cards_.back().entity());
         cards_.back().place(place::restingTransform(HeartsPile::stock(), {cards_.size() - 1, 52, false, 0.0f}));
         if (services_.inputCoordinator) {
-            services_.inputCoordinator->listen(cards_.back().entity(), platform::InputHandlerType::pressable(input_));
+            services_.inputCoordinator->listen(cards_.back().entity(), platform::InputHandlerType::card(input_));
         }
+    }
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        for (const HeartsPile pile : {HeartsPile::trade(seat), HeartsPile::trick(seat)}) {
+            auto spot = std::make_unique<cards::PileDropSpot>(
+                description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
+                assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr, assets.hoverSound);
+            spot->setVisible(false);
+            gameRoot_->addChild(spot->entity());
+            dropSpots_.emplace_back(pile, std::move(spot));
+        }
+    }
+    if (services_.pickupSynchronizer) {
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        // Another player's card shows here as this device shows it: a hidden card stays hidden.
+        relay_ = cards::CardPickupRelay::make(
+            services_.pickupSynchronizer, cards_, false,
+            {[weak](const std::vector<cards::RankAndSuit>& cards, bool held) {
+                 if (auto self = weak.lock()) {
+                     self->heldElsewhere(cards, held);
+                 }
+             },
+             [weak](const std::vector<cards::RankAndSuit>& cards) {
+                 if (auto self = weak.lock()) {
+                     self->sentHome(cards);
+                 }
+             }});
     }
 
     if (services_.pointOfInterest) {
@@ -235,6 +243,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
 void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& table) {
     shown_ = table;
     hovered_.reset();
+    letGo_.clear();
     const auto transforms = restingTransforms(table);
     for (std::size_t i = 0; i < cards_.size() && !table.empty(); ++i) {
         cards_[i].place(transforms[i]);
@@ -274,7 +283,14 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     const bool turnsFaceUp = step.kind == HeartsTableStep::Kind::placed && laysHiddenCardDown(shown_, step.cards);
     shown_ = step.cards;
     hovered_.reset();
+    letGo_.clear();
     const auto transforms = restingTransforms(step.cards);
+    for (auto& card : cards_) {
+        // A card another device's player carries moves on from where it is shown now.
+        if (relay_ && relay_->isHeldElsewhere(card.card())) {
+            card.settle();
+        }
+    }
     platform::MetaRigList moves;
     std::shared_ptr<host::Entity> firstMoved;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
@@ -446,19 +462,204 @@ void HeartsTablePresentation::raiseLocalHands() {
         if (!card.pile.isHand() || !localSeats_[static_cast<std::size_t>(card.pile.seat())]) {
             continue;
         }
-        const std::size_t i = indexOf({card.rank, card.suit});
+        const cards::RankAndSuit value{card.rank, card.suit};
+        // A carried card stays under the pointer, one let go stays where it lies until it is moved.
+        if (std::find(carried_.begin(), carried_.end(), value) != carried_.end() ||
+            std::find(letGo_.begin(), letGo_.end(), value) != letGo_.end()) {
+            continue;
+        }
+        const std::size_t i = indexOf(value);
         if (!(cards_[i].destination() == transforms[i])) {
             cards_[i].place(transforms[i]);
         }
     }
 }
 
+// MARK: - Dragging
+
+bool HeartsTablePresentation::accepts(const host::Entity& entity) const {
+    const auto card = cardOf(entity);
+    const auto listener = listener_.lock();
+    return card && listener && !isHeldElsewhere(*card) && listener->acceptsCard(*card);
+}
+
+float HeartsTablePresentation::groundHeight() const { return gameRoot_->position(nullptr).y; }
+
+void HeartsTablePresentation::pressed(const host::Entity& entity) {
+    const auto card = cardOf(entity);
+    if (auto listener = listener_.lock(); card && listener && !isCarrying()) {
+        hovered_.reset();
+        playAt(sounds_.grabSound, *card);
+        listener->cardPressed(*card);
+    }
+}
+
+void HeartsTablePresentation::pickedUp(const host::Entity& entity) {
+    const auto card = cardOf(entity);
+    auto listener = listener_.lock();
+    if (!card || !listener) {
+        return;
+    }
+    cards_[indexOf(*card)].entity()->setScale(glm::vec3(1.0f));
+    hovered_.reset();
+    carried_ = {*card};
+    playAt(sounds_.grabSound, *card);
+    if (relay_) {
+        relay_->hold(carried_);
+    }
+    showDropSpots(listener->dropTargets(*card));
+    listener->cardLifted(*card);
+}
+
+void HeartsTablePresentation::letGo(const host::Entity& entity, bool overTable) {
+    const auto card = cardOf(entity);
+    if (!card || std::find(carried_.begin(), carried_.end(), *card) == carried_.end()) {
+        return;
+    }
+    carried_.clear();
+    // The others stop following before the card is asked to go anywhere.
+    if (relay_) {
+        relay_->letGo({*card});
+    }
+    cards_[indexOf(*card)].settle();
+    letGo_.push_back(*card);
+    const auto pile = overTable ? pileUnder(*card) : std::nullopt;
+    showDropSpots({});
+    if (auto listener = listener_.lock()) {
+        listener->cardReleased(*card, pile);
+    } else {
+        returnCards({*card});
+    }
+}
+
+std::optional<std::size_t> HeartsTablePresentation::dropSpotUnder(const cards::RankAndSuit& card) const {
+    const auto& dimensions = cards::FrenchCardSize::dimensions;
+    std::vector<cards::TableRect> spots;
+    for (const auto& [pile, spot] : dropSpots_) {
+        spots.push_back(cards::TableRect::around(spot->entity()->position(), dimensions.x, dimensions.z));
+    }
+    const auto& entity = cards_[indexOf(card)].entity();
+    return cards::mostOverlapped(cards::footprintOf({entity->position(), entity->orientation()}), spots);
+}
+
+std::optional<HeartsPile> HeartsTablePresentation::pileUnder(const cards::RankAndSuit& card) const {
+    const auto listener = listener_.lock();
+    const auto targets = listener ? listener->dropTargets(card) : std::vector<HeartsPile>{};
+    const auto allowed = [&](const HeartsPile& pile) {
+        return std::find(targets.begin(), targets.end(), pile) != targets.end();
+    };
+    if (const auto spot = dropSpotUnder(card); spot && allowed(dropSpots_[*spot].first)) {
+        return dropSpots_[*spot].first;
+    }
+    // Else the pile whose cards (or whose empty place) the card covers most.
+    const auto placements = place::placementsOf(shown_, localSeats_);
+    std::vector<cards::TableRect> covered;
+    for (const HeartsPile& pile : HeartsPile::allPiles()) {
+        cards::TableRect rect = cards::footprintOf(place::restingTransform(pile, {}));
+        for (std::size_t n = 0; n < shown_.size(); ++n) {
+            if (shown_[n].pile == pile && !(cards::RankAndSuit{shown_[n].rank, shown_[n].suit} == card)) {
+                rect = rect.joined(cards::footprintOf(place::restingTransform(pile, placements[n])));
+            }
+        }
+        covered.push_back(rect);
+    }
+    const auto& entity = cards_[indexOf(card)].entity();
+    const auto best = cards::mostOverlapped(cards::footprintOf({entity->position(), entity->orientation()}), covered);
+    if (best && allowed(HeartsPile::allPiles()[*best])) {
+        return HeartsPile::allPiles()[*best];
+    }
+    return std::nullopt;
+}
+
+void HeartsTablePresentation::showDropSpots(const std::vector<HeartsPile>& piles) {
+    for (auto& [pile, spot] : dropSpots_) {
+        const bool open = std::find(piles.begin(), piles.end(), pile) != piles.end();
+        spot->setHovered(false);
+        spot->setVisible(open);
+        if (!open) {
+            continue;
+        }
+        // Where the pile's next card will lie.
+        const auto count = static_cast<std::size_t>(
+            std::count_if(shown_.begin(), shown_.end(), [&](const HeartsCodableCard& card) { return card.pile == pile; }));
+        cards::CardTransform next = place::restingTransform(pile, {count, count + 1, false, 0.0f});
+        next.position.y += 0.0003f;
+        spot->entity()->setPosition(next.position);
+        spot->entity()->setOrientation(next.orientation);
+    }
+}
+
+const cards::PileDropSpot* HeartsTablePresentation::dropSpot(const HeartsPile& pile) const {
+    for (const auto& [spotPile, spot] : dropSpots_) {
+        if (spotPile == pile) {
+            return spot.get();
+        }
+    }
+    return nullptr;
+}
+
+cards::CardTransform HeartsTablePresentation::restOf(const cards::RankAndSuit& card) const {
+    return restingTransforms(shown_)[indexOf(card)];
+}
+
+void HeartsTablePresentation::returnCards(const std::vector<cards::RankAndSuit>& returned) {
+    if (shown_.empty()) {
+        return;
+    }
+    for (const cards::RankAndSuit& card : returned) {
+        if (std::find(carried_.begin(), carried_.end(), card) != carried_.end()) {
+            continue;
+        }
+        std::erase(letGo_, card);
+        if (auto move = cards_[indexOf(card)].moveTo(restOf(card), 0.25, 0.01f)) {
+            soundAnimator_.enqueue(platform::MetaRigList{std::move(move)});
+        }
+    }
+}
+
+void HeartsTablePresentation::followRemoteDrags(const std::vector<cards::RankAndSuit>& followed) {
+    if (relay_) {
+        relay_->follow(followed);
+    }
+}
+
+void HeartsTablePresentation::heldElsewhere(const std::vector<cards::RankAndSuit>& held, bool isHeld) {
+    if (isHeld) {
+        return;
+    }
+    // Let go: it lies where the drag left it until its drop, or the cancel of its pick-up, moves it.
+    for (const cards::RankAndSuit& card : held) {
+        cards_[indexOf(card)].settle();
+    }
+}
+
+void HeartsTablePresentation::sentHome(const std::vector<cards::RankAndSuit>& home) {
+    if (shown_.empty()) {
+        return;
+    }
+    for (const cards::RankAndSuit& card : home) {
+        cards_[indexOf(card)].place(restOf(card));
+    }
+}
+
 void HeartsTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>& picked, bool pickedUp) {
+    if (!pickedUp) {
+        // A cancelled pick-up: the cards go back into their hand on every table.
+        returnCards(picked);
+        return;
+    }
+    if (picked.empty() || std::find(carried_.begin(), carried_.end(), picked.front()) != carried_.end()) {
+        return;
+    }
+    // Another device's player lifted the cards: with the synchroniser they follow the drag;
+    // without it they stand up a little from where they lie.
+    playAt(sounds_.grabSound, picked.front());
+    if (relay_) {
+        return;
+    }
     for (const cards::RankAndSuit& card : picked) {
         const auto& entity = cards_[indexOf(card)];
-        glm::vec3 position = entity.destination().position;
-        position.y += pickedUp ? 0.02f : 0.0f;
-        entity.entity()->setPosition(position);
+        entity.entity()->setPosition(entity.destination().position + glm::vec3(0.0f, 0.02f, 0.0f));
     }
 }
 
@@ -570,6 +771,11 @@ void HeartsTablePresentation::tick(double deltaTime) {
         hintBox_->updateLayout(deltaTime);
     }
     soundAnimator_.update(elapsed_);
+    // The drop spot under the carried card shows that it may be let go there.
+    const auto under = carried_.empty() ? std::nullopt : dropSpotUnder(carried_.front());
+    for (std::size_t i = 0; i < dropSpots_.size(); ++i) {
+        dropSpots_[i].second->setHovered(dropSpots_[i].second->visible() && under == i);
+    }
 }
 
 void HeartsTablePresentation::tearDown() {
@@ -583,6 +789,15 @@ void HeartsTablePresentation::tearDown() {
         card.entity()->removeFromParent();
     }
     soundAnimator_.cancelAll();
+    if (relay_) {
+        relay_->tearDown();
+        relay_.reset();
+    }
+    for (const auto& [pile, spot] : dropSpots_) {
+        spot->entity()->removeFromParent();
+    }
+    dropSpots_.clear();
+    carried_.clear();
     for (const auto& tray : trays_) {
         tray->removeFromParent();
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "games/cards/visuals/CardEntity.hpp"
-#include "games/cards/visuals/CardPressInput.hpp"
+#include "games/cards/visuals/CardPickupRelay.hpp"
+#include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
 #include "games/hearts/session/HeartsTableView.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
@@ -9,6 +10,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
@@ -19,6 +21,8 @@
 
 namespace hearts {
 
+class HeartsTableInput;
+
 // What the table needs of the session around it, all optional.
 struct HeartsTableServices {
     // Cards the local player may press are offered to it.
@@ -28,6 +32,9 @@ struct HeartsTableServices {
     // The session's 3D widgets: with them the hints show in a hint box and the scores on the
     // round score card beside the player's pass pile; without them, on flat labels.
     std::shared_ptr<const platform::InGameWidgets> widgets;
+    // The match's pick-up synchroniser: with it a card this device's player drags follows on
+    // the other tables, and theirs on this one.
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // Hearts on the 3D table: the 52 cards under the game root, each at rest in its pile as this
@@ -36,6 +43,11 @@ struct HeartsTableServices {
 // the local player (a hint box, or a label). Every
 // stage of a drop moves the cards that change place along an arc, one stage after the other;
 // a completed trick is shown a moment before it goes to its taker.
+//
+// A card the player may play is clicked (it goes where it belongs now) or dragged: while it is
+// carried a drop spot shows where it may go, and let go there (or over its pile) it is asked to
+// go there; let go anywhere else it goes back into the hand. Another device's player's card
+// follows that player's drag here while the controller waits for that player, hidden if it was.
 class HeartsTablePresentation final : public HeartsTableView,
                                       public std::enable_shared_from_this<HeartsTablePresentation> {
 public:
@@ -49,6 +61,8 @@ public:
     void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) override;
     void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) override;
     void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
+    void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
+    void returnCards(const std::vector<cards::RankAndSuit>& cards) override;
     void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) override;
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
     void setActiveSeats(const std::vector<bool>& seats) override;
@@ -67,14 +81,38 @@ public:
     const std::shared_ptr<HeartsMoonTrophy>& moonTrophy() const { return trophy_; }
     // The seat whose side faces the camera: the first local seat, else seat 0.
     std::int64_t viewingSeat() const { return viewingSeat_; }
+    // The cards at the input coordinator.
+    const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
+    // The drop spot of a trick or pass pile (null for other piles).
+    const cards::PileDropSpot* dropSpot(const HeartsPile& pile) const;
+    // Whether another device's player holds the card now.
+    bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
 
 private:
+    friend class HeartsTableInput;
     HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot, std::vector<bool> localSeats,
                             HeartsTableServices services);
     void build(const HeartsAssetManifest& assets);
     std::vector<cards::CardTransform> restingTransforms(const std::vector<HeartsCodableCard>& table) const;
     std::size_t indexOf(const cards::RankAndSuit& card) const;
+    // Input: whether the controller accepts the card of the entity now; whether a card is
+    // carried; the height a carried card rests on.
+    bool accepts(const host::Entity& entity) const;
+    bool isCarrying() const { return !carried_.empty(); }
+    float groundHeight() const;
     void hover(const host::Entity& entity, bool hovered);
+    void pressed(const host::Entity& entity);
+    void pickedUp(const host::Entity& entity);
+    // The carried card was let go over the table (or the drag was cancelled).
+    void letGo(const host::Entity& entity, bool overTable);
+    // The pile the carried card is over: its drop spot's, else the pile whose cards it covers most.
+    std::optional<HeartsPile> pileUnder(const cards::RankAndSuit& card) const;
+    std::optional<std::size_t> dropSpotUnder(const cards::RankAndSuit& card) const;
+    void showDropSpots(const std::vector<HeartsPile>& piles);
+    // Another device's player took cards or let them go; their holder left.
+    void heldElsewhere(const std::vector<cards::RankAndSuit>& cards, bool held);
+    void sentHome(const std::vector<cards::RankAndSuit>& cards);
+    cards::CardTransform restOf(const cards::RankAndSuit& card) const;
     // Puts the local hands' cards where playable and hovered cards stand, at once.
     void raiseLocalHands();
     void refreshLabels();
@@ -100,8 +138,15 @@ private:
     std::int64_t viewingSeat_ = 0;
     HeartsTableServices services_;
     std::weak_ptr<HeartsCardListener> listener_;
-    std::shared_ptr<cards::CardPressInput> input_;
+    std::shared_ptr<HeartsTableInput> input_;
     std::vector<cards::CardEntity> cards_;
+    // The trick and pass piles' drop spots, seat by seat.
+    std::vector<std::pair<HeartsPile, std::unique_ptr<cards::PileDropSpot>>> dropSpots_;
+    std::shared_ptr<cards::CardPickupRelay> relay_;
+    // The card this device's player carries, if any.
+    std::vector<cards::RankAndSuit> carried_;
+    // Cards the player let go that wait for the controller's answer where they lie.
+    std::vector<cards::RankAndSuit> letGo_;
     std::vector<std::shared_ptr<host::Entity>> trays_;
     std::vector<HeartsCodableCard> shown_;
     std::vector<cards::RankAndSuit> playable_;

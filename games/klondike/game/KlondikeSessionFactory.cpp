@@ -92,7 +92,8 @@ GameSessionFactory<klondike::Klondike>::makeGameInstance(GameInstanceServices<kl
              if (auto instance = instanceSlot->lock()) {
                  instance->handleInGameUIEvent(klondike::KlondikeInGameEvent::undo);
              }
-         }});
+         },
+         services.pickupSynchronizer});
     auto personalBest = std::make_shared<klondike::KlondikePersonalBestStore>(
         platform::GamePersistance::cloudKeyValueStore());
     std::shared_ptr<klondike::KlondikePages> pages;

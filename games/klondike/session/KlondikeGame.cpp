@@ -73,6 +73,7 @@ void KlondikeGame::deal(const host::UUID& matchID, std::int64_t seed) {
     afterAnimations([](KlondikeGame& game) {
         game.listening_ = true;
         game.deps_.table->setInteractive(true);
+        game.updateRemoteDrags();
     });
     save();
 }
@@ -96,6 +97,7 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
     }
     listening_ = true;
     deps_.table->setInteractive(true);
+    updateRemoteDrags();
     save();
 }
 
@@ -112,6 +114,7 @@ void KlondikeGame::begin(const host::UUID& matchID, KlondikeTableReferee referee
     deps_.pages->close();
     deps_.table->setInteractive(false);
     deps_.table->showSelection({}, {});
+    deps_.table->followRemoteDrags({});
     refreshScore();
     refreshUndo();
 }
@@ -165,6 +168,7 @@ void KlondikeGame::perform(const Update& update) {
         deps_.table->showSelection({}, {});
     }
     show(*steps);
+    updateRemoteDrags();
     refreshScore();
     refreshUndo();
     const bool turnedOver = std::any_of(steps->begin(), steps->end(), [](const KlondikeTableStep& step) {
@@ -198,6 +202,19 @@ void KlondikeGame::afterAnimations(std::function<void(KlondikeGame&)> action) {
             action(*self);
         }
     })});
+}
+
+void KlondikeGame::updateRemoteDrags() {
+    std::vector<cards::RankAndSuit> followed;
+    if (!holdsSeat() && isPlaying() && listening_) {
+        for (const KlondikeCodableCard& card : referee_.cards()) {
+            const Grab grab = referee_.grabOf(cards::rankAndSuit(card));
+            if (!grab.empty() && !referee_.refusalOfGrab(grab)) {
+                followed.push_back(cards::rankAndSuit(card));
+            }
+        }
+    }
+    deps_.table->followRemoteDrags(followed);
 }
 
 KlondikeCreateSessionMessageData KlondikeGame::currentCreationData() const {
@@ -402,6 +419,7 @@ void KlondikeGame::refreshUndo() {
 void KlondikeGame::finishMatch(bool resumed) {
     listening_ = false;
     deps_.table->setInteractive(false);
+    updateRemoteDrags();
     refreshUndo();
     const std::int64_t points = referee_.score(deps_.configuration.scoring);
     if (!resumed) {

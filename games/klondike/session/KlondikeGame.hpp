@@ -107,6 +107,9 @@ private:
     void begin(const host::UUID& matchID, KlondikeTableReferee referee);
     void show(const std::vector<KlondikeTableStep>& steps);
     void afterAnimations(std::function<void(KlondikeGame&)> action);
+    // The cards the seat holder on another device may drag now follow that drag here: every
+    // card a grab may lift, while the match is played and this device does not hold the seat.
+    void updateRemoteDrags();
     void select(std::vector<cards::RankAndSuit> grab);
     void autoMove(const std::vector<cards::RankAndSuit>& grab);
     void send(KlondikeStateUpdateMessageData update);

@@ -63,6 +63,8 @@ public:
     virtual void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) = 0;
     // Another device's player lifted these cards (or put them back).
     virtual void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) = 0;
+    // The cards another device's player may drag now: they follow that player's drag here.
+    virtual void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) = 0;
     virtual void setScore(const KlondikeScoreValues& score) = 0;
 
     // Advances what moves by itself by one frame.

@@ -35,6 +35,7 @@ public:
     void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool up) override {
         pickedUp = up ? grab : std::vector<cards::RankAndSuit>{};
     }
+    void followRemoteDrags(const std::vector<cards::RankAndSuit>& c) override { followed = c; }
     void setScore(const KlondikeScoreValues& s) override { score = s; }
     void tick(double) override {}
     void tearDown() override { ++tearDowns; }
@@ -43,6 +44,7 @@ public:
     std::shared_ptr<KlondikeCardListener> player() const { return listener.lock(); }
 
     std::weak_ptr<KlondikeCardListener> listener;
+    std::vector<cards::RankAndSuit> followed;
     std::vector<KlondikeCodableCard> cards;
     std::vector<KlondikeTableStep::Kind> kinds;
     std::vector<cards::RankAndSuit> selection, pickedUp;

@@ -90,6 +90,7 @@ void KlondikeTableInput::pickupStarted(const std::shared_ptr<platform::CardPicku
         platform::playAudio(*entities.front(), table->sounds_.pickup);
     }
     const auto grab = table->cardsOf(entities);
+    table->carry(grab, true);
     listener->grabLifted(grab);
     table->showDropSpots(listener->dropTargets(grab));
 }
@@ -101,6 +102,8 @@ void KlondikeTableInput::released(const std::shared_ptr<platform::CardPickupSess
         return;
     }
     const auto grab = table->cardsOf(session->entities());
+    // The others stop following before the cards are asked to go anywhere.
+    table->carry(grab, false);
     // The carried cards go on from where the pointer left them.
     for (const auto& card : grab) {
         table->cards_[table->indexOf(card)].settle();

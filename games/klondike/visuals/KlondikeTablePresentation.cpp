@@ -151,6 +151,13 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
         }
     }
 
+    if (assets.cancelSpot.entity) {
+        cancelSpot_ = assets.cancelSpot.entity->clone(true);
+        cancelSpot_->setName("Klondike Cancel Spot");
+        cancelSpot_->setEnabled(false);
+        tableRoot_->addChild(cancelSpot_);
+    }
+
     for (const auto& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
              return cards::RankAndSuit{rank, suit};
          })) {
@@ -158,6 +165,20 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
         tableRoot_->addChild(cards_.back().entity());
         cards_.back().place({placeholders_.cardPosition(KlondikePile::stock, cards_.size() - 1, {}),
                              cards::lyingOrientation(cards::Face::down, 0.0f)});
+    }
+    if (services_.pickupSynchronizer) {
+        std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
+        relay_ = cards::CardPickupRelay::make(services_.pickupSynchronizer, cards_, true,
+                                              {[weak](const std::vector<cards::RankAndSuit>& cards, bool held) {
+                                                   if (auto self = weak.lock()) {
+                                                       self->heldElsewhere(cards, held);
+                                                   }
+                                               },
+                                               [weak](const std::vector<cards::RankAndSuit>& cards) {
+                                                   if (auto self = weak.lock()) {
+                                                       self->sentHome(cards);
+                                                   }
+                                               }});
     }
 
     // The score plate left of the foundations, where two columns are free; the undo plate in
@@ -227,6 +248,7 @@ KlondikeTablePresentation::cardsOf(const std::vector<std::shared_ptr<host::Entit
 
 void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>& table) {
     shown_ = table;
+    strayed_.clear();
     for (const KlondikeCodableCard& card : table) {
         cards::CardTransform rest = placeholders_.restingTransform(card, table);
         if (std::find(selection_.begin(), selection_.end(), cards::rankAndSuit(card)) != selection_.end()) {
@@ -243,6 +265,11 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
     // builds each pile from the bottom.
     const bool wins = allOnFoundations(step.cards) && !allOnFoundations(shown_);
     shown_ = step.cards;
+    // Cards another device's drag moved go on from where they lie.
+    for (const auto& card : strayed_) {
+        cards_[indexOf(card)].settle();
+    }
+    strayed_.clear();
     platform::MetaRigList moves;
     double delay = 0.0;
     std::shared_ptr<host::Entity> firstMoved;
@@ -390,11 +417,80 @@ bool KlondikeTablePresentation::showsDropSpot(KlondikePile pile) const {
 
 void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) {
     for (const auto& card : grab) {
-        const auto& entity = cards_[indexOf(card)];
-        glm::vec3 position = entity.destination().position;
-        position.y += pickedUp ? 0.02f : 0.0f;
-        entity.entity()->setPosition(position);
+        if (std::find(carried_.begin(), carried_.end(), card) != carried_.end()) {
+            continue;
+        }
+        if (!pickedUp) {
+            // The pick-up was cancelled: a card another device's drag left elsewhere goes home.
+            putBack(card);
+        } else if (!relay_) {
+            // Without the synchroniser the lifted cards stand up a little where they lie.
+            const auto& entity = cards_[indexOf(card)];
+            entity.entity()->setPosition(entity.destination().position + glm::vec3(0.0f, 0.02f, 0.0f));
+            strayed_.push_back(card);
+        }
     }
+}
+
+void KlondikeTablePresentation::followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) {
+    if (relay_) {
+        relay_->follow(cards);
+    }
+}
+
+void KlondikeTablePresentation::carry(const std::vector<cards::RankAndSuit>& grab, bool carried) {
+    const auto first = grab.empty() ? std::nullopt : cards::firstCardForRankAndSuit(shown_, grab.front());
+    if (cancelSpot_) {
+        // The slot the grab was lifted from: letting it go there puts it back.
+        cancelSpot_->setEnabled(carried && first.has_value());
+        if (carried && first) {
+            const auto index = static_cast<std::size_t>(
+                std::count_if(shown_.begin(), shown_.end(), [&](const KlondikeCodableCard& card) {
+                    return card.pile == first->pile && card.sortOrder < first->sortOrder;
+                }));
+            glm::vec3 position = placeholders_.cardPosition(first->pile, index, shown_);
+            position.y += 0.0003f;
+            cancelSpot_->setPosition(position);
+            cancelSpot_->setOrientation(placeholders_.cardOrientation(first->pile, index));
+        }
+    }
+    if (carried) {
+        carried_ = grab;
+        if (relay_) {
+            relay_->hold(grab);
+        }
+        return;
+    }
+    carried_.clear();
+    if (relay_) {
+        relay_->letGo(grab);
+    }
+}
+
+void KlondikeTablePresentation::heldElsewhere(const std::vector<cards::RankAndSuit>& cards, bool held) {
+    for (const auto& card : cards) {
+        if (held) {
+            strayed_.push_back(card);
+        } else {
+            cards_[indexOf(card)].settle();
+        }
+    }
+}
+
+void KlondikeTablePresentation::sentHome(const std::vector<cards::RankAndSuit>& cards) {
+    for (const auto& card : cards) {
+        putBack(card);
+    }
+}
+
+void KlondikeTablePresentation::putBack(const cards::RankAndSuit& card) {
+    const auto stray = std::find(strayed_.begin(), strayed_.end(), card);
+    const auto onTable = cards::firstCardForRankAndSuit(shown_, card);
+    if (stray == strayed_.end() || !onTable) {
+        return;
+    }
+    strayed_.erase(stray);
+    cards_[indexOf(card)].place(placeholders_.restingTransform(*onTable, shown_));
 }
 
 void KlondikeTablePresentation::setInteractive(bool interactive) {
@@ -492,6 +588,12 @@ void KlondikeTablePresentation::tearDown() {
         services_.pointOfInterest->removePointOfInterest();
     }
     tableRoot_->removeFromParent();
+    if (relay_) {
+        relay_->tearDown();
+        relay_.reset();
+    }
+    carried_.clear();
+    strayed_.clear();
     cards_.clear();
     places_.clear();
     dropSpots_.clear();

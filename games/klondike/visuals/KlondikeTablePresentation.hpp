@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cards/visuals/CardEntity.hpp"
+#include "games/cards/visuals/CardPickupRelay.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
 #include "games/klondike/session/KlondikeTableView.hpp"
@@ -8,6 +9,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <functional>
@@ -29,6 +31,9 @@ struct KlondikeTableServices {
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
     // A click on the undo plate.
     std::function<void()> undo;
+    // The match's pick-up synchroniser: with it the cards the seat holder drags follow on every
+    // other device's table.
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // The sounds of the cards as they move; an absent group plays nothing.
@@ -50,6 +55,9 @@ struct KlondikeTableSounds {
 // where a selected or carried grab may go, the score plate and the undo plate. The mouse hovers
 // what may be lifted (it grows a little), clicks, double-clicks and drags it; a drag let go over
 // a pile that takes it asks the controller to drop it there, anywhere else the cards fly back.
+// On another device's table the dragged cards follow the drag while the controller lets them,
+// and lie where they were let go until the drop or its cancel moves them (or go home at once
+// when the player leaves).
 class KlondikeTablePresentation final : public KlondikeTableView,
                                         public std::enable_shared_from_this<KlondikeTablePresentation> {
 public:
@@ -64,6 +72,7 @@ public:
     void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& targets) override;
     void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) override;
     void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) override;
+    void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
     void setScore(const KlondikeScoreValues& score) override;
     void tick(double deltaTime) override;
     void tearDown() override;
@@ -78,6 +87,13 @@ public:
     // The drop spot shown on a pile, if any.
     bool showsDropSpot(KlondikePile pile) const;
     const std::vector<KlondikeCodableCard>& shownCards() const { return shown_; }
+    // The cards at the input coordinator.
+    const std::shared_ptr<KlondikeTableInput>& input() const { return input_; }
+    // Whether another device's player holds the card now.
+    bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
+    // The marker on the slot a carried grab came from (letting it go there puts it back); null
+    // without the manifest's model.
+    const std::shared_ptr<host::Entity>& cancelSpot() const { return cancelSpot_; }
 
 private:
     friend class KlondikeTableInput;
@@ -100,6 +116,13 @@ private:
     // down and lets them fall back from the bottom up.
     void queueCelebration(const std::vector<KlondikeCodableCard>& table, platform::MetaAnimator& animator);
     void listen(bool on);
+    // This device's player lifted a grab, or let it go.
+    void carry(const std::vector<cards::RankAndSuit>& grab, bool carried);
+    // Another device's player took cards or let them go; their holder left.
+    void heldElsewhere(const std::vector<cards::RankAndSuit>& cards, bool held);
+    void sentHome(const std::vector<cards::RankAndSuit>& cards);
+    // A card moved by another device's drag, back to rest at once.
+    void putBack(const cards::RankAndSuit& card);
 
     std::shared_ptr<host::Entity> gameRoot_;
     std::shared_ptr<host::Entity> tableRoot_;
@@ -110,11 +133,17 @@ private:
     std::vector<cards::CardEntity> cards_;
     std::map<KlondikePile, std::shared_ptr<host::Entity>> places_;
     std::map<KlondikePile, std::shared_ptr<host::Entity>> dropSpots_;
+    std::shared_ptr<host::Entity> cancelSpot_;
     std::unique_ptr<cards::CardTableLabel> scorePlate_;
     std::unique_ptr<cards::CardTableLabel> undoPlate_;
     std::vector<KlondikeCodableCard> shown_;
     KlondikeTableSounds sounds_;
     std::vector<cards::RankAndSuit> selection_;
+    std::shared_ptr<cards::CardPickupRelay> relay_;
+    // The cards this device's player carries, and those another device's drag moved away from
+    // their rest, which the next move of them, or the cancel of the pick-up, brings back.
+    std::vector<cards::RankAndSuit> carried_;
+    std::vector<cards::RankAndSuit> strayed_;
     bool interactive_ = false;
     bool listening_ = false;
 };

@@ -1,0 +1,277 @@
+#include "games/hearts/session/HeartsGameInstance.hpp"
+#include "games/hearts/session/HeartsNetworkReceiver.hpp"
+#include "games/hearts/session/SilentHeartsTable.hpp"
+#include "games/hearts/visuals/HeartsTableInput.hpp"
+#include "games/hearts/visuals/HeartsTablePresentation.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/session/InProcessSessionHub.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
+#include "platform/input/InputSessions.hpp"
+#include "platform/network/InGameReceiveLoop.hpp"
+#include "platform/network/NetworkedPickupSynchronizer.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace hearts {
+namespace {
+
+using Seat = platform::PlayerSlotState<Hearts>;
+
+HeartsAssetManifest plainCards() {
+    HeartsAssetManifest manifest;
+    for (const cards::Rank rank : cards::allRanks) {
+        for (const cards::Suit suit : cards::allSuits) {
+            manifest.cards[rank][suit].entity = host::Entity::make("card");
+        }
+    }
+    manifest.cardTray.entity = host::Entity::make("tray");
+    return manifest;
+}
+
+// The coordinator's drag of one card.
+struct HeldCard final : platform::CardPickupSession {
+    host::UUID identity = host::UUID::random();
+    platform::EntityList held;
+    const host::UUID& id() const override { return identity; }
+    const platform::EntityList& entities() const override { return held; }
+    void drop() override {}
+    void cancel() override {}
+};
+
+// Two devices of one group session over the in-process hub, each with its own table, pick-up
+// synchroniser and game instance. Device 0 arbitrates and plays seats 0 and 2, device 1 plays
+// seats 1 and 3: no bots, so nothing moves unless a test moves it.
+struct TwoTables {
+    struct Device {
+        std::shared_ptr<host::GroupSession> session;
+        std::shared_ptr<platform::ShareplayNetwork<Hearts>> network;
+        std::shared_ptr<platform::NetworkedPickupSynchronizer> synchronizer;
+        std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
+        std::shared_ptr<HeartsTablePresentation> table;
+        std::shared_ptr<HeartsGameInstance> instance;
+        host::TaskHandle<platform::ConnectionReturnReason> receiving;
+        bool present = true;
+    };
+    static constexpr double frameSeconds = 1.0 / 30.0;
+
+    host::TestMainLoop loop;
+    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(11);
+    std::array<Device, 2> devices;
+
+    TwoTables() {
+        hub->setAutomaticDelivery(true, 0.03);
+        for (auto& device : devices) {
+            device.session = hub->makeDevice();
+            device.network = platform::ShareplayNetwork<Hearts>::create(device.session);
+        }
+        loop.runUntilIdle();
+        std::vector<Seat> seats;
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            seats.push_back(Seat::player(platform::NetworkPlayer{devices[seat % 2].network->localParticipant(), {}}));
+        }
+        const auto arbitrator = devices[0].network->localParticipant();
+        const HeartsCreateSessionMessageData start{HeartsCreateSessionMessageData::newGame{host::UUID::random(), 4242}};
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            Device& device = devices[i];
+            auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Hearts>>(device.network);
+            const auto slots = platform::HeadlessSeatTable<Hearts>::make(sender, seats, i == 0).slots;
+            device.synchronizer = platform::makeNetworkedPickupSynchronizer<Hearts>(device.network, arbitrator);
+            HeartsTableServices services;
+            services.pickupSynchronizer = device.synchronizer;
+            device.table = HeartsTablePresentation::make(plainCards(), device.root, {i == 0, i == 1, i == 0, i == 1},
+                                                         services);
+            HeartsGame::Dependencies deps{Hearts::defaultConfiguration(),
+                                          platform::GamePlayerSlots<Hearts>{slots},
+                                          HeartsNetworkSender<Hearts>{sender},
+                                          device.table,
+                                          std::make_shared<SilentHeartsPages>(),
+                                          nullptr,
+                                          nullptr,
+                                          nullptr};
+            device.instance = HeartsGameInstance::create(std::move(deps), start);
+            platform::InGameReceiveContext<Hearts> context{Hearts::makeNetworkReceiver(device.instance),
+                                                           arbitrator,
+                                                           device.synchronizer,
+                                                           slots,
+                                                           nullptr,
+                                                           nullptr,
+                                                           nullptr};
+            std::shared_ptr<platform::Network<Hearts>> transport = device.network;
+            device.receiving =
+                host::spawn([transport, context] { return platform::receiveInGame<Hearts>(transport, context); });
+        }
+        loop.runUntilIdle();
+    }
+    ~TwoTables() {
+        for (auto& device : devices) {
+            device.receiving.cancel();
+        }
+        loop.runUntilSettled();
+    }
+    TwoTables(const TwoTables&) = delete;
+    TwoTables& operator=(const TwoTables&) = delete;
+
+    void frame() {
+        loop.advance(frameSeconds);
+        loop.runUntilSettled();
+        for (auto& device : devices) {
+            if (device.present) {
+                device.synchronizer->tick(frameSeconds);
+                device.instance->tick(frameSeconds);
+            }
+        }
+        loop.runUntilIdle();
+    }
+    template <typename Predicate> bool playUntil(Predicate done, double seconds) {
+        for (double t = 0; t < seconds; t += frameSeconds) {
+            if (done()) {
+                return true;
+            }
+            frame();
+        }
+        return done();
+    }
+    void play(double seconds) {
+        playUntil([] { return false; }, seconds);
+    }
+};
+
+bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+
+std::optional<HeartsPile> pileOf(const HeartsGame& game, const cards::RankAndSuit& card) {
+    for (const HeartsCodableCard& onTable : game.referee().cards()) {
+        if (onTable.rank == card.rank && onTable.suit == card.suit) {
+            return onTable.pile;
+        }
+    }
+    return std::nullopt;
+}
+
+// Seat 1's player (device 1) drags a card of its hand while the seats pass: device 0's hidden
+// copy follows. Let go on the pass's drop spot, the card is passed on both tables; let go over
+// the middle of the table, where it may not go, it goes back into the hand on both; when the
+// player leaves holding it, it goes home on the table that stays.
+TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
+    enum class Ending { letGoOnThePass, letGoInTheMiddle, moverLeaves };
+    const struct {
+        const char* name;
+        Ending ending;
+    } cases[] = {
+        {"let go on the pass's drop spot", Ending::letGoOnThePass},
+        {"let go over the middle of the table", Ending::letGoInTheMiddle},
+        {"the player leaves holding the card", Ending::moverLeaves},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoTables t;
+        auto& watcher = t.devices[0];
+        auto& mover = t.devices[1];
+        ASSERT_TRUE(t.playUntil([&] { return mover.instance->game->isIdle() && watcher.instance->game->isIdle(); }, 20.0))
+            << "the deal has played";
+        const auto movable = mover.instance->game->referee().movableCards(1);
+        ASSERT_FALSE(movable.empty());
+        const cards::RankAndSuit card = movable.front();
+        ASSERT_TRUE(mover.instance->game->acceptsCard(card));
+        const auto held = mover.table->cardEntity(card).entity();
+        const auto mirrored = watcher.table->cardEntity(card).entity();
+        const glm::vec3 heldHome = held->position();
+        const glm::vec3 mirroredHome = mirrored->position();
+        const glm::quat hidden = mirrored->orientation();
+
+        auto session = std::make_shared<HeldCard>();
+        session->held = {held};
+        mover.table->input()->pickupStarted(session);
+        const glm::vec3 carried = heldHome + glm::vec3(-0.05f, 0.04f, -0.06f);
+        held->setPosition(carried);
+        ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), carried); }, 3.0))
+            << "the watched card reaches where it is carried";
+        EXPECT_TRUE(watcher.table->isHeldElsewhere(card));
+        EXPECT_EQ(mirrored->orientation(), hidden) << "the other seat's card stays face down here";
+
+        switch (c.ending) {
+        case Ending::letGoOnThePass: {
+            const auto* spot = mover.table->dropSpot(HeartsPile::trade(1));
+            ASSERT_NE(spot, nullptr);
+            EXPECT_TRUE(spot->visible()) << "the drop spot shows where the card may go";
+            const glm::vec3 over = spot->entity()->position() + glm::vec3(0.0f, 0.03f, 0.0f);
+            held->setPosition(over);
+            ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
+            mover.table->input()->pickupDropped(session);
+            const auto passed = [&](const TwoTables::Device& device) {
+                return pileOf(*device.instance->game, card) == HeartsPile::trade(1);
+            };
+            ASSERT_TRUE(t.playUntil([&] { return passed(watcher) && passed(mover); }, 3.0)) << "passed on both tables";
+            EXPECT_FALSE(spot->visible());
+            t.play(2.0);
+            for (const auto* device : {&watcher, &mover}) {
+                const auto& entity = device->table->cardEntity(card);
+                EXPECT_TRUE(near(entity.entity()->position(), entity.destination().position))
+                    << "each table lays the card on the pass";
+                EXPECT_FALSE(near(entity.entity()->position(), device == &mover ? heldHome : mirroredHome));
+            }
+            break;
+        }
+        case Ending::letGoInTheMiddle: {
+            held->setPosition({0.0f, 0.03f, 0.0f});
+            mover.table->input()->pickupDropped(session);
+            const auto bothHome = [&] { return near(held->position(), heldHome) && near(mirrored->position(), mirroredHome); };
+            EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the card back";
+            t.play(1.0);
+            EXPECT_TRUE(bothHome()) << "and it stays there";
+            EXPECT_EQ(pileOf(*watcher.instance->game, card), HeartsPile::hand(1));
+            EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
+            break;
+        }
+        case Ending::moverLeaves:
+            mover.present = false;
+            mover.receiving.cancel();
+            mover.session->leave();
+            EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), mirroredHome); }, 5.0))
+                << "the table that stays puts the card back";
+            EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
+            break;
+        }
+    }
+}
+
+// A table follows another device's drag only while that device's player may move the card:
+// once seat 1 has passed its three cards, its hand no longer follows.
+TEST(HeartsRelayedDrag, AHandThatMayNotMoveDoesNotFollow) {
+    TwoTables t;
+    auto& watcher = t.devices[0];
+    auto& mover = t.devices[1];
+    ASSERT_TRUE(t.playUntil([&] { return mover.instance->game->isIdle() && watcher.instance->game->isIdle(); }, 20.0));
+    for (int n = 0; n < 3; ++n) {
+        const auto movable = mover.instance->game->referee().movableCards(1);
+        ASSERT_FALSE(movable.empty());
+        mover.instance->game->cardPressed(movable.front());
+        const auto passed = [&](const TwoTables::Device& device) {
+            return device.instance->game->referee().ledger().currentRound().cardsTraded(1).size() ==
+                   static_cast<std::size_t>(n + 1);
+        };
+        ASSERT_TRUE(t.playUntil([&] { return passed(mover) && passed(watcher); }, 5.0));
+    }
+    ASSERT_FALSE(watcher.instance->game->referee().nextPileFor(1).has_value()) << "seat 1 has passed";
+    t.play(2.0);
+    cards::RankAndSuit card{};
+    for (const HeartsCodableCard& onTable : watcher.instance->game->referee().cards()) {
+        if (onTable.pile == HeartsPile::hand(1)) {
+            card = {onTable.rank, onTable.suit};
+            break;
+        }
+    }
+    const auto mirrored = watcher.table->cardEntity(card).entity();
+    const glm::vec3 home = mirrored->position();
+    // Another device asks for the card anyway and moves it.
+    mover.synchronizer->requestStartOwnership({cards::networkHash(card)});
+    mover.table->cardEntity(card).entity()->setPosition(home + glm::vec3(0.0f, 0.05f, -0.1f));
+    t.play(1.5);
+    EXPECT_TRUE(near(mirrored->position(), home)) << "the card stays in the hand";
+}
+
+} // namespace
+} // namespace hearts

@@ -1,0 +1,243 @@
+#include "games/klondike/session/KlondikeGameInstance.hpp"
+#include "games/klondike/session/KlondikeNetworkReceiver.hpp"
+#include "games/klondike/session/SilentKlondikeTable.hpp"
+#include "games/klondike/visuals/KlondikeTableInput.hpp"
+#include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+#include "games/cards/CardList.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/session/InProcessSessionHub.hpp"
+#include "platform/headless/HeadlessSeatTable.hpp"
+#include "platform/input/InputSessions.hpp"
+#include "platform/network/InGameReceiveLoop.hpp"
+#include "platform/network/NetworkedPickupSynchronizer.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace klondike {
+namespace {
+
+using Seat = platform::PlayerSlotState<Klondike>;
+using Grab = std::vector<cards::RankAndSuit>;
+
+KlondikeAssetManifest plainCards() {
+    KlondikeAssetManifest manifest;
+    for (const cards::Rank rank : cards::allRanks) {
+        for (const cards::Suit suit : cards::allSuits) {
+            manifest.cards[rank][suit].entity = host::Entity::make("card");
+        }
+    }
+    manifest.cancelSpot.entity = host::Entity::make("cancel spot");
+    return manifest;
+}
+
+// The coordinator's drag of some cards.
+struct HeldCards final : platform::CardPickupSession {
+    host::UUID identity = host::UUID::random();
+    platform::EntityList held;
+    const host::UUID& id() const override { return identity; }
+    const platform::EntityList& entities() const override { return held; }
+    void drop() override {}
+    void cancel() override {}
+};
+
+// Two devices of one group session over the in-process hub, each with its own table, pick-up
+// synchroniser and game instance. Device 0 arbitrates and watches; device 1 holds the seat.
+struct TwoTables {
+    struct Device {
+        std::shared_ptr<host::GroupSession> session;
+        std::shared_ptr<platform::ShareplayNetwork<Klondike>> network;
+        std::shared_ptr<platform::NetworkedPickupSynchronizer> synchronizer;
+        std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
+        std::shared_ptr<KlondikeTablePresentation> table;
+        std::shared_ptr<KlondikeGameInstance> instance;
+        host::TaskHandle<platform::ConnectionReturnReason> receiving;
+        bool present = true;
+    };
+    static constexpr double frameSeconds = 1.0 / 30.0;
+
+    host::TestMainLoop loop;
+    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(13);
+    std::array<Device, 2> devices;
+
+    explicit TwoTables(std::int64_t seed) {
+        hub->setAutomaticDelivery(true, 0.03);
+        for (auto& device : devices) {
+            device.session = hub->makeDevice();
+            device.network = platform::ShareplayNetwork<Klondike>::create(device.session);
+        }
+        loop.runUntilIdle();
+        const std::vector<Seat> seats{Seat::player(platform::NetworkPlayer{devices[1].network->localParticipant(), {}})};
+        const auto arbitrator = devices[0].network->localParticipant();
+        const KlondikeCreateSessionMessageData start{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), seed}};
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            Device& device = devices[i];
+            auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Klondike>>(device.network);
+            const auto slots = platform::HeadlessSeatTable<Klondike>::make(sender, seats, i == 0).slots;
+            device.synchronizer = platform::makeNetworkedPickupSynchronizer<Klondike>(device.network, arbitrator);
+            KlondikeTableServices services;
+            services.pickupSynchronizer = device.synchronizer;
+            device.table = KlondikeTablePresentation::make(plainCards(), device.root, KlondikeGameMode::oneCardDraw,
+                                                           services);
+            KlondikeGame::Dependencies deps;
+            deps.configuration = Klondike::defaultConfiguration();
+            deps.configuration.gameMode = KlondikeGameMode::oneCardDraw;
+            deps.networkSender = KlondikeNetworkSender<Klondike>{sender};
+            deps.table = device.table;
+            deps.pages = std::make_shared<SilentKlondikePages>();
+            deps.playerSlots = slots;
+            device.instance = KlondikeGameInstance::create(std::move(deps), start);
+            platform::InGameReceiveContext<Klondike> context{Klondike::makeNetworkReceiver(device.instance),
+                                                             arbitrator,
+                                                             device.synchronizer,
+                                                             slots,
+                                                             nullptr,
+                                                             nullptr,
+                                                             nullptr};
+            std::shared_ptr<platform::Network<Klondike>> transport = device.network;
+            device.receiving =
+                host::spawn([transport, context] { return platform::receiveInGame<Klondike>(transport, context); });
+        }
+        loop.runUntilIdle();
+    }
+    ~TwoTables() {
+        for (auto& device : devices) {
+            device.receiving.cancel();
+        }
+        loop.runUntilSettled();
+    }
+    TwoTables(const TwoTables&) = delete;
+    TwoTables& operator=(const TwoTables&) = delete;
+
+    void frame() {
+        loop.advance(frameSeconds);
+        loop.runUntilSettled();
+        for (auto& device : devices) {
+            if (device.present) {
+                device.synchronizer->tick(frameSeconds);
+                device.instance->tick(frameSeconds);
+            }
+        }
+        loop.runUntilIdle();
+    }
+    template <typename Predicate> bool playUntil(Predicate done, double seconds) {
+        for (double t = 0; t < seconds; t += frameSeconds) {
+            if (done()) {
+                return true;
+            }
+            frame();
+        }
+        return done();
+    }
+    void play(double seconds) {
+        playUntil([] { return false; }, seconds);
+    }
+};
+
+bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+
+// A single tableau card the seat holder may carry to another pile now, and that pile.
+std::optional<std::pair<cards::RankAndSuit, KlondikePile>> movableCard(const KlondikeGame& game) {
+    for (const KlondikeCodableCard& card : game.referee().cards()) {
+        const Grab grab = game.liftableGrab(cards::rankAndSuit(card));
+        if (grab.size() != 1 || card.pile == KlondikePile::stock) {
+            continue;
+        }
+        if (const auto targets = game.dropTargets(grab); !targets.empty()) {
+            return std::make_pair(grab.front(), targets.front());
+        }
+    }
+    return std::nullopt;
+}
+
+// The seat holder (device 1) drags a card: the watching table's card follows, turned as it is.
+// Let go on a pile that takes it, it lands there on both tables; let go where it may not go, it
+// goes back on both; when the player leaves holding it, it goes home on the table that stays.
+TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) {
+    enum class Ending { letGoOnAPileThatTakesIt, letGoNowhere, moverLeaves };
+    const struct {
+        const char* name;
+        Ending ending;
+    } cases[] = {
+        {"let go on a pile that takes it", Ending::letGoOnAPileThatTakesIt},
+        {"let go beside every pile", Ending::letGoNowhere},
+        {"the player leaves holding the card", Ending::moverLeaves},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoTables t(6466);
+        auto& watcher = t.devices[0];
+        auto& mover = t.devices[1];
+        ASSERT_TRUE(t.playUntil([&] { return movableCard(*mover.instance->game).has_value(); }, 20.0))
+            << "the deal has played and a card may be moved";
+        t.play(0.5);
+        const auto [card, target] = *movableCard(*mover.instance->game);
+        const auto held = mover.table->cardEntity(card).entity();
+        const auto mirrored = watcher.table->cardEntity(card).entity();
+        const glm::vec3 home = mirrored->position();
+        ASSERT_TRUE(near(held->position(), home)) << "both tables show the deal alike";
+
+        auto session = std::make_shared<HeldCards>();
+        session->held = {held};
+        mover.table->input()->pickupStarted(session);
+        const glm::vec3 carried = home + glm::vec3(0.03f, 0.04f, 0.05f);
+        held->setPosition(carried);
+        ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), carried); }, 3.0))
+            << "the watched card reaches where it is carried";
+        EXPECT_TRUE(watcher.table->isHeldElsewhere(card));
+        ASSERT_NE(mover.table->cancelSpot(), nullptr);
+        EXPECT_TRUE(mover.table->cancelSpot()->isEnabled()) << "the slot the card came from is marked";
+        EXPECT_TRUE(near(mover.table->cancelSpot()->position(), home + glm::vec3(0.0f, 0.0003f, 0.0f)));
+        EXPECT_FALSE(watcher.table->cancelSpot()->isEnabled());
+
+        switch (c.ending) {
+        case Ending::letGoOnAPileThatTakesIt: {
+            const auto count = cards::cardsInPile(mover.table->shownCards(), target).size();
+            const glm::vec3 over = mover.table->placeholders().cardPosition(target, count, mover.table->shownCards()) +
+                                   glm::vec3(0.0f, 0.03f, 0.0f);
+            held->setPosition(over);
+            ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
+            mover.table->input()->pickupDropped(session);
+            const auto landed = [&](const TwoTables::Device& device) {
+                const auto onTable = cards::firstCardForRankAndSuit(device.instance->game->referee().cards(), card);
+                return onTable && onTable->pile == target;
+            };
+            ASSERT_TRUE(t.playUntil([&] { return landed(watcher) && landed(mover); }, 3.0)) << "moved on both tables";
+            t.play(2.0);
+            for (const auto* device : {&watcher, &mover}) {
+                const auto& entity = device->table->cardEntity(card);
+                EXPECT_TRUE(near(entity.entity()->position(), entity.destination().position));
+                EXPECT_FALSE(near(entity.entity()->position(), home)) << "each table lays the card on its new pile";
+            }
+            EXPECT_TRUE(near(mirrored->position(), held->position()));
+            break;
+        }
+        case Ending::letGoNowhere: {
+            held->setPosition({0.5f, 0.03f, 0.5f});
+            mover.table->input()->pickupDropped(session);
+            EXPECT_FALSE(mover.table->cancelSpot()->isEnabled());
+            const auto bothHome = [&] { return near(held->position(), home) && near(mirrored->position(), home); };
+            EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the card back";
+            t.play(1.0);
+            EXPECT_TRUE(bothHome()) << "and it stays there";
+            EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
+            break;
+        }
+        case Ending::moverLeaves:
+            mover.present = false;
+            mover.receiving.cancel();
+            mover.session->leave();
+            EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), home); }, 5.0))
+                << "the table that stays puts the card back";
+            EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
+            break;
+        }
+    }
+}
+
+} // namespace
+} // namespace klondike
