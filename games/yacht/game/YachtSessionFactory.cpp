@@ -107,6 +107,11 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     if (services.inGameUI) {
         hintBox = makeHintBox(*services.inGameUI);
         deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox);
+        const auto widgets = platform::InGameWidgets::of(*services.inGameUI);
+        deps.table.confirmButton = [widgets](std::function<void()> action) {
+            return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt, std::nullopt,
+                                      std::move(action));
+        };
     } else
         deps.pages = std::make_shared<LoggingPages>();
     deps.gameSaveService = services.saveService;

@@ -109,7 +109,8 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     };
     diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
 
-    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, setup_.padDrawer);
+    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator,
+                                    {setup_.configuration.seats, setup_.padDrawer, setup_.confirmButton});
     scorePad_->entity()->setPosition(padRestPosition);
     // Thrown dice that land on the pad rest on its top.
     host::CollisionComponent padCollision;
@@ -131,7 +132,7 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
             game->pickUpPad();
         }
     };
-    scorePad_->onChoose = [weak](YachtCategory category) {
+    scorePad_->onConfirm = [weak](YachtCategory category) {
         auto game = weak.lock();
         if (!game || !game->diceThrowHandler_->canLocalPlayerScore()) return;
         game->engine_->markScore(game->engine_->displayedDiceResults(), category);

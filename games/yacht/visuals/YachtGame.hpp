@@ -42,6 +42,8 @@ public:
         // The throw button's looks (default, hovered, disabled); none: no button.
         std::shared_ptr<host::Entity> throwButton, throwButtonHovered, throwButtonDisabled;
         YachtScorePad::Drawer padDrawer = drawScoreSheet;
+        // The pad's confirm button; none: a selection is confirmed through the pad itself.
+        YachtScorePad::ConfirmButtonMaker confirmButton;
         std::uint64_t seed = std::random_device{}();
     };
 
