@@ -74,7 +74,7 @@ void YachtScorePad::setConfirmShowing(bool showing) {
 }
 
 void YachtScorePad::confirmSelection() {
-    if (!selected_ || !data_.pressable || !open_.contains(*selected_)) return;
+    if (!confirmShowing_ || !selected_ || !data_.pressable || !open_.contains(*selected_)) return;
     const YachtCategory category = *selected_;
     // Pressed once: the button shrinks away so that a second press cannot ask twice.
     setConfirmShowing(false);
