@@ -227,5 +227,23 @@ TEST(YachtMatch, aStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {
     EXPECT_TRUE(match.game().throwDice());
 }
 
+// The result box turns its front to the seat that threw, whatever way the pivot has turned.
+TEST(YachtMatch, theResultBoxFacesTheThrowersSeat) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    auto& game = match.game();
+    const host::Quat turns[] = {host::identityQuat(), glm::angleAxis(2.0f, host::Vec3(0.0f, 1.0f, 0.0f))};
+    for (const auto& turn : turns) {
+        game.pivot()->setOrientation(turn);
+        for (std::int64_t seat = 0; seat < 2; ++seat) {
+            game.pointResultBox(game.seatPosition(seat));
+            const host::Vec3 front = game.resultBoxHolder()->orientation(match.root.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
+            const host::Vec3 towards = glm::normalize(game.seatPosition(seat));
+            EXPECT_GT(glm::dot(front, towards), 0.999f) << "seat " << seat;
+            EXPECT_NEAR(front.y, 0.0f, 1e-5f);
+        }
+    }
+}
+
 } // namespace
 } // namespace yacht::testing
