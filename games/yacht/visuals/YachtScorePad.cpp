@@ -9,6 +9,7 @@
 #include "platform/foundation/Logging.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace yacht {
 
@@ -116,6 +117,8 @@ void YachtScorePad::buildMarkers() {
 void YachtScorePad::buildConfirmButton(const ConfirmButtonMaker& maker) {
     confirmHolder_ = host::Entity::make("Confirm Button Holder");
     confirmHolder_->setPosition({0.0f, pageHeight, carriedWidgetZ});
+    // The button faces +z; laid back so that it faces up from the table, as the hint box does.
+    confirmHolder_->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
     confirmHolder_->setScale(host::Vec3(0.001f));
     confirmHolder_->setEnabled(false);
     entity_->addChild(confirmHolder_);

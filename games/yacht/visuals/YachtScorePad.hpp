@@ -45,7 +45,7 @@ public:
     static constexpr double highlightFade = 0.2;
     // Light enough that the ink under the highlights stays readable on the pale paper.
     static constexpr float columnOpacity = 0.16f;
-    static constexpr float selectionOpacity = 0.28f;
+    static constexpr float selectionOpacity = 0.2f;
     static constexpr double confirmGrow = 0.15;
     static constexpr double confirmShrink = 0.1;
     static constexpr double pointerGlide = 0.5;

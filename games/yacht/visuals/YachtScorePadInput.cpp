@@ -100,10 +100,11 @@ void YachtScorePad::animate() {
         confirmHolder_->setScale(host::Vec3(static_cast<float>(std::max(factor, 0.001))));
         if (!confirmShowing_ && f >= 1.0) confirmHolder_->setEnabled(false);
     }
-    if (t - pointerMovedAt_ <= pointerGlide + 0.05) {
+    // Runs until it arrives, however far apart the frames come.
+    if (markers_.activePlayer->position() != pointerTo_) {
         const double u = std::clamp((t - pointerMovedAt_) / pointerGlide, 0.0, 1.0);
         const float eased = static_cast<float>(u * u * (3.0 - 2.0 * u));
-        markers_.activePlayer->setPosition(pointerFrom_ + (pointerTo_ - pointerFrom_) * eased);
+        markers_.activePlayer->setPosition(u >= 1.0 ? pointerTo_ : pointerFrom_ + (pointerTo_ - pointerFrom_) * eased);
     }
 }
 

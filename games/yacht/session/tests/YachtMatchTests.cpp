@@ -245,5 +245,28 @@ TEST(YachtMatch, theResultBoxFacesTheThrowersSeat) {
     }
 }
 
+// The last throw of a turn locks every die where it lands, so that the table shows no throw is
+// left, though no die was clicked; the earlier throws lock nothing, and the mark frees them all.
+TEST(YachtMatch, onlyTheLastThrowOfATurnShowsEveryDieLocked) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    auto& game = match.game();
+    const auto lockedDice = [&] {
+        const auto& dice = game.diceThrowHandler()->dice();
+        return std::count_if(dice.begin(), dice.end(), [](const auto& die) { return die->isLocked(); });
+    };
+    for (long expected : {0L, 0L, 5L}) {
+        ASSERT_TRUE(match.playUntil([&] { return game.throwDice(); }, 10.0));
+        ASSERT_TRUE(match.playUntil([&] { return !game.scorePad()->data().pressable; }, 10.0));
+        ASSERT_TRUE(match.playUntil([&] { return game.scorePad()->data().pressable; }, 10.0));
+        EXPECT_EQ(lockedDice(), expected) << "throws left " << match.real().currentThrowsLeft;
+    }
+    game.scorePad()->pressedUpPressable({game.scorePad()->scoreButton(0, YachtCategory::choice)});
+    game.scorePad()->confirmSelection();
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1 && !game.diceThrowHandler()->isBusy(); }, 5.0));
+    EXPECT_EQ(lockedDice(), 0L);
+}
+
 } // namespace
 } // namespace yacht::testing

@@ -117,6 +117,9 @@ TEST(YachtScorePad, aCellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
 
     pad->show(choosing(2, {YachtCategory::choice}));
     EXPECT_EQ(pad->selectedCategory(), std::nullopt) << "the turn moved on";
+    loop.advance(3.0); // one late frame: the pointer still arrives over the new seat's column
+    pad->update();
+    EXPECT_FLOAT_EQ(pad->markers().activePlayer->position().x, pad->cellCentre(2, YachtCategory::ones).x);
     EXPECT_TRUE(pad->scoreButton(2, YachtCategory::choice)->isEnabled());
     EXPECT_FALSE(pad->scoreButton(1, YachtCategory::yacht)->isEnabled());
     auto waiting = choosing(2, {YachtCategory::choice});
