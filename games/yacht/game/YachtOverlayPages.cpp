@@ -13,9 +13,29 @@ void YachtOverlayPages::showHint(std::optional<platform::QFString> hint) {
     hintBox_->show();
 }
 
+void YachtOverlayPages::showNotableRoll(YachtCategory category) {
+    static const std::map<YachtCategory, const char*> names = {
+        {YachtCategory::fullHouse, "Scores.FullHouseText"}, {YachtCategory::fourOfAKind, "Scores.FourOfAKindText"},
+        {YachtCategory::fourInARow, "Scores.SmallStraightText"}, {YachtCategory::fiveInARow, "Scores.BigStraightText"},
+        {YachtCategory::yacht, "Scores.YachtText"},
+    };
+    const auto name = names.find(category);
+    if (!resultBox_ || name == names.end())
+        return;
+    resultBox_->setMessage(platform::QFString::localized(name->second));
+    resultBox_->show();
+}
+
+void YachtOverlayPages::hideNotableRoll() {
+    if (resultBox_)
+        resultBox_->hide();
+}
+
 void YachtOverlayPages::tick(double deltaTime) {
     if (hintBox_)
         hintBox_->updateLayout(deltaTime);
+    if (resultBox_)
+        resultBox_->updateLayout(deltaTime);
 }
 
 void YachtOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>& occupants,
@@ -26,6 +46,7 @@ void YachtOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>&
     page.scores = scores;
     if (hintBox_)
         hintBox_->hide();
+    hideNotableRoll();
     push({std::move(page)});
 }
 

@@ -13,13 +13,18 @@ namespace yacht {
 
 // The instance's pages as the in-game overlay shows them: the win and statistics pages are
 // pushed on the game's page stack and the overlay draws `YachtInGameUI` on it. Hints show in a
-// hint box on the table in front of the player, when the session has the widgets for one.
+// hint box on the table in front of the player, and a notable roll (full house, yacht...) in a
+// result box before the dice, when the session has the widgets for them.
 class YachtOverlayPages final : public YachtPages {
 public:
-    YachtOverlayPages(std::shared_ptr<platform::InGameUI<Yacht>> inGameUI, std::shared_ptr<platform::AnyHintBox> hintBox)
-        : inGameUI_(std::move(inGameUI)), hintBox_(std::move(hintBox)) {}
+    YachtOverlayPages(std::shared_ptr<platform::InGameUI<Yacht>> inGameUI, std::shared_ptr<platform::AnyHintBox> hintBox,
+                      std::shared_ptr<platform::AnyHintBox> resultBox = nullptr)
+        : inGameUI_(std::move(inGameUI)), hintBox_(std::move(hintBox)), resultBox_(std::move(resultBox)) {}
 
     void showHint(std::optional<platform::QFString> hint) override;
+    // Only the combinations name themselves; a plain count (ones to sixes, choice) shows nothing.
+    void showNotableRoll(YachtCategory category) override;
+    void hideNotableRoll() override;
     // Seats in seat order.
     void showWin(const std::vector<platform::PlayerSlotOccupant>& occupants,
                  const std::map<std::int64_t, YachtScoreSheet>& scores) override;
@@ -33,6 +38,7 @@ private:
 
     std::weak_ptr<platform::InGameUI<Yacht>> inGameUI_;
     std::shared_ptr<platform::AnyHintBox> hintBox_;
+    std::shared_ptr<platform::AnyHintBox> resultBox_;
 };
 
 } // namespace yacht

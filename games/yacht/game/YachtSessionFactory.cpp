@@ -39,6 +39,14 @@ std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht
     return box;
 }
 
+// The result box names a notable roll: no header, hidden until one comes.
+std::shared_ptr<platform::AnyHintBox> makeResultBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
+    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::empty(), platform::QFString::empty());
+    box->hideHeader();
+    box->hide(true);
+    return box;
+}
+
 } // namespace
 
 host::Task<yacht::YachtAssetManifest>
@@ -103,10 +111,16 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.configuration = services.configuration;
     deps.playerSlots = services.playerSlots;
     deps.networkSender = services.networkSender;
-    std::shared_ptr<platform::AnyHintBox> hintBox;
+    std::shared_ptr<platform::AnyHintBox> hintBox, resultBox;
     if (services.inGameUI) {
         hintBox = makeHintBox(*services.inGameUI);
-        deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox);
+        resultBox = makeResultBox(*services.inGameUI);
+        deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox, resultBox);
+        const auto widgets = platform::InGameWidgets::of(*services.inGameUI);
+        deps.table.confirmButton = [widgets](std::function<void()> action) {
+            return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt, std::nullopt,
+                                      std::move(action));
+        };
     } else
         deps.pages = std::make_shared<LoggingPages>();
     deps.gameSaveService = services.saveService;
@@ -125,6 +139,10 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;
     auto instance = yacht::YachtGameInstance::create(std::move(deps), services.creationData);
     if (hintBox && instance) instance->game()->scorePad()->carry(hintBox->entity());
+    if (resultBox && instance) {
+        resultBox->entity()->setPosition({0.0f, 0.0f, 0.05f});
+        instance->game()->resultBoxHolder()->addChild(resultBox->entity());
+    }
     co_return instance;
 }
 

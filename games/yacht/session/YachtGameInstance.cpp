@@ -66,6 +66,9 @@ public:
     void showHint(std::optional<platform::QFString> hint) override {
         if (auto instance = instance_.lock(); instance && instance->deps_.pages) instance->deps_.pages->showHint(hint);
     }
+    void hideNotableRoll() override {
+        if (auto instance = instance_.lock(); instance && instance->deps_.pages) instance->deps_.pages->hideNotableRoll();
+    }
     void showNotableRoll(YachtCategory category) override {
         if (auto instance = instance_.lock(); instance && instance->deps_.pages) {
             instance->deps_.pages->showNotableRoll(category);

@@ -117,7 +117,9 @@ void YachtMatchTraits::act(Device& device, std::mt19937_64& random) {
     if (mayMark && (!canThrow(device) || random() % 4 == 0)) {
         auto category = pad.data().possibleScores.begin();
         std::advance(category, static_cast<long>(random() % pad.data().possibleScores.size()));
-        game.scorePad()->pressedUpPressable({pad.rowEntity(category->first)});
+        const std::int64_t seat = game.engine().realState.currentPlayer;
+        game.scorePad()->pressedUpPressable({pad.scoreButton(seat, category->first)});
+        game.scorePad()->confirmSelection();
         return;
     }
     game.throwDice();

@@ -20,6 +20,7 @@ public:
     virtual ~YachtPages() = default;
     virtual void showHint(std::optional<platform::QFString> hint) { (void)hint; }
     virtual void showNotableRoll(YachtCategory category) { (void)category; }
+    virtual void hideNotableRoll() {}
     virtual void showWin(const std::vector<platform::PlayerSlotOccupant>& occupants,
                          const std::map<std::int64_t, YachtScoreSheet>& scores) {
         (void)occupants;

@@ -85,6 +85,8 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     diceAlignEntity_ = host::Entity::make("Yacht Dice Align");
     diceAlignEntity_->setPosition({0.0f, 0.003f, diceAlignZ});
     pivotRootEntity_->addChild(diceAlignEntity_);
+    resultBoxRoot_ = host::Entity::make("Yacht Result Box");
+    diceAlignEntity_->addChild(resultBoxRoot_);
 
     std::weak_ptr<YachtGame> weak = weak_from_this();
     engine_ = std::make_shared<YachtEngine>(setup_.networkSender, std::make_shared<WeakDelegate>(weak),
@@ -109,7 +111,8 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     };
     diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
 
-    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, setup_.padDrawer);
+    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator,
+                                    {setup_.configuration.seats, setup_.padDrawer, setup_.confirmButton});
     scorePad_->entity()->setPosition(padRestPosition);
     // Thrown dice that land on the pad rest on its top.
     host::CollisionComponent padCollision;
@@ -131,7 +134,7 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
             game->pickUpPad();
         }
     };
-    scorePad_->onChoose = [weak](YachtCategory category) {
+    scorePad_->onConfirm = [weak](YachtCategory category) {
         auto game = weak.lock();
         if (!game || !game->diceThrowHandler_->canLocalPlayerScore()) return;
         game->engine_->markScore(game->engine_->displayedDiceResults(), category);
@@ -221,6 +224,9 @@ void YachtGame::subscribe() {
         if (!game) return;
         game->showingPossibleScores_ = false;
         game->refreshPad(false);
+        if (game->setup_.events) game->setup_.events->hideNotableRoll();
+        const std::int64_t seat = game->engine_->realState.currentPlayer;
+        if (!game->isAiSlot(seat)) game->pointResultBox(game->seatPosition(seat));
     }));
     subscriptions_.push_back(handler.diceResultSender.sink([weak](const DiceThrowHandler::ResultReport& report) {
         auto game = weak.lock();
@@ -393,6 +399,12 @@ void YachtGame::handleAttach(const DiceThrowHandler::AttachReport& report) {
     }
 }
 
+void YachtGame::pointResultBox(host::Vec3 towards) {
+    const host::Vec3 flat(-towards.x, 0.0f, -towards.z);
+    const host::Vec3 inward = glm::length(flat) > 0.0f ? glm::normalize(flat) : host::Vec3(0.0f, 0.0f, 1.0f);
+    resultBoxRoot_->setOrientation(shortestArc(host::Vec3(0.0f, 0.0f, -1.0f), inward), setup_.rootEntity.get());
+}
+
 void YachtGame::updatePivotRotation() {
     if (!pivotStart_ || !pivotTarget_) return;
     // Held at the target from 0.5 s on: the ease itself would swing back after that.
@@ -481,6 +493,7 @@ void YachtGame::putDownPad() {
 void YachtGame::setSeatTurn(std::int64_t, bool) {}
 
 void YachtGame::turnStarted(bool isLocalPlayer) {
+    if (setup_.events) setup_.events->hideNotableRoll();
     hints_.turnStarted();
     if (setup_.events) setup_.events->showHint(isLocalPlayer ? std::optional(hints_.message()) : std::nullopt);
 }

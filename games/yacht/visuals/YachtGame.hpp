@@ -42,6 +42,8 @@ public:
         // The throw button's looks (default, hovered, disabled); none: no button.
         std::shared_ptr<host::Entity> throwButton, throwButtonHovered, throwButtonDisabled;
         YachtScorePad::Drawer padDrawer = drawScoreSheet;
+        // The pad's confirm button; none: a selection is confirmed through the pad itself.
+        YachtScorePad::ConfirmButtonMaker confirmButton;
         std::uint64_t seed = std::random_device{}();
     };
 
@@ -111,6 +113,11 @@ public:
     void putDownPad();
     const std::shared_ptr<host::Entity>& pivot() const { return pivotRootEntity_; }
     const std::shared_ptr<host::Entity>& throwButtonEntity() const { return throwButtonRoot_; }
+    // Where the box naming a notable roll hangs: before the dice, its front turned to the seat
+    // that threw last (a person's seat; a bot's throw leaves it as it was).
+    const std::shared_ptr<host::Entity>& resultBoxHolder() const { return resultBoxRoot_; }
+    // Turns the result box's front towards a seat's place, whatever the pivot's turn.
+    void pointResultBox(host::Vec3 towards);
     bool isMatchOver() const { return matchOver_; }
 
     // A seat's place at the table, in the root entity's space.
@@ -139,6 +146,7 @@ private:
     std::shared_ptr<host::Entity> diceAlignEntity_;
     std::shared_ptr<host::Entity> tableCollider_;
     std::shared_ptr<host::Entity> throwButtonRoot_;
+    std::shared_ptr<host::Entity> resultBoxRoot_;
     std::shared_ptr<YachtEngine> engine_;
     std::shared_ptr<DiceThrowHandler> diceThrowHandler_;
     std::shared_ptr<YachtScorePad> scorePad_;

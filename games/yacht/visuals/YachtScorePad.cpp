@@ -1,24 +1,22 @@
 #include "games/yacht/visuals/YachtScorePad.hpp"
 
+#include "games/yacht/visuals/YachtScorePadLooks.hpp"
+
 #include "host/async/MainLoop.hpp"
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
-#include "platform/input/PressableInputSessions.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace yacht {
 
 namespace {
 
 using L = YachtScoreSheetLayout;
-
-// The page's z (towards the seat) of a texture row.
-float pageZ(double textureY) {
-    return static_cast<float>(-YachtScorePad::pageDepth / 2 + textureY / L::height * YachtScorePad::pageDepth);
-}
+using Looks = YachtScorePadLooks;
 
 void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& texture) {
     auto page = pad.findEntity("YachtScorePadPage");
@@ -33,75 +31,175 @@ void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& 
     model->materials[0] = paper;
 }
 
+std::shared_ptr<host::ModelEntity> plate(const std::string& name, host::Vec2 size, host::Material material) {
+    return host::ModelEntity::make(name, {host::MeshResource::generateBox({size.x, 0.0001f, size.y}), {std::move(material)}});
+}
+
+void setCollider(host::Entity& entity, host::Vec3 size, host::Vec3 offset = host::Vec3(0.0f)) {
+    host::CollisionComponent collision;
+    collision.shapes.push_back(host::ShapeResource::generateBox(size)->offsetBy(offset));
+    entity.set(collision);
+}
+
 } // namespace
 
 std::shared_ptr<YachtScorePad> YachtScorePad::make(const std::shared_ptr<host::Entity>& padModel,
-                                                   std::shared_ptr<platform::AnyInputCoordinator> input,
-                                                   Drawer drawer) {
+                                                   std::shared_ptr<platform::AnyInputCoordinator> input, Options options) {
     auto entity = padModel->clone(true);
     entity->setName("Yacht Score Pad");
-    std::shared_ptr<YachtScorePad> pad(new YachtScorePad(std::move(entity), std::move(input), std::move(drawer)));
-    pad->buildRows();
+    const ConfirmButtonMaker maker = options.confirmButton;
+    std::shared_ptr<YachtScorePad> pad(new YachtScorePad(std::move(entity), std::move(input), std::move(options)));
+    pad->buildButtons();
+    pad->buildMarkers();
+    pad->buildConfirmButton(maker);
     return pad;
 }
 
 YachtScorePad::YachtScorePad(std::shared_ptr<host::Entity> entity, std::shared_ptr<platform::AnyInputCoordinator> input,
-                             Drawer drawer)
-    : entity_(std::move(entity)), input_(input), drawer_(std::move(drawer)) {
+                             Options options)
+    : entity_(std::move(entity)), input_(input), options_(std::move(options)) {
+    options_.seats = std::clamp<std::int64_t>(options_.seats, 1, 4);
     host::RgbaBitmap blank{4, 4, std::vector<std::uint8_t>(64, 255)};
     texture_ = host::TextureResource::make(std::move(blank));
     dressPage(*entity_, texture_);
 }
 
-void YachtScorePad::buildRows() {
+host::Vec3 YachtScorePad::cellCentre(std::int64_t seat, YachtCategory category) const {
+    const auto columns = static_cast<std::size_t>(options_.seats);
+    const double x = L::columnLeft(columns, static_cast<std::size_t>(seat)) + L::columnWidth(columns) / 2;
+    const double y = L::rowTop(category) + L::rowHeight / 2;
+    return {Looks::pageX(x), pageHeight, Looks::pageZ(y)};
+}
+
+// One cell per seat and category; a cell shows (a grey plate) and takes clicks only while it is
+// open for the seat on turn. Under them the whole page is the region that picks the pad up.
+void YachtScorePad::buildButtons() {
     auto input = input_.lock();
-    for (YachtCategory category : allYachtCategories) {
-        auto row = host::Entity::make("Yacht Score Row " + std::string(rawValue(category)));
-        const double top = L::rowTop(category);
-        row->setPosition({0.0f, pageHeight, (pageZ(top) + pageZ(top + L::rowHeight)) / 2});
-        host::CollisionComponent collision;
-        const float depth = static_cast<float>(L::rowHeight / L::height * pageDepth);
-        collision.shapes.push_back(host::ShapeResource::generateBox({pageWidth, 0.002f, depth}));
-        row->set(collision);
-        entity_->addChild(row);
-        rows_.emplace_back(category, row);
-        if (input) input->listen(row, platform::InputHandlerType::pressable(shared_from_this()));
+    const host::Vec2 cell = Looks::cellSize(static_cast<std::size_t>(options_.seats));
+    for (std::int64_t seat = 0; seat < options_.seats; ++seat) {
+        for (YachtCategory category : allYachtCategories) {
+            auto button = plate("Score Button (Row: " + std::to_string(row(category)) + ", Col: " + std::to_string(seat) + ")",
+                                cell * 0.92f, Looks::cellPlate());
+            button->setPosition(cellCentre(seat, category) + host::Vec3(0.0f, Looks::buttonLift, 0.0f));
+            setCollider(*button, {cell.x, 0.0025f, cell.y});
+            button->setEnabled(false);
+            entity_->addChild(button);
+            buttons_.push_back({button, seat, category});
+            if (input) input->listen(button, platform::InputHandlerType::pressable(shared_from_this()));
+        }
     }
+    pickUpRegion_ = host::Entity::make("Pick Up Region");
+    setCollider(*pickUpRegion_, {pageWidth, 0.002f, pageDepth}, {0.0f, pageHeight - 0.0005f, 0.0f});
+    entity_->addChild(pickUpRegion_);
+    if (input) input->listen(pickUpRegion_, platform::InputHandlerType::pressable(shared_from_this()));
+}
+
+void YachtScorePad::buildMarkers() {
+    const auto columns = static_cast<std::size_t>(options_.seats);
+    const host::Vec2 cell = Looks::cellSize(columns);
+    const float rowWidth = pageWidth - 0.012f;
+    markers_.activePlayer = plate("Active Player Marker", {cell.x * 0.6f, 0.0025f}, Looks::pointer());
+    markers_.activeColumn = plate("Active Player Highlight", {cell.x, Looks::columnDepth()}, Looks::highlight(0.0f));
+    markers_.hoveredRow = plate("Score Row Hover Marker", {rowWidth, cell.y}, Looks::hover());
+    markers_.selectedRow = plate("Score Selection Marker", {rowWidth, cell.y}, Looks::highlight(0.0f));
+    markers_.selectedCell = Looks::frame("Score Selection Frame", cell);
+    markers_.latestScore = plate("Recent Score Marker", cell * 0.92f, Looks::latestScore());
+    for (const auto& marker : {markers_.activePlayer, markers_.activeColumn, markers_.hoveredRow, markers_.selectedRow,
+                               markers_.selectedCell, markers_.latestScore}) {
+        marker->setEnabled(false);
+        entity_->addChild(marker);
+    }
+    markers_.activePlayer->setEnabled(true);
+    pointerTo_ = pointerFrom_ = Looks::pointerPosition(columns, 0);
+    markers_.activePlayer->setPosition(pointerTo_);
+}
+
+void YachtScorePad::buildConfirmButton(const ConfirmButtonMaker& maker) {
+    confirmHolder_ = host::Entity::make("Confirm Button Holder");
+    confirmHolder_->setPosition({0.0f, pageHeight, carriedWidgetZ});
+    // The button faces +z; laid back so that it faces up from the table, as the hint box does.
+    confirmHolder_->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
+    confirmHolder_->setScale(host::Vec3(0.001f));
+    confirmHolder_->setEnabled(false);
+    entity_->addChild(confirmHolder_);
+    if (!maker) return;
+    std::weak_ptr<YachtScorePad> weak = weak_from_this();
+    confirmButton_ = maker([weak] {
+        if (auto pad = weak.lock()) pad->confirmSelection();
+    });
+    if (confirmButton_) confirmHolder_->addChild(confirmButton_->entity());
 }
 
 void YachtScorePad::carry(const std::shared_ptr<host::Entity>& widget) {
     widget->setPosition({0.0f, pageHeight, carriedWidgetZ});
+    widget->setEnabled(!confirmShowing_);
     entity_->addChild(widget);
+    carried_ = widget;
 }
 
-const std::shared_ptr<host::Entity>& YachtScorePad::rowEntity(YachtCategory category) const {
-    for (const auto& [c, entity] : rows_) {
-        if (c == category) return entity;
+const std::shared_ptr<host::Entity>& YachtScorePad::scoreButton(std::int64_t seat, YachtCategory category) const {
+    for (const auto& button : buttons_) {
+        if (button.seat == seat && button.category == category) return button.entity;
     }
-    platform::fatalError("The score pad has no row for " + std::string(rawValue(category)));
-}
-
-std::optional<YachtCategory> YachtScorePad::categoryOf(const host::Entity& entity) const {
-    for (const auto& [category, row] : rows_) {
-        if (row.get() == &entity) return category;
-    }
-    return std::nullopt;
+    platform::fatalError("The score pad has no cell for seat " + std::to_string(seat) + " and " +
+                         std::string(rawValue(category)));
 }
 
 void YachtScorePad::show(YachtScoreSheetData data) {
-    data.hoveredCategory = data_.hoveredCategory;
-    if (data == data_) return;
-    data_ = std::move(data);
-    dirty_ = true;
-    failures_ = 0;
-    nextAttempt_ = 0;
+    const auto previousActive = data_.activeSeat;
+    const bool wasChoosing = data_.pressable;
+    if (data != data_) {
+        data_ = std::move(data);
+        dirty_ = true;
+        failures_ = 0;
+        nextAttempt_ = 0;
+    }
+    open_.clear();
+    if (data_.pressable) {
+        for (const auto& [category, points] : data_.possibleScores) open_.insert(category);
+    }
+    if (previousActive != data_.activeSeat || (selected_ && !open_.contains(*selected_))) select(std::nullopt);
+    if (hovered_ && !open_.contains(*hovered_)) setHovered(std::nullopt);
+    if (data_.pressable && !wasChoosing) {
+        columnLitAt_ = host::MainLoop::current().now();
+        columnOpacity_ = 0.0f;
+        Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f);
+    }
+    placeMarkers(previousActive);
+    refreshButtons();
+}
+
+void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
+    const auto columns = static_cast<std::size_t>(options_.seats);
+    const std::int64_t active = data_.activeSeat.value_or(0);
+    if (data_.activeSeat != previousActive) {
+        pointerFrom_ = markers_.activePlayer->position();
+        pointerTo_ = Looks::pointerPosition(columns, static_cast<std::size_t>(active));
+        pointerMovedAt_ = host::MainLoop::current().now();
+    }
+    markers_.activePlayer->setEnabled(data_.activeSeat.has_value());
+    const host::Vec3 column = cellCentre(active, YachtCategory::ones);
+    markers_.activeColumn->setPosition({column.x, pageHeight + Looks::columnLift, Looks::columnCentreZ()});
+    markers_.activeColumn->setEnabled(data_.pressable);
+    const bool latest = data_.latestSeat && data_.latestCategory && *data_.latestSeat >= 0 && *data_.latestSeat < options_.seats;
+    markers_.latestScore->setEnabled(latest);
+    if (latest) {
+        markers_.latestScore->setPosition(cellCentre(*data_.latestSeat, *data_.latestCategory) +
+                                          host::Vec3(0.0f, Looks::latestLift, 0.0f));
+    }
 }
 
 void YachtScorePad::update() {
+    animate();
     if (!dirty_) return;
     const double now = host::MainLoop::current().now();
     if (now < nextAttempt_) return;
-    host::RgbaBitmap bitmap = drawer_ ? drawer_(data_) : host::RgbaBitmap{};
+    drawPage();
+}
+
+void YachtScorePad::drawPage() {
+    const double now = host::MainLoop::current().now();
+    host::RgbaBitmap bitmap = options_.drawer ? options_.drawer(data_) : host::RgbaBitmap{};
     if (bitmap.isValid() && texture_->replace(std::move(bitmap))) {
         dirty_ = false;
         failures_ = 0;
@@ -121,64 +219,11 @@ void YachtScorePad::update() {
 
 void YachtScorePad::tearDown() {
     if (auto input = input_.lock()) {
-        for (const auto& [category, row] : rows_) input->stopListening(row);
+        for (const auto& button : buttons_) input->stopListening(button.entity);
+        input->stopListening(pickUpRegion_);
     }
-}
-
-bool YachtScorePad::choosable(YachtCategory category) const {
-    return data_.pressable && data_.possibleScores.contains(category);
-}
-
-void YachtScorePad::setHovered(std::optional<YachtCategory> category) {
-    if (data_.hoveredCategory == category) return;
-    data_.hoveredCategory = category;
-    dirty_ = true;
-}
-
-// Every row may be pointed at and pressed (another row picks the pad up or puts it down); only
-// a row that may be chosen lights up.
-platform::InputHoverResult YachtScorePad::hoverResult(const platform::EntityPtr& entity) {
-    auto category = entity ? categoryOf(*entity) : std::nullopt;
-    return category && (choosable(*category) || onPickUpOrPutDown) ? platform::InputHoverResult::hover({entity})
-                                                                   : platform::InputHoverResult::pass();
-}
-
-platform::InputPressUpResult YachtScorePad::pressUpResult(const platform::EntityPtr& entity) {
-    auto category = entity ? categoryOf(*entity) : std::nullopt;
-    return category && (choosable(*category) || onPickUpOrPutDown) ? platform::InputPressUpResult::press({entity})
-                                                                   : platform::InputPressUpResult::pass();
-}
-
-void YachtScorePad::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    for (const auto& entity : session->entities()) {
-        if (auto category = categoryOf(*entity); category && choosable(*category)) setHovered(category);
-    }
-}
-
-void YachtScorePad::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    for (const auto& entity : session->entities()) {
-        if (categoryOf(*entity) == data_.hoveredCategory) setHovered(std::nullopt);
-    }
-}
-
-void YachtScorePad::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    hoverEnded(session);
-}
-
-void YachtScorePad::pressedUpPressable(const platform::EntityList& entities) {
-    for (const auto& entity : entities) {
-        auto category = entity ? categoryOf(*entity) : std::nullopt;
-        if (category && choosable(*category) && onChoose) {
-            onChoose(*category);
-            return;
-        }
-    }
-    for (const auto& entity : entities) {
-        if (entity && categoryOf(*entity) && onPickUpOrPutDown) {
-            onPickUpOrPutDown();
-            return;
-        }
-    }
+    if (confirmButton_) confirmButton_->remove();
+    confirmButton_.reset();
 }
 
 } // namespace yacht

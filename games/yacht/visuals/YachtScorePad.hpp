@@ -5,61 +5,103 @@
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/input/InputListeners.hpp"
+#include "platform/widgets3d/QFButton.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace yacht {
 
 // The score pad on the table: a card with a paper page whose picture is drawn at run time from
-// the sheet data, and one invisible row per category that the pointer hovers and clicks. It
-// lies still at its place on the pivot; the camera comes to it when it is picked up (a click on
-// a row that cannot be chosen, or by itself when a category must be chosen).
+// the sheet data, a grid of score cells (a row per category, a column per seat) and the markers
+// over the page: a pointer above the seat on turn, its column lit while it chooses, the hovered
+// row, the selected row with a frame round its cell, and the latest mark. Choosing is two steps:
+// a click on an open cell of the active column selects it, the confirm button (where the hint
+// box lies) marks it. A click elsewhere on the pad picks it up for the camera or puts it down.
 // A page that cannot be drawn keeps its previous picture and is tried again a few times with a
 // growing pause, never in a loop. Main loop only.
 class YachtScorePad final : public platform::PressableInputListener,
                             public std::enable_shared_from_this<YachtScorePad> {
 public:
     using Drawer = std::function<host::RgbaBitmap(const YachtScoreSheetData&)>;
+    // Makes the confirm button with the action it runs; none: the pad confirms only through
+    // confirmSelection().
+    using ConfirmButtonMaker = std::function<std::shared_ptr<platform::AnyButton>(std::function<void()> action)>;
 
     // The page's size on the table, metres (the model's page).
     static constexpr float pageWidth = 0.24f;
     static constexpr float pageDepth = 0.35f;
     static constexpr float pageHeight = 0.0065f;
-    // Where a widget the pad carries (the hint box) lies: just beyond its near edge, between the
-    // pad and the dice.
+    // Where a widget the pad carries (the hint box, the confirm button) lies: just beyond its
+    // near edge, between the pad and the dice.
     static constexpr float carriedWidgetZ = pageDepth / 2 + 0.042f;
     // Redraws tried after a failed one, and the first pause (doubled each time).
     static constexpr int maximumRetries = 4;
     static constexpr double firstRetryDelay = 0.3;
+    // Fades and glides of the markers and the confirm button, seconds.
+    static constexpr double highlightFade = 0.2;
+    // Light enough that the ink under the highlights stays readable on the pale paper.
+    static constexpr float columnOpacity = 0.16f;
+    static constexpr float selectionOpacity = 0.2f;
+    static constexpr double confirmGrow = 0.15;
+    static constexpr double confirmShrink = 0.1;
+    static constexpr double pointerGlide = 0.5;
+
+    struct Options {
+        std::int64_t seats = 4;
+        Drawer drawer = drawScoreSheet;
+        ConfirmButtonMaker confirmButton;
+    };
 
     // `padModel` is cloned; its "YachtScorePadPage" part shows the drawn page.
     static std::shared_ptr<YachtScorePad> make(const std::shared_ptr<host::Entity>& padModel,
+                                               std::shared_ptr<platform::AnyInputCoordinator> input, Options options);
+    static std::shared_ptr<YachtScorePad> make(const std::shared_ptr<host::Entity>& padModel,
                                                std::shared_ptr<platform::AnyInputCoordinator> input,
-                                               Drawer drawer = drawScoreSheet);
+                                               Drawer drawer = drawScoreSheet) {
+        return make(padModel, std::move(input), Options{4, std::move(drawer), {}});
+    }
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     const std::shared_ptr<host::TextureResource>& pageTexture() const { return texture_; }
     const YachtScoreSheetData& data() const { return data_; }
 
-    // Shows the data from the next update on (the hovered row is kept).
+    // Shows the data from the next update on: the page, the active column and its open cells.
+    // A selection that can no longer be marked is cleared.
     void show(YachtScoreSheetData data);
-    // Draws the page when it changed or a retry is due.
+    // Draws the page when it changed or a retry is due, and runs the markers' fades.
     void update();
     void tearDown();
-    // Lays the entity (the hint box) beyond the pad's near edge; it moves and turns with the pad.
+    // Lays the entity (the hint box) beyond the pad's near edge; it moves and turns with the pad
+    // and gives way to the confirm button while that shows.
     void carry(const std::shared_ptr<host::Entity>& widget);
 
-    // A click on an open row while the pad is pressable.
-    std::function<void(YachtCategory)> onChoose;
-    // A click on any other row: the pad is picked up, or put down again.
+    // The selected category, marked when the confirm button is pressed.
+    std::optional<YachtCategory> selectedCategory() const { return selected_; }
+    std::optional<YachtCategory> hoveredCategory() const { return hovered_; }
+    // The confirm button's action: hands the selection to `onConfirm` when one may be marked.
+    void confirmSelection();
+    bool isConfirmButtonShowing() const { return confirmShowing_; }
+
+    // A confirmed category.
+    std::function<void(YachtCategory)> onConfirm;
+    // A click on the pad outside an open cell: the pad is picked up, or put down again.
     std::function<void()> onPickUpOrPutDown;
 
-    // The row entity of a category (for tests and the camera).
-    const std::shared_ptr<host::Entity>& rowEntity(YachtCategory category) const;
-    std::optional<YachtCategory> categoryOf(const host::Entity& entity) const;
+    // The cell of a seat and category, the region that picks the pad up, and the markers (for
+    // tests and the camera).
+    const std::shared_ptr<host::Entity>& scoreButton(std::int64_t seat, YachtCategory category) const;
+    const std::shared_ptr<host::Entity>& pickUpRegion() const { return pickUpRegion_; }
+    const std::shared_ptr<host::Entity>& confirmButtonHolder() const { return confirmHolder_; }
+    struct Markers {
+        std::shared_ptr<host::Entity> activePlayer, activeColumn, hoveredRow, selectedRow, selectedCell, latestScore;
+    };
+    const Markers& markers() const { return markers_; }
+    // The centre of a cell on the page, in the pad's space.
+    host::Vec3 cellCentre(std::int64_t seat, YachtCategory category) const;
     int failedDraws() const { return failures_; }
 
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
@@ -70,21 +112,49 @@ public:
     void pressedUpPressable(const platform::EntityList& entities) override;
 
 private:
+    struct ScoreButton {
+        std::shared_ptr<host::Entity> entity;
+        std::int64_t seat;
+        YachtCategory category;
+    };
+
     YachtScorePad(std::shared_ptr<host::Entity> entity, std::shared_ptr<platform::AnyInputCoordinator> input,
-                  Drawer drawer);
-    void buildRows();
-    bool choosable(YachtCategory category) const;
+                  Options options);
+    void buildButtons();
+    void buildMarkers();
+    void buildConfirmButton(const ConfirmButtonMaker& maker);
+    const ScoreButton* buttonOf(const platform::EntityPtr& entity) const;
+    bool isOpen(const ScoreButton& button) const;
+    void refreshButtons();
     void setHovered(std::optional<YachtCategory> category);
+    void select(std::optional<YachtCategory> category);
+    void setConfirmShowing(bool showing);
+    void placeMarkers(std::optional<std::int64_t> previousActive);
+    void drawPage();
+    void animate();
 
     std::shared_ptr<host::Entity> entity_;
     std::weak_ptr<platform::AnyInputCoordinator> input_;
-    Drawer drawer_;
+    Options options_;
     std::shared_ptr<host::TextureResource> texture_;
-    std::vector<std::pair<YachtCategory, std::shared_ptr<host::Entity>>> rows_;
+    std::vector<ScoreButton> buttons_;
+    std::shared_ptr<host::Entity> pickUpRegion_;
+    Markers markers_;
+    std::shared_ptr<host::Entity> confirmHolder_;
+    std::shared_ptr<platform::AnyButton> confirmButton_;
+    std::weak_ptr<host::Entity> carried_;
     YachtScoreSheetData data_;
+    std::set<YachtCategory> open_;
+    std::optional<YachtCategory> hovered_, selected_;
     bool dirty_ = true;
     int failures_ = 0;
     double nextAttempt_ = 0;
+    bool confirmShowing_ = false;
+    double confirmChangedAt_ = -1e9;
+    double columnLitAt_ = -1e9, selectedAt_ = -1e9;
+    float columnOpacity_ = 0.0f, selectionOpacity_ = 0.0f;
+    host::Vec3 pointerFrom_{0.0f}, pointerTo_{0.0f};
+    double pointerMovedAt_ = -1e9;
 };
 
 } // namespace yacht

@@ -20,17 +20,16 @@ struct YachtScoreSheetColumn {
     friend bool operator==(const YachtScoreSheetColumn&, const YachtScoreSheetColumn&) = default;
 };
 
-// Everything the score pad's page shows: the seats' columns and sheets, the seat on turn with
-// what its dice would give in each open category, and the row the pointer rests on.
+// Everything the score pad shows: the seats' columns and sheets, the seat on turn with what its
+// dice would give in each open category, and whether the player here may choose one now.
 struct YachtScoreSheetData {
     std::vector<YachtScoreSheetColumn> columns;
     std::map<std::int64_t, YachtScoreSheet> scores;
     std::optional<std::int64_t> activeSeat;
     // Points of the open categories for the active seat; empty before its first throw.
     std::map<YachtCategory, std::int64_t> possibleScores;
-    // Whether the player here may choose a category now (the rows then invite a click).
+    // Whether the player here may choose a category now (the open cells then invite a click).
     bool pressable = false;
-    std::optional<YachtCategory> hoveredCategory;
     std::optional<std::int64_t> latestSeat;
     std::optional<YachtCategory> latestCategory;
     friend bool operator==(const YachtScoreSheetData&, const YachtScoreSheetData&) = default;
@@ -49,6 +48,9 @@ struct YachtScoreSheetLayout {
     // The top edge of a category's row.
     static double rowTop(YachtCategory category);
     static double totalTop();
+    // A seat's column among `columns` columns.
+    static double columnWidth(std::size_t columns);
+    static double columnLeft(std::size_t columns, std::size_t seat);
 };
 
 // Draws the page. An empty bitmap means it could not be drawn (no raster surface).

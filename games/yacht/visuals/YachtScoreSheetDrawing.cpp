@@ -50,14 +50,9 @@ void text(host::Canvas& canvas, const std::string& content, host::Font font, hos
     canvas.drawText(layout, {x, y}, color);
 }
 
-double columnWidth(const YachtScoreSheetData& data) {
-    const double count = static_cast<double>(std::max<std::size_t>(data.columns.size(), 1));
-    return (L::width - L::nameColumnWidth - 24) / count;
-}
+double columnWidth(const YachtScoreSheetData& data) { return L::columnWidth(data.columns.size()); }
 
-double columnLeft(const YachtScoreSheetData& data, std::size_t seat) {
-    return L::nameColumnWidth + static_cast<double>(seat) * columnWidth(data);
-}
+double columnLeft(const YachtScoreSheetData& data, std::size_t seat) { return L::columnLeft(data.columns.size(), seat); }
 
 } // namespace
 
@@ -67,6 +62,14 @@ double YachtScoreSheetLayout::rowTop(YachtCategory category) {
 }
 
 double YachtScoreSheetLayout::totalTop() { return headerBottom + 12 * rowHeight + 2 * sectionGap; }
+
+double YachtScoreSheetLayout::columnWidth(std::size_t columns) {
+    return (width - nameColumnWidth - 24) / static_cast<double>(std::max<std::size_t>(columns, 1));
+}
+
+double YachtScoreSheetLayout::columnLeft(std::size_t columns, std::size_t seat) {
+    return nameColumnWidth + static_cast<double>(seat) * columnWidth(columns);
+}
 
 host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     host::ImageSurface surface(L::width, L::height);
@@ -87,8 +90,9 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     }
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
         const auto& column = data.columns[seat];
-        const double cx = columnLeft(data, seat) + colWidth / 2, cy = (L::titleBottom + L::headerBottom) / 2;
-        const double radius = std::min(colWidth * 0.4, 30.0);
+        // Low in the header, leaving room above it for the pointer of the seat on turn.
+        const double cx = columnLeft(data, seat) + colWidth / 2, cy = (L::titleBottom + L::headerBottom) / 2 + 4;
+        const double radius = std::min(colWidth * 0.4, 26.0);
         host::Path circle;
         circle.addRoundedRect({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius);
         canvas.fill(circle, column.color);
@@ -99,9 +103,6 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     for (YachtCategory category : allYachtCategories) {
         const double top = L::rowTop(category);
         const bool open = data.possibleScores.contains(category);
-        if (data.hoveredCategory == category && data.pressable && open) {
-            canvas.fillRect({4, top + 2, L::width - 8, L::rowHeight - 4}, host::Rgba::hex(0xFFD54A, 0.55f));
-        }
         text(canvas, categoryName(category), rounded, ink, {22, top, L::nameColumnWidth - 26, L::rowHeight},
              host::TextAlignment::leading);
         for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {

@@ -34,6 +34,8 @@ public:
     // The hint over the table; nothing hides it.
     virtual void showHint(std::optional<platform::QFString> hint) { (void)hint; }
     virtual void showNotableRoll(YachtCategory category) { (void)category; }
+    // A throw or a turn starts: the notable roll before it goes.
+    virtual void hideNotableRoll() {}
     virtual void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) { (void)scores; }
     virtual void saveProgress() {}
     virtual void matchEnded() {}

@@ -49,7 +49,7 @@ struct PictureMatch : YachtMatchFixture {
 };
 
 struct Tally {
-    int paper = 0, ivory = 0, ink = 0;
+    int paper = 0, ivory = 0, ink = 0, amber = 0;
 };
 
 Tally tally(const host::RgbaBitmap& image) {
@@ -59,6 +59,7 @@ Tally tally(const host::RgbaBitmap& image) {
         t.paper += r > 190 && g > 180 && b > 150;
         t.ink += r < 80 && g < 90 && b < 120 && b > r;
         t.ivory += r > 200 && g > 200 && b > 190;
+        t.amber += r > 170 && g > 90 && g < 175 && b < 70;
     }
     return t;
 }
@@ -78,9 +79,14 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     const auto throwing = start.take("yacht-thrown");
     ASSERT_TRUE(start.game().scorePad()->data().pressable);
     start.framePad();
+    const auto& pad = *start.game().scorePad();
+    EXPECT_EQ(tally(*start.take("yacht-open")).amber, 0) << "nothing selected yet";
+    start.game().scorePad()->pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
+    start.play(0.5);
     const auto choosing = start.take("yacht-choose");
     ASSERT_TRUE(choosing);
     EXPECT_GT(tally(*choosing).ink, 900) << "category names and numbers in ink";
+    EXPECT_GT(tally(*choosing).amber, 40) << "a frame round the selected cell";
 
     const std::vector<platform::PlayerSlotState<Yacht>> bots = {botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(),
                                                                                     platform::AIColor::blue)};

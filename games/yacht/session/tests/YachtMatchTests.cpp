@@ -112,7 +112,9 @@ TEST(YachtMatch, aSecondMarkOfOneTurnIsNotCarriedOutWhileTheFirstIsOnItsWay) {
     EXPECT_EQ(match.real().scores(0), (YachtScoreSheet{{YachtCategory::yacht, 0}}));
 }
 
-TEST(YachtMatch, aClickedRowMarksTheCategoryAndHandsTheTurnOn) {
+// Choosing is two steps: a click on an open cell of the seat on turn selects it (a cell of
+// another seat changes nothing), the confirm button marks it.
+TEST(YachtMatch, aSelectedCellIsMarkedOnConfirmAndHandsTheTurnOn) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
@@ -122,16 +124,25 @@ TEST(YachtMatch, aClickedRowMarksTheCategoryAndHandsTheTurnOn) {
     EXPECT_EQ(pad.data().possibleScores.size(), allYachtCategories.size());
     const auto faces = match.game().engine().displayedDiceResults();
     const std::int64_t expected = score(YachtCategory::choice, faces);
-    match.game().scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::choice)});
+    auto& padToPress = *match.game().scorePad();
+    padToPress.pressedUpPressable({pad.scoreButton(1, YachtCategory::choice)});
+    EXPECT_EQ(pad.selectedCategory(), std::nullopt) << "another seat's cell";
+    padToPress.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
+    EXPECT_EQ(pad.selectedCategory(), YachtCategory::choice);
+    EXPECT_TRUE(pad.isConfirmButtonShowing());
+    match.play(1.0);
+    EXPECT_EQ(match.real().scores(0).size(), 0u) << "nothing is marked before the confirm";
+    padToPress.confirmSelection();
     ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1; }, 3.0));
     EXPECT_EQ(match.real().scores(0).at(YachtCategory::choice), expected);
+    EXPECT_EQ(pad.selectedCategory(), std::nullopt) << "the turn changed hands";
     EXPECT_FALSE(match.game().scorePad()->data().pressable);
     ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 0 && match.real().currentRound == 1; }, 30.0))
         << "the bot plays its turn and hands it back";
     EXPECT_EQ(match.real().scores(1).size(), 1u);
 }
 
-// The pad is picked up for the camera: by a click on a row that cannot be chosen (another click
+// The pad is picked up for the camera: by a click on the pad outside an open cell (another click
 // puts it down), or by itself once the last throw leaves a category to choose; marking one puts
 // it down and the camera goes back to the table.
 TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
@@ -147,10 +158,10 @@ TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
     };
     ASSERT_FALSE(camera.isPadPickedUp());
     ASSERT_FALSE(framesThePad());
-    game.scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::choice)});
+    game.scorePad()->pressedUpPressable({pad.pickUpRegion()});
     EXPECT_TRUE(camera.isPadPickedUp());
     EXPECT_TRUE(framesThePad());
-    game.scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::sixes)});
+    game.scorePad()->pressedUpPressable({pad.pickUpRegion()});
     EXPECT_FALSE(camera.isPadPickedUp());
     EXPECT_FALSE(framesThePad());
 
@@ -162,7 +173,8 @@ TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
         EXPECT_EQ(camera.isPadPickedUp(), n == 2) << n;
     }
     EXPECT_TRUE(framesThePad());
-    game.scorePad()->pressedUpPressable({pad.rowEntity(YachtCategory::choice)});
+    game.scorePad()->pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
+    game.scorePad()->confirmSelection();
     ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1; }, 3.0));
     // The pad goes down once the table has shown the mark.
     EXPECT_TRUE(match.playUntil([&] { return !camera.isPadPickedUp(); }, 3.0));
@@ -213,6 +225,47 @@ TEST(YachtMatch, aStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {
     EXPECT_EQ(match.real(), before);
     EXPECT_EQ(match.real().numberOfPlayers, 2);
     EXPECT_TRUE(match.game().throwDice());
+}
+
+// The result box turns its front to the seat that threw, whatever way the pivot has turned.
+TEST(YachtMatch, theResultBoxFacesTheThrowersSeat) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    auto& game = match.game();
+    const host::Quat turns[] = {host::identityQuat(), glm::angleAxis(2.0f, host::Vec3(0.0f, 1.0f, 0.0f))};
+    for (const auto& turn : turns) {
+        game.pivot()->setOrientation(turn);
+        for (std::int64_t seat = 0; seat < 2; ++seat) {
+            game.pointResultBox(game.seatPosition(seat));
+            const host::Vec3 front = game.resultBoxHolder()->orientation(match.root.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
+            const host::Vec3 towards = glm::normalize(game.seatPosition(seat));
+            EXPECT_GT(glm::dot(front, towards), 0.999f) << "seat " << seat;
+            EXPECT_NEAR(front.y, 0.0f, 1e-5f);
+        }
+    }
+}
+
+// The last throw of a turn locks every die where it lands, so that the table shows no throw is
+// left, though no die was clicked; the earlier throws lock nothing, and the mark frees them all.
+TEST(YachtMatch, onlyTheLastThrowOfATurnShowsEveryDieLocked) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    auto& game = match.game();
+    const auto lockedDice = [&] {
+        const auto& dice = game.diceThrowHandler()->dice();
+        return std::count_if(dice.begin(), dice.end(), [](const auto& die) { return die->isLocked(); });
+    };
+    for (long expected : {0L, 0L, 5L}) {
+        ASSERT_TRUE(match.playUntil([&] { return game.throwDice(); }, 10.0));
+        ASSERT_TRUE(match.playUntil([&] { return !game.scorePad()->data().pressable; }, 10.0));
+        ASSERT_TRUE(match.playUntil([&] { return game.scorePad()->data().pressable; }, 10.0));
+        EXPECT_EQ(lockedDice(), expected) << "throws left " << match.real().currentThrowsLeft;
+    }
+    game.scorePad()->pressedUpPressable({game.scorePad()->scoreButton(0, YachtCategory::choice)});
+    game.scorePad()->confirmSelection();
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1 && !game.diceThrowHandler()->isBusy(); }, 5.0));
+    EXPECT_EQ(lockedDice(), 0L);
 }
 
 } // namespace

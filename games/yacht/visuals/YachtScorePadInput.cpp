@@ -1,0 +1,157 @@
+// The score pad's half that answers the pointer and runs its markers: which cells are open,
+// hover, selection and confirmation, and the fades and glides of the markers and the confirm
+// button.
+#include "games/yacht/visuals/YachtScorePad.hpp"
+
+#include "games/yacht/visuals/YachtScorePadLooks.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "platform/input/PressableInputSessions.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace yacht {
+
+namespace {
+
+using Looks = YachtScorePadLooks;
+
+double now() { return host::MainLoop::current().now(); }
+
+} // namespace
+
+const YachtScorePad::ScoreButton* YachtScorePad::buttonOf(const platform::EntityPtr& entity) const {
+    if (!entity) return nullptr;
+    for (const auto& button : buttons_) {
+        if (button.entity == entity) return &button;
+    }
+    return nullptr;
+}
+
+// Open: the seat on turn may still mark this category with the dice shown, and the player
+// here is the one to choose.
+bool YachtScorePad::isOpen(const ScoreButton& button) const {
+    return data_.activeSeat == button.seat && open_.contains(button.category);
+}
+
+void YachtScorePad::refreshButtons() {
+    for (const auto& button : buttons_) button.entity->setEnabled(isOpen(button));
+}
+
+void YachtScorePad::setHovered(std::optional<YachtCategory> category) {
+    hovered_ = category;
+    markers_.hoveredRow->setEnabled(category.has_value());
+    if (category) {
+        markers_.hoveredRow->setPosition({0.0f, pageHeight + Looks::hoverLift, cellCentre(0, *category).z});
+    }
+}
+
+void YachtScorePad::select(std::optional<YachtCategory> category) {
+    selected_ = category;
+    selectedAt_ = now();
+    selectionOpacity_ = 0.0f;
+    Looks::setHighlightOpacity(*markers_.selectedRow, 0.0f);
+    markers_.selectedRow->setEnabled(category.has_value());
+    markers_.selectedCell->setEnabled(category.has_value());
+    if (!category) {
+        setConfirmShowing(false);
+        return;
+    }
+    const host::Vec3 cell = cellCentre(data_.activeSeat.value_or(0), *category);
+    markers_.selectedRow->setPosition({0.0f, pageHeight + Looks::selectionLift, cell.z});
+    markers_.selectedCell->setPosition(cell + host::Vec3(0.0f, Looks::frameLift, 0.0f));
+    setConfirmShowing(true);
+}
+
+// The confirm button grows where the hint box lies, and the hint box gives way meanwhile.
+void YachtScorePad::setConfirmShowing(bool showing) {
+    if (confirmShowing_ == showing) return;
+    confirmShowing_ = showing;
+    confirmChangedAt_ = now();
+    if (showing) confirmHolder_->setEnabled(true);
+    if (auto carried = carried_.lock()) carried->setEnabled(!showing);
+}
+
+void YachtScorePad::confirmSelection() {
+    if (!confirmShowing_ || !selected_ || !data_.pressable || !open_.contains(*selected_)) return;
+    const YachtCategory category = *selected_;
+    // Pressed once: the button shrinks away so that a second press cannot ask twice.
+    setConfirmShowing(false);
+    if (auto carried = carried_.lock()) carried->setEnabled(false);
+    if (onConfirm) onConfirm(category);
+}
+
+void YachtScorePad::animate() {
+    const double t = now();
+    const auto fade = [&](double since) { return static_cast<float>(std::clamp((t - since) / highlightFade, 0.0, 1.0)); };
+    if (markers_.activeColumn->isEnabled() && columnOpacity_ < columnOpacity) {
+        columnOpacity_ = columnOpacity * fade(columnLitAt_);
+        Looks::setHighlightOpacity(*markers_.activeColumn, columnOpacity_);
+    }
+    if (selected_ && selectionOpacity_ < selectionOpacity) {
+        selectionOpacity_ = selectionOpacity * fade(selectedAt_);
+        Looks::setHighlightOpacity(*markers_.selectedRow, selectionOpacity_);
+    }
+    if (confirmHolder_->isEnabled()) {
+        const double span = confirmShowing_ ? confirmGrow : confirmShrink;
+        const double f = std::clamp((t - confirmChangedAt_) / span, 0.0, 1.0);
+        const double factor = confirmShowing_ ? f : 1.0 - f;
+        confirmHolder_->setScale(host::Vec3(static_cast<float>(std::max(factor, 0.001))));
+        if (!confirmShowing_ && f >= 1.0) confirmHolder_->setEnabled(false);
+    }
+    // Runs until it arrives, however far apart the frames come.
+    if (markers_.activePlayer->position() != pointerTo_) {
+        const double u = std::clamp((t - pointerMovedAt_) / pointerGlide, 0.0, 1.0);
+        const float eased = static_cast<float>(u * u * (3.0 - 2.0 * u));
+        markers_.activePlayer->setPosition(u >= 1.0 ? pointerTo_ : pointerFrom_ + (pointerTo_ - pointerFrom_) * eased);
+    }
+}
+
+platform::InputHoverResult YachtScorePad::hoverResult(const platform::EntityPtr& entity) {
+    if (const auto* button = buttonOf(entity)) {
+        return isOpen(*button) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+    }
+    return entity && entity == pickUpRegion_ && onPickUpOrPutDown ? platform::InputHoverResult::hover({entity})
+                                                                 : platform::InputHoverResult::pass();
+}
+
+platform::InputPressUpResult YachtScorePad::pressUpResult(const platform::EntityPtr& entity) {
+    const bool mine = buttonOf(entity) != nullptr || (entity && entity == pickUpRegion_);
+    return mine ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
+}
+
+void YachtScorePad::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    for (const auto& entity : session->entities()) {
+        if (const auto* button = buttonOf(entity)) {
+            if (isOpen(*button)) setHovered(button->category);
+            return;
+        }
+    }
+    setHovered(std::nullopt);
+}
+
+void YachtScorePad::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) { setHovered(std::nullopt); }
+
+void YachtScorePad::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) { setHovered(std::nullopt); }
+
+// A cell of the seat on turn selects its category (or clears the selection when it cannot be
+// marked); a cell of another seat changes nothing; the page around picks the pad up or puts it
+// down.
+void YachtScorePad::pressedUpPressable(const platform::EntityList& entities) {
+    for (const auto& entity : entities) {
+        if (const auto* button = buttonOf(entity)) {
+            if (!data_.pressable || button->seat != data_.activeSeat) return;
+            select(open_.contains(button->category) ? std::optional(button->category) : std::nullopt);
+            return;
+        }
+    }
+    for (const auto& entity : entities) {
+        if (entity && entity == pickUpRegion_ && onPickUpOrPutDown) {
+            onPickUpOrPutDown();
+            return;
+        }
+    }
+}
+
+} // namespace yacht

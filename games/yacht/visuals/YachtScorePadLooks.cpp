@@ -1,0 +1,96 @@
+#include "games/yacht/visuals/YachtScorePadLooks.hpp"
+
+#include "games/yacht/visuals/YachtScorePad.hpp"
+
+#include "host/scene/MeshResource.hpp"
+
+#include <cmath>
+
+namespace yacht {
+
+namespace {
+
+using L = YachtScoreSheetLayout;
+
+// sRGB hex as the linear colour materials take.
+host::Color linear(std::uint32_t hex, float alpha = 1.0f) {
+    const auto channel = [](std::uint32_t value) {
+        return static_cast<float>(std::pow(static_cast<double>(value & 0xFF) / 255.0, 2.2));
+    };
+    return {channel(hex >> 16), channel(hex >> 8), channel(hex), alpha};
+}
+
+host::Material flat(std::uint32_t hex, float opacity, float glow) {
+    host::PhysicallyBasedMaterial material;
+    material.baseColor.tint = linear(hex);
+    material.emissiveColor.color = linear(hex);
+    material.emissiveIntensity = glow;
+    material.roughness.scale = 1.0f;
+    material.specular.scale = 0.0f;
+    if (opacity < 1.0f) material.blending = host::Blending::transparent(opacity);
+    return material;
+}
+
+// Warmer than a pale yellow: on the light paper a pale one would only wash the ink out.
+constexpr std::uint32_t highlightYellow = 0xF2D45C;
+constexpr std::uint32_t steelBlue = 0x5F809F;
+constexpr std::uint32_t amber = 0xD98E04;
+
+} // namespace
+
+float YachtScorePadLooks::pageX(double textureX) {
+    return static_cast<float>(-YachtScorePad::pageWidth / 2 + textureX / L::width * YachtScorePad::pageWidth);
+}
+
+float YachtScorePadLooks::pageZ(double textureY) {
+    return static_cast<float>(-YachtScorePad::pageDepth / 2 + textureY / L::height * YachtScorePad::pageDepth);
+}
+
+host::Vec2 YachtScorePadLooks::cellSize(std::size_t columns) {
+    return {static_cast<float>(L::columnWidth(columns) / L::width * YachtScorePad::pageWidth),
+            static_cast<float>(L::rowHeight / L::height * YachtScorePad::pageDepth)};
+}
+
+float YachtScorePadLooks::columnDepth() { return pageZ(L::totalTop() + L::rowHeight) - pageZ(L::titleBottom); }
+
+float YachtScorePadLooks::columnCentreZ() { return (pageZ(L::totalTop() + L::rowHeight) + pageZ(L::titleBottom)) / 2; }
+
+host::Vec3 YachtScorePadLooks::pointerPosition(std::size_t columns, std::size_t seat) {
+    const double x = L::columnLeft(columns, seat) + L::columnWidth(columns) / 2;
+    return {pageX(x), YachtScorePad::pageHeight + frameLift, pageZ(L::titleBottom + 5)};
+}
+
+// The plates tint the page without glowing, so that the numbers drawn under them stay dark.
+host::Material YachtScorePadLooks::cellPlate() { return flat(0xB8B8B8, 0.15f, 0.0f); }
+host::Material YachtScorePadLooks::pointer() { return flat(0x1452C8, 1.0f, 0.3f); }
+host::Material YachtScorePadLooks::hover() { return flat(highlightYellow, 0.18f, 0.0f); }
+host::Material YachtScorePadLooks::latestScore() { return flat(steelBlue, 0.22f, 0.0f); }
+host::Material YachtScorePadLooks::highlight(float opacity) { return flat(highlightYellow, std::max(opacity, 0.001f), 0.0f); }
+
+void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity) {
+    if (!marker.isModelEntity()) return;
+    auto* model = static_cast<host::ModelEntity&>(marker).model();
+    // A new material rather than an edit: materials may be shared between entities.
+    if (model != nullptr && !model->materials.empty()) model->materials[0] = highlight(opacity);
+}
+
+std::shared_ptr<host::Entity> YachtScorePadLooks::frame(const std::string& name, host::Vec2 cell) {
+    auto holder = host::Entity::make(name);
+    const float bar = 0.0012f;
+    const struct {
+        host::Vec3 size, position;
+    } sides[] = {
+        {{cell.x, 0.0001f, bar}, {0.0f, 0.0f, -cell.y / 2}},
+        {{cell.x, 0.0001f, bar}, {0.0f, 0.0f, cell.y / 2}},
+        {{bar, 0.0001f, cell.y}, {-cell.x / 2, 0.0f, 0.0f}},
+        {{bar, 0.0001f, cell.y}, {cell.x / 2, 0.0f, 0.0f}},
+    };
+    for (const auto& side : sides) {
+        auto part = host::ModelEntity::make(name + " Side", {host::MeshResource::generateBox(side.size), {flat(amber, 1.0f, 0.6f)}});
+        part->setPosition(side.position);
+        holder->addChild(part);
+    }
+    return holder;
+}
+
+} // namespace yacht

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "games/yacht/visuals/YachtScoreSheetData.hpp"
+
+#include "host/scene/Material.hpp"
+#include "host/scene/ModelEntity.hpp"
+
+#include <memory>
+#include <string>
+
+namespace yacht {
+
+// Where the score pad's cells and markers lie on its page and how they look: the page's texture
+// pixels mapped onto the pad (metres, the pad's space, +z towards the seat), and the materials of
+// the cell plates and markers.
+struct YachtScorePadLooks {
+    // Heights above the page, so that the plates stack without fighting for the same depth.
+    static constexpr float buttonLift = 0.0003f;
+    static constexpr float hoverLift = 0.0004f;
+    static constexpr float columnLift = 0.0005f;
+    static constexpr float selectionLift = 0.0006f;
+    static constexpr float latestLift = 0.0007f;
+    static constexpr float frameLift = 0.0009f;
+
+    static float pageX(double textureX);
+    static float pageZ(double textureY);
+    static host::Vec2 cellSize(std::size_t columns);
+    // The active column's highlight runs from the header to the total.
+    static float columnDepth();
+    static float columnCentreZ();
+    // The pointer over a seat's column, just under the title.
+    static host::Vec3 pointerPosition(std::size_t columns, std::size_t seat);
+
+    static host::Material cellPlate();
+    static host::Material pointer();
+    static host::Material hover();
+    static host::Material latestScore();
+    // Pale yellow, translucent: the active column and the selected row (faded in).
+    static host::Material highlight(float opacity);
+    static void setHighlightOpacity(host::Entity& marker, float opacity);
+    // Four thin bars round a cell.
+    static std::shared_ptr<host::Entity> frame(const std::string& name, host::Vec2 cell);
+};
+
+} // namespace yacht
