@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -46,6 +47,30 @@ inline std::filesystem::path scratchFolder(std::string_view harness) {
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder, ignored);
     return folder;
+}
+
+// Replaces what the file holds with the bytes (one open and one write: harnesses that read
+// files pay for every system call on each input).
+inline void writeFile(const std::filesystem::path& file, std::span<const std::uint8_t> content) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+// Removes everything in the folder but `kept`.
+inline void emptyFolderBut(const std::filesystem::path& folder, const std::filesystem::path& kept = {}) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path() != kept)
+            std::filesystem::remove_all(entry.path(), ignored);
 }
 
 } // namespace fuzz
