@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzz {
 
@@ -38,14 +39,24 @@ inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t
 }
 
 // A private folder for harnesses that read files (in memory-backed /dev/shm when there is one),
-// emptied before each input.
+// emptied before each input and removed when the process ends (it would otherwise hold memory).
 inline std::filesystem::path scratchFolder(std::string_view harness) {
+    struct Made {
+        std::vector<std::filesystem::path> folders;
+        ~Made() {
+            std::error_code ignored;
+            for (const auto& folder : folders)
+                std::filesystem::remove_all(folder, ignored);
+        }
+    };
+    static Made made;
     const std::filesystem::path shm = "/dev/shm";
     const auto root = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     const auto folder = root / ("playden-fuzz-" + std::string(harness) + "-" + std::to_string(::getpid()));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder, ignored);
+    made.folders.push_back(folder);
     return folder;
 }
 
