@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzz {
 
@@ -37,15 +39,49 @@ inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t
 }
 
 // A private folder for harnesses that read files (in memory-backed /dev/shm when there is one),
-// emptied before each input.
+// emptied before each input and removed when the process ends (it would otherwise hold memory).
 inline std::filesystem::path scratchFolder(std::string_view harness) {
+    struct Made {
+        std::vector<std::filesystem::path> folders;
+        ~Made() {
+            std::error_code ignored;
+            for (const auto& folder : folders)
+                std::filesystem::remove_all(folder, ignored);
+        }
+    };
+    static Made made;
     const std::filesystem::path shm = "/dev/shm";
     const auto root = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     const auto folder = root / ("playden-fuzz-" + std::string(harness) + "-" + std::to_string(::getpid()));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder, ignored);
+    made.folders.push_back(folder);
     return folder;
+}
+
+// Replaces what the file holds with the bytes (one open and one write: harnesses that read
+// files pay for every system call on each input).
+inline void writeFile(const std::filesystem::path& file, std::span<const std::uint8_t> content) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+// Removes everything in the folder but `kept`.
+inline void emptyFolderBut(const std::filesystem::path& folder, const std::filesystem::path& kept = {}) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path() != kept)
+            std::filesystem::remove_all(entry.path(), ignored);
 }
 
 } // namespace fuzz

@@ -4,15 +4,13 @@
 #include "games/wordgamecore/Letters.hpp"
 #include "games/wordgamecore/StartStates.hpp"
 
-#include <fstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
     static const auto folder = fuzz::scratchFolder("puzzles");
     const auto file = folder / "word_game_data.db";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        std::filesystem::remove_all(entry.path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::emptyFolderBut(folder);
+    fuzz::writeFile(file, fuzz::bytes(data, size));
     try {
         (void)wordgamecore::StartStates::puzzleCount(wordgamecore::LetterLanguage::english, file);
         (void)wordgamecore::StartStates::loadPuzzle<wordgamecore::EnglishLetter>(0, file);

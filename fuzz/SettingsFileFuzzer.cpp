@@ -3,15 +3,13 @@
 #include "fuzz/FuzzSupport.hpp"
 #include "host/storage/UserDefaults.hpp"
 
-#include <fstream>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
     static const auto folder = fuzz::scratchFolder("settings");
     const auto file = folder / "defaults.json";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        std::filesystem::remove_all(entry.path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // The input replaces the file the last one left; the folder holds nothing else, since a
+    // damaged file kept aside is cleared below.
+    fuzz::writeFile(file, fuzz::bytes(data, size));
     host::UserDefaults defaults(file);
     for (const auto& key : defaults.keys()) {
         (void)defaults.object(key);
@@ -20,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)defaults.dataValue(key);
         (void)defaults.dateValue(key);
     }
+    const bool keptAside = !std::filesystem::exists(file);
     defaults.setBool("firstSessionEver", false);
+    if (keptAside)
+        fuzz::emptyFolderBut(folder, file);
     return 0;
 }

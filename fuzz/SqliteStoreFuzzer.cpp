@@ -6,15 +6,13 @@
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 
-#include <fstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
     static const auto folder = fuzz::scratchFolder("sqlite");
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        std::filesystem::remove_all(entry.path());
+    fuzz::emptyFolderBut(folder);
     const auto file = folder / "store.sqlite";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::writeFile(file, fuzz::bytes(data, size));
     platform::StoreOpenOptions options;
     options.configuration.busyTimeoutMilliseconds = 1;
     options.configuration.journalMode = host::JournalMode::wal;

@@ -7,8 +7,6 @@
 #include "platform/analytics/TelemetryBatchManager.hpp"
 #include "platform/analytics/TelemetryUploadBody.hpp"
 
-#include <fstream>
-
 namespace {
 
 struct Scratch {
@@ -27,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::silenceLogs();
     static Scratch scratch;
     const platform::TelemetrySavedBatch batch(1);
-    std::ofstream(scratch.manager.fileOf(batch.number()), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::writeFile(scratch.manager.fileOf(batch.number()), fuzz::bytes(data, size));
     try {
         (void)platform::makeTelemetryRequest(batch, scratch.manager, scratch.productInfo, scratch.endpoint);
     } catch (const platform::TelemetryBatchReadError&) {
