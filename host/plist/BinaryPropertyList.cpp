@@ -418,6 +418,8 @@ private:
             std::uint64_t bits = bigEndian(at, 8);
             double d;
             std::memcpy(&d, &bits, 8);
+            if (!std::isfinite(d))
+                corrupt("date is not a finite number");
             return CodingValue::date(Date{d});
         }
         case 0x4: {
