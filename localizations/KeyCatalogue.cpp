@@ -174,6 +174,7 @@ const std::vector<KeyInfo> catalogue = {
     {"Backgammon.Config.DoublingCube.Enabled", {}},
     {"Backgammon.Config.DoublingCube.Title", {}},
     {"Backgammon.Config.MatchScore.Dropdown", {K::string}},
+    {"Backgammon.Config.MatchScore.DropdownOne", {K::string}},
     {"Backgammon.Config.MatchScore.Title", {}},
     {"Backgammon.DoublingCube.UI.Request.Body", {}},
     {"Backgammon.DoublingCube.UI.Request.Cancel", {}},

@@ -286,6 +286,7 @@ namespace Backgammon {
         } // namespace DoublingCube
         namespace MatchScore {
             inline ::platform::QFString Dropdown(std::string arg1) { return ::platform::QFString::localized("Backgammon.Config.MatchScore.Dropdown", {std::move(arg1)}); }
+            inline ::platform::QFString DropdownOne(std::string arg1) { return ::platform::QFString::localized("Backgammon.Config.MatchScore.DropdownOne", {std::move(arg1)}); }
             inline ::platform::QFString Title() { return ::platform::QFString::localized("Backgammon.Config.MatchScore.Title"); }
         } // namespace MatchScore
     } // namespace Config

@@ -43,9 +43,9 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // the three "Multiplayer.SessionCode" texts of a group session joined by code, and
     // "Notifications.MatchNotRecorded", told when a match's statistics could not be written; seven
     // of backgammon's table hints and results; "WordGame.WinScreen.TimeOver", the end of a day
-    // whose puzzle ran out of time.
-    EXPECT_EQ(allKeys().size(), 898u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 527}, {4, 176}, {5, 18}}));
+    // whose puzzle ran out of time; "Backgammon.Config.MatchScore.DropdownOne", a match of one point.
+    EXPECT_EQ(allKeys().size(), 899u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 527}, {4, 177}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -67,7 +67,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     EXPECT_EQ(namespaces.size(), 233u);
     EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 141}, {2, 52}, {3, 7}}));
     const std::map<std::string, int> expected = {
-        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 77}, {"Card", 5},
+        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 78}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 48},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
         {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
@@ -84,7 +84,7 @@ TEST(KeyCatalogueTest, ArgumentsAreTheDeclaredOnes) {
             ++shapes[info.arguments];
     }
     // The two numbers are the score of a backgammon round.
-    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{{{Kind::string}, 35},
+    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{{{Kind::string}, 36},
                                                         {{Kind::integer}, 5},
                                                         {{Kind::string, Kind::string}, 3},
                                                         {{Kind::integer, Kind::integer}, 1}}));

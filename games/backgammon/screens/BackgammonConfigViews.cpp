@@ -17,6 +17,13 @@ namespace Keys = loc::QFString::Backgammon::Config;
 
 } // namespace
 
+platform::QFString matchScoreLabel(BackgammonMatchScore score)
+{
+    const int target = matchTarget(score);
+    std::string number = loc::LocaleFormatter::integer(host::Locale::current(), target);
+    return target == 1 ? Keys::MatchScore::DropdownOne(std::move(number)) : Keys::MatchScore::Dropdown(std::move(number));
+}
+
 View BackgammonShortConfigUI::body(const BackgammonGameConfiguration& config,
                                    std::function<void(const BackgammonGameConfigurationUpdate&)> update,
                                    const std::vector<platform::PlayerSlotState<Backgammon>>&,
@@ -31,9 +38,7 @@ View BackgammonShortConfigUI::body(const BackgammonGameConfiguration& config,
         [update](const BackgammonDoublingCubeUse& use) { update(BackgammonGameConfigurationUpdate::doublingCube(use)); });
     const std::vector<BackgammonMatchScore> scores(allMatchScores.begin(), allMatchScores.end());
     const std::vector<BackgammonDoublingCubeUse> uses(allDoublingCubeUses.begin(), allDoublingCubeUses.end());
-    View lengthPicker = ui::DropdownPicker<BackgammonMatchScore>(matchScore, scores, [](const BackgammonMatchScore& s) {
-        return Keys::MatchScore::Dropdown(loc::LocaleFormatter::integer(host::Locale::current(), matchTarget(s)));
-    });
+    View lengthPicker = ui::DropdownPicker<BackgammonMatchScore>(matchScore, scores, &matchScoreLabel);
     View cubePicker = ui::SegmentedPicker<BackgammonDoublingCubeUse>(
         doublingCube, uses, [](const BackgammonDoublingCubeUse& use) {
             return View(ui::QFText(use == BackgammonDoublingCubeUse::enabled ? Keys::DoublingCube::Enabled()

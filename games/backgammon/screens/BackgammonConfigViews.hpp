@@ -4,6 +4,7 @@
 
 #include "host/ui/View.hpp"
 #include "platform/contract/PlayerSlotState.hpp"
+#include "platform/foundation/QFString.hpp"
 
 #include <functional>
 #include <vector>
@@ -11,6 +12,9 @@
 namespace backgammon {
 
 struct Backgammon;
+
+// A match length as the dropdown names it: "1 point", "5 points".
+platform::QFString matchScoreLabel(BackgammonMatchScore score);
 
 // The match settings shown before a match: the length of the match (a dropdown of 1 to 15
 // points) and the doubling cube (off, on). Each choice sends one update; the view keeps showing

@@ -5,6 +5,7 @@
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/animation/AudioRigs.hpp"
+#include "platform/animation/CompositeRigs.hpp"
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/TransformRigs.hpp"
 
@@ -349,40 +350,23 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
     heldPiece_.reset();
     returning_.clear();
     // Each move is one step: every piece whose place changed in it (the mover, a hit piece)
-    // travels at the same time. Its first step starts where it stands (a dragged piece where
-    // it was let go), a later one where the step before ends.
-    std::array<std::optional<glm::vec3>, 30> planned;
+    // travels at the same time.
     BackgammonGameState current = before;
     for (const auto& move : moves) {
         const BackgammonGameState next = current.applying(move);
         const auto was = current.board.piecePositionsById();
-        platform::MetaRigList group;
+        std::vector<std::pair<BackgammonPieceId, BackgammonPosition>> travels;
         for (const auto& [id, placed] : next.board.piecePositionsById()) {
             const auto previous = was.find(id);
             if (previous != was.end() && previous->second.position == placed.position) {
                 continue;
             }
-            const auto& entity = piece(id);
-            auto& from = planned[static_cast<std::size_t>(id)];
-            const glm::vec3 start = from ? *from : entity->position();
-            const glm::vec3 end = restingPosition(placed.position);
-            from = end;
-            glm::vec3 top = (start + end) * 0.5f;
-            top.y = std::max(start.y, end.y) + 0.04f;
-            group.push_back(std::make_shared<platform::WithEntity>(
-                platform::RigList{std::make_shared<platform::QuadraticTranslation>(moveSeconds, start, top, end, easeInOut())},
-                entity));
-            group.push_back(std::make_shared<platform::WithEntity>(
-                platform::RigList{std::make_shared<platform::LinearRotation>(moveSeconds, restingOrientation(placed.position))},
-                entity));
+            travels.emplace_back(id, placed.position);
             restingPlaces_[static_cast<std::size_t>(id)] = placed.position;
-            if (models_.moveSound) {
-                group.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.moveSound, moveSeconds, entity));
-            }
         }
-        if (!group.empty()) {
-            // The mover and a piece it hits fly together, each turning as it flies.
-            animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(group))});
+        if (!travels.empty()) {
+            animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>(
+                [this, travels] { return travelSteps(travels); })});
         }
         current = next;
     }
@@ -393,10 +377,37 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
     })});
 }
 
+// Built when the step starts, not when it is queued: a piece sets off from where it stands
+// then (a dragged piece where it was let go, a piece moving twice where its first step ended,
+// any piece where the opening put it). Each piece flies in one rig, turning as it goes: two
+// rigs on one entity would each write back the start the other moves it from.
+platform::MetaRigList BackgammonBoardPresentation::travelSteps(
+    const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels)
+{
+    platform::MetaRigList group;
+    for (const auto& [id, place] : travels) {
+        const auto& entity = piece(id);
+        const glm::vec3 start = entity->position();
+        const glm::vec3 end = restingPosition(place);
+        glm::vec3 top = (start + end) * 0.5f;
+        top.y = std::max(start.y, end.y) + 0.04f;
+        group.push_back(std::make_shared<platform::WithEntity>(
+            platform::RigList{platform::inParallel(platform::RigList{
+                std::make_shared<platform::QuadraticTranslation>(moveSeconds, start, top, end, easeInOut()),
+                std::make_shared<platform::LinearRotation>(moveSeconds, restingOrientation(place))})},
+            entity));
+        if (models_.moveSound) {
+            group.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.moveSound, 0.0, entity));
+        }
+    }
+    return group;
+}
+
 void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
 {
     // The dice change when the toss starts, not before: the throw before it may still be
-    // flying, and a die put away mid-flight would never land. All dice fly together.
+    // flying, and a die put away mid-flight would never land. All dice fly together, each in
+    // one rig that moves and turns it.
     animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
         showDice(after);
         platform::MetaRigList group;
@@ -411,10 +422,9 @@ void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, pla
             die.root->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
             const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
             group.push_back(std::make_shared<platform::WithEntity>(
-                platform::RigList{std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut())},
-                die.root));
-            group.push_back(std::make_shared<platform::WithEntity>(
-                platform::RigList{std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)},
+                platform::RigList{platform::inParallel(platform::RigList{
+                    std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut()),
+                    std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)})},
                 die.root));
         }
         if (models_.diceSound && !group.empty()) {

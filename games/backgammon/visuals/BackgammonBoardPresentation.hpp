@@ -146,6 +146,8 @@ private:
     // Whether the piece rests on the point (or bar) of the selected piece.
     bool isOnSelectedPoint(BackgammonPieceId id) const;
     void refreshGlows();
+    // One step of a move: the travelling pieces fly from where they stand to their places.
+    platform::MetaRigList travelSteps(const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels);
     // The held piece is let go: the other devices no longer follow it; the listener hears of
     // it (nothing for `place`: not over the board, or the drag was cancelled).
     void letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place);
