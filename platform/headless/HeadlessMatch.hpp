@@ -244,7 +244,7 @@ void HeadlessMatch<Traits>::compare() {
     report_.finished = true;
     const Device& reference = devices_[0];
     report_.record = Traits::record(reference);
-    // Counted where the loop stopped: an execution may have landed after the last frame.
+    // Counted once settled: an execution may have landed after the last frame.
     report_.moves = Traits::moves(reference);
     const bool stoppedEarly = stopsEarly();
     for (const auto& device : devices_) {
@@ -256,12 +256,17 @@ void HeadlessMatch<Traits>::compare() {
 }
 
 // After the last frame: nobody acts any more, and every message on its way (a forgery sent in
-// the last frames among them) arrives and is judged before the refusals are counted.
+// the last frames among them) arrives and is judged before the devices are compared and the
+// refusals counted. The clock stands still meanwhile, so a bot's answer (which waits on it)
+// starts nothing new.
 template <typename Traits>
 void HeadlessMatch<Traits>::settle() {
-    constexpr double settleSeconds = 5.0;
-    loop_.runUntil([this] { return *forgeriesSending_ == 0 && hub_->pendingCount() == 0; }, settleSeconds);
+    constexpr int maxRounds = 1000;
     loop_.runUntilSettled();
+    for (int round = 0; round < maxRounds && (*forgeriesSending_ > 0 || hub_->pendingCount() > 0); ++round) {
+        hub_->deliverAll();
+        loop_.runUntilSettled();
+    }
 }
 
 template <typename Traits>
@@ -289,13 +294,17 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     host::MainLoop::current().postAfter(frameSeconds, [ticking] { (*ticking)(); });
     const bool ended = loop_.runUntil([this] { return isOver(); }, options_.maxSeconds);
     report_.seconds = loop_.now();
-    if (!ended)
+    if (!ended) {
+        report_.outOfTime = true;
         report_.failure = "the match did not end within " + std::to_string(options_.maxSeconds) + " s";
-    // Compared where the loop stopped.
-    compare();
+    }
 
+    // Compared once nothing is on its way: the arbitrator applies its own executions at once and
+    // the others a delay later, so a match stopped (by the time limit, or a seated player
+    // leaving) with an execution in flight is not a divergence.
     *ticking = [] {};
     settle();
+    compare();
     for (auto& device : devices_)
         device.receiving.cancel();
     for (auto& device : devices_)
