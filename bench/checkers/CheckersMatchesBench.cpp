@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,28 +24,37 @@ CheckersHeadlessMatchOptions optionsFor(std::uint64_t n) {
     return o;
 }
 
+std::string describe(const std::optional<int>& device, const char* nobody) {
+    return device ? "device " + std::to_string(*device) : nobody;
+}
+
+// Names match `n` and its settings, so that it can be played again alone.
+void reportMatch(std::uint64_t n, const CheckersHeadlessMatchOptions& o, const CheckersHeadlessMatchReport& report,
+                 bool ended) {
+    const std::string settings = std::to_string(o.deviceCount) + " devices, white " +
+                                 describe(o.seatHolders[0], "bot") + ", black " + describe(o.seatHolders[1], "bot") +
+                                 ", forger " + describe(o.forgingDevice, "none") + ", leaving " +
+                                 describe(o.leavingDevice, "none") + ", delay " + std::to_string(o.deliveryDelay);
+    std::fprintf(stderr, "match %llu (%s): %s%s after %d moves, %.0f s %s\n", static_cast<unsigned long long>(n),
+                 settings.c_str(), report.agree ? "" : "devices disagree; ",
+                 ended ? "ended" : (report.outOfTime ? "out of time" : "did not end"), report.moves, report.seconds,
+                 report.failure.c_str());
+}
+
 // Whole headless matches, one per iteration, from match number `first` on; the counters sum
 // up every iteration run.
 void playMatches(benchmark::State& state, std::uint64_t first) {
     std::uint64_t n = first;
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
-        const auto options = optionsFor(n++);
+        const auto options = optionsFor(n);
         const CheckersHeadlessMatchReport report = playCheckersHeadlessMatch(options);
         const auto replayed = CheckersGameState::fromStateData(Checkers::defaultConfiguration(), report.record);
         const bool ended = report.finished && replayed && replayed->isOver();
         tally.add(report, ended);
-        if (!report.agree || !(ended || report.seatedPlayerLeft)) {
-            // Which match to replay when a figure shows a divergence or an unfinished match.
-            std::fprintf(stderr, "match %llu (%d devices, seat holders %s/%s, forger %s, leaving %s, delay %.2f): %s%s %s\n",
-                         static_cast<unsigned long long>(n - 1), options.deviceCount,
-                         options.seatHolders[0] ? std::to_string(*options.seatHolders[0]).c_str() : "bot",
-                         options.seatHolders[1] ? std::to_string(*options.seatHolders[1]).c_str() : "bot",
-                         options.forgingDevice ? std::to_string(*options.forgingDevice).c_str() : "none",
-                         options.leavingDevice ? std::to_string(*options.leavingDevice).c_str() : "none",
-                         options.deliveryDelay, report.agree ? "" : "devices disagree; ",
-                         ended ? "ended" : "did not end", report.failure.c_str());
-        }
+        if (!report.agree || !(ended || report.seatedPlayerLeft))
+            reportMatch(n, options, report, ended);
+        ++n;
     }
     for (const auto& [name, value] : tally.counters("moves"))
         state.counters[name] = value;
@@ -60,5 +71,13 @@ BENCHMARK(headlessMatchesQuarter)->Arg(0)->Arg(250)->Arg(500)->Arg(750)->Iterati
 // long for the machine at hand (--benchmark_filter=headlessMatchesSample).
 void headlessMatchesSample(benchmark::State& state) { headlessMatches(state); }
 BENCHMARK(headlessMatchesSample)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// One match of the series alone, the one PLAYDEN_CHECKERS_MATCH names (0 when unset):
+// PLAYDEN_CHECKERS_MATCH=123 bench_checkers_matches --benchmark_filter=headlessMatchAlone
+void headlessMatchAlone(benchmark::State& state) {
+    const char* chosen = std::getenv("PLAYDEN_CHECKERS_MATCH");
+    playMatches(state, chosen ? std::strtoull(chosen, nullptr, 10) : 0);
+}
+BENCHMARK(headlessMatchAlone)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -292,11 +292,16 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
             host::MainLoop::current().postAfter(frameSeconds, [next] { (*next)(); });
     };
     host::MainLoop::current().postAfter(frameSeconds, [ticking] { (*ticking)(); });
+    const double started = loop_.now();
     const bool ended = loop_.runUntil([this] { return isOver(); }, options_.maxSeconds);
     report_.seconds = loop_.now();
     if (!ended) {
-        report_.outOfTime = true;
-        report_.failure = "the match did not end within " + std::to_string(options_.maxSeconds) + " s";
+        // Otherwise the loop gave up waiting (in real time) for a worker's job.
+        report_.outOfTime = loop_.now() + frameSeconds > started + options_.maxSeconds;
+        report_.failure = report_.outOfTime
+                              ? "the match did not end within " + std::to_string(options_.maxSeconds) + " s"
+                              : "the match stopped after " + std::to_string(loop_.now() - started) +
+                                    " s, waiting too long for a worker";
     }
 
     // Compared once nothing is on its way: the arbitrator applies its own executions at once and
