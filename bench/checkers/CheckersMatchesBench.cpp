@@ -28,17 +28,17 @@ std::string describe(const std::optional<int>& device, const char* nobody) {
     return device ? "device " + std::to_string(*device) : nobody;
 }
 
-// Names match `n` and its settings, so that it can be played again alone.
+// Names match `n`, its settings and what went wrong, so that it can be played again alone.
 void reportMatch(std::uint64_t n, const CheckersHeadlessMatchOptions& o, const CheckersHeadlessMatchReport& report,
                  bool ended) {
     const std::string settings = std::to_string(o.deviceCount) + " devices, white " +
                                  describe(o.seatHolders[0], "bot") + ", black " + describe(o.seatHolders[1], "bot") +
                                  ", forger " + describe(o.forgingDevice, "none") + ", leaving " +
                                  describe(o.leavingDevice, "none") + ", delay " + std::to_string(o.deliveryDelay);
-    std::fprintf(stderr, "match %llu (%s): %s%s after %d moves, %.0f s %s\n", static_cast<unsigned long long>(n),
-                 settings.c_str(), report.agree ? "" : "devices disagree; ",
+    std::fprintf(stderr, "match %llu (%s): %s%s after %d moves, %.0f s, %d honest requests and %d executes refused %s\n",
+                 static_cast<unsigned long long>(n), settings.c_str(), report.agree ? "" : "devices disagree; ",
                  ended ? "ended" : (report.outOfTime ? "out of time" : "did not end"), report.moves, report.seconds,
-                 report.failure.c_str());
+                 report.honestRequestsDropped, report.executesRefused, report.failure.c_str());
 }
 
 // Whole headless matches, one per iteration, from match number `first` on; the counters sum
@@ -52,7 +52,8 @@ void playMatches(benchmark::State& state, std::uint64_t first) {
         const auto replayed = CheckersGameState::fromStateData(Checkers::defaultConfiguration(), report.record);
         const bool ended = report.finished && replayed && replayed->isOver();
         tally.add(report, ended);
-        if (!report.agree || !(ended || report.seatedPlayerLeft))
+        if (!report.agree || !(ended || report.seatedPlayerLeft) || report.honestRequestsDropped > 0 ||
+            report.executesRefused > 0)
             reportMatch(n, options, report, ended);
         ++n;
     }
