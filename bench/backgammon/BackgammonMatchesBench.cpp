@@ -36,11 +36,13 @@ void playMatches(benchmark::State& state, std::uint64_t first)
             BackgammonGameState::replay(r.matchID, options.configuration, r.moves, r.matchScore, r.seed);
         const bool ended = report.finished && replayed && replayed->isMatchOver(replayed->endingReason);
         tally.add(report, ended);
-        if (!report.agree || !(ended || report.seatedPlayerLeft)) {
-            // Which match to replay when a figure shows a divergence or an unfinished match.
-            std::fprintf(stderr, "match %llu: %s%s %s\n", static_cast<unsigned long long>(n - 1),
-                         report.agree ? "" : "devices disagree; ", ended ? "ended" : "did not end",
-                         report.failure.c_str());
+        if (!report.agree || !(ended || report.seatedPlayerLeft) || report.honestRequestsDropped > 0 ||
+            report.executesRefused > 0) {
+            // Which match to replay when a figure shows a divergence, an unfinished match or a refusal.
+            std::fprintf(stderr, "match %llu: %s%s after %d moves, %d honest requests and %d executes refused %s\n",
+                         static_cast<unsigned long long>(n - 1), report.agree ? "" : "devices disagree; ",
+                         ended ? "ended" : (report.outOfTime ? "out of time" : "did not end"), report.moves,
+                         report.honestRequestsDropped, report.executesRefused, report.failure.c_str());
         }
     }
     for (const auto& [name, value] : tally.counters("moves")) {

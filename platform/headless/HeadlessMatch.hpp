@@ -241,10 +241,10 @@ bool HeadlessMatch<Traits>::isOver() const {
 }
 
 // Runs the loop, moving its clock on only when nothing else can happen, until the match is over
-// or `maxSeconds` of its clock went by. Bots still thinking on workers are waited for as long as
-// they think (up to `botPatienceSeconds` of real time): on a loaded machine one wait may run out
-// before they answer, and a match stopped then would be compared while its executes are still
-// on their way.
+// or `maxSeconds` of its clock went by (then it is out of time). Bots still thinking on workers
+// are waited for as long as they think (up to `botPatienceSeconds` of real time): on a loaded
+// machine one wait may run out before they answer, and a match stopped then would be compared
+// while its executes are still on their way.
 template <typename Traits>
 bool HeadlessMatch<Traits>::playUntilOver() {
     const double limit = loop_.now() + options_.maxSeconds;
@@ -261,7 +261,12 @@ bool HeadlessMatch<Traits>::playUntilOver() {
         if (isOver())
             return true;
         const auto due = loop_.loop().nextTimerDue();
-        if (!due || *due > limit) {
+        if (!due) {
+            report_.failure = "the match stopped with nothing left to happen";
+            return false;
+        }
+        if (*due > limit) {
+            report_.outOfTime = true;
             report_.failure = "the match did not end within " + std::to_string(options_.maxSeconds) + " s";
             return false;
         }
@@ -275,7 +280,7 @@ void HeadlessMatch<Traits>::compare() {
     report_.finished = true;
     const Device& reference = devices_[0];
     report_.record = Traits::record(reference);
-    // Counted where the loop stopped: an execution may have landed after the last frame.
+    // Counted once settled: an execution may have landed after the last frame.
     report_.moves = Traits::moves(reference);
     const bool stoppedEarly = stopsEarly();
     for (const auto& device : devices_) {
@@ -287,12 +292,17 @@ void HeadlessMatch<Traits>::compare() {
 }
 
 // After the last frame: nobody acts any more, and every message on its way (a forgery sent in
-// the last frames among them) arrives and is judged before the refusals are counted.
+// the last frames among them) arrives and is judged before the devices are compared and the
+// refusals counted. The clock stands still meanwhile, so a bot's answer (which waits on it)
+// starts nothing new.
 template <typename Traits>
 void HeadlessMatch<Traits>::settle() {
-    constexpr double settleSeconds = 5.0;
-    loop_.runUntil([this] { return *forgeriesSending_ == 0 && hub_->pendingCount() == 0; }, settleSeconds);
+    constexpr int maxRounds = 1000;
     loop_.runUntilSettled();
+    for (int round = 0; round < maxRounds && (*forgeriesSending_ > 0 || hub_->pendingCount() > 0); ++round) {
+        hub_->deliverAll();
+        loop_.runUntilSettled();
+    }
 }
 
 template <typename Traits>
@@ -320,11 +330,13 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     host::MainLoop::current().postAfter(frameSeconds, [ticking] { (*ticking)(); });
     playUntilOver();
     report_.seconds = loop_.now();
-    // Compared where the loop stopped.
-    compare();
 
+    // Compared once nothing is on its way: the arbitrator applies its own executions at once and
+    // the others a delay later, so a match stopped (by the time limit, or a seated player
+    // leaving) with an execution in flight is not a divergence.
     *ticking = [] {};
     settle();
+    compare();
     for (auto& device : devices_)
         device.receiving.cancel();
     for (auto& device : devices_)

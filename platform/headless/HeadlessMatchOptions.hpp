@@ -53,6 +53,9 @@ struct HeadlessMatchReport {
     bool agree = false;
     // Whether a seated player left, which stops the match where it stands.
     bool seatedPlayerLeft = false;
+    // Whether the match was stopped by `maxSeconds` of the match clock (unfinished, not failed:
+    // the devices are still compared once every message on its way has arrived).
+    bool outOfTime = false;
     // The arbitrator's record at the end.
     Record record{};
     // The game's count of moves made (placements, plies, tricks).

@@ -9,10 +9,11 @@
 namespace platform {
 
 // Sums the reports of many headless matches for a benchmark's counters. Divergences, refused
-// legal requests and refused executions must all stay 0.
+// legal requests and refused executions must all stay 0; `outOfTime` counts the unfinished
+// matches the time limit stopped.
 struct HeadlessMatchTally {
-    double matches = 0, divergences = 0, unfinished = 0, legalRefused = 0, executesRefused = 0, forged = 0,
-           refusals = 0, seatedLeft = 0, moves = 0;
+    double matches = 0, divergences = 0, unfinished = 0, outOfTime = 0, legalRefused = 0, executesRefused = 0,
+           forged = 0, refusals = 0, seatedLeft = 0, moves = 0;
 
     // `ended`: the match reached its end by the rules (a seated player leaving excuses it).
     template <typename Record>
@@ -20,6 +21,7 @@ struct HeadlessMatchTally {
         ++matches;
         divergences += report.agree ? 0 : 1;
         unfinished += (ended || report.seatedPlayerLeft) ? 0 : 1;
+        outOfTime += report.outOfTime ? 1 : 0;
         legalRefused += report.honestRequestsDropped;
         executesRefused += report.executesRefused;
         forged += report.forgedMessages;
@@ -31,7 +33,7 @@ struct HeadlessMatchTally {
     // The counters by name; the moves under the game's own word for them (empty: left out).
     std::map<std::string, double> counters(const std::string& movesName) const {
         std::map<std::string, double> c{{"matches", matches},     {"divergences", divergences},
-                                        {"unfinished", unfinished}, {"legalRefused", legalRefused},
+                                        {"unfinished", unfinished}, {"outOfTime", outOfTime}, {"legalRefused", legalRefused},
                                         {"executesRefused", executesRefused}, {"forged", forged},
                                         {"refusals", refusals},   {"seatedLeft", seatedLeft}};
         if (!movesName.empty())

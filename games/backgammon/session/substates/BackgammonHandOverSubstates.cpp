@@ -37,12 +37,17 @@ void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, Backgam
     }
 }
 
-void BackgammonSubstateBase::enqueueTurnLook(bool local) const
+void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove) const
 {
-    parts_->enqueueCall([state = state_, local](BackgammonVisualParts& parts) {
+    parts_->enqueueCall([state = state_, local, localMove](BackgammonVisualParts& parts) {
         if (parts.table) {
-            parts.table->showTurnIndicator(state.currentTurn);
-            parts.table->showBarIndicator(local && !state.board.bar(state.currentTurn).empty());
+            const bool onBar = !state.board.bar(state.currentTurn).empty();
+            if (!localMove) {
+                parts.table->showTurnIndicator(std::nullopt);
+            } else if (!onBar) {
+                parts.table->showTurnIndicator(state.currentTurn);
+            }
+            parts.table->showBarIndicator(local && onBar);
         }
     });
 }

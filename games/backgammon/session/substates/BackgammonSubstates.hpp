@@ -24,9 +24,12 @@ protected:
     }
     // Asks for the next phase. This phase is replaced by then: nothing of it may be used after.
     void handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const;
-    // The turn indicator of the colour on turn lights, with the bar indicator when this device
-    // must bring pieces in from the bar; queued behind the animations before it.
-    void enqueueTurnLook(bool local) const;
+    // The turn indicator lights only while this device's player moves pieces (`localMove`) with
+    // none of them on the bar; while pieces wait on the bar it is left as it is, and in every
+    // other phase (a roll, a confirmation, another player's or a bot's move) it is out. The bar
+    // indicator shows when this device (`local`) must bring pieces in from the bar. Queued
+    // behind the animations before it.
+    void enqueueTurnLook(bool local, bool localMove = false) const;
 
     BackgammonVisualSubstateType type_;
     BackgammonGameState state_;
@@ -197,7 +200,7 @@ public:
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts), {})
     {
     }
-    void enter() override { enqueueTurnLook(true); }
+    void enter() override { enqueueTurnLook(true, true); }
 };
 
 // Told by the pick-up synchroniser while another device's move is awaited: when the player

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace backgammon {
 namespace {
 
@@ -144,7 +147,44 @@ TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTh
     EXPECT_EQ(f.table->scoresShown, 0);
     f.settle();
     EXPECT_EQ(f.table->scoresShown, 1);
-    EXPECT_EQ(f.table->turnIndicator, played.currentTurn);
+    // Confirming is not moving: the strip is out.
+    EXPECT_EQ(f.table->turnIndicator, std::nullopt);
+}
+
+// The turn strip tells this device's player to move their pieces: it is lit in that phase
+// alone, never for a bot's or another player's turn (bots on both seats leave it out), nor
+// while a roll or a confirmation is awaited.
+TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPieces)
+{
+    const BackgammonGameState start = freshMatch();
+    const BackgammonGameState played = afterFirstTurn(start);
+    const BackgammonGameState handedOver = played.finishTurn();
+    const BackgammonColor mover = start.currentTurn;
+    const struct {
+        const char* name;
+        std::vector<BackgammonColor> localSeats;
+        Kind phase;
+        BackgammonGameState state;
+        std::optional<BackgammonColor> lit;
+    } cases[] = {
+        {"this device moves", {mover}, Kind::waitForMove(), start, mover},
+        {"this device plays both colours", {mover, opponent(mover)}, Kind::waitForMove(), start, mover},
+        {"the other seat moves", {opponent(mover)}, Kind::waitForMove(), start, std::nullopt},
+        {"bots on both seats", {}, Kind::waitForMove(), start, std::nullopt},
+        {"this device confirms", {mover}, Kind::waitForSubmit(), played, std::nullopt},
+        {"a bot confirms", {}, Kind::waitForSubmit(), played, std::nullopt},
+        {"this device rolls", {handedOver.currentTurn}, Kind::waitForRollDice(), handedOver, std::nullopt},
+        {"a bot rolls", {}, Kind::waitForRollDice(), handedOver, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VisualFixture f(c.localSeats);
+        // Lit by an earlier phase, so that putting it out shows.
+        f.table->turnIndicator = c.state.currentTurn;
+        f.visual->transition(c.phase, c.state);
+        f.settle();
+        EXPECT_EQ(f.table->turnIndicator, c.lit);
+    }
 }
 
 TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce)

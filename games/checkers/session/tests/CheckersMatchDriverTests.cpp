@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace checkers {
 namespace {
 
@@ -44,6 +46,40 @@ TEST(CheckersHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgr
     EXPECT_TRUE(report.agree);
     EXPECT_EQ(report.executesRefused, 0);
     EXPECT_GE(report.moves, 6);
+}
+
+// The time limit stops a match while an execution is on its way: the arbitrator has applied
+// it, the others not yet. With the bots on both seats answering faster than the delivery delay,
+// an execution is always in flight when the limit strikes. The match is unfinished for time,
+// and every device agrees once the messages on their way have arrived.
+TEST(CheckersHeadlessMatch, aMatchStoppedByTheTimeLimitIsUnfinishedNotDiverged) {
+    struct Case {
+        const char* name;
+        int devices;
+        double delay;
+        double maxSeconds;
+    };
+    const Case cases[] = {
+        {"two devices", 2, 0.5, 5.0},
+        {"four devices, a longer delay", 4, 0.8, 9.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckersHeadlessMatchOptions o;
+        o.deviceCount = c.devices;
+        o.seatHolders = {std::nullopt, std::nullopt};
+        o.deliveryDelay = c.delay;
+        o.maxSeconds = c.maxSeconds;
+        o.seed = 5;
+        const CheckersHeadlessMatchReport report = playCheckersHeadlessMatch(o);
+        EXPECT_TRUE(report.outOfTime);
+        EXPECT_FALSE(report.finished);
+        EXPECT_NE(report.failure, "");
+        EXPECT_TRUE(report.agree);
+        EXPECT_GT(report.moves, 4);
+        EXPECT_EQ(report.executesRefused, 0);
+        EXPECT_EQ(report.honestRequestsDropped, 0);
+    }
 }
 
 } // namespace
