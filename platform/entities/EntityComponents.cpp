@@ -7,7 +7,7 @@
 
 namespace platform {
 
-std::string unqualifiedTypeName(const std::type_info& type) {
+std::string componentTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);

@@ -12,7 +12,7 @@
 namespace platform {
 
 // The type's own name without namespaces ("ModelComponent"), as messages name component types.
-std::string unqualifiedTypeName(const std::type_info& type);
+std::string componentTypeName(const std::type_info& type);
 
 namespace detail {
 template <class T> struct ComponentNameOf {
@@ -24,7 +24,7 @@ template <class T> struct ComponentNameOf<std::shared_ptr<T>> {
 };
 } // namespace detail
 
-template <class T> std::string componentTypeName() { return unqualifiedTypeName(detail::ComponentNameOf<T>::type()); }
+template <class T> std::string componentTypeName() { return componentTypeName(detail::ComponentNameOf<T>::type()); }
 
 // The entity's own component of type T; a missing one is a broken invariant of our code.
 template <class T>

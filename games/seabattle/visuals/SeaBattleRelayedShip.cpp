@@ -2,29 +2,17 @@
 
 #include "platform/foundation/Logging.hpp"
 
-#include <array>
 #include <cmath>
 #include <string>
 
 namespace seabattle {
-
-namespace {
-
-// By ship type, in the order of SeaBattleShipType: carrier, battleship, cruiser, submarine, destroyer.
-constexpr std::array<std::int64_t, 5> shipCodes{2, 1, 3, 5, 4};
-
-} // namespace
-
-std::int64_t synchronizedShipId(std::int64_t seat, SeaBattleShipType type) {
-    return seat * 100 + shipCodes[static_cast<std::size_t>(type)];
-}
 
 std::optional<SeaBattleSynchronizedShip> synchronizedShip(std::int64_t id) {
     if (id < 0)
         return std::nullopt;
     const std::int64_t seat = id / 100, code = id % 100;
     for (SeaBattleShipType type : allShipTypes) {
-        if (shipCodes[static_cast<std::size_t>(type)] == code)
+        if (synchronizedCode(type) == code)
             return SeaBattleSynchronizedShip{seat, type};
     }
     return std::nullopt;

@@ -11,10 +11,8 @@
 
 namespace seabattle {
 
-// The id under which every device's pick-up synchroniser knows a seat's ship: seat x 100 and a
-// code of the ship's own (battleship 1, carrier 2, cruiser 3, destroyer 4, submarine 5).
-std::int64_t synchronizedShipId(std::int64_t seat, SeaBattleShipType type);
-// The seat and ship of an id; nothing for an id that names no ship.
+// The seat and ship of a synchronised ship id (`synchronizedShipId`); nothing for an id that
+// names no ship.
 struct SeaBattleSynchronizedShip {
     std::int64_t seat;
     SeaBattleShipType type;
