@@ -26,6 +26,7 @@ inline constexpr float pegHeight = 0.001f;        // a peg's foot above what it 
 inline constexpr float dockX = 0.215f;            // the first dock beside the player's pool
 inline constexpr float dockSpacing = 0.033f;
 inline constexpr float hoverLift = 0.012f;        // a hovered ship rises this much
+inline constexpr float carryLift = 0.03f;         // a carried ship is held this far above the water
 inline constexpr double missileSeconds = 1.1;     // flight of a missile
 inline constexpr double impactSeconds = 0.45;     // the splash or burst after it
 inline constexpr float missilePeak = 0.22f;       // the top of the arc above the higher end

@@ -784,9 +784,15 @@ bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {
 
 void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
     if (const auto type = shipOf(entity)) {
-        ships_[index(*type)].held = true;
-        ships_[index(*type)].relayed->setRelays(false);
-        play(SeaBattleSound::grabShip, *ships_[index(*type)].entity);
+        Ship& ship = ships_[index(*type)];
+        ship.held = true;
+        ship.relayed->setRelays(false);
+        // The drag keeps a ship no lower than where it was picked up: it rises clear of the water
+        // and the pool's rim first, or it would be carried inside the pool, out of sight.
+        glm::vec3 at = ship.entity->position();
+        at.y = std::max(at.y, geometry::poolTop + geometry::carryLift);
+        ship.entity->setPosition(at);
+        play(SeaBattleSound::grabShip, *ship.entity);
         requestOwnership(*type, true);
     }
 }

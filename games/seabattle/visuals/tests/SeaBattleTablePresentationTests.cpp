@@ -1,5 +1,6 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+#include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 
@@ -12,26 +13,7 @@ namespace {
 
 using Type = SeaBattleShipType;
 
-// The instance's side, as far as the table asks it.
-struct RecordingListener final : SeaBattleTableListener {
-    bool placing = true;
-    bool attacking = false;
-    std::vector<std::pair<Type, std::optional<SeaBattlePose>>> drops;
-    std::vector<Type> turns;
-    std::vector<GridPosition> attacks;
-    bool mayMoveShips() const override { return placing; }
-    std::optional<GridPosition> blocked; // a cell the board has taken already
-    bool fitsOwnBoard(Type type, const SeaBattlePose& pose) const override {
-        const auto cells = shipCells(type, pose);
-        return std::find(cells.begin(), cells.end(), blocked) == cells.end();
-    }
-    void shipDropped(Type type, std::optional<SeaBattlePose> pose) override { drops.emplace_back(type, pose); }
-    void shipTurned(Type type) override { turns.push_back(type); }
-    void randomPlacementPressed() override {}
-    void confirmPlacementPressed() override {}
-    bool mayAttack(const GridPosition& cell) const override { return attacking && cell.x != 0; }
-    void attackPressed(const GridPosition& cell) override { attacks.push_back(cell); }
-};
+using RecordingListener = testing::RecordingTableListener;
 
 struct TableFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
