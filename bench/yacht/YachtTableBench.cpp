@@ -78,8 +78,8 @@ void BM_YachtTableFrameMidMatch(benchmark::State& state) {
     auto& game = *table.instance->game();
     for (auto _ : state) {
         const auto& pad = game.scorePad()->data();
-        if (pad.pressable && game.scorePad()->onChoose) {
-            game.scorePad()->onChoose(pad.possibleScores.begin()->first);
+        if (pad.pressable && game.scorePad()->onConfirm) {
+            game.scorePad()->onConfirm(pad.possibleScores.begin()->first);
         } else if (!game.diceThrowHandler()->isBusy()) {
             game.throwDice();
         }
