@@ -14,8 +14,9 @@ std::shared_ptr<LogSink> makeDefaultSink() {
     return std::make_shared<StderrLogSink>(filter ? filter : "");
 }
 
+// Never destroyed, so that worker jobs finishing while the program exits can still log.
 std::shared_ptr<LogSink>& currentSinkSlot() {
-    static std::shared_ptr<LogSink> sink = makeDefaultSink();
+    static auto& sink = *new std::shared_ptr<LogSink>(makeDefaultSink());
     return sink;
 }
 

@@ -50,10 +50,11 @@ const std::vector<host::Logger>& gameLoggers(std::string_view prefix, std::once_
 }
 
 const host::Logger* gameLogger(SessionType game, bool bot) {
+    // Never destroyed: worker jobs still finishing while the program exits log through them.
     static std::once_flag gameOnce;
     static std::once_flag botOnce;
-    static std::vector<host::Logger> gameTable;
-    static std::vector<host::Logger> botTable;
+    static auto& gameTable = *new std::vector<host::Logger>;
+    static auto& botTable = *new std::vector<host::Logger>;
     const auto& table = bot ? gameLoggers("bot_", botOnce, botTable) : gameLoggers("", gameOnce, gameTable);
     for (std::size_t n = 0; n < allSessionTypes.size(); ++n) {
         if (allSessionTypes[n] == game) {
@@ -104,8 +105,10 @@ void writeDebugLog(std::string_view message, const host::Logger& logger) {
 
 const host::Logger& loggerFor(LogCategory category) {
     // Each category's logger is made on first use; the array's slots are filled once each.
+    // The loggers are never destroyed: worker jobs still finishing while the program exits (a
+    // statistics write, a save) log through them after static destruction has begun.
     static std::array<std::once_flag, logCategoryCount> once;
-    static std::array<std::optional<host::Logger>, logCategoryCount> loggers;
+    static auto& loggers = *new std::array<std::optional<host::Logger>, logCategoryCount>;
     const auto index = static_cast<std::size_t>(category) % logCategoryCount;
     std::call_once(once[index],
                    [&] { loggers[index].emplace(makeLogger(std::string(loggerCategoryText(category)))); });
