@@ -136,8 +136,8 @@ TEST(ChessTablePicture, aMoveFromAnotherDeviceIsMarkedWithACheckMark) {
     f.play(2.0);
     f.dragAndDrop(GridPosition::e2, GridPosition::e4);
     f.play(1.0);
-    f.execute(ChessStateUpdateType::humanMove{testing::humanMove(BoardLocation(GridPosition::e7), BoardLocation(GridPosition::e5)),
-                                               std::nullopt});
+    f.execute(ChessStateUpdateType{ChessStateUpdateType::humanMove{
+        testing::humanMove(BoardLocation(GridPosition::e7), BoardLocation(GridPosition::e5)), std::nullopt}});
     for (int frame = 0; frame < 120 && !f.board->moveCheckMark().isShown(); ++frame)
         f.play(1.0 / 60);
     ASSERT_TRUE(f.board->moveCheckMark().isShown()) << "once black's pawn has arrived";
@@ -145,7 +145,10 @@ TEST(ChessTablePicture, aMoveFromAnotherDeviceIsMarkedWithACheckMark) {
     const auto image = f.take("chess-remote-move-classic");
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
-    EXPECT_GT(tally(*image).green, 150) << "the green check mark over e5";
+    int greenish = 0;
+    for (std::size_t i = 0; i + 3 < image->pixels.size(); i += 4)
+        greenish += image->pixels[i + 1] > image->pixels[i] + 20 && image->pixels[i + 1] > image->pixels[i + 2] + 20;
+    EXPECT_GT(greenish, 150) << "the pale green check mark over e5";
 }
 
 // The jade and brass set: a capture is fought. The scene plays the parts' clips as well.

@@ -13,7 +13,7 @@ using testing::TwoTables;
 BoardLocation at(int file, int rank) { return BoardLocation::initWithXY(file, rank); }
 
 // A person's move made on another device ends with a check mark over the square it went to:
-// shown once the move has been played on this table, 12 cm above the square and facing the
+// shown once the move has been played on this table, just above the tallest piece and facing the
 // viewer, full size after 0.25 s, gone after 2 s. The table where the move was made shows none.
 TEST(ChessMoveCheckMark, AMoveFromAnotherDeviceIsMarkedOverItsSquareForTwoSeconds) {
     TwoTables t;
