@@ -79,6 +79,7 @@ GameSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::C
     chess::ChessBoardServices boardServices;
     boardServices.inputCoordinator = services.inputCoordinator;
     boardServices.pointOfInterest = services.pointsOfInterest;
+    boardServices.pickupSynchronizer = services.pickupSynchronizer;
     if (services.inGameUI)
         boardServices.widgets =
             std::make_shared<chess::ChessTableWidgetSet>(platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);

@@ -166,10 +166,14 @@ void ChessNetwork::refreshTurnPresentation() {
     if (!controller_->isPlaying()) {
         deps_.table->showCheck({});
         deps_.table->hideHint();
+        deps_.table->followRemoteDrags(std::nullopt);
         return;
     }
     showPromotionIfLocal();
     const auto toMove = controller_->colorToMove();
+    // Another device's player carries the pieces of the side to move only while it is theirs to move.
+    const bool remoteMove = toMove && !isLocalColor(*toMove) && !controller_->pendingPromotion();
+    deps_.table->followRemoteDrags(remoteMove ? toMove : std::nullopt);
     std::vector<chesswright::BoardLocation> checking;
     if (toMove)
         checking = controller_->game().board.checkingPieceLocations(toEngineColor(*toMove));
@@ -236,11 +240,18 @@ bool ChessNetwork::canPickUp(chesswright::BoardLocation from) const {
 }
 
 std::vector<chesswright::BoardLocation> ChessNetwork::legalTargets(chesswright::BoardLocation from) const {
-    if (!canPickUp(from))
+    return canPickUp(from) ? targetsOfSideToMove(from) : std::vector<chesswright::BoardLocation>{};
+}
+
+std::vector<chesswright::BoardLocation> ChessNetwork::targetsOfSideToMove(chesswright::BoardLocation from) const {
+    const auto toMove = controller_->colorToMove();
+    if (!from.isInBounds() || !controller_->isPlaying() || controller_->pendingPromotion() || !toMove)
         return {};
     const auto& board = controller_->game().board;
-    auto targets = board.legalMoveLocations(from);
     const chesswright::Piece* piece = board.pieceAt(from);
+    if (piece == nullptr || toChessPieceColor(piece->color) != *toMove)
+        return {};
+    auto targets = board.legalMoveLocations(from);
     if (piece->type == chesswright::PieceType::king) {
         for (auto side : {chesswright::CastleSide::kingSide, chesswright::CastleSide::queenSide}) {
             if (board.canColorCastle(piece->color, side))

@@ -81,6 +81,7 @@ public:
     void populateEvents(ChessGameEventQueue& queue) override;
     bool canPickUp(chesswright::BoardLocation from) const override;
     std::vector<chesswright::BoardLocation> legalTargets(chesswright::BoardLocation from) const override;
+    std::vector<chesswright::BoardLocation> targetsOfSideToMove(chesswright::BoardLocation from) const override;
     void pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to, const host::Transform& drop) override;
     void pieceReturned(int pieceId) override;
 

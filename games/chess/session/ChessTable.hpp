@@ -7,6 +7,7 @@
 #include "platform/contract/QFString.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace chess {
@@ -20,6 +21,9 @@ public:
     virtual bool canPickUp(chesswright::BoardLocation from) const = 0;
     // The squares the piece on `from` may legally move to now; empty when none.
     virtual std::vector<chesswright::BoardLocation> legalTargets(chesswright::BoardLocation from) const = 0;
+    // The squares the piece on `from` may legally move to now, whoever plays it; empty unless it
+    // belongs to the side to move.
+    virtual std::vector<chesswright::BoardLocation> targetsOfSideToMove(chesswright::BoardLocation from) const = 0;
     // The piece picked up on `from` was let go over the square `to`, with this transform
     // relative to the board (every device shows an illegal drop returning from there).
     virtual void pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to,
@@ -53,6 +57,9 @@ public:
     virtual void hideHint() = 0;
     // Marks the squares of the pieces that give check with a warning; none: the marks go.
     virtual void showCheck(const std::vector<chesswright::BoardLocation>& checkingSquares) = 0;
+    // The pieces of this colour follow the drags of the player of another device (the side to
+    // move, played elsewhere); none: no piece follows another device.
+    virtual void followRemoteDrags(std::optional<ChessPieceColor> color) = 0;
 
     // Advances the animations by one frame.
     virtual void tick(double deltaTime) = 0;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace chess {
@@ -28,6 +29,7 @@ public:
     void showHint() override { hintShown = true; }
     void hideHint() override { hintShown = false; }
     void showCheck(const std::vector<chesswright::BoardLocation>& squares) override { checkingSquares = squares; }
+    void followRemoteDrags(std::optional<ChessPieceColor> color) override { followedColor = color; }
     void tick(double) override {}
     void tearDown() override { tornDown = true; }
 
@@ -56,6 +58,7 @@ public:
     bool hintShown = false;
     std::vector<chesswright::BoardLocation> checkingSquares;
     bool tornDown = false;
+    std::optional<ChessPieceColor> followedColor;
 
 private:
     std::weak_ptr<ChessPieceListener> listener_;

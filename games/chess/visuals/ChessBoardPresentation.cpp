@@ -3,6 +3,7 @@
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardInput.hpp"
 #include "games/chess/visuals/ChessCaptureFight.hpp"
+#include "games/chess/visuals/ChessPieceGraveyardComponent.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
@@ -119,9 +120,24 @@ void ChessBoardPresentation::build() {
     }
     lastMove_ = std::make_unique<ChessLastMoveMarkers>(assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity,
                                                        *root_, geometry::squareSize);
+    moveMark_ = std::make_unique<ChessMoveCheckMark>(assets_.checkMark.entity, *root_, assets_.checkClickSound);
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         checkMarkers_[i] = makeCheckMarker(static_cast<int>(i));
         root_->addChild(checkMarkers_[i]);
+    }
+    if (services_.pickupSynchronizer) {
+        // Held here alone: the synchroniser holds its listener weakly.
+        auto weak = weak_from_this();
+        relayListener_ = std::make_shared<ChessRelayListener>(
+            [weak](const ChessRelayListener::Ids& ids) {
+                if (auto board = weak.lock())
+                    board->remoteTaken(ids);
+            },
+            [weak](const ChessRelayListener::Ids& ids, bool cancelled) {
+                if (auto board = weak.lock())
+                    board->remoteReleased(ids, cancelled);
+            });
+        services_.pickupSynchronizer->setListener(relayListener_);
     }
     frameCamera();
 }
@@ -218,15 +234,20 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
             offsets_->registerPiece(view.entity, *radius);
         pieces_[*piece->tag] = view;
+        relay(*piece->tag, view.entity);
         dropIn(view, arrivals++);
     }
+    refreshRelays();
     // The graveyard pieces of a restored match only lie there: they are never touched again.
     int graveyardTag = -1;
     for (const auto& piece : captured) {
         const bool white = piece.chessPieceColor == ChessPieceColor::white;
         auto entity = spawn(piece.chessPieceColor, piece.chessPieceType, graveyardTag);
-        entity->setPosition(geometry::graveyardSlot(white, graveyardCount_[white ? 0 : 1]++));
-        pieces_[graveyardTag--] = PieceView{entity, piece.chessPieceColor, piece.chessPieceType, std::nullopt};
+        const host::Vec3 slot = geometry::graveyardSlot(white, graveyardCount_[white ? 0 : 1]++);
+        entity->setPosition(slot);
+        const PieceView view{entity, piece.chessPieceColor, piece.chessPieceType, std::nullopt};
+        pieces_[graveyardTag--] = view;
+        fileIntoGraveyard(view, slot);
     }
 }
 
@@ -261,6 +282,11 @@ void ChessBoardPresentation::dropIn(const PieceView& view, int order) {
 }
 
 void ChessBoardPresentation::resetBoard() {
+    releaseOwnership();
+    for (const auto& [tag, relayed] : relayed_)
+        services_.pickupSynchronizer->disableSynchronization(tag);
+    relayed_.clear();
+    remotelyCarried_.clear();
     for (auto& [tag, view] : pieces_)
         despawn(view.entity);
     pieces_.clear();
@@ -271,6 +297,7 @@ void ChessBoardPresentation::resetBoard() {
     awaitingMove_.reset();
     clearTargets();
     lastMove_->hide();
+    moveMark_->hide();
     showCheck({});
 }
 
@@ -315,8 +342,16 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             path = Path::jump;
         castlingKingMoved_ =
             move->pieceType == chesswright::PieceType::king && std::abs(move->to.x() - move->from.x()) == 2;
+        const ChessPieceColor mover = pieces_[move->pieceID].color;
         queueMove(move->pieceID, move->to, move->capturePieceID, move->isMakingHumanMove, path);
         markLastMove(move->from, move->to);
+        // A person's move made elsewhere is marked once it has been shown (a castling's rook follows
+        // its king unmarked).
+        const bool local = mover == ChessPieceColor::white ? localWhite_ : localBlack_;
+        if (move->isMakingHumanMove && !local && path != Path::jump) {
+            const BoardLocation to = move->to;
+            animations_.pushAction([this, to] { moveMark_->show(geometry::squareCentre(to)); });
+        }
     } else if (auto invalid = eventAs<GameInvalidMovePiece>(event)) {
         queueReturn(invalid->pieceID);
     } else if (auto snap = eventAs<SnapPiece>(event)) {
@@ -330,6 +365,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     if (grab_.heldTag() == tag) {
         grab_.clear();
         clearTargets();
+        releaseOwnership();
     }
     if (awaitingMove_ == tag)
         awaitingMove_.reset();
@@ -345,6 +381,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
         // Its capture moves it from now on, and it is never pushed again.
         offsets_->unregisterPiece(*pieces_[*captured].entity);
     }
+    refreshRelays();
     auto start = std::make_shared<host::Vec3>();
     auto target = std::make_shared<host::Vec3>();
     auto captureStarted = std::make_shared<bool>(!takes);
@@ -434,6 +471,7 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
         taken.entity->setPosition(*slot, root_.get());
         taken.entity->setOrientation(restingOrientation(taken.color));
         (*fight)->restoreCaptured();
+        fileIntoGraveyard(taken, *slot);
     });
 }
 
@@ -442,24 +480,32 @@ host::Vec3 ChessBoardPresentation::reserveGraveyardSlot(ChessPieceColor color) {
     return geometry::graveyardSlot(white, std::min(graveyardCount_[white ? 0 : 1]++, 15));
 }
 
+void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host::Vec3& slot) {
+    view.entity->set(ChessPieceGraveyardComponent{slot, 1.0, restingOrientation(view.color)});
+    if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
+        offsets_->registerPiece(view.entity, *radius, false);
+}
+
 void ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
     view.square.reset();
     stopListeningTo(view.entity);
     const host::Vec3 end = reserveGraveyardSlot(view.color);
+    const PieceView taken = view;
     auto entity = view.entity;
     const host::Vec3 start = startOf(*entity, root_.get(), end);
     play(assets_.captureSound(view.type), *entity);
     // The piece falls into its graveyard with a knock as it lands.
     auto landed = std::make_shared<bool>(false);
-    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)), [entity, start, end, landed, this](float t) {
+    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)), [taken, start, end, landed, this](float t) {
         const float e = easeInOutSine(t);
         host::Vec3 p = glm::mix(start, end, e);
         p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
-        entity->setPosition(p, root_.get());
+        taken.entity->setPosition(p, root_.get());
         if (t >= 1.0f && !*landed) {
             *landed = true;
-            play(assets_.knockSound, *entity);
+            play(assets_.knockSound, *taken.entity);
+            fileIntoGraveyard(taken, end);
         }
     });
 }
@@ -468,8 +514,10 @@ void ChessBoardPresentation::queueReturn(int tag) {
     auto it = pieces_.find(tag);
     if (it == pieces_.end() || !it->second.square)
         return;
-    if (grab_.heldTag() == tag)
+    if (grab_.heldTag() == tag) {
         grab_.clear();
+        releaseOwnership();
+    }
     if (awaitingMove_ == tag)
         awaitingMove_.reset();
     auto entity = it->second.entity;
@@ -504,6 +552,8 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                               replacement->set(*collision);
                           despawn(view.entity);
                           view.entity = replacement;
+                          if (auto relayed = relayed_.find(tag); relayed != relayed_.end())
+                              relayed->second->setEntity(replacement);
                           if (view.square) {
                               listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
                               if (auto radius = ChessPieceOffsetHandler::footprintRadius(
@@ -525,8 +575,13 @@ void ChessBoardPresentation::tick(double deltaTime) {
         if (auto held = pieceEntity(*carried))
             offsets_->offsetNeighbours(*held);
     }
+    for (const int tag : remotelyCarried_) {
+        if (auto carried = pieceEntity(tag))
+            offsets_->offsetNeighbours(*carried);
+    }
     offsets_->updateAnimations(deltaTime);
     lastMove_->tick(deltaTime);
+    moveMark_->tick(deltaTime);
     // The board may still be arriving when the check is known: the king is found each frame.
     markThreatenedKing(checkingSquares_);
     for (const auto& [tag, view] : pieces_)
@@ -600,6 +655,10 @@ void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
     requestHighlight(entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
     play(assets_.grabSound, *entity);
+    if (services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->requestStartOwnership({*tag});
+        ownedTag_ = tag;
+    }
 }
 
 void ChessBoardPresentation::dropped(const host::Entity& piece) {
@@ -615,8 +674,10 @@ void ChessBoardPresentation::pickupCancelled(const host::Entity& piece) {
     auto tag = tagOf(piece);
     if (!tag)
         return;
-    if (grab_.pickedUpTag() == tag)
+    if (grab_.pickedUpTag() == tag) {
         grab_.clear();
+        releaseOwnership();
+    }
     clearTargets();
     offsets_->releaseAll(&piece);
     requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::none);
@@ -695,7 +756,9 @@ void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const ho
     if (over && *over != from && std::find(targets.begin(), targets.end(), *over) != targets.end()) {
         requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
         awaitingMove_ = tag;
+        // The move leaves before the other devices hear that the piece was let go.
         listener->pieceDropped(from, *over, entity->transform(root_.get()));
+        releaseOwnership();
         return;
     }
     if (!carried) {
@@ -708,6 +771,7 @@ void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const ho
         play(assets_.placeSound(pieces_.at(*tag).type), *entity);
     if (listener && over == from)
         listener->pieceReturned(*tag);
+    releaseOwnership();
 }
 
 void ChessBoardPresentation::lower(int tag) {
@@ -719,6 +783,9 @@ void ChessBoardPresentation::lower(int tag) {
 }
 
 std::optional<host::Transform> ChessBoardPresentation::restingTransform(const host::Entity& entity) const {
+    if (const auto* graveyard = entity.get<ChessPieceGraveyardComponent>())
+        return host::Transform{host::Vec3(static_cast<float>(graveyard->defaultScale)), graveyard->defaultRotation,
+                               graveyard->position};
     for (const auto& [tag, view] : pieces_) {
         if (view.entity.get() == &entity && view.square)
             return host::Transform{{1.0f, 1.0f, 1.0f}, restingOrientation(view.color), geometry::squareCentre(*view.square)};
@@ -804,8 +871,83 @@ void ChessBoardPresentation::showCheck(const std::vector<BoardLocation>& checkin
     }
 }
 
+// MARK: - Another device's drags
+
+void ChessBoardPresentation::relay(int tag, const std::shared_ptr<host::Entity>& entity) {
+    if (!services_.pickupSynchronizer)
+        return;
+    auto relayed = std::make_shared<ChessRelayedPiece>(entity);
+    relayed_[tag] = relayed;
+    services_.pickupSynchronizer->enableSynchronization(tag, relayed);
+}
+
+void ChessBoardPresentation::followRemoteDrags(std::optional<ChessPieceColor> color) {
+    followedColor_ = color;
+    refreshRelays();
+}
+
+void ChessBoardPresentation::refreshRelays() {
+    for (const auto& [tag, relayed] : relayed_) {
+        auto it = pieces_.find(tag);
+        relayed->setRelays(followedColor_ && it != pieces_.end() && it->second.square &&
+                           it->second.color == *followedColor_);
+    }
+}
+
+bool ChessBoardPresentation::followsRemoteDrags(int tag) const {
+    auto it = relayed_.find(tag);
+    return it != relayed_.end() && it->second->relays();
+}
+
+void ChessBoardPresentation::remoteTaken(const std::vector<std::int64_t>& ids) {
+    for (const std::int64_t id : ids) {
+        const int tag = static_cast<int>(id);
+        if (!followsRemoteDrags(tag))
+            continue;
+        remotelyCarried_.insert(tag);
+        offsets_->cancelReturn(*pieces_.at(tag).entity);
+        requestHighlight(pieces_.at(tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
+    }
+}
+
+// Let go over a square the piece may move to, it waits there for its move (which the other
+// device sent); let go anywhere else it glides back to its square. Dropped by a player who left,
+// it is put back at once.
+void ChessBoardPresentation::remoteReleased(const std::vector<std::int64_t>& ids, bool cancelled) {
+    for (const std::int64_t id : ids) {
+        const int tag = static_cast<int>(id);
+        if (remotelyCarried_.erase(tag) == 0)
+            continue;
+        auto entity = pieceEntity(tag);
+        const auto square = squareOf(tag);
+        if (!entity || !square)
+            continue;
+        offsets_->releaseAll(entity.get());
+        requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
+        entity->setScale({1.0f, 1.0f, 1.0f});
+        if (cancelled) {
+            entity->setPosition(geometry::squareCentre(*square), root_.get());
+            continue;
+        }
+        const auto over = geometry::squareAt(entity->position(root_.get()));
+        auto listener = listener_.lock();
+        const auto targets = listener ? listener->targetsOfSideToMove(*square) : std::vector<BoardLocation>{};
+        if (!over || std::find(targets.begin(), targets.end(), *over) == targets.end())
+            queueReturn(tag);
+    }
+}
+
+void ChessBoardPresentation::releaseOwnership() {
+    if (!ownedTag_ || !services_.pickupSynchronizer)
+        return;
+    services_.pickupSynchronizer->requestStopOwnership({*ownedTag_});
+    ownedTag_.reset();
+}
+
 void ChessBoardPresentation::tearDown() {
     resetBoard();
+    if (services_.pickupSynchronizer)
+        services_.pickupSynchronizer->removeListener();
     for (const auto& marker : targetMarkers_)
         stopListeningTo(marker);
     stopListeningTo(board_);

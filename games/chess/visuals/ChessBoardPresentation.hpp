@@ -5,11 +5,14 @@
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
 #include "games/chess/visuals/ChessGrabState.hpp"
 #include "games/chess/visuals/ChessLastMoveMarkers.hpp"
+#include "games/chess/visuals/ChessMoveCheckMark.hpp"
 #include "games/chess/visuals/ChessPieceHighlight.hpp"
 #include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
+#include "games/chess/visuals/ChessRelayedPiece.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <array>
@@ -18,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +48,9 @@ struct ChessBoardServices {
     std::shared_ptr<ChessTableWidgets> widgets;
     // The camera frames the board from the local player's side; the point goes at teardown.
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+    // Lets the other devices follow the piece this device's player carries, and this one follow
+    // theirs. A piece in play is known to it by its tag.
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // Chess on the 3D table: the board and the pieces of the skin under one root (turned half a
@@ -53,7 +60,8 @@ struct ChessBoardServices {
 // a move slides (a person's at 0.2 m/s, a bot's or a remote player's at 0.12 m/s, at most
 // 1.75 s), a knight and the rook of a castling jump; as the capturing piece comes near, the
 // captured piece hops off the board into its graveyard, and the next event waits for both. A
-// refused or returned piece glides back in 0.25 s, a promoted pawn changes its model. When
+// refused or returned piece glides back in 0.25 s, a promoted pawn changes its model. A move of
+// a player on another device ends with a check mark over its square (ChessMoveCheckMark). When
 // both pieces of a capture carry the parts of a fight (the jade and brass set), the capturing
 // piece stops short of the square, the two fight (ChessCaptureFight), the capturing piece then
 // takes the square and the broken piece is filed into its graveyard.
@@ -62,7 +70,13 @@ struct ChessBoardServices {
 // clicks it and then a lit square; a drop only asks the listener, and the piece waits where it
 // was let go until the move comes back. A drop off the board or on an unlit square returns the
 // piece. A carried piece pushes the turned pieces it passes aside, and they glide back when it
-// is let go (ChessPieceOffsetHandler). A king in check glows as threatened.
+// is let go (ChessPieceOffsetHandler), also the captured pieces beside the board, which glide back
+// to their graveyard places (ChessPieceGraveyardComponent). A king in check glows as threatened.
+//
+// A piece another device's player carries follows here (through the pick-up synchroniser) and
+// pushes its neighbours as a local one does; let go over a square it may reach, it waits there
+// for its move, anywhere else it goes back to its square, and it is put back at once when its
+// player leaves.
 class ChessBoardPresentation final : public ChessTable, public std::enable_shared_from_this<ChessBoardPresentation> {
 public:
     static std::shared_ptr<ChessBoardPresentation> make(const ChessAssetManifest& assets,
@@ -80,6 +94,7 @@ public:
     void showHint() override;
     void hideHint() override;
     void showCheck(const std::vector<chesswright::BoardLocation>& checkingSquares) override;
+    void followRemoteDrags(std::optional<ChessPieceColor> color) override;
     void tick(double deltaTime) override;
     void tearDown() override;
 
@@ -110,6 +125,11 @@ public:
     std::optional<int> tagOf(const host::Entity& entity) const;
     const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
     const ChessLastMoveMarkers& lastMove() const { return *lastMove_; }
+    const ChessMoveCheckMark& moveCheckMark() const { return *moveMark_; }
+    // Whether the piece follows another device's drags now.
+    bool followsRemoteDrags(int tag) const;
+    // The pieces another device's player carries now.
+    const std::set<int>& remotelyCarried() const { return remotelyCarried_; }
 
 private:
     struct PieceView {
@@ -145,6 +165,9 @@ private:
                     std::shared_ptr<bool> fights);
     // The place of the next piece of a colour in its graveyard.
     host::Vec3 reserveGraveyardSlot(ChessPieceColor color);
+    // A captured piece lies in its graveyard at `slot`: it rests there, and is pushed aside there
+    // by a carried piece as pieces in play are.
+    void fileIntoGraveyard(const PieceView& view, const host::Vec3& slot);
     // How a piece of a colour stands at rest.
     host::Quat restingOrientation(ChessPieceColor color) const;
     void markLastMove(chesswright::BoardLocation from, chesswright::BoardLocation to);
@@ -167,6 +190,15 @@ private:
     // A selected piece set back onto its square.
     void lower(int tag);
 
+    // Registers a piece in play with the synchroniser.
+    void relay(int tag, const std::shared_ptr<host::Entity>& entity);
+    // Which pieces take another device's drags: those of the followed colour still in play.
+    void refreshRelays();
+    void remoteTaken(const std::vector<std::int64_t>& ids);
+    void remoteReleased(const std::vector<std::int64_t>& ids, bool cancelled);
+    // The piece this device's player carried is let go: the other devices stop following it.
+    void releaseOwnership();
+
     const ChessAssetManifest assets_;
     std::shared_ptr<host::Entity> gameRoot_;
     ChessBoardServices services_;
@@ -182,6 +214,7 @@ private:
     std::vector<std::shared_ptr<host::Entity>> targetMarkers_;
     std::vector<chesswright::BoardLocation> targetSquares_;
     std::unique_ptr<ChessLastMoveMarkers> lastMove_;
+    std::unique_ptr<ChessMoveCheckMark> moveMark_;
     std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;
     std::vector<chesswright::BoardLocation> checkingSquares_;
     ChessGrabState grab_;
@@ -194,6 +227,13 @@ private:
     ChessPieceUISystem pieceUI_;
     // The king of a castling has just moved: its rook jumps next.
     bool castlingKingMoved_ = false;
+
+    std::map<int, std::shared_ptr<ChessRelayedPiece>> relayed_;
+    std::shared_ptr<ChessRelayListener> relayListener_;
+    std::optional<ChessPieceColor> followedColor_;
+    std::set<int> remotelyCarried_;
+    // The piece this device asked to own while its player carries it.
+    std::optional<int> ownedTag_;
 };
 
 } // namespace chess

@@ -50,12 +50,12 @@ std::optional<float> ChessPieceOffsetHandler::footprintRadius(std::int64_t cosme
     return radii[static_cast<std::size_t>(cosmeticID)][kind];
 }
 
-void ChessPieceOffsetHandler::registerPiece(const std::shared_ptr<host::Entity>& piece, float radius) {
+void ChessPieceOffsetHandler::registerPiece(const std::shared_ptr<host::Entity>& piece, float radius, bool keepOnField) {
     if (!piece || isRegistered(*piece) || !(radius > 0.0f))
         return;
     const host::BoundingBox bounds = piece->visualBounds(true, piece.get());
     const float height = bounds.isEmpty() || !std::isfinite(bounds.max.y) ? 0.0f : std::max(bounds.max.y, 0.0f);
-    pieces_.push_back({piece, radius, height});
+    pieces_.push_back({piece, radius, height, keepOnField});
 }
 
 void ChessPieceOffsetHandler::unregisterPiece(const host::Entity& piece) {
@@ -100,7 +100,8 @@ void ChessPieceOffsetHandler::offset(const host::Entity& carried, const std::uno
             auto chain = excluded;
             chain.insert(p.piece.get());
             offset(*p.piece, chain);
-            clampToField(*p.piece);
+            if (p.keepOnField)
+                clampToField(*p.piece);
         }
     }
 }

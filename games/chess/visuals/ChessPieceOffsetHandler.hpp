@@ -19,7 +19,7 @@ namespace chess {
 // and when the piece is put down or let go the pushed pieces glide back to rest in 0.8 s.
 //
 // Positions are compared in the space of `root`, the entity every piece is a child of; a pushed
-// piece stays inside the playing field. The glides advance on the ticks' summed time, so a
+// piece in play stays inside the playing field. The glides advance on the ticks' summed time, so a
 // test steps them and a slow frame does not lengthen them. Main loop only.
 class ChessPieceOffsetHandler {
 public:
@@ -40,7 +40,9 @@ public:
     static std::optional<float> footprintRadius(std::int64_t cosmeticID, ChessPieceType type);
 
     // The piece may be pushed from now on; its height is the top of its model above its origin.
-    void registerPiece(const std::shared_ptr<host::Entity>& piece, float radius);
+    // A piece in play is kept on the playing field; one beside the board (a captured piece) is not
+    // drawn onto it.
+    void registerPiece(const std::shared_ptr<host::Entity>& piece, float radius, bool keepOnField = true);
     // Forgets a piece (it left the table or was replaced) and its glide.
     void unregisterPiece(const host::Entity& piece);
     bool isRegistered(const host::Entity& piece) const;
@@ -62,6 +64,7 @@ private:
         std::shared_ptr<host::Entity> piece;
         float radius = 0.0f;
         float height = 0.0f;
+        bool keepOnField = true;
     };
     struct Glide {
         std::shared_ptr<host::Entity> entity;

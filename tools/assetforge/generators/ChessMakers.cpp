@@ -191,8 +191,10 @@ const RegisterTexture chessSquareMarkerOpacity("chessSquareMarkerOpacity", [](Ca
     cairo_stroke(cr);
 });
 
-// A skin's preview: a corner of its board (4 x 4 squares of `light` and `dark`) with a piece of
-// each side as seen from above, discs of `white` and `black`; a chosen preview has a `frame`.
+// A skin's preview: a corner of its board (4 x 4 squares of `light` and `dark`) behind the demo
+// podium (its dark block, brass ring and green plate, as the podium's atlas paints them), on which
+// a pawn of each side stands, `black` on the left and `white` on the right; a chosen preview has
+// a `frame`.
 const RegisterTexture chessThemePreview("chessThemePreview", [](Canvas& c) {
     cairo_t* cr = c.cr;
     const double w = c.width, h = c.height, square = std::min(w, h) / 4;
@@ -205,16 +207,49 @@ const RegisterTexture chessThemePreview("chessThemePreview", [](Canvas& c) {
             cairo_fill(cr);
         }
     }
-    const auto piece = [&](double x, double y, const auto& fill) {
-        cairo_arc(cr, (x + 0.5) * square, (y + 0.5) * square, square * 0.38, 0, 2 * M_PI);
-        setColor(cr, fill);
-        cairo_fill_preserve(cr);
+    const double cx = w / 2, top = h * 0.7, rx = w * 0.4, ry = h * 0.09, depth = h * 0.14;
+    const auto ellipse = [&](double y, double radiusX, double radiusY) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, y);
+        cairo_scale(cr, radiusX, radiusY);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    const auto outline = [&] {
         setColor(cr, {0, 0, 0, 0.35});
-        cairo_set_line_width(cr, square * 0.06);
+        cairo_set_line_width(cr, w * 0.02);
         cairo_stroke(cr);
     };
-    piece(1, 1, c.params.color("black", {0.2, 0.16, 0.13, 1}));
-    piece(2, 2, c.params.color("white", {0.95, 0.92, 0.85, 1}));
+    // The block: its side and bottom rim, then the brass ring round its top, then the plate.
+    setColor(cr, {0.23, 0.22, 0.20, 1});
+    ellipse(top + depth, rx, ry);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - rx, top, 2 * rx, depth);
+    cairo_fill(cr);
+    setColor(cr, {0.78, 0.62, 0.30, 1});
+    ellipse(top + depth * 0.3, rx * 1.04, ry * 1.1);
+    cairo_fill(cr);
+    setColor(cr, {0.16, 0.30, 0.22, 1});
+    ellipse(top, rx * 0.92, ry * 0.92);
+    cairo_fill_preserve(cr);
+    outline();
+    // A pawn: a foot on the plate, a body narrowing upwards and a round head.
+    const auto pawn = [&](double x, const glm::dvec4& fill) {
+        const double foot = w * 0.1, neck = w * 0.035, height = h * 0.36, head = w * 0.065;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - foot, top);
+        cairo_line_to(cr, x - neck, top - height * 0.8);
+        cairo_line_to(cr, x + neck, top - height * 0.8);
+        cairo_line_to(cr, x + foot, top);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, top - height + head, head, 0, 2 * M_PI);
+        setColor(cr, fill);
+        cairo_fill_preserve(cr);
+        outline();
+    };
+    pawn(cx - rx * 0.42, c.params.color("black", {0.2, 0.16, 0.13, 1}));
+    pawn(cx + rx * 0.42, c.params.color("white", {0.95, 0.92, 0.85, 1}));
     if (c.params.json.contains("frame")) {
         setColor(cr, c.params.color("frame", {1, 1, 1, 1}));
         cairo_set_line_width(cr, square * 0.3);

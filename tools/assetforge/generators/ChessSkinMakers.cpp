@@ -185,18 +185,52 @@ const RegisterMesh chessBoardParts("chessBoardParts", [](const Params& p) {
 });
 
 // The demo podium: a low block ("Cube"), a ring round it ("Torus") and a top plate ("Cube_001").
+// The three share one atlas (chessPodiumAtlas), each part mapping its own third of it: the block
+// the bottom third, the ring the middle one, the plate the top one.
 const RegisterMesh chessPodium("chessPodium", [](const Params& p) {
     const float radius = floatParam(p, "radius", 0.3);
+    const auto inBand = [](Geometry g, int band) {
+        for (auto& uv : g.uvs)
+            uv = {std::clamp(uv.x, 0.0f, 1.0f), (static_cast<float>(2 - band) + std::clamp(uv.y, 0.02f, 0.98f)) / 3.0f};
+        return g;
+    };
     GlbScene scene;
     const int m0 = scene.addMaterial({"Cube", glm::vec4(1.0f), 0.0f, 0.6f});
     const int m1 = scene.addMaterial({"Torus", glm::vec4(1.0f), 0.0f, 0.6f});
     const int m2 = scene.addMaterial({"Cube_001", glm::vec4(1.0f), 0.0f, 0.6f});
-    meshNode(scene, "Cube", box({-radius, 0.0f, -radius}, {radius, 0.04f, radius}), m0, -1);
+    meshNode(scene, "Cube", inBand(box({-radius, 0.0f, -radius}, {radius, 0.04f, radius}), 0), m0, -1);
     Geometry torus = ring(radius * 1.02f, radius * 1.1f, 0.02f);
     torus.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.02f, 0.0f}) * layFlat());
-    meshNode(scene, "Torus", std::move(torus), m1, -1);
-    meshNode(scene, "Cube_001", box({-radius * 0.8f, 0.04f, -radius * 0.8f}, {radius * 0.8f, 0.05f, radius * 0.8f}), m2, -1);
+    meshNode(scene, "Torus", inBand(std::move(torus), 1), m1, -1);
+    meshNode(scene, "Cube_001",
+             inBand(box({-radius * 0.8f, 0.04f, -radius * 0.8f}, {radius * 0.8f, 0.05f, radius * 0.8f}), 2), m2, -1);
     return scene;
+});
+
+// One channel of the podium's atlas, in three bands from the top: the plate (`top`), the ring
+// (`ring`) and the block (`base`), each a colour or, for metallic and roughness, a grey level.
+// A `grain` above 0 lays a fine speckle over the block and the plate (stone and felt).
+const RegisterTexture chessPodiumAtlas("chessPodiumAtlas", [](Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height, band = h / 3.0;
+    const glm::dvec4 colours[3] = {c.params.color("top", {0.16, 0.30, 0.22, 1}), c.params.color("ring", {0.80, 0.62, 0.30, 1}),
+                                   c.params.color("base", {0.22, 0.21, 0.20, 1})};
+    for (int i = 0; i < 3; ++i) {
+        setColor(cr, colours[i]);
+        cairo_rectangle(cr, 0, i * band, w, band);
+        cairo_fill(cr);
+    }
+    const double grain = c.params.number("grain", 0.0);
+    if (grain > 0.0) {
+        for (int i : {0, 2}) {
+            for (int k = 0; k < 160; ++k) {
+                const double shade = c.rng.range(-grain, grain);
+                setColor(cr, {colours[i].r + shade, colours[i].g + shade, colours[i].b + shade, 1});
+                cairo_rectangle(cr, c.rng.range(0, w), i * band + c.rng.range(0, band), 1.5, 1.5);
+                cairo_fill(cr);
+            }
+        }
+    }
 });
 
 // One channel of the jade and brass atlas: `brass` on the left half, `jade` on the right, the

@@ -127,6 +127,30 @@ TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
     EXPECT_GT(t.light, 8000);
 }
 
+// Black plays on another device: its move ends with the check mark floating over its square.
+TEST(ChessTablePicture, aMoveFromAnotherDeviceIsMarkedWithACheckMark) {
+    platform::NetworkParticipant elsewhere;
+    elsewhere.id = 77;
+    PictureFixture f(0, {localSeat(), platform::PlayerSlotState<Chess>::player(platform::NetworkPlayer{elsewhere, {}})});
+    f.start(Chess::newGameCreationData({}));
+    f.play(2.0);
+    f.dragAndDrop(GridPosition::e2, GridPosition::e4);
+    f.play(1.0);
+    f.execute(ChessStateUpdateType{ChessStateUpdateType::humanMove{
+        testing::humanMove(BoardLocation(GridPosition::e7), BoardLocation(GridPosition::e5)), std::nullopt}});
+    for (int frame = 0; frame < 120 && !f.board->moveCheckMark().isShown(); ++frame)
+        f.play(1.0 / 60);
+    ASSERT_TRUE(f.board->moveCheckMark().isShown()) << "once black's pawn has arrived";
+    f.play(0.4);
+    const auto image = f.take("chess-remote-move-classic");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    int greenish = 0;
+    for (std::size_t i = 0; i + 3 < image->pixels.size(); i += 4)
+        greenish += image->pixels[i + 1] > image->pixels[i] + 20 && image->pixels[i + 1] > image->pixels[i + 2] + 20;
+    EXPECT_GT(greenish, 150) << "the pale green check mark over e5";
+}
+
 // The jade and brass set: a capture is fought. The scene plays the parts' clips as well.
 TEST(ChessTablePicture, theJadeAndBrassSetFightsACapture) {
     PictureFixture f(1, {localSeat(), localSeat()});

@@ -2,6 +2,7 @@
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 #include "games/chess/visuals/ChessPromotionPicker.hpp"
+#include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
 #include "platform/entities/tests/RecordingAudio.hpp"
 
@@ -18,19 +19,8 @@ using namespace chesswright;
 using testing::botSeat;
 using testing::ChessMatchFixture;
 using testing::creationFromFen;
+using testing::emptyModels;
 using testing::localSeat;
-
-// Models without meshes: the table's behaviour, not its looks.
-ChessAssetManifest emptyModels() {
-    ChessAssetManifest assets;
-    assets.board.entity = host::Entity::make("board model");
-    assets.targetMarker.entity = host::Entity::make("marker model");
-    for (auto& colour : assets.pieces) {
-        for (auto& piece : colour)
-            piece.entity = host::Entity::make("piece model");
-    }
-    return assets;
-}
 
 // Keeps the entities the table listens to.
 struct RecordingInput final : platform::AnyInputCoordinator {
@@ -60,7 +50,7 @@ struct TableFixture : ChessMatchFixture {
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
                           const ChessAssetManifest& models = emptyModels())
-        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr})) {
+        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr, nullptr})) {
         presentation = board;
     }
 
@@ -413,6 +403,39 @@ TEST(ChessBoardPresentation, aCarriedPiecePushesItsNeighboursAsideUntilLetGo) {
         f.play(0.5);
         EXPECT_NEAR(glm::distance(f.positionOf(GridPosition::f2), f2), 0.0f, 1e-5f) << skin;
     }
+}
+
+// A captured piece beside the board is pushed aside by a piece carried past it as pieces in play
+// are, is not drawn onto the board by it, and glides back to its place once the piece is let go.
+TEST(ChessBoardPresentation, aCapturedPieceIsPushedBesideTheBoardAndGlidesBackToItsPlace) {
+    auto models = emptyModels();
+    models.configuration.cosmeticID = 0;
+    TableFixture f({localSeat(), localSeat()}, models);
+    f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
+    const int victim = f.tagOn(GridPosition::d5);
+    f.dragAndDrop(GridPosition::e4, geometry::squareCentre(BoardLocation(GridPosition::d5)));
+    f.play(3.0);
+    const host::Vec3 slot = geometry::graveyardSlot(false, 0);
+    auto taken = f.board->pieceEntity(victim);
+    ASSERT_NEAR(glm::distance(taken->position(f.board->root().get()), slot), 0.0f, 1e-4f);
+    f.dragAndDrop(GridPosition::e8, geometry::squareCentre(BoardLocation(GridPosition::d8)));
+    f.play(3.0);
+
+    host::Entity& king = f.entityOn(GridPosition::e1);
+    ASSERT_TRUE(f.board->picksUp(king));
+    f.board->pickedUp(king);
+    king.setPosition(slot - host::Vec3(0.008f, 0.0f, 0.0f), f.board->root().get());
+    f.play(0.1);
+    const host::Vec3 pushed = taken->position(f.board->root().get());
+    EXPECT_GT(pushed.x - slot.x, 0.01f) << "the captured pawn gives way, away from the board";
+
+    king.setPosition(slot + host::Vec3(0.0f, 0.0f, 0.1f), f.board->root().get());
+    f.board->dropped(king);
+    f.loop.runUntilSettled();
+    f.play(1.0);
+    EXPECT_NEAR(glm::distance(taken->position(f.board->root().get()), slot), 0.0f, 1e-5f) << "back in its place";
+    EXPECT_NEAR(glm::distance(f.positionOf(GridPosition::e1), geometry::squareCentre(BoardLocation(GridPosition::e1))),
+                0.0f, 1e-5f);
 }
 
 } // namespace

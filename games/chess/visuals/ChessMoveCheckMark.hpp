@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/scene/Entity.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
+
+#include <memory>
+
+namespace chess {
+
+// The sign that a move made on another device has arrived: a check mark floating over the square
+// the piece went to, tilted towards the viewer (the chess root turns it for black's side). It
+// clicks as it appears, grows to full size in 0.25 s and goes after 2 s; a new one starts it over.
+class ChessMoveCheckMark {
+public:
+    static constexpr double shownSeconds = 2.0;
+    // Of its full size per second.
+    static constexpr float growthRate = 4.0f;
+    // Just over the tallest piece, so that from the player's side it is seen over its own square.
+    static constexpr float height = 0.085f;
+    static constexpr float tiltDegrees = 40.0f;
+
+    // Without a model (tests) the mark is an empty entity.
+    ChessMoveCheckMark(const std::shared_ptr<host::Entity>& model, host::Entity& parent,
+                       std::shared_ptr<platform::QFAudioGroup> click);
+
+    // Shows the mark over a square's centre (in the parent's space).
+    void show(const host::Vec3& squareCentre);
+    void hide();
+    void tick(double deltaTime);
+
+    bool isShown() const { return entity_->isEnabled(); }
+    const std::shared_ptr<host::Entity>& entity() const { return entity_; }
+
+private:
+    std::shared_ptr<host::Entity> entity_;
+    std::shared_ptr<platform::QFAudioGroup> click_;
+    double timeLeft_ = 0.0;
+    float scale_ = 0.0f;
+};
+
+} // namespace chess
