@@ -88,6 +88,7 @@ void SeaBattleGame::enterState(bool restored) {
     ++changes_;
     logGameMessage(std::string("enter ") + std::string(caseName(state())) + (restored ? " (restored)" : ""));
     refreshPlacementControls();
+    deps_.table->frameCamera(state());
     if (!restored) {
         for (auto& [seat, avatar] : avatars_)
             avatar.setMode(SeaBattleBotVisuals::modeOf(state()));

@@ -16,6 +16,7 @@ public:
         nearSeat = near;
         farSeat = far;
     }
+    void frameCamera(SeaBattleGameState state) override { framings.push_back(state); }
     void showIntro(double, double) override { ++introsShown; }
     void showMatch(const SeaBattleGameSerialized&) override { ++matchesShown; }
     void moveShip(std::int64_t, SeaBattleShipType, std::optional<SeaBattlePose>, bool refused) override {
@@ -48,6 +49,7 @@ public:
     std::optional<std::int64_t> openSilo;
     bool controlsVisible = false, confirmEnabled = false, shuffleEnabled = false, attackEnabled = false;
     std::vector<SeaBattleShotOutcome> outcomes;
+    std::vector<SeaBattleGameState> framings;
     std::string hint;
     bool hintShown = false, tornDown = false;
 };

@@ -1,11 +1,14 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "host/scene/Material.hpp"
+#include "host/scene/ModelComponent.hpp"
 #include "platform/animation/MetaRigs.hpp"
 
 #include <algorithm>
@@ -36,6 +39,25 @@ public:
 private:
     Handler started_, ended_;
 };
+
+// A peg on a cell of a sunk ship: the hit's red burnt dark.
+const std::string sunkPegName = "SeaBattle Sunk Peg";
+
+void charred(host::Entity& entity) {
+    if (auto* model = entity.get<host::ModelComponent>()) {
+        for (auto& material : model->materials) {
+            const auto burn = [](host::BaseColorParameter& colour) {
+                colour.tint = {colour.tint.r * 0.3f, colour.tint.g * 0.22f, colour.tint.b * 0.2f, colour.tint.a};
+            };
+            if (auto* lit = std::get_if<host::PhysicallyBasedMaterial>(&material))
+                burn(lit->baseColor);
+            else if (auto* unlit = std::get_if<host::UnlitMaterial>(&material))
+                burn(unlit->color);
+        }
+    }
+    for (const auto& child : entity.children())
+        charred(*child);
+}
 
 std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
 
@@ -126,22 +148,17 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
     radar_->addChild(cellHighlight_);
+    aim_ = std::make_unique<SeaBattleRadarAim>(cloneNamed(models_.highlight, "SeaBattle Aim Ring"),
+                                               cloneNamed(models_.highlight, "SeaBattle Aim Ripples"),
+                                               cloneNamed(models_.highlight, "SeaBattle Aimed Cell"));
+    for (const auto& entity : {aim_->ring(), aim_->ripples(), aim_->mark()})
+        radar_->addChild(entity);
     for (auto& tile : dropPreview_) {
         tile = cloneNamed(models_.highlight, "SeaBattle Drop Preview");
         tile->setEnabled(false);
         gameRoot_->addChild(tile);
     }
 
-    if (services_.pointOfInterest) {
-        // The player's pool with its docks, and the radar's face up to its top edge.
-        const glm::vec3 radarTop = geometry::radarCentre() + geometry::radarOrientation() *
-                                                                 glm::vec3(0.0f, 0.0f, -geometry::poolSize / 2);
-        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{0.36f, 0.0f, 0.38f}, {-0.2f, 0.0f, 0.38f}, radarTop + glm::vec3(0.19f, 0.0f, 0.0f),
-             radarTop - glm::vec3(0.19f, 0.0f, 0.0f)},
-            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 1.25f, 1.0f)), 0.0f,
-            runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.05f, 0.1f, 0.1f})));
-    }
 }
 
 SeaBattleTablePresentation::~SeaBattleTablePresentation() { unregisterShipsForSync(); }
@@ -307,6 +324,35 @@ void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t fa
     registerShipsForSync();
 }
 
+// MARK: - Camera
+
+void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
+    if (!services_.pointOfInterest)
+        return;
+    SeaBattleFramedPlaces places;
+    places.nearPool = locators_.pool(true);
+    places.farPool = locators_.pool(false);
+    places.docks = docks_;
+    places.confirmButton = geometry::confirmButtonPosition();
+    places.shuffleButton = geometry::shuffleButtonPosition();
+    auto point = cameraFraming(state, places);
+    // A match resumed past the fight still needs a view of the table: the fight's.
+    if (!point && !cameraFramed_)
+        point = cameraFraming(SeaBattleGameState::fighting, places);
+    // The camera moves only when the framed point changes: the old one goes first.
+    services_.pointOfInterest->removePointOfInterest();
+    if (!point)
+        return;
+    // The table's places are the game root's; the camera works in the world.
+    for (auto& at : point->points)
+        at = gameRoot_->convertPositionTo(at, nullptr);
+    if (auto* focus = std::get_if<runner::PointOfInterest::Focus::Point>(&point->focus.value))
+        focus->point = gameRoot_->convertPositionTo(focus->point, nullptr);
+    point->preferredDirection = gameRoot_->convertDirectionTo(point->preferredDirection, nullptr);
+    services_.pointOfInterest->setPointOfInterest(*point);
+    cameraFramed_ = true;
+}
+
 // MARK: - Other devices' drags
 
 void SeaBattleTablePresentation::registerShipsForSync() {
@@ -433,6 +479,7 @@ void SeaBattleTablePresentation::clearPegs() {
     for (const auto& peg : pegs_)
         peg->removeFromParent();
     pegs_.clear();
+    radarPegs_.clear();
 }
 
 void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
@@ -446,6 +493,7 @@ void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, boo
         // The player's own shots are pegged on the radar.
         peg->setPosition(geometry::radarCellCentre(cell));
         radar_->addChild(peg);
+        radarPegs_[cell] = peg;
     }
     pegs_.push_back(peg);
 }
@@ -455,6 +503,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* nearBoard = data.boardForSeat(nearSeat_);
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
+    aim_->clear();
     sinkers_.clear();
     if (flight_)
         flight_->missile->removeFromParent();
@@ -483,6 +532,15 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
                 continue;
             const bool hit = board->hasShip(cell);
             addPeg(near, cell, hit, hit && near ? geometry::poolTop + 0.016f : geometry::poolTop);
+        }
+    }
+    // The far fleet's wrecks lie on the radar over charred pegs.
+    if (farBoard) {
+        for (const auto& [type, ship] : farBoard->ships) {
+            if (!farBoard->isShipSunk(type))
+                continue;
+            for (const GridPosition& cell : shipCells(type, ship.pose))
+                charRadarPeg(cell);
         }
     }
     // From the fight intro on the fleets lie in the water; the attacker's silo stands open.
@@ -559,7 +617,9 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     flight.from = silo.launch();
     silo.close();
     flight.to = geometry::cellCentre(!fromNear, cell);
+    flight.arcPeak = missileArcPeak(flight.from, flight.to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
     flight.missile->setPosition(flight.from);
+    flight.scale = flight.missile->scale();
     gameRoot_->addChild(flight.missile);
     particles_.smokeTrail(gameRoot_, flight.missile, geometry::missileSeconds);
     play(SeaBattleSound::shotFired, *flight.missile);
@@ -589,6 +649,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     }
     // The far pool lies behind the radar: the player sees the own shot land on its cell there.
     if (!onNear) {
+        aim_->clear();
         if (hit)
             particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
         else
@@ -608,7 +669,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         sinkNearShip(*type);
         return;
     }
-    showFarSunkShip(*type, board->ships.at(*type).pose);
+    sinkFarShip(*type, board->ships.at(*type).pose);
 }
 
 void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
@@ -619,6 +680,56 @@ void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const S
     ship.farSunk->setPosition(at);
     ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
     ship.farSunk->setEnabled(true);
+}
+
+void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose) {
+    // Where the wreck ends: as a restored match shows it.
+    showFarSunkShip(type, pose);
+    Ship& ship = ships_[index(type)];
+    ship.farSunk->setEnabled(false);
+    const SeaBattleShipSinker::Pose sunk{ship.farSunk->position(), ship.farSunk->orientation()};
+    // It comes down upright from off the radar's face.
+    const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
+                                           geometry::shipHeading(type, pose)};
+    const auto cells = shipCells(type, pose);
+    std::vector<glm::vec3> parts;
+    for (const GridPosition& cell : cells)
+        parts.push_back(geometry::radarCellCentre(cell));
+    // The parts blow up in the order of the cells.
+    auto next = std::make_shared<std::size_t>(0);
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    sinkers_.emplace_back(
+        ship.farSunk, afloat, sunk, std::move(parts),
+        [weak, cells, next](const glm::vec3& at) {
+            auto self = weak.lock();
+            if (!self || *next >= cells.size())
+                return;
+            self->charRadarPeg(cells[(*next)++]);
+            self->particles_.explosion(self->radar_, at, 0.6f);
+            self->play(SeaBattleSound::shotHitShip, *self->radar_);
+        },
+        [weak, type] {
+            if (auto self = weak.lock())
+                self->ships_[index(type)].farSunk->setEnabled(true);
+        });
+}
+
+std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
+    const auto found = radarPegs_.find(cell);
+    return found == radarPegs_.end() ? nullptr : found->second;
+}
+
+bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const {
+    const auto peg = radarPeg(cell);
+    return peg && peg->name() == sunkPegName;
+}
+
+void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
+    const auto peg = radarPeg(cell);
+    if (!peg || peg->name() == sunkPegName)
+        return;
+    peg->setName(sunkPegName);
+    charred(*peg);
 }
 
 void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
@@ -663,9 +774,10 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     if (flight_) {
         flight_->elapsed += deltaTime;
         const auto pose = missilePose(flight_->from, flight_->to, geometry::missilePeak,
-                                      flight_->elapsed / geometry::missileSeconds, flight_->last);
+                                      flight_->elapsed / geometry::missileSeconds, flight_->last, flight_->arcPeak);
         flight_->missile->setPosition(pose.position);
         flight_->missile->setOrientation(pose.orientation);
+        flight_->missile->setScale(flight_->scale * pose.scale);
         flight_->last = pose.orientation;
     }
     showDropPreview();
@@ -674,6 +786,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
                                   [deltaTime](SeaBattleShipSinker& sinker) { return sinker.tick(deltaTime); }),
                    sinkers_.end());
     particles_.tick(deltaTime);
+    aim_->tick(deltaTime);
     nearSilo_->tick(deltaTime);
     farSilo_->tick(deltaTime);
     bobber_.tick(deltaTime);
@@ -810,7 +923,10 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
     }
     if (const auto cell = cellOf(entity)) {
         setHovered(entity, false);
+        const bool fires = attackEnabled_ && listener->mayAttack(*cell);
         listener->attackPressed(*cell);
+        if (fires)
+            aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
     }
 }
 

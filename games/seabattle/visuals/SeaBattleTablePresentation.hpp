@@ -5,6 +5,7 @@
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
+#include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 #include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
@@ -105,6 +106,7 @@ public:
     // SeaBattleTable
     void setListener(std::weak_ptr<SeaBattleTableListener> listener) override { listener_ = std::move(listener); }
     void setSeats(std::int64_t nearSeat, std::int64_t farSeat) override;
+    void frameCamera(SeaBattleGameState state) override;
     void showIntro(double elapsed, double seconds) override;
     void showMatch(const SeaBattleGameSerialized& match) override;
     void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose, bool refused) override;
@@ -149,6 +151,11 @@ public:
     const SeaBattleParticles& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return near ? *nearSilo_ : *farSilo_; }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
+    // The cell of the radar just fired at, and the pegs the player's shots left on the radar.
+    const SeaBattleRadarAim& radarAim() const { return *aim_; }
+    std::shared_ptr<host::Entity> radarPeg(const GridPosition& cell) const;
+    // Whether the radar's peg of the cell shows a sunk ship (charred).
+    bool isRadarPegSunk(const GridPosition& cell) const;
     const std::shared_ptr<host::Entity>& gameBox() const { return gameBox_; }
     // The opening's two missiles, flying out of the game box onto the pools.
     const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
@@ -172,6 +179,8 @@ private:
     struct Flight {
         std::shared_ptr<host::Entity> missile;
         glm::vec3 from, to;
+        float arcPeak = 0.5f;
+        glm::vec3 scale{1.0f};
         double elapsed = 0.0;
         glm::quat last{1.0f, 0.0f, 0.0f, 0.0f};
     };
@@ -188,6 +197,10 @@ private:
     // A ship of the near fleet just sunk: its parts blow up one by one, then it goes down.
     void sinkNearShip(SeaBattleShipType type);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
+    // A ship of the far fleet just sunk: its pegs on the radar blow up one by one and char, then
+    // its wreck settles onto the radar's face.
+    void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose);
+    void charRadarPeg(const GridPosition& cell);
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
     void startFlight(bool fromNear, const GridPosition& cell);
@@ -232,6 +245,8 @@ private:
     std::shared_ptr<host::Entity> cellHighlight_;
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
+    std::map<GridPosition, std::shared_ptr<host::Entity>> radarPegs_;
+    std::unique_ptr<SeaBattleRadarAim> aim_;
     std::optional<Flight> flight_;
     std::vector<SeaBattleShipSinker> sinkers_;
     SeaBattleParticles particles_;
@@ -243,6 +258,7 @@ private:
     bool attackEnabled_ = false;
     bool followsRemoteDrags_ = false;
     std::optional<bool> seaBattleTableShown_;
+    bool cameraFramed_ = false;
     std::vector<std::int64_t> synchronizedIds_;
     std::shared_ptr<platform::PickupSynchronizerListener> syncListener_;
 };
