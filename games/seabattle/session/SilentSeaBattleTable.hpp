@@ -17,6 +17,7 @@ public:
         farSeat = far;
     }
     void frameCamera(SeaBattleGameState state) override { framings.push_back(state); }
+    void setSpectating(bool watching) override { spectating = watching; }
     void showIntro(double, double) override { ++introsShown; }
     void showMatch(const SeaBattleGameSerialized&) override { ++matchesShown; }
     void moveShip(std::int64_t, SeaBattleShipType, std::optional<SeaBattlePose>, bool refused) override {
@@ -51,7 +52,7 @@ public:
     std::vector<SeaBattleShotOutcome> outcomes;
     std::vector<SeaBattleGameState> framings;
     std::string hint;
-    bool hintShown = false, tornDown = false;
+    bool hintShown = false, tornDown = false, spectating = false;
 };
 
 } // namespace seabattle

@@ -121,6 +121,9 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
         ship.sunk->setEnabled(false);
         ship.farSunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Opponent");
         ship.farSunk->setEnabled(false);
+        ship.farHull = cloneNamed(models_.ships[index(type)], shipName(type) + " Far");
+        ship.farHull->setEnabled(false);
+        gameRoot_->addChild(ship.farHull);
         ship.relayed = std::make_shared<SeaBattleRelayedShip>(ship.entity);
         gameRoot_->addChild(ship.entity);
         gameRoot_->addChild(ship.sunk);
@@ -302,8 +305,14 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
 
 void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
                                           bool refused) {
-    if (seat != nearSeat_)
-        return; // the far fleet stays hidden until it sinks
+    if (seat != nearSeat_) {
+        // The far fleet shows only to a device that watches.
+        if (seat == farSeat_) {
+            ships_[index(type)].farPose = pose;
+            showFarHull(type);
+        }
+        return;
+    }
     Ship& ship = ships_[index(type)];
     ship.pose = pose;
     ship.held = false;
@@ -322,6 +331,29 @@ void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t fa
     farSeat_ = farSeat;
     placeFaces();
     registerShipsForSync();
+}
+
+// MARK: - A device that watches
+
+void SeaBattleTablePresentation::setSpectating(bool spectating) {
+    spectating_ = spectating;
+    for (SeaBattleShipType type : allShipTypes)
+        showFarHull(type);
+}
+
+void SeaBattleTablePresentation::showFarHull(SeaBattleShipType type) {
+    Ship& ship = ships_[index(type)];
+    // A sunk one lies on the radar (or is going down there).
+    const bool sinking = std::any_of(sinkers_.begin(), sinkers_.end(),
+                                     [&](const SeaBattleShipSinker& sinker) { return sinker.wreck() == ship.farSunk; });
+    const bool shown = spectating_ && ship.farPose && !ship.farSunk->isEnabled() && !sinking;
+    ship.farHull->setEnabled(shown);
+    if (!shown)
+        return;
+    glm::vec3 at = geometry::shipCentre(false, type, *ship.farPose);
+    at.y = shipHeight();
+    ship.farHull->setPosition(at);
+    ship.farHull->setOrientation(geometry::shipHeading(type, *ship.farPose));
 }
 
 // MARK: - Camera
@@ -520,6 +552,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
         ship.farSunk->setEnabled(farSunk);
+        ship.farPose = farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
         if (farSunk)
             showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
@@ -551,6 +584,8 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
         if (!ship.entity->isEnabled())
             bobber_.remove(*ship.entity);
     }
+    for (SeaBattleShipType type : allShipTypes)
+        showFarHull(type);
     const auto* turn = match.stateSerialized.fightingData();
     const bool ready = turn && !turn->isCeasefire;
     nearSilo_->setOpenImmediately(ready && turn->attackingSeat == nearSeat_);
@@ -687,6 +722,8 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
     showFarSunkShip(type, pose);
     Ship& ship = ships_[index(type)];
     ship.farSunk->setEnabled(false);
+    // Gone from the far pool as it blows up on the radar.
+    ship.farHull->setEnabled(false);
     const SeaBattleShipSinker::Pose sunk{ship.farSunk->position(), ship.farSunk->orientation()};
     // It comes down upright from off the radar's face.
     const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
@@ -811,6 +848,8 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         play(SeaBattleSound::softWaterSplash, *ship.entity);
         bobber_.add(ship.entity);
     }
+    for (SeaBattleShipType type : allShipTypes)
+        showFarHull(type);
 }
 
 void SeaBattleTablePresentation::showDropPreview() {

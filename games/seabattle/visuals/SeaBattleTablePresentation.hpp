@@ -107,6 +107,7 @@ public:
     void setListener(std::weak_ptr<SeaBattleTableListener> listener) override { listener_ = std::move(listener); }
     void setSeats(std::int64_t nearSeat, std::int64_t farSeat) override;
     void frameCamera(SeaBattleGameState state) override;
+    void setSpectating(bool spectating) override;
     void showIntro(double elapsed, double seconds) override;
     void showMatch(const SeaBattleGameSerialized& match) override;
     void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose, bool refused) override;
@@ -143,6 +144,7 @@ public:
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return ships_[index(type)].entity; }
+    const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const { return ships_[index(type)].farHull; }
     const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
     // The cells a held ship would land on, lit on the player's pool (one tile per cell).
     const std::array<std::shared_ptr<host::Entity>, 5>& dropPreview() const { return dropPreview_; }
@@ -169,6 +171,8 @@ private:
         std::shared_ptr<host::Entity> entity;  // the near fleet's hull, listened to
         std::shared_ptr<host::Entity> sunk;    // the near fleet's sunk look
         std::shared_ptr<host::Entity> farSunk; // the far fleet's hull, shown on the radar once sunk
+        std::shared_ptr<host::Entity> farHull; // the far fleet's hull, seen only by a device that watches
+        std::optional<SeaBattlePose> farPose;  // where the far seat's board has it
         std::shared_ptr<SeaBattleRelayedShip> relayed; // the hull as the pick-up synchroniser sees it
         std::optional<SeaBattlePose> pose;     // where the boards have it (nothing: the dock)
         glm::vec3 target{0.0f};
@@ -197,6 +201,9 @@ private:
     // A ship of the near fleet just sunk: its parts blow up one by one, then it goes down.
     void sinkNearShip(SeaBattleShipType type);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
+    // The far fleet's hull where its board has it: shown only to a device that watches, and
+    // only while it is afloat.
+    void showFarHull(SeaBattleShipType type);
     // A ship of the far fleet just sunk: its pegs on the radar blow up one by one and char, then
     // its wreck settles onto the radar's face.
     void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose);
@@ -259,6 +266,7 @@ private:
     bool followsRemoteDrags_ = false;
     std::optional<bool> seaBattleTableShown_;
     bool cameraFramed_ = false;
+    bool spectating_ = false;
     std::vector<std::int64_t> synchronizedIds_;
     std::shared_ptr<platform::PickupSynchronizerListener> syncListener_;
 };

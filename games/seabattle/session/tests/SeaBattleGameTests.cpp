@@ -214,5 +214,15 @@ TEST(SeaBattleGame, aDropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTakesAnUnfit
     EXPECT_FALSE(board.hasShip(SeaBattleShipType::carrier)) << "dropped off the pool: back to the dock";
 }
 
+// A device that holds no seat only watches: its table shows every fleet.
+TEST(SeaBattleGame, aDeviceThatHoldsNoSeatWatches) {
+    SeaBattleMatchFixture watching({botSeat(), botSeat()});
+    watching.start(SeaBattle::newGameCreationData({}));
+    EXPECT_TRUE(watching.table->spectating);
+    SeaBattleMatchFixture playing;
+    playing.start(SeaBattle::newGameCreationData({}));
+    EXPECT_FALSE(playing.table->spectating);
+}
+
 } // namespace
 } // namespace seabattle

@@ -262,6 +262,52 @@ TEST(SeaBattleTablePresentation, theCellFiredAtIsAimedAtUntilTheMissileLands) {
     EXPECT_TRUE(f.table->radarPeg({4, 5}));
 }
 
+// The far fleet is hidden from a player; a device that only watches sees it on the far pool,
+// follows its placements, and loses a ship from the pool when it sinks.
+TEST(SeaBattleTablePresentation, onlyADeviceThatWatchesSeesTheFarFleet) {
+    TableFixture f;
+    auto match = fightingMatch();
+    f.table->showMatch(match);
+    const auto shown = [&] {
+        std::vector<Type> types;
+        for (Type type : allShipTypes)
+            if (f.table->farShip(type)->isEnabled())
+                types.push_back(type);
+        return types;
+    };
+    EXPECT_TRUE(shown().empty()) << "a player never sees the other fleet";
+    f.table->setSpectating(true);
+    EXPECT_EQ(shown().size(), 5u);
+    const auto& destroyer = f.table->farShip(Type::destroyer);
+    const SeaBattlePose pose = match.gameDataNetworked.board(1).ships.at(Type::destroyer).pose;
+    EXPECT_LT(glm::distance(glm::vec2(destroyer->position().x, destroyer->position().z),
+                            glm::vec2(geometry::shipCentre(false, Type::destroyer, pose).x,
+                                      geometry::shipCentre(false, Type::destroyer, pose).z)),
+              1e-5f)
+        << "on the far pool, over its cells";
+    const SeaBattlePose moved{{5, 7}, SeaBattleOrientation::westEast};
+    f.table->moveShip(1, Type::destroyer, moved, false);
+    EXPECT_LT(glm::distance(glm::vec2(destroyer->position().x, destroyer->position().z),
+                            glm::vec2(geometry::shipCentre(false, Type::destroyer, moved).x,
+                                      geometry::shipCentre(false, Type::destroyer, moved).z)),
+              1e-5f);
+    f.table->moveShip(1, Type::destroyer, std::nullopt, false);
+    EXPECT_FALSE(destroyer->isEnabled()) << "taken off the board";
+    f.table->showMatch(match);
+    // The destroyer (8,2)-(8,1) sinks.
+    auto& target = match.gameDataNetworked.board(1);
+    target.attackPoints = {{8, 2}, {8, 1}};
+    f.table->launchMissile(0, 1, {8, 1}, SeaBattleShotOutcome::sunk, match, f.animator);
+    f.play(geometry::missileSeconds + 0.05);
+    EXPECT_FALSE(destroyer->isEnabled()) << "it blows up on the radar";
+    f.play(3.0);
+    f.table->showMatch(match);
+    EXPECT_EQ(shown().size(), 4u);
+    EXPECT_FALSE(destroyer->isEnabled());
+    f.table->setSpectating(false);
+    EXPECT_TRUE(shown().empty());
+}
+
 // The player's own ship sunk by the other seat: it stays afloat while its parts blow up, then
 // goes down and ends where a restored match shows the wreck.
 TEST(SeaBattleTablePresentation, theOwnShipSunkBlowsUpPartByPartThenGoesDownWhereARestoreShowsIt) {
