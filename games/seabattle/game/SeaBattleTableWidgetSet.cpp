@@ -12,7 +12,7 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
                                                  const std::shared_ptr<host::Entity>& gameRoot,
                                                  std::function<void()> confirm, std::function<void()> shuffle) {
     hint_ = widgets.makeHintBox(platform::QFString(), platform::QFString());
-    hint_->entity()->setPosition({-0.3f, 0.0f, 0.06f});
+    hint_->entity()->setPosition(geometry::hintBoxPosition());
     gameRoot->addChild(hint_->entity());
     // Standing before the docks, leaning back towards the player.
     const glm::quat lean = glm::angleAxis(glm::radians(-35.0f), glm::vec3(1.0f, 0.0f, 0.0f));

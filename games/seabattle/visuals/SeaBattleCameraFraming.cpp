@@ -1,5 +1,6 @@
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 
+#include "games/seabattle/rules/SeaBattleShipType.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include <vector>
@@ -27,6 +28,17 @@ std::array<glm::vec3, 4> radarCorners() {
     return corners;
 }
 
+// The corners of a box of half sizes x and z around a point on the table.
+void addBox(std::vector<glm::vec3>& points, const glm::vec3& centre, float x, float z) {
+    for (const float dx : {-x, x})
+        for (const float dz : {-z, z})
+            points.push_back(centre + glm::vec3(dx, 0.0f, dz));
+}
+
+// Room around a button's centre and around the hint box's.
+constexpr float buttonHalf = 0.03f;
+constexpr float hintHalfWidth = 0.07f, hintHalfDepth = 0.035f;
+
 PointOfInterest framing(std::vector<glm::vec3> points, const glm::vec3& direction, const glm::vec3& focus) {
     return PointOfInterest(std::move(points), PointOfInterest::Priority::game, direction, 0.0f,
                            PointOfInterest::Perspective::normal, PointOfInterest::Focus::point(focus));
@@ -51,11 +63,14 @@ PointOfInterest placing(const SeaBattleFramedPlaces& places) {
     std::vector<glm::vec3> points;
     for (const glm::vec3& corner : poolCorners(places.nearPool))
         points.push_back(corner);
-    for (const glm::vec3& dock : places.docks)
-        points.push_back(dock);
-    points.push_back(places.confirmButton);
-    points.push_back(places.shuffleButton);
-    // Aimed between the pool and the docks, a little towards the player: the buttons stand there.
+    // Each ship whole in its dock, across its beam and along its length.
+    for (std::size_t i = 0; i < places.docks.size(); ++i)
+        addBox(points, places.docks[i], 0.02f,
+               static_cast<float>(cellCount(allShipTypes[i])) * geometry::cellSize / 2);
+    addBox(points, places.confirmButton, buttonHalf, buttonHalf);
+    addBox(points, places.shuffleButton, buttonHalf, buttonHalf);
+    addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
+    // Aimed at the middle of all of it.
     glm::vec3 low(0.0f), high(0.0f);
     low = high = points.front();
     for (const glm::vec3& point : points) {
@@ -73,6 +88,7 @@ PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
     // The own pool, where the other seat's missiles come down, in front of the radar.
     for (const glm::vec3& corner : poolCorners(places.nearPool))
         points.push_back(corner);
+    addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
     const glm::vec3 focus = geometry::radarCentre() + glm::vec3(0.0f, -0.09f, 0.09f);
     return framing(std::move(points), glm::vec3(0.0f, 0.5f, 0.5f), focus);
 }

@@ -20,15 +20,17 @@ struct SeaBattleFramedPlaces {
     // Where the placement buttons stand (confirm, random placement).
     glm::vec3 confirmButton{0.0f};
     glm::vec3 shuffleButton{0.0f};
+    // Where the hint box stands.
+    glm::vec3 hintBox{0.0f};
 };
 
 // What the camera looks at in each state of a match:
 // - the opening: the whole table, low from the player's side, so the game box, the fleet flying
 //   out of it and both pools are in sight;
-// - placing: the player's pool with its docks and the placement buttons, from straight above,
-//   so a ship is dragged onto the cells the player sees;
-// - the fight: the radar the player fires at and the own pool in front of it, from above the
-//   player's shoulder;
+// - placing: the player's pool with the ships in their docks, the placement buttons and the
+//   hint, from straight above, so a ship is dragged onto the cells the player sees;
+// - the fight: the radar the player fires at, the own pool in front of it and the hint, from
+//   above the player's shoulder;
 // - the fight intro and the end of the match keep the camera where it stands (nothing framed).
 std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state, const SeaBattleFramedPlaces& places);
 

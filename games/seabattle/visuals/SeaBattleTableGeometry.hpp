@@ -70,6 +70,8 @@ inline glm::vec3 facePosition(bool near) { return near ? glm::vec3(-0.23f, 0.0f,
 // The placement buttons, standing before the docks: confirm and random placement.
 inline glm::vec3 confirmButtonPosition() { return {0.31f, 0.03f, 0.31f}; }
 inline glm::vec3 shuffleButtonPosition() { return {0.25f, 0.03f, 0.31f}; }
+// The hint box, left of the player's pool.
+inline glm::vec3 hintBoxPosition() { return {-0.3f, 0.0f, 0.06f}; }
 
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }

@@ -367,6 +367,7 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     places.docks = docks_;
     places.confirmButton = geometry::confirmButtonPosition();
     places.shuffleButton = geometry::shuffleButtonPosition();
+    places.hintBox = geometry::hintBoxPosition();
     auto point = cameraFraming(state, places);
     // A match resumed past the fight still needs a view of the table: the fight's.
     if (!point && !cameraFramed_)

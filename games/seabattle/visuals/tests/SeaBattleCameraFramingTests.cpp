@@ -39,12 +39,18 @@ TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
     std::vector<glm::vec3> opening = poolCorners(true), placing = poolCorners(true), fight = radarCorners();
     for (const auto& corner : poolCorners(false))
         opening.push_back(corner);
-    for (SeaBattleShipType type : allShipTypes)
-        placing.push_back(geometry::dockPosition(type));
-    placing.push_back(geometry::confirmButtonPosition());
-    placing.push_back(geometry::shuffleButtonPosition());
+    // Whole ships in their docks (bow and stern), the buttons and the hint box.
+    for (SeaBattleShipType type : allShipTypes) {
+        const float half = static_cast<float>(cellCount(type)) * geometry::cellSize / 2;
+        for (const float dz : {-half, half})
+            placing.push_back(geometry::dockPosition(type) + glm::vec3(0.013f, 0.0f, dz));
+    }
+    placing.push_back(geometry::confirmButtonPosition() + glm::vec3(0.025f, 0.0f, 0.0f));
+    placing.push_back(geometry::shuffleButtonPosition() + glm::vec3(-0.025f, 0.0f, 0.0f));
+    placing.push_back(geometry::hintBoxPosition());
     for (const auto& corner : poolCorners(true))
         fight.push_back(corner);
+    fight.push_back(geometry::hintBoxPosition());
     const Case cases[] = {{State::intro, opening, 0.1f, 0.6f},
                           {State::placingShips, placing, 20.0f, 1000.0f},
                           {State::fighting, fight, 0.6f, 1.6f}};
