@@ -1,5 +1,7 @@
 #include "games/seabattle/game/SeaBattleTableWidgetSet.hpp"
 
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -10,14 +12,14 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
                                                  const std::shared_ptr<host::Entity>& gameRoot,
                                                  std::function<void()> confirm, std::function<void()> shuffle) {
     hint_ = widgets.makeHintBox(platform::QFString(), platform::QFString());
-    hint_->entity()->setPosition({-0.3f, 0.0f, 0.06f});
+    hint_->entity()->setPosition(geometry::hintBoxPosition());
     gameRoot->addChild(hint_->entity());
     // Standing before the docks, leaning back towards the player.
     const glm::quat lean = glm::angleAxis(glm::radians(-35.0f), glm::vec3(1.0f, 0.0f, 0.0f));
     confirm_ = widgets.makeIconButton(platform::QFIconButtonStyle::play, {}, true, std::move(confirm));
     shuffle_ = widgets.makeIconButton(platform::QFIconButtonStyle::shuffle, {}, true, std::move(shuffle));
-    confirm_->entity()->setPosition({0.31f, 0.03f, 0.31f});
-    shuffle_->entity()->setPosition({0.25f, 0.03f, 0.31f});
+    confirm_->entity()->setPosition(geometry::confirmButtonPosition());
+    shuffle_->entity()->setPosition(geometry::shuffleButtonPosition());
     for (const auto& button : {confirm_, shuffle_}) {
         button->entity()->setOrientation(lean);
         button->entity()->setEnabled(false);

@@ -35,6 +35,7 @@ std::shared_ptr<SeaBattleGame> SeaBattleGame::create(Dependencies dependencies,
     instance->deps_.table->setListener(instance);
     const std::int64_t near = instance->localSeat().value_or(0);
     instance->deps_.table->setSeats(near, SeaBattleMatchReferee::targetOf(instance->match_.gameDataNetworked, near));
+    instance->deps_.table->setSpectating(!instance->localSeat());
     instance->deps_.table->setOccupants(instance->deps_.playerSlots.occupant(near),
                                         instance->deps_.playerSlots.occupant(1 - near));
     if (instance->deps_.gameSaveService)
@@ -88,6 +89,7 @@ void SeaBattleGame::enterState(bool restored) {
     ++changes_;
     logGameMessage(std::string("enter ") + std::string(caseName(state())) + (restored ? " (restored)" : ""));
     refreshPlacementControls();
+    deps_.table->frameCamera(state());
     if (!restored) {
         for (auto& [seat, avatar] : avatars_)
             avatar.setMode(SeaBattleBotVisuals::modeOf(state()));
@@ -481,6 +483,7 @@ void SeaBattleGame::playerSlotsChanged(const Slots& slots) {
         it = slots.isAiSlot(it->first) ? std::next(it) : botAskedAt_.erase(it);
     const std::int64_t near = localSeat().value_or(0);
     deps_.table->setSeats(near, SeaBattleMatchReferee::targetOf(match_.gameDataNetworked, near));
+    deps_.table->setSpectating(!localSeat());
     deps_.table->setOccupants(slots.occupant(near), slots.occupant(1 - near));
     deps_.table->showMatch(match_);
     for (auto& [seat, avatar] : avatars_)

@@ -25,7 +25,8 @@ namespace seabattle {
 // How long the states that only play something last, in seconds of the main-loop clock. The
 // opening starts at the intro's first frame and runs its steps for 7.8 s after it.
 inline constexpr double introSeconds = 7.8;
-inline constexpr double fightIntroSeconds = 1.5;
+// The fleets go under slowly before the fight: about 3.5 s, as long as the deepest hull needs.
+inline constexpr double fightIntroSeconds = 3.5;
 // A snapshot's game-over time is held below this (a huge one would only ever grow).
 inline constexpr double maximumGameOverSeconds = 24.0 * 3600.0;
 // Seconds from the end of the fight to the win page.

@@ -52,6 +52,12 @@ public:
     // the player fires at.
     virtual void setSeats(std::int64_t nearSeat, std::int64_t farSeat) = 0;
 
+    // Whether this device only watches (it holds no seat): then the far fleet shows as well.
+    virtual void setSpectating(bool spectating) { (void)spectating; }
+    // Points the camera at what the state is about (see the table presentation); called as each
+    // state begins, also when a match resumes in it.
+    virtual void frameCamera(SeaBattleGameState state) { (void)state; }
+
     // The opening: the pools and grids grow in over `seconds` from `elapsed`.
     virtual void showIntro(double elapsed, double seconds) = 0;
     // Everything of the match at rest at once: the near fleet on its poses or in its docks,

@@ -16,6 +16,8 @@ public:
         nearSeat = near;
         farSeat = far;
     }
+    void frameCamera(SeaBattleGameState state) override { framings.push_back(state); }
+    void setSpectating(bool watching) override { spectating = watching; }
     void showIntro(double, double) override { ++introsShown; }
     void showMatch(const SeaBattleGameSerialized&) override { ++matchesShown; }
     void moveShip(std::int64_t, SeaBattleShipType, std::optional<SeaBattlePose>, bool refused) override {
@@ -48,8 +50,9 @@ public:
     std::optional<std::int64_t> openSilo;
     bool controlsVisible = false, confirmEnabled = false, shuffleEnabled = false, attackEnabled = false;
     std::vector<SeaBattleShotOutcome> outcomes;
+    std::vector<SeaBattleGameState> framings;
     std::string hint;
-    bool hintShown = false, tornDown = false;
+    bool hintShown = false, tornDown = false, spectating = false;
 };
 
 } // namespace seabattle

@@ -5,17 +5,25 @@
 
 namespace seabattle {
 
-// Where a missile is and where its nose (the model's +y) points.
+// Where a missile is, where its nose (the model's +y) points and how large it is.
 struct SeaBattleMissilePose {
     glm::vec3 position;
     glm::quat orientation;
+    float scale = 1.0f;
 };
 
-// The missile at the fraction t of its flight (held in [0, 1]) on a parabola from `from` to
-// `to` whose top lies `peak` above the higher end. The nose follows the course; where the
-// course has no direction (a flight that starts where it ends, at its top) the previous
-// orientation is kept, so the missile never turns to nothing.
-SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, float peak, double t,
-                                 const glm::quat& previous);
+// The fraction of the flight at which the arc is highest: half way, unless the flight crosses
+// the table's middle (`midpoint`, along z) late, when the top moves on by as much as the
+// crossing lies past 0.85 of the way. Always inside (0, 1), so the missile comes down on its
+// target (a flight that does not cross the middle along z tops out half way).
+float missileArcPeak(const glm::vec3& from, const glm::vec3& to, const glm::vec3& midpoint);
+
+// The missile at the fraction t of its flight (held in [0, 1]): eased in and out from `from` to
+// `to`, lifted by an arc of height `height` over the straight line whose top lies at `arcPeak`;
+// full size until 13/14 of the way, then shrinking to half size on arrival. The nose follows
+// the course; where the course has no direction (a flight that starts where it ends, at its
+// top) the previous orientation is kept, so the missile never turns to nothing.
+SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, float height, double t,
+                                 const glm::quat& previous, float arcPeak = 0.5f);
 
 } // namespace seabattle

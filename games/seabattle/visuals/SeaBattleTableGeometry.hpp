@@ -27,9 +27,9 @@ inline constexpr float dockX = 0.215f;            // the first dock beside the p
 inline constexpr float dockSpacing = 0.033f;
 inline constexpr float hoverLift = 0.012f;        // a hovered ship rises this much
 inline constexpr float carryLift = 0.03f;         // a carried ship is held this far above the water
-inline constexpr double missileSeconds = 1.1;     // flight of a missile
+inline constexpr double missileSeconds = 0.8;     // flight of a missile
 inline constexpr double impactSeconds = 0.45;     // the splash or burst after it
-inline constexpr float missilePeak = 0.22f;       // the top of the arc above the higher end
+inline constexpr float missilePeak = 0.53f;       // the top of the arc above the straight line
 
 // The radar: the upright board between the two pools on which the player fires. Its face is
 // a pool's grid stood on its near edge and leaned back a little towards the far pool; in its
@@ -39,6 +39,7 @@ inline constexpr float radarFootZ = -0.012f;      // the foot of its face, just 
 inline constexpr float radarFootY = 0.004f;
 inline constexpr float radarLeanDegrees = 14.0f;  // leaned back from upright
 inline constexpr float radarTileLift = 0.0025f;   // tiles and pegs stand this far off its face
+inline constexpr float radarWreckLift = 0.012f;   // a sunk ship comes down onto the face from this far off it
 
 // Where the fleet comes from in the opening: the game box beside the player's docks.
 inline const glm::vec3 introGameBox{0.3f, 0.0f, -0.12f};
@@ -65,6 +66,12 @@ inline constexpr double tableChanges = 6.0;
 // Where a seat's avatar shows its face (0.15 above this): the player's beside the near pool's
 // far left corner, the other seat's right of the radar.
 inline glm::vec3 facePosition(bool near) { return near ? glm::vec3(-0.23f, 0.0f, 0.08f) : glm::vec3(0.26f, 0.1f, -0.05f); }
+
+// The placement buttons, standing before the docks: confirm and random placement.
+inline glm::vec3 confirmButtonPosition() { return {0.31f, 0.03f, 0.31f}; }
+inline glm::vec3 shuffleButtonPosition() { return {0.25f, 0.03f, 0.31f}; }
+// The hint box, left of the player's pool.
+inline glm::vec3 hintBoxPosition() { return {-0.3f, 0.0f, 0.06f}; }
 
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }

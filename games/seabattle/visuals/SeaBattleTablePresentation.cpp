@@ -1,11 +1,14 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "host/scene/Material.hpp"
+#include "host/scene/ModelComponent.hpp"
 #include "platform/animation/MetaRigs.hpp"
 
 #include <algorithm>
@@ -36,6 +39,25 @@ public:
 private:
     Handler started_, ended_;
 };
+
+// A peg on a cell of a sunk ship: the hit's red burnt dark.
+const std::string sunkPegName = "SeaBattle Sunk Peg";
+
+void charred(host::Entity& entity) {
+    if (auto* model = entity.get<host::ModelComponent>()) {
+        for (auto& material : model->materials) {
+            const auto burn = [](host::BaseColorParameter& colour) {
+                colour.tint = {colour.tint.r * 0.3f, colour.tint.g * 0.22f, colour.tint.b * 0.2f, colour.tint.a};
+            };
+            if (auto* lit = std::get_if<host::PhysicallyBasedMaterial>(&material))
+                burn(lit->baseColor);
+            else if (auto* unlit = std::get_if<host::UnlitMaterial>(&material))
+                burn(unlit->color);
+        }
+    }
+    for (const auto& child : entity.children())
+        charred(*child);
+}
 
 std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
 
@@ -99,6 +121,9 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
         ship.sunk->setEnabled(false);
         ship.farSunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Opponent");
         ship.farSunk->setEnabled(false);
+        ship.farHull = cloneNamed(models_.ships[index(type)], shipName(type) + " Far");
+        ship.farHull->setEnabled(false);
+        gameRoot_->addChild(ship.farHull);
         ship.relayed = std::make_shared<SeaBattleRelayedShip>(ship.entity);
         gameRoot_->addChild(ship.entity);
         gameRoot_->addChild(ship.sunk);
@@ -126,22 +151,17 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
     radar_->addChild(cellHighlight_);
+    aim_ = std::make_unique<SeaBattleRadarAim>(cloneNamed(models_.highlight, "SeaBattle Aim Ring"),
+                                               cloneNamed(models_.highlight, "SeaBattle Aim Ripples"),
+                                               cloneNamed(models_.highlight, "SeaBattle Aimed Cell"));
+    for (const auto& entity : {aim_->ring(), aim_->ripples(), aim_->mark()})
+        radar_->addChild(entity);
     for (auto& tile : dropPreview_) {
         tile = cloneNamed(models_.highlight, "SeaBattle Drop Preview");
         tile->setEnabled(false);
         gameRoot_->addChild(tile);
     }
 
-    if (services_.pointOfInterest) {
-        // The player's pool with its docks, and the radar's face up to its top edge.
-        const glm::vec3 radarTop = geometry::radarCentre() + geometry::radarOrientation() *
-                                                                 glm::vec3(0.0f, 0.0f, -geometry::poolSize / 2);
-        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{0.36f, 0.0f, 0.38f}, {-0.2f, 0.0f, 0.38f}, radarTop + glm::vec3(0.19f, 0.0f, 0.0f),
-             radarTop - glm::vec3(0.19f, 0.0f, 0.0f)},
-            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 1.25f, 1.0f)), 0.0f,
-            runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.05f, 0.1f, 0.1f})));
-    }
 }
 
 SeaBattleTablePresentation::~SeaBattleTablePresentation() { unregisterShipsForSync(); }
@@ -285,8 +305,14 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
 
 void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
                                           bool refused) {
-    if (seat != nearSeat_)
-        return; // the far fleet stays hidden until it sinks
+    if (seat != nearSeat_) {
+        // The far fleet shows only to a device that watches.
+        if (seat == farSeat_) {
+            ships_[index(type)].farPose = pose;
+            showFarHull(type);
+        }
+        return;
+    }
     Ship& ship = ships_[index(type)];
     ship.pose = pose;
     ship.held = false;
@@ -305,6 +331,59 @@ void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t fa
     farSeat_ = farSeat;
     placeFaces();
     registerShipsForSync();
+}
+
+// MARK: - A device that watches
+
+void SeaBattleTablePresentation::setSpectating(bool spectating) {
+    spectating_ = spectating;
+    for (SeaBattleShipType type : allShipTypes)
+        showFarHull(type);
+}
+
+void SeaBattleTablePresentation::showFarHull(SeaBattleShipType type) {
+    Ship& ship = ships_[index(type)];
+    // A sunk one lies on the radar (or is going down there).
+    const bool sinking = std::any_of(sinkers_.begin(), sinkers_.end(),
+                                     [&](const SeaBattleShipSinker& sinker) { return sinker.wreck() == ship.farSunk; });
+    const bool shown = spectating_ && ship.farPose && !ship.farSunk->isEnabled() && !sinking;
+    ship.farHull->setEnabled(shown);
+    if (!shown)
+        return;
+    glm::vec3 at = geometry::shipCentre(false, type, *ship.farPose);
+    at.y = shipHeight();
+    ship.farHull->setPosition(at);
+    ship.farHull->setOrientation(geometry::shipHeading(type, *ship.farPose));
+}
+
+// MARK: - Camera
+
+void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
+    if (!services_.pointOfInterest)
+        return;
+    SeaBattleFramedPlaces places;
+    places.nearPool = locators_.pool(true);
+    places.farPool = locators_.pool(false);
+    places.docks = docks_;
+    places.confirmButton = geometry::confirmButtonPosition();
+    places.shuffleButton = geometry::shuffleButtonPosition();
+    places.hintBox = geometry::hintBoxPosition();
+    auto point = cameraFraming(state, places);
+    // A match resumed past the fight still needs a view of the table: the fight's.
+    if (!point && !cameraFramed_)
+        point = cameraFraming(SeaBattleGameState::fighting, places);
+    // The camera moves only when the framed point changes: the old one goes first.
+    services_.pointOfInterest->removePointOfInterest();
+    if (!point)
+        return;
+    // The table's places are the game root's; the camera works in the world.
+    for (auto& at : point->points)
+        at = gameRoot_->convertPositionTo(at, nullptr);
+    if (auto* focus = std::get_if<runner::PointOfInterest::Focus::Point>(&point->focus.value))
+        focus->point = gameRoot_->convertPositionTo(focus->point, nullptr);
+    point->preferredDirection = gameRoot_->convertDirectionTo(point->preferredDirection, nullptr);
+    services_.pointOfInterest->setPointOfInterest(*point);
+    cameraFramed_ = true;
 }
 
 // MARK: - Other devices' drags
@@ -433,6 +512,7 @@ void SeaBattleTablePresentation::clearPegs() {
     for (const auto& peg : pegs_)
         peg->removeFromParent();
     pegs_.clear();
+    radarPegs_.clear();
 }
 
 void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
@@ -446,6 +526,7 @@ void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, boo
         // The player's own shots are pegged on the radar.
         peg->setPosition(geometry::radarCellCentre(cell));
         radar_->addChild(peg);
+        radarPegs_[cell] = peg;
     }
     pegs_.push_back(peg);
 }
@@ -455,6 +536,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* nearBoard = data.boardForSeat(nearSeat_);
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
+    aim_->clear();
     sinkers_.clear();
     if (flight_)
         flight_->missile->removeFromParent();
@@ -471,6 +553,7 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
         ship.farSunk->setEnabled(farSunk);
+        ship.farPose = farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
         if (farSunk)
             showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
@@ -485,6 +568,15 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
             addPeg(near, cell, hit, hit && near ? geometry::poolTop + 0.016f : geometry::poolTop);
         }
     }
+    // The far fleet's wrecks lie on the radar over charred pegs.
+    if (farBoard) {
+        for (const auto& [type, ship] : farBoard->ships) {
+            if (!farBoard->isShipSunk(type))
+                continue;
+            for (const GridPosition& cell : shipCells(type, ship.pose))
+                charRadarPeg(cell);
+        }
+    }
     // From the fight intro on the fleets lie in the water; the attacker's silo stands open.
     const auto state = match.stateSerialized.state();
     setAfloat(state == SeaBattleGameState::fightIntro || state == SeaBattleGameState::fighting ||
@@ -493,6 +585,8 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
         if (!ship.entity->isEnabled())
             bobber_.remove(*ship.entity);
     }
+    for (SeaBattleShipType type : allShipTypes)
+        showFarHull(type);
     const auto* turn = match.stateSerialized.fightingData();
     const bool ready = turn && !turn->isCeasefire;
     nearSilo_->setOpenImmediately(ready && turn->attackingSeat == nearSeat_);
@@ -559,7 +653,9 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     flight.from = silo.launch();
     silo.close();
     flight.to = geometry::cellCentre(!fromNear, cell);
+    flight.arcPeak = missileArcPeak(flight.from, flight.to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
     flight.missile->setPosition(flight.from);
+    flight.scale = flight.missile->scale();
     gameRoot_->addChild(flight.missile);
     particles_.smokeTrail(gameRoot_, flight.missile, geometry::missileSeconds);
     play(SeaBattleSound::shotFired, *flight.missile);
@@ -589,6 +685,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     }
     // The far pool lies behind the radar: the player sees the own shot land on its cell there.
     if (!onNear) {
+        aim_->clear();
         if (hit)
             particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
         else
@@ -608,7 +705,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         sinkNearShip(*type);
         return;
     }
-    showFarSunkShip(*type, board->ships.at(*type).pose);
+    sinkFarShip(*type, board->ships.at(*type).pose);
 }
 
 void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
@@ -619,6 +716,58 @@ void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const S
     ship.farSunk->setPosition(at);
     ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
     ship.farSunk->setEnabled(true);
+}
+
+void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose) {
+    // Where the wreck ends: as a restored match shows it.
+    showFarSunkShip(type, pose);
+    Ship& ship = ships_[index(type)];
+    ship.farSunk->setEnabled(false);
+    // Gone from the far pool as it blows up on the radar.
+    ship.farHull->setEnabled(false);
+    const SeaBattleShipSinker::Pose sunk{ship.farSunk->position(), ship.farSunk->orientation()};
+    // It comes down upright from off the radar's face.
+    const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
+                                           geometry::shipHeading(type, pose)};
+    const auto cells = shipCells(type, pose);
+    std::vector<glm::vec3> parts;
+    for (const GridPosition& cell : cells)
+        parts.push_back(geometry::radarCellCentre(cell));
+    // The parts blow up in the order of the cells.
+    auto next = std::make_shared<std::size_t>(0);
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    sinkers_.emplace_back(
+        ship.farSunk, afloat, sunk, std::move(parts),
+        [weak, cells, next](const glm::vec3& at) {
+            auto self = weak.lock();
+            if (!self || *next >= cells.size())
+                return;
+            self->charRadarPeg(cells[(*next)++]);
+            self->particles_.explosion(self->radar_, at, 0.6f);
+            self->play(SeaBattleSound::shotHitShip, *self->radar_);
+        },
+        [weak, type] {
+            if (auto self = weak.lock())
+                self->ships_[index(type)].farSunk->setEnabled(true);
+        });
+}
+
+std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
+    const auto found = radarPegs_.find(cell);
+    return found == radarPegs_.end() ? nullptr : found->second;
+}
+
+bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const {
+    const auto peg = radarPeg(cell);
+    return peg && peg->name() == sunkPegName;
+}
+
+void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
+    const auto peg = radarPeg(cell);
+    if (!peg || peg->name() == sunkPegName)
+        return;
+    peg->setName(sunkPegName);
+    charred(*peg);
 }
 
 void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
@@ -663,9 +812,10 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     if (flight_) {
         flight_->elapsed += deltaTime;
         const auto pose = missilePose(flight_->from, flight_->to, geometry::missilePeak,
-                                      flight_->elapsed / geometry::missileSeconds, flight_->last);
+                                      flight_->elapsed / geometry::missileSeconds, flight_->last, flight_->arcPeak);
         flight_->missile->setPosition(pose.position);
         flight_->missile->setOrientation(pose.orientation);
+        flight_->missile->setScale(flight_->scale * pose.scale);
         flight_->last = pose.orientation;
     }
     showDropPreview();
@@ -674,6 +824,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
                                   [deltaTime](SeaBattleShipSinker& sinker) { return sinker.tick(deltaTime); }),
                    sinkers_.end());
     particles_.tick(deltaTime);
+    aim_->tick(deltaTime);
     nearSilo_->tick(deltaTime);
     farSilo_->tick(deltaTime);
     bobber_.tick(deltaTime);
@@ -698,6 +849,8 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         play(SeaBattleSound::softWaterSplash, *ship.entity);
         bobber_.add(ship.entity);
     }
+    for (SeaBattleShipType type : allShipTypes)
+        showFarHull(type);
 }
 
 void SeaBattleTablePresentation::showDropPreview() {
@@ -810,7 +963,10 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
     }
     if (const auto cell = cellOf(entity)) {
         setHovered(entity, false);
+        const bool fires = attackEnabled_ && listener->mayAttack(*cell);
         listener->attackPressed(*cell);
+        if (fires)
+            aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
     }
 }
 

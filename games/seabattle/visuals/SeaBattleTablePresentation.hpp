@@ -5,6 +5,7 @@
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
+#include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 #include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
@@ -105,6 +106,8 @@ public:
     // SeaBattleTable
     void setListener(std::weak_ptr<SeaBattleTableListener> listener) override { listener_ = std::move(listener); }
     void setSeats(std::int64_t nearSeat, std::int64_t farSeat) override;
+    void frameCamera(SeaBattleGameState state) override;
+    void setSpectating(bool spectating) override;
     void showIntro(double elapsed, double seconds) override;
     void showMatch(const SeaBattleGameSerialized& match) override;
     void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose, bool refused) override;
@@ -141,6 +144,7 @@ public:
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return ships_[index(type)].entity; }
+    const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const { return ships_[index(type)].farHull; }
     const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
     // The cells a held ship would land on, lit on the player's pool (one tile per cell).
     const std::array<std::shared_ptr<host::Entity>, 5>& dropPreview() const { return dropPreview_; }
@@ -149,6 +153,11 @@ public:
     const SeaBattleParticles& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return near ? *nearSilo_ : *farSilo_; }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
+    // The cell of the radar just fired at, and the pegs the player's shots left on the radar.
+    const SeaBattleRadarAim& radarAim() const { return *aim_; }
+    std::shared_ptr<host::Entity> radarPeg(const GridPosition& cell) const;
+    // Whether the radar's peg of the cell shows a sunk ship (charred).
+    bool isRadarPegSunk(const GridPosition& cell) const;
     const std::shared_ptr<host::Entity>& gameBox() const { return gameBox_; }
     // The opening's two missiles, flying out of the game box onto the pools.
     const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
@@ -162,6 +171,8 @@ private:
         std::shared_ptr<host::Entity> entity;  // the near fleet's hull, listened to
         std::shared_ptr<host::Entity> sunk;    // the near fleet's sunk look
         std::shared_ptr<host::Entity> farSunk; // the far fleet's hull, shown on the radar once sunk
+        std::shared_ptr<host::Entity> farHull; // the far fleet's hull, seen only by a device that watches
+        std::optional<SeaBattlePose> farPose;  // where the far seat's board has it
         std::shared_ptr<SeaBattleRelayedShip> relayed; // the hull as the pick-up synchroniser sees it
         std::optional<SeaBattlePose> pose;     // where the boards have it (nothing: the dock)
         glm::vec3 target{0.0f};
@@ -172,6 +183,8 @@ private:
     struct Flight {
         std::shared_ptr<host::Entity> missile;
         glm::vec3 from, to;
+        float arcPeak = 0.5f;
+        glm::vec3 scale{1.0f};
         double elapsed = 0.0;
         glm::quat last{1.0f, 0.0f, 0.0f, 0.0f};
     };
@@ -188,6 +201,13 @@ private:
     // A ship of the near fleet just sunk: its parts blow up one by one, then it goes down.
     void sinkNearShip(SeaBattleShipType type);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
+    // The far fleet's hull where its board has it: shown only to a device that watches, and
+    // only while it is afloat.
+    void showFarHull(SeaBattleShipType type);
+    // A ship of the far fleet just sunk: its pegs on the radar blow up one by one and char, then
+    // its wreck settles onto the radar's face.
+    void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose);
+    void charRadarPeg(const GridPosition& cell);
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
     void startFlight(bool fromNear, const GridPosition& cell);
@@ -232,6 +252,8 @@ private:
     std::shared_ptr<host::Entity> cellHighlight_;
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
+    std::map<GridPosition, std::shared_ptr<host::Entity>> radarPegs_;
+    std::unique_ptr<SeaBattleRadarAim> aim_;
     std::optional<Flight> flight_;
     std::vector<SeaBattleShipSinker> sinkers_;
     SeaBattleParticles particles_;
@@ -243,6 +265,8 @@ private:
     bool attackEnabled_ = false;
     bool followsRemoteDrags_ = false;
     std::optional<bool> seaBattleTableShown_;
+    bool cameraFramed_ = false;
+    bool spectating_ = false;
     std::vector<std::int64_t> synchronizedIds_;
     std::shared_ptr<platform::PickupSynchronizerListener> syncListener_;
 };

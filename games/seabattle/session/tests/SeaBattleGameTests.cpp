@@ -70,6 +70,9 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
     }
     ASSERT_EQ(f.instance->state(), State::gameOver);
     EXPECT_EQ(f.table->openSilo, std::nullopt);
+    EXPECT_EQ(f.table->framings, (std::vector<State>{State::loading, State::intro, State::placingShips, State::fightIntro,
+                                                     State::fighting, State::gameOver}))
+        << "the camera is pointed once as each state begins";
     const auto& data = f.instance->serializedState().gameDataNetworked;
     ASSERT_TRUE(SeaBattleMatchReferee::winningSeat(data));
     EXPECT_EQ(f.pages->winsShown, 0) << "the last impact plays out before the win page";
@@ -85,6 +88,7 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
     SeaBattleMatchFixture resumed;
     resumed.start({f.instance->serializedState()});
     EXPECT_EQ(resumed.instance->state(), State::gameOver);
+    EXPECT_EQ(resumed.table->framings, std::vector<State>{State::gameOver});
     resumed.play(winPageDelaySeconds + 0.1);
     EXPECT_EQ(resumed.pages->winsShown, 1);
     EXPECT_EQ(resumed.saves->finishes, 0);
@@ -208,6 +212,16 @@ TEST(SeaBattleGame, aDropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTakesAnUnfit
     f.instance->shipDropped(SeaBattleShipType::carrier, std::nullopt);
     f.loop.runUntilIdle();
     EXPECT_FALSE(board.hasShip(SeaBattleShipType::carrier)) << "dropped off the pool: back to the dock";
+}
+
+// A device that holds no seat only watches: its table shows every fleet.
+TEST(SeaBattleGame, aDeviceThatHoldsNoSeatWatches) {
+    SeaBattleMatchFixture watching({botSeat(), botSeat()});
+    watching.start(SeaBattle::newGameCreationData({}));
+    EXPECT_TRUE(watching.table->spectating);
+    SeaBattleMatchFixture playing;
+    playing.start(SeaBattle::newGameCreationData({}));
+    EXPECT_FALSE(playing.table->spectating);
 }
 
 } // namespace

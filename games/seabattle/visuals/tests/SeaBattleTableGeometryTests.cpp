@@ -103,5 +103,41 @@ TEST(SeaBattleMissileFlight, theFlightStartsAndEndsOnItsPointsAndNeverTurnsToNot
     EXPECT_GT(glm::dot(nose, glm::normalize(b - a)), 0.95f);
 }
 
+// The top of the arc lies half way unless the flight crosses the table's middle late; it is
+// never at either end, so the missile always comes down on its target.
+TEST(SeaBattleMissileFlight, theArcTopsOutHalfWayUnlessTheMiddleIsCrossedLate) {
+    const glm::vec3 from(0.0f, 0.0f, 1.0f), to(0.0f, 0.0f, 0.0f);
+    const struct {
+        float crossing; // the fraction of the way at which the flight passes the middle
+        float peak;
+    } cases[] = {{0.5f, 0.5f}, {0.9f, 0.5495856f}, {0.1f, 0.05f}, {1.6f, 0.95f}};
+    for (const auto& c : cases) {
+        const glm::vec3 middle(0.0f, 0.0f, 1.0f - c.crossing);
+        EXPECT_NEAR(missileArcPeak(from, to, middle), c.peak, 1e-5f) << c.crossing;
+    }
+    EXPECT_EQ(missileArcPeak(glm::vec3(0.0f), glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f)), 0.5f)
+        << "a flight that does not cross the middle along z";
+}
+
+// Half way the missile is at the eased middle with the whole arc over it, at full size; on
+// arrival it sits on its target at half size.
+TEST(SeaBattleMissileFlight, theMissileRisesByTheArcAndShrinksAsItArrives) {
+    const glm::vec3 a(0.0f, 0.0f, 0.3f), b(0.0f, 0.0f, -0.3f);
+    const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
+    const struct {
+        double t;
+        glm::vec3 position;
+        float scale;
+    } cases[] = {{0.5, {0.0f, 0.53f, 0.0f}, 1.0f},
+                 {0.25, {0.0f, 0.53f * std::sin(3.14159265f / 4), 0.3f - 0.6f * 0.125f}, 1.0f},
+                 {13.0 / 14.0, b + glm::vec3(0.0f, 0.53f * std::sin(3.14159265f / 14), 0.0f) + (a - b) * (2.0f / 196), 1.0f},
+                 {1.0, b, 0.5f}};
+    for (const auto& c : cases) {
+        const auto pose = missilePose(a, b, 0.53f, c.t, none, 0.5f);
+        EXPECT_NEAR(glm::distance(pose.position, c.position), 0.0f, 1e-4f) << c.t;
+        EXPECT_NEAR(pose.scale, c.scale, 1e-4f) << c.t;
+    }
+}
+
 } // namespace
 } // namespace seabattle

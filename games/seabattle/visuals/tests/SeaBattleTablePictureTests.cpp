@@ -6,6 +6,8 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "platform/pictures/CatalogueModels.hpp"
+#include "runner/camera/CameraController.hpp"
+#include "runner/camera/SceneCameraFrame.hpp"
 #include "platform/pictures/TablePicture.hpp"
 
 #include <gtest/gtest.h>
@@ -78,14 +80,28 @@ Tally tally(const host::RgbaBitmap& image, int top = 0, int bottom = 720, int le
 
 struct PictureFixture : SeaBattleMatchFixture {
     platform::TablePicture picture;
+    std::shared_ptr<runner::PointOfInterestController> pointsOfInterest =
+        std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
     std::shared_ptr<SeaBattleTablePresentation> board;
 
     PictureFixture() {
-        // The table as the game frames it: from above the player's edge, over the own pool
-        // towards the radar.
         picture.aim({0.05f, 0.1f, 0.1f}, {0.0f, 1.25f, 1.0f}, 0.95f);
-        board = std::make_shared<SeaBattleTablePresentation>(catalogueModels(), picture.gameRoot);
+        SeaBattleTableServices services;
+        services.pointOfInterest =
+            std::make_shared<runner::GamePointOfInterestController>(pointsOfInterest, platform::SessionType::seaBattle);
+        board = std::make_shared<SeaBattleTablePresentation>(catalogueModels(), picture.gameRoot, services);
         presentation = board;
+    }
+
+    // The picture from where the session's camera stands for the state's framing.
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        if (const auto point = pointsOfInterest->activePointOfInterest()) {
+            auto frame = std::make_shared<runner::SceneCameraFrame>(picture.scene, runner::DeviceOrientation::landscape,
+                                                                    runner::HorizontalSizeClass::regular);
+            frame->setViewSize(1280, 720);
+            runner::CameraController(frame).activePointOfInterestChanged(point, std::nullopt);
+        }
+        return picture.take(name);
     }
 };
 
@@ -113,7 +129,7 @@ TEST(SeaBattleTablePicture, placingShowsThePoolTheRadarAndTheFleetInItsDocks) {
     f.start(SeaBattle::newGameCreationData(SeaBattleConfiguration::defaultConfiguration()));
     f.playUntil([&] { return f.instance->state() == SeaBattleGameState::placingShips; }, 10.0);
     f.play(1.0);
-    const auto image = f.picture.take("seabattle-start");
+    const auto image = f.take("seabattle-start");
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
     const Tally t = tally(*image);
@@ -132,13 +148,13 @@ TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFac
     EXPECT_FALSE(player->root()->isEnabled());
     EXPECT_EQ(bot->currentEmotion(), SeaBattleBotEmotion::greet);
     f.board->showIntro(geometry::intro::lidOpens + 0.8, geometry::intro::length);
-    const auto image = f.picture.take("seabattle-opening");
+    const auto image = f.take("seabattle-opening");
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
     EXPECT_GT(tally(*image).yellow, 200) << "the yellow face of the bot";
     // Kept for review: the fleet and the two missiles in the air over the table.
     f.board->showIntro(geometry::intro::fleetFlies + 0.5, geometry::intro::length);
-    f.picture.take("seabattle-flight");
+    f.take("seabattle-flight");
 }
 
 TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
@@ -149,13 +165,40 @@ TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
     // The player's missile strikes the far carrier.
     f.instance->didReceiveAttackPosition(0, 1, {1, 7});
     f.play(1.25);
-    const auto image = f.picture.take("seabattle-middle");
+    const auto image = f.take("seabattle-middle");
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
     const Tally t = tally(*image);
     EXPECT_GT(t.red, 300) << "red pegs of the hits";
     EXPECT_GT(t.light, 300) << "white pegs of the misses";
     EXPECT_GT(f.board->particles().particleCount(), 0u) << "the hit still burns";
+}
+
+// The player's missile sinks the far destroyer: on the radar its pegs blow up one by one and
+// char, and the wreck comes down onto the radar's face.
+TEST(SeaBattleTablePicture, aFarShipSunkBurnsOnTheRadarAndItsWreckComesDown) {
+    PictureFixture f;
+    auto match = fightingMatch();
+    // Every cell of the far battleship but its last is hit already; the player fires at it.
+    auto& target = match.gameDataNetworked.board(1);
+    const auto cells = shipCells(SeaBattleShipType::battleship, target.ships.at(SeaBattleShipType::battleship).pose);
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+        target.attackPoints.push_back(cells[i]);
+        // The other seat fired as often, into the player's water.
+        match.gameDataNetworked.board(0).attackPoints.push_back({9, static_cast<std::int64_t>(i)});
+    }
+    f.start(SeaBattleCreateSessionMessageData{match});
+    f.play(0.2);
+    f.instance->didReceiveAttackPosition(0, 1, cells[cells.size() - 1]);
+    f.play(geometry::missileSeconds + 0.75);
+    EXPECT_TRUE(f.board->isSinking());
+    const auto image = f.take("seabattle-sinking");
+    if (!image)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(f.board->particles().particleCount(), 0u) << "its parts are blowing up";
+    f.play(2.5);
+    EXPECT_TRUE(f.board->isRadarPegSunk(cells[0]));
+    f.take("seabattle-sunk");
 }
 
 } // namespace

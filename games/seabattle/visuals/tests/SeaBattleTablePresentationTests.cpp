@@ -173,6 +173,141 @@ TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHee
     EXPECT_FALSE(f.root->findEntity("SeaBattle Ship - carrier Opponent")->isEnabled());
 }
 
+// A ship of the far fleet sunk by the player: on the radar each of its pegs blows up and chars
+// in turn, then the wreck comes down onto the radar's face where a restored match shows it.
+TEST(SeaBattleTablePresentation, theFarShipSunkCharsItsPegsOnTheRadarOneByOneThenItsWreckSettles) {
+    TableFixture f;
+    auto match = fightingMatch();
+    // The far fleet's destroyer (seat 1, cells (8,2) and (8,1)) has one hit; the next sinks it.
+    auto& target = match.gameDataNetworked.board(1);
+    target.attackPoints = {{8, 2}};
+    f.table->showMatch(match);
+    target.attackPoints.push_back({8, 1});
+    f.table->launchMissile(0, 1, {8, 1}, SeaBattleShotOutcome::sunk, match, f.animator);
+    f.play(geometry::missileSeconds + 0.05);
+    const auto wreck = f.root->findEntity("SeaBattle Ship - destroyer Opponent");
+    ASSERT_TRUE(wreck);
+    const auto charredCells = [&] {
+        std::vector<GridPosition> cells;
+        for (const GridPosition cell : {GridPosition{8, 2}, GridPosition{8, 1}})
+            if (f.table->isRadarPegSunk(cell))
+                cells.push_back(cell);
+        return cells;
+    };
+    ASSERT_TRUE(f.table->radarPeg({8, 1})) << "the hit is pegged on the radar";
+    struct Step {
+        double seconds;
+        std::vector<GridPosition> charred;
+        bool wreckShown;
+    };
+    // From the landing: the wait, one part, the other part, then the wreck going down.
+    const Step steps[] = {{SeaBattleShipSinker::initialWaitSeconds - 0.1, {}, false},
+                          {0.12, {{8, 2}}, false},
+                          {0.1, {{8, 2}, {8, 1}}, true}};
+    for (const Step& step : steps) {
+        f.play(step.seconds);
+        EXPECT_EQ(charredCells(), step.charred) << step.seconds;
+        EXPECT_EQ(wreck->isEnabled(), step.wreckShown) << step.seconds;
+    }
+    const float comingDown = wreck->position().y;
+    f.play(SeaBattleShipSinker::sinkSeconds);
+    EXPECT_FALSE(f.table->isSinking());
+    EXPECT_LT(wreck->position().y, comingDown - 0.005f) << "it settles onto the face";
+    const glm::vec3 endsAt = wreck->position();
+    f.table->showMatch(match);
+    EXPECT_LT(glm::distance(wreck->position(), endsAt), 1e-5f);
+    EXPECT_EQ(charredCells(), (std::vector<GridPosition>{{8, 2}, {8, 1}})) << "a restore chars them at once";
+    EXPECT_FALSE(f.table->isRadarPegSunk({0, 0}));
+}
+
+// The cell the player fires at is marked: a ring shrinks and sinks onto it for 0.8 s while the
+// ripples spread; the mark stays until the missile comes down there.
+TEST(SeaBattleTablePresentation, theCellFiredAtIsAimedAtUntilTheMissileLands) {
+    TableFixture f;
+    auto match = fightingMatch();
+    f.table->showMatch(match);
+    f.listener->attacking = true;
+    f.table->setAttackEnabled(true);
+    const auto& aim = f.table->radarAim();
+    f.table->pressed(*f.table->cellTile({0, 4}));
+    EXPECT_FALSE(aim.isAiming()) << "a cell the game refuses is not aimed at";
+    f.table->pressed(*f.table->cellTile({4, 5}));
+    ASSERT_TRUE(aim.isAiming());
+    // The mark lies on the cell's tile, just off the radar's face.
+    const glm::vec3 cell = aim.mark()->position();
+    EXPECT_LT(glm::distance(cell, geometry::radarCellCentre({4, 5})), 0.002f);
+    struct Frame {
+        double seconds;
+        float ringScale, ringLift;
+        bool homing;
+    };
+    const Frame frames[] = {{0.2, 0.75f * SeaBattleRadarAim::ringStartScale, 0.75f * SeaBattleRadarAim::ringLift, true},
+                            {0.4, 0.25f * SeaBattleRadarAim::ringStartScale, 0.25f * SeaBattleRadarAim::ringLift, true},
+                            {0.25, 0.0f, 0.0f, false}};
+    for (const Frame& frame : frames) {
+        f.table->tick(frame.seconds);
+        EXPECT_EQ(aim.isHoming(), frame.homing) << frame.seconds;
+        EXPECT_EQ(aim.ring()->isEnabled(), frame.homing);
+        if (!frame.homing)
+            continue;
+        EXPECT_NEAR(aim.ring()->scale().x, frame.ringScale, 1e-4f);
+        EXPECT_NEAR(aim.ring()->position().y - cell.y, frame.ringLift, 1e-4f);
+        EXPECT_NEAR(aim.ring()->position().x, cell.x, 1e-5f);
+    }
+    EXPECT_TRUE(aim.isAiming()) << "marked while the missile is on its way";
+    match.gameDataNetworked.board(1).attackPoints.push_back({4, 5});
+    f.table->launchMissile(0, 1, {4, 5}, SeaBattleShotOutcome::miss, match, f.animator);
+    f.play(geometry::missileSeconds + 0.05);
+    EXPECT_FALSE(aim.isAiming());
+    EXPECT_TRUE(f.table->radarPeg({4, 5}));
+}
+
+// The far fleet is hidden from a player; a device that only watches sees it on the far pool,
+// follows its placements, and loses a ship from the pool when it sinks.
+TEST(SeaBattleTablePresentation, onlyADeviceThatWatchesSeesTheFarFleet) {
+    TableFixture f;
+    auto match = fightingMatch();
+    f.table->showMatch(match);
+    const auto shown = [&] {
+        std::vector<Type> types;
+        for (Type type : allShipTypes)
+            if (f.table->farShip(type)->isEnabled())
+                types.push_back(type);
+        return types;
+    };
+    EXPECT_TRUE(shown().empty()) << "a player never sees the other fleet";
+    f.table->setSpectating(true);
+    EXPECT_EQ(shown().size(), 5u);
+    const auto& destroyer = f.table->farShip(Type::destroyer);
+    const SeaBattlePose pose = match.gameDataNetworked.board(1).ships.at(Type::destroyer).pose;
+    EXPECT_LT(glm::distance(glm::vec2(destroyer->position().x, destroyer->position().z),
+                            glm::vec2(geometry::shipCentre(false, Type::destroyer, pose).x,
+                                      geometry::shipCentre(false, Type::destroyer, pose).z)),
+              1e-5f)
+        << "on the far pool, over its cells";
+    const SeaBattlePose moved{{5, 7}, SeaBattleOrientation::westEast};
+    f.table->moveShip(1, Type::destroyer, moved, false);
+    EXPECT_LT(glm::distance(glm::vec2(destroyer->position().x, destroyer->position().z),
+                            glm::vec2(geometry::shipCentre(false, Type::destroyer, moved).x,
+                                      geometry::shipCentre(false, Type::destroyer, moved).z)),
+              1e-5f);
+    f.table->moveShip(1, Type::destroyer, std::nullopt, false);
+    EXPECT_FALSE(destroyer->isEnabled()) << "taken off the board";
+    f.table->showMatch(match);
+    // The destroyer (8,2)-(8,1) sinks.
+    auto& target = match.gameDataNetworked.board(1);
+    target.attackPoints = {{8, 2}, {8, 1}};
+    f.table->launchMissile(0, 1, {8, 1}, SeaBattleShotOutcome::sunk, match, f.animator);
+    f.play(geometry::missileSeconds + 0.05);
+    EXPECT_FALSE(destroyer->isEnabled()) << "it blows up on the radar";
+    f.play(3.0);
+    f.table->showMatch(match);
+    EXPECT_EQ(shown().size(), 4u);
+    EXPECT_FALSE(destroyer->isEnabled());
+    f.table->setSpectating(false);
+    EXPECT_TRUE(shown().empty());
+}
+
 // The player's own ship sunk by the other seat: it stays afloat while its parts blow up, then
 // goes down and ends where a restored match shows the wreck.
 TEST(SeaBattleTablePresentation, theOwnShipSunkBlowsUpPartByPartThenGoesDownWhereARestoreShowsIt) {

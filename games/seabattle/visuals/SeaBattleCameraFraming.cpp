@@ -1,0 +1,114 @@
+#include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
+
+#include "games/seabattle/rules/SeaBattleShipType.hpp"
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
+#include <vector>
+
+namespace seabattle {
+
+namespace {
+
+using runner::PointOfInterest;
+
+// The four corners of a pool's rim on the table.
+std::array<glm::vec3, 4> poolCorners(const glm::vec3& centre) {
+    const float half = geometry::poolSize / 2;
+    return {centre + glm::vec3(-half, 0.0f, -half), centre + glm::vec3(half, 0.0f, -half),
+            centre + glm::vec3(-half, 0.0f, half), centre + glm::vec3(half, 0.0f, half)};
+}
+
+// The four corners of the radar's face, in the game root's space.
+std::array<glm::vec3, 4> radarCorners() {
+    const float half = geometry::poolSize / 2;
+    std::array<glm::vec3, 4> corners;
+    const std::array<glm::vec2, 4> local{{{-half, -half}, {half, -half}, {-half, half}, {half, half}}};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = geometry::radarCentre() + geometry::radarOrientation() * glm::vec3(local[i].x, 0.0f, local[i].y);
+    return corners;
+}
+
+// The corners of a box of half sizes x and z around a point on the table.
+void addBox(std::vector<glm::vec3>& points, const glm::vec3& centre, float x, float z) {
+    for (const float dx : {-x, x})
+        for (const float dz : {-z, z})
+            points.push_back(centre + glm::vec3(dx, 0.0f, dz));
+}
+
+// Room around a button's centre and around the hint box's.
+constexpr float buttonHalf = 0.03f;
+constexpr float hintHalfWidth = 0.07f, hintHalfDepth = 0.035f;
+
+PointOfInterest framing(std::vector<glm::vec3> points, const glm::vec3& direction, const glm::vec3& focus) {
+    return PointOfInterest(std::move(points), PointOfInterest::Priority::game, direction, 0.0f,
+                           PointOfInterest::Perspective::normal, PointOfInterest::Focus::point(focus));
+}
+
+PointOfInterest opening(const SeaBattleFramedPlaces& places) {
+    std::vector<glm::vec3> points;
+    for (const glm::vec3& corner : poolCorners(places.nearPool))
+        points.push_back(corner);
+    for (const glm::vec3& corner : poolCorners(places.farPool))
+        points.push_back(corner);
+    for (const glm::vec3& dock : places.docks)
+        points.push_back(dock);
+    const glm::vec3 middle = (places.nearPool + places.farPool) * 0.5f;
+    // The radar grows up to its full height in the middle.
+    for (const glm::vec3& corner : radarCorners())
+        points.push_back(corner);
+    return framing(std::move(points), glm::vec3(0.0f, 0.3f, 1.0f), middle + glm::vec3(0.0f, 0.1f, 0.0f));
+}
+
+PointOfInterest placing(const SeaBattleFramedPlaces& places) {
+    std::vector<glm::vec3> points;
+    for (const glm::vec3& corner : poolCorners(places.nearPool))
+        points.push_back(corner);
+    // Each ship whole in its dock, across its beam and along its length.
+    for (std::size_t i = 0; i < places.docks.size(); ++i)
+        addBox(points, places.docks[i], 0.02f,
+               static_cast<float>(cellCount(allShipTypes[i])) * geometry::cellSize / 2);
+    addBox(points, places.confirmButton, buttonHalf, buttonHalf);
+    addBox(points, places.shuffleButton, buttonHalf, buttonHalf);
+    addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
+    // Aimed at the middle of all of it.
+    glm::vec3 low(0.0f), high(0.0f);
+    low = high = points.front();
+    for (const glm::vec3& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const glm::vec3 focus((low.x + high.x) / 2, places.nearPool.y, (low.z + high.z) / 2);
+    return framing(std::move(points), glm::vec3(0.0f, 1.0f, 0.01f), focus);
+}
+
+PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
+    std::vector<glm::vec3> points;
+    for (const glm::vec3& corner : radarCorners())
+        points.push_back(corner);
+    // The own pool, where the other seat's missiles come down, in front of the radar.
+    for (const glm::vec3& corner : poolCorners(places.nearPool))
+        points.push_back(corner);
+    addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
+    const glm::vec3 focus = geometry::radarCentre() + glm::vec3(0.0f, -0.09f, 0.09f);
+    return framing(std::move(points), glm::vec3(0.0f, 0.5f, 0.5f), focus);
+}
+
+} // namespace
+
+std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state, const SeaBattleFramedPlaces& places) {
+    switch (state) {
+    case SeaBattleGameState::loading:
+    case SeaBattleGameState::intro:
+        return opening(places);
+    case SeaBattleGameState::placingShips:
+        return placing(places);
+    case SeaBattleGameState::fighting:
+        return fighting(places);
+    case SeaBattleGameState::fightIntro:
+    case SeaBattleGameState::gameOver:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace seabattle

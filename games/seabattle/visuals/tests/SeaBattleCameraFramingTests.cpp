@@ -1,0 +1,123 @@
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+#include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+
+#include "host/scene/PerspectiveCamera.hpp"
+#include "runner/camera/CameraController.hpp"
+#include "runner/camera/SceneCameraFrame.hpp"
+
+#include <gtest/gtest.h>
+
+namespace seabattle {
+namespace {
+
+using State = SeaBattleGameState;
+
+// The corners of a pool's water, on the table.
+std::vector<glm::vec3> poolCorners(bool near) {
+    const glm::vec3 c = geometry::poolCentre(near);
+    const float h = geometry::poolSize / 2;
+    return {c + glm::vec3(-h, 0, -h), c + glm::vec3(h, 0, -h), c + glm::vec3(-h, 0, h), c + glm::vec3(h, 0, h)};
+}
+
+std::vector<glm::vec3> radarCorners() {
+    std::vector<glm::vec3> corners;
+    const float h = geometry::poolSize / 2;
+    for (const glm::vec2 at : {glm::vec2(-h, -h), glm::vec2(h, -h), glm::vec2(-h, h), glm::vec2(h, h)})
+        corners.push_back(geometry::radarCentre() + geometry::radarOrientation() * glm::vec3(at.x, 0.0f, at.y));
+    return corners;
+}
+
+// Each state puts the camera where the player needs it, in a wide and a tall window: what the
+// state is about lies inside the framed part of the window, and the camera looks the state's way.
+TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
+    struct Case {
+        State state;
+        std::vector<glm::vec3> inView;
+        // How steeply the camera looks down: its rise against its way back towards the player.
+        float minimumSteepness, maximumSteepness;
+    };
+    std::vector<glm::vec3> opening = poolCorners(true), placing = poolCorners(true), fight = radarCorners();
+    for (const auto& corner : poolCorners(false))
+        opening.push_back(corner);
+    // Whole ships in their docks (bow and stern), the buttons and the hint box.
+    for (SeaBattleShipType type : allShipTypes) {
+        const float half = static_cast<float>(cellCount(type)) * geometry::cellSize / 2;
+        for (const float dz : {-half, half})
+            placing.push_back(geometry::dockPosition(type) + glm::vec3(0.013f, 0.0f, dz));
+    }
+    placing.push_back(geometry::confirmButtonPosition() + glm::vec3(0.025f, 0.0f, 0.0f));
+    placing.push_back(geometry::shuffleButtonPosition() + glm::vec3(-0.025f, 0.0f, 0.0f));
+    placing.push_back(geometry::hintBoxPosition());
+    for (const auto& corner : poolCorners(true))
+        fight.push_back(corner);
+    fight.push_back(geometry::hintBoxPosition());
+    const Case cases[] = {{State::intro, opening, 0.1f, 0.6f},
+                          {State::placingShips, placing, 20.0f, 1000.0f},
+                          {State::fighting, fight, 0.6f, 1.6f}};
+    struct Window {
+        float width, height;
+        runner::DeviceOrientation orientation;
+    };
+    for (const Window window : {Window{1280, 800, runner::DeviceOrientation::landscape},
+                                Window{800, 1000, runner::DeviceOrientation::portrait}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(caseName(c.state)) + " in " + std::to_string(int(window.width)));
+            auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+            SeaBattleTableServices services;
+            services.pointOfInterest =
+                std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);
+            auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("game root"),
+                                                                      services);
+            table->frameCamera(c.state);
+            const auto point = registry->activePointOfInterest();
+            ASSERT_TRUE(point);
+
+            auto scene = std::make_shared<host::Scene>();
+            auto root = host::Entity::make("root");
+            auto camera = host::PerspectiveCamera::makeEntity();
+            scene->addAnchor(root);
+            root->addChild(camera);
+            auto frame = std::make_shared<runner::SceneCameraFrame>(scene, window.orientation,
+                                                                    runner::HorizontalSizeClass::regular);
+            frame->setViewSize(window.width, window.height);
+            runner::CameraController controller(frame);
+            controller.activePointOfInterestChanged(point, std::nullopt);
+            ASSERT_EQ(controller.animation().kind, runner::CameraController::Animation::Kind::idle);
+
+            const runner::ViewRect rect =
+                runner::framingRectangle(window.width, window.height, window.orientation, runner::HorizontalSizeClass::regular);
+            for (const glm::vec3& at : c.inView) {
+                const auto seen = host::PerspectiveCamera::project(*camera, at, host::Vec2(window.width, window.height));
+                ASSERT_TRUE(seen);
+                EXPECT_TRUE(rect.contains(seen->x, seen->y)) << at.x << "," << at.y << "," << at.z;
+            }
+            // The camera looks along its -z: its +z points back to where it stands.
+            const glm::vec3 back = camera->orientation() * glm::vec3(0.0f, 0.0f, 1.0f);
+            EXPECT_GT(back.z, 0.0f) << "seen from the player's side";
+            const float steepness = back.y / std::max(1e-4f, back.z);
+            EXPECT_GE(steepness, c.minimumSteepness);
+            EXPECT_LE(steepness, c.maximumSteepness);
+            table->tearDown();
+        }
+    }
+}
+
+// The fight intro and the end of the match leave the camera where the state before put it; a
+// match resumed there is framed as the fight.
+TEST(SeaBattleCameraFraming, theFightIntroAndTheEndKeepTheCameraAndAResumedOneSeesTheFight) {
+    auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+    SeaBattleTableServices services;
+    services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);
+    auto resumed = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("game root"), services);
+    resumed->frameCamera(State::gameOver);
+    const auto fight = registry->activePointOfInterest();
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(fight->preferredDirection, glm::vec3(0.0f, 0.5f, 0.5f));
+    resumed->frameCamera(State::placingShips);
+    resumed->frameCamera(State::fightIntro);
+    EXPECT_FALSE(registry->activePointOfInterest());
+    resumed->tearDown();
+}
+
+} // namespace
+} // namespace seabattle
