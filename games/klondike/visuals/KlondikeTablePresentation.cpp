@@ -29,6 +29,8 @@ constexpr float L = cards::FrenchCardSize::dimensions.z;
 constexpr glm::vec3 tableOffset{0.0f, 0.0f, -0.2f};
 // A selected grab stands this far above its pile.
 constexpr float selectionRaise = 0.006f;
+// How far in front of the fourth tableau pile the deck is gathered for a deal.
+constexpr float dealGatherDistance = 0.3f;
 // An empty foundation's mark grows this much while the cards in hand may go there.
 constexpr float placeGrowth = 1.05f;
 
@@ -264,6 +266,10 @@ void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>
 }
 
 void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platform::MetaAnimator& animator) {
+    if (step.kind == KlondikeTableStep::Kind::dealt) {
+        queueDeal(step.cards, animator);
+        return;
+    }
     const StepTiming timing = timingOf(step.kind);
     // Cards move in the order they lie in their new piles, so that a deal or a collection
     // builds each pile from the bottom.
@@ -311,6 +317,60 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
     if (wins) {
         queueCelebration(step.cards, animator);
     }
+}
+
+void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator) {
+    shown_ = dealt;
+    strayed_.clear();
+    // The deck (face down in the stock) is gathered in front of the tableau, keeping its shape:
+    // every card is shifted by the one vector that takes the stock's first slot there.
+    const glm::vec3 gatherShift = placeholders_.cardPosition(KlondikePile::tableau4, 0, {}) +
+                                  glm::vec3(0.0f, 0.0f, dealGatherDistance) -
+                                  placeholders_.cardPosition(KlondikePile::stock, 0, {});
+    platform::MetaRigList gather;
+    for (auto& card : cards_) {
+        const cards::CardTransform from = card.destination();
+        const cards::CardTransform gathered{from.position + gatherShift, from.orientation};
+        if (auto move = card.moveTo(gathered, 0.2, 0.0f)) {
+            gather.push_back(std::move(move));
+        }
+    }
+    // Then each tableau pile is dealt whole, the seventh first, and the waste last, a card every
+    // 0.05 s; the rest of the deck goes onto the stock's place.
+    std::vector<KlondikeCodableCard> inDealOrder;
+    for (auto pile = KlondikePiles::tableauPiles.rbegin(); pile != KlondikePiles::tableauPiles.rend(); ++pile) {
+        const auto inPile = cards::cardsInPile(dealt, *pile);
+        inDealOrder.insert(inDealOrder.end(), inPile.begin(), inPile.end());
+    }
+    const auto waste = cards::cardsInPile(dealt, KlondikePile::waste);
+    inDealOrder.insert(inDealOrder.end(), waste.begin(), waste.end());
+    platform::MetaRigList deal;
+    if (!inDealOrder.empty()) {
+        const auto& first = cards_[indexOf(cards::rankAndSuit(inDealOrder.front()))].entity();
+        gather.push_back(playAt(sounds_.pickup, first));
+        deal.push_back(playAt(sounds_.deal, first));
+    }
+    double delay = 0.0;
+    for (const KlondikeCodableCard& card : inDealOrder) {
+        if (auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, dealt), 0.2, 0.1f)) {
+            deal.push_back(platform::metaInSequence({platform::metaDelay(delay), std::move(move)}));
+        }
+        delay += 0.05;
+    }
+    platform::MetaRigList settle;
+    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(cards::cardsInPile(dealt, KlondikePile::stock))) {
+        if (auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, dealt), 0.2, 0.0f)) {
+            settle.push_back(std::move(move));
+        }
+    }
+    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
+    settle.push_back(platform::metaCall([weak] {
+        if (auto self = weak.lock()) {
+            self->updatePointOfInterest();
+        }
+    }));
+    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(gather)), platform::metaInParallel(std::move(deal)),
+                                           platform::metaInParallel(std::move(settle))});
 }
 
 platform::MetaRigPtr KlondikeTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,

@@ -124,6 +124,9 @@ private:
     platform::MetaRigPtr playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
                                 const std::shared_ptr<host::Entity>& at) const;
     platform::MetaRigPtr riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const;
+    // A deal: the deck gathers face down in front of the tableau, the piles are dealt from it one
+    // after the other, and the rest of it goes onto the stock's place.
+    void queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator);
     // The won table's celebration: each foundation in turn throws its cards up from the top
     // down and lets them fall back from the bottom up.
     void queueCelebration(const std::vector<KlondikeCodableCard>& table, platform::MetaAnimator& animator);
