@@ -117,6 +117,17 @@ Tally tally(const host::RgbaBitmap& image) {
 TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
     PictureFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
+    // The deck is dealt from in front of the fourth tableau pile; what stays in the stock waits
+    // there, face down, until the piles are dealt.
+    f.play(0.4);
+    const glm::vec3 deck = f.board->placeholders().cardPosition(KlondikePile::tableau4, 0, {}) + glm::vec3(0.0f, 0.0f, 0.3f);
+    for (const auto& card : cards::cardsInPile(f.game().referee().cards(), KlondikePile::stock)) {
+        const auto& entity = f.board->cardEntity(cards::rankAndSuit(card)).entity();
+        EXPECT_LT(glm::length(glm::vec2(entity->position().x - deck.x, entity->position().z - deck.z)), 0.01f)
+            << description(card);
+        EXPECT_LT((entity->orientation() * glm::vec3(0.0f, 1.0f, 0.0f)).y, -0.99f) << description(card);
+    }
+    f.take("klondike-deal");
     f.play(5.0);
     ASSERT_TRUE(f.game().isIdle());
     f.expectCardsAtRest();
