@@ -9,10 +9,11 @@
 
 namespace klondike {
 
-// How strongly the card glows red (0: not at all, 1: fully), over every lit material of its
+// How strongly the card glows red (0: not at all, 1: fully: its colour reddened and a red light
+// added), over every lit material of its
 // model. A card without a model, or with only unlit materials, shows nothing.
 void setRefusalGlow(host::Entity& card, float strength);
-// The red of the first lit material (0 without one): what the glow shows now.
+// How strongly the card glows now (0 without a lit material).
 float refusalGlowOf(host::Entity& card);
 
 // The cards flare up red and fade again: 0.1 s up, 0.05 s held, 0.3 s down.

@@ -4,6 +4,7 @@
 #include "games/klondike/game/KlondikeSessionFactory.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "games/klondike/session/tests/KlondikeMatchFixture.hpp"
+#include "games/klondike/visuals/KlondikeCardGlow.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/audio/ClockAudioOutput.hpp"
@@ -165,6 +166,42 @@ TEST(KlondikeTablePicture, aDraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheS
     f.expectCardsAtRest();
     EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 3);
     f.take("klondike-middle");
+}
+
+// A click on a card that can go nowhere makes it flare up red on the table, and the red goes
+// again.
+TEST(KlondikeTablePicture, aCardThatCanGoNowhereFlaresUpRed) {
+    PictureFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    f.play(5.0);
+    std::optional<cards::RankAndSuit> stuck;
+    for (const KlondikePile pile : KlondikePiles::tableauPiles) {
+        const auto top = cards::rankAndSuit(*cards::topCardInPile(f.game().referee().cards(), pile));
+        if (!stuck && !f.game().referee().autoMoveTarget({top})) {
+            stuck = top;
+        }
+    }
+    ASSERT_TRUE(stuck);
+    const auto before = f.take("klondike-refusal-before");
+    if (!before) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    f.player().cardPressed(*stuck);
+    f.play(0.15);
+    EXPECT_GT(refusalGlowOf(*f.board->cardEntity(*stuck).entity()), 0.5f);
+    const auto glowing = f.take("klondike-refusal");
+    f.play(1.0);
+    const auto after = f.take("klondike-refusal-after");
+    // Pixels clearly redder than they are green and blue: the red pips, and a reddened face.
+    const auto reddish = [](const host::RgbaBitmap& image) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+            n += image.pixels[i] > image.pixels[i + 1] + 60 && image.pixels[i] > image.pixels[i + 2] + 60;
+        }
+        return n;
+    };
+    EXPECT_GT(reddish(*glowing), reddish(*before) + 2000) << "a card face turned red";
+    EXPECT_NEAR(reddish(*after), reddish(*before), 200);
 }
 
 TEST(KlondikeTablePicture, theWonTableCollectsItselfOntoTheFoundations) {

@@ -193,7 +193,7 @@ TEST(KlondikeDropSpotLight, aRefusedGrabFlaresUpRedAndFades) {
     const struct {
         double at;
         float low, high;
-    } cases[] = {{0.05, 0.05f, 0.5f}, {0.12, 0.99f, 1.0f}, {0.3, 0.05f, 0.9f}, {0.5, 0.0f, 0.0f}};
+    } cases[] = {{0.05, 0.05f, 0.5f}, {0.12, 0.99f, 1.001f}, {0.3, 0.05f, 0.9f}, {0.5, 0.0f, 0.001f}};
     double time = 0.0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at);
