@@ -67,15 +67,35 @@ void KlondikeGame::deal(const host::UUID& matchID, std::int64_t seed) {
     }
     log("[KLONDIKE] - deal a fresh table from seed " + std::to_string(seed));
     begin(matchID, KlondikeTableReferee(seed, deps_.configuration.gameMode));
+    playDeal();
+    save();
+}
+
+void KlondikeGame::playDeal() {
     // The deck lies shuffled in the stock, then the deal plays; the table listens after it.
-    deps_.table->showCards(KlondikeDeal::shuffledStock(seed));
+    deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
     show({{KlondikeTableStep::Kind::dealt, referee_.cards()}});
     afterAnimations([](KlondikeGame& game) {
         game.listening_ = true;
         game.deps_.table->setInteractive(true);
         game.updateRemoteDrags();
     });
-    save();
+}
+
+bool KlondikeGame::isUntouchedOneCardDeal() const {
+    // Only a table exactly as its seed deals it, with nothing in its history: a table whose
+    // pile sizes merely look dealt (a card drawn, then played) is never dealt again.
+    if (referee_.gameMode() != KlondikeGameMode::oneCardDraw || !referee_.ledger().moves.empty()) {
+        return false;
+    }
+    auto dealt = KlondikeDeal::dealtTable(referee_.seed(), KlondikeGameMode::oneCardDraw);
+    auto shown = referee_.cards();
+    const auto byCard = [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
+        return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
+    };
+    std::sort(dealt.begin(), dealt.end(), byCard);
+    std::sort(shown.begin(), shown.end(), byCard);
+    return dealt == shown;
 }
 
 void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state) {
@@ -90,6 +110,12 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
     }
     log("[KLONDIKE] - startFromRunningGame");
     begin(matchID, std::move(*table));
+    if (isUntouchedOneCardDeal()) {
+        // Nothing was played yet: the deal is shown again.
+        playDeal();
+        save();
+        return;
+    }
     deps_.table->showCards(referee_.cards());
     if (referee_.isWon()) {
         finishMatch(true);

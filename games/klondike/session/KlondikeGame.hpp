@@ -31,7 +31,8 @@ namespace klondike {
 //
 // Every start takes one road: a new match and a restart deal a fresh table from their seed (the
 // deal plays, then the table listens), a running match (a joining device, a saved game) is
-// checked and laid out at once. A resumed match that is already won shows its result and is not
+// checked and laid out at once (only a one-card deal nothing was played on is dealt again, with
+// its animation). A resumed match that is already won shows its result and is not
 // reported a second time. Main loop only.
 class KlondikeGame final : public KlondikeCardListener, public std::enable_shared_from_this<KlondikeGame> {
 public:
@@ -104,6 +105,10 @@ private:
 
     void deal(const host::UUID& matchID, std::int64_t seed);
     void startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state);
+    // Lays the match's seed out in the stock and plays its deal; the table listens after it.
+    void playDeal();
+    // Whether the match is a one-card deal exactly as its seed gives it, with nothing played.
+    bool isUntouchedOneCardDeal() const;
     void begin(const host::UUID& matchID, KlondikeTableReferee referee);
     void show(const std::vector<KlondikeTableStep>& steps);
     void afterAnimations(std::function<void(KlondikeGame&)> action);

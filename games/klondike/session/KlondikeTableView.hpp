@@ -59,7 +59,7 @@ public:
     // The cards the player selected (raised and marked) and the piles they may go to; empty:
     // nothing selected.
     virtual void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& targets) = 0;
-    // A grab that may not go where it was asked to: the cards shake where they lie.
+    // A grab that may not go where it was asked to: the cards flare up red where they lie.
     virtual void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) = 0;
     // Another device's player lifted these cards (or put them back).
     virtual void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) = 0;

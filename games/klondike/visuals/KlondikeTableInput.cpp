@@ -5,6 +5,8 @@
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
+#include <algorithm>
+
 namespace klondike {
 
 namespace {
@@ -68,14 +70,20 @@ void KlondikeTableInput::grow(const platform::EntityList& entities, bool grown) 
 
 void KlondikeTableInput::hoverStarted(const std::shared_ptr<platform::CardHoverSession>& session) {
     grow(session->entities(), true);
+    if (auto table = table_.lock()) {
+        table->pointAtCards(session->entities(), true);
+    }
 }
 
 void KlondikeTableInput::hoverEnded(const std::shared_ptr<platform::CardHoverSession>& session) {
     grow(session->entities(), false);
+    if (auto table = table_.lock()) {
+        table->pointAtCards(session->entities(), false);
+    }
 }
 
 void KlondikeTableInput::hoverCancelled(const std::shared_ptr<platform::CardHoverSession>& session) {
-    grow(session->entities(), false);
+    hoverEnded(session);
 }
 
 void KlondikeTableInput::pickupStarted(const std::shared_ptr<platform::CardPickupSession>& session) {
@@ -162,28 +170,24 @@ platform::InputPressUpResult KlondikePlaceInput::pressUpResult(const platform::E
 }
 
 void KlondikePlaceInput::grow(const std::shared_ptr<platform::PressableHoverSession>& session, bool grown) {
+    auto table = table_.lock();
+    if (!table) {
+        return;
+    }
+    // A drop spot shows its lit look instead (the table decides it with the drag and the
+    // selection); the stock's place and the undo plate grow.
     for (const auto& entity : session->entities()) {
-        if (entity) {
+        const bool dropSpot = std::any_of(table->dropSpots_.begin(), table->dropSpots_.end(),
+                                          [&](const auto& spot) { return spot.second->entity() == entity; });
+        if (entity && !dropSpot) {
             entity->setScale(grown ? glm::vec3(hoverGrowth, 1.0f, hoverGrowth) : glm::vec3(1.0f));
         }
     }
+    table->pointAtPlaces(session->entities(), grown);
 }
 
 void KlondikePlaceInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
     grow(session, true);
-    // A drop spot under the pointer tells that the selected cards may go there.
-    auto table = table_.lock();
-    if (!table || !table->sounds_.canDrop) {
-        return;
-    }
-    for (const auto& entity : session->entities()) {
-        for (const auto& [pile, spot] : table->dropSpots_) {
-            if (entity && spot == entity) {
-                platform::playAudio(*spot, table->sounds_.canDrop);
-                return;
-            }
-        }
-    }
 }
 
 void KlondikePlaceInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
@@ -208,7 +212,7 @@ void KlondikePlaceInput::pressedUpPressable(const platform::EntityList& entities
             return;
         }
         for (const auto& [pile, spot] : table->dropSpots_) {
-            if (spot == entity) {
+            if (spot->entity() == entity) {
                 listener->pilePressed(pile);
                 return;
             }

@@ -3,6 +3,7 @@
 #include "games/cards/CardList.hpp"
 #include "games/cards/CardSet.hpp"
 #include "games/cards/FrenchCardSize.hpp"
+#include "games/klondike/visuals/KlondikeCardGlow.hpp"
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
@@ -28,6 +29,10 @@ constexpr float L = cards::FrenchCardSize::dimensions.z;
 constexpr glm::vec3 tableOffset{0.0f, 0.0f, -0.2f};
 // A selected grab stands this far above its pile.
 constexpr float selectionRaise = 0.006f;
+// How far in front of the fourth tableau pile the deck is gathered for a deal.
+constexpr float dealGatherDistance = 0.3f;
+// An empty foundation's mark grows this much while the cards in hand may go there.
+constexpr float placeGrowth = 1.05f;
 
 // How each kind of stage moves its cards: seconds per card, how far apart cards start, and how
 // high they arc.
@@ -141,13 +146,14 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
             tableRoot_->addChild(place);
             places_[pile] = place;
         }
-        if (pile != KlondikePile::stock && assets.dropSpot.entity) {
-            auto spot = assets.dropSpot.entity->clone(true);
-            spot->setName("Klondike Drop Spot " + description(pile));
-            spot->set(host::CollisionComponent{{host::ShapeResource::generateBox(clickBox)}, {}, false});
-            spot->setEnabled(false);
-            tableRoot_->addChild(spot);
-            dropSpots_[pile] = spot;
+        if (pile != KlondikePile::stock) {
+            auto spot = std::make_unique<cards::PileDropSpot>(
+                description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
+                assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr, assets.hoverSound);
+            spot->entity()->setName("Klondike Drop Spot " + description(pile));
+            spot->setVisible(false);
+            tableRoot_->addChild(spot->entity());
+            dropSpots_[pile] = std::move(spot);
         }
     }
 
@@ -260,6 +266,10 @@ void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>
 }
 
 void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platform::MetaAnimator& animator) {
+    if (step.kind == KlondikeTableStep::Kind::dealt) {
+        queueDeal(step.cards, animator);
+        return;
+    }
     const StepTiming timing = timingOf(step.kind);
     // Cards move in the order they lie in their new piles, so that a deal or a collection
     // builds each pile from the bottom.
@@ -307,6 +317,60 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
     if (wins) {
         queueCelebration(step.cards, animator);
     }
+}
+
+void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator) {
+    shown_ = dealt;
+    strayed_.clear();
+    // The deck (face down in the stock) is gathered in front of the tableau, keeping its shape:
+    // every card is shifted by the one vector that takes the stock's first slot there.
+    const glm::vec3 gatherShift = placeholders_.cardPosition(KlondikePile::tableau4, 0, {}) +
+                                  glm::vec3(0.0f, 0.0f, dealGatherDistance) -
+                                  placeholders_.cardPosition(KlondikePile::stock, 0, {});
+    platform::MetaRigList gather;
+    for (auto& card : cards_) {
+        const cards::CardTransform from = card.destination();
+        const cards::CardTransform gathered{from.position + gatherShift, from.orientation};
+        if (auto move = card.moveTo(gathered, 0.2, 0.0f)) {
+            gather.push_back(std::move(move));
+        }
+    }
+    // Then each tableau pile is dealt whole, the seventh first, and the waste last, a card every
+    // 0.05 s; the rest of the deck goes onto the stock's place.
+    std::vector<KlondikeCodableCard> inDealOrder;
+    for (auto pile = KlondikePiles::tableauPiles.rbegin(); pile != KlondikePiles::tableauPiles.rend(); ++pile) {
+        const auto inPile = cards::cardsInPile(dealt, *pile);
+        inDealOrder.insert(inDealOrder.end(), inPile.begin(), inPile.end());
+    }
+    const auto waste = cards::cardsInPile(dealt, KlondikePile::waste);
+    inDealOrder.insert(inDealOrder.end(), waste.begin(), waste.end());
+    platform::MetaRigList deal;
+    if (!inDealOrder.empty()) {
+        const auto& first = cards_[indexOf(cards::rankAndSuit(inDealOrder.front()))].entity();
+        gather.push_back(playAt(sounds_.pickup, first));
+        deal.push_back(playAt(sounds_.deal, first));
+    }
+    double delay = 0.0;
+    for (const KlondikeCodableCard& card : inDealOrder) {
+        if (auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, dealt), 0.2, 0.1f)) {
+            deal.push_back(platform::metaInSequence({platform::metaDelay(delay), std::move(move)}));
+        }
+        delay += 0.05;
+    }
+    platform::MetaRigList settle;
+    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(cards::cardsInPile(dealt, KlondikePile::stock))) {
+        if (auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, dealt), 0.2, 0.0f)) {
+            settle.push_back(std::move(move));
+        }
+    }
+    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
+    settle.push_back(platform::metaCall([weak] {
+        if (auto self = weak.lock()) {
+            self->updatePointOfInterest();
+        }
+    }));
+    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(gather)), platform::metaInParallel(std::move(deal)),
+                                           platform::metaInParallel(std::move(settle))});
 }
 
 platform::MetaRigPtr KlondikeTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
@@ -358,23 +422,8 @@ void KlondikeTablePresentation::queueCelebration(const std::vector<KlondikeCodab
 
 void KlondikeTablePresentation::showRefusal(const std::vector<cards::RankAndSuit>& grab,
                                             platform::MetaAnimator& animator) {
-    // A short shake sideways, back to rest.
-    platform::MetaRigList shakes;
-    for (const auto& card : grab) {
-        auto& entity = cards_[indexOf(card)];
-        const cards::CardTransform rest = entity.destination();
-        cards::CardTransform aside = rest;
-        aside.position.x += 0.006f;
-        platform::MetaRigList steps;
-        if (auto out = entity.moveTo(aside, 0.06, 0.0f)) {
-            steps.push_back(std::move(out));
-        }
-        if (auto back = entity.moveTo(rest, 0.08, 0.0f)) {
-            steps.push_back(std::move(back));
-        }
-        shakes.push_back(platform::metaInSequence(std::move(steps)));
-    }
-    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(shakes))});
+    // The cards flare up red where they lie: they have nowhere to go.
+    animator.enqueue(platform::MetaRigList{refusalGlowPulse(entitiesOf(grab))});
 }
 
 void KlondikeTablePresentation::showSelection(const std::vector<cards::RankAndSuit>& grab,
@@ -396,23 +445,91 @@ void KlondikeTablePresentation::showSelection(const std::vector<cards::RankAndSu
 }
 
 void KlondikeTablePresentation::showDropSpots(const std::vector<KlondikePile>& piles) {
+    targets_ = piles;
     for (const auto& [pile, spot] : dropSpots_) {
         const bool shown = std::find(piles.begin(), piles.end(), pile) != piles.end();
-        spot->setEnabled(shown);
-        spot->setScale(glm::vec3(1.0f));
+        spot->setVisible(shown);
         if (shown) {
             const std::size_t next = cards::cardsInPile(shown_, pile).size();
             glm::vec3 position = placeholders_.cardPosition(pile, next, shown_);
             position.y += 0.0003f;
-            spot->setPosition(position);
-            spot->setOrientation(placeholders_.cardOrientation(pile, next));
+            spot->entity()->setPosition(position);
+            spot->entity()->setOrientation(placeholders_.cardOrientation(pile, next));
         }
     }
+    // An empty foundation's mark grows with the spot above it; the stock never takes cards.
+    for (const auto& [pile, place] : places_) {
+        if (pile != KlondikePile::stock) {
+            place->setScale(litPlace(pile) ? glm::vec3(placeGrowth, 1.0f, placeGrowth) : glm::vec3(1.0f));
+        }
+    }
+    updateDropSpotHighlights();
 }
 
 bool KlondikeTablePresentation::showsDropSpot(KlondikePile pile) const {
     const auto spot = dropSpots_.find(pile);
-    return spot != dropSpots_.end() && spot->second->isEnabled();
+    return spot != dropSpots_.end() && spot->second->visible();
+}
+
+bool KlondikeTablePresentation::litDropSpot(KlondikePile pile) const {
+    const auto spot = dropSpots_.find(pile);
+    return spot != dropSpots_.end() && spot->second->hovered();
+}
+
+bool KlondikeTablePresentation::litPlace(KlondikePile pile) const {
+    return pile != KlondikePile::stock && std::find(targets_.begin(), targets_.end(), pile) != targets_.end();
+}
+
+void KlondikeTablePresentation::updateDropSpotHighlights() {
+    std::vector<KlondikePile> lit;
+    auto listener = listener_.lock();
+    // The carried cards light the one pile their first card lies over most, where they may go.
+    if (listener && !carried_.empty()) {
+        const glm::vec3 point = cards_[indexOf(carried_.front())].entity()->position();
+        if (const auto pile = placeholders_.bestDropPile(point, listener->dropTargets(carried_), shown_)) {
+            lit.push_back(*pile);
+        }
+    }
+    for (const auto& [pile, spot] : dropSpots_) {
+        if (std::find(pointedPlaces_.begin(), pointedPlaces_.end(), spot->entity()) != pointedPlaces_.end()) {
+            lit.push_back(pile);
+        }
+    }
+    // With a selection open, a card of a pile it may go to lights that pile's spot.
+    if (listener && !selection_.empty() && !pointedCards_.empty()) {
+        const auto targets = listener->dropTargets(selection_);
+        for (const auto& card : cardsOf(pointedCards_)) {
+            const auto onTable = cards::firstCardForRankAndSuit(shown_, card);
+            if (onTable && std::find(targets.begin(), targets.end(), onTable->pile) != targets.end()) {
+                lit.push_back(onTable->pile);
+            }
+        }
+    }
+    for (const auto& [pile, spot] : dropSpots_) {
+        spot->setHovered(spot->visible() && std::find(lit.begin(), lit.end(), pile) != lit.end());
+    }
+}
+
+void KlondikeTablePresentation::pointAtPlaces(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed) {
+    for (const auto& entity : entities) {
+        if (pointed) {
+            pointedPlaces_.push_back(entity);
+        } else if (const auto at = std::find(pointedPlaces_.begin(), pointedPlaces_.end(), entity); at != pointedPlaces_.end()) {
+            pointedPlaces_.erase(at);
+        }
+    }
+    updateDropSpotHighlights();
+}
+
+void KlondikeTablePresentation::pointAtCards(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed) {
+    for (const auto& entity : entities) {
+        if (pointed) {
+            pointedCards_.push_back(entity);
+        } else if (const auto at = std::find(pointedCards_.begin(), pointedCards_.end(), entity); at != pointedCards_.end()) {
+            pointedCards_.erase(at);
+        }
+    }
+    updateDropSpotHighlights();
 }
 
 void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) {
@@ -512,7 +629,7 @@ void KlondikeTablePresentation::listen(bool on) {
         pressables.push_back(places_.at(KlondikePile::stock));
     }
     for (const auto& [pile, spot] : dropSpots_) {
-        pressables.push_back(spot);
+        pressables.push_back(spot->entity());
     }
     if (services_.undo) {
         pressables.push_back(undoPlate_->entity());
@@ -580,7 +697,9 @@ void KlondikeTablePresentation::updatePointOfInterest() {
         runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
 }
 
-void KlondikeTablePresentation::tick(double) {}
+void KlondikeTablePresentation::tick(double) {
+    updateDropSpotHighlights();
+}
 
 void KlondikeTablePresentation::tearDown() {
     listen(false);
@@ -597,6 +716,9 @@ void KlondikeTablePresentation::tearDown() {
     cards_.clear();
     places_.clear();
     dropSpots_.clear();
+    pointedPlaces_.clear();
+    pointedCards_.clear();
+    targets_.clear();
     shown_.clear();
 }
 

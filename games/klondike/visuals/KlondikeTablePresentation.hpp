@@ -3,6 +3,7 @@
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/cards/visuals/CardPickupRelay.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
+#include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
 #include "games/klondike/session/KlondikeTableView.hpp"
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
@@ -86,6 +87,12 @@ public:
     const std::shared_ptr<host::Entity>& tableRoot() const { return tableRoot_; }
     // The drop spot shown on a pile, if any.
     bool showsDropSpot(KlondikePile pile) const;
+    // Whether the pile's drop spot shows its lit look: the carried cards lie over it and may go
+    // there, the pointer rests on it, or the pointer touches a card of its pile while a selection
+    // that may go there is open.
+    bool litDropSpot(KlondikePile pile) const;
+    // Whether the pile's marked place shows that the selected or carried cards may go there.
+    bool litPlace(KlondikePile pile) const;
     const std::vector<KlondikeCodableCard>& shownCards() const { return shown_; }
     // The cards at the input coordinator.
     const std::shared_ptr<KlondikeTableInput>& input() const { return input_; }
@@ -106,12 +113,20 @@ private:
     std::vector<std::shared_ptr<host::Entity>> entitiesOf(const std::vector<cards::RankAndSuit>& grab) const;
     std::vector<cards::RankAndSuit> cardsOf(const std::vector<std::shared_ptr<host::Entity>>& entities) const;
     void showDropSpots(const std::vector<KlondikePile>& piles);
-    void updatePointOfInterest();
+    // Lights the drop spots as the drag, the pointer and the selection ask, now; the tick calls
+    // it every frame, as the carried cards move.
+    void updateDropSpotHighlights();
+    // The pointer came onto (or left) a place or drop spot, or a card.
+    void pointAtPlaces(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed);
+    void pointAtCards(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed);    void updatePointOfInterest();
     // A sound at an entity (nothing when the loader left it out); many cards riffled at `at`,
     // the riffle ending `stopAfter` seconds after it starts.
     platform::MetaRigPtr playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
                                 const std::shared_ptr<host::Entity>& at) const;
     platform::MetaRigPtr riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const;
+    // A deal: the deck gathers face down in front of the tableau, the piles are dealt from it one
+    // after the other, and the rest of it goes onto the stock's place.
+    void queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator);
     // The won table's celebration: each foundation in turn throws its cards up from the top
     // down and lets them fall back from the bottom up.
     void queueCelebration(const std::vector<KlondikeCodableCard>& table, platform::MetaAnimator& animator);
@@ -132,7 +147,13 @@ private:
     std::shared_ptr<KlondikeTableInput> input_;
     std::vector<cards::CardEntity> cards_;
     std::map<KlondikePile, std::shared_ptr<host::Entity>> places_;
-    std::map<KlondikePile, std::shared_ptr<host::Entity>> dropSpots_;
+    std::map<KlondikePile, std::unique_ptr<cards::PileDropSpot>> dropSpots_;
+    // The piles whose places show that the selection or the carried cards may go there.
+    std::vector<KlondikePile> targets_;
+    // What the pointer rests on now: places and drop spots, and cards (each entry once per
+    // hover that holds it).
+    std::vector<std::shared_ptr<host::Entity>> pointedPlaces_;
+    std::vector<std::shared_ptr<host::Entity>> pointedCards_;
     std::shared_ptr<host::Entity> cancelSpot_;
     std::unique_ptr<cards::CardTableLabel> scorePlate_;
     std::unique_ptr<cards::CardTableLabel> undoPlate_;

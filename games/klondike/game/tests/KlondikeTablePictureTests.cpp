@@ -4,6 +4,7 @@
 #include "games/klondike/game/KlondikeSessionFactory.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "games/klondike/session/tests/KlondikeMatchFixture.hpp"
+#include "games/klondike/visuals/KlondikeCardGlow.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/audio/ClockAudioOutput.hpp"
@@ -117,6 +118,17 @@ Tally tally(const host::RgbaBitmap& image) {
 TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
     PictureFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
+    // The deck is dealt from in front of the fourth tableau pile; what stays in the stock waits
+    // there, face down, until the piles are dealt.
+    f.play(0.4);
+    const glm::vec3 deck = f.board->placeholders().cardPosition(KlondikePile::tableau4, 0, {}) + glm::vec3(0.0f, 0.0f, 0.3f);
+    for (const auto& card : cards::cardsInPile(f.game().referee().cards(), KlondikePile::stock)) {
+        const auto& entity = f.board->cardEntity(cards::rankAndSuit(card)).entity();
+        EXPECT_LT(glm::length(glm::vec2(entity->position().x - deck.x, entity->position().z - deck.z)), 0.01f)
+            << description(card);
+        EXPECT_LT((entity->orientation() * glm::vec3(0.0f, 1.0f, 0.0f)).y, -0.99f) << description(card);
+    }
+    f.take("klondike-deal");
     f.play(5.0);
     ASSERT_TRUE(f.game().isIdle());
     f.expectCardsAtRest();
@@ -154,6 +166,42 @@ TEST(KlondikeTablePicture, aDraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheS
     f.expectCardsAtRest();
     EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 3);
     f.take("klondike-middle");
+}
+
+// A click on a card that can go nowhere makes it flare up red on the table, and the red goes
+// again.
+TEST(KlondikeTablePicture, aCardThatCanGoNowhereFlaresUpRed) {
+    PictureFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    f.play(5.0);
+    std::optional<cards::RankAndSuit> stuck;
+    for (const KlondikePile pile : KlondikePiles::tableauPiles) {
+        const auto top = cards::rankAndSuit(*cards::topCardInPile(f.game().referee().cards(), pile));
+        if (!stuck && !f.game().referee().autoMoveTarget({top})) {
+            stuck = top;
+        }
+    }
+    ASSERT_TRUE(stuck);
+    const auto before = f.take("klondike-refusal-before");
+    if (!before) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    f.player().cardPressed(*stuck);
+    f.play(0.15);
+    EXPECT_GT(refusalGlowOf(*f.board->cardEntity(*stuck).entity()), 0.5f);
+    const auto glowing = f.take("klondike-refusal");
+    f.play(1.0);
+    const auto after = f.take("klondike-refusal-after");
+    // Pixels clearly redder than they are green and blue: the red pips, and a reddened face.
+    const auto reddish = [](const host::RgbaBitmap& image) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+            n += image.pixels[i] > image.pixels[i + 1] + 60 && image.pixels[i] > image.pixels[i + 2] + 60;
+        }
+        return n;
+    };
+    EXPECT_GT(reddish(*glowing), reddish(*before) + 2000) << "a card face turned red";
+    EXPECT_NEAR(reddish(*after), reddish(*before), 200);
 }
 
 TEST(KlondikeTablePicture, theWonTableCollectsItselfOntoTheFoundations) {

@@ -233,6 +233,42 @@ TEST(KlondikeGame, turningTheWasteOverCountsTowardsItsAchievement) {
     EXPECT_EQ(f.achievements->reports, std::vector{platform::AchievementIdentifier::klondikeFlipDeck100Times});
 }
 
+// A saved one-card deal nothing was played on is dealt again, with its animation, and listens
+// after it; a three-card deal, or a one-card table whose history holds an action (taken back, so
+// its piles look dealt), is laid out at once.
+TEST(KlondikeGame, aResumedDealNothingWasPlayedOnIsDealtAgain) {
+    KlondikeTableReferee touched(31, KlondikeGameMode::oneCardDraw);
+    ASSERT_TRUE(touched.draw());
+    ASSERT_TRUE(touched.undo());
+    const struct {
+        const char* what;
+        KlondikeGameMode mode;
+        KlondikeGameStateData state;
+        bool dealtAgain;
+    } cases[] = {
+        {"untouched one-card deal", KlondikeGameMode::oneCardDraw,
+         KlondikeTableReferee(31, KlondikeGameMode::oneCardDraw).state(), true},
+        {"untouched three-card deal", KlondikeGameMode::threeCardDraw,
+         KlondikeTableReferee(31, KlondikeGameMode::threeCardDraw).state(), false},
+        {"one-card deal with a draw taken back", KlondikeGameMode::oneCardDraw, touched.state(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KlondikeGameConfiguration configuration;
+        configuration.gameMode = c.mode;
+        KlondikeMatchFixture f(configuration);
+        f.table->stepSeconds = 1.0;
+        f.start(KlondikeMatchFixture::running(c.state));
+        EXPECT_EQ(f.game().referee().state(), c.state);
+        EXPECT_EQ(f.table->interactive, !c.dealtAgain);
+        EXPECT_EQ(f.table->kinds, c.dealtAgain ? std::vector{KlondikeTableStep::Kind::dealt}
+                                               : std::vector<KlondikeTableStep::Kind>{});
+        f.play(2.0);
+        EXPECT_TRUE(f.table->interactive);
+        EXPECT_EQ(f.table->cards, f.game().referee().cards());
+    }
+}
+
 TEST(KlondikeGame, aRestartDuringTheDealStopsItAndDealsTheNewSeed) {
     KlondikeMatchFixture f;
     f.table->stepSeconds = 1.0;
