@@ -79,14 +79,32 @@ void customSurface(inout Surface s, SurfaceInput i) {
     s.unlit = true;
 })"},
     {"cardSurface", R"(
+// x: glow strength; y: 1 glows over the whole card, 0 along its outline; z: blank, from 0 (the
+// face shows) to 1 (plain paper where the face is; a deck atlas keeps its faces above v = 0.8
+// and the back below); w: glow colour, 0 red, 0.5 orange, 1 green.
 void customSurface(inout Surface s, SurfaceInput i) {
-    // x: highlight of a playable card.
-    float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.0);
-    s.emissive += vec3(1.0, 0.9, 0.55) * (0.15 + rim) * i.custom.x;
+    float face = step(i.uv.y, 0.8);
+    s.baseColor = mix(s.baseColor, vec3(0.86, 0.85, 0.82), clamp(i.custom.z, 0.0, 1.0) * face);
+    vec3 colour = i.custom.w < 0.25 ? vec3(1.0, 0.08, 0.06)
+                : i.custom.w < 0.75 ? vec3(1.0, 0.5, 0.05) : vec3(0.2, 1.0, 0.3);
+    // Millimetres from the nearest side of the card within its atlas cell (13 by 5 cells).
+    vec2 cell = fract(i.uv * vec2(13.0, 5.0));
+    vec2 edge = min(cell, 1.0 - cell) * vec2(57.1, 88.9);
+    float outline = 1.0 - smoothstep(3.0, 8.0, min(edge.x, edge.y));
+    float amount = mix(outline, 0.5 + 0.5 * outline, clamp(i.custom.y, 0.0, 1.0)) * clamp(i.custom.x, 0.0, 1.0);
+    // A saturated colour: a dark base under a bright emission, not washed out by the light.
+    s.baseColor = mix(s.baseColor, colour * 0.3, amount);
+    s.emissive += colour * amount * 0.9;
 })"},
     {"cardTraySurface", R"(
+// x: lit (a pointer over it); z: how far the tray has faded in, 0 gone to 1 whole. A tray
+// nobody wrote to (every lane 0) is whole. Opaque trays fade by leaving out a growing share
+// of their pixels.
 void customSurface(inout Surface s, SurfaceInput i) {
-    s.emissive += s.baseColor * 0.3 * i.custom.x;
+    float shown = i.custom == vec4(0.0) ? 1.0 : clamp(i.custom.z, 0.0, 1.0);
+    float noise = fract(sin(dot(floor(gl_FragCoord.xy), vec2(12.9898, 78.233))) * 43758.5453);
+    if (noise >= shown) discard;
+    s.emissive += mix(s.baseColor, vec3(1.0, 0.9, 0.6), 0.5) * 0.8 * clamp(i.custom.x, 0.0, 1.0);
 })"},
     {"seaSurface", R"(
 void customSurface(inout Surface s, SurfaceInput i) {

@@ -763,35 +763,35 @@ const platform::QFAudioAsset& shuffleCardsStop008() {
 
 const platform::QFMaterialAsset& cardDecksArtsyMaterial() {
     static const platform::QFMaterialAsset entry{"CardDecks/CardDecksArtsy_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::cardSurface}},
             assets3d::catalogueTextureMap({{Channel::baseColor, cardsArtsyBaseColorTexture()}, {Channel::emissive, cardsUIFXTexture()}, {Channel::roughness, cardsArtsyRoughnessTexture()}})}};
     return entry;
 }
 
 const platform::QFMaterialAsset& cardDecksClassicSimpleMaterial() {
     static const platform::QFMaterialAsset entry{"CardDecks/CardDecksClassicSimple_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::cardSurface}},
             assets3d::catalogueTextureMap({{Channel::baseColor, cardsClassicSimpleBaseColorTexture()}, {Channel::emissive, cardsUIFXTexture()}, {Channel::roughness, cardsClassicSimpleRoughnessTexture()}})}};
     return entry;
 }
 
 const platform::QFMaterialAsset& cardDecksClassicMaterial() {
     static const platform::QFMaterialAsset entry{"CardDecks/CardDecksClassic_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::cardSurface}},
             assets3d::catalogueTextureMap({{Channel::baseColor, cardsClassicBaseColorTexture()}, {Channel::emissive, cardsUIFXTexture()}, {Channel::roughness, cardsClassicRoughnessTexture()}})}};
     return entry;
 }
 
 const platform::QFMaterialAsset& cardDecksSimpleMaterial() {
     static const platform::QFMaterialAsset entry{"CardDecks/CardDecksSimple_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::cardSurface}},
             assets3d::catalogueTextureMap({{Channel::baseColor, cardsSimpleBaseColorTexture()}, {Channel::emissive, cardsUIFXTexture()}, {Channel::roughness, cardsSimpleRoughnessTexture()}})}};
     return entry;
 }
 
 const platform::QFMaterialAsset& cardDecksThickBoldMaterial() {
     static const platform::QFMaterialAsset entry{"CardDecks/CardDecksThickBold_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::cardSurface}},
             assets3d::catalogueTextureMap({{Channel::baseColor, cardsThickBoldBaseColorTexture()}, {Channel::emissive, cardsUIFXTexture()}, {Channel::roughness, cardsThickBoldRoughnessTexture()}})}};
     return entry;
 }
@@ -819,7 +819,7 @@ const platform::QFMaterialAsset& cardUICardYellowIdleUICardDropHintMaterial0() {
 
 const platform::QFMaterialAsset& cardUIUICardPlacementNormalMaterial() {
     static const platform::QFMaterialAsset entry{"CardUIUICardPlacement/CardUIUICardPlacementNormal_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::cardTraySurface}},
             assets3d::catalogueTextureMap({{Channel::baseColor, uiCardPlacementBaseColorTexture()}, {Channel::emissive, uiCardPlacementEmissiveTexture()}, {Channel::metallic, uiCardPlacementMetallicTexture()}, {Channel::normal, uiCardPlacementNormalTexture()}, {Channel::roughness, uiCardPlacementRoughnessTexture()}})}};
     return entry;
 }

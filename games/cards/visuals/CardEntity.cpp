@@ -5,6 +5,8 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/Easer.hpp"
+#include "platform/entities/EntityHelpers.hpp"
+#include "platform/entities/ShaderParameters.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +22,15 @@ glm::quat lyingOrientation(Face face, float yaw) {
     return turn * glm::angleAxis(static_cast<float>(M_PI), glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
-CardEntity::CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& model)
-    : card_(card), entity_(model->clone(true)) {
+CardEntity::CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& model, Driving driving)
+    : card_(card), entity_(model->clone(true)),
+      animator_(driving == Driving::ownAnimator ? std::make_shared<platform::Animator>() : nullptr) {
     entity_->setName("Card " + std::string(shortName(card.rank)) + std::string(symbol(card.suit)));
     // The pointer finds a card by a box as large as the card, a little thicker so that a card
     // lying flat is not missed at a grazing angle.
     const glm::vec3 size = FrenchCardSize::dimensions;
     entity_->set(host::CollisionComponent{{host::ShapeResource::generateBox({size.x, 0.002f, size.z})}, {}, false});
+    refreshMaterial();
 }
 
 void CardEntity::place(const CardTransform& rest) {
@@ -46,8 +50,83 @@ platform::MetaRigPtr CardEntity::moveTo(const CardTransform& rest, double second
     glm::vec3 middle = (destination_.position + rest.position) * 0.5f;
     middle.y = std::max(destination_.position.y, rest.position.y) + lift;
     destination_ = rest;
-    return std::make_shared<platform::WithEntity>(
-        platform::RigList{std::make_shared<CardMoveRig>(seconds, middle, rest)}, entity_);
+    return animate({std::make_shared<CardMoveRig>(seconds, middle, rest)});
+}
+
+void CardEntity::glideTo(const CardTransform& rest, double seconds) {
+    if (!animator_) {
+        place(rest);
+        return;
+    }
+    const glm::vec3 middle = (destination_.position + rest.position) * 0.5f;
+    destination_ = rest;
+    animator_->addSequence(platform::RigList{std::make_shared<CardMoveRig>(seconds, middle, rest)});
+}
+
+platform::MetaRigPtr CardEntity::animate(platform::RigList rigs) {
+    if (animator_) {
+        return std::make_shared<platform::WithAnimator>(animator_, entity_->position(), entity_->orientation(),
+                                                        std::move(rigs));
+    }
+    return std::make_shared<platform::WithEntity>(std::move(rigs), entity_);
+}
+
+void CardEntity::update(double time) {
+    if (!animator_) {
+        return;
+    }
+    animator_->update(
+        time, entity_->position(), entity_->orientation(),
+        [this](const glm::vec3& p) {
+            if (!held_) {
+                entity_->setPosition(p);
+            }
+        },
+        [this](const glm::quat& q) {
+            if (!held_) {
+                entity_->setOrientation(q);
+            }
+        });
+}
+
+void CardEntity::cancelAnimations() {
+    if (animator_) {
+        animator_->cancelAll();
+    }
+}
+
+void CardEntity::setGlow(const CardGlow& glow) {
+    glow_ = glow;
+    refreshMaterial();
+}
+
+void CardEntity::setGlowStrength(float strength) {
+    glow_.strength = strength;
+    refreshMaterial();
+}
+
+bool CardEntity::setHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) {
+        return false;
+    }
+    highlighted_ = highlighted;
+    glow_ = highlighted ? CardGlow::border(CardGlowColor::orange, 1.0f) : CardGlow::none();
+    refreshMaterial();
+    return true;
+}
+
+void CardEntity::setBlankAmount(float amount) {
+    blankAmount_ = amount;
+    refreshMaterial();
+}
+
+void CardEntity::refreshMaterial() {
+    const glm::vec4 lanes = cardShaderLanes(glow_, blankAmount_);
+    for (const auto& model : platform::allModelEntities(*entity_)) {
+        if (model->model()) {
+            platform::setShaderVector(*model, lanes);
+        }
+    }
 }
 
 // MARK: - The move

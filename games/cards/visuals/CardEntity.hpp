@@ -2,9 +2,11 @@
 
 #include "games/cards/Face.hpp"
 #include "games/cards/RankAndSuit.hpp"
+#include "games/cards/visuals/CardGlow.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/animation/AnimationRig.hpp"
+#include "platform/animation/Animator.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -47,9 +49,20 @@ private:
 // the pointer, and where it is headed. Moves are built as animation steps for the caller's
 // animator; the card remembers the end of the last one it built, so a move queued behind
 // others starts where they leave it.
+//
+// How a step moves the card: by itself on the orchestration's clock (`Driving::perStep`), or
+// on the card's own animator (`Driving::ownAnimator`), which plays every step it is handed one
+// after the other, whichever orchestration queue handed it, and which the owner advances with
+// `update` on the same clock as those queues.
+//
+// The card's look goes to the custom value of its deck material (`cardShaderLanes`): a glow,
+// the highlight (an orange outline) and how far its face is blanked out. A card starts with
+// its face shown and no glow.
 class CardEntity {
 public:
-    CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& model);
+    enum class Driving { perStep, ownAnimator };
+
+    CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& model, Driving driving = Driving::perStep);
 
     const RankAndSuit& card() const { return card_; }
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
@@ -64,11 +77,48 @@ public:
     // A step moving the card from its destination so far to `rest` in `seconds`, along an arc
     // `lift` metres high, turning on the way; nothing when it is there already.
     platform::MetaRigPtr moveTo(const CardTransform& rest, double seconds, float lift);
+    // Moves the card to `rest` in `seconds` after what its own animator plays now, without
+    // any orchestration step; at once for a card without its own animator.
+    void glideTo(const CardTransform& rest, double seconds);
+    // A step playing these rigs on the card (values such as its glow, or moves), one after the
+    // other, from where the card stands when the step starts.
+    platform::MetaRigPtr animate(platform::RigList rigs);
+
+    // The card's own animator (`Driving::ownAnimator`): advances it to `time`. While the card is
+    // held (carried by a pointer or followed from another device) its animations move it no
+    // more; they still run to their end.
+    void update(double time);
+    bool isAnimating() const { return animator_ && !animator_->isIdle(); }
+    // Drops what the card's own animator plays and holds; a step waiting for it never ends, so
+    // the owner cancels those steps' queues too.
+    void cancelAnimations();
+    bool isHeld() const { return held_; }
+    void setHeld(bool held) { held_ = held; }
+
+    const CardGlow& glow() const { return glow_; }
+    void setGlow(const CardGlow& glow);
+    // Changes only the strength of the glow (an animated glow rising and falling).
+    void setGlowStrength(float strength);
+    bool isHighlighted() const { return highlighted_; }
+    // An orange outline while highlighted; taking it away takes any glow away. True when the
+    // flag changed.
+    bool setHighlighted(bool highlighted);
+    float blankAmount() const { return blankAmount_; }
+    bool isBlank() const { return blankAmount_ > 0.0f; }
+    // 0 shows the face, 1 hides it behind plain paper.
+    void setBlankAmount(float amount);
 
 private:
+    void refreshMaterial();
+
     RankAndSuit card_;
     std::shared_ptr<host::Entity> entity_;
     CardTransform destination_;
+    std::shared_ptr<platform::Animator> animator_;
+    bool held_ = false;
+    CardGlow glow_;
+    bool highlighted_ = false;
+    float blankAmount_ = 0.0f;
 };
 
 } // namespace cards

@@ -41,7 +41,39 @@ platform::Analytics::Result matchResultForLocalPlayer(const HeartsScoreLedger& l
     return platform::Analytics::Result::lose;
 }
 
-HeartsGame::HeartsGame(Dependencies dependencies) : deps_(std::move(dependencies)), referee_(1) {}
+HeartsGame::HeartsGame(Dependencies dependencies) : deps_(std::move(dependencies)), referee_(1) { startPassGroup(); }
+
+void HeartsGame::startPassGroup() {
+    passGroup_ = std::make_shared<platform::MetaGroupsInParallel>(numberOfSeats);
+    passGroupQueued_ = false;
+}
+
+platform::MetaAnimator& HeartsGame::animatorForDrop(const HeartsPile& pile) {
+    if (!pile.isTrade()) {
+        return animator_;
+    }
+    if (!passGroupQueued_) {
+        animator_.enqueue(platform::MetaRigList{passGroup_});
+        passGroupQueued_ = true;
+    }
+    return *passGroup_->animator(pile.seat());
+}
+
+bool HeartsGame::isIdle() const {
+    if (animator_.isIdle()) {
+        return true;
+    }
+    // Only the open pass group is left, and none of its seats has anything to play.
+    if (!passGroupQueued_ || !animator_.pendingAnimations().empty()) {
+        return false;
+    }
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        if (!passGroup_->animator(seat)->isIdle()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::shared_ptr<HeartsGame> HeartsGame::create(Dependencies dependencies) {
     std::shared_ptr<HeartsGame> game(new HeartsGame(std::move(dependencies)));
@@ -97,7 +129,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsTableReferee referee, bo
     referee_ = std::move(referee);
     hasMatch_ = true;
     animator_.cancelAll();
-    elapsed_ = 0.0;
+    startPassGroup();
     awaitingExecutionFor_ = -1.0;
     pendingCards_.clear();
     botRequests_.clear();
@@ -168,8 +200,16 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
     }
     deps_.table->setPlayableCards({});
     updateRemoteDrags();
+    // The drop itself lands on its seat's queue while the seats pass; the exchange of the
+    // passes, once every seat has passed, plays on the table's queue after all of them.
+    platform::MetaAnimator* queue = &animatorForDrop(pile);
     for (const HeartsTableStep& step : *steps) {
-        deps_.table->animateStep(step, animator_);
+        if (step.kind == HeartsTableStep::Kind::traded) {
+            passGroup_->sealGroups();
+            startPassGroup();
+            queue = &animator_;
+        }
+        deps_.table->animateStep(step, *queue);
     }
     if (referee_.isMatchOver()) {
         finishMatch(false);
@@ -177,7 +217,7 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
     }
     save();
     std::weak_ptr<HeartsGame> weak = weak_from_this();
-    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+    queue->enqueue(platform::MetaRigList{platform::metaCall([weak] {
         if (auto self = weak.lock()) {
             self->settle();
         }
@@ -465,7 +505,7 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
     updateRemoteDrags();
     // A seat still held by its bot keeps its request: asking again would send its move twice.
     std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
-    if (isPlaying() && animator_.isIdle()) {
+    if (isPlaying() && isIdle()) {
         settle();
     }
 }
@@ -487,7 +527,7 @@ void HeartsGame::tick(double deltaTime) {
             settle();
         }
     }
-    deps_.table->tick(deltaTime);
+    deps_.table->tick(deltaTime, elapsed_);
 }
 
 void HeartsGame::save() {

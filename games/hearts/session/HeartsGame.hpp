@@ -11,6 +11,7 @@
 
 #include "platform/analytics/Analytics.hpp"
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/animation/MetaGroupsInParallel.hpp"
 #include "platform/contract/GameSaveService.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 
@@ -98,8 +99,9 @@ public:
 
     const HeartsTableReferee& referee() const { return referee_; }
     const host::UUID& matchID() const { return matchID_; }
-    // Whether no animation or end of a move is waiting.
-    bool isIdle() const { return animator_.isIdle(); }
+    // Whether no animation or end of a move is waiting: the table may still wait, with nothing
+    // moving, for the passes of seats that have not chosen yet.
+    bool isIdle() const;
 
 private:
     explicit HeartsGame(Dependencies dependencies);
@@ -127,10 +129,22 @@ private:
     void reportWinners();
     void save();
 
+    // The animator a drop's first stage plays on: a pass on its seat's own queue of the
+    // round's pass group (put on the table's queue with the round's first pass), anything else
+    // on the table's queue.
+    platform::MetaAnimator& animatorForDrop(const HeartsPile& pile);
+    void startPassGroup();
+
     Dependencies deps_;
     HeartsTableReferee referee_;
     host::UUID matchID_;
+    // The table's queue: every stage plays after the one before. While the seats pass, each
+    // seat's passes play on that seat's queue of `passGroup_`, so that the seats pass at the
+    // same time; the group is one step of the table's queue, which goes on once every seat has
+    // passed and its queue has played.
     platform::MetaAnimator animator_;
+    std::shared_ptr<platform::MetaGroupsInParallel> passGroup_;
+    bool passGroupQueued_ = false;
     double elapsed_ = 0.0;
     bool hasMatch_ = false;
     // Cards of local requests on their way, and for how long the oldest has waited: such a

@@ -59,8 +59,9 @@ public:
     virtual void setActiveSeats(const std::vector<bool>& seats) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
 
-    // Advances what moves by itself by one frame.
-    virtual void tick(double deltaTime) = 0;
+    // Advances what moves by itself by one frame; `time` is the clock of the controller's
+    // animator (the sum of every frame's time), which the cards' own animations share.
+    virtual void tick(double deltaTime, double time) = 0;
     // Removes every card and the game's camera framing.
     virtual void tearDown() = 0;
 };

@@ -34,7 +34,7 @@ public:
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>&) override {}
     void setActiveSeats(const std::vector<bool>& seats) override { activeSeats = seats; }
     void setHintMessage(const platform::QFString& message) override { hint = message; }
-    void tick(double) override {}
+    void tick(double, double) override {}
     void tearDown() override { ++tearDowns; }
 
     // Presses a card as the mouse would: only where the controller accepts it.

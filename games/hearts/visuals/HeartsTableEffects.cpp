@@ -63,12 +63,14 @@ bool isRoundInPlay(const std::vector<HeartsCodableCard>& table) {
     return begun && handsLeft;
 }
 
+bool isPointCard(const HeartsCodableCard& card) {
+    return card.suit == cards::Suit::hearts || (card.suit == cards::Suit::spades && card.rank == cards::Rank::queen);
+}
+
 std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& table) {
     std::optional<std::int64_t> shooter;
     for (const HeartsCodableCard& card : table) {
-        const bool counts = card.suit == cards::Suit::hearts ||
-                            (card.suit == cards::Suit::spades && card.rank == cards::Rank::queen);
-        if (!counts)
+        if (!isPointCard(card))
             continue;
         if (!card.pile.isScore() || (shooter && *shooter != card.pile.seatNumber))
             return std::nullopt;

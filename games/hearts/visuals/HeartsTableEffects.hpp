@@ -19,6 +19,8 @@ namespace hearts {
 // whether the round's play has begun (a card in a trick or taken) and is not over (cards left in
 // the hands); the seat whose taken cards hold every heart and the queen of spades.
 bool areHeartsBroken(const std::vector<HeartsCodableCard>& table);
+// A card that scores: every heart and the queen of spades.
+bool isPointCard(const HeartsCodableCard& card);
 bool isRoundInPlay(const std::vector<HeartsCodableCard>& table);
 std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& table);
 

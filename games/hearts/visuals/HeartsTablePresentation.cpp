@@ -45,6 +45,9 @@ StepTiming timingOf(HeartsTableStep::Kind kind) {
     return {0.0, 0.35, 0.02f};
 }
 
+// How long trays take to fade in or out.
+constexpr double trayFadeSeconds = 0.5;
+
 // The pause between two point cards counted at a round's end.
 constexpr double pointCountStep = 0.15;
 
@@ -91,12 +94,23 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     const glm::quat facing = place::seatRotation(viewingSeat_);
     buildWidgets();
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
-        auto tray = assets.cardTray.entity->clone(true);
-        tray->setName("Hearts Trick Tray " + std::to_string(seat));
-        tray->setPosition(place::seatPoint(seat, {0.0f, 0.0f, place::trickDistance}));
-        tray->setOrientation(place::seatRotation(seat));
-        gameRoot_->addChild(tray);
-        trays_.push_back(tray);
+        for (const HeartsPile pile : {HeartsPile::trick(seat), HeartsPile::trade(seat)}) {
+            auto model = assets.cardTray.entity->clone(true);
+            model->setName(pile.isTrick() ? "Hearts Trick Tray " + std::to_string(seat)
+                                          : "Hearts Pass Tray " + std::to_string(seat));
+            auto tray = std::make_shared<cards::PilePlaceholderEntity>(description(pile),
+                                                                       std::vector<std::shared_ptr<host::Entity>>{model});
+            const float distance = pile.isTrick() ? place::trickDistance : place::tradeDistance;
+            tray->entity()->setPosition(place::seatPoint(seat, {0.0f, 0.0f, distance}));
+            tray->entity()->setOrientation(place::seatRotation(seat));
+            // A pass tray lies under all three cards of the pass.
+            if (pile.isTrade()) {
+                tray->entity()->setScale({3.3f, 1.0f, 1.0f});
+            }
+            tray->setVisible(false);
+            gameRoot_->addChild(tray->entity());
+            (pile.isTrick() ? trickTrays_ : tradeTrays_).emplace_back(pile, tray);
+        }
 
         auto label = std::make_unique<cards::CardTableLabel>("Hearts Seat Label " + std::to_string(seat), 0.1f, 0.036f);
         // Behind each hand, clear of it even where the hand runs away from the viewer; the
@@ -129,7 +143,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     for (const cards::RankAndSuit& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
              return cards::RankAndSuit{rank, suit};
          })) {
-        cards_.emplace_back(card, assets.cardModelEntity(card));
+        cards_.emplace_back(card, assets.cardModelEntity(card), cards::CardEntity::Driving::ownAnimator);
         gameRoot_->addChild(cards_.back().entity());
         cards_.back().place(place::restingTransform(HeartsPile::stock(), {cards_.size() - 1, 52, false, 0.0f}));
         if (services_.inputCoordinator) {
@@ -225,12 +239,12 @@ std::optional<cards::RankAndSuit> HeartsTablePresentation::cardOf(const host::En
 }
 
 std::vector<cards::CardTransform>
-HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>& table) const {
+HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>& table, bool raised) const {
     auto placements = place::placementsOf(table, localSeats_);
     std::vector<cards::CardTransform> transforms(cards_.size());
     for (std::size_t n = 0; n < table.size(); ++n) {
         const cards::RankAndSuit card{table[n].rank, table[n].suit};
-        if (table[n].pile.isHand() && localSeats_[static_cast<std::size_t>(table[n].pile.seat())]) {
+        if (raised && table[n].pile.isHand() && localSeats_[static_cast<std::size_t>(table[n].pile.seat())]) {
             if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
                 placements[n].raise = hovered_ == card ? place::hoverRaise : place::playableRaise;
             }
@@ -244,12 +258,27 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     shown_ = table;
     hovered_.reset();
     letGo_.clear();
+    // What was on its way is dropped with the controller's queue: so are the cards' own moves
+    // and the table's queue, whose steps would wait for them.
+    soundAnimator_.cancelAll();
+    for (auto& card : cards_) {
+        card.cancelAnimations();
+        card.setGlow(cards::CardGlow::none());
+    }
     const auto transforms = restingTransforms(table);
+    const auto placements = place::placementsOf(table, localSeats_);
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        cards_[indexOf({table[n].rank, table[n].suit})].setBlankAmount(placements[n].showsFace ? 0.0f : 1.0f);
+    }
     for (std::size_t i = 0; i < cards_.size() && !table.empty(); ++i) {
         cards_[i].place(transforms[i]);
     }
+    refreshCardLooks();
     heartUp_ = isRoundInPlay(table);
-    showTrickTrays(heartUp_);
+    showTrays(trickTrays_, heartUp_);
+    passTraysUp_ = isPassing();
+    passTraysShown_ = passTraysUp_ ? 1.0f : 0.0f;
+    showTrays(tradeTrays_, passTraysUp_);
     heart_->show(!heartUp_                 ? HeartsBrokenHeart::Look::hidden
                  : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
                                           : HeartsBrokenHeart::Look::whole);
@@ -281,6 +310,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         queueRoundEnd(shown_, animator);
     }
     const bool turnsFaceUp = step.kind == HeartsTableStep::Kind::placed && laysHiddenCardDown(shown_, step.cards);
+    const std::vector<HeartsCodableCard> before = std::move(shown_);
     shown_ = step.cards;
     hovered_.reset();
     letGo_.clear();
@@ -291,13 +321,46 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             card.settle();
         }
     }
+    // A card that stays where it was in a local hand is left to the hand's own raising: while
+    // the seats pass at the same time, another seat's stage must not move it.
+    const auto plainBefore = before.empty() ? std::vector<cards::CardTransform>{} : restingTransforms(before, false);
+    const auto plainAfter = restingTransforms(step.cards, false);
     platform::MetaRigList moves;
     std::shared_ptr<host::Entity> firstMoved;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
+        const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[i].card());
+        if (now && now->pile.isHand() && localSeats_[static_cast<std::size_t>(now->pile.seat())] &&
+            !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
+            continue;
+        }
         if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
             moves.push_back(std::move(move));
             if (!firstMoved) {
                 firstMoved = cards_[i].entity();
+            }
+        }
+    }
+    // A face this device may now see shows as its card sets off, one it may no longer see
+    // blanks out.
+    const auto placements = place::placementsOf(step.cards, localSeats_);
+    for (std::size_t n = 0; n < step.cards.size(); ++n) {
+        const std::size_t i = indexOf({step.cards[n].rank, step.cards[n].suit});
+        if (cards_[i].isBlank() == placements[n].showsFace) {
+            moves.push_back(blankChange(i, placements[n].showsFace ? 0.0f : 1.0f, 0.2));
+        }
+    }
+    // The point cards of a collected trick light up red while the trick rests, and fade as
+    // they fly to their taker.
+    platform::MetaRigList glowsUp;
+    if (step.kind == HeartsTableStep::Kind::trickCollected) {
+        for (const HeartsCodableCard& card : step.cards) {
+            const bool points = isPointCard(card);
+            const auto was = cards::firstCardForRankAndSuit(before, {card.rank, card.suit});
+            // Only the cards of this trick: earlier tricks lie in the pile already.
+            if (points && was && was->pile.isTrick()) {
+                const std::size_t i = indexOf({card.rank, card.suit});
+                glowsUp.push_back(pointGlow(i, 0.0f, 1.0f, 0.2));
+                moves.push_back(pointGlow(i, 1.0f, 0.0f, 0.2));
             }
         }
     }
@@ -322,9 +385,50 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     case HeartsTableStep::Kind::roundDealt: sound(sounds_.dealSound); break;
     case HeartsTableStep::Kind::matchOver: break;
     }
-    animator.enqueue(platform::MetaRigList{platform::metaInSequence(
-        {platform::metaDelay(timing.pause), platform::metaInParallel(std::move(moves))})});
+    platform::MetaRigList sequence;
+    if (!glowsUp.empty()) {
+        sequence.push_back(platform::metaInParallel(std::move(glowsUp)));
+        sequence.push_back(platform::metaDelay(std::max(0.0, timing.pause - 0.2)));
+    } else {
+        sequence.push_back(platform::metaDelay(timing.pause));
+    }
+    sequence.push_back(platform::metaInParallel(std::move(moves)));
+    if (step.kind == HeartsTableStep::Kind::traded) {
+        // The pass trays go once the passes have been exchanged.
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        sequence.push_back(platform::metaCall([weak] {
+            if (auto self = weak.lock()) {
+                self->updatePassTrays();
+            }
+        }));
+    } else {
+        updatePassTrays();
+    }
+    animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(sequence))});
     queuePlayEffects(step, wereBroken, animator);
+}
+
+platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float from, float to, double seconds) {
+    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+    return std::make_shared<platform::LinearValue<float>>(
+        seconds, from, to, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
+        [weak, card](float strength) {
+            if (auto self = weak.lock(); self && card < self->cards_.size()) {
+                self->cards_[card].setGlow(strength > 0.0f ? cards::CardGlow::filled(cards::CardGlowColor::red, strength)
+                                                           : cards::CardGlow::none());
+            }
+        });
+}
+
+platform::MetaRigPtr HeartsTablePresentation::blankChange(std::size_t card, float to, double seconds) {
+    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+    return std::make_shared<platform::LinearValue<float>>(
+        seconds, 1.0f - to, to, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
+        [weak, card](float amount) {
+            if (auto self = weak.lock(); self && card < self->cards_.size()) {
+                self->cards_[card].setBlankAmount(amount);
+            }
+        });
 }
 
 // A seat that took every heart and the queen of spades is announced with the trophy; then the
@@ -355,7 +459,7 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         rigs.push_back(countPoints(before));
     }
     if (heartUp_) {
-        rigs.push_back(platform::metaInParallel({fadeTrickTrays(false), heart_->disappear()}));
+        rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
         heartUp_ = false;
     }
     // The taken cards are swept together for the next deal.
@@ -372,7 +476,7 @@ void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool
     // Play begins when the pass has been exchanged, or with the first trick of a round without
     // a pass (or of a match resumed before it).
     if (!heartUp_ && (step.kind == HeartsTableStep::Kind::traded || isRoundInPlay(step.cards))) {
-        animator.enqueue(platform::MetaRigList{platform::metaInParallel({fadeTrickTrays(true), heart_->appear()})});
+        animator.enqueue(platform::MetaRigList{platform::metaInParallel({fadeTrays(trickTrays_, true), heart_->appear()})});
         heartUp_ = true;
     }
     if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {
@@ -380,28 +484,86 @@ void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool
     }
 }
 
-platform::MetaRigPtr HeartsTablePresentation::fadeTrickTrays(bool show) {
+platform::MetaRigPtr HeartsTablePresentation::fadeTrays(const Trays& trays, bool show) {
     platform::MetaRigList steps;
     const auto& sound = show ? sounds_.showTraySound : sounds_.hideTraySound;
-    if (sound && !trays_.empty()) {
-        steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, trays_.front()));
+    if (sound && !trays.empty()) {
+        steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, trays.front().second->entity()));
     }
-    for (const auto& tray : trays_) {
+    for (const auto& [pile, tray] : trays) {
         steps.push_back(platform::metaInSequence(
-            {platform::metaCall([tray] { tray->setEnabled(true); }),
-             std::make_shared<platform::LinearValue<double>>(
-                 0.5, 0.0, 1.0, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
-                 [tray, show](double v) { tray->setScale(glm::vec3(static_cast<float>(show ? v : 1.0 - v))); }),
-             platform::metaCall([tray, show] { tray->setEnabled(show); })}));
+            {platform::metaCall([tray] { tray->setVisible(true); }),
+             std::make_shared<platform::LinearValue<float>>(
+                 trayFadeSeconds, 0.0f, 1.0f, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
+                 // Never quite 0: a value of all zeros is a tray nobody faded, shown whole.
+                 [tray, show](float v) {
+                     tray->setShaderScalar(platform::ShaderLane::z, std::max(show ? v : 1.0f - v, 0.001f));
+                 }),
+             platform::metaCall([tray, show] { tray->setVisible(show); })}));
     }
     return platform::metaInParallel(std::move(steps));
 }
 
-void HeartsTablePresentation::showTrickTrays(bool show) {
-    for (const auto& tray : trays_) {
-        tray->setEnabled(show);
-        tray->setScale(glm::vec3(show ? 1.0f : 0.0f));
+void HeartsTablePresentation::showTrays(const Trays& trays, bool show) {
+    for (const auto& [pile, tray] : trays) {
+        tray->setVisible(show);
     }
+}
+
+bool HeartsTablePresentation::isPassing() const {
+    if (std::any_of(shown_.begin(), shown_.end(), [](const HeartsCodableCard& card) { return card.pile.isTrade(); })) {
+        return true;
+    }
+    const auto listener = listener_.lock();
+    if (!listener || playable_.empty()) {
+        return false;
+    }
+    const auto targets = listener->dropTargets(playable_.front());
+    return !targets.empty() && targets.front().isTrade();
+}
+
+void HeartsTablePresentation::updatePassTrays() {
+    const bool passing = isPassing();
+    if (passing == passTraysUp_) {
+        return;
+    }
+    passTraysUp_ = passing;
+    const auto& sound = passing ? sounds_.showTraySound : sounds_.hideTraySound;
+    if (sound && !tradeTrays_.empty()) {
+        soundAnimator_.enqueue(platform::MetaRigList{
+            std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, tradeTrays_.front().second->entity())});
+    }
+}
+
+void HeartsTablePresentation::fadePassTrays(double deltaTime) {
+    const float step = static_cast<float>(deltaTime / trayFadeSeconds);
+    const float shown = std::clamp(passTraysShown_ + (passTraysUp_ ? step : -step), 0.0f, 1.0f);
+    if (shown == passTraysShown_) {
+        return;
+    }
+    passTraysShown_ = shown;
+    for (const auto& [pile, tray] : tradeTrays_) {
+        if (shown <= 0.0f) {
+            tray->setVisible(false);
+            continue;
+        }
+        if (!tray->visible()) {
+            tray->setVisible(true);
+        }
+        // Never quite 0: a value of all zeros is a tray nobody faded, shown whole.
+        tray->setShaderScalar(platform::ShaderLane::z, std::max(shown, 0.001f));
+    }
+}
+
+const cards::PilePlaceholderEntity* HeartsTablePresentation::tray(const HeartsPile& pile) const {
+    for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
+        for (const auto& [trayPile, tray] : *trays) {
+            if (trayPile == pile) {
+                return tray.get();
+            }
+        }
+    }
+    return nullptr;
 }
 
 platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<HeartsCodableCard>& before) {
@@ -409,21 +571,22 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         std::vector<HeartsCodableCard> taken;
         for (const HeartsCodableCard& card : before) {
-            const bool points = card.suit == cards::Suit::hearts ||
-                                (card.suit == cards::Suit::spades && card.rank == cards::Rank::queen);
-            if (points && card.pile == HeartsPile::score(seat)) {
+            if (isPointCard(card) && card.pile == HeartsPile::score(seat)) {
                 taken.push_back(card);
             }
         }
         // From the top of the pile down.
         std::sort(taken.begin(), taken.end(),
                   [](const HeartsCodableCard& a, const HeartsCodableCard& b) { return a.sortOrder > b.sortOrder; });
+        // Each flashes red as it is counted.
         for (const HeartsCodableCard& card : taken) {
+            const std::size_t i = indexOf({card.rank, card.suit});
+            steps.push_back(pointGlow(i, 0.0f, 1.0f, pointCountStep / 2));
             if (sounds_.pointSound) {
-                steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(
-                    sounds_.pointSound, 0.0, cards_[indexOf({card.rank, card.suit})].entity()));
+                steps.push_back(
+                    std::make_shared<platform::PlayAudioFireAndForget>(sounds_.pointSound, 0.0, cards_[i].entity()));
             }
-            steps.push_back(platform::metaDelay(pointCountStep));
+            steps.push_back(pointGlow(i, 1.0f, 0.0f, pointCountStep / 2));
         }
     }
     return platform::metaInSequence(std::move(steps));
@@ -435,6 +598,30 @@ void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndS
         hovered_.reset();
     }
     raiseLocalHands();
+    refreshCardLooks();
+    // No card to play says nothing of the phase: the controller clears them before each drop.
+    if (!cards.empty()) {
+        updatePassTrays();
+    }
+}
+
+void HeartsTablePresentation::refreshCardLooks() {
+    for (const HeartsCodableCard& card : shown_) {
+        if (!card.pile.isHand() || !localSeats_[static_cast<std::size_t>(card.pile.seat())]) {
+            continue;
+        }
+        const cards::RankAndSuit value{card.rank, card.suit};
+        auto& entity = cards_[indexOf(value)];
+        const bool playable = std::find(playable_.begin(), playable_.end(), value) != playable_.end();
+        const bool highlighted = playable && hovered_ == value;
+        entity.setHighlighted(highlighted);
+        const cards::CardGlow glow = highlighted ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
+                                     : playable  ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
+                                                 : cards::CardGlow::none();
+        if (!(entity.glow() == glow)) {
+            entity.setGlow(glow);
+        }
+    }
 }
 
 void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
@@ -451,6 +638,7 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
         hovered_.reset();
     }
     raiseLocalHands();
+    refreshCardLooks();
 }
 
 void HeartsTablePresentation::raiseLocalHands() {
@@ -469,7 +657,13 @@ void HeartsTablePresentation::raiseLocalHands() {
             continue;
         }
         const std::size_t i = indexOf(value);
-        if (!(cards_[i].destination() == transforms[i])) {
+        if (cards_[i].destination() == transforms[i]) {
+            continue;
+        }
+        // A card still on its way gets there first.
+        if (cards_[i].isAnimating()) {
+            cards_[i].glideTo(transforms[i], 0.1);
+        } else {
             cards_[i].place(transforms[i]);
         }
     }
@@ -501,7 +695,9 @@ void HeartsTablePresentation::pickedUp(const host::Entity& entity) {
         return;
     }
     cards_[indexOf(*card)].entity()->setScale(glm::vec3(1.0f));
+    cards_[indexOf(*card)].setHeld(true);
     hovered_.reset();
+    refreshCardLooks();
     carried_ = {*card};
     playAt(sounds_.grabSound, *card);
     if (relay_) {
@@ -521,6 +717,7 @@ void HeartsTablePresentation::letGo(const host::Entity& entity, bool overTable) 
     if (relay_) {
         relay_->letGo({*card});
     }
+    cards_[indexOf(*card)].setHeld(false);
     cards_[indexOf(*card)].settle();
     letGo_.push_back(*card);
     const auto pile = overTable ? pileUnder(*card) : std::nullopt;
@@ -587,6 +784,16 @@ void HeartsTablePresentation::showDropSpots(const std::vector<HeartsPile>& piles
         spot->entity()->setPosition(next.position);
         spot->entity()->setOrientation(next.orientation);
     }
+    // The trays of the piles the card may go to stand while it is carried; afterwards those of
+    // the round's phase.
+    for (const auto& [trays, up] : {std::pair{&trickTrays_, heartUp_}, std::pair{&tradeTrays_, passTraysUp_}}) {
+        for (const auto& [pile, tray] : *trays) {
+            const bool open = std::find(piles.begin(), piles.end(), pile) != piles.end();
+            if (open != tray->visible() && (open || !up)) {
+                tray->setVisible(open);
+            }
+        }
+    }
 }
 
 const cards::PileDropSpot* HeartsTablePresentation::dropSpot(const HeartsPile& pile) const {
@@ -624,6 +831,9 @@ void HeartsTablePresentation::followRemoteDrags(const std::vector<cards::RankAnd
 }
 
 void HeartsTablePresentation::heldElsewhere(const std::vector<cards::RankAndSuit>& held, bool isHeld) {
+    for (const cards::RankAndSuit& card : held) {
+        cards_[indexOf(card)].setHeld(isHeld);
+    }
     if (isHeld) {
         return;
     }
@@ -638,6 +848,7 @@ void HeartsTablePresentation::sentHome(const std::vector<cards::RankAndSuit>& ho
         return;
     }
     for (const cards::RankAndSuit& card : home) {
+        cards_[indexOf(card)].setHeld(false);
         cards_[indexOf(card)].place(restOf(card));
     }
 }
@@ -765,16 +976,29 @@ void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGrou
     }
 }
 
-void HeartsTablePresentation::tick(double deltaTime) {
-    elapsed_ += deltaTime;
+void HeartsTablePresentation::tick(double deltaTime, double time) {
+    elapsed_ = time;
     if (hintBox_) {
         hintBox_->updateLayout(deltaTime);
     }
     soundAnimator_.update(elapsed_);
+    for (auto& card : cards_) {
+        card.update(elapsed_);
+    }
+    fadePassTrays(deltaTime);
     // The drop spot under the carried card shows that it may be let go there.
     const auto under = carried_.empty() ? std::nullopt : dropSpotUnder(carried_.front());
     for (std::size_t i = 0; i < dropSpots_.size(); ++i) {
-        dropSpots_[i].second->setHovered(dropSpots_[i].second->visible() && under == i);
+        const bool hovered = dropSpots_[i].second->visible() && under == i;
+        dropSpots_[i].second->setHovered(hovered);
+        // Its tray lights up with it.
+        for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
+            for (const auto& [pile, tray] : *trays) {
+                if (pile == dropSpots_[i].first && tray->hovered() != hovered) {
+                    tray->setHovered(hovered);
+                }
+            }
+        }
     }
 }
 
@@ -786,6 +1010,7 @@ void HeartsTablePresentation::tearDown() {
         if (services_.inputCoordinator) {
             services_.inputCoordinator->stopListening(card.entity());
         }
+        card.cancelAnimations();
         card.entity()->removeFromParent();
     }
     soundAnimator_.cancelAll();
@@ -798,8 +1023,10 @@ void HeartsTablePresentation::tearDown() {
     }
     dropSpots_.clear();
     carried_.clear();
-    for (const auto& tray : trays_) {
-        tray->removeFromParent();
+    for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
+        for (const auto& [pile, tray] : *trays) {
+            tray->entity()->removeFromParent();
+        }
     }
     for (const auto& label : seatLabels_) {
         label->entity()->removeFromParent();
@@ -812,7 +1039,8 @@ void HeartsTablePresentation::tearDown() {
         scoreCard_->entity()->removeFromParent();
     }
     cards_.clear();
-    trays_.clear();
+    trickTrays_.clear();
+    tradeTrays_.clear();
     shown_.clear();
 }
 

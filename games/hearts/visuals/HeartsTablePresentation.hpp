@@ -3,6 +3,7 @@
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/cards/visuals/CardPickupRelay.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
+#include "games/cards/visuals/PilePlaceholderEntity.hpp"
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
 #include "games/hearts/session/HeartsTableView.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
@@ -44,6 +45,13 @@ struct HeartsTableServices {
 // stage of a drop moves the cards that change place along an arc, one stage after the other;
 // a completed trick is shown a moment before it goes to its taker.
 //
+// Each card plays its moves on its own animator, so a card handed moves by two queues (a
+// seat's pass and the table's) plays them one after the other. A face this device may not see
+// is blanked out on the card itself, and changes as the card moves; the cards the player may
+// play glow green along their edge, the one under the pointer orange; the point cards of a
+// collected trick and of a round's count glow red. The trays of the trick and pass piles fade
+// in and out with the phases of a round, and light up while a carried card is over their pile.
+//
 // A card the player may play is clicked (it goes where it belongs now) or dragged: while it is
 // carried a drop spot shows where it may go, and let go there (or over its pile) it is asked to
 // go there; let go anywhere else it goes back into the hand. Another device's player's card
@@ -67,7 +75,7 @@ public:
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
     void setActiveSeats(const std::vector<bool>& seats) override;
     void setHintMessage(const platform::QFString& message) override;
-    void tick(double deltaTime) override;
+    void tick(double deltaTime, double time) override;
     void tearDown() override;
 
     // The match is over: each seat's label shows its total, the winners' with a star.
@@ -85,6 +93,8 @@ public:
     const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
     // The drop spot of a trick or pass pile (null for other piles).
     const cards::PileDropSpot* dropSpot(const HeartsPile& pile) const;
+    // The tray of a trick or pass pile (null for other piles).
+    const cards::PilePlaceholderEntity* tray(const HeartsPile& pile) const;
     // Whether another device's player holds the card now.
     bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
 
@@ -93,7 +103,9 @@ private:
     HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot, std::vector<bool> localSeats,
                             HeartsTableServices services);
     void build(const HeartsAssetManifest& assets);
-    std::vector<cards::CardTransform> restingTransforms(const std::vector<HeartsCodableCard>& table) const;
+    // Every card's rest on the table; `raised`: playable and hovered cards stand out of the hand.
+    std::vector<cards::CardTransform> restingTransforms(const std::vector<HeartsCodableCard>& table,
+                                                        bool raised = true) const;
     std::size_t indexOf(const cards::RankAndSuit& card) const;
     // Input: whether the controller accepts the card of the entity now; whether a card is
     // carried; the height a carried card rests on.
@@ -122,9 +134,23 @@ private:
     // round's end, the heart growing when play begins and breaking at the round's first heart.
     void queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator);
     void queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator);
-    // The trick trays fading in (0.5 s) or out, with the tray sound; shown or hidden at once.
-    platform::MetaRigPtr fadeTrickTrays(bool show);
-    void showTrickTrays(bool show);
+    // Trays fading in (0.5 s) or out, with the tray sound; shown or hidden at once.
+    using Trays = std::vector<std::pair<HeartsPile, std::shared_ptr<cards::PilePlaceholderEntity>>>;
+    platform::MetaRigPtr fadeTrays(const Trays& trays, bool show);
+    static void showTrays(const Trays& trays, bool show);
+    // The pass trays stand while the seats pass: cards lie on a pass pile, or the player's
+    // next card goes to one. They fade frame by frame towards that, with the tray sound when
+    // it changes.
+    bool isPassing() const;
+    void updatePassTrays();
+    void fadePassTrays(double deltaTime);
+    // The glow of the local hands: the cards the player may play green, the one under the
+    // pointer highlighted; every other card of those hands plain.
+    void refreshCardLooks();
+    // Steps setting a card's red point glow from one strength to another, and its blank
+    // amount, on the orchestration's clock.
+    platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);
+    platform::MetaRigPtr blankChange(std::size_t card, float to, double seconds);
     // A round's points counted off the taken cards, one point card after another, each with
     // the point sound.
     platform::MetaRigPtr countPoints(const std::vector<HeartsCodableCard>& before);
@@ -147,7 +173,9 @@ private:
     std::vector<cards::RankAndSuit> carried_;
     // Cards the player let go that wait for the controller's answer where they lie.
     std::vector<cards::RankAndSuit> letGo_;
-    std::vector<std::shared_ptr<host::Entity>> trays_;
+    Trays trickTrays_, tradeTrays_;
+    bool passTraysUp_ = false;
+    float passTraysShown_ = 0.0f;
     std::vector<HeartsCodableCard> shown_;
     std::vector<cards::RankAndSuit> playable_;
     std::optional<cards::RankAndSuit> hovered_;
@@ -164,8 +192,9 @@ private:
     // Seats with the turn: the score card dims the others.
     std::vector<bool> activeSeats_;
     std::vector<std::int64_t> winners_;
-    // The manifest's sounds (any may be missing: a silent loader) and the table's own clock for
-    // the sounds of presses and hovers, which no move of the controller carries.
+    // The manifest's sounds (any may be missing: a silent loader) and the table's own queue for
+    // the sounds of presses and hovers and the moves no step of the controller carries, on the
+    // controller's clock.
     HeartsAssetManifest sounds_;
     platform::MetaAnimator soundAnimator_;
     double elapsed_ = 0.0;

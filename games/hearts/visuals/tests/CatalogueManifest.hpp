@@ -54,10 +54,19 @@ inline platform::QFModel loadCatalogueModel(const platform::QFModelAsset& model)
     if (auto opacity = catalogueTexture(definition, Channel::opacity)) {
         material.blending = host::Blending::transparent(1.0f, host::MaterialTexture{opacity});
     }
+    // A deck or tray material draws with its custom shader, whose lanes the table sets.
+    host::Material dressed = material;
+    if (const auto* custom = std::get_if<platform::QFMaterialType::custom>(&definition.type.value)) {
+        host::CustomMaterial shaded;
+        shaded.surfaceShader = std::string(platform::toString(custom->shader));
+        shaded.baseColor.texture = material.baseColor.texture;
+        shaded.roughness = material.roughness;
+        dressed = shaded;
+    }
     std::function<void(host::Entity&)> dress = [&](host::Entity& entity) {
         if (auto* component = entity.get<host::ModelComponent>()) {
             for (auto& slot : component->materials) {
-                slot = material;
+                slot = dressed;
             }
         }
         for (const auto& child : entity.children()) {

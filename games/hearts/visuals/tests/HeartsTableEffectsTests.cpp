@@ -154,7 +154,7 @@ TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             time += 1.0 / 60.0;
             animator.update(time);
-            view->tick(1.0 / 60.0);
+            view->tick(1.0 / 60.0, time);
         }
     };
     const auto& trophy = view->moonTrophy()->entity();

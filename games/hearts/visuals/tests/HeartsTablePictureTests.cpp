@@ -1,7 +1,9 @@
 #include "games/hearts/session/tests/HeartsMatchFixture.hpp"
+#include "games/hearts/visuals/HeartsTableInput.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
+#include "platform/input/CardInputSessions.hpp"
 #include "platform/pictures/TablePicture.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@ namespace {
 using testing::HeartsMatchFixture;
 
 struct Tally {
-    int white = 0, red = 0, blue = 0;
+    int white = 0, red = 0, blue = 0, green = 0, orange = 0;
 };
 
 // Card faces are white with red and black ink; backs are blue.
@@ -23,6 +25,9 @@ Tally tally(const host::RgbaBitmap& image) {
         t.white += r > 200 && g > 200 && b > 200;
         t.red += r > 150 && g < 80 && b < 90;
         t.blue += b > 110 && r < 80 && b > g + 30;
+        // Glows: far brighter than the felt's green.
+        t.green += g > 225 && g > r + 40 && g > b + 30;
+        t.orange += r > 220 && g > 140 && b < 110 && r - b > 130;
     }
     return t;
 }
@@ -57,6 +62,25 @@ TEST(HeartsTablePicture, theDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
     EXPECT_GT(t.white, 20000) << "the faces of the player's hand";
     EXPECT_GT(t.blue, 3000) << "the backs of the other hands";
     EXPECT_GT(t.red, 300) << "red indices";
+}
+
+// While the player passes: its cards glow green along their edges, the one under the pointer
+// orange, and the pass trays lie ready.
+TEST(HeartsTablePicture, thePlayersCardsGlowWhileItPasses) {
+    PictureFixture f;
+    f.start(HeartsMatchFixture::newGame(42));
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
+    f.play(1.0);
+    const auto card = f.game().referee().movableCards(0)[5];
+    f.view->input()->hoverStarted(platform::CardHoverSessionImpl::make({f.view->cardEntity(card).entity()}, nullptr,
+                                                                        f.view->input(), nullptr, platform::InputSource{}));
+    const auto image = f.picture.take("hearts-pass");
+    if (!image) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    const Tally t = tally(*image);
+    EXPECT_GT(t.green, 2000) << "the playable cards' edges";
+    EXPECT_GT(t.orange, 350) << "the card under the pointer (the court cards' bands alone make fewer than 200)";
 }
 
 TEST(HeartsTablePicture, midMatchAndTheEnd) {
