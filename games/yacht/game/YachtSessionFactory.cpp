@@ -7,8 +7,11 @@
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
+#include "host/ui/ViewHost.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/QFLocale.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace runner {
 namespace {
@@ -47,6 +50,20 @@ std::shared_ptr<platform::AnyHintBox> makeResultBox(const platform::InGameUI<yac
     return box;
 }
 
+// A seat's picture for its column on the score pad: the player's photo, the symbol standing in
+// for one, or a bot's badge, in white on the seat's colour where it is a symbol.
+std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlotOccupant& occupant) {
+    constexpr double side = 104;
+    const auto view = ui::occupantImage(occupant)
+                          .resizable()
+                          .foregroundStyle(host::Rgba::white())
+                          .padding(side * 0.12)
+                          .frame(side, side);
+    auto picture = std::make_shared<host::ImageSurface>(host::ui::renderToImage(view, {side, side}));
+    if (!picture->isValid()) return nullptr;
+    return picture;
+}
+
 } // namespace
 
 host::Task<yacht::YachtAssetManifest>
@@ -58,7 +75,10 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
     definition.modelsWithHierarchy = {
         looks.model,
         Catalogue::yachtDiceLockYachtDicePadlockModel(),
-        Catalogue::yachtScorePadYachtScorePadModel(),
+        // Read right to left, the page is drawn mirrored onto a pad that maps it mirrored.
+        platform::QFLocale::writingDirection() == platform::QFLocale::ReadingDirection::rightToLeft
+            ? Catalogue::yachtScorePadYachtScorePadFlippedModel()
+            : Catalogue::yachtScorePadYachtScorePadModel(),
     };
     definition.modelsFlattened = {
         UI::uiButtonNeutralDefaultUIRoundButtonPlayModel(),
@@ -121,8 +141,12 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
             return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt, std::nullopt,
                                       std::move(action));
         };
+        deps.table.closeButton = [widgets](std::function<void()> action) {
+            return widgets.makeIconButton(platform::QFIconButtonStyle::close, {}, false, std::move(action));
+        };
     } else
         deps.pages = std::make_shared<LoggingPages>();
+    deps.seatPicture = seatPicture;
     deps.gameSaveService = services.saveService;
     deps.achievementManager = services.achievementManager;
     auto analytics = services.analytics;

@@ -111,8 +111,16 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     };
     diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
 
-    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator,
-                                    {setup_.configuration.seats, setup_.padDrawer, setup_.confirmButton});
+    if (!setup_.scoresheetConfiguration) {
+        setup_.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationDesktop>();
+    }
+    YachtScorePad::Options padOptions;
+    padOptions.seats = setup_.configuration.seats;
+    padOptions.drawer = setup_.padDrawer;
+    padOptions.confirmButton = setup_.confirmButton;
+    padOptions.configuration = setup_.scoresheetConfiguration;
+    padOptions.closeButton = setup_.closeButton;
+    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, std::move(padOptions));
     scorePad_->entity()->setPosition(padRestPosition);
     // Thrown dice that land on the pad rest on its top.
     host::CollisionComponent padCollision;
@@ -124,7 +132,8 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     padSurface->setPosition({0.0f, YachtScorePad::pageHeight / 2 - 0.001f, 0.0f});
     scorePad_->entity()->addChild(padSurface);
     pivotRootEntity_->addChild(scorePad_->entity());
-    padCamera_ = YachtPadCamera::make(setup_.pointsOfInterest, setup_.rootEntity, scorePad_->entity(), pivotRootEntity_);
+    padCamera_ = YachtPadCamera::make(setup_.pointsOfInterest, setup_.rootEntity, scorePad_->entity(), pivotRootEntity_,
+                                      setup_.scoresheetConfiguration);
     scorePad_->onPickUpOrPutDown = [weak] {
         auto game = weak.lock();
         if (!game) return;
@@ -471,8 +480,11 @@ void YachtGame::autoPlayTurn(std::int64_t seat) {
 void YachtGame::focusTable() { padCamera_->focusTable(); }
 
 void YachtGame::pickUpPad() {
-    if (padCamera_->isPadPickedUp()) return;
+    if (padCamera_->isPadPickedUp() || setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::stayOnTable) {
+        return;
+    }
     padCamera_->setPadPickedUp(true);
+    scorePad_->setPickedUp(true);
     padCamera_->focusScoresheet(padCamera_->padAngle());
     hints_.openScoresheet();
     showHint();
@@ -482,6 +494,7 @@ void YachtGame::pickUpPad() {
 void YachtGame::putDownPad() {
     if (!padCamera_->isPadPickedUp()) return;
     padCamera_->setPadPickedUp(false);
+    scorePad_->setPickedUp(false);
     padCamera_->focusTable();
     hints_.closeScoresheet();
     showHint();

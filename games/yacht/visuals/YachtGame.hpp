@@ -44,6 +44,10 @@ public:
         YachtScorePad::Drawer padDrawer = drawScoreSheet;
         // The pad's confirm button; none: a selection is confirmed through the pad itself.
         YachtScorePad::ConfirmButtonMaker confirmButton;
+        // The pad's close button, shown while it is picked up; none: no button.
+        YachtScorePad::CloseButtonMaker closeButton;
+        // How the pad behaves on this device; none: the desktop's.
+        std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
         std::uint64_t seed = std::random_device{}();
     };
 

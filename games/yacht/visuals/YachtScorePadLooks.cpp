@@ -55,8 +55,8 @@ float YachtScorePadLooks::columnDepth() { return pageZ(L::totalTop() + L::rowHei
 
 float YachtScorePadLooks::columnCentreZ() { return (pageZ(L::totalTop() + L::rowHeight) + pageZ(L::titleBottom)) / 2; }
 
-host::Vec3 YachtScorePadLooks::pointerPosition(std::size_t columns, std::size_t seat) {
-    const double x = L::columnLeft(columns, seat) + L::columnWidth(columns) / 2;
+host::Vec3 YachtScorePadLooks::pointerPosition(std::size_t columns, std::size_t seat, bool rightToLeft) {
+    const double x = L::mirroredX(L::columnLeft(columns, seat) + L::columnWidth(columns) / 2, 0.0, rightToLeft);
     return {pageX(x), YachtScorePad::pageHeight + frameLift, pageZ(L::titleBottom + 5)};
 }
 

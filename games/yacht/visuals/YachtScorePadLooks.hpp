@@ -29,7 +29,7 @@ struct YachtScorePadLooks {
     static float columnDepth();
     static float columnCentreZ();
     // The pointer over a seat's column, just under the title.
-    static host::Vec3 pointerPosition(std::size_t columns, std::size_t seat);
+    static host::Vec3 pointerPosition(std::size_t columns, std::size_t seat, bool rightToLeft);
 
     static host::Material cellPlate();
     static host::Material pointer();

@@ -20,6 +20,15 @@ std::shared_ptr<host::Entity> padModel() {
 
 host::RgbaBitmap page(std::uint8_t shade) { return {2, 2, std::vector<std::uint8_t>(16, shade)}; }
 
+YachtScorePad::Options padOptions(std::int64_t seats, std::shared_ptr<YachtScoresheetConfiguration> configuration = nullptr) {
+    YachtScorePad::Options options;
+    options.seats = seats;
+    options.drawer = [](const YachtScoreSheetData&) { return page(200); };
+    options.channels = nullptr;
+    options.configuration = std::move(configuration);
+    return options;
+}
+
 // A page that cannot be drawn keeps the picture it had and is tried again a few times, each
 // pause longer than the last, then given up with a log line, never in a loop.
 TEST(YachtScorePad, aFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) {
@@ -71,7 +80,7 @@ YachtScoreSheetData choosing(std::int64_t seat, std::set<YachtCategory> open) {
 // the selection.
 TEST(YachtScorePad, aCellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
     host::TestMainLoop loop;
-    auto pad = YachtScorePad::make(padModel(), nullptr, {3, [](const YachtScoreSheetData&) { return page(200); }, {}});
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     std::vector<YachtCategory> marked;
     pad->onConfirm = [&](YachtCategory category) { marked.push_back(category); };
     pad->show(choosing(1, {YachtCategory::choice, YachtCategory::yacht}));
@@ -134,7 +143,7 @@ TEST(YachtScorePad, aCellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
 // closed cell, which the pointer never reaches while the cell is hidden.
 TEST(YachtScorePad, aClickOnThePageOutsideTheOpenCellsPicksThePadUp) {
     host::TestMainLoop loop;
-    auto pad = YachtScorePad::make(padModel(), nullptr, {2, [](const YachtScoreSheetData&) { return page(200); }, {}});
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     int toggles = 0;
     pad->onPickUpOrPutDown = [&] { ++toggles; };
     pad->show(choosing(0, {YachtCategory::choice}));
