@@ -272,7 +272,7 @@ void YachtScorePad::drawPage() {
     const double now = host::MainLoop::current().now();
     host::RgbaBitmap bitmap = options_.drawer ? options_.drawer(data_) : host::RgbaBitmap{};
     std::optional<YachtScoreSheetChannels> channels;
-    if (options_.channels) channels = options_.channels(data_);
+    if (options_.channels && bitmap.isValid()) channels = options_.channels(data_);
     const bool channelsDrawn = !channels || (channels->metallic.isValid() && channels->normal.isValid() &&
                                              channels->roughness.isValid() && channels->emissive.isValid());
     // All five or none: a page whose glow showed other seats than its colour would mislead.
