@@ -7,6 +7,7 @@
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
+#include "host/storage/ResourceURL.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFLocale.hpp"
@@ -64,6 +65,15 @@ std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlot
     return picture;
 }
 
+// The lit column and row's translucency; without it they are evenly translucent.
+std::shared_ptr<host::TextureResource> highlightOpacityTexture() {
+    std::string error;
+    auto texture = host::TextureResource::load(host::resourceFilePath(Catalogue::highlightOpacityTexture().url).string(),
+                                               host::TextureSemantic::color, &error);
+    if (!texture) platform::logGameMessage("the score pad's highlight texture is missing: " + error, platform::SessionType::yacht);
+    return texture;
+}
+
 } // namespace
 
 host::Task<yacht::YachtAssetManifest>
@@ -84,6 +94,13 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
         UI::uiButtonNeutralDefaultUIRoundButtonPlayModel(),
         UI::uiButtonNeutralHoveredUIRoundButtonPlayModel(),
         UI::uiButtonDisabledUIRoundButtonPlayModel(),
+        Catalogue::yachtScorePointerScorePointerModel(),
+        Catalogue::yachtScoreHoverHoverModel(),
+        Catalogue::yachtScoreHighlightHighlightBGModel(),
+        Catalogue::yachtScoreHighlightHighlightColumnModel(),
+        Catalogue::yachtScoreHighlightHighlightRowModel(),
+        Catalogue::yachtScoreHighlightHighlightFrameModel(),
+        Catalogue::yachtScoreHighlightHighlightFrameBGModel(),
     };
     using Groups = platform::QFAudioGroupAsset;
     definition.audioGroups = {
@@ -120,6 +137,15 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
     manifest.throwButton = klump.modelFlattened(definition.modelsFlattened[0]);
     manifest.throwButtonHovered = klump.modelFlattened(definition.modelsFlattened[1]);
     manifest.throwButtonDisabled = klump.modelFlattened(definition.modelsFlattened[2]);
+    const auto& markers = definition.modelsFlattened;
+    manifest.scoresheetPointerModel = klump.modelFlattened(markers[3]);
+    manifest.scoresheetHoverModel = klump.modelFlattened(markers[4]);
+    manifest.scoresheetHighlightBGModel = klump.modelFlattened(markers[5]);
+    manifest.scoresheetHighlightColumnModel = klump.modelFlattened(markers[6]);
+    manifest.scoresheetHighlightRowModel = klump.modelFlattened(markers[7]);
+    manifest.scoresheetHighlightFrameModel = klump.modelFlattened(markers[8]);
+    manifest.scoresheetHighlightFrameBGModel = klump.modelFlattened(markers[9]);
+    manifest.scoresheetScoreHighlightOpacityTexture = highlightOpacityTexture();
     manifest.unlockedMaterial = looks.unlockedMaterial();
     manifest.lockedMaterial = looks.lockedMaterial();
     co_return manifest;
@@ -158,6 +184,7 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.table.inputCoordinator = services.inputCoordinator;
     deps.table.pickupSynchronizer = services.pickupSynchronizer;
     deps.table.pointsOfInterest = services.pointsOfInterest;
+    deps.table.devicePoseProvider = services.devicePoseProvider;
     deps.table.throwButton = services.assets->throwButton.entity;
     deps.table.throwButtonHovered = services.assets->throwButtonHovered.entity;
     deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;

@@ -135,12 +135,17 @@ void YachtScorePad::buildMarkers() {
     const auto columns = static_cast<std::size_t>(options_.seats);
     const host::Vec2 cell = Looks::cellSize(columns);
     const float rowWidth = pageWidth - 0.012f;
-    markers_.activePlayer = plate("Active Player Marker", {cell.x * 0.6f, 0.0025f}, Looks::pointer());
-    markers_.activeColumn = plate("Active Player Highlight", {cell.x, Looks::columnDepth()}, Looks::highlight(0.0f));
-    markers_.hoveredRow = plate("Score Row Hover Marker", {rowWidth, cell.y}, Looks::hover());
-    markers_.selectedRow = plate("Score Selection Marker", {rowWidth, cell.y}, Looks::highlight(0.0f));
-    markers_.selectedCell = Looks::frame("Score Selection Frame", cell);
-    markers_.latestScore = plate("Recent Score Marker", cell * 0.92f, Looks::latestScore());
+    const auto& models = options_.markerModels;
+    markers_.activePlayer = Looks::marker("Active Player Marker", models.pointer,
+                                          models.pointer ? host::Vec2(cell.x * 0.4f, 0.008f) : host::Vec2(cell.x * 0.6f, 0.0025f),
+                                          Looks::pointer());
+    markers_.activeColumn = Looks::marker("Active Player Highlight", models.column, {cell.x, Looks::columnDepth()},
+                                          Looks::highlight(0.0f, models.highlightOpacity));
+    markers_.hoveredRow = Looks::marker("Score Row Hover Marker", models.hover, {rowWidth, cell.y}, Looks::hover());
+    markers_.selectedRow = Looks::marker("Score Selection Marker", models.row, {rowWidth, cell.y},
+                                         Looks::highlight(0.0f, models.highlightOpacity));
+    markers_.selectedCell = Looks::frame("Score Selection Frame", cell, models);
+    markers_.latestScore = Looks::marker("Recent Score Marker", models.latestScore, cell * 0.92f, Looks::latestScore());
     for (const auto& marker : {markers_.activePlayer, markers_.activeColumn, markers_.hoveredRow, markers_.selectedRow,
                                markers_.selectedCell, markers_.latestScore}) {
         marker->setEnabled(false);
@@ -234,7 +239,7 @@ void YachtScorePad::show(YachtScoreSheetData data) {
     if (data_.pressable && !wasChoosing) {
         columnLitAt_ = host::MainLoop::current().now();
         columnOpacity_ = 0.0f;
-        Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f);
+        Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f, options_.markerModels.highlightOpacity);
     }
     placeMarkers(previousActive);
     refreshButtons();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/yacht/visuals/YachtScorePadLooks.hpp"
 #include "games/yacht/visuals/YachtScoreSheetData.hpp"
 #include "games/yacht/visuals/YachtScoresheetConfiguration.hpp"
 
@@ -76,6 +77,8 @@ public:
         ChannelDrawer channels = drawScoreSheetChannels;
         // None: no close button (the pad is put down by a click).
         CloseButtonMaker closeButton;
+        // The catalogue's marker models; missing ones are made as plain plates.
+        YachtScorePadLooks::Models markerModels;
     };
 
     // `padModel` is cloned; its "YachtScorePadPage" part shows the drawn page.

@@ -36,6 +36,13 @@ inline std::shared_ptr<const YachtAssetManifest> catalogueAssets() {
         manifest->dice = loadModel(Yacht3DAssetsSmall::yachtDiceClassicUnlockedDiceModel());
         manifest->diceLock = loadModel(Yacht3DAssetsSmall::yachtDiceLockYachtDicePadlockModel());
         manifest->scoresheetPadModel = loadModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadModel());
+        manifest->scoresheetPointerModel = loadModel(Yacht3DAssetsSmall::yachtScorePointerScorePointerModel());
+        manifest->scoresheetHoverModel = loadModel(Yacht3DAssetsSmall::yachtScoreHoverHoverModel());
+        manifest->scoresheetHighlightBGModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightBGModel());
+        manifest->scoresheetHighlightColumnModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightColumnModel());
+        manifest->scoresheetHighlightRowModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightRowModel());
+        manifest->scoresheetHighlightFrameModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameModel());
+        manifest->scoresheetHighlightFrameBGModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameBGModel());
         return std::shared_ptr<const YachtAssetManifest>(manifest);
     }();
     return assets;
