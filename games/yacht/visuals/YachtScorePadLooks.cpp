@@ -120,8 +120,8 @@ std::shared_ptr<host::Entity> YachtScorePadLooks::frame(const std::string& name,
         // The glow a little larger than the frame and just under it.
         const host::Vec2 glowSize = cell + host::Vec2(0.0016f);
         if (models.frameBack) holder->addChild(marker(name + " Back", models.frameBack, glowSize, flat(0xEEE7AF, 1.0f, 0.4f)));
-        auto front = marker(name + " Front", models.frame, cell, flat(amber, 1.0f, 0.6f));
-        front->setPosition({0.0f, 0.00005f, 0.0f});
+        auto front = marker(name + " Front", models.frame, cell, flat(amber, 1.0f, 0.3f));
+        front->setPosition({0.0f, 0.0003f, 0.0f});
         holder->addChild(front);
         return holder;
     }

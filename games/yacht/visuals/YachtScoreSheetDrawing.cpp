@@ -82,7 +82,7 @@ host::Rgba paperOf(Channel channel) {
 }
 host::Rgba frameOf(Channel channel) {
     switch (channel) {
-    case Channel::baseColor: return host::Rgba::hex(0xC9A227);
+    case Channel::baseColor: return host::Rgba::hex(0xB89E5A);
     case Channel::metallic: return host::Rgba::hex(0xE6E6E6);
     case Channel::normal: return host::Rgba::hex(0x8080FF);
     case Channel::roughness: return host::Rgba::hex(0x4A4A4A);

@@ -84,6 +84,8 @@ struct YachtMatchFixture {
     std::int64_t seatCount;
     std::shared_ptr<const YachtAssetManifest> assets = catalogueAssets();
     YachtScorePad::Drawer padDrawer = blankPage;
+    // None: the desktop's.
+    std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
 
     explicit YachtMatchFixture(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()},
                                std::uint64_t botSeed = 7)
@@ -115,6 +117,7 @@ struct YachtMatchFixture {
         deps.table.assets = assets;
         deps.table.rootEntity = root;
         deps.table.padDrawer = padDrawer;
+        deps.table.scoresheetConfiguration = scoresheetConfiguration;
         deps.table.seed = 99;
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);
