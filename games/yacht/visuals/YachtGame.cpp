@@ -117,6 +117,7 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     YachtScorePad::Options padOptions;
     padOptions.seats = setup_.configuration.seats;
     padOptions.drawer = setup_.padDrawer;
+    padOptions.channels = setup_.padChannels;
     padOptions.confirmButton = setup_.confirmButton;
     padOptions.configuration = setup_.scoresheetConfiguration;
     padOptions.closeButton = setup_.closeButton;

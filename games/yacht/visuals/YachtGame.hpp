@@ -43,6 +43,8 @@ public:
         // The throw button's looks (default, hovered, disabled); none: no button.
         std::shared_ptr<host::Entity> throwButton, throwButtonHovered, throwButtonDisabled;
         YachtScorePad::Drawer padDrawer = drawScoreSheet;
+        // The page's other channels; none: they keep the paper's (headless devices).
+        YachtScorePad::ChannelDrawer padChannels = drawScoreSheetChannels;
         // The pad's confirm button; none: a selection is confirmed through the pad itself.
         YachtScorePad::ConfirmButtonMaker confirmButton;
         // The pad's close button, shown while it is picked up; none: no button.

@@ -276,8 +276,10 @@ void YachtScorePad::update() {
 void YachtScorePad::drawPage() {
     const double now = host::MainLoop::current().now();
     host::RgbaBitmap bitmap = options_.drawer ? options_.drawer(data_) : host::RgbaBitmap{};
+    // The other channels show only the headers: redrawn only when those change.
+    const HeaderKey header{data_.columns, data_.activeSeat, data_.rightToLeft};
     std::optional<YachtScoreSheetChannels> channels;
-    if (options_.channels && bitmap.isValid()) channels = options_.channels(data_);
+    if (options_.channels && bitmap.isValid() && header != drawnHeader_) channels = options_.channels(data_);
     const bool channelsDrawn = !channels || (channels->metallic.isValid() && channels->normal.isValid() &&
                                              channels->roughness.isValid() && channels->emissive.isValid());
     // All five or none: a page whose glow showed other seats than its colour would mislead.
@@ -287,6 +289,7 @@ void YachtScorePad::drawPage() {
             channelTextures_[1]->replace(std::move(channels->normal));
             channelTextures_[2]->replace(std::move(channels->roughness));
             channelTextures_[3]->replace(std::move(channels->emissive));
+            drawnHeader_ = header;
         }
         dirty_ = false;
         failures_ = 0;

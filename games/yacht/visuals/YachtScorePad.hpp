@@ -191,6 +191,13 @@ private:
     std::shared_ptr<host::Entity> putDownRegion_;
     std::vector<std::shared_ptr<host::TextureResource>> channelTextures_;
     bool pickedUp_ = false;
+    struct HeaderKey {
+        std::vector<YachtScoreSheetColumn> columns;
+        std::optional<std::int64_t> activeSeat;
+        bool rightToLeft = false;
+        friend bool operator==(const HeaderKey&, const HeaderKey&) = default;
+    };
+    std::optional<HeaderKey> drawnHeader_;
     double closeChangedAt_ = -1e9;
     std::weak_ptr<host::Entity> carried_;
     YachtScoreSheetData data_;

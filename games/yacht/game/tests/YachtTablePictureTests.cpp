@@ -32,6 +32,7 @@ struct PictureMatch : YachtMatchFixture {
         static const auto tables = loc::installLocalizations();
         assets = dressedAssets();
         padDrawer = drawScoreSheet;
+        padChannels = drawScoreSheetChannels;
         root->addChild(platform::TablePicture::makeTableTop({1.0f, 1.0f}));
         frameTable();
         root->addChild(camera);

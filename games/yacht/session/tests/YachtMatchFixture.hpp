@@ -84,6 +84,7 @@ struct YachtMatchFixture {
     std::int64_t seatCount;
     std::shared_ptr<const YachtAssetManifest> assets = catalogueAssets();
     YachtScorePad::Drawer padDrawer = blankPage;
+    YachtScorePad::ChannelDrawer padChannels;
     // None: the desktop's.
     std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
 
@@ -117,6 +118,7 @@ struct YachtMatchFixture {
         deps.table.assets = assets;
         deps.table.rootEntity = root;
         deps.table.padDrawer = padDrawer;
+        deps.table.padChannels = padChannels;
         deps.table.scoresheetConfiguration = scoresheetConfiguration;
         deps.table.seed = 99;
         instance = YachtGameInstance::create(std::move(deps), creation);
