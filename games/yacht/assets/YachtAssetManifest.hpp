@@ -26,8 +26,18 @@ struct YachtAssetManifest final : platform::DiceAssetManifest {
     host::Material unlockedMaterial;
     host::Material lockedMaterial;
     platform::QFModel scoresheetPadModel;
+    // The pad's markers, one unit large (the pad scales them to its cells): the pointer over the
+    // seat on turn, the hovered row, the latest mark, the lit column and row, the frame round a
+    // selected cell and the glow behind it. Empty: the pad makes plain plates.
     platform::QFModel scoresheetPointerModel;
     platform::QFModel scoresheetHoverModel;
+    platform::QFModel scoresheetHighlightBGModel;
+    platform::QFModel scoresheetHighlightColumnModel;
+    platform::QFModel scoresheetHighlightRowModel;
+    platform::QFModel scoresheetHighlightFrameModel;
+    platform::QFModel scoresheetHighlightFrameBGModel;
+    // Shapes the lit column and row's translucency (soft at the edges).
+    std::shared_ptr<host::TextureResource> scoresheetScoreHighlightOpacityTexture;
     platform::QFModel yachtDiceTrayModel;
     // The table's throw button: default, hovered and disabled looks.
     platform::QFModel throwButton;

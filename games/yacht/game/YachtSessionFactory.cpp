@@ -7,8 +7,12 @@
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
+#include "host/storage/ResourceURL.hpp"
+#include "host/ui/ViewHost.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/QFLocale.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace runner {
 namespace {
@@ -47,6 +51,29 @@ std::shared_ptr<platform::AnyHintBox> makeResultBox(const platform::InGameUI<yac
     return box;
 }
 
+// A seat's picture for its column on the score pad: the player's photo, the symbol standing in
+// for one, or a bot's badge, in white on the seat's colour where it is a symbol.
+std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlotOccupant& occupant) {
+    constexpr double side = 104;
+    const auto view = ui::occupantImage(occupant)
+                          .resizable()
+                          .foregroundStyle(host::Rgba::white())
+                          .padding(side * 0.12)
+                          .frame(side, side);
+    auto picture = std::make_shared<host::ImageSurface>(host::ui::renderToImage(view, {side, side}));
+    if (!picture->isValid()) return nullptr;
+    return picture;
+}
+
+// The lit column and row's translucency; without it they are evenly translucent.
+std::shared_ptr<host::TextureResource> highlightOpacityTexture() {
+    std::string error;
+    auto texture = host::TextureResource::load(host::resourceFilePath(Catalogue::highlightOpacityTexture().url).string(),
+                                               host::TextureSemantic::color, &error);
+    if (!texture) platform::logGameMessage("the score pad's highlight texture is missing: " + error, platform::SessionType::yacht);
+    return texture;
+}
+
 } // namespace
 
 host::Task<yacht::YachtAssetManifest>
@@ -58,12 +85,22 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
     definition.modelsWithHierarchy = {
         looks.model,
         Catalogue::yachtDiceLockYachtDicePadlockModel(),
-        Catalogue::yachtScorePadYachtScorePadModel(),
+        // Read right to left, the page is drawn mirrored onto a pad that maps it mirrored.
+        platform::QFLocale::writingDirection() == platform::QFLocale::ReadingDirection::rightToLeft
+            ? Catalogue::yachtScorePadYachtScorePadFlippedModel()
+            : Catalogue::yachtScorePadYachtScorePadModel(),
     };
     definition.modelsFlattened = {
         UI::uiButtonNeutralDefaultUIRoundButtonPlayModel(),
         UI::uiButtonNeutralHoveredUIRoundButtonPlayModel(),
         UI::uiButtonDisabledUIRoundButtonPlayModel(),
+        Catalogue::yachtScorePointerScorePointerModel(),
+        Catalogue::yachtScoreHoverHoverModel(),
+        Catalogue::yachtScoreHighlightHighlightBGModel(),
+        Catalogue::yachtScoreHighlightHighlightColumnModel(),
+        Catalogue::yachtScoreHighlightHighlightRowModel(),
+        Catalogue::yachtScoreHighlightHighlightFrameModel(),
+        Catalogue::yachtScoreHighlightHighlightFrameBGModel(),
     };
     using Groups = platform::QFAudioGroupAsset;
     definition.audioGroups = {
@@ -100,6 +137,15 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
     manifest.throwButton = klump.modelFlattened(definition.modelsFlattened[0]);
     manifest.throwButtonHovered = klump.modelFlattened(definition.modelsFlattened[1]);
     manifest.throwButtonDisabled = klump.modelFlattened(definition.modelsFlattened[2]);
+    const auto& markers = definition.modelsFlattened;
+    manifest.scoresheetPointerModel = klump.modelFlattened(markers[3]);
+    manifest.scoresheetHoverModel = klump.modelFlattened(markers[4]);
+    manifest.scoresheetHighlightBGModel = klump.modelFlattened(markers[5]);
+    manifest.scoresheetHighlightColumnModel = klump.modelFlattened(markers[6]);
+    manifest.scoresheetHighlightRowModel = klump.modelFlattened(markers[7]);
+    manifest.scoresheetHighlightFrameModel = klump.modelFlattened(markers[8]);
+    manifest.scoresheetHighlightFrameBGModel = klump.modelFlattened(markers[9]);
+    manifest.scoresheetScoreHighlightOpacityTexture = highlightOpacityTexture();
     manifest.unlockedMaterial = looks.unlockedMaterial();
     manifest.lockedMaterial = looks.lockedMaterial();
     co_return manifest;
@@ -121,8 +167,12 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
             return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt, std::nullopt,
                                       std::move(action));
         };
+        deps.table.closeButton = [widgets](std::function<void()> action) {
+            return widgets.makeIconButton(platform::QFIconButtonStyle::close, {}, false, std::move(action));
+        };
     } else
         deps.pages = std::make_shared<LoggingPages>();
+    deps.seatPicture = seatPicture;
     deps.gameSaveService = services.saveService;
     deps.achievementManager = services.achievementManager;
     auto analytics = services.analytics;
@@ -134,6 +184,7 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.table.inputCoordinator = services.inputCoordinator;
     deps.table.pickupSynchronizer = services.pickupSynchronizer;
     deps.table.pointsOfInterest = services.pointsOfInterest;
+    deps.table.devicePoseProvider = services.devicePoseProvider;
     deps.table.throwButton = services.assets->throwButton.entity;
     deps.table.throwButtonHovered = services.assets->throwButtonHovered.entity;
     deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;

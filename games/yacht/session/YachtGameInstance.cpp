@@ -41,7 +41,9 @@ std::string seatLabel(const platform::PlayerSlotOccupant& occupant, std::int64_t
 // The seats as the table asks for them.
 class YachtGameInstance::Seats final : public YachtSeats {
 public:
-    explicit Seats(platform::GamePlayerSlots<Yacht> slots) : slots(std::move(slots)) {}
+    using PictureMaker = decltype(Dependencies::seatPicture);
+    Seats(platform::GamePlayerSlots<Yacht> slots, PictureMaker pictureMaker)
+        : slots(std::move(slots)), pictureMaker_(std::move(pictureMaker)) {}
     bool isAiSlot(std::int64_t seat) const override { return slots.isAiSlot(seat); }
     bool isLocalPlayerSlot(std::int64_t seat) const override { return slots.isLocalPlayerSlot(seat); }
     void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) override {
@@ -51,11 +53,24 @@ public:
         std::vector<YachtScoreSheetColumn> columns;
         for (std::int64_t seat = 0; seat < seatCount; ++seat) {
             const auto occupant = slots.occupant(seat);
-            columns.push_back({slots.isLocalPlayerSlot(seat) ? "You" : seatLabel(occupant, seat), seatColor(occupant)});
+            columns.push_back({slots.isLocalPlayerSlot(seat) ? "You" : seatLabel(occupant, seat), seatColor(occupant),
+                               picture(seat, occupant)});
         }
         return columns;
     }
     platform::GamePlayerSlots<Yacht> slots;
+
+private:
+    // Made once per seat and occupant: the pad asks for its columns every frame.
+    std::shared_ptr<const host::ImageSurface> picture(std::int64_t seat, const platform::PlayerSlotOccupant& occupant) const {
+        if (!pictureMaker_) return nullptr;
+        auto& cached = pictures_[seat];
+        if (!cached || cached->first != occupant) cached.emplace(occupant, pictureMaker_(occupant));
+        return cached->second;
+    }
+    PictureMaker pictureMaker_;
+    mutable std::map<std::int64_t, std::optional<std::pair<platform::PlayerSlotOccupant, std::shared_ptr<const host::ImageSurface>>>>
+        pictures_;
 };
 
 // The table's events, passed on to the pages, the save service and the analytics.
@@ -113,7 +128,7 @@ std::shared_ptr<YachtGameInstance> YachtGameInstance::create(Dependencies depend
                                                              const YachtCreateSessionMessageData& creation) {
     std::shared_ptr<YachtGameInstance> instance(new YachtGameInstance(std::move(dependencies)));
     auto& deps = instance->deps_;
-    instance->seats_ = std::make_shared<Seats>(deps.playerSlots);
+    instance->seats_ = std::make_shared<Seats>(deps.playerSlots, deps.seatPicture);
     YachtGame::Setup setup = deps.table;
     setup.configuration = deps.configuration;
     std::weak_ptr<platform::EmberwickGameNetworkSender<Yacht>> sender = deps.networkSender;

@@ -34,6 +34,9 @@ public:
         std::shared_ptr<platform::GameSaveService<Yacht>> gameSaveService;       // may be null
         std::shared_ptr<platform::AchievementManager> achievementManager;        // may be null
         std::function<void(platform::Analytics::Result)> trackMatchEnd;          // may be empty
+        // A seat's picture for the score pad's column header (a player's photo, a bot's badge);
+        // empty, or nothing made: the seat's colour and short name.
+        std::function<std::shared_ptr<const host::ImageSurface>(const platform::PlayerSlotOccupant&)> seatPicture;
         // The table's scene services: assets, root, input, camera, button looks. The instance
         // fills in the sender, seats and events.
         YachtGame::Setup table;

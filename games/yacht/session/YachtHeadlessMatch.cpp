@@ -71,6 +71,7 @@ std::shared_ptr<YachtGameInstance> YachtMatchTraits::makeInstance(
     deps.table.assets = parts.table->assets;
     deps.table.rootEntity = parts.table->root;
     deps.table.padDrawer = blankPage;
+    deps.table.padChannels = nullptr;
     deps.table.seed = 99;
     return YachtGameInstance::create(std::move(deps), start);
 }

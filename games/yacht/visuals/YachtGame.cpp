@@ -105,15 +105,30 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
         if (!game || !game->scorePad_) return std::nullopt;
         const auto* root = game->setup_.rootEntity.get();
         constexpr float clearance = DiceThrowHandler::halfEdge + 0.006f;
-        return DiceKeepOut{game->scorePad_->entity()->position(root), YachtScorePad::pageWidth / 2 + clearance,
+        return DiceKeepOut{game->padIdle_->position(root), YachtScorePad::pageWidth / 2 + clearance,
                            YachtScorePad::pageDepth / 2 + clearance,
                            normalisedOrIdentity(game->pivotRootEntity_->orientation(root))};
     };
     diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
 
-    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator,
-                                    {setup_.configuration.seats, setup_.padDrawer, setup_.confirmButton});
-    scorePad_->entity()->setPosition(padRestPosition);
+    if (!setup_.scoresheetConfiguration) {
+        setup_.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationDesktop>();
+    }
+    YachtScorePad::Options padOptions;
+    padOptions.seats = setup_.configuration.seats;
+    padOptions.drawer = setup_.padDrawer;
+    padOptions.channels = setup_.padChannels;
+    padOptions.confirmButton = setup_.confirmButton;
+    padOptions.configuration = setup_.scoresheetConfiguration;
+    padOptions.closeButton = setup_.closeButton;
+    const auto& assets = *setup_.assets;
+    padOptions.markerModels = {assets.scoresheetPointerModel.entity,         assets.scoresheetHoverModel.entity,
+                               assets.scoresheetHighlightBGModel.entity,     assets.scoresheetHighlightColumnModel.entity,
+                               assets.scoresheetHighlightRowModel.entity,    assets.scoresheetHighlightFrameModel.entity,
+                               assets.scoresheetHighlightFrameBGModel.entity, assets.scoresheetScoreHighlightOpacityTexture};
+    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, std::move(padOptions));
+    padIdle_ = host::Entity::make("Scoresheet Idle Pose Marker");
+    padIdle_->setPosition(padRestPosition);
     // Thrown dice that land on the pad rest on its top.
     host::CollisionComponent padCollision;
     padCollision.shapes.push_back(host::ShapeResource::generateBox(
@@ -122,9 +137,30 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     auto padSurface = host::Entity::make("Yacht Score Pad Surface");
     padSurface->set(padCollision);
     padSurface->setPosition({0.0f, YachtScorePad::pageHeight / 2 - 0.001f, 0.0f});
-    scorePad_->entity()->addChild(padSurface);
-    pivotRootEntity_->addChild(scorePad_->entity());
-    padCamera_ = YachtPadCamera::make(setup_.pointsOfInterest, setup_.rootEntity, scorePad_->entity(), pivotRootEntity_);
+    padIdle_->addChild(padSurface);
+    padIdle_->addChild(scorePad_->entity());
+    pivotRootEntity_->addChild(padIdle_);
+    padCamera_ = YachtPadCamera::make(setup_.pointsOfInterest, setup_.rootEntity, padIdle_, pivotRootEntity_,
+                                      setup_.scoresheetConfiguration);
+    YachtScorePadPose::Setup pose;
+    pose.rootEntity = setup_.rootEntity;
+    pose.idleEntity = padIdle_;
+    pose.padEntity = scorePad_->entity();
+    pose.configuration = setup_.scoresheetConfiguration;
+    pose.devicePoseProvider = setup_.devicePoseProvider;
+    pose.heldDistance = [weak] {
+        auto game = weak.lock();
+        return game ? game->padCamera_->optimalScoresheetCameraDistance() : YachtPadCamera::defaultScoresheetCameraDistance;
+    };
+    pose.halfWidth = YachtScorePad::pageWidth / 2;
+    // Down to the confirm button's lower edge.
+    pose.lowerReach = YachtScorePad::carriedWidgetZ + 0.015f;
+    padPose_ = std::make_unique<YachtScorePadPose>(std::move(pose));
+    padPose_->arrivedHome = [weak] {
+        auto game = weak.lock();
+        if (!game) return;
+        if (auto audio = game->setup_.assets->scoresheetPutDownAudio) platform::playAudio(*game->scorePad_->entity(), audio);
+    };
     scorePad_->onPickUpOrPutDown = [weak] {
         auto game = weak.lock();
         if (!game) return;
@@ -245,7 +281,7 @@ void YachtGame::subscribe() {
             platform::playAudio(*game->scorePad_->entity(), audio);
         }
         if (game->isLocalPlayerSlot(seat)) {
-            game->putDownPad();
+            game->putDownPad(true);
             game->focusTable();
         }
     }));
@@ -281,6 +317,7 @@ void YachtGame::subscribe() {
 void YachtGame::tick(double deltaTime) {
     diceThrowHandler_->update(deltaTime);
     refreshPad(showingPossibleScores_);
+    padPose_->update(deltaTime);
     scorePad_->update();
     updatePivotRotation();
     refreshThrowButton();
@@ -471,21 +508,24 @@ void YachtGame::autoPlayTurn(std::int64_t seat) {
 void YachtGame::focusTable() { padCamera_->focusTable(); }
 
 void YachtGame::pickUpPad() {
-    if (padCamera_->isPadPickedUp()) return;
+    if (!padPose_->pickUp()) return;
     padCamera_->setPadPickedUp(true);
-    padCamera_->focusScoresheet(padCamera_->padAngle());
+    scorePad_->setPickedUp(true);
+    if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest) {
+        padCamera_->focusScoresheet(padCamera_->padAngle());
+    }
     hints_.openScoresheet();
     showHint();
     if (auto audio = setup_.assets->scoresheetPickUpAudio) platform::playAudio(*scorePad_->entity(), audio);
 }
 
-void YachtGame::putDownPad() {
-    if (!padCamera_->isPadPickedUp()) return;
+void YachtGame::putDownPad(bool pauseBeforeReturning) {
+    if (!padPose_->putDown(pauseBeforeReturning)) return;
     padCamera_->setPadPickedUp(false);
-    padCamera_->focusTable();
+    scorePad_->setPickedUp(false);
+    if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest) padCamera_->focusTable();
     hints_.closeScoresheet();
     showHint();
-    if (auto audio = setup_.assets->scoresheetPutDownAudio) platform::playAudio(*scorePad_->entity(), audio);
 }
 
 // The engine's delegate

@@ -6,6 +6,7 @@
 #include "games/yacht/visuals/YachtHints.hpp"
 #include "games/yacht/visuals/YachtPadCamera.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
+#include "games/yacht/visuals/YachtScorePadPose.hpp"
 #include "games/yacht/visuals/YachtTableServices.hpp"
 
 #include "host/reactive/Cancellable.hpp"
@@ -42,8 +43,16 @@ public:
         // The throw button's looks (default, hovered, disabled); none: no button.
         std::shared_ptr<host::Entity> throwButton, throwButtonHovered, throwButtonDisabled;
         YachtScorePad::Drawer padDrawer = drawScoreSheet;
+        // The page's other channels; none: they keep the paper's (headless devices).
+        YachtScorePad::ChannelDrawer padChannels = drawScoreSheetChannels;
         // The pad's confirm button; none: a selection is confirmed through the pad itself.
         YachtScorePad::ConfirmButtonMaker confirmButton;
+        // The pad's close button, shown while it is picked up; none: no button.
+        YachtScorePad::CloseButtonMaker closeButton;
+        // How the pad behaves on this device; none: the desktop's.
+        std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
+        // The viewer's pose, which a pad picked up toward the viewer follows; may be null.
+        std::shared_ptr<const platform::DevicePoseProvider> devicePoseProvider;
         std::uint64_t seed = std::random_device{}();
     };
 
@@ -108,9 +117,13 @@ public:
     const std::shared_ptr<DiceThrowHandler>& diceThrowHandler() const { return diceThrowHandler_; }
     const std::shared_ptr<YachtScorePad>& scorePad() const { return scorePad_; }
     const std::shared_ptr<YachtPadCamera>& padCamera() const { return padCamera_; }
-    // The score pad picked up: the camera turns to it. Put down: back to the table.
+    // The score pad picked up: the camera turns to it (or it flies up before the viewer). Put
+    // down (after a short pause if asked): back to the table.
     void pickUpPad();
-    void putDownPad();
+    void putDownPad(bool pauseBeforeReturning = false);
+    const YachtScorePadPose& padPose() const { return *padPose_; }
+    // The pad's resting place on the table.
+    const std::shared_ptr<host::Entity>& padIdleEntity() const { return padIdle_; }
     const std::shared_ptr<host::Entity>& pivot() const { return pivotRootEntity_; }
     const std::shared_ptr<host::Entity>& throwButtonEntity() const { return throwButtonRoot_; }
     // Where the box naming a notable roll hangs: before the dice, its front turned to the seat
@@ -151,6 +164,8 @@ private:
     std::shared_ptr<DiceThrowHandler> diceThrowHandler_;
     std::shared_ptr<YachtScorePad> scorePad_;
     std::shared_ptr<YachtPadCamera> padCamera_;
+    std::shared_ptr<host::Entity> padIdle_;
+    std::unique_ptr<YachtScorePadPose> padPose_;
     std::vector<std::shared_ptr<platform::Dice>> dice_;
     std::vector<host::AnyCancellable> subscriptions_;
     std::optional<host::Quat> pivotStart_, pivotTarget_;

@@ -42,15 +42,19 @@ ScorePadBounds scorePadFocusBounds(bool isPickedUp, const host::Vec3& position, 
 
 YachtPadCamera::YachtPadCamera(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
                                std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
-                               std::shared_ptr<host::Entity> pivotEntity)
+                               std::shared_ptr<host::Entity> pivotEntity,
+                               std::shared_ptr<const YachtScoresheetConfiguration> configuration)
     : pointsOfInterest_(std::move(pointsOfInterest)), root_(std::move(rootEntity)), pad_(std::move(padIdleEntity)),
-      pivot_(std::move(pivotEntity)) {}
+      pivot_(std::move(pivotEntity)),
+      configuration_(configuration ? std::move(configuration) : std::make_shared<YachtScoresheetConfigurationDesktop>()) {}
 
 std::shared_ptr<YachtPadCamera> YachtPadCamera::make(
     std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest, std::shared_ptr<host::Entity> rootEntity,
-    std::shared_ptr<host::Entity> padIdleEntity, std::shared_ptr<host::Entity> pivotEntity) {
+    std::shared_ptr<host::Entity> padIdleEntity, std::shared_ptr<host::Entity> pivotEntity,
+    std::shared_ptr<const YachtScoresheetConfiguration> configuration) {
     std::shared_ptr<YachtPadCamera> camera(new YachtPadCamera(std::move(pointsOfInterest), std::move(rootEntity),
-                                                              std::move(padIdleEntity), std::move(pivotEntity)));
+                                                              std::move(padIdleEntity), std::move(pivotEntity),
+                                                              std::move(configuration)));
     camera->updateOptimalScoresheetCameraDistance();
     if (camera->pointsOfInterest_) {
         if (auto reloaded = camera->pointsOfInterest_->frameWasReloaded()) {
@@ -64,7 +68,8 @@ std::shared_ptr<YachtPadCamera> YachtPadCamera::make(
 }
 
 ScorePadBounds YachtPadCamera::padBounds() const {
-    return scorePadFocusBounds(isPickedUp_, pad_->position(root_.get()), pad_->orientation(root_.get()));
+    return scorePadFocusBounds(isPickedUp_, pad_->position(root_.get()), pad_->orientation(root_.get()),
+                               configuration_->isRightToLeft());
 }
 
 float YachtPadCamera::padAngle() const {
@@ -102,7 +107,8 @@ void YachtPadCamera::frame(std::vector<host::Vec3> points, const host::Vec3& dir
 }
 
 void YachtPadCamera::updateOptimalScoresheetCameraDistance() {
-    const ScorePadBounds held = scorePadFocusBounds(true, host::Vec3(0.0f), host::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const ScorePadBounds held = scorePadFocusBounds(true, host::Vec3(0.0f), host::Quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                                    configuration_->isRightToLeft());
     const runner::PointOfInterest point({held.minimum, held.maximum}, runner::PointOfInterest::Priority::game,
                                         host::Vec3(0.0f, 0.0f, 1.0f), 0.0f,
                                         runner::PointOfInterest::Perspective::normal,
@@ -110,7 +116,7 @@ void YachtPadCamera::updateOptimalScoresheetCameraDistance() {
     const auto distance =
         pointsOfInterest_ ? pointsOfInterest_->cameraDistance(point, host::Vec3(0.0f), host::Vec3(0.0f, -1.0f, 0.0f))
                           : std::nullopt;
-    optimalDistance_ = distance.value_or(defaultScoresheetCameraDistance);
+    optimalDistance_ = distance.value_or(configuration_->defaultScoresheetCameraDistance());
 }
 
 } // namespace yacht

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/yacht/visuals/YachtScoresheetConfiguration.hpp"
+
 #include "host/reactive/Cancellable.hpp"
 #include "host/scene/Entity.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
@@ -20,7 +22,8 @@ ScorePadBounds scorePadFocusBounds(bool isPickedUp, const host::Vec3& position, 
 
 // What the camera frames on the yacht table: the pad at rest and the dice area, or the pad
 // alone seen from its own side while it is picked up. It also asks the camera how far it would
-// stand to frame the pad held up, and keeps that distance (the default without a camera).
+// stand to frame the pad held up, and keeps that distance (the configuration's default without
+// a camera). A right-to-left pad keeps its room for the hints on its other side.
 // Main loop only.
 class YachtPadCamera : public std::enable_shared_from_this<YachtPadCamera> {
 public:
@@ -30,7 +33,8 @@ public:
     static std::shared_ptr<YachtPadCamera> make(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
                                                 std::shared_ptr<host::Entity> rootEntity,
                                                 std::shared_ptr<host::Entity> padIdleEntity,
-                                                std::shared_ptr<host::Entity> pivotEntity);
+                                                std::shared_ptr<host::Entity> pivotEntity,
+                                                std::shared_ptr<const YachtScoresheetConfiguration> configuration = nullptr);
 
     // The pad at rest and the dice area in front of it, seen from straight above.
     void focusTable();
@@ -49,12 +53,14 @@ public:
 private:
     YachtPadCamera(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
                    std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
-                   std::shared_ptr<host::Entity> pivotEntity);
+                   std::shared_ptr<host::Entity> pivotEntity,
+                   std::shared_ptr<const YachtScoresheetConfiguration> configuration);
     ScorePadBounds padBounds() const;
     void frame(std::vector<host::Vec3> points, const host::Vec3& direction, runner::PointOfInterest::Focus focus);
 
     std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest_;
     std::shared_ptr<host::Entity> root_, pad_, pivot_;
+    std::shared_ptr<const YachtScoresheetConfiguration> configuration_;
     std::vector<host::AnyCancellable> subscriptions_;
     float optimalDistance_ = defaultScoresheetCameraDistance;
     bool isPickedUp_ = false;

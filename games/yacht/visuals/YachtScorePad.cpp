@@ -18,15 +18,27 @@ namespace {
 using L = YachtScoreSheetLayout;
 using Looks = YachtScorePadLooks;
 
-void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& texture) {
+std::shared_ptr<host::TextureResource> blankPage(std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                                 host::TextureSemantic semantic = host::TextureSemantic::color) {
+    host::RgbaBitmap blank{4, 4, {}};
+    for (int n = 0; n < 16; ++n) blank.pixels.insert(blank.pixels.end(), {r, g, b, 255});
+    return host::TextureResource::make(std::move(blank), semantic);
+}
+
+// The page's material takes the five pictures: colour, metal, relief, roughness, glow.
+void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& baseColor,
+               const std::vector<std::shared_ptr<host::TextureResource>>& channels) {
     auto page = pad.findEntity("YachtScorePadPage");
     if (!page || !page->isModelEntity()) platform::fatalError("The score pad has no page YachtScorePadPage");
     auto* model = static_cast<host::ModelEntity&>(*page).model();
     if (model == nullptr || model->materials.empty()) platform::fatalError("The score pad's page has no material");
-    // The page is paper: matte, no reflections that would wash the ink out.
     host::PhysicallyBasedMaterial paper;
-    paper.baseColor.texture = host::MaterialTexture{texture};
-    paper.roughness.scale = 1.0f;
+    paper.baseColor.texture = host::MaterialTexture{baseColor};
+    paper.metallic = {1.0f, host::MaterialTexture{channels[0]}};
+    paper.normal.texture = host::MaterialTexture{channels[1]};
+    paper.roughness = {1.0f, host::MaterialTexture{channels[2]}};
+    paper.emissiveColor = {host::Color::black(), host::MaterialTexture{channels[3]}};
+    // Paper: hardly any reflection that would wash the ink out.
     paper.specular.scale = 0.1f;
     model->materials[0] = paper;
 }
@@ -52,6 +64,8 @@ std::shared_ptr<YachtScorePad> YachtScorePad::make(const std::shared_ptr<host::E
     pad->buildButtons();
     pad->buildMarkers();
     pad->buildConfirmButton(maker);
+    pad->buildCloseButton(pad->options_.closeButton);
+    pad->buildPutDownRegion();
     return pad;
 }
 
@@ -59,14 +73,23 @@ YachtScorePad::YachtScorePad(std::shared_ptr<host::Entity> entity, std::shared_p
                              Options options)
     : entity_(std::move(entity)), input_(input), options_(std::move(options)) {
     options_.seats = std::clamp<std::int64_t>(options_.seats, 1, 4);
-    host::RgbaBitmap blank{4, 4, std::vector<std::uint8_t>(64, 255)};
-    texture_ = host::TextureResource::make(std::move(blank));
-    dressPage(*entity_, texture_);
+    if (!options_.configuration) options_.configuration = std::make_shared<YachtScoresheetConfigurationDesktop>();
+    texture_ = blankPage(255, 255, 255);
+    channelTextures_ = {blankPage(0, 0, 0), blankPage(128, 128, 255, host::TextureSemantic::normal),
+                        blankPage(224, 224, 224, host::TextureSemantic::raw), blankPage(0, 0, 0)};
+    dressPage(*entity_, texture_, channelTextures_);
+}
+
+std::vector<std::shared_ptr<host::TextureResource>> YachtScorePad::pageTextures() const {
+    std::vector<std::shared_ptr<host::TextureResource>> textures{texture_};
+    textures.insert(textures.end(), channelTextures_.begin(), channelTextures_.end());
+    return textures;
 }
 
 host::Vec3 YachtScorePad::cellCentre(std::int64_t seat, YachtCategory category) const {
     const auto columns = static_cast<std::size_t>(options_.seats);
-    const double x = L::columnLeft(columns, static_cast<std::size_t>(seat)) + L::columnWidth(columns) / 2;
+    const double x = L::mirroredX(L::columnLeft(columns, static_cast<std::size_t>(seat)) + L::columnWidth(columns) / 2,
+                                  0.0, options_.configuration->isRightToLeft());
     const double y = L::rowTop(category) + L::rowHeight / 2;
     return {Looks::pageX(x), pageHeight, Looks::pageZ(y)};
 }
@@ -88,29 +111,48 @@ void YachtScorePad::buildButtons() {
             if (input) input->listen(button, platform::InputHandlerType::pressable(shared_from_this()));
         }
     }
+    // A pad that stays on the table is never picked up.
+    if (options_.configuration->pickupMode() == ScoresheetPickUpMode::stayOnTable) return;
     pickUpRegion_ = host::Entity::make("Pick Up Region");
     setCollider(*pickUpRegion_, {pageWidth, 0.002f, pageDepth}, {0.0f, pageHeight - 0.0005f, 0.0f});
     entity_->addChild(pickUpRegion_);
     if (input) input->listen(pickUpRegion_, platform::InputHandlerType::pressable(shared_from_this()));
 }
 
+// A wide slab under the pad, its top just above the table: while the pad is picked up, a click
+// anywhere around it lands here and puts it down.
+void YachtScorePad::buildPutDownRegion() {
+    if (!options_.configuration->putDownWhenClickingOutsideScoresheet() || !pickUpRegion_) return;
+    putDownRegion_ = host::Entity::make("Put Down Region");
+    setCollider(*putDownRegion_, {putDownRegionSize, putDownRegionHeight, putDownRegionSize});
+    putDownRegion_->setPosition({0.0f, putDownRegionTop - putDownRegionHeight / 2, 0.0f});
+    putDownRegion_->setEnabled(false);
+    entity_->addChild(putDownRegion_);
+    if (auto input = input_.lock()) input->listen(putDownRegion_, platform::InputHandlerType::pressable(shared_from_this()));
+}
+
 void YachtScorePad::buildMarkers() {
     const auto columns = static_cast<std::size_t>(options_.seats);
     const host::Vec2 cell = Looks::cellSize(columns);
     const float rowWidth = pageWidth - 0.012f;
-    markers_.activePlayer = plate("Active Player Marker", {cell.x * 0.6f, 0.0025f}, Looks::pointer());
-    markers_.activeColumn = plate("Active Player Highlight", {cell.x, Looks::columnDepth()}, Looks::highlight(0.0f));
-    markers_.hoveredRow = plate("Score Row Hover Marker", {rowWidth, cell.y}, Looks::hover());
-    markers_.selectedRow = plate("Score Selection Marker", {rowWidth, cell.y}, Looks::highlight(0.0f));
-    markers_.selectedCell = Looks::frame("Score Selection Frame", cell);
-    markers_.latestScore = plate("Recent Score Marker", cell * 0.92f, Looks::latestScore());
+    const auto& models = options_.markerModels;
+    markers_.activePlayer = Looks::marker("Active Player Marker", models.pointer,
+                                          models.pointer ? host::Vec2(cell.x * 0.4f, 0.008f) : host::Vec2(cell.x * 0.6f, 0.0025f),
+                                          Looks::pointer());
+    markers_.activeColumn = Looks::marker("Active Player Highlight", models.column, {cell.x, Looks::columnDepth()},
+                                          Looks::highlight(0.0f, models.highlightOpacity));
+    markers_.hoveredRow = Looks::marker("Score Row Hover Marker", models.hover, {rowWidth, cell.y}, Looks::hover());
+    markers_.selectedRow = Looks::marker("Score Selection Marker", models.row, {rowWidth, cell.y},
+                                         Looks::highlight(0.0f, models.highlightOpacity));
+    markers_.selectedCell = Looks::frame("Score Selection Frame", cell, models);
+    markers_.latestScore = Looks::marker("Recent Score Marker", models.latestScore, cell * 0.92f, Looks::latestScore());
     for (const auto& marker : {markers_.activePlayer, markers_.activeColumn, markers_.hoveredRow, markers_.selectedRow,
                                markers_.selectedCell, markers_.latestScore}) {
         marker->setEnabled(false);
         entity_->addChild(marker);
     }
     markers_.activePlayer->setEnabled(true);
-    pointerTo_ = pointerFrom_ = Looks::pointerPosition(columns, 0);
+    pointerTo_ = pointerFrom_ = Looks::pointerPosition(columns, 0, options_.configuration->isRightToLeft());
     markers_.activePlayer->setPosition(pointerTo_);
 }
 
@@ -130,6 +172,39 @@ void YachtScorePad::buildConfirmButton(const ConfirmButtonMaker& maker) {
     if (confirmButton_) confirmHolder_->addChild(confirmButton_->entity());
 }
 
+// At the pad's far corner, shown only while the pad is picked up.
+void YachtScorePad::buildCloseButton(const CloseButtonMaker& maker) {
+    closeHolder_ = host::Entity::make("Close Button Holder");
+    closeHolder_->setPosition({pageWidth / 2 - 0.012f, pageHeight + 0.001f, -pageDepth / 2 + 0.012f});
+    closeHolder_->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
+    closeHolder_->setScale(host::Vec3(0.001f));
+    closeHolder_->setEnabled(false);
+    entity_->addChild(closeHolder_);
+    if (!maker || !pickUpRegion_) return;
+    std::weak_ptr<YachtScorePad> weak = weak_from_this();
+    closeButton_ = maker([weak] {
+        if (auto pad = weak.lock()) pad->closeButtonPressed();
+    });
+    if (closeButton_) closeHolder_->addChild(closeButton_->entity());
+}
+
+void YachtScorePad::closeButtonPressed() {
+    if (pickedUp_ && onPickUpOrPutDown) onPickUpOrPutDown();
+}
+
+void YachtScorePad::setPickedUp(bool pickedUp) {
+    if (pickedUp_ == pickedUp || !pickUpRegion_) return;
+    pickedUp_ = pickedUp;
+    if (putDownRegion_) putDownRegion_->setEnabled(pickedUp);
+    closeChangedAt_ = host::MainLoop::current().now();
+    if (pickedUp) {
+        closeHolder_->setEnabled(true);
+        return;
+    }
+    setHovered(std::nullopt);
+    select(std::nullopt);
+}
+
 void YachtScorePad::carry(const std::shared_ptr<host::Entity>& widget) {
     widget->setPosition({0.0f, pageHeight, carriedWidgetZ});
     widget->setEnabled(!confirmShowing_);
@@ -146,6 +221,7 @@ const std::shared_ptr<host::Entity>& YachtScorePad::scoreButton(std::int64_t sea
 }
 
 void YachtScorePad::show(YachtScoreSheetData data) {
+    data.rightToLeft = options_.configuration->isRightToLeft();
     const auto previousActive = data_.activeSeat;
     const bool wasChoosing = data_.pressable;
     if (data != data_) {
@@ -163,7 +239,7 @@ void YachtScorePad::show(YachtScoreSheetData data) {
     if (data_.pressable && !wasChoosing) {
         columnLitAt_ = host::MainLoop::current().now();
         columnOpacity_ = 0.0f;
-        Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f);
+        Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f, options_.markerModels.highlightOpacity);
     }
     placeMarkers(previousActive);
     refreshButtons();
@@ -174,7 +250,7 @@ void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
     const std::int64_t active = data_.activeSeat.value_or(0);
     if (data_.activeSeat != previousActive) {
         pointerFrom_ = markers_.activePlayer->position();
-        pointerTo_ = Looks::pointerPosition(columns, static_cast<std::size_t>(active));
+        pointerTo_ = Looks::pointerPosition(columns, static_cast<std::size_t>(active), options_.configuration->isRightToLeft());
         pointerMovedAt_ = host::MainLoop::current().now();
     }
     markers_.activePlayer->setEnabled(data_.activeSeat.has_value());
@@ -200,7 +276,21 @@ void YachtScorePad::update() {
 void YachtScorePad::drawPage() {
     const double now = host::MainLoop::current().now();
     host::RgbaBitmap bitmap = options_.drawer ? options_.drawer(data_) : host::RgbaBitmap{};
-    if (bitmap.isValid() && texture_->replace(std::move(bitmap))) {
+    // The other channels show only the headers: redrawn only when those change.
+    const HeaderKey header{data_.columns, data_.activeSeat, data_.rightToLeft};
+    std::optional<YachtScoreSheetChannels> channels;
+    if (options_.channels && bitmap.isValid() && header != drawnHeader_) channels = options_.channels(data_);
+    const bool channelsDrawn = !channels || (channels->metallic.isValid() && channels->normal.isValid() &&
+                                             channels->roughness.isValid() && channels->emissive.isValid());
+    // All five or none: a page whose glow showed other seats than its colour would mislead.
+    if (bitmap.isValid() && channelsDrawn && texture_->replace(std::move(bitmap))) {
+        if (channels) {
+            channelTextures_[0]->replace(std::move(channels->metallic));
+            channelTextures_[1]->replace(std::move(channels->normal));
+            channelTextures_[2]->replace(std::move(channels->roughness));
+            channelTextures_[3]->replace(std::move(channels->emissive));
+            drawnHeader_ = header;
+        }
         dirty_ = false;
         failures_ = 0;
         return;
@@ -220,10 +310,13 @@ void YachtScorePad::drawPage() {
 void YachtScorePad::tearDown() {
     if (auto input = input_.lock()) {
         for (const auto& button : buttons_) input->stopListening(button.entity);
-        input->stopListening(pickUpRegion_);
+        if (pickUpRegion_) input->stopListening(pickUpRegion_);
+        if (putDownRegion_) input->stopListening(putDownRegion_);
     }
     if (confirmButton_) confirmButton_->remove();
     confirmButton_.reset();
+    if (closeButton_) closeButton_->remove();
+    closeButton_.reset();
 }
 
 } // namespace yacht

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "games/yacht/visuals/YachtScorePadLooks.hpp"
 #include "games/yacht/visuals/YachtScoreSheetData.hpp"
+#include "games/yacht/visuals/YachtScoresheetConfiguration.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/input/InputListeners.hpp"
 #include "platform/widgets3d/QFButton.hpp"
+#include "platform/widgets3d/QFIconButton.hpp"
 
 #include <functional>
 #include <memory>
@@ -20,9 +23,12 @@ namespace yacht {
 // over the page: a pointer above the seat on turn, its column lit while it chooses, the hovered
 // row, the selected row with a frame round its cell, and the latest mark. Choosing is two steps:
 // a click on an open cell of the active column selects it, the confirm button (where the hint
-// box lies) marks it. A click elsewhere on the pad picks it up for the camera or puts it down.
-// A page that cannot be drawn keeps its previous picture and is tried again a few times with a
-// growing pause, never in a loop. Main loop only.
+// box lies) marks it. A click elsewhere on the pad picks it up for the camera; picked up, a click
+// on it or anywhere around it (a wide region under the pad) or on its close button puts it down.
+// The page is five pictures (colour, metal, relief, roughness, glow) drawn at run time; one
+// that cannot be drawn keeps its previous pictures and is tried again a few times with a
+// growing pause, never in a loop. In a right-to-left language the columns run from the right.
+// Main loop only.
 class YachtScorePad final : public platform::PressableInputListener,
                             public std::enable_shared_from_this<YachtScorePad> {
 public:
@@ -30,6 +36,8 @@ public:
     // Makes the confirm button with the action it runs; none: the pad confirms only through
     // confirmSelection().
     using ConfirmButtonMaker = std::function<std::shared_ptr<platform::AnyButton>(std::function<void()> action)>;
+    using CloseButtonMaker = std::function<std::shared_ptr<platform::AnyIconButton>(std::function<void()> action)>;
+    using ChannelDrawer = std::function<YachtScoreSheetChannels(const YachtScoreSheetData&)>;
 
     // The page's size on the table, metres (the model's page).
     static constexpr float pageWidth = 0.24f;
@@ -49,11 +57,28 @@ public:
     static constexpr double confirmGrow = 0.15;
     static constexpr double confirmShrink = 0.1;
     static constexpr double pointerGlide = 0.5;
+    // The close button grows to this scale while the pad is picked up.
+    static constexpr float closeButtonScale = 0.5f;
+    static constexpr double closeGrow = 0.15;
+    static constexpr double closeShrink = 0.1;
+    // The region under the pad that takes a click beside the picked-up pad: its size and how far
+    // its top stands above the table (clear of the table, below the page).
+    static constexpr float putDownRegionSize = 1.0f;
+    static constexpr float putDownRegionHeight = 0.05f;
+    static constexpr float putDownRegionTop = 0.00475f;
 
     struct Options {
         std::int64_t seats = 4;
         Drawer drawer = drawScoreSheet;
         ConfirmButtonMaker confirmButton;
+        // None: the desktop's.
+        std::shared_ptr<YachtScoresheetConfiguration> configuration;
+        // The page's other channels; none: they keep the paper's.
+        ChannelDrawer channels = drawScoreSheetChannels;
+        // None: no close button (the pad is put down by a click).
+        CloseButtonMaker closeButton;
+        // The catalogue's marker models; missing ones are made as plain plates.
+        YachtScorePadLooks::Models markerModels;
     };
 
     // `padModel` is cloned; its "YachtScorePadPage" part shows the drawn page.
@@ -62,11 +87,16 @@ public:
     static std::shared_ptr<YachtScorePad> make(const std::shared_ptr<host::Entity>& padModel,
                                                std::shared_ptr<platform::AnyInputCoordinator> input,
                                                Drawer drawer = drawScoreSheet) {
-        return make(padModel, std::move(input), Options{4, std::move(drawer), {}});
+        Options options;
+        options.drawer = std::move(drawer);
+        return make(padModel, std::move(input), std::move(options));
     }
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     const std::shared_ptr<host::TextureResource>& pageTexture() const { return texture_; }
+    // The page's five pictures: colour, metal, relief, roughness, glow.
+    std::vector<std::shared_ptr<host::TextureResource>> pageTextures() const;
+    const YachtScoresheetConfiguration& configuration() const { return *options_.configuration; }
     const YachtScoreSheetData& data() const { return data_; }
 
     // Shows the data from the next update on: the page, the active column and its open cells.
@@ -88,14 +118,24 @@ public:
 
     // A confirmed category.
     std::function<void(YachtCategory)> onConfirm;
-    // A click on the pad outside an open cell: the pad is picked up, or put down again.
+    // A click on the pad outside an open cell picks it up; picked up, a click on it or beside it,
+    // or on its close button, puts it down again.
     std::function<void()> onPickUpOrPutDown;
+    // The pad is picked up (the put-down region and the close button come) or put down (they go,
+    // with the hover and the selection).
+    void setPickedUp(bool pickedUp);
+    bool isPickedUp() const { return pickedUp_; }
 
     // The cell of a seat and category, the region that picks the pad up, and the markers (for
     // tests and the camera).
     const std::shared_ptr<host::Entity>& scoreButton(std::int64_t seat, YachtCategory category) const;
     const std::shared_ptr<host::Entity>& pickUpRegion() const { return pickUpRegion_; }
     const std::shared_ptr<host::Entity>& confirmButtonHolder() const { return confirmHolder_; }
+    const std::shared_ptr<host::Entity>& closeButtonHolder() const { return closeHolder_; }
+    // None without a configuration that asks for it.
+    const std::shared_ptr<host::Entity>& putDownRegion() const { return putDownRegion_; }
+    // Where the close button runs its action (tests press it here).
+    void closeButtonPressed();
     struct Markers {
         std::shared_ptr<host::Entity> activePlayer, activeColumn, hoveredRow, selectedRow, selectedCell, latestScore;
     };
@@ -123,6 +163,10 @@ private:
     void buildButtons();
     void buildMarkers();
     void buildConfirmButton(const ConfirmButtonMaker& maker);
+    void buildCloseButton(const CloseButtonMaker& maker);
+    void buildPutDownRegion();
+    void animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
+                       double shrink);
     const ScoreButton* buttonOf(const platform::EntityPtr& entity) const;
     bool isOpen(const ScoreButton& button) const;
     void refreshButtons();
@@ -142,6 +186,19 @@ private:
     Markers markers_;
     std::shared_ptr<host::Entity> confirmHolder_;
     std::shared_ptr<platform::AnyButton> confirmButton_;
+    std::shared_ptr<host::Entity> closeHolder_;
+    std::shared_ptr<platform::AnyIconButton> closeButton_;
+    std::shared_ptr<host::Entity> putDownRegion_;
+    std::vector<std::shared_ptr<host::TextureResource>> channelTextures_;
+    bool pickedUp_ = false;
+    struct HeaderKey {
+        std::vector<YachtScoreSheetColumn> columns;
+        std::optional<std::int64_t> activeSeat;
+        bool rightToLeft = false;
+        friend bool operator==(const HeaderKey&, const HeaderKey&) = default;
+    };
+    std::optional<HeaderKey> drawnHeader_;
+    double closeChangedAt_ = -1e9;
     std::weak_ptr<host::Entity> carried_;
     YachtScoreSheetData data_;
     std::set<YachtCategory> open_;

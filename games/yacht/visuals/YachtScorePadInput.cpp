@@ -51,7 +51,7 @@ void YachtScorePad::select(std::optional<YachtCategory> category) {
     selected_ = category;
     selectedAt_ = now();
     selectionOpacity_ = 0.0f;
-    Looks::setHighlightOpacity(*markers_.selectedRow, 0.0f);
+    Looks::setHighlightOpacity(*markers_.selectedRow, 0.0f, options_.markerModels.highlightOpacity);
     markers_.selectedRow->setEnabled(category.has_value());
     markers_.selectedCell->setEnabled(category.has_value());
     if (!category) {
@@ -87,25 +87,30 @@ void YachtScorePad::animate() {
     const auto fade = [&](double since) { return static_cast<float>(std::clamp((t - since) / highlightFade, 0.0, 1.0)); };
     if (markers_.activeColumn->isEnabled() && columnOpacity_ < columnOpacity) {
         columnOpacity_ = columnOpacity * fade(columnLitAt_);
-        Looks::setHighlightOpacity(*markers_.activeColumn, columnOpacity_);
+        Looks::setHighlightOpacity(*markers_.activeColumn, columnOpacity_, options_.markerModels.highlightOpacity);
     }
     if (selected_ && selectionOpacity_ < selectionOpacity) {
         selectionOpacity_ = selectionOpacity * fade(selectedAt_);
-        Looks::setHighlightOpacity(*markers_.selectedRow, selectionOpacity_);
+        Looks::setHighlightOpacity(*markers_.selectedRow, selectionOpacity_, options_.markerModels.highlightOpacity);
     }
-    if (confirmHolder_->isEnabled()) {
-        const double span = confirmShowing_ ? confirmGrow : confirmShrink;
-        const double f = std::clamp((t - confirmChangedAt_) / span, 0.0, 1.0);
-        const double factor = confirmShowing_ ? f : 1.0 - f;
-        confirmHolder_->setScale(host::Vec3(static_cast<float>(std::max(factor, 0.001))));
-        if (!confirmShowing_ && f >= 1.0) confirmHolder_->setEnabled(false);
-    }
+    animateButton(*confirmHolder_, confirmShowing_, confirmChangedAt_, 1.0f, confirmGrow, confirmShrink);
+    animateButton(*closeHolder_, pickedUp_, closeChangedAt_, closeButtonScale, closeGrow, closeShrink);
     // Runs until it arrives, however far apart the frames come.
     if (markers_.activePlayer->position() != pointerTo_) {
         const double u = std::clamp((t - pointerMovedAt_) / pointerGlide, 0.0, 1.0);
         const float eased = static_cast<float>(u * u * (3.0 - 2.0 * u));
         markers_.activePlayer->setPosition(u >= 1.0 ? pointerTo_ : pointerFrom_ + (pointerTo_ - pointerFrom_) * eased);
     }
+}
+
+// A button holder grows to its full scale while showing and shrinks away, then goes, while not.
+void YachtScorePad::animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
+                                  double shrink) {
+    if (!holder.isEnabled()) return;
+    const double f = std::clamp((now() - changedAt) / (showing ? grow : shrink), 0.0, 1.0);
+    const double factor = showing ? f : 1.0 - f;
+    holder.setScale(host::Vec3(static_cast<float>(std::max(fullScale * factor, 0.001))));
+    if (!showing && f >= 1.0) holder.setEnabled(false);
 }
 
 platform::InputHoverResult YachtScorePad::hoverResult(const platform::EntityPtr& entity) {
@@ -117,7 +122,7 @@ platform::InputHoverResult YachtScorePad::hoverResult(const platform::EntityPtr&
 }
 
 platform::InputPressUpResult YachtScorePad::pressUpResult(const platform::EntityPtr& entity) {
-    const bool mine = buttonOf(entity) != nullptr || (entity && entity == pickUpRegion_);
+    const bool mine = buttonOf(entity) != nullptr || (entity && (entity == pickUpRegion_ || entity == putDownRegion_));
     return mine ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
 }
 
@@ -137,8 +142,12 @@ void YachtScorePad::hoverCancelled(const std::shared_ptr<platform::PressableHove
 
 // A cell of the seat on turn selects its category (or clears the selection when it cannot be
 // marked); a cell of another seat changes nothing; the page around picks the pad up or puts it
-// down.
+// down, and so does (picked up) a click beside the pad.
 void YachtScorePad::pressedUpPressable(const platform::EntityList& entities) {
+    if (pickedUp_ && putDownRegion_ && std::find(entities.begin(), entities.end(), putDownRegion_) != entities.end()) {
+        if (onPickUpOrPutDown) onPickUpOrPutDown();
+        return;
+    }
     for (const auto& entity : entities) {
         if (const auto* button = buttonOf(entity)) {
             if (!data_.pressable || button->seat != data_.activeSeat) return;
@@ -147,7 +156,7 @@ void YachtScorePad::pressedUpPressable(const platform::EntityList& entities) {
         }
     }
     for (const auto& entity : entities) {
-        if (entity && entity == pickUpRegion_ && onPickUpOrPutDown) {
+        if (entity && pickUpRegion_ && entity == pickUpRegion_ && onPickUpOrPutDown) {
             onPickUpOrPutDown();
             return;
         }

@@ -31,6 +31,26 @@ host::Material flat(std::uint32_t hex, float opacity, float glow) {
     return material;
 }
 
+// The marker's first model part, where its material lies.
+host::ModelEntity* modelPart(host::Entity& entity) {
+    if (entity.isModelEntity()) return &static_cast<host::ModelEntity&>(entity);
+    for (const auto& child : entity.children()) {
+        if (auto* part = modelPart(*child)) return part;
+    }
+    return nullptr;
+}
+
+void dress(host::Entity& marker, host::Material look) {
+    auto* part = modelPart(marker);
+    auto* model = part ? part->model() : nullptr;
+    if (model == nullptr) return;
+    if (model->materials.empty()) {
+        model->materials.push_back(std::move(look));
+    } else {
+        model->materials[0] = std::move(look);
+    }
+}
+
 // Warmer than a pale yellow: on the light paper a pale one would only wash the ink out.
 constexpr std::uint32_t highlightYellow = 0xF2D45C;
 constexpr std::uint32_t steelBlue = 0x5F809F;
@@ -55,8 +75,8 @@ float YachtScorePadLooks::columnDepth() { return pageZ(L::totalTop() + L::rowHei
 
 float YachtScorePadLooks::columnCentreZ() { return (pageZ(L::totalTop() + L::rowHeight) + pageZ(L::titleBottom)) / 2; }
 
-host::Vec3 YachtScorePadLooks::pointerPosition(std::size_t columns, std::size_t seat) {
-    const double x = L::columnLeft(columns, seat) + L::columnWidth(columns) / 2;
+host::Vec3 YachtScorePadLooks::pointerPosition(std::size_t columns, std::size_t seat, bool rightToLeft) {
+    const double x = L::mirroredX(L::columnLeft(columns, seat) + L::columnWidth(columns) / 2, 0.0, rightToLeft);
     return {pageX(x), YachtScorePad::pageHeight + frameLift, pageZ(L::titleBottom + 5)};
 }
 
@@ -65,17 +85,46 @@ host::Material YachtScorePadLooks::cellPlate() { return flat(0xB8B8B8, 0.15f, 0.
 host::Material YachtScorePadLooks::pointer() { return flat(0x1452C8, 1.0f, 0.3f); }
 host::Material YachtScorePadLooks::hover() { return flat(highlightYellow, 0.18f, 0.0f); }
 host::Material YachtScorePadLooks::latestScore() { return flat(steelBlue, 0.22f, 0.0f); }
-host::Material YachtScorePadLooks::highlight(float opacity) { return flat(highlightYellow, std::max(opacity, 0.001f), 0.0f); }
-
-void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity) {
-    if (!marker.isModelEntity()) return;
-    auto* model = static_cast<host::ModelEntity&>(marker).model();
-    // A new material rather than an edit: materials may be shared between entities.
-    if (model != nullptr && !model->materials.empty()) model->materials[0] = highlight(opacity);
+host::Material YachtScorePadLooks::highlight(float opacity, const std::shared_ptr<host::TextureResource>& opacityTexture) {
+    auto material = flat(highlightYellow, std::max(opacity, 0.001f), 0.0f);
+    if (opacityTexture) {
+        std::get<host::PhysicallyBasedMaterial>(material).blending.opacityTexture = host::MaterialTexture{opacityTexture};
+    }
+    return material;
 }
 
-std::shared_ptr<host::Entity> YachtScorePadLooks::frame(const std::string& name, host::Vec2 cell) {
+void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity,
+                                             const std::shared_ptr<host::TextureResource>& opacityTexture) {
+    auto* part = modelPart(marker);
+    auto* model = part ? part->model() : nullptr;
+    // A new material rather than an edit: materials may be shared between entities.
+    if (model != nullptr && !model->materials.empty()) model->materials[0] = highlight(opacity, opacityTexture);
+}
+
+std::shared_ptr<host::Entity> YachtScorePadLooks::marker(const std::string& name, const std::shared_ptr<host::Entity>& model,
+                                                         host::Vec2 size, host::Material look) {
+    if (!model) {
+        return host::ModelEntity::make(name, {host::MeshResource::generateBox({size.x, 0.0001f, size.y}), {std::move(look)}});
+    }
     auto holder = host::Entity::make(name);
+    auto shape = model->clone(true);
+    shape->setScale({size.x, 1.0f, size.y});
+    dress(*shape, std::move(look));
+    holder->addChild(shape);
+    return holder;
+}
+
+std::shared_ptr<host::Entity> YachtScorePadLooks::frame(const std::string& name, host::Vec2 cell, const Models& models) {
+    auto holder = host::Entity::make(name);
+    if (models.frame) {
+        // The glow a little larger than the frame and just under it.
+        const host::Vec2 glowSize = cell + host::Vec2(0.0016f);
+        if (models.frameBack) holder->addChild(marker(name + " Back", models.frameBack, glowSize, flat(0xEEE7AF, 1.0f, 0.4f)));
+        auto front = marker(name + " Front", models.frame, cell, flat(amber, 1.0f, 0.3f));
+        front->setPosition({0.0f, 0.0003f, 0.0f});
+        holder->addChild(front);
+        return holder;
+    }
     const float bar = 0.0012f;
     const struct {
         host::Vec3 size, position;

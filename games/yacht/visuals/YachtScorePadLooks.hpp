@@ -14,6 +14,12 @@ namespace yacht {
 // pixels mapped onto the pad (metres, the pad's space, +z towards the seat), and the materials of
 // the cell plates and markers.
 struct YachtScorePadLooks {
+    // The catalogue's marker models, one unit large; a missing one is made as a plain plate.
+    struct Models {
+        std::shared_ptr<host::Entity> pointer, hover, latestScore, column, row, frame, frameBack;
+        std::shared_ptr<host::TextureResource> highlightOpacity;
+    };
+
     // Heights above the page, so that the plates stack without fighting for the same depth.
     static constexpr float buttonLift = 0.0003f;
     static constexpr float hoverLift = 0.0004f;
@@ -29,17 +35,21 @@ struct YachtScorePadLooks {
     static float columnDepth();
     static float columnCentreZ();
     // The pointer over a seat's column, just under the title.
-    static host::Vec3 pointerPosition(std::size_t columns, std::size_t seat);
+    static host::Vec3 pointerPosition(std::size_t columns, std::size_t seat, bool rightToLeft);
 
     static host::Material cellPlate();
     static host::Material pointer();
     static host::Material hover();
     static host::Material latestScore();
     // Pale yellow, translucent: the active column and the selected row (faded in).
-    static host::Material highlight(float opacity);
-    static void setHighlightOpacity(host::Entity& marker, float opacity);
-    // Four thin bars round a cell.
-    static std::shared_ptr<host::Entity> frame(const std::string& name, host::Vec2 cell);
+    static host::Material highlight(float opacity, const std::shared_ptr<host::TextureResource>& opacityTexture = nullptr);
+    static void setHighlightOpacity(host::Entity& marker, float opacity,
+                                    const std::shared_ptr<host::TextureResource>& opacityTexture = nullptr);
+    // A marker of `size` (metres across and down the page): the model scaled to it, or a plate.
+    static std::shared_ptr<host::Entity> marker(const std::string& name, const std::shared_ptr<host::Entity>& model,
+                                                host::Vec2 size, host::Material look);
+    // A frame round a cell, with a pale glow behind it: the models, or four thin bars.
+    static std::shared_ptr<host::Entity> frame(const std::string& name, host::Vec2 cell, const Models& models);
 };
 
 } // namespace yacht

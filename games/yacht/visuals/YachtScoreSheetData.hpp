@@ -2,21 +2,26 @@
 
 #include "games/yacht/rules/YachtCategory.hpp"
 
+#include "host/graphics/ImageSurface.hpp"
 #include "host/graphics/Rgba.hpp"
 #include "host/scene/TextureResource.hpp"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace yacht {
 
-// One seat's column on the score pad.
+// One seat's column on the score pad: its header shows the seat's picture in a golden frame, or
+// (without one) a disc of its colour with its short name.
 struct YachtScoreSheetColumn {
     std::string label; // at most two characters: "You", a bot's initial
     host::Rgba color;
+    // Shared between redraws; two columns are the same when they share the picture.
+    std::shared_ptr<const host::ImageSurface> picture;
     friend bool operator==(const YachtScoreSheetColumn&, const YachtScoreSheetColumn&) = default;
 };
 
@@ -32,6 +37,9 @@ struct YachtScoreSheetData {
     bool pressable = false;
     std::optional<std::int64_t> latestSeat;
     std::optional<YachtCategory> latestCategory;
+    // The user's language reads right to left: the seats' columns run from the right, the
+    // categories' names stand on the right.
+    bool rightToLeft = false;
     friend bool operator==(const YachtScoreSheetData&, const YachtScoreSheetData&) = default;
 };
 
@@ -51,9 +59,20 @@ struct YachtScoreSheetLayout {
     // A seat's column among `columns` columns.
     static double columnWidth(std::size_t columns);
     static double columnLeft(std::size_t columns, std::size_t seat);
+    // Where a box of the left-to-right page lies on a page of either direction.
+    static double mirroredX(double x, double boxWidth, bool rightToLeft) { return rightToLeft ? width - x - boxWidth : x; }
 };
 
-// Draws the page. An empty bitmap means it could not be drawn (no raster surface).
+// Draws the page's colour. An empty bitmap means it could not be drawn (no raster surface).
+// A right-to-left page comes mirrored, as the pad model for those languages maps it mirrored.
 host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data);
+
+// The page's other four channels: the paper's, with the seats' pictures and their golden
+// frames drawn in (the frames shine, the pictures glow a little so they read in the shade).
+struct YachtScoreSheetChannels {
+    host::RgbaBitmap metallic, normal, roughness, emissive;
+};
+// Empty bitmaps when a channel could not be drawn.
+YachtScoreSheetChannels drawScoreSheetChannels(const YachtScoreSheetData& data);
 
 } // namespace yacht

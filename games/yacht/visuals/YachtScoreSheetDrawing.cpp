@@ -52,7 +52,101 @@ void text(host::Canvas& canvas, const std::string& content, host::Font font, hos
 
 double columnWidth(const YachtScoreSheetData& data) { return L::columnWidth(data.columns.size()); }
 
-double columnLeft(const YachtScoreSheetData& data, std::size_t seat) { return L::columnLeft(data.columns.size(), seat); }
+// A seat's column's left edge as the page shows it (from the right in a right-to-left page).
+double columnLeft(const YachtScoreSheetData& data, std::size_t seat) {
+    return L::mirroredX(L::columnLeft(data.columns.size(), seat), columnWidth(data), data.rightToLeft);
+}
+
+// A box of the left-to-right page, where the page's direction puts it.
+host::Rect placed(const YachtScoreSheetData& data, host::Rect box) {
+    box.x = L::mirroredX(box.x, box.width, data.rightToLeft);
+    return box;
+}
+
+host::TextAlignment nameAlignment(const YachtScoreSheetData& data) {
+    return data.rightToLeft ? host::TextAlignment::trailing : host::TextAlignment::leading;
+}
+
+// What each channel of the page holds where nothing is drawn, and what the golden avatar frame
+// puts in it.
+enum class Channel { baseColor, metallic, normal, roughness, emissive };
+host::Rgba paperOf(Channel channel) {
+    switch (channel) {
+    case Channel::baseColor: return paper;
+    case Channel::metallic: return host::Rgba::hex(0x000000);
+    case Channel::normal: return host::Rgba::hex(0x8080FF);
+    case Channel::roughness: return host::Rgba::hex(0xE0E0E0);
+    case Channel::emissive: return host::Rgba::hex(0x000000);
+    }
+    return paper;
+}
+host::Rgba frameOf(Channel channel) {
+    switch (channel) {
+    case Channel::baseColor: return host::Rgba::hex(0xB89E5A);
+    case Channel::metallic: return host::Rgba::hex(0xE6E6E6);
+    case Channel::normal: return host::Rgba::hex(0x8080FF);
+    case Channel::roughness: return host::Rgba::hex(0x4A4A4A);
+    case Channel::emissive: return host::Rgba::hex(0x000000);
+    }
+    return paper;
+}
+
+// The seats' headers: a picture (or a disc of the seat's colour with its short name) in a
+// golden ring, dimmed for every seat but the one on turn. The colour and the glow show the
+// pictures; the other channels only the ring.
+void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel channel) {
+    const double colWidth = columnWidth(data);
+    for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
+        const auto& column = data.columns[seat];
+        // Low in the header, leaving room above it for the pointer of the seat on turn.
+        const double cx = columnLeft(data, seat) + colWidth / 2, cy = (L::titleBottom + L::headerBottom) / 2 + 4;
+        const double radius = std::min(colWidth * 0.4, 26.0);
+        const host::Rect box{cx - radius, cy - radius, 2 * radius, 2 * radius};
+        host::Path circle;
+        circle.addRoundedRect(box, radius);
+        if (channel == Channel::baseColor || channel == Channel::emissive) {
+            const bool dimmed = data.activeSeat && *data.activeSeat != static_cast<std::int64_t>(seat);
+            if (column.picture && column.picture->isValid()) {
+                canvas.save();
+                canvas.clip(circle);
+                canvas.fillRect(box, column.color);
+                canvas.drawImage(*column.picture, box);
+                canvas.restore();
+            } else {
+                canvas.fill(circle, column.color);
+                text(canvas, column.label, host::Font::system(radius * 0.8, host::FontWeight::heavy, host::FontDesign::rounded),
+                     host::Rgba::white(), box, host::TextAlignment::center);
+            }
+            if (dimmed) canvas.fill(circle, host::Rgba::hex(0x000000, 0.475f));
+        }
+        host::Path ring;
+        ring.addRoundedRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, radius + 3);
+        canvas.stroke(ring, frameOf(channel), {5});
+    }
+}
+
+// A right-to-left page is handed over mirrored: the pad model for those languages maps it so.
+host::RgbaBitmap finished(const host::ImageSurface& surface, const YachtScoreSheetData& data) {
+    host::RgbaBitmap bitmap = surface.toRgbaBitmap();
+    if (!data.rightToLeft || !bitmap.isValid()) return bitmap;
+    const auto width = static_cast<std::size_t>(bitmap.width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(bitmap.height); ++y) {
+        auto* row = bitmap.pixels.data() + y * width * 4;
+        for (std::size_t left = 0, right = width - 1; left < right; ++left, --right) {
+            for (std::size_t c = 0; c < 4; ++c) std::swap(row[left * 4 + c], row[right * 4 + c]);
+        }
+    }
+    return bitmap;
+}
+
+host::RgbaBitmap drawChannel(const YachtScoreSheetData& data, Channel channel) {
+    host::ImageSurface surface(L::width, L::height);
+    if (surface.width() != L::width) return {};
+    host::Canvas canvas(surface);
+    canvas.fillRect({0, 0, L::width, L::height}, paperOf(channel));
+    drawHeaders(canvas, data, channel);
+    return finished(surface, data);
+}
 
 } // namespace
 
@@ -88,23 +182,13 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         canvas.fillRect({columnLeft(data, seat), L::titleBottom, colWidth, L::totalTop() + L::rowHeight - L::titleBottom},
                         data.columns[seat].color.withAlpha(0.12f));
     }
-    for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
-        const auto& column = data.columns[seat];
-        // Low in the header, leaving room above it for the pointer of the seat on turn.
-        const double cx = columnLeft(data, seat) + colWidth / 2, cy = (L::titleBottom + L::headerBottom) / 2 + 4;
-        const double radius = std::min(colWidth * 0.4, 26.0);
-        host::Path circle;
-        circle.addRoundedRect({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius);
-        canvas.fill(circle, column.color);
-        text(canvas, column.label, host::Font::system(radius * 0.8, host::FontWeight::heavy, host::FontDesign::rounded),
-             host::Rgba::white(), {cx - radius, cy - radius, 2 * radius, 2 * radius}, host::TextAlignment::center);
-    }
+    drawHeaders(canvas, data, Channel::baseColor);
 
     for (YachtCategory category : allYachtCategories) {
         const double top = L::rowTop(category);
         const bool open = data.possibleScores.contains(category);
-        text(canvas, categoryName(category), rounded, ink, {22, top, L::nameColumnWidth - 26, L::rowHeight},
-             host::TextAlignment::leading);
+        text(canvas, categoryName(category), rounded, ink, placed(data, {22, top, L::nameColumnWidth - 26, L::rowHeight}),
+             nameAlignment(data));
         for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
             const host::Rect cell{columnLeft(data, seat), top, colWidth, L::rowHeight};
             auto sheet = data.scores.find(static_cast<std::int64_t>(seat));
@@ -128,7 +212,7 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         lines.moveTo({16, bottom}).lineTo({L::width - 16, bottom});
     }
     for (std::size_t seat = 0; seat <= data.columns.size(); ++seat) {
-        const double x = columnLeft(data, seat);
+        const double x = L::mirroredX(L::columnLeft(data.columns.size(), seat), 0.0, data.rightToLeft);
         lines.moveTo({x, L::titleBottom + 8}).lineTo({x, L::totalTop() + L::rowHeight});
     }
     canvas.stroke(lines, rule, {3});
@@ -136,7 +220,7 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     total.moveTo({16, L::totalTop()}).lineTo({L::width - 16, L::totalTop()});
     canvas.stroke(total, ink, {5});
     text(canvas, platform::QFString::localized("Scores.TotalText").description(), rounded.withWeight(host::FontWeight::bold),
-         ink, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}, host::TextAlignment::leading);
+         ink, placed(data, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}), nameAlignment(data));
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
         std::int64_t sum = 0;
         if (auto sheet = data.scores.find(static_cast<std::int64_t>(seat)); sheet != data.scores.end()) {
@@ -145,7 +229,12 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         text(canvas, std::to_string(sum), numbers, ink, {columnLeft(data, seat), L::totalTop(), colWidth, L::rowHeight},
              host::TextAlignment::center);
     }
-    return surface.toRgbaBitmap();
+    return finished(surface, data);
+}
+
+YachtScoreSheetChannels drawScoreSheetChannels(const YachtScoreSheetData& data) {
+    return {drawChannel(data, Channel::metallic), drawChannel(data, Channel::normal),
+            drawChannel(data, Channel::roughness), drawChannel(data, Channel::emissive)};
 }
 
 } // namespace yacht

@@ -133,10 +133,33 @@ const RegisterMesh yachtScorePad("yachtScorePad", [](const Params& p) {
     return scene;
 });
 
-// A flat horizontal marker (pointer, hover, highlights) of one node.
+// A flat horizontal marker of one node, `width` by `depth`: a plate (hover, highlights), a frame
+// of bars `bar` wide round a cell, or a pointer (a triangle whose tip points to +z, down the page).
+// The game scales the markers to its cells, so they are made one unit large.
 const RegisterMesh yachtMarker("yachtMarker", [](const Params& p) {
-    return GlbScene::single(p.text("node", "Marker"), horizontalPlane(floatParam(p, "width", 0.02), floatParam(p, "depth", 0.02), 0.0f),
-                            {p.text("node", "Marker"), glm::vec4(1.0f), 0.0f, 0.6f});
+    const float width = floatParam(p, "width", 0.02), depth = floatParam(p, "depth", 0.02);
+    const std::string shape = p.text("shape", "plate");
+    Geometry g;
+    if (shape == "frame") {
+        const float bar = floatParam(p, "bar", 0.06);
+        const struct {
+            float w, d, x, z;
+        } bars[] = {{width, bar, 0.0f, (bar - depth) / 2}, {width, bar, 0.0f, (depth - bar) / 2},
+                    {bar, depth - 2 * bar, (bar - width) / 2, 0.0f}, {bar, depth - 2 * bar, (width - bar) / 2, 0.0f}};
+        for (const auto& b : bars) {
+            Geometry side = horizontalPlane(b.w, b.d, 0.0f);
+            side.transform(glm::translate(glm::mat4(1.0f), glm::vec3(b.x, 0.0f, b.z)));
+            g.append(side);
+        }
+    } else if (shape == "pointer") {
+        g.positions = {{-width / 2, 0.0f, -depth / 2}, {0.0f, 0.0f, depth / 2}, {width / 2, 0.0f, -depth / 2}};
+        g.normals.assign(3, glm::vec3(0.0f, 1.0f, 0.0f));
+        g.uvs = {{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+        g.indices = {0, 1, 2};
+    } else {
+        g = horizontalPlane(width, depth, 0.0f);
+    }
+    return GlbScene::single(p.text("node", "Marker"), std::move(g), {p.text("node", "Marker"), glm::vec4(1.0f), 0.0f, 0.6f});
 });
 
 // The dice faces: three columns by two rows of square faces, value 1 top left, each a rounded

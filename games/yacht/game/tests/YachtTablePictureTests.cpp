@@ -32,6 +32,7 @@ struct PictureMatch : YachtMatchFixture {
         static const auto tables = loc::installLocalizations();
         assets = dressedAssets();
         padDrawer = drawScoreSheet;
+        padChannels = drawScoreSheetChannels;
         root->addChild(platform::TablePicture::makeTableTop({1.0f, 1.0f}));
         frameTable();
         root->addChild(camera);
@@ -62,6 +63,30 @@ Tally tally(const host::RgbaBitmap& image) {
         t.amber += r > 170 && g > 90 && g < 175 && b < 70;
     }
     return t;
+}
+
+// Read right to left, the pad is the catalogue's mirrored one and its page is drawn mirrored:
+// the names stand on the right, the player's column (seat 0) is the rightmost.
+TEST(YachtTablePicture, rightToLeftPad) {
+    PictureMatch match;
+    auto flipped = std::make_shared<YachtAssetManifest>(*match.assets);
+    flipped->scoresheetPadModel = loadModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadFlippedModel());
+    match.assets = flipped;
+    YachtScoresheetConfigurationDesktop::Values values;
+    values.rightToLeft = true;
+    match.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationDesktop>(values);
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    ASSERT_TRUE(match.game().throwDice());
+    ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+    match.framePad();
+    const auto picture = match.take("yacht-right-to-left");
+    if (!picture) GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(tally(*picture).ink, 900) << "category names and numbers in ink";
+    // Seat 0's column lies right of seat 1's, next to the names.
+    const auto& pad = *match.game().scorePad();
+    EXPECT_GT(pad.cellCentre(0, YachtCategory::choice).x, pad.cellCentre(1, YachtCategory::choice).x);
+    EXPECT_TRUE(pad.scoreButton(0, YachtCategory::choice)->isEnabled());
 }
 
 TEST(YachtTablePicture, startMiddleAndEnd) {

@@ -36,6 +36,13 @@ inline std::shared_ptr<const YachtAssetManifest> catalogueAssets() {
         manifest->dice = loadModel(Yacht3DAssetsSmall::yachtDiceClassicUnlockedDiceModel());
         manifest->diceLock = loadModel(Yacht3DAssetsSmall::yachtDiceLockYachtDicePadlockModel());
         manifest->scoresheetPadModel = loadModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadModel());
+        manifest->scoresheetPointerModel = loadModel(Yacht3DAssetsSmall::yachtScorePointerScorePointerModel());
+        manifest->scoresheetHoverModel = loadModel(Yacht3DAssetsSmall::yachtScoreHoverHoverModel());
+        manifest->scoresheetHighlightBGModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightBGModel());
+        manifest->scoresheetHighlightColumnModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightColumnModel());
+        manifest->scoresheetHighlightRowModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightRowModel());
+        manifest->scoresheetHighlightFrameModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameModel());
+        manifest->scoresheetHighlightFrameBGModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameBGModel());
         return std::shared_ptr<const YachtAssetManifest>(manifest);
     }();
     return assets;
@@ -77,6 +84,9 @@ struct YachtMatchFixture {
     std::int64_t seatCount;
     std::shared_ptr<const YachtAssetManifest> assets = catalogueAssets();
     YachtScorePad::Drawer padDrawer = blankPage;
+    YachtScorePad::ChannelDrawer padChannels;
+    // None: the desktop's.
+    std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
 
     explicit YachtMatchFixture(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()},
                                std::uint64_t botSeed = 7)
@@ -108,6 +118,8 @@ struct YachtMatchFixture {
         deps.table.assets = assets;
         deps.table.rootEntity = root;
         deps.table.padDrawer = padDrawer;
+        deps.table.padChannels = padChannels;
+        deps.table.scoresheetConfiguration = scoresheetConfiguration;
         deps.table.seed = 99;
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);

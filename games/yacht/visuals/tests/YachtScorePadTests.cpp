@@ -20,6 +20,15 @@ std::shared_ptr<host::Entity> padModel() {
 
 host::RgbaBitmap page(std::uint8_t shade) { return {2, 2, std::vector<std::uint8_t>(16, shade)}; }
 
+YachtScorePad::Options padOptions(std::int64_t seats, std::shared_ptr<YachtScoresheetConfiguration> configuration = nullptr) {
+    YachtScorePad::Options options;
+    options.seats = seats;
+    options.drawer = [](const YachtScoreSheetData&) { return page(200); };
+    options.channels = nullptr;
+    options.configuration = std::move(configuration);
+    return options;
+}
+
 // A page that cannot be drawn keeps the picture it had and is tried again a few times, each
 // pause longer than the last, then given up with a log line, never in a loop.
 TEST(YachtScorePad, aFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) {
@@ -71,7 +80,7 @@ YachtScoreSheetData choosing(std::int64_t seat, std::set<YachtCategory> open) {
 // the selection.
 TEST(YachtScorePad, aCellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
     host::TestMainLoop loop;
-    auto pad = YachtScorePad::make(padModel(), nullptr, {3, [](const YachtScoreSheetData&) { return page(200); }, {}});
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     std::vector<YachtCategory> marked;
     pad->onConfirm = [&](YachtCategory category) { marked.push_back(category); };
     pad->show(choosing(1, {YachtCategory::choice, YachtCategory::yacht}));
@@ -134,7 +143,7 @@ TEST(YachtScorePad, aCellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
 // closed cell, which the pointer never reaches while the cell is hidden.
 TEST(YachtScorePad, aClickOnThePageOutsideTheOpenCellsPicksThePadUp) {
     host::TestMainLoop loop;
-    auto pad = YachtScorePad::make(padModel(), nullptr, {2, [](const YachtScoreSheetData&) { return page(200); }, {}});
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     int toggles = 0;
     pad->onPickUpOrPutDown = [&] { ++toggles; };
     pad->show(choosing(0, {YachtCategory::choice}));
@@ -143,6 +152,111 @@ TEST(YachtScorePad, aClickOnThePageOutsideTheOpenCellsPicksThePadUp) {
     pad->pressedUpPressable({pad->scoreButton(0, YachtCategory::choice), pad->pickUpRegion()});
     EXPECT_EQ(toggles, 1) << "the open cell above the page takes the click";
     EXPECT_EQ(pad->selectedCategory(), YachtCategory::choice);
+}
+
+// What the configuration asks for: a pad that stays on the table has no pick-up region (and so
+// nothing to put down); the others are picked up, and with a put-down region a click beside the
+// picked-up pad, or its close button, puts it down. The close button grows while the pad is up
+// and shrinks away, the region goes and the selection is cleared when it is put down.
+TEST(YachtScorePad, theConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
+    using Mode = ScoresheetPickUpMode;
+    const struct {
+        Mode mode;
+        bool putDownBeside;
+        bool pickedUp, regionBeside;
+    } cases[] = {
+        {Mode::stayOnTable, true, false, false},
+        {Mode::addAsPointOfInterest, false, true, false},
+        {Mode::addAsPointOfInterest, true, true, true},
+        {Mode::trackDevicePose, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.putDownBeside);
+        host::TestMainLoop loop;
+        YachtScoresheetConfigurationDesktop::Values values;
+        values.pickupMode = c.mode;
+        values.putDownWhenClickingOutsideScoresheet = c.putDownBeside;
+        auto pad = YachtScorePad::make(padModel(), nullptr,
+                                       padOptions(2, std::make_shared<YachtScoresheetConfigurationDesktop>(values)));
+        int clicks = 0;
+        pad->onPickUpOrPutDown = [&] { ++clicks; };
+        EXPECT_EQ(pad->pickUpRegion() != nullptr, c.pickedUp);
+        EXPECT_EQ(pad->putDownRegion() != nullptr, c.regionBeside);
+        pad->setPickedUp(true);
+        EXPECT_EQ(pad->isPickedUp(), c.pickedUp);
+        if (!c.pickedUp) continue;
+
+        pad->show(choosing(0, {YachtCategory::choice}));
+        pad->pressedUpPressable({pad->scoreButton(0, YachtCategory::choice)});
+        loop.advance(YachtScorePad::closeGrow);
+        pad->update();
+        EXPECT_TRUE(pad->closeButtonHolder()->isEnabled());
+        EXPECT_FLOAT_EQ(pad->closeButtonHolder()->scale().x, YachtScorePad::closeButtonScale);
+        if (c.regionBeside) {
+            EXPECT_TRUE(pad->putDownRegion()->isEnabled());
+            pad->pressedUpPressable({pad->putDownRegion()});
+            EXPECT_EQ(clicks, 1) << "a click beside the pad";
+        }
+        pad->closeButtonPressed();
+        EXPECT_EQ(clicks, c.regionBeside ? 2 : 1) << "the close button";
+
+        pad->setPickedUp(false);
+        EXPECT_EQ(pad->selectedCategory(), std::nullopt);
+        loop.advance(YachtScorePad::closeShrink);
+        pad->update();
+        EXPECT_FALSE(pad->closeButtonHolder()->isEnabled()) << "shrunk away";
+        if (c.regionBeside) {
+            EXPECT_FALSE(pad->putDownRegion()->isEnabled());
+        }
+        pad->closeButtonPressed();
+        EXPECT_EQ(clicks, c.regionBeside ? 2 : 1) << "put down, the close button does nothing";
+    }
+}
+
+// Read right to left, every seat's cell (and the pointer over the seat on turn) lies mirrored
+// across the pad's middle, so seat 0 is the rightmost column.
+TEST(YachtScorePad, rightToLeftColumnsRunFromTheRight) {
+    host::TestMainLoop loop;
+    auto leftToRight = YachtScorePad::make(
+        padModel(), nullptr, padOptions(4, std::make_shared<YachtScoresheetConfigurationDesktop>(YachtScoresheetConfigurationDesktop::Values{
+                                               .rightToLeft = false})));
+    auto rightToLeft = YachtScorePad::make(
+        padModel(), nullptr, padOptions(4, std::make_shared<YachtScoresheetConfigurationDesktop>(YachtScoresheetConfigurationDesktop::Values{
+                                               .rightToLeft = true})));
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        for (YachtCategory category : {YachtCategory::ones, YachtCategory::fourOfAKind, YachtCategory::yacht}) {
+            const host::Vec3 plain = leftToRight->cellCentre(seat, category), mirrored = rightToLeft->cellCentre(seat, category);
+            EXPECT_NEAR(mirrored.x, -plain.x, 1e-6) << seat;
+            EXPECT_FLOAT_EQ(mirrored.z, plain.z);
+        }
+    }
+    EXPECT_GT(rightToLeft->cellCentre(0, YachtCategory::ones).x, rightToLeft->cellCentre(3, YachtCategory::ones).x);
+    EXPECT_NEAR(rightToLeft->markers().activePlayer->position().x, -leftToRight->markers().activePlayer->position().x, 1e-6);
+    rightToLeft->show({});
+    EXPECT_TRUE(rightToLeft->data().rightToLeft) << "the page is drawn right to left";
+}
+
+// The pad's page wears all five drawn channels, each as large as the page.
+TEST(YachtScorePad, thePageIsDrawnInFiveChannels) {
+    host::TestMainLoop loop;
+    auto options = padOptions(2);
+    options.drawer = drawScoreSheet;
+    options.channels = drawScoreSheetChannels;
+    auto pad = YachtScorePad::make(padModel(), nullptr, options);
+    pad->update();
+    const auto textures = pad->pageTextures();
+    ASSERT_EQ(textures.size(), 5u);
+    for (const auto& texture : textures) {
+        EXPECT_EQ(texture->width(), YachtScoreSheetLayout::width);
+        EXPECT_EQ(texture->height(), YachtScoreSheetLayout::height);
+    }
+    auto page = std::static_pointer_cast<host::ModelEntity>(pad->entity()->findEntity("YachtScorePadPage"));
+    const auto& paper = std::get<host::PhysicallyBasedMaterial>(page->model()->materials[0]);
+    EXPECT_EQ(paper.baseColor.texture->resource, textures[0]);
+    EXPECT_EQ(paper.metallic.texture->resource, textures[1]);
+    EXPECT_EQ(paper.normal.texture->resource, textures[2]);
+    EXPECT_EQ(paper.roughness.texture->resource, textures[3]);
+    EXPECT_EQ(paper.emissiveColor.texture->resource, textures[4]);
 }
 
 } // namespace
