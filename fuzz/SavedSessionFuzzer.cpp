@@ -40,12 +40,25 @@ void payload(std::string_view text) {
     }
 }
 
+// The tables are made once per process and emptied before each input: opening a connection and
+// making its tables cost far more than reading the row, and an emptied table reads as a new one.
+std::shared_ptr<host::DatabaseQueue> sessionStore() {
+    static const auto queue = [] {
+        auto made = host::DatabaseQueue::inMemory();
+        made->write([](host::Database& db) {
+            db.execute("CREATE TABLE SavedSessionDTO (created TEXT, id TEXT, label TEXT, restoreSessionData TEXT, "
+                       "version TEXT)");
+        });
+        return made;
+    }();
+    return queue;
+}
+
 void sessionRow(std::string_view input) {
-    auto queue = host::DatabaseQueue::inMemory();
+    const auto queue = sessionStore();
     const auto row = columns(input, 4);
     queue->write([&](host::Database& db) {
-        db.execute("CREATE TABLE SavedSessionDTO (created TEXT, id TEXT, label TEXT, restoreSessionData TEXT, "
-                   "version TEXT)");
+        db.execute("DELETE FROM SavedSessionDTO");
         db.execute("INSERT INTO SavedSessionDTO (id, created, label, restoreSessionData, version) "
                    "VALUES ('ReversiSave', ?, ?, ?, ?)",
                    row);
@@ -58,9 +71,21 @@ void sessionRow(std::string_view input) {
     service->remove(slot);
 }
 
+std::shared_ptr<host::DatabaseQueue> configurationStore() {
+    static const auto queue = [] {
+        auto made = host::DatabaseQueue::inMemory();
+        platform::ConfigurationDatabase::migrator().migrate(*made);
+        return made;
+    }();
+    return queue;
+}
+
 void configurationRow(std::string_view input) {
-    auto queue = host::DatabaseQueue::inMemory();
-    platform::ConfigurationDatabase::migrator().migrate(*queue);
+    const auto queue = configurationStore();
+    queue->write([](host::Database& db) {
+        db.execute("DELETE FROM storedConfig");
+        db.execute("DELETE FROM storedPlayerSlots");
+    });
     const auto row = columns(input, 2);
     // A row the store's own tables refuse (a null where they require a value) can never be read
     // back from them: there is nothing to feed the service.

@@ -30,8 +30,10 @@ void chessCreation(std::string_view json) {
 }
 
 void chessUpdates(std::string_view input) {
+    // The opening's creation data is the same for every input: made once.
+    static const auto opening = makeNewGameCreationData();
     Device device;
-    device.start(makeNewGameCreationData());
+    device.start(opening);
     forEachUpdate<ChessStateUpdateMessageData>(input, [&](const ChessStateUpdateMessageData& update) {
         device.instance->receiveStateUpdate(update);
         device.loop.runUntilSettled();
