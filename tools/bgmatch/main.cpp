@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -89,6 +90,22 @@ bool isGammonOrMore(BackgammonEndingReason reason)
            reason == R::darkBackgammon;
 }
 
+// The running tally of a match: shares of the games played so far.
+struct Tally {
+    long played = 0, wins = 0, gammonsWon = 0, gammonsLost = 0;
+
+    void print(std::ostream& out, const std::string& heading) const
+    {
+        const double n = static_cast<double>(played);
+        const double share = static_cast<double>(wins) / n;
+        const double margin = 1.96 * std::sqrt(share * (1.0 - share) / n);
+        out << std::fixed << std::setprecision(1) << heading << ": won " << wins << " of " << played
+            << " single games, " << 100.0 * share << "% (95% interval " << 100.0 * (share - margin) << "% to "
+            << 100.0 * (share + margin) << "%); gammons won " << 100.0 * static_cast<double>(gammonsWon) / n
+            << "%, lost " << 100.0 * static_cast<double>(gammonsLost) / n << "% of games";
+    }
+};
+
 std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
 {
     auto loaded = host::DenseNetwork::load(path);
@@ -134,8 +151,11 @@ int main(int argc, char** argv)
     const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights) : tested;
     const bool greedy = level == "greedy";
 
-    std::atomic<long> next{0}, wins{0}, gammonsWon{0}, gammonsLost{0};
+    std::atomic<long> next{0};
+    std::mutex tallyMutex;
+    Tally tally;
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
@@ -147,21 +167,20 @@ int main(int argc, char** argv)
                 const auto ending = playGame(seed * 1000003 + g / 2, testedIsLight ? player : other,
                                              testedIsLight ? other : player, greedy);
                 const bool won = winner(ending) == (testedIsLight ? BackgammonColor::light : BackgammonColor::dark);
-                wins += won ? 1 : 0;
-                if (isGammonOrMore(ending)) (won ? gammonsWon : gammonsLost) += 1;
+                std::lock_guard lock(tallyMutex);
+                ++tally.played;
+                tally.wins += won ? 1 : 0;
+                if (isGammonOrMore(ending)) (won ? tally.gammonsWon : tally.gammonsLost) += 1;
+                // A long match shows how it stands every 1,000 games.
+                if (tally.played % 1000 == 0 && tally.played < games) {
+                    tally.print(std::cerr, "so far");
+                    std::cerr << "; " << std::setprecision(0) << elapsed() << " s" << std::endl;
+                }
             }
         });
     }
     for (auto& w : workers) w.join();
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double n = static_cast<double>(games);
-    const double share = static_cast<double>(wins) / n;
-    const double margin = 1.96 * std::sqrt(share * (1.0 - share) / n);
-    std::cout << std::fixed << std::setprecision(1) << "tested (" << level << ") vs " << opponentKind << ": won "
-              << wins << " of " << games << " single games, " << 100.0 * share << "% (95% interval "
-              << 100.0 * (share - margin) << "% to " << 100.0 * (share + margin) << "%); gammons won "
-              << 100.0 * static_cast<double>(gammonsWon) / n << "%, lost "
-              << 100.0 * static_cast<double>(gammonsLost) / n << "% of games; seed " << seed << ", "
-              << std::setprecision(0) << seconds << " s" << std::endl;
+    tally.print(std::cout, "tested (" + level + ") vs " + opponentKind);
+    std::cout << "; seed " << seed << ", " << std::setprecision(0) << elapsed() << " s" << std::endl;
     return 0;
 }

@@ -85,8 +85,19 @@ private:
     static std::vector<std::vector<BatchItem>> itemsAfterEveryRoll(const BackgammonGameState& state, bool finishTurnFirst);
 
     std::shared_ptr<const TDGammon> tdGammon_;
+    // Stores fresh scores and trims the table back to its limit by uniform random eviction.
+    void remember(const std::vector<ModelInput>& inputs, const std::vector<float>& scores);
+    std::uint64_t randomBelow(std::uint64_t bound);
+
+    // A score and where its key stands in tableKeys_, so that an evicted key's slot is refilled
+    // by the last key instead of every key being gathered for each eviction.
+    struct TableEntry {
+        float score = 0.0f;
+        std::size_t slot = 0;
+    };
     mutable std::mutex tableMutex_;
-    std::unordered_map<BackgammonEncoding, float, BackgammonEncodingHash> transpositionTable_;
+    std::unordered_map<BackgammonEncoding, TableEntry, BackgammonEncodingHash> transpositionTable_;
+    std::vector<const BackgammonEncoding*> tableKeys_; // the table's keys (node keys never move)
     std::mutex randomMutex_;
     struct Seeded;
     std::shared_ptr<Seeded> seeded_;
