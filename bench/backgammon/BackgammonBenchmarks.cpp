@@ -146,7 +146,8 @@ double percentile(std::vector<double> values, std::size_t percent)
 
 // One hard-bot decision on each of 100 played positions. Argument 0 gives each decision a fresh
 // bot (nothing cached: a match's first decision); 1 carries one bot through all of them, its
-// table full and trimmed on every decision as in a long match. The counters give the median,
+// table full and trimmed on every decision as in a long match; 2 and 3 are 1 with the look-ahead
+// widened to 6 candidates within 1,500 and 2,500 replies. The counters give the median,
 // the 90th percentile and the largest decision in milliseconds of wall clock, and the median
 // and 90th percentile of the processor time of the deciding thread (what a loaded machine
 // does not inflate).
@@ -154,12 +155,15 @@ void HardBotDecisionOnPlayedPositions(benchmark::State& state)
 {
     static const auto decisions = playedDecisions(100);
     const auto network = std::make_shared<const TDGammon>();
-    const bool carried = state.range(0) == 1;
+    const bool carried = state.range(0) >= 1;
+    BackgammonMLBot::LookAhead lookAhead;
+    if (state.range(0) >= 2) lookAhead = {3, 6, state.range(0) == 2 ? 1500u : 2500u};
     std::vector<double> times, processorTimes;
     for (auto _ : state) {
         auto bot = std::make_shared<BackgammonMLBot>(network, 1);
         for (const auto& decision : decisions) {
             if (!carried) bot = std::make_shared<BackgammonMLBot>(network, 1);
+            bot->setLookAhead(lookAhead);
             BackgammonBotCalculator calculator({}, bot);
             const auto start = std::chrono::steady_clock::now();
             const double startProcessor = threadSeconds();
@@ -175,6 +179,6 @@ void HardBotDecisionOnPlayedPositions(benchmark::State& state)
     state.counters["cpu_median_ms"] = percentile(processorTimes, 50);
     state.counters["cpu_p90_ms"] = percentile(processorTimes, 90);
 }
-BENCHMARK(HardBotDecisionOnPlayedPositions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HardBotDecisionOnPlayedPositions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -3,9 +3,11 @@
 // 95% interval and the gammon shares.
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
 //           [--level hard|greedy] [--games N] [--seed S] [--threads T]
+//           [--widest-candidates W --reply-budget B]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
-// quicker comparison of two networks than the hard bot's one-ply search.
+// quicker comparison of two networks than the hard bot's one-ply search. The last two options
+// widen the tested bot's one-ply look-ahead (the opponent keeps the game's).
 #include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
@@ -24,7 +26,8 @@ using namespace backgammon;
 namespace {
 
 constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
-                              "[--level hard|greedy] [--games N] [--seed S] [--threads T]";
+                              "[--level hard|greedy] [--games N] [--seed S] [--threads T] "
+                              "[--widest-candidates W --reply-budget B]";
 
 // Who plays one side of a game.
 struct Player {
@@ -128,6 +131,7 @@ int main(int argc, char** argv)
     long games = 10000;
     std::int64_t seed = 1;
     int threads = 3;
+    BackgammonMLBot::LookAhead lookAhead;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -141,6 +145,9 @@ int main(int argc, char** argv)
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
         else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+        else if (flag == "--widest-candidates")
+            lookAhead.widestCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
+        else if (flag == "--reply-budget") lookAhead.replyBudget = tools::numberOption<std::size_t>(flag, value, 0, 1'000'000, usage);
         else tools::usageError("unknown option " + flag, usage);
     }
     if (weights.empty()) tools::usageError("--weights is required", usage);
@@ -160,6 +167,7 @@ int main(int argc, char** argv)
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             const Player player{"network", std::make_shared<BackgammonMLBot>(tested, seed * 1000 + t)};
+            player.bot->setLookAhead(lookAhead);
             const Player other{opponentKind, std::make_shared<BackgammonMLBot>(fixed, seed * 1000 + 500 + t)};
             for (long g = next++; g < games; g = next++) {
                 // Colours alternate, and each pair of games shares its dice.

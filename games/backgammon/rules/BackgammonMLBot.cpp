@@ -314,7 +314,13 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
     }
     std::vector<Batch> batches;
     std::vector<std::size_t> owners;
-    for (std::size_t c = 0; c < std::min<std::size_t>(candidates.size(), 3); ++c) {
+    std::size_t replies = 0;
+    const auto looksAt = [&](std::size_t c) {
+        if (c >= candidates.size()) return false;
+        if (c < lookAhead_.candidates) return true;
+        return c < lookAhead_.widestCandidates && replies < lookAhead_.replyBudget;
+    };
+    for (std::size_t c = 0; looksAt(c); ++c) {
         auto copy = given;
         for (const auto& action : candidates[c].moveSequence) {
             copy = copy.applying(action);
@@ -327,6 +333,7 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
         } else {
             batch.items = itemsOf(copy, {0, 0});
         }
+        replies += batch.items.size();
         if (!batch.items.empty()) {
             batches.push_back(std::move(batch));
             owners.push_back(c);

@@ -107,6 +107,33 @@ TEST(BackgammonMLBot, TheTableKeepsItsLimitAndTheScoresItHandsOut)
     EXPECT_EQ(bot.transpositionTableSize(), BackgammonMLBot::transpositionTableLimit);
 }
 
+// The one-ply chooser rates every reply to each candidate it looks at, so a fresh bot's table
+// counts what it looked at: the candidates it always takes, and further ones only while the
+// replies gathered stay under the budget.
+TEST(BackgammonMLBot, LookAheadWidensOnlyWithinItsReplyBudget)
+{
+    BackgammonGameState s({}, {}, BackgammonMatchScore::one, {}, 4);
+    s.board = testing::makeBoard({.light = {{13, 2}, {8, 2}, {6, 2}}, .dark = {{12, 2}, {17, 2}, {19, 2}}});
+    s.currentTurn = L;
+    s = s.applyingRoll(3, 1);
+    ASSERT_FALSE(s.board.isRace());
+    const auto ratedWith = [&](const BackgammonMLBot::LookAhead& lookAhead) {
+        BackgammonMLBot bot(pointOneNetwork(), 1);
+        bot.setLookAhead(lookAhead);
+        EXPECT_FALSE(bot.chooseMoveOnePly(s, L).empty());
+        return bot.transpositionTableSize();
+    };
+    const auto candidates = BackgammonMLBot(pointOneNetwork(), 1).rankedCandidates(s, L).size();
+    ASSERT_GT(candidates, 4u);
+    const auto one = ratedWith({1, 1, 0});
+    const auto three = ratedWith({});
+    const auto four = ratedWith({3, 4, 1'000'000});
+    EXPECT_LT(one, three);
+    EXPECT_LT(three, four);
+    // Three candidates' replies already exceed a budget of one: no fourth is looked at.
+    EXPECT_EQ(ratedWith({3, 6, 1}), three);
+}
+
 TEST(BackgammonMLBot, MistakeChanceByRollsInTheRound)
 {
     EXPECT_FLOAT_EQ(BackgammonMLBot::mistakeProbability(9), 0.2f);
