@@ -2,12 +2,14 @@
 // network under test and a fixed opponent, colours alternating, and the share won with its
 // 95% interval and the gammon shares.
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
-//           [--level hard|greedy] [--games N] [--seed S] [--threads T]
+//           [--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T]
 //           [--widest-candidates W --reply-budget B]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
 // quicker comparison of two networks than the hard bot's one-ply search. The last two options
-// widen the tested bot's one-ply look-ahead (the opponent keeps the game's).
+// widen the tested bot's one-ply look-ahead (the opponent keeps the game's). Game g's dice and
+// colours depend on the seed and g alone, so a match can be played in slices (--first-game, an
+// even number) by separate processes and their tallies added.
 #include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
@@ -26,7 +28,7 @@ using namespace backgammon;
 namespace {
 
 constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
-                              "[--level hard|greedy] [--games N] [--seed S] [--threads T] "
+                              "[--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T] "
                               "[--widest-candidates W --reply-budget B]";
 
 // Who plays one side of a game.
@@ -128,7 +130,7 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
 int main(int argc, char** argv)
 {
     std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard";
-    long games = 10000;
+    long games = 10000, firstGame = 0;
     std::int64_t seed = 1;
     int threads = 3;
     BackgammonMLBot::LookAhead lookAhead;
@@ -143,6 +145,7 @@ int main(int argc, char** argv)
         else if (flag == "--level") level = value;
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
+        else if (flag == "--first-game") firstGame = tools::numberOption<long>(flag, value, 0, 1'000'000'000L, usage);
         else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else if (flag == "--widest-candidates")
@@ -151,6 +154,7 @@ int main(int argc, char** argv)
         else tools::usageError("unknown option " + flag, usage);
     }
     if (weights.empty()) tools::usageError("--weights is required", usage);
+    if (firstGame % 2 != 0) tools::usageError("--first-game must be even: each pair of games shares its dice", usage);
     if (level != "hard" && level != "greedy") tools::usageError("unknown level " + level, usage);
     if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" && opponentKind != "medium")
         tools::usageError("unknown opponent " + opponentKind, usage);
@@ -169,7 +173,7 @@ int main(int argc, char** argv)
             const Player player{"network", std::make_shared<BackgammonMLBot>(tested, seed * 1000 + t)};
             player.bot->setLookAhead(lookAhead);
             const Player other{opponentKind, std::make_shared<BackgammonMLBot>(fixed, seed * 1000 + 500 + t)};
-            for (long g = next++; g < games; g = next++) {
+            for (long g = firstGame + next++; g < firstGame + games; g = firstGame + next++) {
                 // Colours alternate, and each pair of games shares its dice.
                 const bool testedIsLight = g % 2 == 0;
                 const auto ending = playGame(seed * 1000003 + g / 2, testedIsLight ? player : other,
