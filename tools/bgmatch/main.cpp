@@ -3,7 +3,7 @@
 // 95% interval and the gammon shares.
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
 //           [--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T]
-//           [--widest-candidates W --reply-budget B]
+//           [--widest-candidates W --reply-budget B] [--tally-every K]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
 // quicker comparison of two networks than the hard bot's one-ply search. The last two options
@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
                               "[--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T] "
-                              "[--widest-candidates W --reply-budget B]";
+                              "[--widest-candidates W --reply-budget B] [--tally-every K]";
 
 // Who plays one side of a game.
 struct Player {
@@ -130,7 +130,7 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
 int main(int argc, char** argv)
 {
     std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard";
-    long games = 10000, firstGame = 0;
+    long games = 10000, firstGame = 0, tallyEvery = 1000;
     std::int64_t seed = 1;
     int threads = 3;
     BackgammonMLBot::LookAhead lookAhead;
@@ -145,6 +145,7 @@ int main(int argc, char** argv)
         else if (flag == "--level") level = value;
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
+        else if (flag == "--tally-every") tallyEvery = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         else if (flag == "--first-game") firstGame = tools::numberOption<long>(flag, value, 0, 1'000'000'000L, usage);
         else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
@@ -183,8 +184,8 @@ int main(int argc, char** argv)
                 ++tally.played;
                 tally.wins += won ? 1 : 0;
                 if (isGammonOrMore(ending)) (won ? tally.gammonsWon : tally.gammonsLost) += 1;
-                // A long match shows how it stands every 1,000 games.
-                if (tally.played % 1000 == 0 && tally.played < games) {
+                // A long match shows how it stands every so many games.
+                if (tally.played % tallyEvery == 0 && tally.played < games) {
                     tally.print(std::cerr, "so far");
                     std::cerr << "; " << std::setprecision(0) << elapsed() << " s" << std::endl;
                 }
