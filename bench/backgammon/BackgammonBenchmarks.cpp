@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 using namespace backgammon;
 
@@ -130,27 +131,54 @@ std::vector<BackgammonGameState> playedDecisions(std::size_t count)
     return decisions;
 }
 
-// One hard-bot decision (a fresh bot, so nothing is cached) on each of 100 played positions;
-// the counters give the median and the 90th percentile of one decision in milliseconds.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double percentile(std::vector<double> values, std::size_t percent)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * percent / 100)];
+}
+
+// One hard-bot decision on each of 100 played positions. Argument 0 gives each decision a fresh
+// bot (nothing cached: a match's first decision); 1 carries one bot through all of them, its
+// table full and trimmed on every decision as in a long match; 2 and 3 are 1 with the look-ahead
+// widened to 6 candidates within 1,500 and 2,500 replies. The counters give the median,
+// the 90th percentile and the largest decision in milliseconds of wall clock, and the median
+// and 90th percentile of the processor time of the deciding thread (what a loaded machine
+// does not inflate).
 void HardBotDecisionOnPlayedPositions(benchmark::State& state)
 {
     static const auto decisions = playedDecisions(100);
     const auto network = std::make_shared<const TDGammon>();
-    std::vector<double> times;
+    const bool carried = state.range(0) >= 1;
+    BackgammonMLBot::LookAhead lookAhead;
+    if (state.range(0) >= 2) lookAhead = {3, 6, state.range(0) == 2 ? 1500u : 2500u};
+    std::vector<double> times, processorTimes;
     for (auto _ : state) {
+        auto bot = std::make_shared<BackgammonMLBot>(network, 1);
         for (const auto& decision : decisions) {
-            BackgammonBotCalculator calculator({}, std::make_shared<BackgammonMLBot>(network, 1));
+            if (!carried) bot = std::make_shared<BackgammonMLBot>(network, 1);
+            bot->setLookAhead(lookAhead);
+            BackgammonBotCalculator calculator({}, bot);
             const auto start = std::chrono::steady_clock::now();
+            const double startProcessor = threadSeconds();
             benchmark::DoNotOptimize(calculator.computeMove(seatIndex(decision.currentTurn), decision,
                                                             BackgammonBotDifficulty::hard).moves.size());
+            processorTimes.push_back((threadSeconds() - startProcessor) * 1000.0);
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p90_ms"] = times[times.size() * 9 / 10];
-    state.counters["max_ms"] = times.back();
+    state.counters["median_ms"] = percentile(times, 50);
+    state.counters["p90_ms"] = percentile(times, 90);
+    state.counters["max_ms"] = percentile(times, 100);
+    state.counters["cpu_median_ms"] = percentile(processorTimes, 50);
+    state.counters["cpu_p90_ms"] = percentile(processorTimes, 90);
 }
-BENCHMARK(HardBotDecisionOnPlayedPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HardBotDecisionOnPlayedPositions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -2,10 +2,14 @@
 // network under test and a fixed opponent, colours alternating, and the share won with its
 // 95% interval and the gammon shares.
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
-//           [--level hard|greedy] [--games N] [--seed S] [--threads T]
+//           [--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T]
+//           [--widest-candidates W --reply-budget B] [--tally-every K]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
-// quicker comparison of two networks than the hard bot's one-ply search.
+// quicker comparison of two networks than the hard bot's one-ply search. The last two options
+// widen the tested bot's one-ply look-ahead (the opponent keeps the game's). Game g's dice and
+// colours depend on the seed and g alone, so a match can be played in slices (--first-game, an
+// even number) by separate processes and their tallies added.
 #include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -23,7 +28,8 @@ using namespace backgammon;
 namespace {
 
 constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
-                              "[--level hard|greedy] [--games N] [--seed S] [--threads T]";
+                              "[--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T] "
+                              "[--widest-candidates W --reply-budget B] [--tally-every K]";
 
 // Who plays one side of a game.
 struct Player {
@@ -89,6 +95,22 @@ bool isGammonOrMore(BackgammonEndingReason reason)
            reason == R::darkBackgammon;
 }
 
+// The running tally of a match: shares of the games played so far.
+struct Tally {
+    long played = 0, wins = 0, gammonsWon = 0, gammonsLost = 0;
+
+    void print(std::ostream& out, const std::string& heading) const
+    {
+        const double n = static_cast<double>(played);
+        const double share = static_cast<double>(wins) / n;
+        const double margin = 1.96 * std::sqrt(share * (1.0 - share) / n);
+        out << std::fixed << std::setprecision(1) << heading << ": won " << wins << " of " << played
+            << " single games, " << 100.0 * share << "% (95% interval " << 100.0 * (share - margin) << "% to "
+            << 100.0 * (share + margin) << "%); gammons won " << 100.0 * static_cast<double>(gammonsWon) / n
+            << "%, lost " << 100.0 * static_cast<double>(gammonsLost) / n << "% of games";
+    }
+};
+
 std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
 {
     auto loaded = host::DenseNetwork::load(path);
@@ -108,9 +130,10 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
 int main(int argc, char** argv)
 {
     std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard";
-    long games = 10000;
+    long games = 10000, firstGame = 0, tallyEvery = 1000;
     std::int64_t seed = 1;
     int threads = 3;
+    BackgammonMLBot::LookAhead lookAhead;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -122,11 +145,17 @@ int main(int argc, char** argv)
         else if (flag == "--level") level = value;
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
+        else if (flag == "--tally-every") tallyEvery = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
+        else if (flag == "--first-game") firstGame = tools::numberOption<long>(flag, value, 0, 1'000'000'000L, usage);
         else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+        else if (flag == "--widest-candidates")
+            lookAhead.widestCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
+        else if (flag == "--reply-budget") lookAhead.replyBudget = tools::numberOption<std::size_t>(flag, value, 0, 1'000'000, usage);
         else tools::usageError("unknown option " + flag, usage);
     }
     if (weights.empty()) tools::usageError("--weights is required", usage);
+    if (firstGame % 2 != 0) tools::usageError("--first-game must be even: each pair of games shares its dice", usage);
     if (level != "hard" && level != "greedy") tools::usageError("unknown level " + level, usage);
     if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" && opponentKind != "medium")
         tools::usageError("unknown opponent " + opponentKind, usage);
@@ -134,34 +163,37 @@ int main(int argc, char** argv)
     const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights) : tested;
     const bool greedy = level == "greedy";
 
-    std::atomic<long> next{0}, wins{0}, gammonsWon{0}, gammonsLost{0};
+    std::atomic<long> next{0};
+    std::mutex tallyMutex;
+    Tally tally;
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             const Player player{"network", std::make_shared<BackgammonMLBot>(tested, seed * 1000 + t)};
+            player.bot->setLookAhead(lookAhead);
             const Player other{opponentKind, std::make_shared<BackgammonMLBot>(fixed, seed * 1000 + 500 + t)};
-            for (long g = next++; g < games; g = next++) {
+            for (long g = firstGame + next++; g < firstGame + games; g = firstGame + next++) {
                 // Colours alternate, and each pair of games shares its dice.
                 const bool testedIsLight = g % 2 == 0;
                 const auto ending = playGame(seed * 1000003 + g / 2, testedIsLight ? player : other,
                                              testedIsLight ? other : player, greedy);
                 const bool won = winner(ending) == (testedIsLight ? BackgammonColor::light : BackgammonColor::dark);
-                wins += won ? 1 : 0;
-                if (isGammonOrMore(ending)) (won ? gammonsWon : gammonsLost) += 1;
+                std::lock_guard lock(tallyMutex);
+                ++tally.played;
+                tally.wins += won ? 1 : 0;
+                if (isGammonOrMore(ending)) (won ? tally.gammonsWon : tally.gammonsLost) += 1;
+                // A long match shows how it stands every so many games.
+                if (tally.played % tallyEvery == 0 && tally.played < games) {
+                    tally.print(std::cerr, "so far");
+                    std::cerr << "; " << std::setprecision(0) << elapsed() << " s" << std::endl;
+                }
             }
         });
     }
     for (auto& w : workers) w.join();
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double n = static_cast<double>(games);
-    const double share = static_cast<double>(wins) / n;
-    const double margin = 1.96 * std::sqrt(share * (1.0 - share) / n);
-    std::cout << std::fixed << std::setprecision(1) << "tested (" << level << ") vs " << opponentKind << ": won "
-              << wins << " of " << games << " single games, " << 100.0 * share << "% (95% interval "
-              << 100.0 * (share - margin) << "% to " << 100.0 * (share + margin) << "%); gammons won "
-              << 100.0 * static_cast<double>(gammonsWon) / n << "%, lost "
-              << 100.0 * static_cast<double>(gammonsLost) / n << "% of games; seed " << seed << ", "
-              << std::setprecision(0) << seconds << " s" << std::endl;
+    tally.print(std::cout, "tested (" + level + ") vs " + opponentKind);
+    std::cout << "; seed " << seed << ", " << std::setprecision(0) << elapsed() << " s" << std::endl;
     return 0;
 }

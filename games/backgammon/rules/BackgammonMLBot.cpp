@@ -84,6 +84,42 @@ std::size_t BackgammonMLBot::transpositionTableSize() const
     return transpositionTable_.size();
 }
 
+std::uint64_t BackgammonMLBot::randomBelow(std::uint64_t bound)
+{
+    std::lock_guard randomLock(randomMutex_);
+    if (seeded_) {
+        return platform::randomBelow(seeded_->random, bound);
+    }
+    platform::PsuedoRandomNumberGenerator system;
+    return platform::randomBelow(system, bound);
+}
+
+void BackgammonMLBot::remember(const std::vector<ModelInput>& inputs, const std::vector<float>& scores)
+{
+    std::lock_guard lock(tableMutex_);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (inputs[i].kind != ModelInput::Kind::fresh) continue;
+        const auto [it, inserted] = transpositionTable_.try_emplace(inputs[i].encoding, TableEntry{scores[i], tableKeys_.size()});
+        if (inserted) {
+            tableKeys_.push_back(&it->first);
+        } else {
+            it->second.score = scores[i];
+        }
+    }
+    // Each draw picks one of the keys still kept, so the evicted keys are drawn uniformly
+    // without replacement.
+    while (tableKeys_.size() > transpositionTableLimit) {
+        const auto slot = static_cast<std::size_t>(randomBelow(tableKeys_.size()));
+        const BackgammonEncoding* last = tableKeys_.back();
+        transpositionTable_.erase(transpositionTable_.find(*tableKeys_[slot]));
+        if (slot + 1 < tableKeys_.size()) {
+            tableKeys_[slot] = last;
+            transpositionTable_.find(*last)->second.slot = slot;
+        }
+        tableKeys_.pop_back();
+    }
+}
+
 float BackgammonMLBot::mistakeProbability(std::size_t rolls)
 {
     if (rolls < static_cast<std::size_t>(mediumBotEarlyGameRollThreshold)) return mediumBotMistakeProbabilityEarly;
@@ -153,7 +189,7 @@ std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& ba
                     input.index = earlier->second;
                 } else if (const auto hit = transpositionTable_.find(input.encoding); hit != transpositionTable_.end()) {
                     input.kind = ModelInput::Kind::cached;
-                    input.cached = hit->second;
+                    input.cached = hit->second.score;
                     seen.emplace(input.encoding, inputs.size());
                 } else {
                     seen.emplace(input.encoding, inputs.size());
@@ -164,33 +200,7 @@ std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& ba
         }
     }
     const auto scores = evaluteAndMerge(inputs);
-    {
-        std::lock_guard lock(tableMutex_);
-        for (std::size_t i = 0; i < inputs.size(); ++i) {
-            if (inputs[i].kind == ModelInput::Kind::fresh) {
-                transpositionTable_.insert_or_assign(inputs[i].encoding, scores[i]);
-            }
-        }
-        if (transpositionTable_.size() > transpositionTableLimit) {
-            std::vector<BackgammonEncoding> keys;
-            keys.reserve(transpositionTable_.size());
-            for (const auto& entry : transpositionTable_) keys.push_back(entry.first);
-            // A partial Fisher-Yates draws the evicted keys uniformly without replacement.
-            const std::size_t evict = keys.size() - transpositionTableLimit;
-            for (std::size_t n = 0; n < evict; ++n) {
-                std::lock_guard randomLock(randomMutex_);
-                std::uint64_t draw = 0;
-                if (seeded_) {
-                    draw = platform::randomBelow(seeded_->random, keys.size() - n);
-                } else {
-                    platform::PsuedoRandomNumberGenerator system;
-                    draw = platform::randomBelow(system, keys.size() - n);
-                }
-                std::swap(keys[n], keys[n + static_cast<std::size_t>(draw)]);
-                transpositionTable_.erase(keys[n]);
-            }
-        }
-    }
+    remember(inputs, scores);
 
     std::vector<float> result;
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -304,7 +314,13 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
     }
     std::vector<Batch> batches;
     std::vector<std::size_t> owners;
-    for (std::size_t c = 0; c < std::min<std::size_t>(candidates.size(), 3); ++c) {
+    std::size_t replies = 0;
+    const auto looksAt = [&](std::size_t c) {
+        if (c >= candidates.size()) return false;
+        if (c < lookAhead_.candidates) return true;
+        return c < lookAhead_.widestCandidates && replies < lookAhead_.replyBudget;
+    };
+    for (std::size_t c = 0; looksAt(c); ++c) {
         auto copy = given;
         for (const auto& action : candidates[c].moveSequence) {
             copy = copy.applying(action);
@@ -317,6 +333,7 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
         } else {
             batch.items = itemsOf(copy, {0, 0});
         }
+        replies += batch.items.size();
         if (!batch.items.empty()) {
             batches.push_back(std::move(batch));
             owners.push_back(c);

@@ -44,6 +44,14 @@ public:
         std::size_t index = 0; // duplicate: the earlier input with the same encoding
     };
     enum class Aggregation { onePlyExpectation, itemScores, batchAverage };
+    // How far the one-ply chooser looks: always the `candidates` best moves, and further ones
+    // (up to `widestCandidates`) while the replies gathered so far number fewer than
+    // `replyBudget`, so that quick positions are looked at more widely and slow ones are not.
+    struct LookAhead {
+        std::size_t candidates = 3;
+        std::size_t widestCandidates = 3;
+        std::size_t replyBudget = 0;
+    };
 
     static constexpr float baseDouble = 0.75f;
     static constexpr float factorDouble = 0.1f;
@@ -68,6 +76,8 @@ public:
     MoveSequence chooseMoveZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
     std::pair<float, float> evaluateWithVolatility(const BackgammonGameState& given, BackgammonColor perspective);
     MoveSequence chooseMoveOnePly(const BackgammonGameState& given, BackgammonColor perspective);
+    void setLookAhead(const LookAhead& lookAhead) { lookAhead_ = lookAhead; }
+    const LookAhead& lookAhead() const { return lookAhead_; }
     float evaluateZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
     std::vector<float> evaluteAndMerge(const std::vector<ModelInput>& inputs);
     std::vector<float> evaluateBatches(const std::vector<Batch>& batches, Aggregation aggregation);
@@ -85,8 +95,20 @@ private:
     static std::vector<std::vector<BatchItem>> itemsAfterEveryRoll(const BackgammonGameState& state, bool finishTurnFirst);
 
     std::shared_ptr<const TDGammon> tdGammon_;
+    LookAhead lookAhead_;
+    // Stores fresh scores and trims the table back to its limit by uniform random eviction.
+    void remember(const std::vector<ModelInput>& inputs, const std::vector<float>& scores);
+    std::uint64_t randomBelow(std::uint64_t bound);
+
+    // A score and where its key stands in tableKeys_, so that an evicted key's slot is refilled
+    // by the last key instead of every key being gathered for each eviction.
+    struct TableEntry {
+        float score = 0.0f;
+        std::size_t slot = 0;
+    };
     mutable std::mutex tableMutex_;
-    std::unordered_map<BackgammonEncoding, float, BackgammonEncodingHash> transpositionTable_;
+    std::unordered_map<BackgammonEncoding, TableEntry, BackgammonEncodingHash> transpositionTable_;
+    std::vector<const BackgammonEncoding*> tableKeys_; // the table's keys (node keys never move)
     std::mutex randomMutex_;
     struct Seeded;
     std::shared_ptr<Seeded> seeded_;

@@ -51,14 +51,25 @@ BackgammonEncoding mirroredEncoding(const BackgammonEncoding& x)
 
 std::size_t BackgammonEncodingHash::operator()(const BackgammonEncoding& encoding) const noexcept
 {
-    std::uint64_t h = 1469598103934665603ull;
-    for (float value : encoding) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        h ^= bits;
-        h *= 1099511628211ull;
+    // Two values a word in four independent lanes, so the multiplications overlap; the final
+    // mix carries the high bits of every lane down to the low bits buckets are picked by.
+    const auto mix = [](std::uint64_t x) {
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+        return x ^ (x >> 31);
+    };
+    static_assert(sizeof(BackgammonEncoding) % sizeof(std::uint64_t) == 0);
+    constexpr std::size_t words = sizeof(BackgammonEncoding) / sizeof(std::uint64_t);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(encoding.data());
+    std::uint64_t lanes[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0x27d4eb2f165667c5ull};
+    for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + w * sizeof word, sizeof word);
+        auto& lane = lanes[w % 4];
+        lane = (lane ^ word) * 0x100000001b3ull;
+        lane ^= lane >> 29;
     }
-    return static_cast<std::size_t>(h ^ (h >> 31));
+    return static_cast<std::size_t>(mix(mix(mix(mix(lanes[0]) ^ lanes[1]) ^ lanes[2]) ^ lanes[3]));
 }
 
 } // namespace backgammon

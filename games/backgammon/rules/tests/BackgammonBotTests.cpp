@@ -73,6 +73,67 @@ TEST(BackgammonMLBot, ConcurrentDecisionsShareTheCacheSafely)
     EXPECT_GT(bot.transpositionTableSize(), 0u);
 }
 
+// More distinct positions than the table holds, rated in several evaluations: each one trims
+// the table back to its limit, and whatever it kept or evicted, every score it hands out later
+// is the network's own.
+TEST(BackgammonMLBot, TheTableKeepsItsLimitAndTheScoresItHandsOut)
+{
+    host::DenseNetwork::Layer layer{198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
+    for (std::size_t i = 0; i < layer.weights.size(); ++i) layer.weights[i] = 0.01f * static_cast<float>(i % 13) - 0.05f;
+    BackgammonMLBot bot(std::make_shared<const TDGammon>(host::DenseNetwork({layer})), 1);
+    std::vector<BackgammonMLBot::Batch> chunks;
+    for (int p1 = 1; p1 <= 23; ++p1) {
+        for (int p2 = p1 + 1; p2 <= 24; ++p2) {
+            for (int n = 1; n <= 21; ++n) {
+                if (chunks.empty() || chunks.back().items.size() >= 3000) chunks.push_back({{}, L});
+                const auto board = testing::makeBoard({.light = {{p1, 1 + (n - 1) / 6}, {p2, 1 + (n - 1) % 6}}});
+                chunks.back().items.push_back({board, {}, L, {0, 0}});
+                chunks.back().items.push_back({board, {}, D, {0, 0}});
+            }
+        }
+    }
+    std::size_t positions = 0;
+    for (const auto& chunk : chunks) positions += chunk.items.size();
+    ASSERT_GT(positions, BackgammonMLBot::transpositionTableLimit + 1000);
+    std::vector<std::vector<float>> first;
+    for (const auto& chunk : chunks) {
+        first.push_back(bot.evaluateBatches({chunk}, BackgammonMLBot::Aggregation::itemScores));
+        EXPECT_LE(bot.transpositionTableSize(), BackgammonMLBot::transpositionTableLimit);
+    }
+    EXPECT_EQ(bot.transpositionTableSize(), BackgammonMLBot::transpositionTableLimit);
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        EXPECT_EQ(bot.evaluateBatches({chunks[c]}, BackgammonMLBot::Aggregation::itemScores), first[c]) << "chunk " << c;
+    }
+    EXPECT_EQ(bot.transpositionTableSize(), BackgammonMLBot::transpositionTableLimit);
+}
+
+// The one-ply chooser rates every reply to each candidate it looks at, so a fresh bot's table
+// counts what it looked at: the candidates it always takes, and further ones only while the
+// replies gathered stay under the budget.
+TEST(BackgammonMLBot, LookAheadWidensOnlyWithinItsReplyBudget)
+{
+    BackgammonGameState s({}, {}, BackgammonMatchScore::one, {}, 4);
+    s.board = testing::makeBoard({.light = {{13, 2}, {8, 2}, {6, 2}}, .dark = {{12, 2}, {17, 2}, {19, 2}}});
+    s.currentTurn = L;
+    s = s.applyingRoll(3, 1);
+    ASSERT_FALSE(s.board.isRace());
+    const auto ratedWith = [&](const BackgammonMLBot::LookAhead& lookAhead) {
+        BackgammonMLBot bot(pointOneNetwork(), 1);
+        bot.setLookAhead(lookAhead);
+        EXPECT_FALSE(bot.chooseMoveOnePly(s, L).empty());
+        return bot.transpositionTableSize();
+    };
+    const auto candidates = BackgammonMLBot(pointOneNetwork(), 1).rankedCandidates(s, L).size();
+    ASSERT_GT(candidates, 4u);
+    const auto one = ratedWith({1, 1, 0});
+    const auto three = ratedWith({});
+    const auto four = ratedWith({3, 4, 1'000'000});
+    EXPECT_LT(one, three);
+    EXPECT_LT(three, four);
+    // Three candidates' replies already exceed a budget of one: no fourth is looked at.
+    EXPECT_EQ(ratedWith({3, 6, 1}), three);
+}
+
 TEST(BackgammonMLBot, MistakeChanceByRollsInTheRound)
 {
     EXPECT_FLOAT_EQ(BackgammonMLBot::mistakeProbability(9), 0.2f);
