@@ -2,6 +2,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "platform/network/RelayedTransformCheck.hpp"
 
 #include <memory>
 
@@ -15,10 +16,7 @@ namespace backgammon {
 class BackgammonRelayedPiece final : public platform::PickupSynchronizableObject {
 public:
     // How far from the board's middle a relayed piece may go, in metres.
-    static constexpr float tableHalfWidth = 0.45f;
-    static constexpr float tableHalfDepth = 0.35f;
-    static constexpr float lowest = -0.05f;
-    static constexpr float highest = 0.5f;
+    static constexpr platform::RelayedTableBounds bounds{0.45f, 0.35f, -0.05f, 0.5f};
 
     explicit BackgammonRelayedPiece(std::shared_ptr<host::Entity> entity) : entity_(std::move(entity)) {}
 
@@ -31,16 +29,11 @@ public:
 
     bool relays() const { return relays_; }
     void setRelays(bool relays) { relays_ = relays; }
-    // Whether a position lies over the table, in the game root's space.
-    static bool isOverTable(const glm::vec3& position);
 
 private:
-    // False (with a log line, the first of a run) when a write is not to reach the entity.
-    bool accepts(bool wellFormed, const char* what);
-
     std::shared_ptr<host::Entity> entity_;
     bool relays_ = false;
-    bool refusing_ = false;
+    platform::RelayedTransformCheck check_{bounds};
 };
 
 } // namespace backgammon

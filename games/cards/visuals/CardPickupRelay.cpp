@@ -2,14 +2,11 @@
 
 #include "platform/foundation/Logging.hpp"
 
-#include <cmath>
 #include <string>
 
 namespace cards {
 
 namespace {
-
-bool isFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 const host::Logger& log() { return platform::loggerFor(platform::LogCategory::pickupSynchronizer); }
 
@@ -17,42 +14,21 @@ const host::Logger& log() { return platform::loggerFor(platform::LogCategory::pi
 
 // MARK: - A relayed card
 
-bool RelayedCard::isOverTable(const glm::vec3& p) {
-    return isFinite(p) && std::abs(p.x) <= tableHalfExtent && std::abs(p.z) <= tableHalfExtent && p.y >= lowest &&
-           p.y <= highest;
-}
-
-bool RelayedCard::accepts(bool wellFormed, const char* what) {
-    if (!follows) {
-        return false;
-    }
-    if (wellFormed) {
-        refusing_ = false;
-        return true;
-    }
-    if (!refusing_) {
-        log().error("refused a relayed " + std::string(what) + " for " + entity_->name() +
-                    ": not a transform over the table");
-        refusing_ = true;
-    }
-    return false;
-}
-
 void RelayedCard::setPosition(const glm::vec3& position) {
-    if (accepts(isOverTable(position), "position")) {
-        entity_->setPosition(position);
+    if (!follows) {
+        return;
+    }
+    if (const auto checked = check_.position(position, entity_->name())) {
+        entity_->setPosition(*checked);
     }
 }
 
 void RelayedCard::setOrientation(const glm::quat& orientation) {
-    if (!takesOrientation_) {
+    if (!follows || !takesOrientation_) {
         return;
     }
-    const float length = glm::length(orientation);
-    const bool finite = std::isfinite(orientation.x) && std::isfinite(orientation.y) && std::isfinite(orientation.z) &&
-                        std::isfinite(orientation.w);
-    if (accepts(finite && length > 0.5f && length < 2.0f, "orientation")) {
-        entity_->setOrientation(orientation / length);
+    if (const auto checked = check_.orientation(orientation, entity_->name())) {
+        entity_->setOrientation(*checked);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "platform/network/RelayedTransformCheck.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -25,9 +26,7 @@ namespace cards {
 class RelayedCard final : public platform::PickupSynchronizableObject {
 public:
     // How far from the game root's origin a relayed card may go, in metres.
-    static constexpr float tableHalfExtent = 1.0f;
-    static constexpr float lowest = -0.05f;
-    static constexpr float highest = 0.5f;
+    static constexpr platform::RelayedTableBounds bounds{1.0f, 1.0f, -0.05f, 0.5f};
 
     RelayedCard(std::shared_ptr<host::Entity> entity, bool takesOrientation)
         : entity_(std::move(entity)), takesOrientation_(takesOrientation) {}
@@ -41,14 +40,11 @@ public:
     void setScale(const glm::vec3&) override {}
 
     bool follows = false;
-    static bool isOverTable(const glm::vec3& position);
 
 private:
-    bool accepts(bool wellFormed, const char* what);
-
     std::shared_ptr<host::Entity> entity_;
     bool takesOrientation_;
-    bool refusing_ = false;
+    platform::RelayedTransformCheck check_{bounds};
 };
 
 // The cards of one table at the match's pick-up synchroniser, each under its network hash: the

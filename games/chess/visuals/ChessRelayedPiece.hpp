@@ -2,6 +2,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "platform/network/RelayedTransformCheck.hpp"
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,7 @@ namespace chess {
 class ChessRelayedPiece final : public platform::PickupSynchronizableObject {
 public:
     // How far from the board's middle a relayed piece may go, in metres.
-    static constexpr float tableHalfExtent = 0.5f;
-    static constexpr float lowest = -0.05f;
-    static constexpr float highest = 0.5f;
+    static constexpr platform::RelayedTableBounds bounds{0.5f, 0.5f, -0.05f, 0.5f};
 
     explicit ChessRelayedPiece(std::shared_ptr<host::Entity> entity) : entity_(std::move(entity)) {}
 
@@ -35,16 +34,11 @@ public:
     void setRelays(bool relays) { relays_ = relays; }
     // A promoted pawn changes its model: the new entity is followed from then on.
     void setEntity(std::shared_ptr<host::Entity> entity) { entity_ = std::move(entity); }
-    // Whether a position lies over the table, in the chess root's space.
-    static bool isOverTable(const glm::vec3& position);
 
 private:
-    // False (with a log line, the first of a run) when a write is not to reach the entity.
-    bool accepts(bool wellFormed, const char* what);
-
     std::shared_ptr<host::Entity> entity_;
     bool relays_ = false;
-    bool refusing_ = false;
+    platform::RelayedTransformCheck check_{bounds};
 };
 
 // Hands the synchroniser's news on: pieces another device's player took up, and pieces they let

@@ -18,37 +18,18 @@ std::optional<SeaBattleSynchronizedShip> synchronizedShip(std::int64_t id) {
     return std::nullopt;
 }
 
-bool SeaBattleRelayedShip::isOverTable(const glm::vec3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::abs(p.x) <= tableHalfExtent &&
-           std::abs(p.z) <= tableHalfExtent && p.y >= lowest && p.y <= highest;
-}
-
-bool SeaBattleRelayedShip::accepts(bool wellFormed, const char* what) {
-    if (!relays_)
-        return false;
-    if (wellFormed) {
-        refusing_ = false;
-        return true;
-    }
-    if (!refusing_) {
-        platform::loggerFor(platform::LogCategory::pickupSynchronizer)
-            .error("refused a relayed " + std::string(what) + " for " + hull_->name() + ": not a transform over the table");
-        refusing_ = true;
-    }
-    return false;
-}
-
 void SeaBattleRelayedShip::setPosition(const glm::vec3& position) {
-    if (accepts(isOverTable(position), "position"))
-        hull_->setPosition(position);
+    if (!relays_)
+        return;
+    if (const auto checked = check_.position(position, hull_->name()))
+        hull_->setPosition(*checked);
 }
 
 void SeaBattleRelayedShip::setOrientation(const glm::quat& orientation) {
-    const float length = glm::length(orientation);
-    const bool finite = std::isfinite(orientation.x) && std::isfinite(orientation.y) && std::isfinite(orientation.z) &&
-                        std::isfinite(orientation.w);
-    if (accepts(finite && length > 0.5f && length < 2.0f, "orientation"))
-        hull_->setOrientation(orientation / length);
+    if (!relays_)
+        return;
+    if (const auto checked = check_.orientation(orientation, hull_->name()))
+        hull_->setOrientation(*checked);
 }
 
 } // namespace seabattle

@@ -4,6 +4,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "platform/network/RelayedTransformCheck.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -28,9 +29,7 @@ std::optional<SeaBattleSynchronizedShip> synchronizedShip(std::int64_t id);
 class SeaBattleRelayedShip final : public platform::PickupSynchronizableObject {
 public:
     // How far from the table's middle a relayed hull may go, in metres.
-    static constexpr float tableHalfExtent = 0.6f;
-    static constexpr float lowest = -0.05f;
-    static constexpr float highest = 0.4f;
+    static constexpr platform::RelayedTableBounds bounds{0.6f, 0.6f, -0.05f, 0.4f};
 
     explicit SeaBattleRelayedShip(std::shared_ptr<host::Entity> hull = nullptr) : hull_(std::move(hull)) {}
 
@@ -44,14 +43,11 @@ public:
 
     bool relays() const { return relays_; }
     void setRelays(bool relays) { relays_ = relays && hull_; }
-    static bool isOverTable(const glm::vec3& position);
 
 private:
-    bool accepts(bool wellFormed, const char* what);
-
     std::shared_ptr<host::Entity> hull_;
     bool relays_ = false;
-    bool refusing_ = false;
+    platform::RelayedTransformCheck check_{bounds};
 };
 
 } // namespace seabattle

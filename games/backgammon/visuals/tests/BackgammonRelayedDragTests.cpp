@@ -4,12 +4,7 @@
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "host/session/InProcessSessionHub.hpp"
-#include "platform/headless/HeadlessSeatTable.hpp"
-#include "platform/network/InGameReceiveLoop.hpp"
-#include "platform/network/NetworkedPickupSynchronizer.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
+#include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,106 +17,34 @@ namespace {
 
 using Seat = platform::PlayerSlotState<Backgammon>;
 
-// Two devices of one group session over the in-process hub, each with its own table, pick-up
-// synchroniser and game instance: light is played on device 0 (which arbitrates), dark on 1.
-struct TwoTables {
-    struct Device {
-        std::shared_ptr<host::GroupSession> session;
-        std::shared_ptr<platform::ShareplayNetwork<Backgammon>> network;
-        std::shared_ptr<platform::NetworkedPickupSynchronizer> synchronizer;
-        std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
-        std::shared_ptr<BackgammonBoardPresentation> board;
-        std::shared_ptr<BackgammonGameInstance> instance;
-        host::TaskHandle<platform::ConnectionReturnReason> receiving;
-        bool present = true;
-    };
-    static constexpr double frameSeconds = 1.0 / 30.0;
-
-    host::TestMainLoop loop;
-    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(5);
-    std::array<Device, 2> devices;
-
+// Two devices of one group session over the in-process hub: light is played on device 0 (which
+// arbitrates), dark on 1.
+struct TwoTables : platform::testing::TwoDeviceTables<Backgammon, BackgammonBoardPresentation, BackgammonGameInstance> {
     explicit TwoTables(std::int64_t seed)
+        : TwoDeviceTables(
+              5,
+              [](const auto& first, const auto& second) {
+                  return std::vector<Seat>{Seat::player(platform::NetworkPlayer{first, {}}),
+                                           Seat::player(platform::NetworkPlayer{second, {}})};
+              },
+              [start = BackgammonCreateSessionMessageData{BackgammonCreateSessionMessageData::newGame{
+                   host::UUID::random(), seed}}](Device& device, std::size_t, const auto& sender, const auto& slots) {
+                  BackgammonBoardServices services;
+                  services.pickupSynchronizer = device.synchronizer;
+                  device.table = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(),
+                                                                               device.root, services);
+                  BackgammonGameInstance::Dependencies deps{Backgammon::defaultConfiguration(),
+                                                            platform::GamePlayerSlots<Backgammon>{slots},
+                                                            BackgammonNetworkSender<Backgammon>{sender},
+                                                            device.table,
+                                                            std::make_shared<SilentBackgammonPages>(),
+                                                            nullptr,
+                                                            nullptr,
+                                                            nullptr,
+                                                            device.synchronizer};
+                  device.instance = BackgammonGameInstance::create(std::move(deps), start);
+              })
     {
-        hub->setAutomaticDelivery(true, 0.03);
-        for (auto& device : devices) {
-            device.session = hub->makeDevice();
-            device.network = platform::ShareplayNetwork<Backgammon>::create(device.session);
-        }
-        loop.runUntilIdle();
-        std::vector<Seat> seats;
-        for (auto& device : devices) {
-            seats.push_back(Seat::player(platform::NetworkPlayer{device.network->localParticipant(), {}}));
-        }
-        const auto arbitrator = devices[0].network->localParticipant();
-        const BackgammonCreateSessionMessageData start{BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}};
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            Device& device = devices[i];
-            auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Backgammon>>(device.network);
-            const auto slots = platform::HeadlessSeatTable<Backgammon>::make(sender, seats, i == 0).slots;
-            device.synchronizer = platform::makeNetworkedPickupSynchronizer<Backgammon>(device.network, arbitrator);
-            BackgammonBoardServices services;
-            services.pickupSynchronizer = device.synchronizer;
-            device.board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), device.root,
-                                                                         services);
-            BackgammonGameInstance::Dependencies deps{Backgammon::defaultConfiguration(),
-                                                      platform::GamePlayerSlots<Backgammon>{slots},
-                                                      BackgammonNetworkSender<Backgammon>{sender},
-                                                      device.board,
-                                                      std::make_shared<SilentBackgammonPages>(),
-                                                      nullptr,
-                                                      nullptr,
-                                                      nullptr,
-                                                      device.synchronizer};
-            device.instance = BackgammonGameInstance::create(std::move(deps), start);
-            platform::InGameReceiveContext<Backgammon> context{Backgammon::makeNetworkReceiver(device.instance),
-                                                               arbitrator,
-                                                               device.synchronizer,
-                                                               slots,
-                                                               nullptr,
-                                                               nullptr,
-                                                               nullptr};
-            std::shared_ptr<platform::Network<Backgammon>> transport = device.network;
-            device.receiving =
-                host::spawn([transport, context] { return platform::receiveInGame<Backgammon>(transport, context); });
-        }
-        loop.runUntilIdle();
-    }
-    ~TwoTables()
-    {
-        for (auto& device : devices) {
-            device.receiving.cancel();
-        }
-        loop.runUntilSettled();
-    }
-    TwoTables(const TwoTables&) = delete;
-    TwoTables& operator=(const TwoTables&) = delete;
-
-    void frame()
-    {
-        loop.advance(frameSeconds);
-        loop.runUntilSettled();
-        for (auto& device : devices) {
-            if (device.present) {
-                device.synchronizer->tick(frameSeconds);
-                device.instance->tick(frameSeconds);
-            }
-        }
-        loop.runUntilIdle();
-    }
-    template <typename Predicate> bool playUntil(Predicate done, double seconds)
-    {
-        for (double t = 0; t < seconds; t += frameSeconds) {
-            if (done()) {
-                return true;
-            }
-            frame();
-        }
-        return done();
-    }
-    void play(double seconds)
-    {
-        playUntil([] { return false; }, seconds);
     }
     // The device whose player may pick a piece now, once there is one.
     std::optional<std::size_t> moverReady()
@@ -159,31 +82,31 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
         const std::size_t moverIndex = *t.moverReady();
         auto& mover = t.devices[moverIndex];
         auto& watcher = t.devices[1 - moverIndex];
-        ASSERT_TRUE(t.playUntil([&] { return watcher.board->followsRemoteDrags(); }, 3.0))
+        ASSERT_TRUE(t.playUntil([&] { return watcher.table->followsRemoteDrags(); }, 3.0))
             << "the watching table follows drags while the other player's move is awaited";
-        EXPECT_FALSE(mover.board->followsRemoteDrags());
+        EXPECT_FALSE(mover.table->followsRemoteDrags());
 
         const BackgammonPieceId id = mover.instance->highlights().pickable.front();
-        const auto& held = mover.board->piece(id);
-        const auto& mirrored = watcher.board->piece(id);
+        const auto& held = mover.table->piece(id);
+        const auto& mirrored = watcher.table->piece(id);
         const glm::vec3 home = mirrored->position();
-        mover.board->pickedUp(*held);
+        mover.table->pickedUp(*held);
         const glm::vec3 overTheBar{0.0f, home.y + 0.03f, 0.05f};
         held->setPosition(overTheBar);
-        mover.board->heldMoved(*held);
+        mover.table->heldMoved(*held);
         ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), overTheBar); }, 3.0))
             << "the watched checker reaches where it is carried";
 
         switch (c.ending) {
         case Ending::letGoOffThePoints: {
-            mover.board->dropped(*held);
+            mover.table->dropped(*held);
             const auto bothHome = [&] {
                 return near(held->position(), home) && near(mirrored->position(), home);
             };
             EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the checker back";
             t.play(1.0);
             EXPECT_TRUE(bothHome()) << "and it stays there";
-            EXPECT_TRUE(watcher.board->followsRemoteDrags()) << "the move is still awaited";
+            EXPECT_TRUE(watcher.table->followsRemoteDrags()) << "the move is still awaited";
             break;
         }
         case Ending::letGoOnAReachablePoint: {
@@ -192,18 +115,18 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
                 return p.kind() == BackgammonPosition::Kind::board;
             });
             ASSERT_NE(onBoard, places.end());
-            const glm::vec3 over = mover.board->restingPosition(*onBoard) + glm::vec3(0.0f, 0.03f, 0.0f);
+            const glm::vec3 over = mover.table->restingPosition(*onBoard) + glm::vec3(0.0f, 0.03f, 0.0f);
             held->setPosition(over);
-            mover.board->heldMoved(*held);
+            mover.table->heldMoved(*held);
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
             const auto movesBefore = watcher.instance->gameState().moves.size();
-            mover.board->dropped(*held);
+            mover.table->dropped(*held);
             ASSERT_TRUE(t.playUntil([&] { return watcher.instance->gameState().moves.size() > movesBefore; }, 3.0));
-            EXPECT_FALSE(watcher.board->followsRemoteDrags()) << "the awaited move came";
+            EXPECT_FALSE(watcher.table->followsRemoteDrags()) << "the awaited move came";
             const auto placed = watcher.instance->gameState().positionOfPiece(id);
             ASSERT_TRUE(placed);
             EXPECT_TRUE(placed->position.samePlace(*onBoard));
-            const glm::vec3 rest = watcher.board->restingPosition(placed->position);
+            const glm::vec3 rest = watcher.table->restingPosition(placed->position);
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), rest) && near(held->position(), rest); },
                                     3.0))
                 << "both tables put the checker down where it went";

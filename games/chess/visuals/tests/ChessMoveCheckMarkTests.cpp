@@ -22,11 +22,11 @@ TEST(ChessMoveCheckMark, AMoveFromAnotherDeviceIsMarkedOverItsSquareForTwoSecond
     const BoardLocation from = at(4, 1), to = at(4, 3);
     const int tag = t.tagOn(mover, from);
     auto held = t.carry(mover, from, geometry::squareCentre(to, 0.03f));
-    mover.board->dropped(*held);
-    const auto& mark = watcher.board->moveCheckMark();
+    mover.table->dropped(*held);
+    const auto& mark = watcher.table->moveCheckMark();
     ASSERT_TRUE(t.playUntil([&] { return mark.isShown(); }, 5.0));
-    EXPECT_EQ(watcher.board->squareOf(tag), to);
-    EXPECT_TRUE(watcher.board->isIdle()) << "the mark waits for the move to be shown";
+    EXPECT_EQ(watcher.table->squareOf(tag), to);
+    EXPECT_TRUE(watcher.table->isIdle()) << "the mark waits for the move to be shown";
     EXPECT_LT(mark.entity()->scale().x, 0.5f) << "it grows in";
     const host::Vec3 over = geometry::squareCentre(to) + host::Vec3(0.0f, ChessMoveCheckMark::height, 0.0f);
     EXPECT_LT(glm::distance(mark.entity()->position(), over), 1e-5f);
@@ -49,7 +49,7 @@ TEST(ChessMoveCheckMark, AMoveFromAnotherDeviceIsMarkedOverItsSquareForTwoSecond
             EXPECT_FLOAT_EQ(mark.entity()->scale().x, moment.scale);
         }
     }
-    EXPECT_FALSE(mover.board->moveCheckMark().isShown()) << "the mover's own table marks nothing";
+    EXPECT_FALSE(mover.table->moveCheckMark().isShown()) << "the mover's own table marks nothing";
 }
 
 } // namespace

@@ -43,13 +43,13 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
         const int rank = c.mover == 0 ? 0 : 7, forward = c.mover == 0 ? 1 : -1;
         const BoardLocation from = at(6, rank), to = at(5, rank + 2 * forward), pawn = at(6, rank + forward);
         const int tag = t.tagOn(mover, from);
-        ASSERT_TRUE(watcher.board->followsRemoteDrags(tag)) << "the side to move is followed where it is not played";
-        EXPECT_FALSE(mover.board->followsRemoteDrags(tag));
-        EXPECT_FALSE(watcher.board->followsRemoteDrags(t.tagOn(watcher, at(3, c.mover == 0 ? 6 : 1))))
+        ASSERT_TRUE(watcher.table->followsRemoteDrags(tag)) << "the side to move is followed where it is not played";
+        EXPECT_FALSE(mover.table->followsRemoteDrags(tag));
+        EXPECT_FALSE(watcher.table->followsRemoteDrags(t.tagOn(watcher, at(3, c.mover == 0 ? 6 : 1))))
             << "the side that waits is not followed";
 
-        const auto mirrored = watcher.board->pieceEntity(tag);
-        const auto pushed = watcher.board->pieceEntity(t.tagOn(watcher, pawn));
+        const auto mirrored = watcher.table->pieceEntity(tag);
+        const auto pushed = watcher.table->pieceEntity(t.tagOn(watcher, pawn));
         const host::Vec3 home = geometry::squareCentre(from);
         const host::Vec3 pawnHome = geometry::squareCentre(pawn);
         // Low beside the g pawn, on its h-file side: the pawn is pushed towards the f file.
@@ -57,7 +57,7 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
         auto held = t.carry(mover, from, overThePawn);
         ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), overThePawn); }, 3.0))
             << "the watched knight reaches where it is carried";
-        EXPECT_TRUE(watcher.board->remotelyCarried().count(tag));
+        EXPECT_TRUE(watcher.table->remotelyCarried().count(tag));
         EXPECT_LT(pushed->position().x, pawnHome.x - 0.002f) << "the pawn under it is pushed aside on the watching table";
 
         switch (c.ending) {
@@ -65,25 +65,25 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
             const host::Vec3 beside{0.32f, 0.03f, 0.0f};
             held->setPosition(beside);
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), beside); }, 3.0));
-            mover.board->dropped(*held);
+            mover.table->dropped(*held);
             const auto bothHome = [&] { return near(held->position(), home) && near(mirrored->position(), home); };
             EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the knight back";
             t.play(1.0);
             EXPECT_TRUE(bothHome()) << "and it stays there";
             EXPECT_TRUE(near(pushed->position(), pawnHome)) << "the pushed pawn is back on its square";
-            EXPECT_TRUE(watcher.board->followsRemoteDrags(tag)) << "the move is still awaited";
+            EXPECT_TRUE(watcher.table->followsRemoteDrags(tag)) << "the move is still awaited";
             break;
         }
         case Ending::letGoOnAReachableSquare: {
             const host::Vec3 over = geometry::squareCentre(to, 0.03f);
             held->setPosition(over);
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
-            mover.board->dropped(*held);
+            mover.table->dropped(*held);
             const host::Vec3 rest = geometry::squareCentre(to);
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), rest) && near(held->position(), rest); }, 5.0))
                 << "both tables put the knight down where it went";
-            EXPECT_EQ(watcher.board->squareOf(tag), to);
-            EXPECT_FALSE(watcher.board->followsRemoteDrags(tag)) << "its side's turn is over";
+            EXPECT_EQ(watcher.table->squareOf(tag), to);
+            EXPECT_FALSE(watcher.table->followsRemoteDrags(tag)) << "its side's turn is over";
             EXPECT_TRUE(t.playUntil([&] { return near(pushed->position(), pawnHome); }, 2.0));
             break;
         }
@@ -93,7 +93,7 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
             mover.session->leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), home); }, 5.0))
                 << "the table that stays puts the knight back";
-            EXPECT_TRUE(watcher.board->remotelyCarried().empty());
+            EXPECT_TRUE(watcher.table->remotelyCarried().empty());
             break;
         }
     }

@@ -4,13 +4,9 @@
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "host/session/InProcessSessionHub.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
-#include "platform/network/InGameReceiveLoop.hpp"
-#include "platform/network/NetworkedPickupSynchronizer.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
+#include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,102 +38,35 @@ struct HeldCard final : platform::CardPickupSession {
     void cancel() override {}
 };
 
-// Two devices of one group session over the in-process hub, each with its own table, pick-up
-// synchroniser and game instance. Device 0 arbitrates and plays seats 0 and 2, device 1 plays
-// seats 1 and 3: no bots, so nothing moves unless a test moves it.
-struct TwoTables {
-    struct Device {
-        std::shared_ptr<host::GroupSession> session;
-        std::shared_ptr<platform::ShareplayNetwork<Hearts>> network;
-        std::shared_ptr<platform::NetworkedPickupSynchronizer> synchronizer;
-        std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
-        std::shared_ptr<HeartsTablePresentation> table;
-        std::shared_ptr<HeartsGameInstance> instance;
-        host::TaskHandle<platform::ConnectionReturnReason> receiving;
-        bool present = true;
-    };
-    static constexpr double frameSeconds = 1.0 / 30.0;
-
-    host::TestMainLoop loop;
-    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(11);
-    std::array<Device, 2> devices;
-
-    TwoTables() {
-        hub->setAutomaticDelivery(true, 0.03);
-        for (auto& device : devices) {
-            device.session = hub->makeDevice();
-            device.network = platform::ShareplayNetwork<Hearts>::create(device.session);
-        }
-        loop.runUntilIdle();
-        std::vector<Seat> seats;
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            seats.push_back(Seat::player(platform::NetworkPlayer{devices[seat % 2].network->localParticipant(), {}}));
-        }
-        const auto arbitrator = devices[0].network->localParticipant();
-        const HeartsCreateSessionMessageData start{HeartsCreateSessionMessageData::newGame{host::UUID::random(), 4242}};
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            Device& device = devices[i];
-            auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Hearts>>(device.network);
-            const auto slots = platform::HeadlessSeatTable<Hearts>::make(sender, seats, i == 0).slots;
-            device.synchronizer = platform::makeNetworkedPickupSynchronizer<Hearts>(device.network, arbitrator);
-            HeartsTableServices services;
-            services.pickupSynchronizer = device.synchronizer;
-            device.table = HeartsTablePresentation::make(plainCards(), device.root, {i == 0, i == 1, i == 0, i == 1},
-                                                         services);
-            HeartsGame::Dependencies deps{Hearts::defaultConfiguration(),
-                                          platform::GamePlayerSlots<Hearts>{slots},
-                                          HeartsNetworkSender<Hearts>{sender},
-                                          device.table,
-                                          std::make_shared<SilentHeartsPages>(),
-                                          nullptr,
-                                          nullptr,
-                                          nullptr};
-            device.instance = HeartsGameInstance::create(std::move(deps), start);
-            platform::InGameReceiveContext<Hearts> context{Hearts::makeNetworkReceiver(device.instance),
-                                                           arbitrator,
-                                                           device.synchronizer,
-                                                           slots,
-                                                           nullptr,
-                                                           nullptr,
-                                                           nullptr};
-            std::shared_ptr<platform::Network<Hearts>> transport = device.network;
-            device.receiving =
-                host::spawn([transport, context] { return platform::receiveInGame<Hearts>(transport, context); });
-        }
-        loop.runUntilIdle();
-    }
-    ~TwoTables() {
-        for (auto& device : devices) {
-            device.receiving.cancel();
-        }
-        loop.runUntilSettled();
-    }
-    TwoTables(const TwoTables&) = delete;
-    TwoTables& operator=(const TwoTables&) = delete;
-
-    void frame() {
-        loop.advance(frameSeconds);
-        loop.runUntilSettled();
-        for (auto& device : devices) {
-            if (device.present) {
-                device.synchronizer->tick(frameSeconds);
-                device.instance->tick(frameSeconds);
-            }
-        }
-        loop.runUntilIdle();
-    }
-    template <typename Predicate> bool playUntil(Predicate done, double seconds) {
-        for (double t = 0; t < seconds; t += frameSeconds) {
-            if (done()) {
-                return true;
-            }
-            frame();
-        }
-        return done();
-    }
-    void play(double seconds) {
-        playUntil([] { return false; }, seconds);
-    }
+// Two devices of one group session over the in-process hub. Device 0 arbitrates and plays seats 0
+// and 2, device 1 plays seats 1 and 3: no bots, so nothing moves unless a test moves it.
+struct TwoTables : platform::testing::TwoDeviceTables<Hearts, HeartsTablePresentation, HeartsGameInstance> {
+    TwoTables()
+        : TwoDeviceTables(
+              11,
+              [](const auto& first, const auto& second) {
+                  std::vector<Seat> seats;
+                  for (std::size_t seat = 0; seat < 4; ++seat) {
+                      seats.push_back(Seat::player(platform::NetworkPlayer{seat % 2 == 0 ? first : second, {}}));
+                  }
+                  return seats;
+              },
+              [start = HeartsCreateSessionMessageData{HeartsCreateSessionMessageData::newGame{host::UUID::random(), 4242}}](
+                  Device& device, std::size_t i, const auto& sender, const auto& slots) {
+                  HeartsTableServices services;
+                  services.pickupSynchronizer = device.synchronizer;
+                  device.table = HeartsTablePresentation::make(plainCards(), device.root,
+                                                               {i == 0, i == 1, i == 0, i == 1}, services);
+                  HeartsGame::Dependencies deps{Hearts::defaultConfiguration(),
+                                                platform::GamePlayerSlots<Hearts>{slots},
+                                                HeartsNetworkSender<Hearts>{sender},
+                                                device.table,
+                                                std::make_shared<SilentHeartsPages>(),
+                                                nullptr,
+                                                nullptr,
+                                                nullptr};
+                  device.instance = HeartsGameInstance::create(std::move(deps), start);
+              }) {}
 };
 
 bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }

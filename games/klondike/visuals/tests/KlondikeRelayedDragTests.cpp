@@ -6,13 +6,9 @@
 
 #include "games/cards/CardList.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "host/session/InProcessSessionHub.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
-#include "platform/network/InGameReceiveLoop.hpp"
-#include "platform/network/NetworkedPickupSynchronizer.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
+#include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,97 +41,27 @@ struct HeldCards final : platform::CardPickupSession {
     void cancel() override {}
 };
 
-// Two devices of one group session over the in-process hub, each with its own table, pick-up
-// synchroniser and game instance. Device 0 arbitrates and watches; device 1 holds the seat.
-struct TwoTables {
-    struct Device {
-        std::shared_ptr<host::GroupSession> session;
-        std::shared_ptr<platform::ShareplayNetwork<Klondike>> network;
-        std::shared_ptr<platform::NetworkedPickupSynchronizer> synchronizer;
-        std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
-        std::shared_ptr<KlondikeTablePresentation> table;
-        std::shared_ptr<KlondikeGameInstance> instance;
-        host::TaskHandle<platform::ConnectionReturnReason> receiving;
-        bool present = true;
-    };
-    static constexpr double frameSeconds = 1.0 / 30.0;
-
-    host::TestMainLoop loop;
-    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(13);
-    std::array<Device, 2> devices;
-
-    explicit TwoTables(std::int64_t seed) {
-        hub->setAutomaticDelivery(true, 0.03);
-        for (auto& device : devices) {
-            device.session = hub->makeDevice();
-            device.network = platform::ShareplayNetwork<Klondike>::create(device.session);
-        }
-        loop.runUntilIdle();
-        const std::vector<Seat> seats{Seat::player(platform::NetworkPlayer{devices[1].network->localParticipant(), {}})};
-        const auto arbitrator = devices[0].network->localParticipant();
-        const KlondikeCreateSessionMessageData start{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), seed}};
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            Device& device = devices[i];
-            auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Klondike>>(device.network);
-            const auto slots = platform::HeadlessSeatTable<Klondike>::make(sender, seats, i == 0).slots;
-            device.synchronizer = platform::makeNetworkedPickupSynchronizer<Klondike>(device.network, arbitrator);
-            KlondikeTableServices services;
-            services.pickupSynchronizer = device.synchronizer;
-            device.table = KlondikeTablePresentation::make(plainCards(), device.root, KlondikeGameMode::oneCardDraw,
-                                                           services);
-            KlondikeGame::Dependencies deps;
-            deps.configuration = Klondike::defaultConfiguration();
-            deps.configuration.gameMode = KlondikeGameMode::oneCardDraw;
-            deps.networkSender = KlondikeNetworkSender<Klondike>{sender};
-            deps.table = device.table;
-            deps.pages = std::make_shared<SilentKlondikePages>();
-            deps.playerSlots = slots;
-            device.instance = KlondikeGameInstance::create(std::move(deps), start);
-            platform::InGameReceiveContext<Klondike> context{Klondike::makeNetworkReceiver(device.instance),
-                                                             arbitrator,
-                                                             device.synchronizer,
-                                                             slots,
-                                                             nullptr,
-                                                             nullptr,
-                                                             nullptr};
-            std::shared_ptr<platform::Network<Klondike>> transport = device.network;
-            device.receiving =
-                host::spawn([transport, context] { return platform::receiveInGame<Klondike>(transport, context); });
-        }
-        loop.runUntilIdle();
-    }
-    ~TwoTables() {
-        for (auto& device : devices) {
-            device.receiving.cancel();
-        }
-        loop.runUntilSettled();
-    }
-    TwoTables(const TwoTables&) = delete;
-    TwoTables& operator=(const TwoTables&) = delete;
-
-    void frame() {
-        loop.advance(frameSeconds);
-        loop.runUntilSettled();
-        for (auto& device : devices) {
-            if (device.present) {
-                device.synchronizer->tick(frameSeconds);
-                device.instance->tick(frameSeconds);
-            }
-        }
-        loop.runUntilIdle();
-    }
-    template <typename Predicate> bool playUntil(Predicate done, double seconds) {
-        for (double t = 0; t < seconds; t += frameSeconds) {
-            if (done()) {
-                return true;
-            }
-            frame();
-        }
-        return done();
-    }
-    void play(double seconds) {
-        playUntil([] { return false; }, seconds);
-    }
+// Two devices of one group session over the in-process hub. Device 0 arbitrates and watches;
+// device 1 holds the seat.
+struct TwoTables : platform::testing::TwoDeviceTables<Klondike, KlondikeTablePresentation, KlondikeGameInstance> {
+    explicit TwoTables(std::int64_t seed)
+        : TwoDeviceTables(
+              13, [](const auto&, const auto& second) { return std::vector<Seat>{Seat::player(platform::NetworkPlayer{second, {}})}; },
+              [start = KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), seed}}](
+                  Device& device, std::size_t, const auto& sender, const auto& slots) {
+                  KlondikeTableServices services;
+                  services.pickupSynchronizer = device.synchronizer;
+                  device.table = KlondikeTablePresentation::make(plainCards(), device.root, KlondikeGameMode::oneCardDraw,
+                                                                 services);
+                  KlondikeGame::Dependencies deps;
+                  deps.configuration = Klondike::defaultConfiguration();
+                  deps.configuration.gameMode = KlondikeGameMode::oneCardDraw;
+                  deps.networkSender = KlondikeNetworkSender<Klondike>{sender};
+                  deps.table = device.table;
+                  deps.pages = std::make_shared<SilentKlondikePages>();
+                  deps.playerSlots = slots;
+                  device.instance = KlondikeGameInstance::create(std::move(deps), start);
+              }) {}
 };
 
 bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }

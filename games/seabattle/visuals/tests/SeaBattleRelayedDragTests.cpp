@@ -3,12 +3,7 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "host/session/InProcessSessionHub.hpp"
-#include "platform/headless/HeadlessSeatTable.hpp"
-#include "platform/network/InGameReceiveLoop.hpp"
-#include "platform/network/NetworkedPickupSynchronizer.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
+#include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,101 +16,36 @@ namespace {
 using Seat = platform::PlayerSlotState<SeaBattle>;
 using Type = SeaBattleShipType;
 
-// Two devices of one group session over the in-process hub, each with its own table, pick-up
-// synchroniser and game instance. Device 0 arbitrates and only watches (it runs the bot of seat
-// 1); device 1's player holds seat 0, the fleet both tables show before them.
-struct TwoTables {
-    struct Device {
-        std::shared_ptr<host::GroupSession> session;
-        std::shared_ptr<platform::ShareplayNetwork<SeaBattle>> network;
-        std::shared_ptr<platform::NetworkedPickupSynchronizer> synchronizer;
-        std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
-        std::shared_ptr<SeaBattleTablePresentation> table;
-        std::shared_ptr<SeaBattleGame> instance;
-        host::TaskHandle<platform::ConnectionReturnReason> receiving;
-        bool present = true;
-    };
-    static constexpr double frameSeconds = 1.0 / 30.0;
-
-    host::TestMainLoop loop;
-    std::shared_ptr<host::InProcessSessionHub> hub = host::InProcessSessionHub::create(7);
-    std::array<Device, 2> devices;
-
-    TwoTables() {
-        hub->setAutomaticDelivery(true, 0.03);
-        for (auto& device : devices) {
-            device.session = hub->makeDevice();
-            device.network = platform::ShareplayNetwork<SeaBattle>::create(device.session);
-        }
-        loop.runUntilIdle();
-        const std::vector<Seat> seats{
-            Seat::player(platform::NetworkPlayer{devices[1].network->localParticipant(), {}}),
-            Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::red)};
-        const auto arbitrator = devices[0].network->localParticipant();
-        const auto start = SeaBattle::newGameCreationData(SeaBattle::defaultConfiguration());
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            Device& device = devices[i];
-            auto sender = std::make_shared<platform::EmberwickGameNetworkSender<SeaBattle>>(device.network);
-            const auto slots = platform::HeadlessSeatTable<SeaBattle>::make(sender, seats, i == 0).slots;
-            device.synchronizer = platform::makeNetworkedPickupSynchronizer<SeaBattle>(device.network, arbitrator);
-            SeaBattleTableServices services;
-            services.pickupSynchronizer = device.synchronizer;
-            // Without models every piece is a bare entity: only where the ships go is looked at.
-            device.table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, device.root, services);
-            SeaBattleGame::Dependencies deps{SeaBattle::defaultConfiguration(),
-                                             SeaBattleGame::Slots{slots},
-                                             SeaBattleNetworkSender<SeaBattle>{sender},
-                                             device.table,
-                                             std::make_shared<SilentSeaBattlePages>(),
-                                             nullptr,
-                                             nullptr};
-            device.instance = SeaBattleGame::create(std::move(deps), start);
-            platform::InGameReceiveContext<SeaBattle> context{SeaBattle::makeNetworkReceiver(device.instance),
-                                                              arbitrator,
-                                                              device.synchronizer,
-                                                              slots,
-                                                              nullptr,
-                                                              nullptr,
-                                                              nullptr};
-            std::shared_ptr<platform::Network<SeaBattle>> transport = device.network;
-            device.receiving =
-                host::spawn([transport, context] { return platform::receiveInGame<SeaBattle>(transport, context); });
-        }
-        loop.runUntilIdle();
-    }
-    ~TwoTables() {
-        for (auto& device : devices)
-            device.receiving.cancel();
-        loop.runUntilSettled();
-    }
-    TwoTables(const TwoTables&) = delete;
-    TwoTables& operator=(const TwoTables&) = delete;
+// Two devices of one group session over the in-process hub. Device 0 arbitrates and only watches
+// (it runs the bot of seat 1); device 1's player holds seat 0, the fleet both tables show before
+// them.
+struct TwoTables : platform::testing::TwoDeviceTables<SeaBattle, SeaBattleTablePresentation, SeaBattleGame> {
+    TwoTables()
+        : TwoDeviceTables(
+              7,
+              [](const auto&, const auto& second) {
+                  return std::vector<Seat>{Seat::player(platform::NetworkPlayer{second, {}}),
+                                           Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::red)};
+              },
+              [start = SeaBattle::newGameCreationData(SeaBattle::defaultConfiguration())](
+                  Device& device, std::size_t, const auto& sender, const auto& slots) {
+                  SeaBattleTableServices services;
+                  services.pickupSynchronizer = device.synchronizer;
+                  // Without models every piece is a bare entity: only where the ships go is looked at.
+                  device.table =
+                      std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, device.root, services);
+                  SeaBattleGame::Dependencies deps{SeaBattle::defaultConfiguration(),
+                                                   SeaBattleGame::Slots{slots},
+                                                   SeaBattleNetworkSender<SeaBattle>{sender},
+                                                   device.table,
+                                                   std::make_shared<SilentSeaBattlePages>(),
+                                                   nullptr,
+                                                   nullptr};
+                  device.instance = SeaBattleGame::create(std::move(deps), start);
+              }) {}
 
     Device& watcher() { return devices[0]; }
     Device& player() { return devices[1]; }
-
-    void frame() {
-        loop.advance(frameSeconds);
-        loop.runUntilSettled();
-        for (auto& device : devices) {
-            if (!device.present)
-                continue;
-            device.synchronizer->tick(frameSeconds);
-            device.instance->tick(frameSeconds); // ticks its table too
-        }
-        loop.runUntilIdle();
-    }
-    template <typename Predicate> bool playUntil(Predicate done, double seconds) {
-        for (double t = 0; t < seconds; t += frameSeconds) {
-            if (done())
-                return true;
-            frame();
-        }
-        return done();
-    }
-    void play(double seconds) {
-        playUntil([] { return false; }, seconds);
-    }
 };
 
 bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
