@@ -16,7 +16,7 @@ struct SeaBattle;
 
 // Everything a sea battle puts on the table, loaded once per session before the game instance
 // is made: the two pools, the five hulls afloat and sunk (in the order of SeaBattleShipType),
-// the pegs, the cell highlight, the missile, the two impact effects, the opening's game box with
+// the pegs, the radar's attack buttons, the cell highlight, the missile, the two impact effects, the opening's game box with
 // its clip and its locators with their flight, the missile silo with its clips, the bot's faces and the sounds.
 struct SeaBattleAssetManifest {
     using Game = SeaBattle;
@@ -27,6 +27,12 @@ struct SeaBattleAssetManifest {
     std::array<platform::QFModel, 5> sunkShips;
     platform::QFModel missPeg;
     platform::QFModel hitPeg;
+    // The looks of a radar cell's attack button: available, pressed, miss, hit and sunk.
+    platform::QFModel attackButtonAvailable;
+    platform::QFModel attackButtonPressed;
+    platform::QFModel attackButtonMiss;
+    platform::QFModel attackButtonHit;
+    platform::QFModel attackButtonSunk;
     platform::QFModel cellHighlight;
     platform::QFModel missile;
     platform::QFModel splash;

@@ -49,6 +49,11 @@ std::vector<platform::QFModelAsset> manifestModels() {
         Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(),
         Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(),
         Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(),
+        Catalogue::seaBattleAttackButtonAvailableSeaBattleAttackButtonModel(),
+        Catalogue::seaBattleAttackButtonPressedSeaBattleAttackButtonModel(),
+        Catalogue::seaBattleAttackButtonMissSeaBattleAttackButtonModel(),
+        Catalogue::seaBattleAttackButtonHitSeaBattleAttackButtonModel(),
+        Catalogue::seaBattleAttackButtonSunkSeaBattleAttackButtonModel(),
     };
 }
 
@@ -135,6 +140,11 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
     manifest.burst = model(17);
     for (std::size_t i = 0; i < manifest.emojis.size(); ++i)
         manifest.emojis[i] = model(18 + i);
+    manifest.attackButtonAvailable = model(26);
+    manifest.attackButtonPressed = model(27);
+    manifest.attackButtonMiss = model(28);
+    manifest.attackButtonHit = model(29);
+    manifest.attackButtonSunk = model(30);
     manifest.gameBox = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
     if (manifest.gameBox.entity)
         manifest.animationIntroGameBoxOpen = seabattle::SeaBattleAnimationClips::gameBoxOpen(*manifest.gameBox.entity);
@@ -175,6 +185,9 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     }
     models.missPeg = assets.missPeg.entity;
     models.hitPeg = assets.hitPeg.entity;
+    models.attackButton = {assets.attackButtonAvailable.entity, assets.attackButtonPressed.entity,
+                           assets.attackButtonMiss.entity, assets.attackButtonHit.entity,
+                           assets.attackButtonSunk.entity};
     models.highlight = assets.cellHighlight.entity;
     models.missile = assets.missile.entity;
     models.splash = assets.splash.entity;

@@ -7,13 +7,12 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
-#include "host/scene/Material.hpp"
-#include "host/scene/ModelComponent.hpp"
 #include "platform/animation/MetaRigs.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace seabattle {
@@ -39,25 +38,6 @@ public:
 private:
     Handler started_, ended_;
 };
-
-// A peg on a cell of a sunk ship: the hit's red burnt dark.
-const std::string sunkPegName = "SeaBattle Sunk Peg";
-
-void charred(host::Entity& entity) {
-    if (auto* model = entity.get<host::ModelComponent>()) {
-        for (auto& material : model->materials) {
-            const auto burn = [](host::BaseColorParameter& colour) {
-                colour.tint = {colour.tint.r * 0.3f, colour.tint.g * 0.22f, colour.tint.b * 0.2f, colour.tint.a};
-            };
-            if (auto* lit = std::get_if<host::PhysicallyBasedMaterial>(&material))
-                burn(lit->baseColor);
-            else if (auto* unlit = std::get_if<host::UnlitMaterial>(&material))
-                burn(unlit->color);
-        }
-    }
-    for (const auto& child : entity.children())
-        charred(*child);
-}
 
 std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
 
@@ -146,6 +126,8 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
             if (services_.listen)
                 services_.listen(cell);
             cells_.push_back(cell);
+            attackButtons_.emplace_back(models_.attackButton, GridPosition{x, y}, *radar_,
+                                        geometry::radarCellCentre({x, y}));
         }
     }
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
@@ -186,6 +168,25 @@ std::optional<GridPosition> SeaBattleTablePresentation::cellOf(const host::Entit
 
 const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const GridPosition& cell) const {
     return cells_.at(static_cast<std::size_t>(cell.y * boardWidth + cell.x));
+}
+
+const SeaBattleAttackButton& SeaBattleTablePresentation::attackButton(const GridPosition& cell) const {
+    return attackButtons_.at(static_cast<std::size_t>(cell.y * boardWidth + cell.x));
+}
+
+SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPosition& cell) {
+    return const_cast<SeaBattleAttackButton*>(std::as_const(*this).findAttackButton(cell));
+}
+
+const SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPosition& cell) const {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= boardWidth || cell.y >= boardHeight)
+        return nullptr;
+    return &attackButtons_[static_cast<std::size_t>(cell.y * boardWidth + cell.x)];
+}
+
+std::size_t SeaBattleTablePresentation::pegCount() const {
+    return pegs_.size() + static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
+                                                                 [](const auto& b) { return b.isStruck(); }));
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
@@ -512,22 +513,22 @@ void SeaBattleTablePresentation::clearPegs() {
     for (const auto& peg : pegs_)
         peg->removeFromParent();
     pegs_.clear();
-    radarPegs_.clear();
+    for (auto& button : attackButtons_)
+        button.reset();
 }
 
 void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
-    auto peg = cloneNamed(hit ? models_.hitPeg : models_.missPeg, hit ? "SeaBattle Hit Peg" : "SeaBattle Miss Peg");
-    if (near) {
-        glm::vec3 at = geometry::cellCentre(true, cell);
-        at.y = height + geometry::pegHeight;
-        peg->setPosition(at);
-        gameRoot_->addChild(peg);
-    } else {
-        // The player's own shots are pegged on the radar.
-        peg->setPosition(geometry::radarCellCentre(cell));
-        radar_->addChild(peg);
-        radarPegs_[cell] = peg;
+    if (!near) {
+        // The player's own shots show on the radar's button of the cell.
+        if (auto* button = findAttackButton(cell))
+            button->strike(hit);
+        return;
     }
+    auto peg = cloneNamed(hit ? models_.hitPeg : models_.missPeg, hit ? "SeaBattle Hit Peg" : "SeaBattle Miss Peg");
+    glm::vec3 at = geometry::cellCentre(true, cell);
+    at.y = height + geometry::pegHeight;
+    peg->setPosition(at);
+    gameRoot_->addChild(peg);
     pegs_.push_back(peg);
 }
 
@@ -753,21 +754,19 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
 }
 
 std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
-    const auto found = radarPegs_.find(cell);
-    return found == radarPegs_.end() ? nullptr : found->second;
+    const auto* button = findAttackButton(cell);
+    return button && button->isStruck() ? button->look(button->state()) : nullptr;
 }
 
 bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const {
-    const auto peg = radarPeg(cell);
-    return peg && peg->name() == sunkPegName;
+    const auto* button = findAttackButton(cell);
+    return button && button->state() == SeaBattleAttackButton::State::sunkShip;
 }
 
 void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
-    const auto peg = radarPeg(cell);
-    if (!peg || peg->name() == sunkPegName)
-        return;
-    peg->setName(sunkPegName);
-    charred(*peg);
+    // Only a struck cell sinks: a cell the shot has not reached yet keeps its look.
+    if (auto* button = findAttackButton(cell); button && button->isStruck())
+        button->sink();
 }
 
 void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
@@ -965,8 +964,11 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
         setHovered(entity, false);
         const bool fires = attackEnabled_ && listener->mayAttack(*cell);
         listener->attackPressed(*cell);
-        if (fires)
+        if (fires) {
             aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
+            if (auto* button = findAttackButton(*cell))
+                button->press();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 #include "games/seabattle/session/SeaBattleTable.hpp"
+#include "games/seabattle/visuals/SeaBattleAttackButton.hpp"
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
@@ -34,6 +35,8 @@ struct SeaBattleTableModels {
     std::array<std::shared_ptr<host::Entity>, 5> sunkShips;
     std::shared_ptr<host::Entity> missPeg;
     std::shared_ptr<host::Entity> hitPeg;
+    // The looks of the radar's attack buttons, one button per cell.
+    SeaBattleAttackButtonModels attackButton;
     std::shared_ptr<host::Entity> highlight;
     std::shared_ptr<host::Entity> missile;
     std::shared_ptr<host::Entity> splash;
@@ -90,8 +93,9 @@ struct SeaBattleTableServices {
 
 // Sea battle on the 3D table: the player's pool with the fleet and its docks in front, the
 // pool of the seat fired at behind it, and between them the upright radar whose 10 x 10 cells
-// the player fires at. Pegs mark every attack (white in open water, red on a hull: the other
-// seat's on the player's pool, the player's own on the radar), sunk hulls heel over in the
+// the player fires at, one attack button per cell. Pegs mark the other seat's attacks on the
+// player's pool (white in open water, red on a hull); the player's own show on the radar's
+// buttons (aimed, missed, hit, sunk). Sunk hulls heel over in the
 // water, and the missile flies from the attacker's silo to the far pool with its splash or
 // burst. While the player drags a ship, the cells it would land on light up. In the fight the fleet lies low in the water and rocks. The far fleet stays
 // hidden; a ship of it that sinks is laid on the radar over its cells. Ships move to their places
@@ -149,15 +153,19 @@ public:
     // The cells a held ship would land on, lit on the player's pool (one tile per cell).
     const std::array<std::shared_ptr<host::Entity>, 5>& dropPreview() const { return dropPreview_; }
     const std::shared_ptr<host::Entity>& radar() const { return radar_; }
-    std::size_t pegCount() const { return pegs_.size(); }
+    // The attacks marked: pegs on the player's pool and struck buttons on the radar.
+    std::size_t pegCount() const;
     const SeaBattleParticles& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return near ? *nearSilo_ : *farSilo_; }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
-    // The cell of the radar just fired at, and the pegs the player's shots left on the radar.
+    // The cell of the radar just fired at, and the marks the player's shots left on the radar:
+    // the look a struck button shows (nothing for a cell not struck).
     const SeaBattleRadarAim& radarAim() const { return *aim_; }
     std::shared_ptr<host::Entity> radarPeg(const GridPosition& cell) const;
-    // Whether the radar's peg of the cell shows a sunk ship (charred).
+    // Whether the radar's button of the cell shows a sunk ship.
     bool isRadarPegSunk(const GridPosition& cell) const;
+    // The radar's button of a cell (the cell inside the grid).
+    const SeaBattleAttackButton& attackButton(const GridPosition& cell) const;
     const std::shared_ptr<host::Entity>& gameBox() const { return gameBox_; }
     // The opening's two missiles, flying out of the game box onto the pools.
     const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
@@ -208,6 +216,9 @@ private:
     // its wreck settles onto the radar's face.
     void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose);
     void charRadarPeg(const GridPosition& cell);
+    // The radar's button of a cell, or nothing outside the grid.
+    SeaBattleAttackButton* findAttackButton(const GridPosition& cell);
+    const SeaBattleAttackButton* findAttackButton(const GridPosition& cell) const;
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
     void startFlight(bool fromNear, const GridPosition& cell);
@@ -252,7 +263,7 @@ private:
     std::shared_ptr<host::Entity> cellHighlight_;
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<host::Entity>> pegs_;
-    std::map<GridPosition, std::shared_ptr<host::Entity>> radarPegs_;
+    std::vector<SeaBattleAttackButton> attackButtons_; // the radar's cells, row by row
     std::unique_ptr<SeaBattleRadarAim> aim_;
     std::optional<Flight> flight_;
     std::vector<SeaBattleShipSinker> sinkers_;

@@ -11,6 +11,36 @@ namespace SeaBattle3DAssetsSmall {
 
 using Channel = platform::QFMaterialTextureChannel;
 
+const platform::QFTextureAsset& seaBattleButtonAvailableBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonAvailable_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleButtonHitBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonHit_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleButtonMissBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonMiss_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleButtonPressedBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonPressed_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleButtonSunkBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonSunk_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleButtonRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButton_Roughness", "png")};
+    return entry;
+}
+
 const platform::QFTextureAsset& seaBattleEmojiAngryBaseColorTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiAngry_BaseColor", "png")};
     return entry;
@@ -143,6 +173,11 @@ const platform::QFTextureAsset& seaBattleShipBaseColorTexture() {
 
 const platform::QFTextureAsset& seaBattleShipRoughnessTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleShip_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleAttackButtonMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleAttackButton", "usdc")};
     return entry;
 }
 
@@ -458,6 +493,41 @@ const platform::QFMaterialAsset& seaBattleSeaBattleLocatorsMaterial() {
     return entry;
 }
 
+const platform::QFMaterialAsset& seaBattleAttackButtonAvailableMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonAvailable_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonAvailableBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleAttackButtonHitMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonHit_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonHitBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleAttackButtonMissMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonMiss_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonMissBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleAttackButtonPressedMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonPressed_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonPressedBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleAttackButtonSunkMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonSunk_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonSunkBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
+    return entry;
+}
+
 const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiAngryMaterial() {
     static const platform::QFMaterialAsset entry{"SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiAngry_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
@@ -622,6 +692,36 @@ const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipMaterial() {
 const platform::QFModelAsset& seaBattleSeaBattleLocatorsSeaBattleLocatorsModel() {
     static const platform::QFModelAsset entry{"SeaBattle/SeaBattleSeaBattleLocatorsSeaBattleLocatorsModel",
         platform::QFModelDefinition{seaBattleLocatorsMesh(), {seaBattleSeaBattleLocatorsMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleAttackButtonAvailableSeaBattleAttackButtonModel() {
+    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonAvailableSeaBattleAttackButtonModel",
+        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonAvailableMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleAttackButtonHitSeaBattleAttackButtonModel() {
+    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonHitSeaBattleAttackButtonModel",
+        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonHitMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleAttackButtonMissSeaBattleAttackButtonModel() {
+    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonMissSeaBattleAttackButtonModel",
+        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonMissMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleAttackButtonPressedSeaBattleAttackButtonModel() {
+    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonPressedSeaBattleAttackButtonModel",
+        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonPressedMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleAttackButtonSunkSeaBattleAttackButtonModel() {
+    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonSunkSeaBattleAttackButtonModel",
+        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonSunkMaterial()}, std::nullopt}};
     return entry;
 }
 
@@ -801,12 +901,12 @@ const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineM
 
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"SeaBattle3DAssetsSmall", "SeaBattle3DAssets_SeaBattle3DAssetsSmall.bundle",
-        {&seaBattleEmojiAngryBaseColorTexture(), &seaBattleEmojiCelebrateBaseColorTexture(), &seaBattleEmojiGreetBaseColorTexture(), &seaBattleEmojiHappyBaseColorTexture(), &seaBattleEmojiNervousBaseColorTexture(), &seaBattleEmojiNeutralBaseColorTexture(), &seaBattleEmojiSadBaseColorTexture(), &seaBattleEmojiThinkingBaseColorTexture(), &seaBattleGameBoxBaseColorTexture(), &seaBattleGameBoxRoughnessTexture(), &seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattlePropsRoughnessTexture(), &seaBattleSiloHatchBaseColorTexture(), &seaBattleSiloBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
-        {&seaBattleEmojiMesh(), &seaBattleGameBoxModelMesh(), &seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleMissileSiloMesh(), &seaBattleLocatorsMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh(), &seaBattleIntroLocatorsMesh()},
+        {&seaBattleButtonAvailableBaseColorTexture(), &seaBattleButtonHitBaseColorTexture(), &seaBattleButtonMissBaseColorTexture(), &seaBattleButtonPressedBaseColorTexture(), &seaBattleButtonSunkBaseColorTexture(), &seaBattleButtonRoughnessTexture(), &seaBattleEmojiAngryBaseColorTexture(), &seaBattleEmojiCelebrateBaseColorTexture(), &seaBattleEmojiGreetBaseColorTexture(), &seaBattleEmojiHappyBaseColorTexture(), &seaBattleEmojiNervousBaseColorTexture(), &seaBattleEmojiNeutralBaseColorTexture(), &seaBattleEmojiSadBaseColorTexture(), &seaBattleEmojiThinkingBaseColorTexture(), &seaBattleGameBoxBaseColorTexture(), &seaBattleGameBoxRoughnessTexture(), &seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattlePropsRoughnessTexture(), &seaBattleSiloHatchBaseColorTexture(), &seaBattleSiloBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
+        {&seaBattleAttackButtonMesh(), &seaBattleEmojiMesh(), &seaBattleGameBoxModelMesh(), &seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleMissileSiloMesh(), &seaBattleLocatorsMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh(), &seaBattleIntroLocatorsMesh()},
         {&dropShipOnGrid1(), &dropShipOnGrid2(), &dropShipOnGrid3(), &dropShipOnGrid4(), &enemyHitDebris01(), &enemyHitDebris02(), &enemyHitDebris03(), &enemyHitDebris04(), &hatchOpenHatchRampUp1(), &hatchOpenHatchRampUp2(), &hatchOpenHatchRampUp3(), &hatchRampDownCloseHatch1(), &hatchRampDownCloseHatch2(), &hatchRampDownCloseHatch3(), &lakeTestShips(), &mediumCannon01(), &mediumCannon02(), &mediumCannon03(), &mediumCannon04(), &rotateShip1(), &rotateShip2(), &rotateShip3(), &rotateShip4(), &rotateShip5(), &seaBattlesIntroAnim(), &smallCannon01(), &smallCannon02(), &smallCannon03(), &smallCannon04(), &softWaterSplash001(), &softWaterSplash002(), &softWaterSplash003(), &softWaterSplash004(), &softWaterSplash005(), &softWaterSplash006(), &startliftStop7s(), &waterSplash01(), &waterSplash02(), &waterSplash03(), &waterSplash04(), &explosionlarge101(), &explosionlarge201(), &explosionlarge301(), &explosionlarge401(), &explosionlarge501()},
         {},
-        {&seaBattleSeaBattleLocatorsMaterial(), &seaBattleEmojiSeaBattleEmojiAngryMaterial(), &seaBattleEmojiSeaBattleEmojiCelebrateMaterial(), &seaBattleEmojiSeaBattleEmojiGreetMaterial(), &seaBattleEmojiSeaBattleEmojiHappyMaterial(), &seaBattleEmojiSeaBattleEmojiNervousMaterial(), &seaBattleEmojiSeaBattleEmojiNeutralMaterial(), &seaBattleEmojiSeaBattleEmojiSadMaterial(), &seaBattleEmojiSeaBattleEmojiThinkingMaterial(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial1(), &seaBattleIntroSeaBattleIntroLocatorsMaterial(), &seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleMissileSiloMaterial0(), &seaBattlePropsSeaBattleMissileSiloMaterial1(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
-        {&seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(), &seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(), &seaBattleGameBoxSeaBattleGameBoxModelModel(), &seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel(), &seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleMissileSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
+        {&seaBattleSeaBattleLocatorsMaterial(), &seaBattleAttackButtonAvailableMaterial(), &seaBattleAttackButtonHitMaterial(), &seaBattleAttackButtonMissMaterial(), &seaBattleAttackButtonPressedMaterial(), &seaBattleAttackButtonSunkMaterial(), &seaBattleEmojiSeaBattleEmojiAngryMaterial(), &seaBattleEmojiSeaBattleEmojiCelebrateMaterial(), &seaBattleEmojiSeaBattleEmojiGreetMaterial(), &seaBattleEmojiSeaBattleEmojiHappyMaterial(), &seaBattleEmojiSeaBattleEmojiNervousMaterial(), &seaBattleEmojiSeaBattleEmojiNeutralMaterial(), &seaBattleEmojiSeaBattleEmojiSadMaterial(), &seaBattleEmojiSeaBattleEmojiThinkingMaterial(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial1(), &seaBattleIntroSeaBattleIntroLocatorsMaterial(), &seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleMissileSiloMaterial0(), &seaBattlePropsSeaBattleMissileSiloMaterial1(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
+        {&seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(), &seaBattleAttackButtonAvailableSeaBattleAttackButtonModel(), &seaBattleAttackButtonHitSeaBattleAttackButtonModel(), &seaBattleAttackButtonMissSeaBattleAttackButtonModel(), &seaBattleAttackButtonPressedSeaBattleAttackButtonModel(), &seaBattleAttackButtonSunkSeaBattleAttackButtonModel(), &seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(), &seaBattleGameBoxSeaBattleGameBoxModelModel(), &seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel(), &seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleMissileSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
         {}};
     return all;
 }

@@ -18,6 +18,12 @@ struct SeaBattle3DAssetsBundleExport {
 // every later call returns the same stored value. Copy what you keep.
 namespace SeaBattle3DAssetsSmall {
 
+const platform::QFTextureAsset& seaBattleButtonAvailableBaseColorTexture(); // SeaBattle/AttackButton/SeaBattleButtonAvailable_BaseColor.png
+const platform::QFTextureAsset& seaBattleButtonHitBaseColorTexture(); // SeaBattle/AttackButton/SeaBattleButtonHit_BaseColor.png
+const platform::QFTextureAsset& seaBattleButtonMissBaseColorTexture(); // SeaBattle/AttackButton/SeaBattleButtonMiss_BaseColor.png
+const platform::QFTextureAsset& seaBattleButtonPressedBaseColorTexture(); // SeaBattle/AttackButton/SeaBattleButtonPressed_BaseColor.png
+const platform::QFTextureAsset& seaBattleButtonSunkBaseColorTexture(); // SeaBattle/AttackButton/SeaBattleButtonSunk_BaseColor.png
+const platform::QFTextureAsset& seaBattleButtonRoughnessTexture(); // SeaBattle/AttackButton/SeaBattleButton_Roughness.png
 const platform::QFTextureAsset& seaBattleEmojiAngryBaseColorTexture(); // SeaBattle/Emoji/SeaBattleEmojiAngry_BaseColor.png
 const platform::QFTextureAsset& seaBattleEmojiCelebrateBaseColorTexture(); // SeaBattle/Emoji/SeaBattleEmojiCelebrate_BaseColor.png
 const platform::QFTextureAsset& seaBattleEmojiGreetBaseColorTexture(); // SeaBattle/Emoji/SeaBattleEmojiGreet_BaseColor.png
@@ -45,6 +51,7 @@ const platform::QFTextureAsset& seaBattleSiloBaseColorTexture(); // SeaBattle/Pr
 const platform::QFTextureAsset& seaBattleShipSunkBaseColorTexture(); // SeaBattle/Ships/SeaBattleShipSunk_BaseColor.png
 const platform::QFTextureAsset& seaBattleShipBaseColorTexture(); // SeaBattle/Ships/SeaBattleShip_BaseColor.png
 const platform::QFTextureAsset& seaBattleShipRoughnessTexture(); // SeaBattle/Ships/SeaBattleShip_Roughness.png
+const platform::QFMeshAsset& seaBattleAttackButtonMesh(); // SeaBattle/AttackButton/SeaBattleAttackButton.usdc
 const platform::QFMeshAsset& seaBattleEmojiMesh(); // SeaBattle/Emoji/SeaBattleEmoji.usdc
 const platform::QFMeshAsset& seaBattleGameBoxModelMesh(); // SeaBattle/GameBox/SeaBattleGameBoxModel.usdc
 const platform::QFMeshAsset& seaBattleBurstMesh(); // SeaBattle/Markers/SeaBattleBurst.usdc
@@ -107,6 +114,11 @@ const platform::QFAudioAsset& explosionlarge301(); // SeaBattle/Audio/explosionl
 const platform::QFAudioAsset& explosionlarge401(); // SeaBattle/Audio/explosionlarge4_01.m4a
 const platform::QFAudioAsset& explosionlarge501(); // SeaBattle/Audio/explosionlarge5_01.m4a
 const platform::QFMaterialAsset& seaBattleSeaBattleLocatorsMaterial(); // "SeaBattle/SeaBattleSeaBattleLocators_Material"
+const platform::QFMaterialAsset& seaBattleAttackButtonAvailableMaterial(); // "SeaBattleAttackButton/SeaBattleAttackButtonAvailable_Material"
+const platform::QFMaterialAsset& seaBattleAttackButtonHitMaterial(); // "SeaBattleAttackButton/SeaBattleAttackButtonHit_Material"
+const platform::QFMaterialAsset& seaBattleAttackButtonMissMaterial(); // "SeaBattleAttackButton/SeaBattleAttackButtonMiss_Material"
+const platform::QFMaterialAsset& seaBattleAttackButtonPressedMaterial(); // "SeaBattleAttackButton/SeaBattleAttackButtonPressed_Material"
+const platform::QFMaterialAsset& seaBattleAttackButtonSunkMaterial(); // "SeaBattleAttackButton/SeaBattleAttackButtonSunk_Material"
 const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiAngryMaterial(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiAngry_Material"
 const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiCelebrateMaterial(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiCelebrate_Material"
 const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiGreetMaterial(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiGreet_Material"
@@ -131,6 +143,11 @@ const platform::QFMaterialAsset& seaBattlePropsSeaBattleMissileSiloMaterial1(); 
 const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipSunkMaterial(); // "SeaBattleShips/SeaBattleShipsSeaBattleShipSunk_Material"
 const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipMaterial(); // "SeaBattleShips/SeaBattleShipsSeaBattleShip_Material"
 const platform::QFModelAsset& seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(); // "SeaBattle/SeaBattleSeaBattleLocatorsSeaBattleLocatorsModel"
+const platform::QFModelAsset& seaBattleAttackButtonAvailableSeaBattleAttackButtonModel(); // "SeaBattleAttackButton/SeaBattleAttackButtonAvailableSeaBattleAttackButtonModel"
+const platform::QFModelAsset& seaBattleAttackButtonHitSeaBattleAttackButtonModel(); // "SeaBattleAttackButton/SeaBattleAttackButtonHitSeaBattleAttackButtonModel"
+const platform::QFModelAsset& seaBattleAttackButtonMissSeaBattleAttackButtonModel(); // "SeaBattleAttackButton/SeaBattleAttackButtonMissSeaBattleAttackButtonModel"
+const platform::QFModelAsset& seaBattleAttackButtonPressedSeaBattleAttackButtonModel(); // "SeaBattleAttackButton/SeaBattleAttackButtonPressedSeaBattleAttackButtonModel"
+const platform::QFModelAsset& seaBattleAttackButtonSunkSeaBattleAttackButtonModel(); // "SeaBattleAttackButton/SeaBattleAttackButtonSunkSeaBattleAttackButtonModel"
 const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel"
 const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel"
 const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(); // "SeaBattleEmoji/SeaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel"

@@ -46,7 +46,12 @@ TEST(SeaBattleAssetManifest, loadsEveryModelWithItsClipsAndLeavesNoMaterialCubeA
         {"own pool", &manifest.ownPool},         {"target pool", &manifest.targetPool},
         {"missile", &manifest.missile},          {"game box", &manifest.gameBox},
         {"silo", &manifest.missileSilo},         {"table locators", &manifest.locator},
-        {"opening locators", &manifest.introEntities}};
+        {"opening locators", &manifest.introEntities},
+        {"attack button available", &manifest.attackButtonAvailable},
+        {"attack button pressed", &manifest.attackButtonPressed},
+        {"attack button miss", &manifest.attackButtonMiss},
+        {"attack button hit", &manifest.attackButtonHit},
+        {"attack button sunk", &manifest.attackButtonSunk}};
     for (const auto& [what, model] : models)
         EXPECT_TRUE(model->entity) << what;
     for (const auto& ship : manifest.ships)

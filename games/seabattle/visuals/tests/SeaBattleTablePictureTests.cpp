@@ -35,6 +35,11 @@ SeaBattleTableModels catalogueModels() {
                    load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel())};
     m.missPeg = load(catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel());
     m.hitPeg = load(catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel());
+    m.attackButton = {load(catalogue::seaBattleAttackButtonAvailableSeaBattleAttackButtonModel()),
+                      load(catalogue::seaBattleAttackButtonPressedSeaBattleAttackButtonModel()),
+                      load(catalogue::seaBattleAttackButtonMissSeaBattleAttackButtonModel()),
+                      load(catalogue::seaBattleAttackButtonHitSeaBattleAttackButtonModel()),
+                      load(catalogue::seaBattleAttackButtonSunkSeaBattleAttackButtonModel())};
     m.highlight = load(catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
     m.missile = load(catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel());
     m.splash = load(catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel());

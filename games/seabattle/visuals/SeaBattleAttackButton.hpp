@@ -1,0 +1,63 @@
+#pragma once
+
+#include "games/seabattle/rules/GridPosition.hpp"
+
+#include "host/scene/Entity.hpp"
+
+#include <array>
+#include <memory>
+
+namespace seabattle {
+
+// The models of an attack button's looks, cloned by every button.
+struct SeaBattleAttackButtonModels {
+    std::shared_ptr<host::Entity> available;
+    std::shared_ptr<host::Entity> pressed;
+    std::shared_ptr<host::Entity> miss;
+    std::shared_ptr<host::Entity> hit;
+    std::shared_ptr<host::Entity> sunk;
+};
+
+// One cell of the radar as a button the player fires with. It shows one look at a time: a key
+// not yet fired at (available), aimed at while the missile flies (pressed), then the outcome:
+// open water (miss), a hull struck (hitPart) or a hull gone down (sunkShip). A miss and a sunk
+// ship stay until the radar is reset; a missing model shows nothing for its look.
+class SeaBattleAttackButton {
+public:
+    enum class State { available, pressed, miss, hitPart, sunkShip };
+
+    // Stands on `parent` (the radar) at `at`, in the parent's space.
+    SeaBattleAttackButton(const SeaBattleAttackButtonModels& models, const GridPosition& cell,
+                          host::Entity& parent, const glm::vec3& at);
+
+    const GridPosition& cell() const { return cell_; }
+    State state() const { return state_; }
+    const std::shared_ptr<host::Entity>& root() const { return root_; }
+    const std::shared_ptr<host::Entity>& look(State state) const {
+        return looks_[static_cast<std::size_t>(state)];
+    }
+    // Whether the cell has been fired at and struck (a miss, a hit or a sunk ship).
+    bool isStruck() const {
+        return state_ == State::miss || state_ == State::hitPart || state_ == State::sunkShip;
+    }
+
+    // Back to a cell not fired at.
+    void reset();
+    // Aimed at: only a cell not fired at yet takes it.
+    void press();
+    // The shot at the cell has landed, on a hull or in open water. A miss or a sunk ship keeps
+    // its look; a hit stays a hit.
+    void strike(bool hit);
+    // The hull under the cell has gone down; a miss (open water) cannot sink.
+    void sink();
+
+private:
+    void show(State state);
+
+    GridPosition cell_;
+    std::shared_ptr<host::Entity> root_;
+    std::array<std::shared_ptr<host::Entity>, 5> looks_; // by State
+    State state_ = State::available;
+};
+
+} // namespace seabattle
