@@ -22,11 +22,17 @@ platform::QFString number(std::int64_t points) { return platform::QFString::init
 
 } // namespace
 
-platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() { return platform::QFLabelStyle::handwritten16(); }
+// Pencilled numbers, bold enough to read on the pad lying on the table: a light steel blue
+// before they show a score, a darker one while they do.
+platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
+    return platform::QFLabelStyle::make({host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
+                                        platform::QFFontType(platform::QFFontType::Role::caveat_Bold_NormalSize), 20, 0.3636f, std::nullopt,
+                                        std::nullopt, std::nullopt, platform::QFLabelStyle::paperMaterial());
+}
 
 platform::QFLabelStyle YachtScorePad::possibleScoreStyle() {
-    auto style = platform::QFLabelStyle::handwritten16();
-    style.colors = {host::Rgba::hex(0x5F809F)}; // steel blue, darker than the placeholder's
+    auto style = possibleScorePlaceholderStyle();
+    style.colors = {host::Rgba::hex(0x5F809F)};
     return style;
 }
 
