@@ -18,16 +18,19 @@ namespace {
 
 using Looks = YachtScorePadLooks;
 
-platform::QFString number(std::int64_t points) { return platform::QFString::initNumber(points, platform::QFNumberStyle::none, 2); }
+platform::QFString number(std::int64_t points) {
+    return platform::QFString::initNumber(points, platform::QFNumberStyle::none, 2);
+}
 
 } // namespace
 
 // Pencilled numbers, bold enough to read on the pad lying on the table: a light steel blue
 // before they show a score, a darker one while they do.
 platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
-    return platform::QFLabelStyle::make({host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
-                                        platform::QFFontType(platform::QFFontType::Role::caveat_Bold_NormalSize), 20, 0.3636f, std::nullopt,
-                                        std::nullopt, std::nullopt, platform::QFLabelStyle::paperMaterial());
+    return platform::QFLabelStyle::make(
+        {host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
+        platform::QFFontType(platform::QFFontType::Role::caveat_Bold_NormalSize), 20, 0.3636f, std::nullopt,
+        std::nullopt, std::nullopt, platform::QFLabelStyle::paperMaterial());
 }
 
 platform::QFLabelStyle YachtScorePad::possibleScoreStyle() {
@@ -38,7 +41,8 @@ platform::QFLabelStyle YachtScorePad::possibleScoreStyle() {
 
 // Without the session's label maker the paper's roughness is not at hand: plain labels.
 platform::QFLabelStyle YachtScorePad::labelStyle(platform::QFLabelStyle style) const {
-    if (!options_.possibleScoreLabel) style.material = platform::QFLabelStyle::plainMaterial();
+    if (!options_.possibleScoreLabel)
+        style.material = platform::QFLabelStyle::plainMaterial();
     return style;
 }
 
@@ -50,11 +54,12 @@ void YachtScorePad::buildPossibleScoreLabels() {
     const auto flat = glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f));
     for (YachtCategory category : allYachtCategories) {
         const auto placeholder = labelStyle(possibleScorePlaceholderStyle());
-        std::shared_ptr<platform::AnyLabel> label = options_.possibleScoreLabel
-                                                        ? options_.possibleScoreLabel(number(0), placeholder)
-                                                        : platform::QFLabel::initWithStyledString(number(0), placeholder);
+        std::shared_ptr<platform::AnyLabel> label =
+            options_.possibleScoreLabel ? options_.possibleScoreLabel(number(0), placeholder)
+                                        : platform::QFLabel::initWithStyledString(number(0), placeholder);
         if (!label || !label->entity()) {
-            platform::fatalError("No score pad possible score label for category " + std::string(rawValue(category)));
+            platform::fatalError("No score pad possible score label for category " +
+                                 std::string(rawValue(category)));
         }
         const auto& entity = label->entity();
         entity->setPosition({0.0f, Looks::possibleScoreLift, cellCentre(0, category).z});
@@ -68,7 +73,8 @@ void YachtScorePad::buildPossibleScoreLabels() {
 const std::shared_ptr<platform::AnyLabel>& YachtScorePad::possibleScoreLabel(YachtCategory category) const {
     auto found = possibleScoreLabels_.find(category);
     if (found == possibleScoreLabels_.end()) {
-        platform::fatalError("No score pad possible score label for category " + std::string(rawValue(category)));
+        platform::fatalError("No score pad possible score label for category " +
+                             std::string(rawValue(category)));
     }
     return found->second;
 }
@@ -88,7 +94,8 @@ void YachtScorePad::refreshPossibleScores(const std::map<YachtCategory, std::int
         const auto points = data_.possibleScores.find(category);
         const bool shown = !marked && points != data_.possibleScores.end();
         label->entity()->setEnabled(shown);
-        if (!shown) continue;
+        if (!shown)
+            continue;
         auto labelled = labelledScores_.find(category);
         if (labelled == labelledScores_.end() || labelled->second != points->second) {
             label->setStyledText(number(points->second), labelStyle(possibleScoreStyle()));
@@ -107,7 +114,8 @@ void YachtScorePad::refreshPossibleScores(const std::map<YachtCategory, std::int
 // In row order, each label swells and settles a little after the one before, once per cycle.
 void YachtScorePad::animatePossibleScoreLabels(double elapsed) {
     std::vector<YachtCategory> categories;
-    for (const auto& [category, points] : data_.possibleScores) categories.push_back(category);
+    for (const auto& [category, points] : data_.possibleScores)
+        categories.push_back(category);
     std::ranges::sort(categories, {}, [](YachtCategory category) { return row(category); });
     const double x = std::fmod(std::max(elapsed, 0.0), labelPulseCycle);
     for (std::size_t j = 0; j < categories.size(); ++j) {
