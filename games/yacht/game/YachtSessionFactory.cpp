@@ -170,6 +170,9 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
         deps.table.closeButton = [widgets](std::function<void()> action) {
             return widgets.makeIconButton(platform::QFIconButtonStyle::close, {}, false, std::move(action));
         };
+        deps.table.possibleScoreLabel = [widgets](const platform::QFString& text, const platform::QFLabelStyle& style) {
+            return std::shared_ptr<platform::AnyLabel>(widgets.makeLabel(text, style));
+        };
     } else
         deps.pages = std::make_shared<LoggingPages>();
     deps.seatPicture = seatPicture;

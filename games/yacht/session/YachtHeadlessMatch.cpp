@@ -35,6 +35,23 @@ std::shared_ptr<const YachtAssetManifest> catalogueAssets() {
 
 host::RgbaBitmap blankPage(const YachtScoreSheetData&) { return {1, 1, {255, 255, 255, 255}}; }
 
+// Nobody looks at a simulated device's pad: its possible scores are labels without text to draw.
+class UnseenLabel final : public platform::AnyLabel {
+public:
+    void setText(const platform::QFString&) override {}
+    void setTextThen(const platform::QFString&, std::function<void()> completion) override {
+        if (completion) completion();
+    }
+    void setStyledText(const platform::QFString&, const platform::QFLabelStyle&) override {}
+    void setStyledTextThen(const platform::QFString&, const platform::QFLabelStyle&, std::function<void()> completion) override {
+        if (completion) completion();
+    }
+    std::shared_ptr<host::Entity> entity() const override { return entity_; }
+
+private:
+    std::shared_ptr<host::Entity> entity_ = host::Entity::make("Possible Score");
+};
+
 YachtGameConfiguration fourSeats() {
     YachtGameConfiguration configuration;
     configuration.seats = static_cast<std::int64_t>(YachtHeadlessMatchOptions::seatCount);
@@ -72,6 +89,9 @@ std::shared_ptr<YachtGameInstance> YachtMatchTraits::makeInstance(
     deps.table.rootEntity = parts.table->root;
     deps.table.padDrawer = blankPage;
     deps.table.padChannels = nullptr;
+    deps.table.possibleScoreLabel = [](const platform::QFString&, const platform::QFLabelStyle&) {
+        return std::make_shared<UnseenLabel>();
+    };
     deps.table.seed = 99;
     return YachtGameInstance::create(std::move(deps), start);
 }

@@ -121,6 +121,7 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     padOptions.confirmButton = setup_.confirmButton;
     padOptions.configuration = setup_.scoresheetConfiguration;
     padOptions.closeButton = setup_.closeButton;
+    padOptions.possibleScoreLabel = setup_.possibleScoreLabel;
     const auto& assets = *setup_.assets;
     padOptions.markerModels = {assets.scoresheetPointerModel.entity,         assets.scoresheetHoverModel.entity,
                                assets.scoresheetHighlightBGModel.entity,     assets.scoresheetHighlightColumnModel.entity,

@@ -49,6 +49,8 @@ public:
         YachtScorePad::ConfirmButtonMaker confirmButton;
         // The pad's close button, shown while it is picked up; none: no button.
         YachtScorePad::CloseButtonMaker closeButton;
+        // Makes the pad's possible-score labels; none: plain labels.
+        YachtScorePad::LabelMaker possibleScoreLabel;
         // How the pad behaves on this device; none: the desktop's.
         std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
         // The viewer's pose, which a pad picked up toward the viewer follows; may be null.

@@ -66,6 +66,7 @@ std::shared_ptr<YachtScorePad> YachtScorePad::make(const std::shared_ptr<host::E
     pad->buildConfirmButton(maker);
     pad->buildCloseButton(pad->options_.closeButton);
     pad->buildPutDownRegion();
+    pad->buildPossibleScoreLabels();
     return pad;
 }
 
@@ -224,6 +225,7 @@ void YachtScorePad::show(YachtScoreSheetData data) {
     data.rightToLeft = options_.configuration->isRightToLeft();
     const auto previousActive = data_.activeSeat;
     const bool wasChoosing = data_.pressable;
+    const auto previousPossibleScores = data_.possibleScores;
     if (data != data_) {
         data_ = std::move(data);
         dirty_ = true;
@@ -243,6 +245,7 @@ void YachtScorePad::show(YachtScoreSheetData data) {
     }
     placeMarkers(previousActive);
     refreshButtons();
+    refreshPossibleScores(previousPossibleScores);
 }
 
 void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {

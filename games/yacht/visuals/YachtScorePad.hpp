@@ -9,8 +9,10 @@
 #include "platform/input/InputListeners.hpp"
 #include "platform/widgets3d/QFButton.hpp"
 #include "platform/widgets3d/QFIconButton.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,7 +25,8 @@ namespace yacht {
 // over the page: a pointer above the seat on turn, its column lit while it chooses, the hovered
 // row, the selected row with a frame round its cell, and the latest mark. Choosing is two steps:
 // a click on an open cell of the active column selects it, the confirm button (where the hint
-// box lies) marks it. A click elsewhere on the pad picks it up for the camera; picked up, a click
+// box lies) marks it. Over the open cells of the seat on turn, handwritten numbers show what
+// each category would score with the dice; they swell one after another while they show. A click elsewhere on the pad picks it up for the camera; picked up, a click
 // on it or anywhere around it (a wide region under the pad) or on its close button puts it down.
 // The page is five pictures (colour, metal, relief, roughness, glow) drawn at run time; one
 // that cannot be drawn keeps its previous pictures and is tried again a few times with a
@@ -38,6 +41,8 @@ public:
     using ConfirmButtonMaker = std::function<std::shared_ptr<platform::AnyButton>(std::function<void()> action)>;
     using CloseButtonMaker = std::function<std::shared_ptr<platform::AnyIconButton>(std::function<void()> action)>;
     using ChannelDrawer = std::function<YachtScoreSheetChannels(const YachtScoreSheetData&)>;
+    using LabelMaker = std::function<std::shared_ptr<platform::AnyLabel>(const platform::QFString& text,
+                                                                         const platform::QFLabelStyle& style)>;
 
     // The page's size on the table, metres (the model's page).
     static constexpr float pageWidth = 0.24f;
@@ -66,6 +71,14 @@ public:
     static constexpr float putDownRegionSize = 1.0f;
     static constexpr float putDownRegionHeight = 0.05f;
     static constexpr float putDownRegionTop = 0.00475f;
+    // The possible scores' pulse: each number swells to `labelSwell` and back within
+    // `labelSwellTime`, the numbers (in row order) `labelStagger` apart, starting `labelPulseStart`
+    // into every cycle of `labelPulseCycle`; seconds.
+    static constexpr double labelPulseCycle = 1.9;
+    static constexpr double labelPulseStart = 1.0;
+    static constexpr double labelStagger = 0.5 / 12;
+    static constexpr double labelSwellTime = 0.4;
+    static constexpr float labelSwell = 1.4f;
 
     struct Options {
         std::int64_t seats = 4;
@@ -79,6 +92,8 @@ public:
         CloseButtonMaker closeButton;
         // The catalogue's marker models; missing ones are made as plain plates.
         YachtScorePadLooks::Models markerModels;
+        // Makes a possible-score label; none: a plain label without the session's shared assets.
+        LabelMaker possibleScoreLabel;
     };
 
     // `padModel` is cloned; its "YachtScorePadPage" part shows the drawn page.
@@ -143,6 +158,13 @@ public:
     // The centre of a cell on the page, in the pad's space.
     host::Vec3 cellCentre(std::int64_t seat, YachtCategory category) const;
     int failedDraws() const { return failures_; }
+    // The possible scores' holder (over the active column, shown while there are any) and the
+    // label of a category (shown over its open cell).
+    const std::shared_ptr<host::Entity>& possibleScoresEntity() const { return possibleScoresEntity_; }
+    const std::shared_ptr<platform::AnyLabel>& possibleScoreLabel(YachtCategory category) const;
+    // The looks of a label before it shows a score, and while it shows one.
+    static platform::QFLabelStyle possibleScorePlaceholderStyle();
+    static platform::QFLabelStyle possibleScoreStyle();
 
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
@@ -165,6 +187,10 @@ private:
     void buildConfirmButton(const ConfirmButtonMaker& maker);
     void buildCloseButton(const CloseButtonMaker& maker);
     void buildPutDownRegion();
+    void buildPossibleScoreLabels();
+    platform::QFLabelStyle labelStyle(platform::QFLabelStyle style) const;
+    void refreshPossibleScores(const std::map<YachtCategory, std::int64_t>& previous);
+    void animatePossibleScoreLabels(double elapsed);
     void animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
                        double shrink);
     const ScoreButton* buttonOf(const platform::EntityPtr& entity) const;
@@ -189,6 +215,11 @@ private:
     std::shared_ptr<host::Entity> closeHolder_;
     std::shared_ptr<platform::AnyIconButton> closeButton_;
     std::shared_ptr<host::Entity> putDownRegion_;
+    std::shared_ptr<host::Entity> possibleScoresEntity_;
+    std::map<YachtCategory, std::shared_ptr<platform::AnyLabel>> possibleScoreLabels_;
+    // The score each label shows, so that a label is rewritten only when its score changes.
+    std::map<YachtCategory, std::int64_t> labelledScores_;
+    double possibleScoresShownAt_ = -1e9;
     std::vector<std::shared_ptr<host::TextureResource>> channelTextures_;
     bool pickedUp_ = false;
     struct HeaderKey {

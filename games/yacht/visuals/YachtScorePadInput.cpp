@@ -95,6 +95,7 @@ void YachtScorePad::animate() {
     }
     animateButton(*confirmHolder_, confirmShowing_, confirmChangedAt_, 1.0f, confirmGrow, confirmShrink);
     animateButton(*closeHolder_, pickedUp_, closeChangedAt_, closeButtonScale, closeGrow, closeShrink);
+    if (possibleScoresEntity_->isEnabled()) animatePossibleScoreLabels(t - possibleScoresShownAt_);
     // Runs until it arrives, however far apart the frames come.
     if (markers_.activePlayer->position() != pointerTo_) {
         const double u = std::clamp((t - pointerMovedAt_) / pointerGlide, 0.0, 1.0);

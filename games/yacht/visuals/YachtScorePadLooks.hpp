@@ -27,6 +27,8 @@ struct YachtScorePadLooks {
     static constexpr float selectionLift = 0.0006f;
     static constexpr float latestLift = 0.0007f;
     static constexpr float frameLift = 0.0009f;
+    // The possible scores stand over every marker, so that a selected cell still reads.
+    static constexpr float possibleScoreLift = 0.0012f;
 
     static float pageX(double textureX);
     static float pageZ(double textureY);

@@ -31,7 +31,8 @@ struct YachtScoreSheetData {
     std::vector<YachtScoreSheetColumn> columns;
     std::map<std::int64_t, YachtScoreSheet> scores;
     std::optional<std::int64_t> activeSeat;
-    // Points of the open categories for the active seat; empty before its first throw.
+    // Points of the open categories for the active seat; empty before its first throw. Not drawn
+    // on the page: the pad shows them as labels over the cells.
     std::map<YachtCategory, std::int64_t> possibleScores;
     // Whether the player here may choose a category now (the open cells then invite a click).
     bool pressable = false;

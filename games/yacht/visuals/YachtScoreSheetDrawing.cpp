@@ -12,7 +12,6 @@ namespace {
 using L = YachtScoreSheetLayout;
 
 const host::Rgba ink = host::Rgba::hex(0x0E1526);
-const host::Rgba pencil = host::Rgba::hex(0x1452C8);
 const host::Rgba rule = host::Rgba::hex(0x5B7398, 0.8f);
 const host::Rgba paper = host::Rgba::hex(0xF8F3E3);
 
@@ -186,7 +185,6 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
 
     for (YachtCategory category : allYachtCategories) {
         const double top = L::rowTop(category);
-        const bool open = data.possibleScores.contains(category);
         text(canvas, categoryName(category), rounded, ink, placed(data, {22, top, L::nameColumnWidth - 26, L::rowHeight}),
              nameAlignment(data));
         for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
@@ -197,10 +195,6 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
                 const bool latest = data.latestSeat == static_cast<std::int64_t>(seat) && data.latestCategory == category;
                 text(canvas, points == 0 ? "–" : std::to_string(points), numbers, latest ? host::Rgba::hex(0xC0392B) : ink,
                      cell, host::TextAlignment::center);
-            } else if (open && data.activeSeat == static_cast<std::int64_t>(seat)) {
-                const std::int64_t points = data.possibleScores.at(category);
-                text(canvas, std::to_string(points), rounded, points > 0 ? pencil : pencil.withAlpha(0.5f), cell,
-                     host::TextAlignment::center);
             }
         }
     }

@@ -50,7 +50,7 @@ struct PictureMatch : YachtMatchFixture {
 };
 
 struct Tally {
-    int paper = 0, ivory = 0, ink = 0, amber = 0;
+    int paper = 0, ivory = 0, ink = 0, amber = 0, pencil = 0;
 };
 
 Tally tally(const host::RgbaBitmap& image) {
@@ -61,6 +61,8 @@ Tally tally(const host::RgbaBitmap& image) {
         t.ink += r < 80 && g < 90 && b < 120 && b > r;
         t.ivory += r > 200 && g > 200 && b > 190;
         t.amber += r > 170 && g > 90 && g < 175 && b < 70;
+        // The possible scores' steel blue (the pointer's blue is deeper).
+        t.pencil += r > 60 && r < 140 && g > 95 && g < 165 && b > 125 && b < 200 && b > r + 30;
     }
     return t;
 }
@@ -105,7 +107,10 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     ASSERT_TRUE(start.game().scorePad()->data().pressable);
     start.framePad();
     const auto& pad = *start.game().scorePad();
-    EXPECT_EQ(tally(*start.take("yacht-open")).amber, 0) << "nothing selected yet";
+    const auto open = tally(*start.take("yacht-open"));
+    EXPECT_EQ(open.amber, 0) << "nothing selected yet";
+    EXPECT_GT(open.pencil, 15) << "the possible scores pencilled over the open cells";
+    EXPECT_EQ(tally(*opening).pencil, 0) << "no possible scores before a throw";
     start.game().scorePad()->pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
     start.play(0.5);
     const auto choosing = start.take("yacht-choose");
@@ -127,6 +132,7 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     const auto end = middle.take("yacht-end");
     ASSERT_TRUE(end);
     EXPECT_GT(tally(*end).ink, 1500) << "a full sheet of numbers";
+    EXPECT_EQ(tally(*end).pencil, 0) << "no possible scores once the match is over";
 }
 
 } // namespace

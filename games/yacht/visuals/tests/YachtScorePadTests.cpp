@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 namespace yacht {
@@ -257,6 +259,110 @@ TEST(YachtScorePad, thePageIsDrawnInFiveChannels) {
     EXPECT_EQ(paper.normal.texture->resource, textures[2]);
     EXPECT_EQ(paper.roughness.texture->resource, textures[3]);
     EXPECT_EQ(paper.emissiveColor.texture->resource, textures[4]);
+}
+
+std::string labelText(const YachtScorePad& pad, YachtCategory category) {
+    auto label = std::dynamic_pointer_cast<platform::QFLabel>(pad.possibleScoreLabel(category));
+    return label ? label->styledStrings().front().string.description() : "";
+}
+
+// After a throw, each open cell of the seat on turn shows what its category would score, in the
+// value style over its own cell; a category the seat has marked shows none; the numbers go when
+// the seat has marked and when the turn passes.
+TEST(YachtScorePad, possibleScoresShowOverTheOpenCellsUntilTheMark) {
+    host::TestMainLoop loop;
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
+    const auto& holder = pad->possibleScoresEntity();
+    EXPECT_FALSE(holder->isEnabled()) << "no throw yet";
+
+    const std::vector<std::int64_t> dice{3, 3, 3, 5, 5};
+    YachtScoreSheetData data;
+    data.activeSeat = 1;
+    data.scores[1][YachtCategory::threes] = 6;
+    data.possibleScores = possibleScores(dice); // threes included: marked cells still show none
+    pad->show(data);
+    pad->update();
+    ASSERT_TRUE(holder->isEnabled());
+    EXPECT_FLOAT_EQ(holder->position().x, pad->cellCentre(1, YachtCategory::ones).x);
+
+    struct Case {
+        YachtCategory category;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {YachtCategory::ones, true, "0"},   {YachtCategory::threes, false, ""}, {YachtCategory::fives, true, "10"},
+        {YachtCategory::choice, true, "19"}, {YachtCategory::yacht, true, "0"},
+    };
+    for (const auto& c : cases) {
+        const auto& label = pad->possibleScoreLabel(c.category);
+        EXPECT_EQ(label->entity()->isEnabled(), c.shown) << rawValue(c.category);
+        if (!c.shown) continue;
+        EXPECT_EQ(labelText(*pad, c.category), c.text) << rawValue(c.category);
+        const host::Vec3 at = label->entity()->position(pad->entity().get());
+        const host::Vec3 cell = pad->cellCentre(1, c.category);
+        EXPECT_NEAR(at.x, cell.x, 1e-5f) << rawValue(c.category);
+        EXPECT_NEAR(at.z, cell.z, 1e-5f) << rawValue(c.category);
+        EXPECT_GT(at.y, cell.y) << "over the page";
+        auto shown = std::dynamic_pointer_cast<platform::QFLabel>(label);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->styledStrings().front().style.colors, YachtScorePad::possibleScoreStyle().colors);
+    }
+    for (YachtCategory category : allYachtCategories) {
+        if (category == YachtCategory::threes) continue;
+        EXPECT_EQ(labelText(*pad, category), std::to_string(possibleScores(dice).at(category))) << rawValue(category);
+    }
+
+    // Marked: the engine's sheet has the category, and no dice are left to score.
+    data.scores[1][YachtCategory::choice] = 19;
+    data.possibleScores.clear();
+    data.latestSeat = 1;
+    data.latestCategory = YachtCategory::choice;
+    pad->show(data);
+    pad->update();
+    EXPECT_FALSE(holder->isEnabled()) << "gone after the mark";
+
+    pad->show(choosing(1, {YachtCategory::yacht}));
+    ASSERT_TRUE(holder->isEnabled());
+    YachtScoreSheetData next;
+    next.activeSeat = 2;
+    pad->show(next);
+    EXPECT_FALSE(holder->isEnabled()) << "gone when the turn passes";
+}
+
+// The numbers swell one after another in row order, starting a second into every 1.9 s cycle:
+// with only ones and yacht open they swell 0.5/12 s apart (positions in the list, not rows).
+TEST(YachtScorePad, possibleScoresPulseInRowOrder) {
+    host::TestMainLoop loop;
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
+    auto data = choosing(0, {YachtCategory::yacht, YachtCategory::ones});
+    pad->show(data);
+    const auto scale = [&](YachtCategory category) { return pad->possibleScoreLabel(category)->entity()->scale().x; };
+    struct Case {
+        double elapsed;
+        float ones, yacht;
+    };
+    const double yachtPeak = 1.0 + 0.5 / 12 + 0.2;
+    const Case cases[] = {
+        {0.5, 1.0f, 1.0f},
+        {1.2, 1.4f, 1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
+        {yachtPeak, 1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 + 0.5 / 12) / 0.4)) / 2),
+         1.4f},
+        {1.6, 1.0f, 1.0f},
+        {1.9 + 1.2, 1.4f, 1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
+    };
+    double at = 0.0;
+    for (const auto& c : cases) {
+        loop.advance(c.elapsed - at);
+        at = c.elapsed;
+        pad->update();
+        EXPECT_NEAR(scale(YachtCategory::ones), c.ones, 1e-3f) << c.elapsed;
+        EXPECT_NEAR(scale(YachtCategory::yacht), c.yacht, 1e-3f) << c.elapsed;
+        EXPECT_FLOAT_EQ(scale(YachtCategory::twos), 1.0f) << "a closed category never swells";
+    }
+    pad->show(data);
+    pad->update();
+    EXPECT_NEAR(scale(YachtCategory::ones), 1.4f, 1e-3f) << "the same dice keep their pulse";
 }
 
 } // namespace

@@ -75,5 +75,18 @@ TEST(YachtScoreSheetDrawing, headersShowThePicturesDimmedButForTheSeatOnTurn) {
     }
 }
 
+// What the dice would score is shown over the pad's cells, not printed on the page: a page with
+// possible scores is the page without them, while a marked score is printed.
+TEST(YachtScoreSheetDrawing, possibleScoresAreNotPrintedOnThePage) {
+    auto data = threeSeats(false);
+    const auto plain = drawScoreSheet(data);
+    ASSERT_TRUE(plain.isValid());
+    data.possibleScores = {{YachtCategory::fives, 25}, {YachtCategory::choice, 27}, {YachtCategory::yacht, 50}};
+    data.pressable = true;
+    EXPECT_EQ(drawScoreSheet(data), plain);
+    data.scores[0][YachtCategory::yacht] = 50;
+    EXPECT_NE(drawScoreSheet(data), plain);
+}
+
 } // namespace
 } // namespace yacht
