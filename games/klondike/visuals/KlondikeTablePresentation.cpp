@@ -130,6 +130,7 @@ std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     sounds_ = {assets.placeSound,  assets.flipSound,         assets.dealSound,        assets.pickupSound,
                assets.shuffleStartSound, assets.shuffleStopSound, assets.hoverSound};
+    arranger_.emplace(assets);
     tableRoot_ = host::Entity::make("Klondike Table");
     tableRoot_->setPosition(tableOffset);
     gameRoot_->addChild(tableRoot_);
@@ -280,6 +281,20 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
         cards_[indexOf(card)].settle();
     }
     strayed_.clear();
+    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
+    const auto framing = platform::metaCall([weak] {
+        if (auto self = weak.lock()) {
+            self->updatePointOfInterest();
+        }
+    });
+    if (auto arranged = arrangedStep(step.kind, step.cards)) {
+        arranged->push_back(framing);
+        animator.enqueue(std::move(*arranged));
+        if (wins) {
+            queueCelebration(step.cards, animator);
+        }
+        return;
+    }
     platform::MetaRigList moves;
     double delay = 0.0;
     std::shared_ptr<host::Entity> firstMoved;
@@ -307,15 +322,86 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
         moves.push_back(moved == 1 ? playAt(sounds_.flip, firstMoved)
                                    : riffle(firstMoved, static_cast<double>(moved - 1) * timing.stagger));
     }
-    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
-    moves.push_back(platform::metaCall([weak] {
-        if (auto self = weak.lock()) {
-            self->updatePointOfInterest();
-        }
-    }));
+    moves.push_back(framing);
     animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(moves))});
     if (wins) {
         queueCelebration(step.cards, animator);
+    }
+}
+
+std::optional<platform::MetaRigList> KlondikeTablePresentation::arrangedStep(KlondikeTableStep::Kind kind,
+                                                                           const std::vector<KlondikeCodableCard>& table) {
+    using Kind = KlondikeTableStep::Kind;
+    if (kind != Kind::drawn && kind != Kind::revealed && kind != Kind::undone && kind != Kind::collected) {
+        return std::nullopt;
+    }
+    // The cards whose rest changed, in the order they lie in their new piles, from where their
+    // earlier moves leave them. Each is taken to rest there from now on, so that what is queued
+    // after this starts from there.
+    KlondikeTimeLineArranger::Cards moving;
+    std::vector<cards::CardTransform> from, to;
+    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(table)) {
+        auto& entity = cards_[indexOf(cards::rankAndSuit(card))];
+        const cards::CardTransform rest = placeholders_.restingTransform(card, table);
+        if (rest == entity.destination()) {
+            continue;
+        }
+        moving.push_back(&entity);
+        from.push_back(entity.destination());
+        to.push_back(rest);
+        (void)entity.moveTo(rest, 0.0, 0.0f);
+    }
+    KlondikeTimeLineArranger::Positions starts, ends;
+    KlondikeTimeLineArranger::Orientations turns;
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        starts.push_back(from[i].position);
+        ends.push_back(to[i].position);
+        turns.push_back(to[i].orientation);
+    }
+    switch (kind) {
+    case Kind::drawn: {
+        // The drawn cards turn over onto the waste; a three-card fan's cards slide to their
+        // new places.
+        KlondikeTimeLineArranger::Cards drawn;
+        KlondikeTimeLineArranger::Positions drawnFrom;
+        std::vector<cards::CardTransform> slots;
+        platform::MetaRigList slides;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            const bool turnsOver = glm::dot(from[i].orientation * glm::vec3(0.0f, 1.0f, 0.0f),
+                                            to[i].orientation * glm::vec3(0.0f, 1.0f, 0.0f)) <= 0.0f;
+            if (turnsOver) {
+                drawn.push_back(moving[i]);
+                drawnFrom.push_back(from[i].position);
+                slots.push_back(to[i]);
+            } else {
+                slides.push_back(moving[i]->animate({std::make_shared<cards::CardMoveRig>(
+                    0.2, (from[i].position + to[i].position) * 0.5f, to[i])}));
+            }
+        }
+        auto steps = arranger_->drawCards(drawn, drawnFrom, slots);
+        steps.insert(steps.end(), slides.begin(), slides.end());
+        return platform::MetaRigList{platform::metaInParallel(std::move(steps))};
+    }
+    case Kind::revealed: {
+        platform::MetaRigList flips;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            const auto onTable = cards::firstCardForRankAndSuit(table, moving[i]->card());
+            flips.push_back(arranger_->flipCard(*moving[i], onTable->face));
+        }
+        // A flip ends flat on the face; the slot's own slight turn is taken at its end.
+        auto settle = platform::metaCall([moving, to] {
+            for (std::size_t i = 0; i < moving.size(); ++i) {
+                moving[i]->place(to[i]);
+            }
+        });
+        return platform::MetaRigList{
+            platform::metaInSequence({KlondikeTimeLineArranger::staggered(std::move(flips)), std::move(settle)})};
+    }
+    case Kind::undone:
+        return platform::MetaRigList{platform::metaInParallel(arranger_->arcCards(moving, starts, ends, turns, 0.6))};
+    default:
+        return platform::MetaRigList{
+            platform::metaInParallel(arranger_->collectCards(moving, starts, ends, turns))};
     }
 }
 

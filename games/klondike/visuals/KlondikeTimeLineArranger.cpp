@@ -112,13 +112,13 @@ platform::MetaRigList KlondikeTimeLineArranger::arcCards(const Cards& moved, con
     return apart(std::move(steps), 0.02 * t);
 }
 
-platform::MetaRigList KlondikeTimeLineArranger::drawCards(const Cards& drawn,
+platform::MetaRigList KlondikeTimeLineArranger::drawCards(const Cards& drawn, const Positions& starts,
                                                           const std::vector<cards::CardTransform>& targets) const {
     constexpr double t = 1.5;
     platform::MetaRigList steps;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         cards::CardEntity* card = drawn[i];
-        const glm::vec3 from = card->entity()->position();
+        const glm::vec3 from = starts[i];
         const glm::vec3 rise{0.0f, targets[i].position.y - from.y, 0.0f};
         steps.push_back(card->animate({platform::inParallel({
             sound(flip_, *card),
@@ -133,9 +133,9 @@ platform::MetaRigList KlondikeTimeLineArranger::drawCards(const Cards& drawn,
     return apart(std::move(steps), 0.07);
 }
 
-platform::MetaRigList KlondikeTimeLineArranger::drawCard(cards::CardEntity& drawn,
+platform::MetaRigList KlondikeTimeLineArranger::drawCard(cards::CardEntity& drawn, glm::vec3 start,
                                                          const cards::CardTransform& target) const {
-    return drawCards({&drawn}, {target});
+    return drawCards({&drawn}, {start}, {target});
 }
 
 platform::MetaRigPtr KlondikeTimeLineArranger::flipCard(cards::CardEntity& card, cards::Face face) const {

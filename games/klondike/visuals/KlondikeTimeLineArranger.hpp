@@ -43,8 +43,11 @@ public:
                                    const Orientations& orientations, double t) const;
     // Cards drawn from the stock onto the waste, 0.07 s apart: each arcs a card length high,
     // turns over sideways and snaps onto its slot, its height eased to the slot's while it flies.
-    platform::MetaRigList drawCards(const Cards& drawn, const std::vector<cards::CardTransform>& targets) const;
-    platform::MetaRigList drawCard(cards::CardEntity& drawn, const cards::CardTransform& target) const;
+    // The cards start from `starts` (where the stock has them once what is queued before has
+    // played).
+    platform::MetaRigList drawCards(const Cards& drawn, const Positions& starts,
+                                    const std::vector<cards::CardTransform>& targets) const;
+    platform::MetaRigList drawCard(cards::CardEntity& drawn, glm::vec3 start, const cards::CardTransform& target) const;
     // A card turned to the face: it rises half a card length and slides a card length out and
     // back while it turns, showing its face from the start.
     platform::MetaRigPtr flipCard(cards::CardEntity& card, cards::Face face) const;

@@ -111,7 +111,8 @@ std::optional<std::pair<cards::RankAndSuit, KlondikePile>> tableauMove(const Klo
 bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
 
 // A face-up tableau card dragged onto a pile that takes it is played there and comes to rest on
-// that pile's next slot; the same card let go over the stock goes back where it lay.
+// that pile's next slot, and the card it uncovered turns up where it lies; the same card let go
+// over the stock goes back where it lay.
 TEST(KlondikeTableGesture, aCardDraggedOntoAPileLandsThereAndElsewhereGoesBack) {
     const struct {
         const char* name;
@@ -136,8 +137,22 @@ TEST(KlondikeTableGesture, aCardDraggedOntoAPileLandsThereAndElsewhereGoesBack) 
         const glm::vec3 stock = glm::vec3(table->board->tableRoot()->transformMatrix(nullptr) *
                                           glm::vec4(table->board->placeholders().position(KlondikePile::stock), 1.0f));
 
+        // The card under the dragged one, turned up once the drag is played.
+        const auto inFrom = cards::cardsInPile(cardsNow, from);
+        const std::optional<cards::RankAndSuit> under =
+            inFrom.size() > 1 ? std::optional(cards::rankAndSuit(inFrom[inFrom.size() - 2])) : std::nullopt;
+
         table->drag(card, c.ontoTheTarget ? targetSlot : stock);
         table->play(1.5);
+
+        if (under && c.ontoTheTarget) {
+            const KlondikeCodableCard uncovered = table->onTable(*under);
+            EXPECT_EQ(uncovered.face, cards::Face::up);
+            const auto rest = table->board->placeholders().restingTransform(uncovered, table->game().referee().cards());
+            EXPECT_TRUE(near(table->entityOf(*under)->position(), rest.position));
+            EXPECT_GT(std::abs(glm::dot(table->entityOf(*under)->orientation(), rest.orientation)), 0.9999f);
+            EXPECT_EQ(table->board->cardEntity(*under).blankAmount(), 0.0f);
+        }
 
         EXPECT_EQ(table->onTable(card).pile, c.ontoTheTarget ? target : from);
         EXPECT_TRUE(near(table->entityOf(card)->position(nullptr), table->restingPlace(card)))

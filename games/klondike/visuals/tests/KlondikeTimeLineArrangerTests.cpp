@@ -146,7 +146,7 @@ TEST(KlondikeTimeLineArranger, aDrawnCardTurnsOverSidewaysOntoItsSlot) {
         Stage stage;
         auto& card = stage.card({0.0f, 0.002f, 0.0f}, faceDown);
         const cards::CardTransform slot{{0.09f, c.slotHeight, 0.0f}, faceUp};
-        stage.start(stage.arranger().drawCard(card, slot));
+        stage.start(stage.arranger().drawCard(card, Stage::position(card), slot));
 
         EXPECT_EQ(card.blankAmount(), 0.0f);
         EXPECT_EQ(stage.flip->count(Play::play), 1);
@@ -166,7 +166,7 @@ TEST(KlondikeTimeLineArranger, drawnCardsLeaveSeventyMillisecondsApart) {
     auto& first = stage.card({0.0f, 0.002f, 0.0f}, faceDown);
     auto& second = stage.card({0.0f, 0.003f, 0.0f}, faceDown);
     const cards::CardTransform one{{0.09f, 0.001f, 0.0f}, faceUp}, two{{0.1f, 0.002f, 0.0f}, faceUp};
-    stage.start(stage.arranger().drawCards({&first, &second}, {one, two}));
+    stage.start(stage.arranger().drawCards({&first, &second}, {Stage::position(first), Stage::position(second)}, {one, two}));
 
     stage.at(0.06);
     EXPECT_NE(Stage::position(first), glm::vec3(0.0f, 0.002f, 0.0f));
