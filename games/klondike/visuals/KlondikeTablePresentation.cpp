@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace klondike {
 
@@ -93,6 +94,11 @@ bool allOnFoundations(const std::vector<KlondikeCodableCard>& table) {
     return !table.empty() && std::all_of(table.begin(), table.end(), [](const KlondikeCodableCard& card) {
                return isFoundation(card.pile);
            });
+}
+
+// A card sliding flat to a new place in 0.2 s.
+platform::MetaRigPtr slide(cards::CardEntity& card, const cards::CardTransform& from, const cards::CardTransform& to) {
+    return card.animate({std::make_shared<cards::CardMoveRig>(0.2, (from.position + to.position) * 0.5f, to)});
 }
 
 // A card thrown up off its foundation slot (and back): 0.15 m in 0.2 s.
@@ -256,6 +262,7 @@ KlondikeTablePresentation::cardsOf(const std::vector<std::shared_ptr<host::Entit
 void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>& table) {
     shown_ = table;
     strayed_.clear();
+    letGo_.clear();
     for (const KlondikeCodableCard& card : table) {
         cards::CardTransform rest = placeholders_.restingTransform(card, table);
         if (std::find(selection_.begin(), selection_.end(), cards::rankAndSuit(card)) != selection_.end()) {
@@ -332,7 +339,9 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
 std::optional<platform::MetaRigList> KlondikeTablePresentation::arrangedStep(KlondikeTableStep::Kind kind,
                                                                            const std::vector<KlondikeCodableCard>& table) {
     using Kind = KlondikeTableStep::Kind;
-    if (kind != Kind::drawn && kind != Kind::revealed && kind != Kind::undone && kind != Kind::collected) {
+    const auto letGo = std::exchange(letGo_, {});
+    const bool dropped = kind == Kind::moved && !letGo.empty();
+    if (!dropped && kind != Kind::drawn && kind != Kind::revealed && kind != Kind::undone && kind != Kind::collected) {
         return std::nullopt;
     }
     // The cards whose rest changed, in the order they lie in their new piles, from where their
@@ -358,6 +367,27 @@ std::optional<platform::MetaRigList> KlondikeTablePresentation::arrangedStep(Klo
         ends.push_back(to[i].position);
         turns.push_back(to[i].orientation);
     }
+    if (dropped) {
+        // The cards let go settle onto their slots from under the pointer, twice as slowly as
+        // written, lifting half a card length where one turns over; any others the move shifted
+        // slide to their new places.
+        KlondikeTimeLineArranger::Cards settling;
+        KlondikeTimeLineArranger::Positions slots;
+        KlondikeTimeLineArranger::Orientations slotTurns;
+        platform::MetaRigList slides;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            if (std::find(letGo.begin(), letGo.end(), moving[i]->card()) != letGo.end()) {
+                settling.push_back(moving[i]);
+                slots.push_back(to[i].position);
+                slotTurns.push_back(to[i].orientation);
+            } else {
+                slides.push_back(slide(*moving[i], from[i], to[i]));
+            }
+        }
+        auto steps = arranger_->dropCards(settling, slots, slotTurns, {}, 2.0, glm::vec3(0.0f, 0.5f * L, 0.0f));
+        steps.insert(steps.end(), slides.begin(), slides.end());
+        return platform::MetaRigList{platform::metaInParallel(std::move(steps))};
+    }
     switch (kind) {
     case Kind::drawn: {
         // The drawn cards turn over onto the waste; a three-card fan's cards slide to their
@@ -374,8 +404,7 @@ std::optional<platform::MetaRigList> KlondikeTablePresentation::arrangedStep(Klo
                 drawnFrom.push_back(from[i].position);
                 slots.push_back(to[i]);
             } else {
-                slides.push_back(moving[i]->animate({std::make_shared<cards::CardMoveRig>(
-                    0.2, (from[i].position + to[i].position) * 0.5f, to[i])}));
+                slides.push_back(slide(*moving[i], from[i], to[i]));
             }
         }
         auto steps = arranger_->drawCards(drawn, drawnFrom, slots);

@@ -127,8 +127,8 @@ private:
     platform::MetaRigPtr riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const;
     // A deal: the deck gathers face down in front of the tableau, the piles are dealt from it one
     // after the other, and the rest of it goes onto the stock's place.
-    // A draw, a reveal, an undo or a collection: the moving cards' own step trees, or nothing
-    // for the other kinds of stage.
+    // A drop, a draw, a reveal, an undo or a collection: the moving cards' own step trees, or
+    // nothing for the other kinds of stage.
     std::optional<platform::MetaRigList> arrangedStep(KlondikeTableStep::Kind kind,
                                                       const std::vector<KlondikeCodableCard>& table);
     void queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator);
@@ -171,6 +171,8 @@ private:
     // their rest, which the next move of them, or the cancel of the pick-up, brings back.
     std::vector<cards::RankAndSuit> carried_;
     std::vector<cards::RankAndSuit> strayed_;
+    // The cards this device's player let go over a pile, until the next stage moves them.
+    std::vector<cards::RankAndSuit> letGo_;
     bool interactive_ = false;
     bool listening_ = false;
 };

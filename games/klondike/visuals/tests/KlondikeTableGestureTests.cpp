@@ -111,7 +111,7 @@ std::optional<std::pair<cards::RankAndSuit, KlondikePile>> tableauMove(const Klo
 bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
 
 // A face-up tableau card dragged onto a pile that takes it is played there and comes to rest on
-// that pile's next slot, and the card it uncovered turns up where it lies; the same card let go
+// that pile's next slot at once, and the card it uncovered turns up where it lies; the same card let go
 // over the stock goes back where it lay.
 TEST(KlondikeTableGesture, aCardDraggedOntoAPileLandsThereAndElsewhereGoesBack) {
     const struct {
@@ -143,6 +143,11 @@ TEST(KlondikeTableGesture, aCardDraggedOntoAPileLandsThereAndElsewhereGoesBack) 
             inFrom.size() > 1 ? std::optional(cards::rankAndSuit(inFrom[inFrom.size() - 2])) : std::nullopt;
 
         table->drag(card, c.ontoTheTarget ? targetSlot : stock);
+        if (c.ontoTheTarget) {
+            // A drop settles from under the pointer in a tenth of a second.
+            table->play(0.2);
+            EXPECT_TRUE(near(table->entityOf(card)->position(nullptr), table->restingPlace(card)));
+        }
         table->play(1.5);
 
         if (under && c.ontoTheTarget) {
