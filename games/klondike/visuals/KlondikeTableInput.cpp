@@ -122,6 +122,7 @@ void KlondikeTableInput::released(const std::shared_ptr<platform::CardPickupSess
         pile = table->placeholders_.bestDropPile(point, listener->dropTargets(grab), table->shown_);
     }
     table->showDropSpots({});
+    table->letGo_ = pile ? grab : std::vector<cards::RankAndSuit>{};
     listener->grabReleased(grab, pile);
 }
 

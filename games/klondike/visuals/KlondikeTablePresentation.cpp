@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace klondike {
 
@@ -95,6 +96,11 @@ bool allOnFoundations(const std::vector<KlondikeCodableCard>& table) {
            });
 }
 
+// A card sliding flat to a new place in 0.2 s.
+platform::MetaRigPtr slide(cards::CardEntity& card, const cards::CardTransform& from, const cards::CardTransform& to) {
+    return card.animate({std::make_shared<cards::CardMoveRig>(0.2, (from.position + to.position) * 0.5f, to)});
+}
+
 // A card thrown up off its foundation slot (and back): 0.15 m in 0.2 s.
 platform::MetaRigPtr hop(const cards::CardEntity& card, bool up) {
     auto entity = card.entity();
@@ -130,6 +136,7 @@ std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     sounds_ = {assets.placeSound,  assets.flipSound,         assets.dealSound,        assets.pickupSound,
                assets.shuffleStartSound, assets.shuffleStopSound, assets.hoverSound};
+    arranger_.emplace(assets);
     tableRoot_ = host::Entity::make("Klondike Table");
     tableRoot_->setPosition(tableOffset);
     gameRoot_->addChild(tableRoot_);
@@ -255,6 +262,7 @@ KlondikeTablePresentation::cardsOf(const std::vector<std::shared_ptr<host::Entit
 void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>& table) {
     shown_ = table;
     strayed_.clear();
+    letGo_.clear();
     for (const KlondikeCodableCard& card : table) {
         cards::CardTransform rest = placeholders_.restingTransform(card, table);
         if (std::find(selection_.begin(), selection_.end(), cards::rankAndSuit(card)) != selection_.end()) {
@@ -280,6 +288,20 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
         cards_[indexOf(card)].settle();
     }
     strayed_.clear();
+    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
+    const auto framing = platform::metaCall([weak] {
+        if (auto self = weak.lock()) {
+            self->updatePointOfInterest();
+        }
+    });
+    if (auto arranged = arrangedStep(step.kind, step.cards)) {
+        arranged->push_back(framing);
+        animator.enqueue(std::move(*arranged));
+        if (wins) {
+            queueCelebration(step.cards, animator);
+        }
+        return;
+    }
     platform::MetaRigList moves;
     double delay = 0.0;
     std::shared_ptr<host::Entity> firstMoved;
@@ -307,15 +329,108 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
         moves.push_back(moved == 1 ? playAt(sounds_.flip, firstMoved)
                                    : riffle(firstMoved, static_cast<double>(moved - 1) * timing.stagger));
     }
-    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
-    moves.push_back(platform::metaCall([weak] {
-        if (auto self = weak.lock()) {
-            self->updatePointOfInterest();
-        }
-    }));
+    moves.push_back(framing);
     animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(moves))});
     if (wins) {
         queueCelebration(step.cards, animator);
+    }
+}
+
+std::optional<platform::MetaRigList> KlondikeTablePresentation::arrangedStep(KlondikeTableStep::Kind kind,
+                                                                           const std::vector<KlondikeCodableCard>& table) {
+    using Kind = KlondikeTableStep::Kind;
+    const auto letGo = std::exchange(letGo_, {});
+    const bool dropped = kind == Kind::moved && !letGo.empty();
+    if (!dropped && kind != Kind::drawn && kind != Kind::revealed && kind != Kind::undone && kind != Kind::collected) {
+        return std::nullopt;
+    }
+    // The cards whose rest changed, in the order they lie in their new piles, from where their
+    // earlier moves leave them. Each is taken to rest there from now on, so that what is queued
+    // after this starts from there.
+    KlondikeTimeLineArranger::Cards moving;
+    std::vector<cards::CardTransform> from, to;
+    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(table)) {
+        auto& entity = cards_[indexOf(cards::rankAndSuit(card))];
+        const cards::CardTransform rest = placeholders_.restingTransform(card, table);
+        if (rest == entity.destination()) {
+            continue;
+        }
+        moving.push_back(&entity);
+        from.push_back(entity.destination());
+        to.push_back(rest);
+        (void)entity.moveTo(rest, 0.0, 0.0f);
+    }
+    KlondikeTimeLineArranger::Positions starts, ends;
+    KlondikeTimeLineArranger::Orientations turns;
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        starts.push_back(from[i].position);
+        ends.push_back(to[i].position);
+        turns.push_back(to[i].orientation);
+    }
+    if (dropped) {
+        // The cards let go settle onto their slots from under the pointer, twice as slowly as
+        // written, lifting half a card length where one turns over; any others the move shifted
+        // slide to their new places.
+        KlondikeTimeLineArranger::Cards settling;
+        KlondikeTimeLineArranger::Positions slots;
+        KlondikeTimeLineArranger::Orientations slotTurns;
+        platform::MetaRigList slides;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            if (std::find(letGo.begin(), letGo.end(), moving[i]->card()) != letGo.end()) {
+                settling.push_back(moving[i]);
+                slots.push_back(to[i].position);
+                slotTurns.push_back(to[i].orientation);
+            } else {
+                slides.push_back(slide(*moving[i], from[i], to[i]));
+            }
+        }
+        auto steps = arranger_->dropCards(settling, slots, slotTurns, {}, 2.0, glm::vec3(0.0f, 0.5f * L, 0.0f));
+        steps.insert(steps.end(), slides.begin(), slides.end());
+        return platform::MetaRigList{platform::metaInParallel(std::move(steps))};
+    }
+    switch (kind) {
+    case Kind::drawn: {
+        // The drawn cards turn over onto the waste; a three-card fan's cards slide to their
+        // new places.
+        KlondikeTimeLineArranger::Cards drawn;
+        KlondikeTimeLineArranger::Positions drawnFrom;
+        std::vector<cards::CardTransform> slots;
+        platform::MetaRigList slides;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            const bool turnsOver = glm::dot(from[i].orientation * glm::vec3(0.0f, 1.0f, 0.0f),
+                                            to[i].orientation * glm::vec3(0.0f, 1.0f, 0.0f)) <= 0.0f;
+            if (turnsOver) {
+                drawn.push_back(moving[i]);
+                drawnFrom.push_back(from[i].position);
+                slots.push_back(to[i]);
+            } else {
+                slides.push_back(slide(*moving[i], from[i], to[i]));
+            }
+        }
+        auto steps = arranger_->drawCards(drawn, drawnFrom, slots);
+        steps.insert(steps.end(), slides.begin(), slides.end());
+        return platform::MetaRigList{platform::metaInParallel(std::move(steps))};
+    }
+    case Kind::revealed: {
+        platform::MetaRigList flips;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            const auto onTable = cards::firstCardForRankAndSuit(table, moving[i]->card());
+            flips.push_back(arranger_->flipCard(*moving[i], onTable->face));
+        }
+        // A flip ends flat on the face; the slot's own slight turn is taken at its end.
+        auto settle = platform::metaCall([moving, to] {
+            for (std::size_t i = 0; i < moving.size(); ++i) {
+                moving[i]->place(to[i]);
+            }
+        });
+        return platform::MetaRigList{
+            platform::metaInSequence({KlondikeTimeLineArranger::staggered(std::move(flips)), std::move(settle)})};
+    }
+    case Kind::undone:
+        return platform::MetaRigList{platform::metaInParallel(arranger_->arcCards(moving, starts, ends, turns, 0.6))};
+    default:
+        return platform::MetaRigList{
+            platform::metaInParallel(arranger_->collectCards(moving, starts, ends, turns))};
     }
 }
 

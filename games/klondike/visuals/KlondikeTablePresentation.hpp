@@ -7,6 +7,7 @@
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
 #include "games/klondike/session/KlondikeTableView.hpp"
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
+#include "games/klondike/visuals/KlondikeTimeLineArranger.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -126,6 +127,10 @@ private:
     platform::MetaRigPtr riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const;
     // A deal: the deck gathers face down in front of the tableau, the piles are dealt from it one
     // after the other, and the rest of it goes onto the stock's place.
+    // A drop, a draw, a reveal, an undo or a collection: the moving cards' own step trees, or
+    // nothing for the other kinds of stage.
+    std::optional<platform::MetaRigList> arrangedStep(KlondikeTableStep::Kind kind,
+                                                      const std::vector<KlondikeCodableCard>& table);
     void queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator);
     // The won table's celebration: each foundation in turn throws its cards up from the top
     // down and lets them fall back from the bottom up.
@@ -159,12 +164,15 @@ private:
     std::unique_ptr<cards::CardTableLabel> undoPlate_;
     std::vector<KlondikeCodableCard> shown_;
     KlondikeTableSounds sounds_;
+    std::optional<KlondikeTimeLineArranger> arranger_;
     std::vector<cards::RankAndSuit> selection_;
     std::shared_ptr<cards::CardPickupRelay> relay_;
     // The cards this device's player carries, and those another device's drag moved away from
     // their rest, which the next move of them, or the cancel of the pick-up, brings back.
     std::vector<cards::RankAndSuit> carried_;
     std::vector<cards::RankAndSuit> strayed_;
+    // The cards this device's player let go over a pile, until the next stage moves them.
+    std::vector<cards::RankAndSuit> letGo_;
     bool interactive_ = false;
     bool listening_ = false;
 };
