@@ -4,6 +4,7 @@
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/cards/visuals/CardFootprint.hpp"
 #include "games/hearts/rules/HeartsWinners.hpp"
+#include "games/hearts/visuals/HeartsCardTimelines.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 
@@ -36,7 +37,7 @@ StepTiming timingOf(HeartsTableStep::Kind kind) {
     case HeartsTableStep::Kind::traded:
         return {0.4, 0.6, 0.03f};
     case HeartsTableStep::Kind::trickCollected:
-        return {0.8, 0.45, 0.02f};
+        return {0.8, timelines::collectSeconds(1.0), 0.02f};
     case HeartsTableStep::Kind::roundDealt:
         return {0.8, 0.8, 0.04f};
     case HeartsTableStep::Kind::matchOver:
@@ -333,7 +334,10 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
             continue;
         }
-        if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
+        if (auto move = trickCollected(step, before, i, transforms[i])) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
             moves.push_back(std::move(move));
             if (!firstMoved) {
                 firstMoved = cards_[i].entity();
@@ -360,7 +364,8 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             if (points && was && was->pile.isTrick()) {
                 const std::size_t i = indexOf({card.rank, card.suit});
                 glowsUp.push_back(pointGlow(i, 0.0f, 1.0f, 0.2));
-                moves.push_back(pointGlow(i, 1.0f, 0.0f, 0.2));
+                // It fades as the card swings away, once lifted.
+                moves.push_back(platform::metaInSequence({platform::metaDelay(0.2), pointGlow(i, 1.0f, 0.0f, 0.2)}));
             }
         }
     }
@@ -375,12 +380,19 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             moves.push_back(std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved));
         }
     };
+    const auto delayedSound = [&](const std::shared_ptr<platform::QFAudioGroup>& group, double seconds) {
+        if (group) {
+            moves.push_back(platform::metaInSequence(
+                {platform::metaDelay(seconds), std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved)}));
+        }
+    };
     switch (step.kind) {
     case HeartsTableStep::Kind::placed: sound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound); break;
     case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
     case HeartsTableStep::Kind::trickCollected:
-        sound(sounds_.collectSound);
-        sound(sounds_.scoreSound);
+        // Gathered as the cards lift, scored as they land.
+        delayedSound(sounds_.collectSound, 0.2);
+        delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
         break;
     case HeartsTableStep::Kind::roundDealt: sound(sounds_.dealSound); break;
     case HeartsTableStep::Kind::matchOver: break;
@@ -388,10 +400,8 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     platform::MetaRigList sequence;
     if (!glowsUp.empty()) {
         sequence.push_back(platform::metaInParallel(std::move(glowsUp)));
-        sequence.push_back(platform::metaDelay(std::max(0.0, timing.pause - 0.2)));
-    } else {
-        sequence.push_back(platform::metaDelay(timing.pause));
     }
+    sequence.push_back(platform::metaDelay(timing.pause));
     sequence.push_back(platform::metaInParallel(std::move(moves)));
     if (step.kind == HeartsTableStep::Kind::traded) {
         // The pass trays go once the passes have been exchanged.
@@ -406,6 +416,21 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(sequence))});
     queuePlayEffects(step, wereBroken, animator);
+}
+
+platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,
+                                                             const std::vector<HeartsCodableCard>& before,
+                                                             std::size_t card, const cards::CardTransform& rest) {
+    if (step.kind != HeartsTableStep::Kind::trickCollected) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    if (!was || !was->pile.isTrick()) {
+        return nullptr;
+    }
+    const glm::vec3 takersTrick = place::seatPoint(step.seat, {0.0f, 0.0f, place::trickDistance});
+    const glm::vec3 from = cards_[card].destination().position;
+    return cards_[card].animateTo(timelines::collectedCardRigs(from, takersTrick, rest, 1.0), rest);
 }
 
 platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float from, float to, double seconds) {

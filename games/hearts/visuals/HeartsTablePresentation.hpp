@@ -149,6 +149,10 @@ private:
     void refreshCardLooks();
     // Steps setting a card's red point glow from one strength to another, and its blank
     // amount, on the orchestration's clock.
+    // A card of a collected trick swinging round the table's centre to its taker's score pile;
+    // nothing for any other card or stage.
+    platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                        std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);
     platform::MetaRigPtr blankChange(std::size_t card, float to, double seconds);
     // A round's points counted off the taken cards, one point card after another, each with

@@ -1,0 +1,151 @@
+#include "games/hearts/visuals/HeartsCardTimelines.hpp"
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
+#include "games/hearts/visuals/HeartsTablePresentation.hpp"
+#include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace hearts {
+namespace {
+
+namespace place = placeholders;
+
+float flatRadius(glm::vec3 p) {
+    return std::hypot(p.x, p.z);
+}
+float flatBearing(glm::vec3 p) {
+    return std::atan2(p.x, p.z);
+}
+// The difference of two bearings, folded into -pi ... pi.
+float bearingGap(float a, float b) {
+    return std::remainder(a - b, 6.2831853f);
+}
+
+// A table and the controller's clock driving it, stepped to exact moments.
+struct TimelineTable {
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<HeartsTablePresentation> view =
+        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                      root, {true, false, false, false});
+    platform::MetaAnimator animator;
+    double time = 0.0;
+
+    void advanceTo(double moment) {
+        while (time < moment - 1e-9) {
+            const double step = std::min(1.0 / 60.0, moment - time);
+            time += step;
+            animator.update(time);
+            view->tick(step, time);
+        }
+    }
+    glm::vec3 position(const cards::RankAndSuit& card) const {
+        return view->cardEntity(card).entity()->position();
+    }
+};
+
+// Each seat has played a club onto its trick (seat s the club of rank s); the rest lie in the
+// hands. `taker`: the seat the trick goes to, or none for the table before it.
+std::vector<HeartsCodableCard> clubTrick(std::optional<std::int64_t> taker) {
+    std::vector<HeartsCodableCard> table;
+    std::map<std::int64_t, std::int64_t> handSizes;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            const bool inTrick = suit == cards::Suit::clubs && static_cast<int>(rank) < numberOfSeats;
+            if (inTrick) {
+                const std::int64_t seat = static_cast<int>(rank);
+                table.push_back({suit, rank, taker ? HeartsPile::score(*taker) : HeartsPile::trick(seat),
+                                 taker ? cards::Face::down : cards::Face::up, taker ? seat : 0});
+            } else {
+                const std::int64_t seat = static_cast<int>(suit);
+                table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, handSizes[seat]++});
+            }
+        }
+    }
+    return table;
+}
+
+// A collected trick rests a moment where it was played, then every card swings round the
+// table's centre (keeping its distance from it) to the taker's side, all turning the same way,
+// and they land together on the taker's score pile.
+TEST(HeartsCardTimelines, aCollectedTrickSwingsRoundTheCentreToItsTaker) {
+    const double rest = 0.8;
+    const double swingEnd = rest + 0.2 + 0.25;
+    for (std::int64_t taker = 0; taker < numberOfSeats; ++taker) {
+        SCOPED_TRACE("taker " + std::to_string(taker));
+        TimelineTable table;
+        table.view->showCards(clubTrick(std::nullopt));
+        std::map<std::int64_t, glm::vec3> played;
+        for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+            played[seat] = table.position({static_cast<cards::Rank>(seat), cards::Suit::clubs});
+        }
+        table.view->animateStep({HeartsTableStep::Kind::trickCollected, clubTrick(taker), taker},
+                                table.animator);
+        const float takersBearing = flatBearing(place::seatPoint(taker, {0.0f, 0.0f, place::trickDistance}));
+
+        table.advanceTo(rest - 0.05);
+        for (const auto& [seat, at] : played) {
+            EXPECT_LT(glm::distance(table.position({static_cast<cards::Rank>(seat), cards::Suit::clubs}), at),
+                      1e-5f)
+                << "seat " << seat << "'s card still rests on its trick";
+        }
+
+        table.advanceTo(rest + 0.2 + 0.125);
+        for (const auto& [seat, at] : played) {
+            const glm::vec3 now = table.position({static_cast<cards::Rank>(seat), cards::Suit::clubs});
+            EXPECT_NEAR(flatRadius(now), flatRadius(at), 1e-3f)
+                << "seat " << seat << "'s card orbits the centre";
+            EXPECT_GT(now.y, at.y + 0.009f) << "seat " << seat << "'s card is lifted";
+            if (seat != taker) {
+                // Half-way round it has left its side, turning anticlockwise seen from above.
+                const float turned = bearingGap(flatBearing(now), flatBearing(at));
+                EXPECT_GT(turned, 0.0f) << "seat " << seat;
+            }
+        }
+
+        table.advanceTo(swingEnd + 0.01);
+        for (const auto& [seat, at] : played) {
+            const glm::vec3 now = table.position({static_cast<cards::Rank>(seat), cards::Suit::clubs});
+            EXPECT_NEAR(bearingGap(flatBearing(now), takersBearing), 0.0f, 0.02f)
+                << "seat " << seat << "'s card has come round to the taker's side";
+        }
+
+        table.advanceTo(swingEnd + 0.25 + 0.3 + 0.05);
+        EXPECT_TRUE(table.animator.isIdle());
+        for (const auto& [seat, at] : played) {
+            const cards::RankAndSuit card{static_cast<cards::Rank>(seat), cards::Suit::clubs};
+            const auto& entity = table.view->cardEntity(card);
+            EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-4f)
+                << "seat " << seat << "'s card lies on the score pile";
+        }
+    }
+}
+
+// The swing's angle from a card's side to the taker's: always the same way round, nothing
+// for a card already on the taker's side, and almost a full turn for one just past it.
+TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
+    struct Case {
+        const char* name;
+        glm::vec3 from, to;
+        float angle;
+    };
+    const float quarter = 1.5707964f;
+    for (const Case& c :
+         {Case{"same side", {0, 0, 0.08f}, {0, 0, 0.2f}, 0.0f},
+          Case{"a quarter turn", {0, 0, 0.08f}, {0.08f, 0, 0}, quarter},
+          Case{"three quarters, not back a quarter", {0, 0, 0.08f}, {-0.08f, 0, 0}, 3 * quarter},
+          Case{"across", {0, 0, 0.08f}, {0, 0, -0.08f}, 2 * quarter},
+          Case{"just past", {0.001f, 0, 0.08f}, {0, 0, 0.08f}, 4 * quarter - 0.0125f}}) {
+        SCOPED_TRACE(c.name);
+        const timelines::TrickSwing swing = timelines::trickSwing(c.from, c.to);
+        EXPECT_NEAR(swing.angle, c.angle, 1e-3f);
+        // The further round, the higher the card is lifted.
+        EXPECT_NEAR(swing.lift, 0.01f + 0.008f * c.angle / (4 * quarter), 1e-4f);
+    }
+}
+
+} // namespace
+} // namespace hearts
