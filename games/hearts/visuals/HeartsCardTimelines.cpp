@@ -32,6 +32,13 @@ constexpr double liftSeconds = 0.2;
 constexpr double swingSeconds = 0.25;
 constexpr double landingSeconds = 0.3;
 
+// Between rounds: the cards glide onto the stock, the table rests, the deck is shuffled and
+// rests again.
+constexpr double gatherSeconds = 0.3;
+constexpr double gatheredRestSeconds = 1.0;
+constexpr double shuffleSeconds = 0.4;
+constexpr double shuffledRestSeconds = 0.5;
+
 // Deal: the flight, and the rise of one card length within it.
 constexpr double flightSeconds = 0.2;
 constexpr double riseSeconds = 0.15;
@@ -88,6 +95,30 @@ double collectSeconds(double x) {
 
 double collectLandingStart(double x) {
     return (liftSeconds + swingSeconds + swingSeconds) * x;
+}
+
+platform::RigList gatheredCardRigs(const cards::CardTransform& stocked, float side) {
+    const Easer linear{EasingMode::easeInOut(EasingType::linear{})};
+    const glm::vec3 swing{side * 2.0f * cards::FrenchCardSize::dimensions.x, 0.0f, 0.0f};
+    return {
+        platform::inParallel({
+            std::make_shared<platform::LinearTranslation>(gatherSeconds, stocked.position, linear),
+            std::make_shared<platform::LinearRotation>(gatherSeconds, stocked.orientation, linear),
+        }),
+        platform::delay(gatheredRestSeconds),
+        // The card starts and ends on the stock; the control point sends it out sideways.
+        std::make_shared<platform::QuadraticTranslation>(shuffleSeconds, stocked.position,
+                                                         stocked.position + swing, stocked.position, linear),
+        platform::delay(shuffledRestSeconds),
+    };
+}
+
+double betweenRoundsSeconds() {
+    return shuffleStart() + shuffleSeconds + shuffledRestSeconds;
+}
+
+double shuffleStart() {
+    return gatherSeconds + gatheredRestSeconds;
 }
 
 platform::RigList dealtCardRigs(glm::vec3 from, const cards::CardTransform& rest, double x) {

@@ -28,6 +28,14 @@ double collectSeconds(double x);
 // When the landing starts, after the lift, swing and wait.
 double collectLandingStart(double x);
 
+// The moves of one card between two rounds: gathered onto the stock at `stocked`, a rest, then
+// swung out to one side and back as the deck is shuffled (`side` +1 or -1, cards alternating),
+// another rest. They take betweenRoundsSeconds().
+platform::RigList gatheredCardRigs(const cards::CardTransform& stocked, float side);
+double betweenRoundsSeconds();
+// When the shuffle starts within them.
+double shuffleStart();
+
 // The moves of one dealt card: an arc from `from` to its rest, rising one card length on the way
 // and settling, turning to its rest once it is under way. `x` scales every duration.
 platform::RigList dealtCardRigs(glm::vec3 from, const cards::CardTransform& rest, double x);

@@ -39,7 +39,7 @@ StepTiming timingOf(HeartsTableStep::Kind kind) {
     case HeartsTableStep::Kind::trickCollected:
         return {0.8, timelines::collectSeconds(1.0), 0.02f};
     case HeartsTableStep::Kind::roundDealt:
-        return {0.8, 0.8, 0.04f};
+        return {0.3, 0.8, 0.04f};
     case HeartsTableStep::Kind::matchOver:
         return {0.0, 0.0, 0.0f};
     }
@@ -334,6 +334,9 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
             continue;
         }
+        if (step.kind == HeartsTableStep::Kind::roundDealt) {
+            continue;
+        }
         if (auto move = trickCollected(step, before, i, transforms[i])) {
             moves.push_back(std::move(move));
             firstMoved = firstMoved ? firstMoved : cards_[i].entity();
@@ -347,7 +350,11 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     // A face this device may now see shows as its card sets off, one it may no longer see
     // blanks out.
     const auto placements = place::placementsOf(step.cards, localSeats_);
-    for (std::size_t n = 0; n < step.cards.size(); ++n) {
+    if (step.kind == HeartsTableStep::Kind::roundDealt) {
+        dealRound(step.cards, transforms, moves);
+        firstMoved = moves.empty() ? nullptr : cards_.front().entity();
+    }
+    for (std::size_t n = 0; n < step.cards.size() && step.kind != HeartsTableStep::Kind::roundDealt; ++n) {
         const std::size_t i = indexOf({step.cards[n].rank, step.cards[n].suit});
         if (cards_[i].isBlank() == placements[n].showsFace) {
             moves.push_back(blankChange(i, placements[n].showsFace ? 0.0f : 1.0f, 0.2));
@@ -416,6 +423,43 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(sequence))});
     queuePlayEffects(step, wereBroken, animator);
+}
+
+// The cards are dealt round the table one at a time, each seat's hand from its first card on,
+// off the top of the stock they were gathered and shuffled on; each card rises on its way and
+// shows its face when it is the player's.
+void HeartsTablePresentation::dealRound(const std::vector<HeartsCodableCard>& dealt,
+                                        const std::vector<cards::CardTransform>& rests, platform::MetaRigList& moves) {
+    std::vector<HeartsCodableCard> order;
+    for (const HeartsCodableCard& card : dealt) {
+        if (card.pile.isHand()) {
+            order.push_back(card);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](const HeartsCodableCard& a, const HeartsCodableCard& b) {
+        return std::pair{a.sortOrder, a.pile.seat()} < std::pair{b.sortOrder, b.pile.seat()};
+    });
+    const double x = 1.8;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t i = indexOf({order[n].rank, order[n].suit});
+        // The first card dealt lies on top.
+        const cards::CardTransform stocked =
+            place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
+        platform::RigList rigs = timelines::gatheredCardRigs(stocked, n % 2 == 0 ? 1.0f : -1.0f);
+        const double dealStart = timelines::betweenRoundsSeconds() + timelines::dealStagger(x) * static_cast<double>(n);
+        rigs.push_back(platform::delay(timelines::dealStagger(x) * static_cast<double>(n)));
+        for (auto& rig : timelines::dealtCardRigs(stocked.position, rests[i], x)) {
+            rigs.push_back(std::move(rig));
+        }
+        moves.push_back(cards_[i].animateTo(std::move(rigs), rests[i]));
+        // Every face goes blank as the deck is shuffled; the player's show as they are dealt.
+        platform::MetaRigList looks{platform::metaDelay(timelines::shuffleStart()), blankChange(i, 1.0f, 0.1)};
+        if (localSeats_[static_cast<std::size_t>(order[n].pile.seat())]) {
+            looks.push_back(platform::metaDelay(dealStart - timelines::shuffleStart() - 0.1));
+            looks.push_back(blankChange(i, 0.0f, 0.1));
+        }
+        moves.push_back(platform::metaInSequence(std::move(looks)));
+    }
 }
 
 platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,

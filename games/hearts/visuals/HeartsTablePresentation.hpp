@@ -151,6 +151,9 @@ private:
     // amount, on the orchestration's clock.
     // A card of a collected trick swinging round the table's centre to its taker's score pile;
     // nothing for any other card or stage.
+    // The moves of a new round's deal, after the cards are gathered onto the stock and shuffled.
+    void dealRound(const std::vector<HeartsCodableCard>& dealt, const std::vector<cards::CardTransform>& rests,
+                   platform::MetaRigList& moves);
     platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                         std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);

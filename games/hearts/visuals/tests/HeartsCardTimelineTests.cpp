@@ -147,5 +147,91 @@ TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
     }
 }
 
+// The end of a round, every card in a score pile (seat s took suit s), and the next round as
+// dealt: the deck's k-th card in seat k % 4's hand, sort order k / 4.
+std::vector<HeartsCodableCard> takenByAll(bool dealt) {
+    std::vector<HeartsCodableCard> table;
+    std::int64_t k = 0;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            const std::int64_t seat = static_cast<int>(suit);
+            table.push_back(
+                dealt ? HeartsCodableCard{suit, rank, HeartsPile::hand(k % 4), cards::Face::up, k / 4}
+                      : HeartsCodableCard{suit, rank, HeartsPile::score(seat), cards::Face::down,
+                                          static_cast<int>(rank)});
+            ++k;
+        }
+    }
+    return table;
+}
+
+// Between rounds the cards are gathered onto the stock and rest there, the shuffle swings
+// them out to alternate sides, and the deal sends them round the table one at a time, each
+// rising on its way; the player's own cards show their faces, the others stay blank.
+TEST(HeartsCardTimelines, aNewRoundIsGatheredShuffledAndDealtCardByCard) {
+    TimelineTable table;
+    const auto before = takenByAll(false);
+    const auto dealt = takenByAll(true);
+    table.view->showCards(before);
+    // In dealing order: one card to each seat in turn, from each hand's first card on.
+    std::vector<cards::RankAndSuit> order(52);
+    for (const HeartsCodableCard& card : dealt) {
+        order[static_cast<std::size_t>(card.sortOrder * 4 + card.pile.seat())] = {card.rank, card.suit};
+    }
+    std::map<std::size_t, glm::vec3> taken;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        taken[n] = table.position(order[n]);
+    }
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealt, 0}, table.animator);
+
+    // The round's points are counted first; the gathering starts when a card first moves.
+    double gather = 0.0;
+    for (double t = 1.0 / 120; t < 20.0 && gather == 0.0; t += 1.0 / 120) {
+        table.advanceTo(t);
+        for (const auto& [n, at] : taken) {
+            if (glm::distance(table.position(order[n]), at) > 1e-4f) {
+                gather = t;
+            }
+        }
+    }
+    ASSERT_GT(gather, 0.0) << "the cards were gathered";
+    const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
+    const auto fromStock = [&](std::size_t n) {
+        const glm::vec3 p = table.position(order[n]);
+        return glm::vec2{p.x - stock.x, p.z - stock.z};
+    };
+
+    table.advanceTo(gather + 0.3 + 0.5);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        EXPECT_LT(glm::length(fromStock(n)), 0.002f) << "card " << n << " rests on the stock";
+    }
+
+    table.advanceTo(gather + 1.3 + 0.2);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        EXPECT_GT((n % 2 == 0 ? 1.0f : -1.0f) * fromStock(n).x, 0.03f)
+            << "card " << n << " swings to its side";
+        EXPECT_TRUE(table.view->cardEntity(order[n]).isBlank()) << "card " << n << " shuffled face hidden";
+    }
+
+    // The deal starts 0.5 s after the shuffle; the cards leave 0.027 s apart and rise one card
+    // length by 0.27 s into their flight of 0.36 s.
+    const double deal = gather + 1.7 + 0.5;
+    table.advanceTo(deal + 0.27);
+    const auto& first = table.view->cardEntity(order[0]);
+    EXPECT_GT(first.entity()->position().y, first.destination().position.y + 0.08f)
+        << "the first card has risen";
+    EXPECT_LT(glm::length(fromStock(51)), 0.002f) << "the last card waits on the stock";
+    EXPECT_LT(glm::length(fromStock(20)), 0.002f) << "the twenty-first card waits on the stock";
+
+    table.advanceTo(deal + 51 * 0.027 + 0.36 + 0.1);
+    EXPECT_TRUE(table.animator.isIdle());
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const auto& card = table.view->cardEntity(order[n]);
+        EXPECT_LT(glm::distance(card.entity()->position(), card.destination().position), 1e-4f)
+            << "card " << n;
+        EXPECT_EQ(card.isBlank(), n % 4 != 0) << "card " << n << ": only seat 0's faces show";
+    }
+}
+
 } // namespace
 } // namespace hearts
