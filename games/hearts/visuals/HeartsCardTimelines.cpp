@@ -39,6 +39,10 @@ constexpr double gatheredRestSeconds = 1.0;
 constexpr double shuffleSeconds = 0.4;
 constexpr double shuffledRestSeconds = 0.5;
 
+// A received card's arc in front of its new hand, and how long it lingers there.
+constexpr double arriveSeconds = 0.3;
+constexpr double lingerSeconds = 0.8;
+
 // Deal: the flight, and the rise of one card length within it.
 constexpr double flightSeconds = 0.2;
 constexpr double riseSeconds = 0.15;
@@ -119,6 +123,38 @@ double betweenRoundsSeconds() {
 
 double shuffleStart() {
     return gatherSeconds + gatheredRestSeconds;
+}
+
+platform::RigList receivedCardRigs(glm::vec3 from, const cards::CardTransform& rest, glm::quat facing,
+                                   double wait) {
+    const Easer linear{EasingMode::easeInOut(EasingType::linear{})};
+    const float length = cards::FrenchCardSize::dimensions.z;
+    // Towards the table's centre is -z on each seat's side.
+    const glm::vec3 near = rest.position + facing * glm::vec3{0.0f, 0.0f, -0.1f * length};
+    const glm::vec3 far = rest.position + facing * glm::vec3{0.0f, 0.0f, -length};
+    const glm::vec3 over = (from + far) * 0.5f + glm::vec3{0.0f, 0.8f * length, 0.0f};
+    return {
+        platform::delay(wait),
+        platform::inParallel({
+            std::make_shared<platform::QuadraticTranslation>(
+                arriveSeconds, from, over, far, Easer{EasingMode::easeInOut(EasingType::quadratic{})}),
+            platform::inSequence({
+                platform::delay(0.05),
+                std::make_shared<platform::LinearRotation>(0.2, rest.orientation, linear),
+            }),
+        }),
+        std::make_shared<platform::LinearTranslation>(0.1, near, linear),
+        platform::delay(lingerSeconds),
+        std::make_shared<platform::LinearTranslation>(0.1, rest.position, linear),
+    };
+}
+
+double receivedLingerStart() {
+    return arriveSeconds + 0.1;
+}
+
+double receivedLingerSeconds() {
+    return lingerSeconds;
 }
 
 platform::RigList dealtCardRigs(glm::vec3 from, const cards::CardTransform& rest, double x) {

@@ -4,6 +4,7 @@
 
 #include "platform/animation/AnimationRig.hpp"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace hearts::timelines {
@@ -35,6 +36,15 @@ platform::RigList gatheredCardRigs(const cards::CardTransform& stocked, float si
 double betweenRoundsSeconds();
 // When the shuffle starts within them.
 double shuffleStart();
+
+// The moves of one card received in the pass: after `wait`, an arc from `from` to a card length
+// in front of its rest, a slide to just in front of it, where it lingers so the player sees
+// what came, then into the hand. `facing`: the turn of the receiving seat's side.
+platform::RigList receivedCardRigs(glm::vec3 from, const cards::CardTransform& rest, glm::quat facing,
+                                   double wait);
+// When a received card comes to linger, and how long it stays, after its wait.
+double receivedLingerStart();
+double receivedLingerSeconds();
 
 // The moves of one dealt card: an arc from `from` to its rest, rising one card length on the way
 // and settling, turning to its rest once it is under way. `x` scales every duration.

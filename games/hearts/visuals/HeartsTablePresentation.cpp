@@ -328,6 +328,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     const auto plainAfter = restingTransforms(step.cards, false);
     platform::MetaRigList moves;
     std::shared_ptr<host::Entity> firstMoved;
+    std::vector<std::size_t> receivedBySeat(static_cast<std::size_t>(numberOfSeats), 0);
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[i].card());
         if (now && now->pile.isHand() && localSeats_[static_cast<std::size_t>(now->pile.seat())] &&
@@ -337,7 +338,10 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         if (step.kind == HeartsTableStep::Kind::roundDealt) {
             continue;
         }
-        if (auto move = trickCollected(step, before, i, transforms[i])) {
+        if (auto move = received(step, before, i, transforms[i], receivedBySeat)) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = trickCollected(step, before, i, transforms[i])) {
             moves.push_back(std::move(move));
             firstMoved = firstMoved ? firstMoved : cards_[i].entity();
         } else if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
@@ -460,6 +464,26 @@ void HeartsTablePresentation::dealRound(const std::vector<HeartsCodableCard>& de
         }
         moves.push_back(platform::metaInSequence(std::move(looks)));
     }
+}
+
+// The seats take their passes one after the other, 0.4 s apart, the cards of a seat 0.03 s apart.
+platform::MetaRigPtr HeartsTablePresentation::received(const HeartsTableStep& step,
+                                                       const std::vector<HeartsCodableCard>& before, std::size_t card,
+                                                       const cards::CardTransform& rest,
+                                                       std::vector<std::size_t>& receivedBySeat) {
+    if (step.kind != HeartsTableStep::Kind::traded) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[card].card());
+    if (!was || !now || !was->pile.isTrade() || !now->pile.isHand()) {
+        return nullptr;
+    }
+    const std::int64_t seat = now->pile.seat();
+    const double wait = 0.4 * static_cast<double>(seat) +
+                        0.03 * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
+    const glm::vec3 from = cards_[card].destination().position;
+    return cards_[card].animateTo(timelines::receivedCardRigs(from, rest, place::seatRotation(seat), wait), rest);
 }
 
 platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,

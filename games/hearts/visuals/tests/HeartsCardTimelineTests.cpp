@@ -1,3 +1,4 @@
+#include "games/cards/FrenchCardSize.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
@@ -230,6 +231,71 @@ TEST(HeartsCardTimelines, aNewRoundIsGatheredShuffledAndDealtCardByCard) {
         EXPECT_LT(glm::distance(card.entity()->position(), card.destination().position), 1e-4f)
             << "card " << n;
         EXPECT_EQ(card.isBlank(), n % 4 != 0) << "card " << n << ": only seat 0's faces show";
+    }
+}
+
+// Seat s holds the thirteen cards of suit s: its ace, king and queen on its pass pile before
+// the exchange, and in seat s + 1's hand after it, at the hand's end.
+std::vector<HeartsCodableCard> passedOn(bool exchanged) {
+    std::vector<HeartsCodableCard> table;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            const std::int64_t seat = static_cast<int>(suit);
+            const auto r = static_cast<std::int64_t>(rank);
+            if (r >= 3) {
+                table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, r - 3});
+            } else if (exchanged) {
+                table.push_back({suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, 10 + r});
+            } else {
+                table.push_back({suit, rank, HeartsPile::trade(seat), cards::Face::down, r});
+            }
+        }
+    }
+    return table;
+}
+
+// Once the passes are exchanged, each seat's received cards arc in front of its hand, one seat
+// after the other, and linger just in front of their places before they slide in.
+TEST(HeartsCardTimelines, receivedCardsLingerInFrontOfTheirNewHand) {
+    TimelineTable table;
+    table.view->showCards(passedOn(false));
+    table.view->animateStep({HeartsTableStep::Kind::traded, passedOn(true), 0}, table.animator);
+    const double pause = 0.4;
+    const double cardLength = cards::FrenchCardSize::dimensions.z;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        SCOPED_TRACE("receiving seat " + std::to_string(seat));
+        const auto suit = static_cast<cards::Suit>((seat + 3) % 4);
+        // The last of the seat's three cards sets off 0.06 s after its first.
+        table.advanceTo(pause + 0.4 * static_cast<double>(seat) + 0.06 + timelines::receivedLingerStart() +
+                        0.3);
+        for (const cards::Rank rank : {cards::Rank::ace, cards::Rank::king, cards::Rank::queen}) {
+            const auto& card = table.view->cardEntity({rank, suit});
+            const glm::vec3 rest = card.destination().position;
+            const glm::vec3 inFront =
+                rest +
+                place::seatRotation(seat) * glm::vec3{0.0f, 0.0f, -0.1f * static_cast<float>(cardLength)};
+            EXPECT_LT(glm::distance(card.entity()->position(), inFront), 1e-4f)
+                << "lingers just in front of its place";
+            EXPECT_LT(flatRadius(card.entity()->position()), flatRadius(rest))
+                << "on the table's side of the hand";
+        }
+        if (seat + 1 < numberOfSeats) {
+            const auto& next = table.view->cardEntity({cards::Rank::ace, static_cast<cards::Suit>(seat)});
+            const glm::vec3 inFront =
+                next.destination().position +
+                place::seatRotation(seat + 1) * glm::vec3{0.0f, 0.0f, -0.1f * static_cast<float>(cardLength)};
+            EXPECT_GT(glm::distance(next.entity()->position(), inFront), 0.005f)
+                << "the next seat's cards are still coming";
+        }
+    }
+    table.advanceTo(pause + 1.2 + 0.06 + timelines::receivedLingerStart() +
+                    timelines::receivedLingerSeconds() + 0.2);
+    // The heart and the trick trays come after the exchange.
+    table.advanceTo(table.time + 2.0);
+    EXPECT_TRUE(table.animator.isIdle());
+    for (const HeartsCodableCard& card : passedOn(true)) {
+        const auto& entity = table.view->cardEntity({card.rank, card.suit});
+        EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-4f);
     }
 }
 
