@@ -71,6 +71,11 @@ platform::MetaRigPtr CardEntity::animate(platform::RigList rigs) {
     return std::make_shared<platform::WithEntity>(std::move(rigs), entity_);
 }
 
+platform::MetaRigPtr CardEntity::animateTo(platform::RigList rigs, const CardTransform& rest) {
+    destination_ = rest;
+    return animate(std::move(rigs));
+}
+
 void CardEntity::update(double time) {
     if (!animator_) {
         return;

@@ -83,6 +83,9 @@ public:
     // A step playing these rigs on the card (values such as its glow, or moves), one after the
     // other, from where the card stands when the step starts.
     platform::MetaRigPtr animate(platform::RigList rigs);
+    // The same for rigs of the caller's own shape that leave the card at `rest`, which becomes
+    // its destination.
+    platform::MetaRigPtr animateTo(platform::RigList rigs, const CardTransform& rest);
 
     // The card's own animator (`Driving::ownAnimator`): advances it to `time`. While the card is
     // held (carried by a pointer or followed from another device) its animations move it no

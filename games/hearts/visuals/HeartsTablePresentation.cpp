@@ -4,6 +4,7 @@
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/cards/visuals/CardFootprint.hpp"
 #include "games/hearts/rules/HeartsWinners.hpp"
+#include "games/hearts/visuals/HeartsCardTimelines.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 
@@ -36,9 +37,9 @@ StepTiming timingOf(HeartsTableStep::Kind kind) {
     case HeartsTableStep::Kind::traded:
         return {0.4, 0.6, 0.03f};
     case HeartsTableStep::Kind::trickCollected:
-        return {0.8, 0.45, 0.02f};
+        return {0.8, timelines::collectSeconds(1.0), 0.02f};
     case HeartsTableStep::Kind::roundDealt:
-        return {0.8, 0.8, 0.04f};
+        return {0.3, 0.8, 0.04f};
     case HeartsTableStep::Kind::matchOver:
         return {0.0, 0.0, 0.0f};
     }
@@ -327,13 +328,23 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     const auto plainAfter = restingTransforms(step.cards, false);
     platform::MetaRigList moves;
     std::shared_ptr<host::Entity> firstMoved;
+    std::vector<std::size_t> receivedBySeat(static_cast<std::size_t>(numberOfSeats), 0);
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[i].card());
         if (now && now->pile.isHand() && localSeats_[static_cast<std::size_t>(now->pile.seat())] &&
             !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
             continue;
         }
-        if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
+        if (step.kind == HeartsTableStep::Kind::roundDealt) {
+            continue;
+        }
+        if (auto move = received(step, before, i, transforms[i], receivedBySeat)) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = trickCollected(step, before, i, transforms[i])) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
             moves.push_back(std::move(move));
             if (!firstMoved) {
                 firstMoved = cards_[i].entity();
@@ -343,7 +354,11 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     // A face this device may now see shows as its card sets off, one it may no longer see
     // blanks out.
     const auto placements = place::placementsOf(step.cards, localSeats_);
-    for (std::size_t n = 0; n < step.cards.size(); ++n) {
+    if (step.kind == HeartsTableStep::Kind::roundDealt) {
+        dealRound(step.cards, transforms, moves);
+        firstMoved = moves.empty() ? nullptr : cards_.front().entity();
+    }
+    for (std::size_t n = 0; n < step.cards.size() && step.kind != HeartsTableStep::Kind::roundDealt; ++n) {
         const std::size_t i = indexOf({step.cards[n].rank, step.cards[n].suit});
         if (cards_[i].isBlank() == placements[n].showsFace) {
             moves.push_back(blankChange(i, placements[n].showsFace ? 0.0f : 1.0f, 0.2));
@@ -360,7 +375,8 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             if (points && was && was->pile.isTrick()) {
                 const std::size_t i = indexOf({card.rank, card.suit});
                 glowsUp.push_back(pointGlow(i, 0.0f, 1.0f, 0.2));
-                moves.push_back(pointGlow(i, 1.0f, 0.0f, 0.2));
+                // It fades as the card swings away, once lifted.
+                moves.push_back(platform::metaInSequence({platform::metaDelay(0.2), pointGlow(i, 1.0f, 0.0f, 0.2)}));
             }
         }
     }
@@ -375,12 +391,19 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             moves.push_back(std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved));
         }
     };
+    const auto delayedSound = [&](const std::shared_ptr<platform::QFAudioGroup>& group, double seconds) {
+        if (group) {
+            moves.push_back(platform::metaInSequence(
+                {platform::metaDelay(seconds), std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved)}));
+        }
+    };
     switch (step.kind) {
     case HeartsTableStep::Kind::placed: sound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound); break;
     case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
     case HeartsTableStep::Kind::trickCollected:
-        sound(sounds_.collectSound);
-        sound(sounds_.scoreSound);
+        // Gathered as the cards lift, scored as they land.
+        delayedSound(sounds_.collectSound, 0.2);
+        delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
         break;
     case HeartsTableStep::Kind::roundDealt: sound(sounds_.dealSound); break;
     case HeartsTableStep::Kind::matchOver: break;
@@ -388,10 +411,8 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     platform::MetaRigList sequence;
     if (!glowsUp.empty()) {
         sequence.push_back(platform::metaInParallel(std::move(glowsUp)));
-        sequence.push_back(platform::metaDelay(std::max(0.0, timing.pause - 0.2)));
-    } else {
-        sequence.push_back(platform::metaDelay(timing.pause));
     }
+    sequence.push_back(platform::metaDelay(timing.pause));
     sequence.push_back(platform::metaInParallel(std::move(moves)));
     if (step.kind == HeartsTableStep::Kind::traded) {
         // The pass trays go once the passes have been exchanged.
@@ -406,6 +427,78 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(sequence))});
     queuePlayEffects(step, wereBroken, animator);
+}
+
+// The cards are dealt round the table one at a time, each seat's hand from its first card on,
+// off the top of the stock they were gathered and shuffled on; each card rises on its way and
+// shows its face when it is the player's.
+void HeartsTablePresentation::dealRound(const std::vector<HeartsCodableCard>& dealt,
+                                        const std::vector<cards::CardTransform>& rests, platform::MetaRigList& moves) {
+    std::vector<HeartsCodableCard> order;
+    for (const HeartsCodableCard& card : dealt) {
+        if (card.pile.isHand()) {
+            order.push_back(card);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](const HeartsCodableCard& a, const HeartsCodableCard& b) {
+        return std::pair{a.sortOrder, a.pile.seat()} < std::pair{b.sortOrder, b.pile.seat()};
+    });
+    const double x = 1.8;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t i = indexOf({order[n].rank, order[n].suit});
+        // The first card dealt lies on top.
+        const cards::CardTransform stocked =
+            place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
+        platform::RigList rigs = timelines::gatheredCardRigs(stocked, n % 2 == 0 ? 1.0f : -1.0f);
+        const double dealStart = timelines::betweenRoundsSeconds() + timelines::dealStagger(x) * static_cast<double>(n);
+        rigs.push_back(platform::delay(timelines::dealStagger(x) * static_cast<double>(n)));
+        for (auto& rig : timelines::dealtCardRigs(stocked.position, rests[i], x)) {
+            rigs.push_back(std::move(rig));
+        }
+        moves.push_back(cards_[i].animateTo(std::move(rigs), rests[i]));
+        // Every face goes blank as the deck is shuffled; the player's show as they are dealt.
+        platform::MetaRigList looks{platform::metaDelay(timelines::shuffleStart()), blankChange(i, 1.0f, 0.1)};
+        if (localSeats_[static_cast<std::size_t>(order[n].pile.seat())]) {
+            looks.push_back(platform::metaDelay(dealStart - timelines::shuffleStart() - 0.1));
+            looks.push_back(blankChange(i, 0.0f, 0.1));
+        }
+        moves.push_back(platform::metaInSequence(std::move(looks)));
+    }
+}
+
+// The seats take their passes one after the other, 0.4 s apart, the cards of a seat 0.03 s apart.
+platform::MetaRigPtr HeartsTablePresentation::received(const HeartsTableStep& step,
+                                                       const std::vector<HeartsCodableCard>& before, std::size_t card,
+                                                       const cards::CardTransform& rest,
+                                                       std::vector<std::size_t>& receivedBySeat) {
+    if (step.kind != HeartsTableStep::Kind::traded) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[card].card());
+    if (!was || !now || !was->pile.isTrade() || !now->pile.isHand()) {
+        return nullptr;
+    }
+    const std::int64_t seat = now->pile.seat();
+    const double wait = 0.4 * static_cast<double>(seat) +
+                        0.03 * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
+    const glm::vec3 from = cards_[card].destination().position;
+    return cards_[card].animateTo(timelines::receivedCardRigs(from, rest, place::seatRotation(seat), wait), rest);
+}
+
+platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,
+                                                             const std::vector<HeartsCodableCard>& before,
+                                                             std::size_t card, const cards::CardTransform& rest) {
+    if (step.kind != HeartsTableStep::Kind::trickCollected) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    if (!was || !was->pile.isTrick()) {
+        return nullptr;
+    }
+    const glm::vec3 takersTrick = place::seatPoint(step.seat, {0.0f, 0.0f, place::trickDistance});
+    const glm::vec3 from = cards_[card].destination().position;
+    return cards_[card].animateTo(timelines::collectedCardRigs(from, takersTrick, rest, 1.0), rest);
 }
 
 platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float from, float to, double seconds) {

@@ -149,6 +149,18 @@ private:
     void refreshCardLooks();
     // Steps setting a card's red point glow from one strength to another, and its blank
     // amount, on the orchestration's clock.
+    // A card of a collected trick swinging round the table's centre to its taker's score pile;
+    // nothing for any other card or stage.
+    // The moves of a new round's deal, after the cards are gathered onto the stock and shuffled.
+    void dealRound(const std::vector<HeartsCodableCard>& dealt, const std::vector<cards::CardTransform>& rests,
+                   platform::MetaRigList& moves);
+    // A card received in the pass arcing in front of its new hand and lingering there; nothing
+    // for any other card or stage. `receivedBySeat` counts the cards each seat has received so far.
+    platform::MetaRigPtr received(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                  std::size_t card, const cards::CardTransform& rest,
+                                  std::vector<std::size_t>& receivedBySeat);
+    platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                        std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);
     platform::MetaRigPtr blankChange(std::size_t card, float to, double seconds);
     // A round's points counted off the taken cards, one point card after another, each with

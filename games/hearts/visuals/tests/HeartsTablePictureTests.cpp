@@ -94,7 +94,7 @@ TEST(HeartsTablePicture, midMatchAndTheEnd) {
                 break;
             }
         }
-        f.play(2.5);
+        f.play(3.5);
     }
     const auto middle = f.picture.take("hearts-middle");
     if (!middle) {
