@@ -4,6 +4,7 @@
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
+#include "games/cards/visuals/tests/HeldCards.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
@@ -28,15 +29,7 @@ HeartsAssetManifest plainCards() {
     return manifest;
 }
 
-// The coordinator's drag of one card.
-struct HeldCard final : platform::CardPickupSession {
-    host::UUID identity = host::UUID::random();
-    platform::EntityList held;
-    const host::UUID& id() const override { return identity; }
-    const platform::EntityList& entities() const override { return held; }
-    void drop() override {}
-    void cancel() override {}
-};
+using HeldCard = cards::testing::HeldCards;
 
 // Two devices of one group session over the in-process hub. Device 0 arbitrates and plays seats 0
 // and 2, device 1 plays seats 1 and 3: no bots, so nothing moves unless a test moves it.

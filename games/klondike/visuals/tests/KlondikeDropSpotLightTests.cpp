@@ -7,6 +7,7 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "games/cards/visuals/tests/HeldCards.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,7 @@ struct RulesPlayer final : KlondikeCardListener {
     void grabReleased(const Grab&, std::optional<KlondikePile>) override {}
 };
 
-struct HeldCards final : platform::CardPickupSession {
-    host::UUID identity = host::UUID::random();
-    platform::EntityList held;
-    const host::UUID& id() const override { return identity; }
-    const platform::EntityList& entities() const override { return held; }
-    void drop() override {}
-    void cancel() override {}
-};
+using HeldCards = cards::testing::HeldCards;
 
 struct PointedCards final : platform::CardHoverSession {
     host::UUID identity = host::UUID::random();

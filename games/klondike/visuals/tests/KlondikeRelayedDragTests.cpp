@@ -6,6 +6,7 @@
 
 #include "games/cards/CardList.hpp"
 
+#include "games/cards/visuals/tests/HeldCards.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
@@ -31,15 +32,7 @@ KlondikeAssetManifest plainCards() {
     return manifest;
 }
 
-// The coordinator's drag of some cards.
-struct HeldCards final : platform::CardPickupSession {
-    host::UUID identity = host::UUID::random();
-    platform::EntityList held;
-    const host::UUID& id() const override { return identity; }
-    const platform::EntityList& entities() const override { return held; }
-    void drop() override {}
-    void cancel() override {}
-};
+using HeldCards = cards::testing::HeldCards;
 
 // Two devices of one group session over the in-process hub. Device 0 arbitrates and watches;
 // device 1 holds the seat.

@@ -3,6 +3,7 @@
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "games/cards/visuals/tests/HeldCards.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
@@ -26,15 +27,7 @@ struct LiftingPlayer final : KlondikeCardListener {
     void grabReleased(const Grab&, std::optional<KlondikePile>) override {}
 };
 
-// The coordinator's drag of some card entities.
-struct HeldCards final : platform::CardPickupSession {
-    host::UUID identity = host::UUID::random();
-    platform::EntityList held;
-    const host::UUID& id() const override { return identity; }
-    const platform::EntityList& entities() const override { return held; }
-    void drop() override {}
-    void cancel() override {}
-};
+using HeldCards = cards::testing::HeldCards;
 
 // A card lifted off the table by a drag sounds the pick-up as the drag starts, once.
 TEST(KlondikeTableInput, liftingCardsPlaysThePickUpSound) {
