@@ -4,6 +4,7 @@
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
+#include "platform/network/tests/RelayedPositionCases.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
@@ -147,35 +148,8 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
 // move, and only as a transform over the table: anything else leaves the checker where it is.
 TEST(BackgammonRelayedDrag, OnlyFiniteTransformsOverTheTableReachAFollowingPiece)
 {
+    platform::testing::expectOnlyFinitePositionsOverTheTableAreTaken<BackgammonRelayedPiece>({0.1f, 0.02f, 0.1f});
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    const glm::vec3 start{0.1f, 0.02f, 0.1f};
-    const struct {
-        const char* name;
-        bool relays;
-        glm::vec3 position;
-        bool taken;
-    } cases[] = {
-        {"over the board while following", true, {0.2f, 0.05f, -0.1f}, true},
-        {"over the board while not following", false, {0.2f, 0.05f, -0.1f}, false},
-        {"not a number", true, {nan, 0.05f, 0.0f}, false},
-        {"infinitely far", true, {0.0f, inf, 0.0f}, false},
-        {"beside the table", true, {3.0f, 0.05f, 0.0f}, false},
-        {"under the table", true, {0.0f, -1.0f, 0.0f}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto entity = host::Entity::make("Piece");
-        entity->setPosition(start);
-        BackgammonRelayedPiece piece(entity);
-        piece.setRelays(c.relays);
-        piece.setPosition(c.position);
-        EXPECT_EQ(entity->position() == c.position, c.taken);
-        if (!c.taken) {
-            EXPECT_EQ(entity->position(), start);
-        }
-        EXPECT_EQ(piece.position(), entity->position()) << "reads give the checker's own place";
-    }
     auto entity = host::Entity::make("Piece");
     BackgammonRelayedPiece piece(entity);
     piece.setRelays(true);

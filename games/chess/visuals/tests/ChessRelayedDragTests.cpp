@@ -1,5 +1,6 @@
 #include "games/chess/visuals/ChessRelayedPiece.hpp"
 #include "games/chess/visuals/tests/ChessTwoTables.hpp"
+#include "platform/network/tests/RelayedPositionCases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,35 +103,8 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
 // What another device relays reaches a piece only while it follows drags, and only as a
 // transform over the table: anything else leaves the piece where it is.
 TEST(ChessRelayedDrag, OnlyFiniteTransformsOverTheTableReachAFollowingPiece) {
+    platform::testing::expectOnlyFinitePositionsOverTheTableAreTaken<ChessRelayedPiece>({0.1f, 0.012f, 0.1f});
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    const host::Vec3 start{0.1f, 0.012f, 0.1f};
-    const struct {
-        const char* name;
-        bool relays;
-        host::Vec3 position;
-        bool taken;
-    } cases[] = {
-        {"over the board while following", true, {0.2f, 0.05f, -0.1f}, true},
-        {"over the board while not following", false, {0.2f, 0.05f, -0.1f}, false},
-        {"not a number", true, {nan, 0.05f, 0.0f}, false},
-        {"infinitely high", true, {0.0f, inf, 0.0f}, false},
-        {"beside the table", true, {3.0f, 0.05f, 0.0f}, false},
-        {"under the table", true, {0.0f, -1.0f, 0.0f}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto entity = host::Entity::make("Piece");
-        entity->setPosition(start);
-        ChessRelayedPiece piece(entity);
-        piece.setRelays(c.relays);
-        piece.setPosition(c.position);
-        EXPECT_EQ(entity->position() == c.position, c.taken);
-        if (!c.taken) {
-            EXPECT_EQ(entity->position(), start);
-        }
-        EXPECT_EQ(piece.position(), entity->position()) << "reads give the piece's own place";
-    }
     auto entity = host::Entity::make("Piece");
     ChessRelayedPiece piece(entity);
     piece.setRelays(true);
