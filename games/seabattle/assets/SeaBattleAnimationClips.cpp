@@ -43,6 +43,18 @@ std::shared_ptr<const host::AnimationResource> missileSiloClose(const host::Enti
     return cut(silo, "missile silo", siloCloseBegin, siloCloseEnd);
 }
 
+// A window from 0 s to 0 s is no clip to the host, so the first instant lasts a ten-thousandth
+// of a second: played, it sets every part to where the clip starts.
+constexpr double firstInstant = 1e-4;
+
+std::shared_ptr<const host::AnimationResource> gameBoxIdleClosed(const host::Entity& gameBox) {
+    return cut(gameBox, "game box", 0.0, firstInstant);
+}
+
+std::shared_ptr<const host::AnimationResource> introReset(const host::Entity& introLocators) {
+    return cut(introLocators, "opening's locators", 0.0, firstInstant);
+}
+
 std::shared_ptr<const host::AnimationResource> introFlight(const host::Entity& introLocators) {
     return firstClip(introLocators, "opening's locators");
 }
