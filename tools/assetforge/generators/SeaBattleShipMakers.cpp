@@ -117,13 +117,13 @@ const RegisterMesh ship("seaBattleShip", [](const Params& p) {
     const float n = static_cast<float>(parts.size()), cell = length / n;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const float from = static_cast<float>(i) / n, to = static_cast<float>(i + 1) / n;
-        const float keepHeight = destroyed ? height * 0.6f : height;
+        const float keepHeight = destroyed ? height * 0.85f : height;
         Geometry g = painted(hullSlice(length, beam, keepHeight, from, to), destroyed ? burntHull : hullPaint);
         Geometry deck = superstructure(kind, parts[i], beam, cell, keepHeight);
         if (destroyed) {
             // What is left of the superstructure: squat stumps, pushed aside.
-            deck.transform(glm::translate(glm::mat4(1.0f), {beam * 0.08f, -keepHeight * 0.45f, 0.0f}) *
-                           glm::scale(glm::mat4(1.0f), {0.8f, 0.55f, 0.8f}));
+            deck.transform(glm::translate(glm::mat4(1.0f), {beam * 0.08f, -keepHeight * 0.3f, 0.0f}) *
+                           glm::scale(glm::mat4(1.0f), {0.85f, 0.7f, 0.85f}));
             mapInto(deck, burntDeck);
         } else {
             mapInto(deck, deckPaint);
@@ -149,7 +149,8 @@ const RegisterMesh ship("seaBattleShip", [](const Params& p) {
 
 // The paint of a ship: the upper half afloat (the hull's `color` with a darker boot top and
 // plank seams on the left, the lighter superstructure on the right), the lower half the same
-// burnt (soot, charred plates and glowing embers).
+// burnt (ash grey plates under soot, with glowing embers), light enough to read on dark water
+// and on the radar's sunk cells.
 const RegisterTexture shipPaint("seaBattleShipPaint", [](Canvas& c) {
     const double w = c.width, h = c.height;
     const glm::dvec4 hull = c.params.color("color", {0.6, 0.63, 0.67, 1});
@@ -176,10 +177,10 @@ const RegisterTexture shipPaint("seaBattleShipPaint", [](Canvas& c) {
         cairo_fill(c.cr);
     }
     // Burnt: soot over the same layout, charred patches and embers.
-    setColor(c.cr, hull * glm::dvec4(0.3, 0.26, 0.24, 1));
+    setColor(c.cr, glm::dvec4(0.36, 0.35, 0.34, 1));
     cairo_rectangle(c.cr, 0, h / 2, w * 0.6, h / 2);
     cairo_fill(c.cr);
-    setColor(c.cr, deck * glm::dvec4(0.28, 0.24, 0.2, 1));
+    setColor(c.cr, glm::dvec4(0.46, 0.42, 0.38, 1));
     cairo_rectangle(c.cr, w * 0.6, h / 2, w * 0.4, h / 2);
     cairo_fill(c.cr);
     for (int i = 0; i < 40; ++i) {
