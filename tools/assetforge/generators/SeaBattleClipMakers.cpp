@@ -55,7 +55,7 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
         parent = scene.addNode(namedNode(name), parent);
     const float r = width / 2, opening = r * 0.62f, pi = 3.14159265f;
     const auto upright = [](float radius, float from, float to) {
-        Geometry g = roundedSlab(2 * radius, 2 * radius, to - from, radius, 8);
+        Geometry g = roundedSlab(2 * radius, 2 * radius, to - from, radius, 4);
         g.transform(glm::translate(glm::mat4(1.0f), {0.0f, (from + to) / 2, 0.0f}) * layFlat());
         return g;
     };
@@ -106,7 +106,8 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
             addPart(name, std::move(g), parent);
         } else {
             const float a = 2 * pi * static_cast<float>(bolt++) / bolts;
-            Geometry g = upright(0.0009f, height + 0.0035f, height + 0.0048f);
+            const float b = 0.0008f;
+            Geometry g = box({-b, height + 0.0035f, -b}, {b, height + 0.0048f, b});
             g.transform(glm::translate(glm::mat4(1.0f), {(opening + r) / 2 * std::cos(a), 0.0f, (opening + r) / 2 * std::sin(a)}));
             addPart(name, std::move(g), parent);
         }
