@@ -17,8 +17,8 @@ std::shared_ptr<const host::AnimationResource> firstClip(const host::Entity& mod
     return clips.front();
 }
 
-std::shared_ptr<const host::AnimationResource> cut(const host::Entity& model, const std::string& what, double begin,
-                                                   double end) {
+std::shared_ptr<const host::AnimationResource> cut(const host::Entity& model, const std::string& what,
+                                                   double begin, double end) {
     const auto clip = firstClip(model, what);
     if (!clip)
         return nullptr;

@@ -26,29 +26,37 @@ using Manifest = seabattle::SeaBattleAssetManifest;
 // The manifest's models kept with their hierarchy (the game finds their parts by name), each
 // with its field, in the order they are asked for.
 std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsset*>> modelsWithHierarchy() {
-    return {{&Manifest::locator, &Catalogue::seaBattleSeaBattleLocatorsModel()},
-            {&Manifest::introEntities, &Catalogue::seaBattleIntroSeaBattleLocatorsModel()},
-            {&Manifest::introGameBox, &Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel()},
-            {&Manifest::missileSilo, &Catalogue::seaBattleMissileSiloMissileSiloModel()},
-            {&Manifest::shipSplitBattleshipIntact, &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
-            {&Manifest::shipSplitCarrierIntact, &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()},
-            {&Manifest::shipSplitDestroyerIntact, &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
-            {&Manifest::shipSplitPatrolBoatIntact, &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()},
-            {&Manifest::shipSplitSubmarineIntact, &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()},
-            {&Manifest::shipSplitBattleshipDestroyed,
-             &Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel()},
-            {&Manifest::shipSplitCarrierDestroyed, &Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel()},
-            {&Manifest::shipSplitDestroyerDestroyed,
-             &Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel()},
-            {&Manifest::shipSplitPatrolBoatDestroyed, &Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()},
-            {&Manifest::shipSplitSubmarineDestroyed,
-             &Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()}};
+    return {
+        {&Manifest::locator, &Catalogue::seaBattleSeaBattleLocatorsModel()},
+        {&Manifest::introEntities, &Catalogue::seaBattleIntroSeaBattleLocatorsModel()},
+        {&Manifest::introGameBox, &Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel()},
+        {&Manifest::missileSilo, &Catalogue::seaBattleMissileSiloMissileSiloModel()},
+        {&Manifest::shipSplitBattleshipIntact,
+         &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
+        {&Manifest::shipSplitCarrierIntact, &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()},
+        {&Manifest::shipSplitDestroyerIntact,
+         &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
+        {&Manifest::shipSplitPatrolBoatIntact,
+         &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()},
+        {&Manifest::shipSplitSubmarineIntact,
+         &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()},
+        {&Manifest::shipSplitBattleshipDestroyed,
+         &Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel()},
+        {&Manifest::shipSplitCarrierDestroyed,
+         &Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel()},
+        {&Manifest::shipSplitDestroyerDestroyed,
+         &Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel()},
+        {&Manifest::shipSplitPatrolBoatDestroyed,
+         &Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()},
+        {&Manifest::shipSplitSubmarineDestroyed,
+         &Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()}};
 }
 
 // The manifest's models loaded as one model entity each, with their fields.
 std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsset*>> modelsFlattened() {
     return {
-        {&Manifest::shipMergedBattleship, &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
+        {&Manifest::shipMergedBattleship,
+         &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
         {&Manifest::shipMergedCarrier, &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()},
         {&Manifest::shipMergedDestroyer, &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
         {&Manifest::shipMergedPatrolBoat, &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()},
@@ -72,7 +80,8 @@ std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsse
         {&Manifest::radarGrid, &Catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel()},
         {&Manifest::missile, &Catalogue::seaBattleMissileDefaultDefaultMissileModel()},
         {&Manifest::missileRipples, &Catalogue::seaBattleRipplesRipplesMissileRipplesModel()},
-        {&Manifest::gridHighlightBattleship, &Catalogue::seaBattleShipDropHighlightHighlightsBattleshipModel()},
+        {&Manifest::gridHighlightBattleship,
+         &Catalogue::seaBattleShipDropHighlightHighlightsBattleshipModel()},
         {&Manifest::gridHighlightCarrier, &Catalogue::seaBattleShipDropHighlightHighlightsCarrierModel()},
         {&Manifest::gridHighlightDestroyer, &Catalogue::seaBattleShipDropHighlightHighlightsDestroyerModel()},
         {&Manifest::gridHighlightPatrolBoat, &Catalogue::seaBattleShipDropHighlightHighlightsCruiserModel()},
@@ -102,8 +111,10 @@ std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsse
 // The particle effects' models (explosion, big explosion, smoke trail, splash) and the bot's
 // faces (in the order of SeaBattleBotEmotion), also flattened.
 std::vector<const platform::QFModelAsset*> particleModels() {
-    return {&Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(), &Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(),
-            &Catalogue::seaBattleVFXsmokesmokeParticleModel(), &Catalogue::seaBattleVFXSplashWithShaderWaterSplashModel()};
+    return {&Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(),
+            &Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(),
+            &Catalogue::seaBattleVFXsmokesmokeParticleModel(),
+            &Catalogue::seaBattleVFXSplashWithShaderWaterSplashModel()};
 }
 
 std::vector<const platform::QFModelAsset*> emojiModels() {
@@ -142,10 +153,10 @@ void detach(const std::shared_ptr<host::Entity>& model, const std::string& path)
 std::vector<platform::QFAudioGroupAsset> manifestSoundGroups() {
     using Shared = platform::QFAudioGroupAsset;
     namespace Own = seabattle::SeaBattleSoundGroups;
-    return {Own::intro(),          Own::lakeAmbience(),    Shared::grab(),        Shared::placingPiece(),
-            Own::dropShipOnGrid(), Own::rotateShip(),      Shared::negative(),    Own::shotFired(),
-            Own::shotHitShip(),    Own::shipHitDebris(),   Own::shotLandInWater(), Shared::chimes(),
-            Own::hatchOpen(),      Own::hatchClose(),      Own::lowerGrid(),      Own::softWaterSplash()};
+    return {Own::intro(),          Own::lakeAmbience(),  Shared::grab(),         Shared::placingPiece(),
+            Own::dropShipOnGrid(), Own::rotateShip(),    Shared::negative(),     Own::shotFired(),
+            Own::shotHitShip(),    Own::shipHitDebris(), Own::shotLandInWater(), Shared::chimes(),
+            Own::hatchOpen(),      Own::hatchClose(),    Own::lowerGrid(),       Own::softWaterSplash()};
 }
 
 // The manifest's fields that the sound groups fill, in the same order.
@@ -191,9 +202,8 @@ soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
 
 } // namespace
 
-host::Task<seabattle::SeaBattleAssetManifest>
-GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                            const seabattle::SeaBattleConfiguration& configuration) {
+host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
     // Everything in one klump, so the loader sees the whole set at once. The intact ships stand
     // in both lists: whole for placing, in parts for the fight.
     const auto withHierarchy = modelsWithHierarchy();
@@ -245,7 +255,8 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
 }
 
 host::Task<std::shared_ptr<seabattle::SeaBattleGame>>
-GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<seabattle::SeaBattle> services) {
+GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(
+    GameInstanceServices<seabattle::SeaBattle> services) {
     const auto& assets = *services.assets;
     seabattle::SeaBattleTableModels models;
     models.ownPool = assets.ownPool.entity;
@@ -259,9 +270,9 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
                         assets.shipSplitDestroyerDestroyed.entity};
     models.missPeg = assets.missPeg.entity;
     models.hitPeg = assets.hitPeg.entity;
-    models.attackButton = {assets.attackButtonVisualsAvailable.entity, assets.attackButtonVisualsPressed.entity,
-                           assets.attackButtonVisualsMiss.entity, assets.attackButtonVisualsHit.entity,
-                           assets.attackButtonVisualsSunk.entity};
+    models.attackButton = {assets.attackButtonVisualsAvailable.entity,
+                           assets.attackButtonVisualsPressed.entity, assets.attackButtonVisualsMiss.entity,
+                           assets.attackButtonVisualsHit.entity, assets.attackButtonVisualsSunk.entity};
     models.highlight = assets.cellHighlight.entity;
     models.missile = assets.missile.entity;
     models.splash = assets.particleAssets[3].entity;
@@ -298,12 +309,15 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
         if (found != sounds.end() && found->second)
             platform::playAudio(at, found->second);
     };
-    tableServices.playLakeAmbience = [lake = assets.audioGroupLakeAmbience](host::Entity& at) -> std::function<void()> {
+    tableServices.playLakeAmbience =
+        [lake = assets.audioGroupLakeAmbience](host::Entity& at) -> std::function<void()> {
         if (!lake)
             return nullptr;
         auto playback = platform::playLoopingAudio(at, lake);
         // The lake fades out over a fifth of a second when the match leaves the table.
-        return [playback] { playback->stop(0.2); };
+        return [playback] {
+            playback->stop(0.2);
+        };
     };
     // The buttons reach the table through a handle that is set once the table exists.
     auto table = std::make_shared<std::weak_ptr<seabattle::SeaBattleTablePresentation>>();
@@ -329,14 +343,18 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     else
         pages = std::make_shared<seabattle::SilentSeaBattlePages>();
     seabattle::SeaBattleGame::Dependencies dependencies{
-        services.configuration, services.playerSlots,
-        seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender}, presentation,
-        pages, services.saveService, nullptr};
+        services.configuration,
+        services.playerSlots,
+        seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender},
+        presentation,
+        pages,
+        services.saveService,
+        nullptr};
     // The session hands its music player over untyped: the application's player.
     if (auto music = std::static_pointer_cast<platform::MusicPlayer>(services.musicPlayer)) {
         dependencies.playMusic = [music](seabattle::SeaBattleMusic which) {
             music->play(which == seabattle::SeaBattleMusic::main ? platform::MusicType::seabattleMain
-                                                                : platform::MusicType::seabattleDuringMatch);
+                                                                 : platform::MusicType::seabattleDuringMatch);
         };
     }
     auto instance = seabattle::SeaBattleGame::create(std::move(dependencies), services.creationData);

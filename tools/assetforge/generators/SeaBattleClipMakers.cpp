@@ -16,7 +16,9 @@ namespace tools::assetforge {
 
 namespace {
 
-glm::vec4 point(const glm::vec3& v) { return {v, 0.0f}; }
+glm::vec4 point(const glm::vec3& v) {
+    return {v, 0.0f};
+}
 
 GlbTrack translations(int node, std::vector<std::pair<float, glm::vec3>> keys) {
     GlbTrack track{node, "translation", {}, {}};
@@ -46,10 +48,12 @@ glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
 // missile sinks back, the doors slide shut): 0-55/24 s is the opening, 55/24-79/24 s the closing.
 const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
     const float width = floatParam(p, "width", 0.04), height = floatParam(p, "height", 0.016);
-    const float slide = floatParam(p, "hatchSlide", 0.032), sunk = floatParam(p, "missileSunk", -0.0065), risen = floatParam(p, "missileRisen", 0.0235);
+    const float slide = floatParam(p, "hatchSlide", 0.032), sunk = floatParam(p, "missileSunk", -0.0065),
+                risen = floatParam(p, "missileRisen", 0.0235);
     const auto parts = p.json.at("parts").get<std::vector<std::string>>();
     GlbScene scene;
-    const int material = scene.addMaterial({p.text("materialName", "MissileSilo_Material"), glm::vec4(1.0f), 0.4f, 0.55f});
+    const int material =
+        scene.addMaterial({p.text("materialName", "MissileSilo_Material"), glm::vec4(1.0f), 0.4f, 0.55f});
     int parent = -1;
     for (const auto& name : p.json.at("path").get<std::vector<std::string>>())
         parent = scene.addNode(namedNode(name), parent);
@@ -77,9 +81,11 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
     int leftDoor = -1;
     std::size_t bolt = 0, bracket = 0, pillar = 0;
     const auto countOf = [&](const char* prefix) {
-        return std::count_if(parts.begin(), parts.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+        return std::count_if(parts.begin(), parts.end(),
+                             [&](const std::string& n) { return n.starts_with(prefix); });
     };
-    const float bolts = static_cast<float>(countOf("pCylinder")), brackets = static_cast<float>(countOf("pCube"));
+    const float bolts = static_cast<float>(countOf("pCylinder")),
+                brackets = static_cast<float>(countOf("pCube"));
     const float pillars = static_cast<float>(countOf("Base_"));
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string& name = parts[i];
@@ -90,25 +96,29 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
         } else if (name == "RightDoor") {
             addPart(name, box({0.0f, 0.0f, -opening}, {opening, plate, opening}), hatch);
         } else if (name == "LeftDoor") {
-            leftDoor = addPart(name, box({-opening, 0.0f, -opening}, {0.0f, plate, opening}), parent, {0.0f, height, 0.0f});
+            leftDoor = addPart(name, box({-opening, 0.0f, -opening}, {0.0f, plate, opening}), parent,
+                               {0.0f, height, 0.0f});
         } else if (i + 1 == parts.size()) {
             addPart(name, upright(r * 1.05f, 0.0f, 0.002f), parent);
         } else if (name.starts_with("Base_")) {
             const float a = 2 * pi * static_cast<float>(pillar++) / pillars;
             Geometry g = upright(r * 0.3f, 0.0f, height);
-            g.transform(glm::translate(glm::mat4(1.0f), {r * 0.74f * std::cos(a), 0.0f, r * 0.74f * std::sin(a)}));
+            g.transform(
+                glm::translate(glm::mat4(1.0f), {r * 0.74f * std::cos(a), 0.0f, r * 0.74f * std::sin(a)}));
             addPart(name, std::move(g), parent);
         } else if (name.starts_with("pCube")) {
             const float a = 2 * pi * (static_cast<float>(bracket++) + 0.5f) / brackets;
             Geometry g = box({-0.0015f, 0.002f, -0.0025f}, {0.0015f, height * 0.8f, 0.0025f});
-            g.transform(glm::rotate(glm::translate(glm::mat4(1.0f), {r * 1.02f * std::cos(a), 0.0f, r * 1.02f * std::sin(a)}), -a,
-                                    glm::vec3(0.0f, 1.0f, 0.0f)));
+            g.transform(glm::rotate(
+                glm::translate(glm::mat4(1.0f), {r * 1.02f * std::cos(a), 0.0f, r * 1.02f * std::sin(a)}), -a,
+                glm::vec3(0.0f, 1.0f, 0.0f)));
             addPart(name, std::move(g), parent);
         } else {
             const float a = 2 * pi * static_cast<float>(bolt++) / bolts;
             const float b = 0.0008f;
             Geometry g = box({-b, height + 0.0035f, -b}, {b, height + 0.0048f, b});
-            g.transform(glm::translate(glm::mat4(1.0f), {(opening + r) / 2 * std::cos(a), 0.0f, (opening + r) / 2 * std::sin(a)}));
+            g.transform(glm::translate(
+                glm::mat4(1.0f), {(opening + r) / 2 * std::cos(a), 0.0f, (opening + r) / 2 * std::sin(a)}));
             addPart(name, std::move(g), parent);
         }
     }
@@ -119,10 +129,13 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
     const glm::vec3 down{0.0f, sunk, 0.0f}, up{0.0f, risen, 0.0f};
     const float k = 1.0f / 24.0f;
     GlbAnimation clip{"Hatch", {}};
-    clip.tracks.push_back(translations(hatch, {{0.0f, shut}, {30 * k, right}, {65 * k, right}, {79 * k, shut}}));
+    clip.tracks.push_back(
+        translations(hatch, {{0.0f, shut}, {30 * k, right}, {65 * k, right}, {79 * k, shut}}));
     if (leftDoor >= 0)
-        clip.tracks.push_back(translations(leftDoor, {{0.0f, shut}, {30 * k, left}, {65 * k, left}, {79 * k, shut}}));
-    clip.tracks.push_back(translations(placement, {{0.0f, down}, {30 * k, down}, {55 * k, up}, {65 * k, down}, {79 * k, down}}));
+        clip.tracks.push_back(
+            translations(leftDoor, {{0.0f, shut}, {30 * k, left}, {65 * k, left}, {79 * k, shut}}));
+    clip.tracks.push_back(translations(
+        placement, {{0.0f, down}, {30 * k, down}, {55 * k, up}, {65 * k, down}, {79 * k, down}}));
     scene.animations.push_back(std::move(clip));
     return scene;
 });
@@ -142,7 +155,8 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
         const std::string path = entry.at(0).get<std::string>();
         const auto slash = path.rfind('/');
         GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
-        node.translation = glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
+        node.translation =
+            glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
         const int parent = slash == std::string::npos ? -1 : byPath.at(path.substr(0, slash));
         byPath[path] = scene.addNode(node, parent);
         if (first < 0)
@@ -200,10 +214,12 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
         }
     }
     scene.animations.push_back(std::move(clip));
-    const int material = scene.addMaterial({p.text("materialName", "SeaBattleIntroLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
+    const int material = scene.addMaterial(
+        {p.text("materialName", "SeaBattleIntroLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
     GlbNode cube = namedNode("pCube1");
     const float half = 0.001f;
-    cube.mesh = scene.addMesh("pCube1", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
+    cube.mesh =
+        scene.addMesh("pCube1", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
     const std::string cubeParent = p.text("cubeParent", "");
     scene.addNode(cube, cubeParent.empty() ? first : byPath.at(cubeParent));
     return scene;

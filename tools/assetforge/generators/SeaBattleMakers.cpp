@@ -59,10 +59,12 @@ const RegisterTexture grid("seaBattleGrid", [](Canvas& c) {
         const std::string number = std::to_string(i + 1);
         cairo_text_extents_t e;
         cairo_text_extents(c.cr, letter.c_str(), &e);
-        cairo_move_to(c.cr, rim + (i + 0.5) * cell - e.width / 2 - e.x_bearing, rim / 2 - e.height / 2 - e.y_bearing);
+        cairo_move_to(c.cr, rim + (i + 0.5) * cell - e.width / 2 - e.x_bearing,
+                      rim / 2 - e.height / 2 - e.y_bearing);
         cairo_show_text(c.cr, letter.c_str());
         cairo_text_extents(c.cr, number.c_str(), &e);
-        cairo_move_to(c.cr, rim / 2 - e.width / 2 - e.x_bearing, rim + (i + 0.5) * cell - e.height / 2 - e.y_bearing);
+        cairo_move_to(c.cr, rim / 2 - e.width / 2 - e.x_bearing,
+                      rim + (i + 0.5) * cell - e.height / 2 - e.y_bearing);
         cairo_show_text(c.cr, number.c_str());
     }
 });
@@ -78,8 +80,10 @@ const RegisterTexture emoji("seaBattleEmoji", [](Canvas& c) {
     const glm::dvec4 skin = mood == "angry" ? glm::dvec4(0.98, 0.55, 0.3, 1) : glm::dvec4(1.0, 0.8, 0.2, 1);
     setColor(cr, skin * glm::dvec4(0.8, 0.75, 0.6, 1));
     cairo_paint(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(w * 0.42, h * 0.38, w * 0.05, w * 0.5, h * 0.5, w * 0.5);
-    cairo_pattern_add_color_stop_rgba(shade, 0, std::min(1.0, skin.r * 1.1), std::min(1.0, skin.g * 1.15), skin.b * 1.3, 1);
+    cairo_pattern_t* shade =
+        cairo_pattern_create_radial(w * 0.42, h * 0.38, w * 0.05, w * 0.5, h * 0.5, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(shade, 0, std::min(1.0, skin.r * 1.1), std::min(1.0, skin.g * 1.15),
+                                      skin.b * 1.3, 1);
     cairo_pattern_add_color_stop_rgba(shade, 1, skin.r * 0.9, skin.g * 0.8, skin.b * 0.6, 1);
     cairo_set_source(cr, shade);
     cairo_arc(cr, w / 2, h / 2, w * 0.48, 0, 2 * pi);
@@ -160,7 +164,8 @@ const RegisterTexture emoji("seaBattleEmoji", [](Canvas& c) {
             setColor(cr, confetti[i % 3]);
             const double angle = c.rng.range(0, 2 * pi), radius = c.rng.range(0.1, 0.17);
             cairo_rectangle(cr, w * (0.5 + 0.42 * std::cos(angle)) - w * radius * 0.2,
-                            h * (0.5 + 0.42 * std::sin(angle)) - h * radius * 0.1, w * radius * 0.4, h * radius * 0.2);
+                            h * (0.5 + 0.42 * std::sin(angle)) - h * radius * 0.1, w * radius * 0.4,
+                            h * radius * 0.2);
             cairo_fill(cr);
         }
     }
@@ -170,19 +175,22 @@ const RegisterTexture emoji("seaBattleEmoji", [](Canvas& c) {
 // edge (-z), standing on y 0. Its clip "Open" keeps the lid shut until 40/24 s and swings it
 // back over the hinge by 58/24 s: its first instant shows the box closed.
 const RegisterMesh gameBox("seaBattleGameBox", [](const Params& p) {
-    const float width = floatParam(p, "width", 0.09), depth = floatParam(p, "depth", 0.06), height = floatParam(p, "height", 0.04);
+    const float width = floatParam(p, "width", 0.09), depth = floatParam(p, "depth", 0.06),
+                height = floatParam(p, "height", 0.04);
     const float lidDepth = floatParam(p, "lidDepth", 0.008), lidOverhang = 0.002f;
     GlbScene scene;
     const int root = scene.addNode(namedNode(p.text("node", "SeaBattleGameBox")));
     // Tray and lid wear the one material of the box.
-    const int trayMaterial = scene.addMaterial({p.text("materialName", "SeaBattle_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
+    const int trayMaterial =
+        scene.addMaterial({p.text("materialName", "SeaBattle_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
     const int lidMaterial = trayMaterial;
     Geometry tray = box({-width / 2, 0.0f, -depth / 2}, {width / 2, height, depth / 2});
     GlbNode trayNode = namedNode(p.text("trayNode", "Box"));
     trayNode.mesh = scene.addMesh(trayNode.name, {GlbPrimitive{std::move(tray), trayMaterial}});
     scene.addNode(trayNode, root);
     // The lid's node sits on the hinge; its plate reaches forward from it over the tray.
-    Geometry plate = box({-width / 2 - lidOverhang, 0.0f, 0.0f}, {width / 2 + lidOverhang, lidDepth, depth + 2 * lidOverhang});
+    Geometry plate = box({-width / 2 - lidOverhang, 0.0f, 0.0f},
+                         {width / 2 + lidOverhang, lidDepth, depth + 2 * lidOverhang});
     GlbNode lidNode = namedNode(p.text("lidNode", "Lid"));
     lidNode.translation = glm::vec3(0.0f, height, -depth / 2 - lidOverhang);
     lidNode.mesh = scene.addMesh(lidNode.name, {GlbPrimitive{std::move(plate), lidMaterial}});
@@ -214,8 +222,10 @@ const RegisterMesh locators("seaBattleLocators", [](const Params& p) {
         const std::string path = entry.at(0).get<std::string>();
         const auto slash = path.rfind('/');
         GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
-        node.translation = glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
-        const float yaw = entry.size() > 4 ? entry.at(4).get<float>() : 0.0f, pitch = entry.size() > 5 ? entry.at(5).get<float>() : 0.0f;
+        node.translation =
+            glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
+        const float yaw = entry.size() > 4 ? entry.at(4).get<float>() : 0.0f,
+                    pitch = entry.size() > 5 ? entry.at(5).get<float>() : 0.0f;
         node.rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)) *
                         glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
         const int parent = slash == std::string::npos ? root : byPath.at(path.substr(0, slash));
@@ -223,10 +233,12 @@ const RegisterMesh locators("seaBattleLocators", [](const Params& p) {
         if (first == root)
             first = byPath[path];
     }
-    const int material = scene.addMaterial({p.text("materialName", "SeaBattleLocatorsMaterial"), glm::vec4(1.0f), 0.0f, 0.6f});
+    const int material =
+        scene.addMaterial({p.text("materialName", "SeaBattleLocatorsMaterial"), glm::vec4(1.0f), 0.0f, 0.6f});
     GlbNode cube = namedNode("Cube");
     const float half = 0.001f;
-    cube.mesh = scene.addMesh("Cube", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
+    cube.mesh =
+        scene.addMesh("Cube", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
     scene.addNode(cube, first);
     return scene;
 });

@@ -27,7 +27,8 @@ Geometry upright(float radius, float from, float to) {
 }
 
 GlbScene one(const Params& p, const char* node, Geometry g) {
-    return GlbScene::single(p.text("node", node), std::move(g), {p.text("materialName", "Material"), glm::vec4(1.0f), 0.2f, 0.6f});
+    return GlbScene::single(p.text("node", node), std::move(g),
+                            {p.text("materialName", "Material"), glm::vec4(1.0f), 0.2f, 0.6f});
 }
 
 // The missile, standing along y and centred on the origin: a body `length` long and `radius`
@@ -46,8 +47,10 @@ const RegisterMesh missile("seaBattleMissile", [](const Params& p) {
                                noseFrom + (length / 2 - noseFrom) * t1));
     }
     for (int fin = 0; fin < 4; ++fin) {
-        Geometry f = box({-radius * 0.15f, bottom, radius * 0.6f}, {radius * 0.15f, bottom + radius * 2.2f, radius * 1.9f});
-        f.transform(glm::rotate(glm::mat4(1.0f), static_cast<float>(fin) * std::numbers::pi_v<float> / 2, glm::vec3(0.0f, 1.0f, 0.0f)));
+        Geometry f = box({-radius * 0.15f, bottom, radius * 0.6f},
+                         {radius * 0.15f, bottom + radius * 2.2f, radius * 1.9f});
+        f.transform(glm::rotate(glm::mat4(1.0f), static_cast<float>(fin) * std::numbers::pi_v<float> / 2,
+                                glm::vec3(0.0f, 1.0f, 0.0f)));
         accents.append(f);
     }
     mapInto(accents, {0.52f, 0.02f, 0.98f, 0.98f});
@@ -58,7 +61,8 @@ const RegisterMesh missile("seaBattleMissile", [](const Params& p) {
 // The radar's frame over the table's middle: two posts either side of the upright board, a
 // crossbar over it and a small dish on top, `width` apart and `height` tall, standing at z.
 const RegisterMesh radar("seaBattleRadar", [](const Params& p) {
-    const float width = floatParam(p, "width", 0.38), height = floatParam(p, "height", 0.34), z = floatParam(p, "z", -0.06);
+    const float width = floatParam(p, "width", 0.38), height = floatParam(p, "height", 0.34),
+                z = floatParam(p, "z", -0.06);
     const float post = 0.006f;
     Geometry g;
     for (float x : {-width / 2, width / 2}) {
@@ -102,7 +106,9 @@ const RegisterMesh poolFrames("seaBattlePoolFrames", [](const Params& p) {
 
 // A flat sheet of `width` (x) by `depth` (z) lying at height y, facing up.
 const RegisterMesh sheet("seaBattleSheet", [](const Params& p) {
-    return one(p, "Sheet", horizontalPlane(floatParam(p, "width", 0.1), floatParam(p, "depth", 0.1), floatParam(p, "y", 0.0)));
+    return one(
+        p, "Sheet",
+        horizontalPlane(floatParam(p, "width", 0.1), floatParam(p, "depth", 0.1), floatParam(p, "y", 0.0)));
 });
 
 // Two colours side by side: `color` on the left half, `accent` on the right.
@@ -127,7 +133,8 @@ const RegisterTexture fire("seaBattleFire", [](Canvas& c) {
         setColor(c.cr, colours[layer]);
         const double scale = 1.0 - 0.25 * layer;
         for (int i = 0; i < 5; ++i) {
-            const double x = w * (0.2 + 0.15 * i + c.rng.range(-0.04, 0.04)), top = h * (1.0 - scale * c.rng.range(0.55, 0.9));
+            const double x = w * (0.2 + 0.15 * i + c.rng.range(-0.04, 0.04)),
+                         top = h * (1.0 - scale * c.rng.range(0.55, 0.9));
             const double half = w * 0.11 * scale;
             cairo_move_to(c.cr, x - half, h * 0.95);
             cairo_curve_to(c.cr, x - half, h * 0.6, x - half * 0.2, top + h * 0.2, x, top);

@@ -71,8 +71,11 @@ Geometry turret(float size, float deck, bool forward) {
 }
 
 // What stands on one part's deck, by kind of ship and the part's name.
-Geometry superstructure(const std::string& kind, const std::string& part, float beam, float cell, float deck) {
-    const auto has = [&](const char* word) { return part.ends_with(word); };
+Geometry superstructure(const std::string& kind, const std::string& part, float beam, float cell,
+                        float deck) {
+    const auto has = [&](const char* word) {
+        return part.ends_with(word);
+    };
     const float b = beam / 2;
     Geometry g;
     if (kind == "carrier") {
@@ -105,12 +108,14 @@ Geometry superstructure(const std::string& kind, const std::string& part, float 
 // sits lower, each part heeled a little and its superstructure broken off, painted burnt, and
 // each part has an empty child named after it with "Loc" where its fire burns.
 const RegisterMesh ship("seaBattleShip", [](const Params& p) {
-    const float length = floatParam(p, "length", 0.1), beam = floatParam(p, "beam", 0.022), height = floatParam(p, "height", 0.009);
+    const float length = floatParam(p, "length", 0.1), beam = floatParam(p, "beam", 0.022),
+                height = floatParam(p, "height", 0.009);
     const std::string kind = p.text("kind", "cruiser");
     const bool destroyed = p.json.value("destroyed", false);
     const auto parts = p.json.at("parts").get<std::vector<std::string>>();
     GlbScene scene;
-    const int material = scene.addMaterial({p.text("materialName", "Custom_Material"), glm::vec4(1.0f), 0.3f, 0.5f});
+    const int material =
+        scene.addMaterial({p.text("materialName", "Custom_Material"), glm::vec4(1.0f), 0.3f, 0.5f});
     int parent = -1;
     for (const auto& name : p.json.at("path").get<std::vector<std::string>>())
         parent = scene.addNode(namedNode(name), parent);
@@ -118,7 +123,8 @@ const RegisterMesh ship("seaBattleShip", [](const Params& p) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const float from = static_cast<float>(i) / n, to = static_cast<float>(i + 1) / n;
         const float keepHeight = destroyed ? height * 0.85f : height;
-        Geometry g = painted(hullSlice(length, beam, keepHeight, from, to), destroyed ? burntHull : hullPaint);
+        Geometry g =
+            painted(hullSlice(length, beam, keepHeight, from, to), destroyed ? burntHull : hullPaint);
         Geometry deck = superstructure(kind, parts[i], beam, cell, keepHeight);
         if (destroyed) {
             // What is left of the superstructure: squat stumps, pushed aside.

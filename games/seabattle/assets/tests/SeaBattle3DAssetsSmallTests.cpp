@@ -26,7 +26,8 @@ bool endsWith(const std::string& text, const std::string& end) {
 std::string kindOf(const platform::QFMaterialType& type) {
     if (const auto* custom = std::get_if<platform::QFMaterialType::custom>(&type.value))
         return std::string(platform::toString(custom->shader));
-    return std::holds_alternative<platform::QFMaterialType::physicallyBased>(type.value) ? "physicallyBased" : "other";
+    return std::holds_alternative<platform::QFMaterialType::physicallyBased>(type.value) ? "physicallyBased"
+                                                                                         : "other";
 }
 
 TEST(SeaBattle3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
@@ -37,7 +38,8 @@ TEST(SeaBattle3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
 // Every file the game names lies in its folder under its own name, and is one the catalogue
 // checks above.
 template <typename Asset>
-void expectFilesInTheBundle(const std::vector<table::FileRow<Asset>>& rows, const std::vector<const Asset*>& listed) {
+void expectFilesInTheBundle(const std::vector<table::FileRow<Asset>>& rows,
+                            const std::vector<const Asset*>& listed) {
     std::set<std::string> urls;
     for (const auto& row : rows) {
         const auto& url = row.entry().url;
@@ -56,7 +58,8 @@ TEST(SeaBattle3DAssetsSmall, everyTextureMeshAndSoundTheGameNamesLiesInItsFolder
     expectFilesInTheBundle(table::meshes(), contents.meshes);
     expectFilesInTheBundle(table::sounds(), contents.audio);
     EXPECT_NE(Catalogue::seaBattleLocatorsMesh(), Catalogue::introSeaBattleLocatorsMesh());
-    EXPECT_NE(Catalogue::ww1GameBoardBaseColorTexture(), Catalogue::theme1910SplitWW1GameBoardBaseColorTexture());
+    EXPECT_NE(Catalogue::ww1GameBoardBaseColorTexture(),
+              Catalogue::theme1910SplitWW1GameBoardBaseColorTexture());
 }
 
 TEST(SeaBattle3DAssetsSmall, everyMaterialHasItsNamePartKindAndTexturesByChannel) {
@@ -87,7 +90,8 @@ TEST(SeaBattle3DAssetsSmall, everyModelHasItsNameMeshAndMaterialsInOrderAndNoCol
         EXPECT_EQ(model.modelDefinition.meshName, row.mesh()) << row.name;
         ASSERT_EQ(model.modelDefinition.materialNames.size(), row.materials.size()) << row.name;
         for (std::size_t i = 0; i < row.materials.size(); ++i)
-            EXPECT_EQ(model.modelDefinition.materialNames[i].name, row.materials[i]().name) << row.name << " #" << i;
+            EXPECT_EQ(model.modelDefinition.materialNames[i].name, row.materials[i]().name)
+                << row.name << " #" << i;
         EXPECT_FALSE(model.modelDefinition.colliderGroupName) << row.name;
     }
 }
@@ -99,7 +103,8 @@ std::shared_ptr<host::Entity> loaded(const platform::QFModelAsset& model) {
 }
 
 // Follows one named child per step of the path, as the game does.
-std::shared_ptr<host::Entity> childAtPath(const std::shared_ptr<host::Entity>& from, const std::string& path) {
+std::shared_ptr<host::Entity> childAtPath(const std::shared_ptr<host::Entity>& from,
+                                          const std::string& path) {
     auto at = from;
     std::size_t begin = 0;
     while (at && begin <= path.size()) {
@@ -124,15 +129,18 @@ TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds
     std::vector<Lookup> lookups = {
         {Catalogue::seaBattleSeaBattleLocatorsModel(),
          {"Seat0Root/Cube", "Seat0Root/BoardRoot/MissileSilo", "Seat0Root/BoardRoot/DockBattleship",
-          "Seat0Root/BoardRoot/DockCarrier", "Seat0Root/BoardRoot/DockCruiser", "Seat0Root/BoardRoot/DockDestroyer",
-          "Seat0Root/BoardRoot/DockSubmarine", "Seat0Root/BoardRoot/PlacementOKButton",
-          "Seat0Root/BoardRoot/RandomPlacementButton", "Seat0Root/BoardRoot/BoardTilesTopL",
-          "Seat0Root/BoardRoot/BoardTilesBotR", "Seat0Root/AttackUIRoot/TargetGrid",
-          "Seat0Root/AttackUIRoot/TargetTilesTopL", "Seat0Root/AttackUIRoot/TargetTilesBotR"}},
+          "Seat0Root/BoardRoot/DockCarrier", "Seat0Root/BoardRoot/DockCruiser",
+          "Seat0Root/BoardRoot/DockDestroyer", "Seat0Root/BoardRoot/DockSubmarine",
+          "Seat0Root/BoardRoot/PlacementOKButton", "Seat0Root/BoardRoot/RandomPlacementButton",
+          "Seat0Root/BoardRoot/BoardTilesTopL", "Seat0Root/BoardRoot/BoardTilesBotR",
+          "Seat0Root/AttackUIRoot/TargetGrid", "Seat0Root/AttackUIRoot/TargetTilesTopL",
+          "Seat0Root/AttackUIRoot/TargetTilesBotR"}},
         {Catalogue::seaBattleIntroSeaBattleLocatorsModel(), {}},
-        {Catalogue::seaBattleMissileSiloMissileSiloModel(), {"MissileSilo/RootNode/MissileSilo/MissilePlacement"}},
+        {Catalogue::seaBattleMissileSiloMissileSiloModel(),
+         {"MissileSilo/RootNode/MissileSilo/MissilePlacement"}},
     };
-    for (const char* name : {"pCube1", "Carrier", "Battleship", "Cruiser", "Submarine", "Destroyer", "Missile1", "Missile2"})
+    for (const char* name :
+         {"pCube1", "Carrier", "Battleship", "Cruiser", "Submarine", "Destroyer", "Missile1", "Missile2"})
         lookups[1].paths.push_back(std::string("SeaBattleLocators/RootNode/SeaBattleBoxLocators/") + name);
     // The ships' parts, stern to bow, and where each wrecked part burns.
     const std::pair<const char*, std::vector<const char*>> ships[] = {
@@ -159,7 +167,8 @@ TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds
             // The battleship's intact parts carry no prefix.
             intact.paths.push_back(type + "_BaseModel/RootNode/" + type + "_Base/" +
                                    (type == "Battleship" ? "" : type + "_") + part);
-            const std::string burnt = type + "_DestroyedModel/RootNode/" + type + "_Destroyed/" + type + "_" + part;
+            const std::string burnt =
+                type + "_DestroyedModel/RootNode/" + type + "_Destroyed/" + type + "_" + part;
             wreck.paths.push_back(burnt);
             wreck.paths.push_back(burnt + "/" + type + "_" + part + "Loc");
         }
@@ -177,16 +186,19 @@ TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds
 TEST(SeaBattle3DAssetsSmall, eachSiloMaterialDressesItsOwnPartAndTheClipsReachTheirWindows) {
     const auto silo = loaded(Catalogue::seaBattleMissileSiloMissileSiloModel());
     ASSERT_TRUE(silo);
-    for (const auto& material : Catalogue::seaBattleMissileSiloMissileSiloModel().modelDefinition.materialNames) {
+    for (const auto& material :
+         Catalogue::seaBattleMissileSiloMissileSiloModel().modelDefinition.materialNames) {
         const auto part = silo->findEntity(*material.materialDefinition.entityName);
         ASSERT_TRUE(part && part->isModelEntity()) << *material.materialDefinition.entityName;
         EXPECT_EQ(static_cast<host::ModelEntity&>(*part).model()->materials.size(), 1u);
     }
     ASSERT_FALSE(silo->availableAnimations().empty());
-    EXPECT_GE(silo->availableAnimations().front()->duration(), 79.0 / 24.0 - 1e-6) << "open until 55/24, shut by 79/24";
+    EXPECT_GE(silo->availableAnimations().front()->duration(), 79.0 / 24.0 - 1e-6)
+        << "open until 55/24, shut by 79/24";
     const auto box = loaded(Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel());
     ASSERT_TRUE(box && !box->availableAnimations().empty());
-    EXPECT_GE(box->availableAnimations().front()->duration(), 29.0 / 12.0 - 1e-6) << "the lid open by 29/12 s";
+    EXPECT_GE(box->availableAnimations().front()->duration(), 29.0 / 12.0 - 1e-6)
+        << "the lid open by 29/12 s";
 }
 
 } // namespace

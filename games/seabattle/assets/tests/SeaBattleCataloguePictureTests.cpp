@@ -28,8 +28,9 @@ std::shared_ptr<host::Entity> findChild(const std::shared_ptr<host::Entity>& fro
     return at ? at : host::Entity::make(path);
 }
 
-std::shared_ptr<host::Entity> put(const std::shared_ptr<host::Entity>& parent, const platform::QFModelAsset& model,
-                                  const glm::vec3& position, float scale = 1.0f,
+std::shared_ptr<host::Entity> put(const std::shared_ptr<host::Entity>& parent,
+                                  const platform::QFModelAsset& model, const glm::vec3& position,
+                                  float scale = 1.0f,
                                   const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
     auto entity = platform::loadCatalogueModel(model);
     entity->setPosition(position);
@@ -79,17 +80,19 @@ TEST(SeaBattleCataloguePicture, theDecorAndBothSeatsStandWhereTheGamePutsThem) {
         {"DockDestroyer", &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
         {"DockSubmarine", &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()}};
     for (int seat = 0; seat < 2; ++seat) {
-        const glm::quat turn = glm::angleAxis(3.1415925f * static_cast<float>(seat), glm::vec3(0.0f, -1.0f, 0.0f));
+        const glm::quat turn =
+            glm::angleAxis(3.1415925f * static_cast<float>(seat), glm::vec3(0.0f, -1.0f, 0.0f));
         auto seatRoot = locators->children().front()->clone(true);
         seatRoot->setPosition(turn * glm::vec3(0.0f, 0.0f, 0.2f));
         seatRoot->setOrientation(turn);
         root->addChild(seatRoot);
         const auto board = findChild(seatRoot, "BoardRoot");
         put(board, Catalogue::seaBattleTheme1910SplitHoleWW1BoardGridModel(), {0.0f, 0.01f, 0.0f}, 0.02f);
-        put(board, Catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel(), {0.0f, -0.082f, 0.0f}, 0.02f);
+        put(board, Catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel(), {0.0f, -0.082f, 0.0f},
+            0.02f);
         const auto siloPlace = findChild(board, "MissileSilo");
-        const auto silo = put(seatRoot, Catalogue::seaBattleMissileSiloMissileSiloModel(), siloPlace->position(),
-                              1.0f, siloPlace->orientation());
+        const auto silo = put(seatRoot, Catalogue::seaBattleMissileSiloMissileSiloModel(),
+                              siloPlace->position(), 1.0f, siloPlace->orientation());
         put(findChild(silo, "MissileSilo/RootNode/MissileSilo/MissilePlacement"),
             Catalogue::seaBattleMissileDefaultDefaultMissileModel(), glm::vec3(0.0f));
         // A device shows the radar of its own seat only.

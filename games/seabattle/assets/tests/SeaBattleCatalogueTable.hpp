@@ -20,7 +20,8 @@ struct MaterialRow {
     const char* name;
     const char* entityName; // null when the material names no model part
     const char* kind;       // "physicallyBased" or the custom shader's name
-    std::vector<std::pair<platform::QFMaterialTextureChannel, const platform::QFTextureAsset& (*)()>> textures;
+    std::vector<std::pair<platform::QFMaterialTextureChannel, const platform::QFTextureAsset& (*)()>>
+        textures;
 };
 
 struct ModelRow {
