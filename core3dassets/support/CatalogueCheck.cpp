@@ -97,7 +97,10 @@ std::vector<std::string> checkCatalogueFiles(const CatalogueContents& contents) 
         checkHierarchy(*model, *root, problems);
         const auto flat = host::flattenModel(*root);
         const auto slots = flat->model() ? flat->model()->materials.size() : 0;
-        if (slots != model->modelDefinition.materialNames.size())
+        // One material that names no part dresses every slot of a model of several parts.
+        const auto& materials = model->modelDefinition.materialNames;
+        const bool dressesAll = materials.size() == 1 && !materials.front().materialDefinition.entityName;
+        if (slots != materials.size() && !(dressesAll && slots > 0))
             problems.push_back(model->name + ": the flattened mesh has " + std::to_string(slots) + " material slots for " +
                                std::to_string(model->modelDefinition.materialNames.size()) + " materials");
     }

@@ -233,6 +233,8 @@ Catalogue parseCatalogue(const json& list, const std::string& origin) {
                     model.name = modelName(folder, variant, std::string(lastComponent(model.mesh)));
                     model.accessor = accessorName(EntryKind::model, model.name, folder, false);
                     if (m.contains("colliders")) model.colliders = resolve(folder, text(m, "colliders", where));
+                    if (lists.size() == 1 && meshes.size() == 1)
+                        model.formerAccessors = m.value("formerly", std::vector<std::string>{});
                     c.models.push_back(std::move(model));
                 }
             }
@@ -295,6 +297,8 @@ Catalogue parseCatalogue(const json& list, const std::string& origin) {
     }
     for (const auto& m : c.materials) claim(m.accessor, m.name);
     for (const auto& m : c.models) claim(m.accessor, m.name);
+    for (const auto& m : c.models)
+        for (const auto& former : m.formerAccessors) claim(former, "an earlier name of " + m.name);
     for (const auto& s : c.skyboxes) claim(s.accessor, s.name);
     return c;
 }

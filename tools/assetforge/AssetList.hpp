@@ -57,6 +57,8 @@ struct ModelEntry {
     std::string mesh;                    // mesh path (folder/file)
     std::vector<std::string> materials;  // full material names, in order
     std::optional<std::string> colliders; // collider file path
+    // Earlier accessor names of this model, still answered while callers move to the new one.
+    std::vector<std::string> formerAccessors;
 };
 
 struct SkyboxEntry {

@@ -88,6 +88,14 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
     for (const auto& m : c.materials) h << "const " << typeOf(EntryKind::material) << "& " << m.accessor << "(); // " << quoted(m.name) << "\n";
     for (const auto& m : c.models) h << "const " << typeOf(EntryKind::model) << "& " << m.accessor << "(); // " << quoted(m.name) << "\n";
     for (const auto& s : c.skyboxes) h << "const " << typeOf(EntryKind::skybox) << "& " << s.accessor << "(); // " << quoted(s.name) << "\n";
+    bool formerNamesOpened = false;
+    for (const auto& m : c.models)
+        for (const auto& former : m.formerAccessors) {
+            if (!formerNamesOpened)
+                h << "\n// Earlier names of models, answered until every caller uses the new one.\n";
+            formerNamesOpened = true;
+            h << "inline const " << typeOf(EntryKind::model) << "& " << former << "() { return " << m.accessor << "(); }\n";
+        }
     // Catalogues in a namespace of their own reach the shared support types by their full name.
     const std::string support = c.nameSpace == "assets3d" ? "" : "assets3d::";
     h << "\n// Every entry of the catalogue, made on the first call.\nconst " << support << "CatalogueContents& contents();\n\n";

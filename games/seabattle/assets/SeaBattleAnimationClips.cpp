@@ -17,8 +17,8 @@ std::shared_ptr<const host::AnimationResource> firstClip(const host::Entity& mod
     return clips.front();
 }
 
-std::shared_ptr<const host::AnimationResource> cut(const host::Entity& model, const std::string& what, double begin,
-                                                   double end) {
+std::shared_ptr<const host::AnimationResource> cut(const host::Entity& model, const std::string& what,
+                                                   double begin, double end) {
     const auto clip = firstClip(model, what);
     if (!clip)
         return nullptr;
@@ -41,6 +41,18 @@ std::shared_ptr<const host::AnimationResource> missileSiloOpen(const host::Entit
 
 std::shared_ptr<const host::AnimationResource> missileSiloClose(const host::Entity& silo) {
     return cut(silo, "missile silo", siloCloseBegin, siloCloseEnd);
+}
+
+// A window from 0 s to 0 s is no clip to the host, so the first instant lasts a ten-thousandth
+// of a second: played, it sets every part to where the clip starts.
+constexpr double firstInstant = 1e-4;
+
+std::shared_ptr<const host::AnimationResource> gameBoxIdleClosed(const host::Entity& gameBox) {
+    return cut(gameBox, "game box", 0.0, firstInstant);
+}
+
+std::shared_ptr<const host::AnimationResource> introReset(const host::Entity& introLocators) {
+    return cut(introLocators, "opening's locators", 0.0, firstInstant);
 }
 
 std::shared_ptr<const host::AnimationResource> introFlight(const host::Entity& introLocators) {

@@ -28,6 +28,11 @@ std::shared_ptr<const host::AnimationResource> gameBoxOpen(const host::Entity& g
 std::shared_ptr<const host::AnimationResource> missileSiloOpen(const host::Entity& silo);
 std::shared_ptr<const host::AnimationResource> missileSiloClose(const host::Entity& silo);
 
+// The first instant of the game box's clip (the box shut) and of the opening's flight (the
+// fleet and the missiles in the box), to set them back before they play.
+std::shared_ptr<const host::AnimationResource> gameBoxIdleClosed(const host::Entity& gameBox);
+std::shared_ptr<const host::AnimationResource> introReset(const host::Entity& introLocators);
+
 // The opening's flight of the fleet and two missiles out of the game box: the whole first clip
 // of the opening's locators model. Its first instant shows them all in the box.
 std::shared_ptr<const host::AnimationResource> introFlight(const host::Entity& introLocators);

@@ -8,9 +8,11 @@
 
 #include "games/seabattle/assets/SeaBattleAnimationClips.hpp"
 #include "games/seabattle/assets/SeaBattleSoundGroups.hpp"
+#include "games/seabattle/rules/SeaBattleLog.hpp"
 
 #include "platform/assets/audio/MusicPlayer.hpp"
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/entities/EntityHelpers.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 
 #include <map>
@@ -19,42 +21,131 @@ namespace runner {
 namespace {
 
 namespace Catalogue = seabattle::SeaBattle3DAssetsSmall;
+using Manifest = seabattle::SeaBattleAssetManifest;
 
-// The models of the catalogue the manifest holds, in the manifest's order.
-std::vector<platform::QFModelAsset> manifestModels() {
+// The manifest's models kept with their hierarchy (the game finds their parts by name), each
+// with its field, in the order they are asked for.
+std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsset*>> modelsWithHierarchy() {
     return {
-        Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(),
-        Catalogue::seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSeaBattleCarrierModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSeaBattleCruiserModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel(),
-        Catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(),
-        Catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel(),
-        Catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel(),
-        Catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(),
-        Catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(),
-        Catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(),
-        Catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(),
-        Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(),
-        Catalogue::seaBattleAttackButtonAvailableSeaBattleAttackButtonModel(),
-        Catalogue::seaBattleAttackButtonPressedSeaBattleAttackButtonModel(),
-        Catalogue::seaBattleAttackButtonMissSeaBattleAttackButtonModel(),
-        Catalogue::seaBattleAttackButtonHitSeaBattleAttackButtonModel(),
-        Catalogue::seaBattleAttackButtonSunkSeaBattleAttackButtonModel(),
+        {&Manifest::locator, &Catalogue::seaBattleSeaBattleLocatorsModel()},
+        {&Manifest::introEntities, &Catalogue::seaBattleIntroSeaBattleLocatorsModel()},
+        {&Manifest::introGameBox, &Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel()},
+        {&Manifest::missileSilo, &Catalogue::seaBattleMissileSiloMissileSiloModel()},
+        {&Manifest::shipSplitBattleshipIntact,
+         &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
+        {&Manifest::shipSplitCarrierIntact, &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()},
+        {&Manifest::shipSplitDestroyerIntact,
+         &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
+        {&Manifest::shipSplitPatrolBoatIntact,
+         &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()},
+        {&Manifest::shipSplitSubmarineIntact,
+         &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()},
+        {&Manifest::shipSplitBattleshipDestroyed,
+         &Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel()},
+        {&Manifest::shipSplitCarrierDestroyed,
+         &Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel()},
+        {&Manifest::shipSplitDestroyerDestroyed,
+         &Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel()},
+        {&Manifest::shipSplitPatrolBoatDestroyed,
+         &Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()},
+        {&Manifest::shipSplitSubmarineDestroyed,
+         &Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()}};
+}
+
+// The manifest's models loaded as one model entity each, with their fields.
+std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsset*>> modelsFlattened() {
+    return {
+        {&Manifest::shipMergedBattleship,
+         &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
+        {&Manifest::shipMergedCarrier, &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()},
+        {&Manifest::shipMergedDestroyer, &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
+        {&Manifest::shipMergedPatrolBoat, &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()},
+        {&Manifest::shipMergedSubmarine, &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()},
+        {&Manifest::environmentWater, &Catalogue::seaBattleWaterseaWaterSurfaceModel()},
+        {&Manifest::environmentBoardGrid, &Catalogue::seaBattleTheme1910SplitHoleWW1BoardGridModel()},
+        {&Manifest::environmentWaterGrid, &Catalogue::seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel()},
+        {&Manifest::environmentShadowGrid, &Catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel()},
+        {&Manifest::shipRipplesBattleship, &Catalogue::seaBattleRipplesRipplesBattleShipRipplesModel()},
+        {&Manifest::shipRipplesCarrier, &Catalogue::seaBattleRipplesRipplesCarrierRipplesModel()},
+        {&Manifest::shipRipplesDestroyer, &Catalogue::seaBattleRipplesRipplesDestroyerRipplesModel()},
+        {&Manifest::shipRipplesPatrolBoat, &Catalogue::seaBattleRipplesRipplesCruiserRipplesModel()},
+        {&Manifest::shipRipplesSubmarine, &Catalogue::seaBattleRipplesRipplesSubmarineRipplesModel()},
+        {&Manifest::tablePoolCover, &Catalogue::seaBattlePropsCoverPropShaderPoolCoverlowModel()},
+        {&Manifest::tablePoolCoverFadeIn, &Catalogue::seaBattlePropsCoverSoilShaderPoolCoverlowModel()},
+        {&Manifest::tableProps, &Catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel()},
+        {&Manifest::tableSoil, &Catalogue::seaBattlePropsSoilWW1GameBoardSoilModel()},
+        {&Manifest::radar, &Catalogue::seaBattleRadarPropsWW1RadarModel()},
+        {&Manifest::radarBackboard,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel()},
+        {&Manifest::radarGrid, &Catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel()},
+        {&Manifest::missile, &Catalogue::seaBattleMissileDefaultDefaultMissileModel()},
+        {&Manifest::missileRipples, &Catalogue::seaBattleRipplesRipplesMissileRipplesModel()},
+        {&Manifest::gridHighlightBattleship,
+         &Catalogue::seaBattleShipDropHighlightHighlightsBattleshipModel()},
+        {&Manifest::gridHighlightCarrier, &Catalogue::seaBattleShipDropHighlightHighlightsCarrierModel()},
+        {&Manifest::gridHighlightDestroyer, &Catalogue::seaBattleShipDropHighlightHighlightsDestroyerModel()},
+        {&Manifest::gridHighlightPatrolBoat, &Catalogue::seaBattleShipDropHighlightHighlightsCruiserModel()},
+        {&Manifest::gridHighlightSubmarine, &Catalogue::seaBattleShipDropHighlightHighlightsSubmarineModel()},
+        {&Manifest::attackButtonVisualsAvailable,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel()},
+        {&Manifest::attackButtonVisualsHit,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel()},
+        {&Manifest::attackButtonVisualsMiss,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel()},
+        {&Manifest::attackButtonVisualsSunk,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel()},
+        {&Manifest::attackButtonVisualsPressed, &Catalogue::seaBattleTileWithShaderToPressModel()},
+        {&Manifest::attackButtonVisualsTargetRing,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel()},
+        {&Manifest::attackButtonVisualsPressRipple,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel()},
+        {&Manifest::attackButtonVisualsExplosion,
+         &Catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel()},
+        {&Manifest::ownPool, &Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel()},
+        {&Manifest::missPeg, &Catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel()},
+        {&Manifest::hitPeg, &Catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel()},
+        {&Manifest::cellHighlight, &Catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel()},
     };
+}
+
+// The particle effects' models (explosion, big explosion, smoke trail, splash) and the bot's
+// faces (in the order of SeaBattleBotEmotion), also flattened.
+std::vector<const platform::QFModelAsset*> particleModels() {
+    return {&Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(),
+            &Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(),
+            &Catalogue::seaBattleVFXsmokesmokeParticleModel(),
+            &Catalogue::seaBattleVFXSplashWithShaderWaterSplashModel()};
+}
+
+std::vector<const platform::QFModelAsset*> emojiModels() {
+    return {&Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(),
+            &Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(),
+            &Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(),
+            &Catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(),
+            &Catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(),
+            &Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(),
+            &Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(),
+            &Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel()};
+}
+
+// Takes the entity at the path (one named child per step) out of the model it only holds a
+// material for. A model without it is logged and left as it is.
+void detach(const std::shared_ptr<host::Entity>& model, const std::string& path) {
+    std::shared_ptr<host::Entity> at = model;
+    for (std::size_t begin = 0; at && begin <= path.size();) {
+        const auto end = std::min(path.find('/', begin), path.size());
+        const std::string name = path.substr(begin, end - begin);
+        std::shared_ptr<host::Entity> next;
+        for (const auto& child : at->children())
+            if (child->name() == name)
+                next = child;
+        at = next;
+        begin = end + 1;
+    }
+    if (at)
+        at->removeFromParent();
+    else if (model)
+        seabattle::logGameError("the loaded " + model->name() + " has no " + path + " to take out");
 }
 
 // The manifest's sound groups, in the order of its fields: the sea battle's own and four of
@@ -62,10 +153,10 @@ std::vector<platform::QFModelAsset> manifestModels() {
 std::vector<platform::QFAudioGroupAsset> manifestSoundGroups() {
     using Shared = platform::QFAudioGroupAsset;
     namespace Own = seabattle::SeaBattleSoundGroups;
-    return {Own::intro(),          Own::lakeAmbience(),    Shared::grab(),        Shared::placingPiece(),
-            Own::dropShipOnGrid(), Own::rotateShip(),      Shared::negative(),    Own::shotFired(),
-            Own::shotHitShip(),    Own::shipHitDebris(),   Own::shotLandInWater(), Shared::chimes(),
-            Own::hatchOpen(),      Own::hatchClose(),      Own::lowerGrid(),      Own::softWaterSplash()};
+    return {Own::intro(),          Own::lakeAmbience(),  Shared::grab(),         Shared::placingPiece(),
+            Own::dropShipOnGrid(), Own::rotateShip(),    Shared::negative(),     Own::shotFired(),
+            Own::shotHitShip(),    Own::shipHitDebris(), Own::shotLandInWater(), Shared::chimes(),
+            Own::hatchOpen(),      Own::hatchClose(),    Own::lowerGrid(),       Own::softWaterSplash()};
 }
 
 // The manifest's fields that the sound groups fill, in the same order.
@@ -111,61 +202,51 @@ soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
 
 } // namespace
 
-host::Task<seabattle::SeaBattleAssetManifest>
-GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                            const seabattle::SeaBattleConfiguration& configuration) {
+host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
+    // Everything in one klump, so the loader sees the whole set at once. The intact ships stand
+    // in both lists: whole for placing, in parts for the fight.
+    const auto withHierarchy = modelsWithHierarchy();
+    const auto flattened = modelsFlattened();
+    const auto particles = particleModels();
+    const auto emojis = emojiModels();
     SessionKlumpDefinition definition;
-    definition.modelsFlattened = manifestModels();
-    // The game box, the opening's locators and the silo keep their hierarchies (their clips move
-    // their parts by name), and so do the table's locators.
-    definition.modelsWithHierarchy = {Catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel(),
-                                      Catalogue::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(),
-                                      Catalogue::seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel(),
-                                      Catalogue::seaBattlePropsSeaBattleMissileSiloModel()};
+    for (const auto& [field, asset] : withHierarchy)
+        definition.modelsWithHierarchy.push_back(*asset);
+    for (const auto& [field, asset] : flattened)
+        definition.modelsFlattened.push_back(*asset);
+    for (const auto* asset : particles)
+        definition.modelsFlattened.push_back(*asset);
+    for (const auto* asset : emojis)
+        definition.modelsFlattened.push_back(*asset);
     definition.audioGroups = manifestSoundGroups();
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
-    const auto model = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]); };
-    seabattle::SeaBattleAssetManifest manifest;
-    manifest.ownPool = model(0);
-    manifest.targetPool = model(1);
-    for (std::size_t i = 0; i < 5; ++i) {
-        manifest.ships[i] = model(2 + i);
-        manifest.sunkShips[i] = model(7 + i);
-    }
-    manifest.missPeg = model(12);
-    manifest.hitPeg = model(13);
-    manifest.cellHighlight = model(14);
-    manifest.missile = model(15);
-    manifest.splash = model(16);
-    manifest.burst = model(17);
-    for (std::size_t i = 0; i < manifest.emojis.size(); ++i)
-        manifest.emojis[i] = model(18 + i);
-    manifest.attackButtonAvailable = model(26);
-    manifest.attackButtonPressed = model(27);
-    manifest.attackButtonMiss = model(28);
-    manifest.attackButtonHit = model(29);
-    manifest.attackButtonSunk = model(30);
-    manifest.gameBox = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
-    if (manifest.gameBox.entity)
-        manifest.animationIntroGameBoxOpen = seabattle::SeaBattleAnimationClips::gameBoxOpen(*manifest.gameBox.entity);
-    // The locators' file carries a small cube only to hold its material: it is no place.
-    manifest.locator = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]);
-    if (manifest.locator.entity) {
-        if (auto cube = manifest.locator.entity->findEntity("Cube"))
-            cube->removeFromParent();
-    }
+
+    Manifest manifest;
+    for (const auto& [field, asset] : withHierarchy)
+        manifest.*field = klump.modelWithHierarchy(*asset);
+    for (const auto& [field, asset] : flattened)
+        manifest.*field = klump.modelFlattened(*asset);
+    for (std::size_t i = 0; i < particles.size(); ++i)
+        manifest.particleAssets[i] = klump.modelFlattened(*particles[i]);
+    for (std::size_t i = 0; i < emojis.size(); ++i)
+        manifest.emojis[i] = klump.modelFlattened(*emojis[i]);
+    // The cubes only hold the locators' materials: they are no places.
+    detach(manifest.locator.entity, "Seat0Root/Cube");
+    detach(manifest.introEntities.entity, "SeaBattleLocators/RootNode/SeaBattleBoxLocators/pCube1");
+
     namespace Clips = seabattle::SeaBattleAnimationClips;
-    manifest.introEntities = klump.modelWithHierarchy(definition.modelsWithHierarchy[2]);
-    if (manifest.introEntities.entity) {
-        manifest.animationIntroShipsAndMissiles = Clips::introFlight(*manifest.introEntities.entity);
-        // Its cube, too, only holds the material.
-        if (auto cube = manifest.introEntities.entity->findEntity("pCube1"))
-            cube->removeFromParent();
+    if (const auto& box = manifest.introGameBox.entity) {
+        manifest.animationIntroGameBoxIdleClosed = Clips::gameBoxIdleClosed(*box);
+        manifest.animationIntroGameBoxOpen = Clips::gameBoxOpen(*box);
     }
-    manifest.missileSilo = klump.modelWithHierarchy(definition.modelsWithHierarchy[3]);
-    if (manifest.missileSilo.entity) {
-        manifest.animationMissileSiloOpen = Clips::missileSiloOpen(*manifest.missileSilo.entity);
-        manifest.animationMissileSiloClose = Clips::missileSiloClose(*manifest.missileSilo.entity);
+    if (const auto& intro = manifest.introEntities.entity) {
+        manifest.animationIntroShipsAndMissilesReset = Clips::introReset(*intro);
+        manifest.animationIntroShipsAndMissiles = Clips::introFlight(*intro);
+    }
+    if (const auto& silo = manifest.missileSilo.entity) {
+        manifest.animationMissileSiloOpen = Clips::missileSiloOpen(*silo);
+        manifest.animationMissileSiloClose = Clips::missileSiloClose(*silo);
     }
     for (std::size_t i = 0; i < std::size(soundFields); ++i)
         manifest.*soundFields[i] = klump.audioGroup(definition.audioGroups[i]);
@@ -174,25 +255,32 @@ GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(std::shared_ptr<Sess
 }
 
 host::Task<std::shared_ptr<seabattle::SeaBattleGame>>
-GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<seabattle::SeaBattle> services) {
+GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(
+    GameInstanceServices<seabattle::SeaBattle> services) {
     const auto& assets = *services.assets;
     seabattle::SeaBattleTableModels models;
     models.ownPool = assets.ownPool.entity;
-    models.targetPool = assets.targetPool.entity;
-    for (std::size_t i = 0; i < 5; ++i) {
-        models.ships[i] = assets.ships[i].entity;
-        models.sunkShips[i] = assets.sunkShips[i].entity;
-    }
+    models.targetPool = assets.radarGrid.entity;
+    // In the order of SeaBattleShipType: afloat whole, sunk as the wreck in parts.
+    models.ships = {assets.shipMergedCarrier.entity, assets.shipMergedBattleship.entity,
+                    assets.shipMergedPatrolBoat.entity, assets.shipMergedSubmarine.entity,
+                    assets.shipMergedDestroyer.entity};
+    models.sunkShips = {assets.shipSplitCarrierDestroyed.entity, assets.shipSplitBattleshipDestroyed.entity,
+                        assets.shipSplitPatrolBoatDestroyed.entity, assets.shipSplitSubmarineDestroyed.entity,
+                        assets.shipSplitDestroyerDestroyed.entity};
     models.missPeg = assets.missPeg.entity;
     models.hitPeg = assets.hitPeg.entity;
-    models.attackButton = {assets.attackButtonAvailable.entity, assets.attackButtonPressed.entity,
-                           assets.attackButtonMiss.entity, assets.attackButtonHit.entity,
-                           assets.attackButtonSunk.entity};
+    models.attackButton = {assets.attackButtonVisualsAvailable.entity,
+                           assets.attackButtonVisualsPressed.entity, assets.attackButtonVisualsMiss.entity,
+                           assets.attackButtonVisualsHit.entity, assets.attackButtonVisualsSunk.entity};
     models.highlight = assets.cellHighlight.entity;
     models.missile = assets.missile.entity;
-    models.splash = assets.splash.entity;
-    models.burst = assets.burst.entity;
-    models.gameBox = assets.gameBox.entity;
+    models.splash = assets.particleAssets[3].entity;
+    models.burst = assets.particleAssets[1].entity;
+    models.gameBox = assets.introGameBox.entity;
+    // The box dissolves in and out through its shader: whole until the table fades it.
+    if (models.gameBox)
+        platform::setShaderVectorEverywhere(*models.gameBox, glm::vec4(1.3f, 0.0f, 0.0f, 0.0f));
     models.locators = assets.locator.entity;
     models.gameBoxOpen = assets.animationIntroGameBoxOpen;
     for (std::size_t i = 0; i < assets.emojis.size(); ++i)
@@ -221,12 +309,15 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
         if (found != sounds.end() && found->second)
             platform::playAudio(at, found->second);
     };
-    tableServices.playLakeAmbience = [lake = assets.audioGroupLakeAmbience](host::Entity& at) -> std::function<void()> {
+    tableServices.playLakeAmbience =
+        [lake = assets.audioGroupLakeAmbience](host::Entity& at) -> std::function<void()> {
         if (!lake)
             return nullptr;
         auto playback = platform::playLoopingAudio(at, lake);
         // The lake fades out over a fifth of a second when the match leaves the table.
-        return [playback] { playback->stop(0.2); };
+        return [playback] {
+            playback->stop(0.2);
+        };
     };
     // The buttons reach the table through a handle that is set once the table exists.
     auto table = std::make_shared<std::weak_ptr<seabattle::SeaBattleTablePresentation>>();
@@ -252,14 +343,18 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(GameInstanceServices<
     else
         pages = std::make_shared<seabattle::SilentSeaBattlePages>();
     seabattle::SeaBattleGame::Dependencies dependencies{
-        services.configuration, services.playerSlots,
-        seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender}, presentation,
-        pages, services.saveService, nullptr};
+        services.configuration,
+        services.playerSlots,
+        seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender},
+        presentation,
+        pages,
+        services.saveService,
+        nullptr};
     // The session hands its music player over untyped: the application's player.
     if (auto music = std::static_pointer_cast<platform::MusicPlayer>(services.musicPlayer)) {
         dependencies.playMusic = [music](seabattle::SeaBattleMusic which) {
             music->play(which == seabattle::SeaBattleMusic::main ? platform::MusicType::seabattleMain
-                                                                : platform::MusicType::seabattleDuringMatch);
+                                                                 : platform::MusicType::seabattleDuringMatch);
         };
     }
     auto instance = seabattle::SeaBattleGame::create(std::move(dependencies), services.creationData);

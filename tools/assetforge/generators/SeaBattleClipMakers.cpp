@@ -16,7 +16,9 @@ namespace tools::assetforge {
 
 namespace {
 
-glm::vec4 point(const glm::vec3& v) { return {v, 0.0f}; }
+glm::vec4 point(const glm::vec3& v) {
+    return {v, 0.0f};
+}
 
 GlbTrack translations(int node, std::vector<std::pair<float, glm::vec3>> keys) {
     GlbTrack track{node, "translation", {}, {}};
@@ -36,40 +38,104 @@ glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
     return glm::normalize(glm::quat(1.0f + d, axis.x, axis.y, axis.z));
 }
 
-// A seat's missile silo: a housing standing on y 0 with a hatch on its top and, inside, the
-// empty node "MissilePlacement" that the missile stands on. Its one clip "Hatch" (79/24 s)
-// opens the silo until 55/24 s (the hatch slides aside, then the missile rises out of the
-// opening) and closes it again by 79/24 s (the missile sinks back, the hatch slides shut), so
-// that 0-55/24 s is the opening and 55/24-79/24 s the closing.
+// A seat's missile silo, its parts below the nodes "path" (each the child of the one before):
+// a drum of upright pillars ("Base_..." parts) on a floor plate (the last of "parts") standing
+// on y 0, the ring "SiloRing" round the opening on top with bolts ("pCylinder...") and brackets
+// ("pCube...") round it, the two doors "LeftDoor" and "RightDoor" closing the opening (the
+// right one on the node "Hatch") and, inside, the empty node "MissilePlacement" that the
+// missile stands on. Its one clip "Hatch" (79/24 s) opens the silo until 55/24 s (the doors
+// slide apart, then the missile rises out of the opening) and closes it again by 79/24 s (the
+// missile sinks back, the doors slide shut): 0-55/24 s is the opening, 55/24-79/24 s the closing.
 const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
-    const float width = floatParam(p, "width", 0.04), height = floatParam(p, "height", 0.016), radius = floatParam(p, "radius", 0.006);
-    const float hatchWidth = floatParam(p, "hatchWidth", 0.03), hatchDepth = floatParam(p, "hatchDepth", 0.003);
-    const float slide = floatParam(p, "hatchSlide", 0.032), sunk = floatParam(p, "missileSunk", -0.0065), risen = floatParam(p, "missileRisen", 0.0235);
+    const float width = floatParam(p, "width", 0.04), height = floatParam(p, "height", 0.016);
+    const float slide = floatParam(p, "hatchSlide", 0.032), sunk = floatParam(p, "missileSunk", -0.0065),
+                risen = floatParam(p, "missileRisen", 0.0235);
+    const auto parts = p.json.at("parts").get<std::vector<std::string>>();
     GlbScene scene;
-    const int root = scene.addNode(namedNode(p.text("node", "MissileSilo")));
-    const int housingMaterial = scene.addMaterial({"SeaBattleMissileSiloMaterial0", glm::vec4(1.0f), 0.3f, 0.6f});
-    const int hatchMaterial = scene.addMaterial({"SeaBattleMissileSiloMaterial1", glm::vec4(1.0f), 0.3f, 0.5f});
-    const auto flatSlab = [](float w, float depth, float r) {
-        Geometry g = roundedSlab(w, w, depth, r, 8);
-        g.transform(glm::translate(glm::mat4(1.0f), {0.0f, depth / 2, 0.0f}) * layFlat());
+    const int material =
+        scene.addMaterial({p.text("materialName", "MissileSilo_Material"), glm::vec4(1.0f), 0.4f, 0.55f});
+    int parent = -1;
+    for (const auto& name : p.json.at("path").get<std::vector<std::string>>())
+        parent = scene.addNode(namedNode(name), parent);
+    const float r = width / 2, opening = r * 0.62f, pi = 3.14159265f;
+    const auto upright = [](float radius, float from, float to) {
+        Geometry g = roundedSlab(2 * radius, 2 * radius, to - from, radius, 4);
+        g.transform(glm::translate(glm::mat4(1.0f), {0.0f, (from + to) / 2, 0.0f}) * layFlat());
         return g;
     };
-    GlbNode housing = namedNode("Housing");
-    housing.mesh = scene.addMesh("Housing", {GlbPrimitive{flatSlab(width, height, radius), housingMaterial}});
-    scene.addNode(housing, root);
-    const glm::vec3 shut{0.0f, height, 0.0f}, aside{slide, height, 0.0f};
+    // The doors and the ring take the right half of the paint (hazard yellow), the rest the left.
+    const auto addPart = [&](const std::string& name, Geometry g, int under, glm::vec3 at = glm::vec3(0.0f)) {
+        const bool bright = name == "SiloRing" || name.ends_with("Door");
+        for (auto& uv : g.uvs)
+            uv = {(bright ? 0.52f : 0.02f) + uv.x * 0.46f, 0.02f + uv.y * 0.96f};
+        GlbNode node = namedNode(name);
+        node.translation = at;
+        node.mesh = scene.addMesh(name, {GlbPrimitive{std::move(g), material}});
+        return scene.addNode(node, under);
+    };
+    // The hatch: two half plates over the opening, each sliding out to its side.
+    const float plate = 0.003f;
     GlbNode hatchNode = namedNode("Hatch");
-    hatchNode.translation = shut;
-    hatchNode.mesh = scene.addMesh("Hatch", {GlbPrimitive{flatSlab(hatchWidth, hatchDepth, radius * 0.7f), hatchMaterial}});
-    const int hatch = scene.addNode(hatchNode, root);
+    hatchNode.translation = {0.0f, height, 0.0f};
+    const int hatch = scene.addNode(hatchNode, parent);
+    int leftDoor = -1;
+    std::size_t bolt = 0, bracket = 0, pillar = 0;
+    const auto countOf = [&](const char* prefix) {
+        return std::count_if(parts.begin(), parts.end(),
+                             [&](const std::string& n) { return n.starts_with(prefix); });
+    };
+    const float bolts = static_cast<float>(countOf("pCylinder")),
+                brackets = static_cast<float>(countOf("pCube"));
+    const float pillars = static_cast<float>(countOf("Base_"));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& name = parts[i];
+        if (name == "SiloRing") {
+            Geometry g = ring(opening, r * 0.98f, 0.003f);
+            g.transform(glm::translate(glm::mat4(1.0f), {0.0f, height + 0.0005f, 0.0f}) * layFlat());
+            addPart(name, std::move(g), parent);
+        } else if (name == "RightDoor") {
+            addPart(name, box({0.0f, 0.0f, -opening}, {opening, plate, opening}), hatch);
+        } else if (name == "LeftDoor") {
+            leftDoor = addPart(name, box({-opening, 0.0f, -opening}, {0.0f, plate, opening}), parent,
+                               {0.0f, height, 0.0f});
+        } else if (i + 1 == parts.size()) {
+            addPart(name, upright(r * 1.05f, 0.0f, 0.002f), parent);
+        } else if (name.starts_with("Base_")) {
+            const float a = 2 * pi * static_cast<float>(pillar++) / pillars;
+            Geometry g = upright(r * 0.3f, 0.0f, height);
+            g.transform(
+                glm::translate(glm::mat4(1.0f), {r * 0.74f * std::cos(a), 0.0f, r * 0.74f * std::sin(a)}));
+            addPart(name, std::move(g), parent);
+        } else if (name.starts_with("pCube")) {
+            const float a = 2 * pi * (static_cast<float>(bracket++) + 0.5f) / brackets;
+            Geometry g = box({-0.0015f, 0.002f, -0.0025f}, {0.0015f, height * 0.8f, 0.0025f});
+            g.transform(glm::rotate(
+                glm::translate(glm::mat4(1.0f), {r * 1.02f * std::cos(a), 0.0f, r * 1.02f * std::sin(a)}), -a,
+                glm::vec3(0.0f, 1.0f, 0.0f)));
+            addPart(name, std::move(g), parent);
+        } else {
+            const float a = 2 * pi * static_cast<float>(bolt++) / bolts;
+            const float b = 0.0008f;
+            Geometry g = box({-b, height + 0.0035f, -b}, {b, height + 0.0048f, b});
+            g.transform(glm::translate(
+                glm::mat4(1.0f), {(opening + r) / 2 * std::cos(a), 0.0f, (opening + r) / 2 * std::sin(a)}));
+            addPart(name, std::move(g), parent);
+        }
+    }
     GlbNode placementNode = namedNode("MissilePlacement");
     placementNode.translation = {0.0f, sunk, 0.0f};
-    const int placement = scene.addNode(placementNode, root);
+    const int placement = scene.addNode(placementNode, parent);
+    const glm::vec3 shut{0.0f, height, 0.0f}, right{slide, height, 0.0f}, left{-slide, height, 0.0f};
     const glm::vec3 down{0.0f, sunk, 0.0f}, up{0.0f, risen, 0.0f};
     const float k = 1.0f / 24.0f;
     GlbAnimation clip{"Hatch", {}};
-    clip.tracks.push_back(translations(hatch, {{0.0f, shut}, {30 * k, aside}, {65 * k, aside}, {79 * k, shut}}));
-    clip.tracks.push_back(translations(placement, {{0.0f, down}, {30 * k, down}, {55 * k, up}, {65 * k, down}, {79 * k, down}}));
+    clip.tracks.push_back(
+        translations(hatch, {{0.0f, shut}, {30 * k, right}, {65 * k, right}, {79 * k, shut}}));
+    if (leftDoor >= 0)
+        clip.tracks.push_back(
+            translations(leftDoor, {{0.0f, shut}, {30 * k, left}, {65 * k, left}, {79 * k, shut}}));
+    clip.tracks.push_back(translations(
+        placement, {{0.0f, down}, {30 * k, down}, {55 * k, up}, {65 * k, down}, {79 * k, down}}));
     scene.animations.push_back(std::move(clip));
     return scene;
 });
@@ -89,7 +155,8 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
         const std::string path = entry.at(0).get<std::string>();
         const auto slash = path.rfind('/');
         GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
-        node.translation = glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
+        node.translation =
+            glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
         const int parent = slash == std::string::npos ? -1 : byPath.at(path.substr(0, slash));
         byPath[path] = scene.addNode(node, parent);
         if (first < 0)
@@ -147,10 +214,12 @@ const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
         }
     }
     scene.animations.push_back(std::move(clip));
-    const int material = scene.addMaterial({p.text("materialName", "SeaBattleIntroLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
+    const int material = scene.addMaterial(
+        {p.text("materialName", "SeaBattleIntroLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
     GlbNode cube = namedNode("pCube1");
     const float half = 0.001f;
-    cube.mesh = scene.addMesh("pCube1", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
+    cube.mesh =
+        scene.addMesh("pCube1", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
     const std::string cubeParent = p.text("cubeParent", "");
     scene.addNode(cube, cubeParent.empty() ? first : byPath.at(cubeParent));
     return scene;

@@ -1,7 +1,6 @@
-// Stand-ins of the sea battle catalogue: the water grids of the two pools (10 x 10 cells with a
-// lettered rim), the hulls of the five ships (a pointed bow, a cabin and a gun turret), the pegs,
-// missile and splash rings, the bot's drawn faces (one per mood), the game box the fleet
-// comes out of, with its opening clip, and the table's locators.
+// Stand-ins of the sea battle catalogue: the water grids (10 x 10 cells with a lettered rim),
+// the bot's drawn faces (one per mood), the game box the fleet comes out of, with its opening
+// clip, and the table's locators.
 #include "tools/assetforge/Generators.hpp"
 #include "tools/assetforge/MeshShapes.hpp"
 
@@ -60,31 +59,14 @@ const RegisterTexture grid("seaBattleGrid", [](Canvas& c) {
         const std::string number = std::to_string(i + 1);
         cairo_text_extents_t e;
         cairo_text_extents(c.cr, letter.c_str(), &e);
-        cairo_move_to(c.cr, rim + (i + 0.5) * cell - e.width / 2 - e.x_bearing, rim / 2 - e.height / 2 - e.y_bearing);
+        cairo_move_to(c.cr, rim + (i + 0.5) * cell - e.width / 2 - e.x_bearing,
+                      rim / 2 - e.height / 2 - e.y_bearing);
         cairo_show_text(c.cr, letter.c_str());
         cairo_text_extents(c.cr, number.c_str(), &e);
-        cairo_move_to(c.cr, rim / 2 - e.width / 2 - e.x_bearing, rim + (i + 0.5) * cell - e.height / 2 - e.y_bearing);
+        cairo_move_to(c.cr, rim / 2 - e.width / 2 - e.x_bearing,
+                      rim + (i + 0.5) * cell - e.height / 2 - e.y_bearing);
         cairo_show_text(c.cr, number.c_str());
     }
-});
-
-// A ship along z, its centre at the origin and its keel on y 0: a hull `length` long and
-// `beam` wide with a pointed bow towards -z, a cabin in the middle and a turret before it.
-const RegisterMesh hull("seaBattleHull", [](const Params& p) {
-    const float length = floatParam(p, "length", 0.1), beam = floatParam(p, "beam", 0.022), height = floatParam(p, "height", 0.01);
-    const float half = length / 2, b = beam / 2, bow = std::min(beam * 1.2f, length * 0.3f);
-    // The outline in the x-y plane with y along the ship; laid flat, y runs along -z.
-    Geometry g = extrudedPolygon({{-b * 0.8f, -half}, {b * 0.8f, -half}, {b, -half + b}, {b, half - bow},
-                                  {0.0f, half}, {-b, half - bow}, {-b, -half + b}},
-                                 0.0f, height);
-    g.transform(layFlat());
-    const float cabin = std::min(length * 0.25f, 0.03f);
-    g.append(box({-b * 0.55f, height, -cabin / 2}, {b * 0.55f, height * 1.9f, cabin / 2}));
-    if (length > 0.05f)
-        g.append(box({-b * 0.35f, height, -cabin / 2 - b * 1.2f}, {b * 0.35f, height * 1.5f, -cabin / 2 - b * 0.3f}));
-    const auto colour = p.color("color", {0.55, 0.58, 0.62, 1});
-    return GlbScene::single(p.text("node", "Ship"), std::move(g),
-                            {p.text("materialName", "Ship_Material"), glm::vec4(colour), 0.2f, 0.5f});
 });
 
 // A bot's face, drawn rather than taken from a colour-emoji font: a round yellow face whose
@@ -98,8 +80,10 @@ const RegisterTexture emoji("seaBattleEmoji", [](Canvas& c) {
     const glm::dvec4 skin = mood == "angry" ? glm::dvec4(0.98, 0.55, 0.3, 1) : glm::dvec4(1.0, 0.8, 0.2, 1);
     setColor(cr, skin * glm::dvec4(0.8, 0.75, 0.6, 1));
     cairo_paint(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(w * 0.42, h * 0.38, w * 0.05, w * 0.5, h * 0.5, w * 0.5);
-    cairo_pattern_add_color_stop_rgba(shade, 0, std::min(1.0, skin.r * 1.1), std::min(1.0, skin.g * 1.15), skin.b * 1.3, 1);
+    cairo_pattern_t* shade =
+        cairo_pattern_create_radial(w * 0.42, h * 0.38, w * 0.05, w * 0.5, h * 0.5, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(shade, 0, std::min(1.0, skin.r * 1.1), std::min(1.0, skin.g * 1.15),
+                                      skin.b * 1.3, 1);
     cairo_pattern_add_color_stop_rgba(shade, 1, skin.r * 0.9, skin.g * 0.8, skin.b * 0.6, 1);
     cairo_set_source(cr, shade);
     cairo_arc(cr, w / 2, h / 2, w * 0.48, 0, 2 * pi);
@@ -180,7 +164,8 @@ const RegisterTexture emoji("seaBattleEmoji", [](Canvas& c) {
             setColor(cr, confetti[i % 3]);
             const double angle = c.rng.range(0, 2 * pi), radius = c.rng.range(0.1, 0.17);
             cairo_rectangle(cr, w * (0.5 + 0.42 * std::cos(angle)) - w * radius * 0.2,
-                            h * (0.5 + 0.42 * std::sin(angle)) - h * radius * 0.1, w * radius * 0.4, h * radius * 0.2);
+                            h * (0.5 + 0.42 * std::sin(angle)) - h * radius * 0.1, w * radius * 0.4,
+                            h * radius * 0.2);
             cairo_fill(cr);
         }
     }
@@ -190,19 +175,22 @@ const RegisterTexture emoji("seaBattleEmoji", [](Canvas& c) {
 // edge (-z), standing on y 0. Its clip "Open" keeps the lid shut until 40/24 s and swings it
 // back over the hinge by 58/24 s: its first instant shows the box closed.
 const RegisterMesh gameBox("seaBattleGameBox", [](const Params& p) {
-    const float width = floatParam(p, "width", 0.09), depth = floatParam(p, "depth", 0.06), height = floatParam(p, "height", 0.04);
+    const float width = floatParam(p, "width", 0.09), depth = floatParam(p, "depth", 0.06),
+                height = floatParam(p, "height", 0.04);
     const float lidDepth = floatParam(p, "lidDepth", 0.008), lidOverhang = 0.002f;
     GlbScene scene;
     const int root = scene.addNode(namedNode(p.text("node", "SeaBattleGameBox")));
-    // One material slot per part, each handed to its part by name.
-    const int trayMaterial = scene.addMaterial({"SeaBattleGameBoxModelMaterial0", glm::vec4(1.0f), 0.0f, 0.6f});
-    const int lidMaterial = scene.addMaterial({"SeaBattleGameBoxModelMaterial1", glm::vec4(1.0f), 0.0f, 0.6f});
+    // Tray and lid wear the one material of the box.
+    const int trayMaterial =
+        scene.addMaterial({p.text("materialName", "SeaBattle_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
+    const int lidMaterial = trayMaterial;
     Geometry tray = box({-width / 2, 0.0f, -depth / 2}, {width / 2, height, depth / 2});
     GlbNode trayNode = namedNode(p.text("trayNode", "Box"));
     trayNode.mesh = scene.addMesh(trayNode.name, {GlbPrimitive{std::move(tray), trayMaterial}});
     scene.addNode(trayNode, root);
     // The lid's node sits on the hinge; its plate reaches forward from it over the tray.
-    Geometry plate = box({-width / 2 - lidOverhang, 0.0f, 0.0f}, {width / 2 + lidOverhang, lidDepth, depth + 2 * lidOverhang});
+    Geometry plate = box({-width / 2 - lidOverhang, 0.0f, 0.0f},
+                         {width / 2 + lidOverhang, lidDepth, depth + 2 * lidOverhang});
     GlbNode lidNode = namedNode(p.text("lidNode", "Lid"));
     lidNode.translation = glm::vec3(0.0f, height, -depth / 2 - lidOverhang);
     lidNode.mesh = scene.addMesh(lidNode.name, {GlbPrimitive{std::move(plate), lidMaterial}});
@@ -219,28 +207,38 @@ const RegisterMesh gameBox("seaBattleGameBox", [](const Params& p) {
 });
 
 // Named empty nodes that mark places on the table: "nodes" lists [path, x, y, z] with the
-// path's parents listed before it ("Seat0Root", then "Seat0Root/MissileSilo"). A tiny cube
-// named "Cube" under the first node carries the file's one material slot; the game detaches it
-// after loading.
+// path's parents listed before it ("Seat0Root", then "Seat0Root/BoardRoot"), optionally
+// followed by a turn about y and then one about x, in degrees (a seat on the far side faces
+// the other way). They hang below a root node `node`, or stand in the file's top level when
+// `node` is empty. A tiny cube named "Cube" under the first node carries the file's one
+// material slot; the game detaches it after loading.
 const RegisterMesh locators("seaBattleLocators", [](const Params& p) {
     GlbScene scene;
-    const int root = scene.addNode(namedNode(p.text("node", "SeaBattleLocators")));
+    const std::string rootName = p.text("node", "SeaBattleLocators");
+    const int root = rootName.empty() ? -1 : scene.addNode(namedNode(rootName));
     std::map<std::string, int> byPath;
     int first = root;
     for (const auto& entry : p.json.at("nodes")) {
         const std::string path = entry.at(0).get<std::string>();
         const auto slash = path.rfind('/');
         GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
-        node.translation = glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
+        node.translation =
+            glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
+        const float yaw = entry.size() > 4 ? entry.at(4).get<float>() : 0.0f,
+                    pitch = entry.size() > 5 ? entry.at(5).get<float>() : 0.0f;
+        node.rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)) *
+                        glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
         const int parent = slash == std::string::npos ? root : byPath.at(path.substr(0, slash));
         byPath[path] = scene.addNode(node, parent);
         if (first == root)
             first = byPath[path];
     }
-    const int material = scene.addMaterial({p.text("materialName", "SeaBattleLocators_Material"), glm::vec4(1.0f), 0.0f, 0.6f});
+    const int material =
+        scene.addMaterial({p.text("materialName", "SeaBattleLocatorsMaterial"), glm::vec4(1.0f), 0.0f, 0.6f});
     GlbNode cube = namedNode("Cube");
     const float half = 0.001f;
-    cube.mesh = scene.addMesh("Cube", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
+    cube.mesh =
+        scene.addMesh("Cube", {GlbPrimitive{box({-half, -half, -half}, {half, half, half}), material}});
     scene.addNode(cube, first);
     return scene;
 });

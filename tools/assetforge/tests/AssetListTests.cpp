@@ -120,3 +120,19 @@ TEST(AssetList, AColliderGroupMayShareItsMeshsFile) {
     list["folders"][0]["meshes"].push_back({{"file", "UIRoundButtonPlay"}});
     EXPECT_THROW(parseCatalogue(list, "test"), AssetListError) << "the same mesh twice";
 }
+
+// A renamed model keeps answering to its earlier accessor, which no other entry may take.
+TEST(AssetList, AModelsEarlierNamesStillAnswer) {
+    auto list = smallList();
+    list["folders"][0]["meshes"].push_back(json::parse(R"({"file": "UIRoundButtonStop"})"));
+    list["folders"][0]["models"].push_back(
+        json::parse(R"({"mesh": "UIRoundButtonStop", "materials": ["NeutralDefault_Material"], "formerly": ["oldStopButton"]})"));
+    const auto c = parseCatalogue(list, "test");
+    const auto source = writeCatalogueSource(c, "list.json");
+    EXPECT_NE(source.header.find("inline const platform::QFModelAsset& oldStopButton() { return "
+                                 "uiButtonNeutralDefaultUIRoundButtonStopModel(); }"),
+              std::string::npos)
+        << source.header;
+    list["folders"][0]["models"].back()["formerly"] = json::array({"uiButtonNegativeDefaultButtonRectlongModel"});
+    EXPECT_THROW(parseCatalogue(list, "test"), AssetListError) << "an earlier name that another entry has";
+}

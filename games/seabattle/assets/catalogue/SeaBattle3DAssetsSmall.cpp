@@ -11,36 +11,6 @@ namespace SeaBattle3DAssetsSmall {
 
 using Channel = platform::QFMaterialTextureChannel;
 
-const platform::QFTextureAsset& seaBattleButtonAvailableBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonAvailable_BaseColor", "png")};
-    return entry;
-}
-
-const platform::QFTextureAsset& seaBattleButtonHitBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonHit_BaseColor", "png")};
-    return entry;
-}
-
-const platform::QFTextureAsset& seaBattleButtonMissBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonMiss_BaseColor", "png")};
-    return entry;
-}
-
-const platform::QFTextureAsset& seaBattleButtonPressedBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonPressed_BaseColor", "png")};
-    return entry;
-}
-
-const platform::QFTextureAsset& seaBattleButtonSunkBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButtonSunk_BaseColor", "png")};
-    return entry;
-}
-
-const platform::QFTextureAsset& seaBattleButtonRoughnessTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleButton_Roughness", "png")};
-    return entry;
-}
-
 const platform::QFTextureAsset& seaBattleEmojiAngryBaseColorTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Emoji", "SeaBattleEmojiAngry_BaseColor", "png")};
     return entry;
@@ -86,13 +56,18 @@ const platform::QFTextureAsset& seaBattleGameBoxBaseColorTexture() {
     return entry;
 }
 
+const platform::QFTextureAsset& seaBattleGameBoxNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/GameBox", "SeaBattleGameBox_Normal", "png")};
+    return entry;
+}
+
 const platform::QFTextureAsset& seaBattleGameBoxRoughnessTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/GameBox", "SeaBattleGameBox_Roughness", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleExplosionBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattleExplosion_BaseColor", "png")};
+const platform::QFTextureAsset& squareSDFTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/GameBox", "SquareSDF", "png")};
     return entry;
 }
 
@@ -121,13 +96,48 @@ const platform::QFTextureAsset& seaBattleMissBaseColorTexture() {
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleMissileBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattleMissile_BaseColor", "png")};
+const platform::QFTextureAsset& defaultMissileBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Missile", "DefaultMissile_BaseColor", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleSplashBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattleSplash_BaseColor", "png")};
+const platform::QFTextureAsset& defaultMissileEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Missile", "DefaultMissile_Emissive", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& defaultMissileMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Missile", "DefaultMissile_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& defaultMissileNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Missile", "DefaultMissile_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& defaultMissileRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Missile", "DefaultMissile_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& missileSiloBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/MissileSilo", "MissileSilo_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& missileSiloMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/MissileSilo", "MissileSilo_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& missileSiloNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/MissileSilo", "MissileSilo_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& missileSiloRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/MissileSilo", "MissileSilo_Roughness", "png")};
     return entry;
 }
 
@@ -141,43 +151,328 @@ const platform::QFTextureAsset& seaBattlePoolRoughnessTexture() {
     return entry;
 }
 
+const platform::QFTextureAsset& poolCoverBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "PoolCover_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& poolCoverMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "PoolCover_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& poolCoverNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "PoolCover_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& poolCoverRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "PoolCover_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1GameBoardBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoard_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1GameBoardMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoard_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1GameBoardNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoard_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1GameBoardOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoard_Opacity", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1GameBoardRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoard_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1RadarBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Radar", "WW1Radar_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1RadarMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Radar", "WW1Radar_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1RadarNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Radar", "WW1Radar_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ww1RadarRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Radar", "WW1Radar_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ripplesNormalsTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "RipplesNormals", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& ripplesOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "RipplesOpacity", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& shipDropHighlightBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/ShipDropHighlight", "ShipDropHighlight_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& battleshipBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Battleship", "Battleship_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& battleshipMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Battleship", "Battleship_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& battleshipNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Battleship", "Battleship_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& battleshipRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Battleship", "Battleship_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& carrierBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Carrier", "Carrier_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& carrierMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Carrier", "Carrier_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& carrierNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Carrier", "Carrier_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& carrierRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Carrier", "Carrier_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& cruiserBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Cruiser", "Cruiser_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& cruiserMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Cruiser", "Cruiser_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& cruiserNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Cruiser", "Cruiser_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& cruiserRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Cruiser", "Cruiser_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& destroyerBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Destroyer", "Destroyer_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& destroyerMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Destroyer", "Destroyer_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& destroyerNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Destroyer", "Destroyer_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& destroyerRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Destroyer", "Destroyer_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& submarineBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Submarine", "Submarine_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& submarineMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Submarine", "Submarine_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& submarineNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Submarine", "Submarine_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& submarineRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Submarine", "Submarine_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleTargetBackboardBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetBackboard", "SeaBattleTargetBackboard_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& fireFlipBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetExplosion", "FireFlip_BaseColor", "png")};
+    return entry;
+}
+
 const platform::QFTextureAsset& seaBattleTargetGridBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Pool", "SeaBattleTargetGrid_BaseColor", "png")};
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetGrid", "SeaBattleTargetGrid_BaseColor", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattlePropsRoughnessTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleProps_Roughness", "png")};
+const platform::QFTextureAsset& seaBattleTargetPressRippleBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetPressRipple", "SeaBattleTargetPressRipple_BaseColor", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleSiloHatchBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSiloHatch_BaseColor", "png")};
+const platform::QFTextureAsset& seaBattleTargetPressRippleOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetPressRipple", "SeaBattleTargetPressRipple_Opacity", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleSiloBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleSilo_BaseColor", "png")};
+const platform::QFTextureAsset& seaBattleTargetRingBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetRing", "SeaBattleTargetRing_BaseColor", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleShipSunkBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleShipSunk_BaseColor", "png")};
+const platform::QFTextureAsset& seaBattleTargetRingOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetRing", "SeaBattleTargetRing_Opacity", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleShipBaseColorTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleShip_BaseColor", "png")};
+const platform::QFTextureAsset& seaBattleTargetTileAvailableBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetTile", "SeaBattleTargetTileAvailable_BaseColor", "png")};
     return entry;
 }
 
-const platform::QFTextureAsset& seaBattleShipRoughnessTexture() {
-    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleShip_Roughness", "png")};
+const platform::QFTextureAsset& seaBattleTargetTileAvailableOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetTile", "SeaBattleTargetTileAvailable_Opacity", "png")};
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleAttackButtonMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/AttackButton", "SeaBattleAttackButton", "usdc")};
+const platform::QFTextureAsset& seaBattleTargetTileHitBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetTile", "SeaBattleTargetTileHit_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleTargetTileMissBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetTile", "SeaBattleTargetTileMiss_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleTargetTileMissOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetTile", "SeaBattleTargetTileMiss_Opacity", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBattleTargetTileSunkBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetTile", "SeaBattleTargetTileSunk_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& gridBlueBCTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Theme1910/Split", "GridBlueBC", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& gridBlueOpTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Theme1910/Split", "GridBlueOp", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& theme1910SplitWW1GameBoardBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Theme1910/Split", "WW1GameBoard_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& theme1910SplitWW1GameBoardMetallicTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Theme1910/Split", "WW1GameBoard_Metallic", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& theme1910SplitWW1GameBoardNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Theme1910/Split", "WW1GameBoard_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& theme1910SplitWW1GameBoardRoughnessTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Theme1910/Split", "WW1GameBoard_Roughness", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& unpressedTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Tile", "Unpressed", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& waterSplashBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX/Splash", "WaterSplash_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pExploBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX", "pExplo_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX", "p_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX", "p_Emissive", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX", "p_Opacity", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& waterSurfaceShadowTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Water", "WaterSurfaceShadow", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Water", "sea_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaNormalTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Water", "sea_Normal", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& seaOpacityTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Water", "sea_Opacity", "png")};
     return entry;
 }
 
@@ -191,8 +486,8 @@ const platform::QFMeshAsset& seaBattleGameBoxModelMesh() {
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleBurstMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattleBurst", "usdc")};
+const platform::QFMeshAsset& introSeaBattleLocatorsMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Intro", "SeaBattleLocators", "usdc")};
     return entry;
 }
 
@@ -201,18 +496,18 @@ const platform::QFMeshAsset& seaBattleHighlightMesh() {
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleMissileMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattleMissile", "usdc")};
-    return entry;
-}
-
 const platform::QFMeshAsset& seaBattlePegMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattlePeg", "usdc")};
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleSplashMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Markers", "SeaBattleSplash", "usdc")};
+const platform::QFMeshAsset& defaultMissileMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Missile", "DefaultMissile", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& missileSiloMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/MissileSilo", "MissileSilo", "usdc")};
     return entry;
 }
 
@@ -221,8 +516,58 @@ const platform::QFMeshAsset& seaBattlePoolMesh() {
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleMissileSiloMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "SeaBattleMissileSilo", "usdc")};
+const platform::QFMeshAsset& poolCoverLowMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "PoolCover_low", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& ww1GameBoardPropsMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoardProps", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& ww1GameBoardPropsColoredMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoardPropsColored", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& ww1GameBoardSoilMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Props", "WW1GameBoardSoil", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& ww1RadarMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Radar", "WW1Radar", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& battleShipRipplesMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "BattleShipRipples", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& carrierRipplesMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "CarrierRipples", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& cruiserRipplesMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "CruiserRipples", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& destroyerRipplesMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "DestroyerRipples", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& missileRipplesMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "MissileRipples", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& submarineRipplesMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ripples", "SubmarineRipples", "usdc")};
     return entry;
 }
 
@@ -231,33 +576,138 @@ const platform::QFMeshAsset& seaBattleLocatorsMesh() {
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleBattleshipMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleBattleship", "usdc")};
+const platform::QFMeshAsset& battleshipMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/ShipDropHighlight", "Battleship", "usdc")};
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleCarrierMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleCarrier", "usdc")};
+const platform::QFMeshAsset& carrierMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/ShipDropHighlight", "Carrier", "usdc")};
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleCruiserMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleCruiser", "usdc")};
+const platform::QFMeshAsset& cruiserMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/ShipDropHighlight", "Cruiser", "usdc")};
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleDestroyerMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleDestroyer", "usdc")};
+const platform::QFMeshAsset& destroyerMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/ShipDropHighlight", "Destroyer", "usdc")};
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleSubmarineMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships", "SeaBattleSubmarine", "usdc")};
+const platform::QFMeshAsset& submarineMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/ShipDropHighlight", "Submarine", "usdc")};
     return entry;
 }
 
-const platform::QFMeshAsset& seaBattleIntroLocatorsMesh() {
-    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattleIntro", "SeaBattleIntroLocators", "usdc")};
+const platform::QFMeshAsset& battleshipBaseModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Battleship", "Battleship_BaseModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& battleshipDestroyedModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Battleship", "Battleship_DestroyedModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& carrierBaseModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Carrier", "Carrier_BaseModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& carrierDestroyedModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Carrier", "Carrier_DestroyedModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& cruiserBaseModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Cruiser", "Cruiser_BaseModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& cruiserDestroyedModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Cruiser", "Cruiser_DestroyedModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& destroyerBaseModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Destroyer", "Destroyer_BaseModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& destroyerDestroyedModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Destroyer", "Destroyer_DestroyedModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& submarineBaseModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Submarine", "Submarine_BaseModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& submarineDestroyedModelMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Ships/Submarine", "Submarine_DestroyedModel", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleTargetBackboardMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetBackboard", "SeaBattleTargetBackboard", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& fireFlipMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetExplosion", "FireFlip", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleTargetGridMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetGrid", "SeaBattleTargetGrid", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleTargetPressRippleMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetPressRipple", "SeaBattleTargetPressRipple", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleTargetRingMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetRing", "SeaBattleTargetRing", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& seaBattleTargetTileMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/TargetBoard/SeaBattleTargetTile", "SeaBattleTargetTile", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& ww1BoardGridMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Theme1910/Split", "WW1BoardGrid", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& toPressMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Tile", "ToPress", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& waterSplashMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX/Splash", "WaterSplash", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& smokeParticleMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX", "smokeParticle", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& smokeParticleBigMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/VFX", "smokeParticleBig", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& waterSurfaceMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("SeaBattle3DAssets_SeaBattle3DAssetsSmall", "SeaBattle/Water", "WaterSurface", "usdc")};
     return entry;
 }
 
@@ -487,44 +937,9 @@ const platform::QFAudioAsset& explosionlarge501() {
 }
 
 const platform::QFMaterialAsset& seaBattleSeaBattleLocatorsMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattle/SeaBattleSeaBattleLocators_Material",
+    static const platform::QFMaterialAsset entry{"SeaBattle/SeaBattleSeaBattleLocatorsMaterial",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
             assets3d::catalogueTextureMap({})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleAttackButtonAvailableMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonAvailable_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonAvailableBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleAttackButtonHitMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonHit_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonHitBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleAttackButtonMissMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonMiss_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonMissBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleAttackButtonPressedMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonPressed_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonPressedBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleAttackButtonSunkMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonSunk_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleButtonSunkBaseColorTexture()}, {Channel::roughness, seaBattleButtonRoughnessTexture()}})}};
     return entry;
 }
 
@@ -584,31 +999,17 @@ const platform::QFMaterialAsset& seaBattleEmojiSeaBattleEmojiThinkingMaterial() 
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleGameBoxModelMaterial0() {
-    static const platform::QFMaterialAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelMaterial0",
-        platform::QFMaterialDefinition{std::string("Box"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleGameBoxBaseColorTexture()}, {Channel::roughness, seaBattleGameBoxRoughnessTexture()}})}};
+const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattle_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::rhombDissolve}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleGameBoxBaseColorTexture()}, {Channel::emissive, squareSDFTexture()}, {Channel::normal, seaBattleGameBoxNormalTexture()}, {Channel::roughness, seaBattleGameBoxRoughnessTexture()}})}};
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattleGameBoxSeaBattleGameBoxModelMaterial1() {
-    static const platform::QFMaterialAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelMaterial1",
-        platform::QFMaterialDefinition{std::string("Lid"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleGameBoxBaseColorTexture()}, {Channel::roughness, seaBattleGameBoxRoughnessTexture()}})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleIntroSeaBattleIntroLocatorsMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleIntro/SeaBattleIntroSeaBattleIntroLocators_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+const platform::QFMaterialAsset& seaBattleIntroSeaBattleLocatorsMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleIntro/SeaBattleIntroSeaBattleLocatorsMaterial0",
+        platform::QFMaterialDefinition{std::string("pCube1"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
             assets3d::catalogueTextureMap({})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleMarkersSeaBattleExplosionMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleExplosion_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleExplosionBaseColorTexture()}})}};
     return entry;
 }
 
@@ -633,17 +1034,325 @@ const platform::QFMaterialAsset& seaBattleMarkersSeaBattleMissMaterial() {
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattleMarkersSeaBattleMissileMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleMissile_Material",
+const platform::QFMaterialAsset& seaBattleMissileDefaultMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissile/SeaBattleMissileDefault_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleMissileBaseColorTexture()}, {Channel::roughness, seaBattleMarkerRoughnessTexture()}})}};
+            assets3d::catalogueTextureMap({{Channel::baseColor, defaultMissileBaseColorTexture()}, {Channel::emissive, defaultMissileEmissiveTexture()}, {Channel::metallic, defaultMissileMetallicTexture()}, {Channel::normal, defaultMissileNormalTexture()}, {Channel::roughness, defaultMissileRoughnessTexture()}})}};
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattleMarkersSeaBattleSplashMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleSplash_Material",
-        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::unlit{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSplashBaseColorTexture()}})}};
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial0",
+        platform::QFMaterialDefinition{std::string("SiloRing"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial1() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial1",
+        platform::QFMaterialDefinition{std::string("RightDoor"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial10() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial10",
+        platform::QFMaterialDefinition{std::string("pCylinder86"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial11() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial11",
+        platform::QFMaterialDefinition{std::string("pCylinder87"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial12() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial12",
+        platform::QFMaterialDefinition{std::string("pCube934"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial13() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial13",
+        platform::QFMaterialDefinition{std::string("pCylinder36"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial14() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial14",
+        platform::QFMaterialDefinition{std::string("pCylinder35"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial15() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial15",
+        platform::QFMaterialDefinition{std::string("pCylinder29"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial16() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial16",
+        platform::QFMaterialDefinition{std::string("pCube936"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial17() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial17",
+        platform::QFMaterialDefinition{std::string("pCylinder37"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial18() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial18",
+        platform::QFMaterialDefinition{std::string("pCube942"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial19() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial19",
+        platform::QFMaterialDefinition{std::string("pCylinder38"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial2() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial2",
+        platform::QFMaterialDefinition{std::string("LeftDoor"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial20() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial20",
+        platform::QFMaterialDefinition{std::string("pCube938"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial21() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial21",
+        platform::QFMaterialDefinition{std::string("pCylinder39"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial22() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial22",
+        platform::QFMaterialDefinition{std::string("pCylinder40"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial23() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial23",
+        platform::QFMaterialDefinition{std::string("pCube940"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial24() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial24",
+        platform::QFMaterialDefinition{std::string("pCylinder41"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial25() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial25",
+        platform::QFMaterialDefinition{std::string("pCylinder42"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial26() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial26",
+        platform::QFMaterialDefinition{std::string("pCube932"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial27() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial27",
+        platform::QFMaterialDefinition{std::string("pCylinder43"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial28() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial28",
+        platform::QFMaterialDefinition{std::string("pCylinder45"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial29() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial29",
+        platform::QFMaterialDefinition{std::string("pCylinder44"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial3() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial3",
+        platform::QFMaterialDefinition{std::string("pCylinder30"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial30() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial30",
+        platform::QFMaterialDefinition{std::string("pCylinder31"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial31() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial31",
+        platform::QFMaterialDefinition{std::string("pCylinder80"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial32() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial32",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder34"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial33() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial33",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder35"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial34() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial34",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder36"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial35() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial35",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder37"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial36() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial36",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder38"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial37() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial37",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder39"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial38() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial38",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder40"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial39() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial39",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder41"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial4() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial4",
+        platform::QFMaterialDefinition{std::string("pCylinder73"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial40() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial40",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder42"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial41() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial41",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder43"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial42() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial42",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder44"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial43() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial43",
+        platform::QFMaterialDefinition{std::string("Base_pCylinder45"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial44() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial44",
+        platform::QFMaterialDefinition{std::string("pCylinder79"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial5() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial5",
+        platform::QFMaterialDefinition{std::string("pCylinder81"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial6() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial6",
+        platform::QFMaterialDefinition{std::string("pCylinder82"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial7() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial7",
+        platform::QFMaterialDefinition{std::string("pCylinder83"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial8() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial8",
+        platform::QFMaterialDefinition{std::string("pCylinder84"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleMissileSiloMissileSiloMaterial9() {
+    static const platform::QFMaterialAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloMaterial9",
+        platform::QFMaterialDefinition{std::string("pCylinder85"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, missileSiloBaseColorTexture()}, {Channel::metallic, missileSiloMetallicTexture()}, {Channel::normal, missileSiloNormalTexture()}, {Channel::roughness, missileSiloRoughnessTexture()}})}};
     return entry;
 }
 
@@ -654,74 +1363,233 @@ const platform::QFMaterialAsset& seaBattlePoolSeaBattleOwnPoolMaterial() {
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattlePoolSeaBattleTargetPoolMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattlePool/SeaBattlePoolSeaBattleTargetPool_Material",
+const platform::QFMaterialAsset& seaBattlePropsCoverPropShaderMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsCoverPropShader_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::seaBattleBoardProps}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, poolCoverBaseColorTexture()}, {Channel::metallic, poolCoverMetallicTexture()}, {Channel::normal, poolCoverNormalTexture()}, {Channel::roughness, poolCoverRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattlePropsCoverSoilShaderMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsCoverSoilShader_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::seaBattleBoardSoil}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, poolCoverBaseColorTexture()}, {Channel::metallic, poolCoverMetallicTexture()}, {Channel::normal, poolCoverNormalTexture()}, {Channel::opacity, ww1GameBoardOpacityTexture()}, {Channel::roughness, poolCoverRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattlePropsPropsMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsProps_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::seaBattleBoardProps}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, ww1GameBoardBaseColorTexture()}, {Channel::metallic, ww1GameBoardMetallicTexture()}, {Channel::normal, ww1GameBoardNormalTexture()}, {Channel::roughness, ww1GameBoardRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattlePropsSoilMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSoil_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::seaBattleBoardSoil}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, ww1GameBoardBaseColorTexture()}, {Channel::metallic, ww1GameBoardMetallicTexture()}, {Channel::normal, ww1GameBoardNormalTexture()}, {Channel::opacity, ww1GameBoardOpacityTexture()}, {Channel::roughness, ww1GameBoardRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattlePropsWW1GameBoardPropsMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsWW1GameBoardPropsMaterial0",
+        platform::QFMaterialDefinition{std::string("WW1GameBoardPropsColored"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, poolCoverBaseColorTexture()}, {Channel::metallic, ww1GameBoardMetallicTexture()}, {Channel::normal, poolCoverNormalTexture()}, {Channel::opacity, ww1GameBoardOpacityTexture()}, {Channel::roughness, ww1GameBoardRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleRadarPropsMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleRadar/SeaBattleRadarProps_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetGridBaseColorTexture()}, {Channel::roughness, seaBattlePoolRoughnessTexture()}})}};
+            assets3d::catalogueTextureMap({{Channel::baseColor, ww1RadarBaseColorTexture()}, {Channel::metallic, ww1RadarMetallicTexture()}, {Channel::normal, ww1RadarNormalTexture()}, {Channel::roughness, ww1RadarRoughnessTexture()}})}};
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattlePropsSeaBattleMissileSiloMaterial0() {
-    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloMaterial0",
-        platform::QFMaterialDefinition{std::string("Housing"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
+const platform::QFMaterialAsset& seaBattleRipplesRipplesMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleRipples/SeaBattleRipplesRipples_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::seaRipples}},
+            assets3d::catalogueTextureMap({{Channel::normal, ripplesNormalsTexture()}, {Channel::opacity, ripplesOpacityTexture()}})}};
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattlePropsSeaBattleMissileSiloMaterial1() {
-    static const platform::QFMaterialAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloMaterial1",
-        platform::QFMaterialDefinition{std::string("Hatch"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleSiloHatchBaseColorTexture()}, {Channel::roughness, seaBattlePropsRoughnessTexture()}})}};
-    return entry;
-}
-
-const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipSunkMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSunk_Material",
+const platform::QFMaterialAsset& seaBattleShipDropHighlightHighlightsMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleShipDropHighlight/SeaBattleShipDropHighlightHighlights_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleShipSunkBaseColorTexture()}, {Channel::roughness, seaBattleShipRoughnessTexture()}})}};
+            assets3d::catalogueTextureMap({{Channel::baseColor, shipDropHighlightBaseColorTexture()}})}};
     return entry;
 }
 
-const platform::QFMaterialAsset& seaBattleShipsSeaBattleShipMaterial() {
-    static const platform::QFMaterialAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShip_Material",
+const platform::QFMaterialAsset& seaBattleShipsBattleshipCustomMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleShipsBattleship/SeaBattleShipsBattleshipCustom_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::boat}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, battleshipBaseColorTexture()}, {Channel::metallic, battleshipMetallicTexture()}, {Channel::normal, battleshipNormalTexture()}, {Channel::roughness, battleshipRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleShipsCarrierCustomMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleShipsCarrier/SeaBattleShipsCarrierCustom_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::boat}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, carrierBaseColorTexture()}, {Channel::metallic, carrierMetallicTexture()}, {Channel::normal, carrierNormalTexture()}, {Channel::roughness, carrierRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleShipsCruiserCustomMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleShipsCruiser/SeaBattleShipsCruiserCustom_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::boat}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, cruiserBaseColorTexture()}, {Channel::metallic, cruiserMetallicTexture()}, {Channel::normal, cruiserNormalTexture()}, {Channel::roughness, cruiserRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleShipsDestroyerCustomMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleShipsDestroyer/SeaBattleShipsDestroyerCustom_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::boat}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, destroyerBaseColorTexture()}, {Channel::metallic, destroyerMetallicTexture()}, {Channel::normal, destroyerNormalTexture()}, {Channel::roughness, destroyerRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleShipsSubmarineCustomMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleShipsSubmarine/SeaBattleShipsSubmarineCustom_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::boat}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, submarineBaseColorTexture()}, {Channel::metallic, submarineMetallicTexture()}, {Channel::normal, submarineNormalTexture()}, {Channel::roughness, submarineRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetBackboard/SeaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardMaterial0",
+        platform::QFMaterialDefinition{std::string("SeaBattleTargetBackboard"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetBackboardBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetExplosionWithShaderMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetExplosion/SeaBattleTargetBoardSeaBattleTargetExplosionWithShader_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::FlipBook}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, fireFlipBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetGrid/SeaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridMaterial0",
+        platform::QFMaterialDefinition{std::string("SeaBattleTargetGrid"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetGridBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetPressRipple/SeaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleMaterial0",
+        platform::QFMaterialDefinition{std::string("SeaBattleTargetPressRipple"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetPressRippleBaseColorTexture()}, {Channel::opacity, seaBattleTargetPressRippleOpacityTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingMaterial0() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetRing/SeaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingMaterial0",
+        platform::QFMaterialDefinition{std::string("SeaBattleTargetRing"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetRingBaseColorTexture()}, {Channel::opacity, seaBattleTargetRingOpacityTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetTileVariantAvailableMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantAvailable_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
-            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleShipBaseColorTexture()}, {Channel::roughness, seaBattleShipRoughnessTexture()}})}};
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetTileAvailableBaseColorTexture()}, {Channel::opacity, seaBattleTargetTileAvailableOpacityTexture()}})}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleSeaBattleLocatorsSeaBattleLocatorsModel() {
-    static const platform::QFModelAsset entry{"SeaBattle/SeaBattleSeaBattleLocatorsSeaBattleLocatorsModel",
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetTileVariantHitMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantHit_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetTileHitBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetTileVariantMissMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantMiss_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetTileMissBaseColorTexture()}, {Channel::opacity, seaBattleTargetTileMissOpacityTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTargetBoardSeaBattleTargetTileVariantSunkMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantSunk_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBattleTargetTileSunkBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTheme1910SplitGridOnWaterMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTheme1910Split/SeaBattleTheme1910SplitGridOnWater_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::seaBattleGrid}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, theme1910SplitWW1GameBoardBaseColorTexture()}, {Channel::metallic, theme1910SplitWW1GameBoardMetallicTexture()}, {Channel::normal, theme1910SplitWW1GameBoardNormalTexture()}, {Channel::roughness, theme1910SplitWW1GameBoardRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTheme1910SplitGridShadowMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTheme1910Split/SeaBattleTheme1910SplitGridShadow_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, gridBlueBCTexture()}, {Channel::opacity, gridBlueOpTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTheme1910SplitHoleMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTheme1910Split/SeaBattleTheme1910SplitHole_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, theme1910SplitWW1GameBoardBaseColorTexture()}, {Channel::metallic, theme1910SplitWW1GameBoardMetallicTexture()}, {Channel::normal, theme1910SplitWW1GameBoardNormalTexture()}, {Channel::roughness, theme1910SplitWW1GameBoardRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleTileWithShaderMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleTile/SeaBattleTileWithShader_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::radialSwap}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, unpressedTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleVFXexplosionMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleVFX/SeaBattleVFXexplosion_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::explosion}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, pExploBaseColorTexture()}, {Channel::emissive, pEmissiveTexture()}, {Channel::metallic, pOpacityTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleVFXsmokeParticleBigMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleVFX/SeaBattleVFXsmokeParticleBigMaterial",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, pExploBaseColorTexture()}, {Channel::emissive, pEmissiveTexture()}, {Channel::opacity, pOpacityTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleVFXsmokeParticleMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleVFX/SeaBattleVFXsmokeParticleMaterial",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, pExploBaseColorTexture()}, {Channel::emissive, pEmissiveTexture()}, {Channel::opacity, pOpacityTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleVFXsmokeMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleVFX/SeaBattleVFXsmoke_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::smoke}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, pBaseColorTexture()}, {Channel::emissive, pEmissiveTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleVFXSplashWithShaderMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleVFXSplash/SeaBattleVFXSplashWithShader_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::FlipBook}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, waterSplashBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& seaBattleWaterseaMaterial() {
+    static const platform::QFMaterialAsset entry{"SeaBattleWater/SeaBattleWatersea_Material",
+        platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::custom{platform::QFShaderAsset::seaSurface}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, seaBaseColorTexture()}, {Channel::normal, seaNormalTexture()}, {Channel::occlusion, waterSurfaceShadowTexture()}, {Channel::opacity, seaOpacityTexture()}})}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleSeaBattleLocatorsModel() {
+    static const platform::QFModelAsset entry{"SeaBattle/SeaBattleSeaBattleLocatorsModel",
         platform::QFModelDefinition{seaBattleLocatorsMesh(), {seaBattleSeaBattleLocatorsMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattleAttackButtonAvailableSeaBattleAttackButtonModel() {
-    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonAvailableSeaBattleAttackButtonModel",
-        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonAvailableMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattleAttackButtonHitSeaBattleAttackButtonModel() {
-    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonHitSeaBattleAttackButtonModel",
-        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonHitMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattleAttackButtonMissSeaBattleAttackButtonModel() {
-    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonMissSeaBattleAttackButtonModel",
-        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonMissMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattleAttackButtonPressedSeaBattleAttackButtonModel() {
-    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonPressedSeaBattleAttackButtonModel",
-        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonPressedMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattleAttackButtonSunkSeaBattleAttackButtonModel() {
-    static const platform::QFModelAsset entry{"SeaBattleAttackButton/SeaBattleAttackButtonSunkSeaBattleAttackButtonModel",
-        platform::QFModelDefinition{seaBattleAttackButtonMesh(), {seaBattleAttackButtonSunkMaterial()}, std::nullopt}};
     return entry;
 }
 
@@ -773,21 +1641,15 @@ const platform::QFModelAsset& seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmoji
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleGameBoxSeaBattleGameBoxModelModel() {
-    static const platform::QFModelAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattleGameBoxModelModel",
-        platform::QFModelDefinition{seaBattleGameBoxModelMesh(), {seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), seaBattleGameBoxSeaBattleGameBoxModelMaterial1()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleGameBox/SeaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel",
+        platform::QFModelDefinition{seaBattleGameBoxModelMesh(), {seaBattleGameBoxSeaBattleMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel() {
-    static const platform::QFModelAsset entry{"SeaBattleIntro/SeaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel",
-        platform::QFModelDefinition{seaBattleIntroLocatorsMesh(), {seaBattleIntroSeaBattleIntroLocatorsMaterial()}, std::nullopt}};
-    return entry;
-}
-
-const platform::QFModelAsset& seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel() {
-    static const platform::QFModelAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleExplosionSeaBattleBurstModel",
-        platform::QFModelDefinition{seaBattleBurstMesh(), {seaBattleMarkersSeaBattleExplosionMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleIntroSeaBattleLocatorsModel() {
+    static const platform::QFModelAsset entry{"SeaBattleIntro/SeaBattleIntroSeaBattleLocatorsModel",
+        platform::QFModelDefinition{introSeaBattleLocatorsMesh(), {seaBattleIntroSeaBattleLocatorsMaterial0()}, std::nullopt}};
     return entry;
 }
 
@@ -809,15 +1671,15 @@ const platform::QFModelAsset& seaBattleMarkersSeaBattleMissSeaBattlePegModel() {
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleMarkersSeaBattleMissileSeaBattleMissileModel() {
-    static const platform::QFModelAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleMissileSeaBattleMissileModel",
-        platform::QFModelDefinition{seaBattleMissileMesh(), {seaBattleMarkersSeaBattleMissileMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleMissileDefaultDefaultMissileModel() {
+    static const platform::QFModelAsset entry{"SeaBattleMissile/SeaBattleMissileDefaultDefaultMissileModel",
+        platform::QFModelDefinition{defaultMissileMesh(), {seaBattleMissileDefaultMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleMarkersSeaBattleSplashSeaBattleSplashModel() {
-    static const platform::QFModelAsset entry{"SeaBattleMarkers/SeaBattleMarkersSeaBattleSplashSeaBattleSplashModel",
-        platform::QFModelDefinition{seaBattleSplashMesh(), {seaBattleMarkersSeaBattleSplashMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleMissileSiloMissileSiloModel() {
+    static const platform::QFModelAsset entry{"SeaBattleMissileSilo/SeaBattleMissileSiloMissileSiloModel",
+        platform::QFModelDefinition{missileSiloMesh(), {seaBattleMissileSiloMissileSiloMaterial0(), seaBattleMissileSiloMissileSiloMaterial1(), seaBattleMissileSiloMissileSiloMaterial2(), seaBattleMissileSiloMissileSiloMaterial3(), seaBattleMissileSiloMissileSiloMaterial4(), seaBattleMissileSiloMissileSiloMaterial5(), seaBattleMissileSiloMissileSiloMaterial6(), seaBattleMissileSiloMissileSiloMaterial7(), seaBattleMissileSiloMissileSiloMaterial8(), seaBattleMissileSiloMissileSiloMaterial9(), seaBattleMissileSiloMissileSiloMaterial10(), seaBattleMissileSiloMissileSiloMaterial11(), seaBattleMissileSiloMissileSiloMaterial12(), seaBattleMissileSiloMissileSiloMaterial13(), seaBattleMissileSiloMissileSiloMaterial14(), seaBattleMissileSiloMissileSiloMaterial15(), seaBattleMissileSiloMissileSiloMaterial16(), seaBattleMissileSiloMissileSiloMaterial17(), seaBattleMissileSiloMissileSiloMaterial18(), seaBattleMissileSiloMissileSiloMaterial19(), seaBattleMissileSiloMissileSiloMaterial20(), seaBattleMissileSiloMissileSiloMaterial21(), seaBattleMissileSiloMissileSiloMaterial22(), seaBattleMissileSiloMissileSiloMaterial23(), seaBattleMissileSiloMissileSiloMaterial24(), seaBattleMissileSiloMissileSiloMaterial25(), seaBattleMissileSiloMissileSiloMaterial26(), seaBattleMissileSiloMissileSiloMaterial27(), seaBattleMissileSiloMissileSiloMaterial28(), seaBattleMissileSiloMissileSiloMaterial29(), seaBattleMissileSiloMissileSiloMaterial30(), seaBattleMissileSiloMissileSiloMaterial31(), seaBattleMissileSiloMissileSiloMaterial32(), seaBattleMissileSiloMissileSiloMaterial33(), seaBattleMissileSiloMissileSiloMaterial34(), seaBattleMissileSiloMissileSiloMaterial35(), seaBattleMissileSiloMissileSiloMaterial36(), seaBattleMissileSiloMissileSiloMaterial37(), seaBattleMissileSiloMissileSiloMaterial38(), seaBattleMissileSiloMissileSiloMaterial39(), seaBattleMissileSiloMissileSiloMaterial40(), seaBattleMissileSiloMissileSiloMaterial41(), seaBattleMissileSiloMissileSiloMaterial42(), seaBattleMissileSiloMissileSiloMaterial43(), seaBattleMissileSiloMissileSiloMaterial44()}, std::nullopt}};
     return entry;
 }
 
@@ -827,86 +1689,296 @@ const platform::QFModelAsset& seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel() 
     return entry;
 }
 
-const platform::QFModelAsset& seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel() {
-    static const platform::QFModelAsset entry{"SeaBattlePool/SeaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel",
-        platform::QFModelDefinition{seaBattlePoolMesh(), {seaBattlePoolSeaBattleTargetPoolMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattlePropsCoverPropShaderPoolCoverlowModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsCoverPropShaderPoolCoverlowModel",
+        platform::QFModelDefinition{poolCoverLowMesh(), {seaBattlePropsCoverPropShaderMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattlePropsSeaBattleMissileSiloModel() {
-    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSeaBattleMissileSiloModel",
-        platform::QFModelDefinition{seaBattleMissileSiloMesh(), {seaBattlePropsSeaBattleMissileSiloMaterial0(), seaBattlePropsSeaBattleMissileSiloMaterial1()}, std::nullopt}};
+const platform::QFModelAsset& seaBattlePropsCoverSoilShaderPoolCoverlowModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsCoverSoilShaderPoolCoverlowModel",
+        platform::QFModelDefinition{poolCoverLowMesh(), {seaBattlePropsCoverSoilShaderMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleBattleshipModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleBattleshipModel",
-        platform::QFModelDefinition{seaBattleBattleshipMesh(), {seaBattleShipsSeaBattleShipMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattlePropsPropsWW1GameBoardPropsColoredModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsPropsWW1GameBoardPropsColoredModel",
+        platform::QFModelDefinition{ww1GameBoardPropsColoredMesh(), {seaBattlePropsPropsMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleCarrierModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleCarrierModel",
-        platform::QFModelDefinition{seaBattleCarrierMesh(), {seaBattleShipsSeaBattleShipMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattlePropsSoilWW1GameBoardSoilModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsSoilWW1GameBoardSoilModel",
+        platform::QFModelDefinition{ww1GameBoardSoilMesh(), {seaBattlePropsSoilMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleCruiserModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleCruiserModel",
-        platform::QFModelDefinition{seaBattleCruiserMesh(), {seaBattleShipsSeaBattleShipMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattlePropsWW1GameBoardPropsModel() {
+    static const platform::QFModelAsset entry{"SeaBattleProps/SeaBattlePropsWW1GameBoardPropsModel",
+        platform::QFModelDefinition{ww1GameBoardPropsMesh(), {seaBattlePropsWW1GameBoardPropsMaterial0()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleDestroyerModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleDestroyerModel",
-        platform::QFModelDefinition{seaBattleDestroyerMesh(), {seaBattleShipsSeaBattleShipMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleRadarPropsWW1RadarModel() {
+    static const platform::QFModelAsset entry{"SeaBattleRadar/SeaBattleRadarPropsWW1RadarModel",
+        platform::QFModelDefinition{ww1RadarMesh(), {seaBattleRadarPropsMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleSubmarineModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSeaBattleSubmarineModel",
-        platform::QFModelDefinition{seaBattleSubmarineMesh(), {seaBattleShipsSeaBattleShipMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleRipplesRipplesBattleShipRipplesModel() {
+    static const platform::QFModelAsset entry{"SeaBattleRipples/SeaBattleRipplesRipplesBattleShipRipplesModel",
+        platform::QFModelDefinition{battleShipRipplesMesh(), {seaBattleRipplesRipplesMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel",
-        platform::QFModelDefinition{seaBattleBattleshipMesh(), {seaBattleShipsSeaBattleShipSunkMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleRipplesRipplesCarrierRipplesModel() {
+    static const platform::QFModelAsset entry{"SeaBattleRipples/SeaBattleRipplesRipplesCarrierRipplesModel",
+        platform::QFModelDefinition{carrierRipplesMesh(), {seaBattleRipplesRipplesMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel",
-        platform::QFModelDefinition{seaBattleCarrierMesh(), {seaBattleShipsSeaBattleShipSunkMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleRipplesRipplesCruiserRipplesModel() {
+    static const platform::QFModelAsset entry{"SeaBattleRipples/SeaBattleRipplesRipplesCruiserRipplesModel",
+        platform::QFModelDefinition{cruiserRipplesMesh(), {seaBattleRipplesRipplesMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel",
-        platform::QFModelDefinition{seaBattleCruiserMesh(), {seaBattleShipsSeaBattleShipSunkMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleRipplesRipplesDestroyerRipplesModel() {
+    static const platform::QFModelAsset entry{"SeaBattleRipples/SeaBattleRipplesRipplesDestroyerRipplesModel",
+        platform::QFModelDefinition{destroyerRipplesMesh(), {seaBattleRipplesRipplesMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel",
-        platform::QFModelDefinition{seaBattleDestroyerMesh(), {seaBattleShipsSeaBattleShipSunkMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleRipplesRipplesMissileRipplesModel() {
+    static const platform::QFModelAsset entry{"SeaBattleRipples/SeaBattleRipplesRipplesMissileRipplesModel",
+        platform::QFModelDefinition{missileRipplesMesh(), {seaBattleRipplesRipplesMaterial()}, std::nullopt}};
     return entry;
 }
 
-const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel() {
-    static const platform::QFModelAsset entry{"SeaBattleShips/SeaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel",
-        platform::QFModelDefinition{seaBattleSubmarineMesh(), {seaBattleShipsSeaBattleShipSunkMaterial()}, std::nullopt}};
+const platform::QFModelAsset& seaBattleRipplesRipplesSubmarineRipplesModel() {
+    static const platform::QFModelAsset entry{"SeaBattleRipples/SeaBattleRipplesRipplesSubmarineRipplesModel",
+        platform::QFModelDefinition{submarineRipplesMesh(), {seaBattleRipplesRipplesMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipDropHighlightHighlightsBattleshipModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipDropHighlight/SeaBattleShipDropHighlightHighlightsBattleshipModel",
+        platform::QFModelDefinition{battleshipMesh(), {seaBattleShipDropHighlightHighlightsMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipDropHighlightHighlightsCarrierModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipDropHighlight/SeaBattleShipDropHighlightHighlightsCarrierModel",
+        platform::QFModelDefinition{carrierMesh(), {seaBattleShipDropHighlightHighlightsMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipDropHighlightHighlightsCruiserModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipDropHighlight/SeaBattleShipDropHighlightHighlightsCruiserModel",
+        platform::QFModelDefinition{cruiserMesh(), {seaBattleShipDropHighlightHighlightsMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipDropHighlightHighlightsDestroyerModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipDropHighlight/SeaBattleShipDropHighlightHighlightsDestroyerModel",
+        platform::QFModelDefinition{destroyerMesh(), {seaBattleShipDropHighlightHighlightsMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipDropHighlightHighlightsSubmarineModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipDropHighlight/SeaBattleShipDropHighlightHighlightsSubmarineModel",
+        platform::QFModelDefinition{submarineMesh(), {seaBattleShipDropHighlightHighlightsMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsBattleshipCustomBattleshipBaseModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsBattleship/SeaBattleShipsBattleshipCustomBattleshipBaseModelModel",
+        platform::QFModelDefinition{battleshipBaseModelMesh(), {seaBattleShipsBattleshipCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsBattleship/SeaBattleShipsBattleshipCustomBattleshipDestroyedModelModel",
+        platform::QFModelDefinition{battleshipDestroyedModelMesh(), {seaBattleShipsBattleshipCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsCarrierCustomCarrierBaseModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsCarrier/SeaBattleShipsCarrierCustomCarrierBaseModelModel",
+        platform::QFModelDefinition{carrierBaseModelMesh(), {seaBattleShipsCarrierCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsCarrierCustomCarrierDestroyedModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsCarrier/SeaBattleShipsCarrierCustomCarrierDestroyedModelModel",
+        platform::QFModelDefinition{carrierDestroyedModelMesh(), {seaBattleShipsCarrierCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsCruiserCustomCruiserBaseModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsCruiser/SeaBattleShipsCruiserCustomCruiserBaseModelModel",
+        platform::QFModelDefinition{cruiserBaseModelMesh(), {seaBattleShipsCruiserCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsCruiserCustomCruiserDestroyedModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsCruiser/SeaBattleShipsCruiserCustomCruiserDestroyedModelModel",
+        platform::QFModelDefinition{cruiserDestroyedModelMesh(), {seaBattleShipsCruiserCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsDestroyerCustomDestroyerBaseModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsDestroyer/SeaBattleShipsDestroyerCustomDestroyerBaseModelModel",
+        platform::QFModelDefinition{destroyerBaseModelMesh(), {seaBattleShipsDestroyerCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsDestroyer/SeaBattleShipsDestroyerCustomDestroyerDestroyedModelModel",
+        platform::QFModelDefinition{destroyerDestroyedModelMesh(), {seaBattleShipsDestroyerCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsSubmarineCustomSubmarineBaseModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsSubmarine/SeaBattleShipsSubmarineCustomSubmarineBaseModelModel",
+        platform::QFModelDefinition{submarineBaseModelMesh(), {seaBattleShipsSubmarineCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel() {
+    static const platform::QFModelAsset entry{"SeaBattleShipsSubmarine/SeaBattleShipsSubmarineCustomSubmarineDestroyedModelModel",
+        platform::QFModelDefinition{submarineDestroyedModelMesh(), {seaBattleShipsSubmarineCustomMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetBackboard/SeaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel",
+        platform::QFModelDefinition{seaBattleTargetBackboardMesh(), {seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardMaterial0()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetExplosion/SeaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel",
+        platform::QFModelDefinition{fireFlipMesh(), {seaBattleTargetBoardSeaBattleTargetExplosionWithShaderMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetGrid/SeaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel",
+        platform::QFModelDefinition{seaBattleTargetGridMesh(), {seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridMaterial0()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetPressRipple/SeaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel",
+        platform::QFModelDefinition{seaBattleTargetPressRippleMesh(), {seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleMaterial0()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetRing/SeaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel",
+        platform::QFModelDefinition{seaBattleTargetRingMesh(), {seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingMaterial0()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel",
+        platform::QFModelDefinition{seaBattleTargetTileMesh(), {seaBattleTargetBoardSeaBattleTargetTileVariantAvailableMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel",
+        platform::QFModelDefinition{seaBattleTargetTileMesh(), {seaBattleTargetBoardSeaBattleTargetTileVariantHitMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel",
+        platform::QFModelDefinition{seaBattleTargetTileMesh(), {seaBattleTargetBoardSeaBattleTargetTileVariantMissMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTargetBoardSeaBattleTargetTile/SeaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel",
+        platform::QFModelDefinition{seaBattleTargetTileMesh(), {seaBattleTargetBoardSeaBattleTargetTileVariantSunkMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTheme1910Split/SeaBattleTheme1910SplitGridOnWaterWW1BoardGridModel",
+        platform::QFModelDefinition{ww1BoardGridMesh(), {seaBattleTheme1910SplitGridOnWaterMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTheme1910SplitGridShadowWW1BoardGridModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTheme1910Split/SeaBattleTheme1910SplitGridShadowWW1BoardGridModel",
+        platform::QFModelDefinition{ww1BoardGridMesh(), {seaBattleTheme1910SplitGridShadowMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTheme1910SplitHoleWW1BoardGridModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTheme1910Split/SeaBattleTheme1910SplitHoleWW1BoardGridModel",
+        platform::QFModelDefinition{ww1BoardGridMesh(), {seaBattleTheme1910SplitHoleMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleTileWithShaderToPressModel() {
+    static const platform::QFModelAsset entry{"SeaBattleTile/SeaBattleTileWithShaderToPressModel",
+        platform::QFModelDefinition{toPressMesh(), {seaBattleTileWithShaderMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleVFXexplosionsmokeParticleBigModel() {
+    static const platform::QFModelAsset entry{"SeaBattleVFX/SeaBattleVFXexplosionsmokeParticleBigModel",
+        platform::QFModelDefinition{smokeParticleBigMesh(), {seaBattleVFXexplosionMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleVFXexplosionsmokeParticleModel() {
+    static const platform::QFModelAsset entry{"SeaBattleVFX/SeaBattleVFXexplosionsmokeParticleModel",
+        platform::QFModelDefinition{smokeParticleMesh(), {seaBattleVFXexplosionMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleVFXsmokeParticleBigModel() {
+    static const platform::QFModelAsset entry{"SeaBattleVFX/SeaBattleVFXsmokeParticleBigModel",
+        platform::QFModelDefinition{smokeParticleBigMesh(), {seaBattleVFXsmokeParticleBigMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleVFXsmokeParticleModel() {
+    static const platform::QFModelAsset entry{"SeaBattleVFX/SeaBattleVFXsmokeParticleModel",
+        platform::QFModelDefinition{smokeParticleMesh(), {seaBattleVFXsmokeParticleMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleVFXsmokesmokeParticleModel() {
+    static const platform::QFModelAsset entry{"SeaBattleVFX/SeaBattleVFXsmokesmokeParticleModel",
+        platform::QFModelDefinition{smokeParticleMesh(), {seaBattleVFXsmokeMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleVFXSplashWithShaderWaterSplashModel() {
+    static const platform::QFModelAsset entry{"SeaBattleVFXSplash/SeaBattleVFXSplashWithShaderWaterSplashModel",
+        platform::QFModelDefinition{waterSplashMesh(), {seaBattleVFXSplashWithShaderMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& seaBattleWaterseaWaterSurfaceModel() {
+    static const platform::QFModelAsset entry{"SeaBattleWater/SeaBattleWaterseaWaterSurfaceModel",
+        platform::QFModelDefinition{waterSurfaceMesh(), {seaBattleWaterseaMaterial()}, std::nullopt}};
     return entry;
 }
 
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"SeaBattle3DAssetsSmall", "SeaBattle3DAssets_SeaBattle3DAssetsSmall.bundle",
-        {&seaBattleButtonAvailableBaseColorTexture(), &seaBattleButtonHitBaseColorTexture(), &seaBattleButtonMissBaseColorTexture(), &seaBattleButtonPressedBaseColorTexture(), &seaBattleButtonSunkBaseColorTexture(), &seaBattleButtonRoughnessTexture(), &seaBattleEmojiAngryBaseColorTexture(), &seaBattleEmojiCelebrateBaseColorTexture(), &seaBattleEmojiGreetBaseColorTexture(), &seaBattleEmojiHappyBaseColorTexture(), &seaBattleEmojiNervousBaseColorTexture(), &seaBattleEmojiNeutralBaseColorTexture(), &seaBattleEmojiSadBaseColorTexture(), &seaBattleEmojiThinkingBaseColorTexture(), &seaBattleGameBoxBaseColorTexture(), &seaBattleGameBoxRoughnessTexture(), &seaBattleExplosionBaseColorTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &seaBattleMissileBaseColorTexture(), &seaBattleSplashBaseColorTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattlePropsRoughnessTexture(), &seaBattleSiloHatchBaseColorTexture(), &seaBattleSiloBaseColorTexture(), &seaBattleShipSunkBaseColorTexture(), &seaBattleShipBaseColorTexture(), &seaBattleShipRoughnessTexture()},
-        {&seaBattleAttackButtonMesh(), &seaBattleEmojiMesh(), &seaBattleGameBoxModelMesh(), &seaBattleBurstMesh(), &seaBattleHighlightMesh(), &seaBattleMissileMesh(), &seaBattlePegMesh(), &seaBattleSplashMesh(), &seaBattlePoolMesh(), &seaBattleMissileSiloMesh(), &seaBattleLocatorsMesh(), &seaBattleBattleshipMesh(), &seaBattleCarrierMesh(), &seaBattleCruiserMesh(), &seaBattleDestroyerMesh(), &seaBattleSubmarineMesh(), &seaBattleIntroLocatorsMesh()},
+        {&seaBattleEmojiAngryBaseColorTexture(), &seaBattleEmojiCelebrateBaseColorTexture(), &seaBattleEmojiGreetBaseColorTexture(), &seaBattleEmojiHappyBaseColorTexture(), &seaBattleEmojiNervousBaseColorTexture(), &seaBattleEmojiNeutralBaseColorTexture(), &seaBattleEmojiSadBaseColorTexture(), &seaBattleEmojiThinkingBaseColorTexture(), &seaBattleGameBoxBaseColorTexture(), &seaBattleGameBoxNormalTexture(), &seaBattleGameBoxRoughnessTexture(), &squareSDFTexture(), &seaBattleHighlightBaseColorTexture(), &seaBattleHighlightOpacityTexture(), &seaBattleHitBaseColorTexture(), &seaBattleMarkerRoughnessTexture(), &seaBattleMissBaseColorTexture(), &defaultMissileBaseColorTexture(), &defaultMissileEmissiveTexture(), &defaultMissileMetallicTexture(), &defaultMissileNormalTexture(), &defaultMissileRoughnessTexture(), &missileSiloBaseColorTexture(), &missileSiloMetallicTexture(), &missileSiloNormalTexture(), &missileSiloRoughnessTexture(), &seaBattleOwnGridBaseColorTexture(), &seaBattlePoolRoughnessTexture(), &poolCoverBaseColorTexture(), &poolCoverMetallicTexture(), &poolCoverNormalTexture(), &poolCoverRoughnessTexture(), &ww1GameBoardBaseColorTexture(), &ww1GameBoardMetallicTexture(), &ww1GameBoardNormalTexture(), &ww1GameBoardOpacityTexture(), &ww1GameBoardRoughnessTexture(), &ww1RadarBaseColorTexture(), &ww1RadarMetallicTexture(), &ww1RadarNormalTexture(), &ww1RadarRoughnessTexture(), &ripplesNormalsTexture(), &ripplesOpacityTexture(), &shipDropHighlightBaseColorTexture(), &battleshipBaseColorTexture(), &battleshipMetallicTexture(), &battleshipNormalTexture(), &battleshipRoughnessTexture(), &carrierBaseColorTexture(), &carrierMetallicTexture(), &carrierNormalTexture(), &carrierRoughnessTexture(), &cruiserBaseColorTexture(), &cruiserMetallicTexture(), &cruiserNormalTexture(), &cruiserRoughnessTexture(), &destroyerBaseColorTexture(), &destroyerMetallicTexture(), &destroyerNormalTexture(), &destroyerRoughnessTexture(), &submarineBaseColorTexture(), &submarineMetallicTexture(), &submarineNormalTexture(), &submarineRoughnessTexture(), &seaBattleTargetBackboardBaseColorTexture(), &fireFlipBaseColorTexture(), &seaBattleTargetGridBaseColorTexture(), &seaBattleTargetPressRippleBaseColorTexture(), &seaBattleTargetPressRippleOpacityTexture(), &seaBattleTargetRingBaseColorTexture(), &seaBattleTargetRingOpacityTexture(), &seaBattleTargetTileAvailableBaseColorTexture(), &seaBattleTargetTileAvailableOpacityTexture(), &seaBattleTargetTileHitBaseColorTexture(), &seaBattleTargetTileMissBaseColorTexture(), &seaBattleTargetTileMissOpacityTexture(), &seaBattleTargetTileSunkBaseColorTexture(), &gridBlueBCTexture(), &gridBlueOpTexture(), &theme1910SplitWW1GameBoardBaseColorTexture(), &theme1910SplitWW1GameBoardMetallicTexture(), &theme1910SplitWW1GameBoardNormalTexture(), &theme1910SplitWW1GameBoardRoughnessTexture(), &unpressedTexture(), &waterSplashBaseColorTexture(), &pExploBaseColorTexture(), &pBaseColorTexture(), &pEmissiveTexture(), &pOpacityTexture(), &waterSurfaceShadowTexture(), &seaBaseColorTexture(), &seaNormalTexture(), &seaOpacityTexture()},
+        {&seaBattleEmojiMesh(), &seaBattleGameBoxModelMesh(), &introSeaBattleLocatorsMesh(), &seaBattleHighlightMesh(), &seaBattlePegMesh(), &defaultMissileMesh(), &missileSiloMesh(), &seaBattlePoolMesh(), &poolCoverLowMesh(), &ww1GameBoardPropsMesh(), &ww1GameBoardPropsColoredMesh(), &ww1GameBoardSoilMesh(), &ww1RadarMesh(), &battleShipRipplesMesh(), &carrierRipplesMesh(), &cruiserRipplesMesh(), &destroyerRipplesMesh(), &missileRipplesMesh(), &submarineRipplesMesh(), &seaBattleLocatorsMesh(), &battleshipMesh(), &carrierMesh(), &cruiserMesh(), &destroyerMesh(), &submarineMesh(), &battleshipBaseModelMesh(), &battleshipDestroyedModelMesh(), &carrierBaseModelMesh(), &carrierDestroyedModelMesh(), &cruiserBaseModelMesh(), &cruiserDestroyedModelMesh(), &destroyerBaseModelMesh(), &destroyerDestroyedModelMesh(), &submarineBaseModelMesh(), &submarineDestroyedModelMesh(), &seaBattleTargetBackboardMesh(), &fireFlipMesh(), &seaBattleTargetGridMesh(), &seaBattleTargetPressRippleMesh(), &seaBattleTargetRingMesh(), &seaBattleTargetTileMesh(), &ww1BoardGridMesh(), &toPressMesh(), &waterSplashMesh(), &smokeParticleMesh(), &smokeParticleBigMesh(), &waterSurfaceMesh()},
         {&dropShipOnGrid1(), &dropShipOnGrid2(), &dropShipOnGrid3(), &dropShipOnGrid4(), &enemyHitDebris01(), &enemyHitDebris02(), &enemyHitDebris03(), &enemyHitDebris04(), &hatchOpenHatchRampUp1(), &hatchOpenHatchRampUp2(), &hatchOpenHatchRampUp3(), &hatchRampDownCloseHatch1(), &hatchRampDownCloseHatch2(), &hatchRampDownCloseHatch3(), &lakeTestShips(), &mediumCannon01(), &mediumCannon02(), &mediumCannon03(), &mediumCannon04(), &rotateShip1(), &rotateShip2(), &rotateShip3(), &rotateShip4(), &rotateShip5(), &seaBattlesIntroAnim(), &smallCannon01(), &smallCannon02(), &smallCannon03(), &smallCannon04(), &softWaterSplash001(), &softWaterSplash002(), &softWaterSplash003(), &softWaterSplash004(), &softWaterSplash005(), &softWaterSplash006(), &startliftStop7s(), &waterSplash01(), &waterSplash02(), &waterSplash03(), &waterSplash04(), &explosionlarge101(), &explosionlarge201(), &explosionlarge301(), &explosionlarge401(), &explosionlarge501()},
         {},
-        {&seaBattleSeaBattleLocatorsMaterial(), &seaBattleAttackButtonAvailableMaterial(), &seaBattleAttackButtonHitMaterial(), &seaBattleAttackButtonMissMaterial(), &seaBattleAttackButtonPressedMaterial(), &seaBattleAttackButtonSunkMaterial(), &seaBattleEmojiSeaBattleEmojiAngryMaterial(), &seaBattleEmojiSeaBattleEmojiCelebrateMaterial(), &seaBattleEmojiSeaBattleEmojiGreetMaterial(), &seaBattleEmojiSeaBattleEmojiHappyMaterial(), &seaBattleEmojiSeaBattleEmojiNervousMaterial(), &seaBattleEmojiSeaBattleEmojiNeutralMaterial(), &seaBattleEmojiSeaBattleEmojiSadMaterial(), &seaBattleEmojiSeaBattleEmojiThinkingMaterial(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial0(), &seaBattleGameBoxSeaBattleGameBoxModelMaterial1(), &seaBattleIntroSeaBattleIntroLocatorsMaterial(), &seaBattleMarkersSeaBattleExplosionMaterial(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMarkersSeaBattleMissileMaterial(), &seaBattleMarkersSeaBattleSplashMaterial(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePoolSeaBattleTargetPoolMaterial(), &seaBattlePropsSeaBattleMissileSiloMaterial0(), &seaBattlePropsSeaBattleMissileSiloMaterial1(), &seaBattleShipsSeaBattleShipSunkMaterial(), &seaBattleShipsSeaBattleShipMaterial()},
-        {&seaBattleSeaBattleLocatorsSeaBattleLocatorsModel(), &seaBattleAttackButtonAvailableSeaBattleAttackButtonModel(), &seaBattleAttackButtonHitSeaBattleAttackButtonModel(), &seaBattleAttackButtonMissSeaBattleAttackButtonModel(), &seaBattleAttackButtonPressedSeaBattleAttackButtonModel(), &seaBattleAttackButtonSunkSeaBattleAttackButtonModel(), &seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(), &seaBattleGameBoxSeaBattleGameBoxModelModel(), &seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel(), &seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissileSeaBattleMissileModel(), &seaBattleMarkersSeaBattleSplashSeaBattleSplashModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel(), &seaBattlePropsSeaBattleMissileSiloModel(), &seaBattleShipsSeaBattleShipSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSeaBattleSubmarineModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel(), &seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()},
+        {&seaBattleSeaBattleLocatorsMaterial(), &seaBattleEmojiSeaBattleEmojiAngryMaterial(), &seaBattleEmojiSeaBattleEmojiCelebrateMaterial(), &seaBattleEmojiSeaBattleEmojiGreetMaterial(), &seaBattleEmojiSeaBattleEmojiHappyMaterial(), &seaBattleEmojiSeaBattleEmojiNervousMaterial(), &seaBattleEmojiSeaBattleEmojiNeutralMaterial(), &seaBattleEmojiSeaBattleEmojiSadMaterial(), &seaBattleEmojiSeaBattleEmojiThinkingMaterial(), &seaBattleGameBoxSeaBattleMaterial(), &seaBattleIntroSeaBattleLocatorsMaterial0(), &seaBattleMarkersSeaBattleHighlightMaterial(), &seaBattleMarkersSeaBattleHitMaterial(), &seaBattleMarkersSeaBattleMissMaterial(), &seaBattleMissileDefaultMaterial(), &seaBattleMissileSiloMissileSiloMaterial0(), &seaBattleMissileSiloMissileSiloMaterial1(), &seaBattleMissileSiloMissileSiloMaterial10(), &seaBattleMissileSiloMissileSiloMaterial11(), &seaBattleMissileSiloMissileSiloMaterial12(), &seaBattleMissileSiloMissileSiloMaterial13(), &seaBattleMissileSiloMissileSiloMaterial14(), &seaBattleMissileSiloMissileSiloMaterial15(), &seaBattleMissileSiloMissileSiloMaterial16(), &seaBattleMissileSiloMissileSiloMaterial17(), &seaBattleMissileSiloMissileSiloMaterial18(), &seaBattleMissileSiloMissileSiloMaterial19(), &seaBattleMissileSiloMissileSiloMaterial2(), &seaBattleMissileSiloMissileSiloMaterial20(), &seaBattleMissileSiloMissileSiloMaterial21(), &seaBattleMissileSiloMissileSiloMaterial22(), &seaBattleMissileSiloMissileSiloMaterial23(), &seaBattleMissileSiloMissileSiloMaterial24(), &seaBattleMissileSiloMissileSiloMaterial25(), &seaBattleMissileSiloMissileSiloMaterial26(), &seaBattleMissileSiloMissileSiloMaterial27(), &seaBattleMissileSiloMissileSiloMaterial28(), &seaBattleMissileSiloMissileSiloMaterial29(), &seaBattleMissileSiloMissileSiloMaterial3(), &seaBattleMissileSiloMissileSiloMaterial30(), &seaBattleMissileSiloMissileSiloMaterial31(), &seaBattleMissileSiloMissileSiloMaterial32(), &seaBattleMissileSiloMissileSiloMaterial33(), &seaBattleMissileSiloMissileSiloMaterial34(), &seaBattleMissileSiloMissileSiloMaterial35(), &seaBattleMissileSiloMissileSiloMaterial36(), &seaBattleMissileSiloMissileSiloMaterial37(), &seaBattleMissileSiloMissileSiloMaterial38(), &seaBattleMissileSiloMissileSiloMaterial39(), &seaBattleMissileSiloMissileSiloMaterial4(), &seaBattleMissileSiloMissileSiloMaterial40(), &seaBattleMissileSiloMissileSiloMaterial41(), &seaBattleMissileSiloMissileSiloMaterial42(), &seaBattleMissileSiloMissileSiloMaterial43(), &seaBattleMissileSiloMissileSiloMaterial44(), &seaBattleMissileSiloMissileSiloMaterial5(), &seaBattleMissileSiloMissileSiloMaterial6(), &seaBattleMissileSiloMissileSiloMaterial7(), &seaBattleMissileSiloMissileSiloMaterial8(), &seaBattleMissileSiloMissileSiloMaterial9(), &seaBattlePoolSeaBattleOwnPoolMaterial(), &seaBattlePropsCoverPropShaderMaterial(), &seaBattlePropsCoverSoilShaderMaterial(), &seaBattlePropsPropsMaterial(), &seaBattlePropsSoilMaterial(), &seaBattlePropsWW1GameBoardPropsMaterial0(), &seaBattleRadarPropsMaterial(), &seaBattleRipplesRipplesMaterial(), &seaBattleShipDropHighlightHighlightsMaterial(), &seaBattleShipsBattleshipCustomMaterial(), &seaBattleShipsCarrierCustomMaterial(), &seaBattleShipsCruiserCustomMaterial(), &seaBattleShipsDestroyerCustomMaterial(), &seaBattleShipsSubmarineCustomMaterial(), &seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardMaterial0(), &seaBattleTargetBoardSeaBattleTargetExplosionWithShaderMaterial(), &seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridMaterial0(), &seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleMaterial0(), &seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingMaterial0(), &seaBattleTargetBoardSeaBattleTargetTileVariantAvailableMaterial(), &seaBattleTargetBoardSeaBattleTargetTileVariantHitMaterial(), &seaBattleTargetBoardSeaBattleTargetTileVariantMissMaterial(), &seaBattleTargetBoardSeaBattleTargetTileVariantSunkMaterial(), &seaBattleTheme1910SplitGridOnWaterMaterial(), &seaBattleTheme1910SplitGridShadowMaterial(), &seaBattleTheme1910SplitHoleMaterial(), &seaBattleTileWithShaderMaterial(), &seaBattleVFXexplosionMaterial(), &seaBattleVFXsmokeParticleBigMaterial(), &seaBattleVFXsmokeParticleMaterial(), &seaBattleVFXsmokeMaterial(), &seaBattleVFXSplashWithShaderMaterial(), &seaBattleWaterseaMaterial()},
+        {&seaBattleSeaBattleLocatorsModel(), &seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(), &seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(), &seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel(), &seaBattleIntroSeaBattleLocatorsModel(), &seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel(), &seaBattleMarkersSeaBattleHitSeaBattlePegModel(), &seaBattleMarkersSeaBattleMissSeaBattlePegModel(), &seaBattleMissileDefaultDefaultMissileModel(), &seaBattleMissileSiloMissileSiloModel(), &seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(), &seaBattlePropsCoverPropShaderPoolCoverlowModel(), &seaBattlePropsCoverSoilShaderPoolCoverlowModel(), &seaBattlePropsPropsWW1GameBoardPropsColoredModel(), &seaBattlePropsSoilWW1GameBoardSoilModel(), &seaBattlePropsWW1GameBoardPropsModel(), &seaBattleRadarPropsWW1RadarModel(), &seaBattleRipplesRipplesBattleShipRipplesModel(), &seaBattleRipplesRipplesCarrierRipplesModel(), &seaBattleRipplesRipplesCruiserRipplesModel(), &seaBattleRipplesRipplesDestroyerRipplesModel(), &seaBattleRipplesRipplesMissileRipplesModel(), &seaBattleRipplesRipplesSubmarineRipplesModel(), &seaBattleShipDropHighlightHighlightsBattleshipModel(), &seaBattleShipDropHighlightHighlightsCarrierModel(), &seaBattleShipDropHighlightHighlightsCruiserModel(), &seaBattleShipDropHighlightHighlightsDestroyerModel(), &seaBattleShipDropHighlightHighlightsSubmarineModel(), &seaBattleShipsBattleshipCustomBattleshipBaseModelModel(), &seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel(), &seaBattleShipsCarrierCustomCarrierBaseModelModel(), &seaBattleShipsCarrierCustomCarrierDestroyedModelModel(), &seaBattleShipsCruiserCustomCruiserBaseModelModel(), &seaBattleShipsCruiserCustomCruiserDestroyedModelModel(), &seaBattleShipsDestroyerCustomDestroyerBaseModelModel(), &seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel(), &seaBattleShipsSubmarineCustomSubmarineBaseModelModel(), &seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel(), &seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel(), &seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel(), &seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel(), &seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel(), &seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel(), &seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel(), &seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel(), &seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel(), &seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel(), &seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel(), &seaBattleTheme1910SplitGridShadowWW1BoardGridModel(), &seaBattleTheme1910SplitHoleWW1BoardGridModel(), &seaBattleTileWithShaderToPressModel(), &seaBattleVFXexplosionsmokeParticleBigModel(), &seaBattleVFXexplosionsmokeParticleModel(), &seaBattleVFXsmokeParticleBigModel(), &seaBattleVFXsmokeParticleModel(), &seaBattleVFXsmokesmokeParticleModel(), &seaBattleVFXSplashWithShaderWaterSplashModel(), &seaBattleWaterseaWaterSurfaceModel()},
         {}};
     return all;
 }

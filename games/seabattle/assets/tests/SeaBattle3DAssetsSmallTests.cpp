@@ -1,33 +1,204 @@
 #include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
+#include "games/seabattle/assets/tests/SeaBattleCatalogueTable.hpp"
 
 #include "core3dassets/support/CatalogueCheck.hpp"
+#include "host/scene/AnimationResource.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/ModelLoader.hpp"
+#include "host/storage/ResourceURL.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
 
 namespace seabattle {
 namespace {
 
 namespace Catalogue = SeaBattle3DAssetsSmall;
+namespace table = catalogue_table;
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string kindOf(const platform::QFMaterialType& type) {
+    if (const auto* custom = std::get_if<platform::QFMaterialType::custom>(&type.value))
+        return std::string(platform::toString(custom->shader));
+    return std::holds_alternative<platform::QFMaterialType::physicallyBased>(type.value) ? "physicallyBased"
+                                                                                         : "other";
+}
 
 TEST(SeaBattle3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
         ADD_FAILURE() << problem;
 }
 
-TEST(SeaBattle3DAssetsSmall, eachHullAfloatAndSunkStandsOnOneMeshAndDiffersInItsMaterial) {
-    const std::pair<platform::QFModelAsset, platform::QFModelAsset> hulls[] = {
-        {Catalogue::seaBattleShipsSeaBattleShipSeaBattleCarrierModel(),
-         Catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel()},
-        {Catalogue::seaBattleShipsSeaBattleShipSeaBattleDestroyerModel(),
-         Catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel()},
-        {Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel(),
-         Catalogue::seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel()},
-    };
-    for (const auto& [afloat, sunk] : hulls) {
-        EXPECT_EQ(afloat.modelDefinition.meshName, sunk.modelDefinition.meshName);
-        EXPECT_NE(afloat.modelDefinition.materialNames, sunk.modelDefinition.materialNames);
-        EXPECT_EQ(afloat.modelDefinition.materialNames.size(), 1u);
+// Every file the game names lies in its folder under its own name, and is one the catalogue
+// checks above.
+template <typename Asset>
+void expectFilesInTheBundle(const std::vector<table::FileRow<Asset>>& rows,
+                            const std::vector<const Asset*>& listed) {
+    std::set<std::string> urls;
+    for (const auto& row : rows) {
+        const auto& url = row.entry().url;
+        EXPECT_TRUE(endsWith(url, "/" + std::string(row.path))) << url << " is not " << row.path;
+        EXPECT_TRUE(std::find(listed.begin(), listed.end(), &row.entry()) != listed.end()) << row.path;
+        EXPECT_TRUE(urls.insert(url).second) << "named twice: " << url;
     }
+}
+
+TEST(SeaBattle3DAssetsSmall, everyTextureMeshAndSoundTheGameNamesLiesInItsFolder) {
+    const auto& contents = Catalogue::contents();
+    ASSERT_EQ(table::textures().size(), 78u);
+    ASSERT_EQ(table::meshes().size(), 43u);
+    ASSERT_EQ(table::sounds().size(), 45u);
+    expectFilesInTheBundle(table::textures(), contents.textures);
+    expectFilesInTheBundle(table::meshes(), contents.meshes);
+    expectFilesInTheBundle(table::sounds(), contents.audio);
+    EXPECT_NE(Catalogue::seaBattleLocatorsMesh(), Catalogue::introSeaBattleLocatorsMesh());
+    EXPECT_NE(Catalogue::ww1GameBoardBaseColorTexture(),
+              Catalogue::theme1910SplitWW1GameBoardBaseColorTexture());
+}
+
+TEST(SeaBattle3DAssetsSmall, everyMaterialHasItsNamePartKindAndTexturesByChannel) {
+    ASSERT_EQ(table::materials().size(), 81u);
+    for (const auto& row : table::materials()) {
+        const auto& material = row.entry();
+        EXPECT_EQ(material.name, row.name);
+        const auto& definition = material.materialDefinition;
+        if (row.entityName)
+            EXPECT_EQ(definition.entityName, std::string(row.entityName)) << row.name;
+        else
+            EXPECT_FALSE(definition.entityName) << row.name;
+        EXPECT_EQ(kindOf(definition.type), row.kind) << row.name;
+        EXPECT_EQ(definition.textures.size(), row.textures.size()) << row.name;
+        for (const auto& [channel, texture] : row.textures) {
+            const auto found = definition.textures.find(channel);
+            ASSERT_NE(found, definition.textures.end()) << row.name;
+            EXPECT_EQ(found->second, texture()) << row.name;
+        }
+    }
+}
+
+TEST(SeaBattle3DAssetsSmall, everyModelHasItsNameMeshAndMaterialsInOrderAndNoColliders) {
+    ASSERT_EQ(table::models().size(), 52u);
+    for (const auto& row : table::models()) {
+        const auto& model = row.entry();
+        EXPECT_EQ(model.name, row.name);
+        EXPECT_EQ(model.modelDefinition.meshName, row.mesh()) << row.name;
+        ASSERT_EQ(model.modelDefinition.materialNames.size(), row.materials.size()) << row.name;
+        for (std::size_t i = 0; i < row.materials.size(); ++i)
+            EXPECT_EQ(model.modelDefinition.materialNames[i].name, row.materials[i]().name)
+                << row.name << " #" << i;
+        EXPECT_FALSE(model.modelDefinition.colliderGroupName) << row.name;
+    }
+}
+
+std::shared_ptr<host::Entity> loaded(const platform::QFModelAsset& model) {
+    auto result = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
+    EXPECT_TRUE(result.entity) << model.name << ": " << result.error;
+    return result.entity;
+}
+
+// Follows one named child per step of the path, as the game does.
+std::shared_ptr<host::Entity> childAtPath(const std::shared_ptr<host::Entity>& from,
+                                          const std::string& path) {
+    auto at = from;
+    std::size_t begin = 0;
+    while (at && begin <= path.size()) {
+        const auto end = std::min(path.find('/', begin), path.size());
+        const std::string name = path.substr(begin, end - begin);
+        std::shared_ptr<host::Entity> next;
+        for (const auto& child : at->children())
+            if (child->name() == name)
+                next = child;
+        at = next;
+        begin = end + 1;
+    }
+    return at;
+}
+
+// The places, parts and clips the game looks up in the models it keeps whole.
+TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds) {
+    struct Lookup {
+        const platform::QFModelAsset& model;
+        std::vector<std::string> paths;
+    };
+    std::vector<Lookup> lookups = {
+        {Catalogue::seaBattleSeaBattleLocatorsModel(),
+         {"Seat0Root/Cube", "Seat0Root/BoardRoot/MissileSilo", "Seat0Root/BoardRoot/DockBattleship",
+          "Seat0Root/BoardRoot/DockCarrier", "Seat0Root/BoardRoot/DockCruiser",
+          "Seat0Root/BoardRoot/DockDestroyer", "Seat0Root/BoardRoot/DockSubmarine",
+          "Seat0Root/BoardRoot/PlacementOKButton", "Seat0Root/BoardRoot/RandomPlacementButton",
+          "Seat0Root/BoardRoot/BoardTilesTopL", "Seat0Root/BoardRoot/BoardTilesBotR",
+          "Seat0Root/AttackUIRoot/TargetGrid", "Seat0Root/AttackUIRoot/TargetTilesTopL",
+          "Seat0Root/AttackUIRoot/TargetTilesBotR"}},
+        {Catalogue::seaBattleIntroSeaBattleLocatorsModel(), {}},
+        {Catalogue::seaBattleMissileSiloMissileSiloModel(),
+         {"MissileSilo/RootNode/MissileSilo/MissilePlacement"}},
+    };
+    for (const char* name :
+         {"pCube1", "Carrier", "Battleship", "Cruiser", "Submarine", "Destroyer", "Missile1", "Missile2"})
+        lookups[1].paths.push_back(std::string("SeaBattleLocators/RootNode/SeaBattleBoxLocators/") + name);
+    // The ships' parts, stern to bow, and where each wrecked part burns.
+    const std::pair<const char*, std::vector<const char*>> ships[] = {
+        {"Carrier", {"Back", "MidBack", "Mid", "MidFront", "Front"}},
+        {"Battleship", {"Back", "MidBack", "MidFront", "Front"}},
+        {"Cruiser", {"Back", "Mid", "Front"}},
+        {"Submarine", {"Back", "Mid", "Front"}},
+        {"Destroyer", {"Back", "Front"}}};
+    const std::pair<const platform::QFModelAsset*, const platform::QFModelAsset*> shipModels[] = {
+        {&Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel(),
+         &Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel()},
+        {&Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel(),
+         &Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel()},
+        {&Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel(),
+         &Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()},
+        {&Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel(),
+         &Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()},
+        {&Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel(),
+         &Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel()}};
+    for (std::size_t s = 0; s < std::size(ships); ++s) {
+        const std::string type = ships[s].first;
+        Lookup intact{*shipModels[s].first, {}}, wreck{*shipModels[s].second, {}};
+        for (const char* part : ships[s].second) {
+            // The battleship's intact parts carry no prefix.
+            intact.paths.push_back(type + "_BaseModel/RootNode/" + type + "_Base/" +
+                                   (type == "Battleship" ? "" : type + "_") + part);
+            const std::string burnt =
+                type + "_DestroyedModel/RootNode/" + type + "_Destroyed/" + type + "_" + part;
+            wreck.paths.push_back(burnt);
+            wreck.paths.push_back(burnt + "/" + type + "_" + part + "Loc");
+        }
+        lookups.push_back(intact);
+        lookups.push_back(wreck);
+    }
+    for (const auto& [model, paths] : lookups) {
+        const auto entity = loaded(model);
+        ASSERT_TRUE(entity);
+        for (const auto& path : paths)
+            EXPECT_TRUE(childAtPath(entity, path)) << model.name << " has no " << path;
+    }
+}
+
+TEST(SeaBattle3DAssetsSmall, eachSiloMaterialDressesItsOwnPartAndTheClipsReachTheirWindows) {
+    const auto silo = loaded(Catalogue::seaBattleMissileSiloMissileSiloModel());
+    ASSERT_TRUE(silo);
+    for (const auto& material :
+         Catalogue::seaBattleMissileSiloMissileSiloModel().modelDefinition.materialNames) {
+        const auto part = silo->findEntity(*material.materialDefinition.entityName);
+        ASSERT_TRUE(part && part->isModelEntity()) << *material.materialDefinition.entityName;
+        EXPECT_EQ(static_cast<host::ModelEntity&>(*part).model()->materials.size(), 1u);
+    }
+    ASSERT_FALSE(silo->availableAnimations().empty());
+    EXPECT_GE(silo->availableAnimations().front()->duration(), 79.0 / 24.0 - 1e-6)
+        << "open until 55/24, shut by 79/24";
+    const auto box = loaded(Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel());
+    ASSERT_TRUE(box && !box->availableAnimations().empty());
+    EXPECT_GE(box->availableAnimations().front()->duration(), 29.0 / 12.0 - 1e-6)
+        << "the lid open by 29/12 s";
 }
 
 } // namespace

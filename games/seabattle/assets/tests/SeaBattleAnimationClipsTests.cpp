@@ -15,7 +15,7 @@ namespace {
 namespace Catalogue = SeaBattle3DAssetsSmall;
 
 std::shared_ptr<host::Entity> loadedGameBox() {
-    const auto& mesh = Catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel().modelDefinition.meshName;
+    const auto& mesh = Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel().modelDefinition.meshName;
     auto loaded = host::loadModel(host::resourceFilePath(mesh.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
     return loaded.entity;

@@ -23,47 +23,101 @@ SeaBattleAssetManifest loadManifest(host::TestMainLoop& loop, const std::filesys
     auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
     auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
     auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-    auto player =
-        platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
-    auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-        platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                      std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+    auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
+                                                    settings, loop.loop());
+    auto loader = std::make_shared<runner::CatalogueAssetLoader>(
+        std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
+            std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+            std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
     return loop.run([&]() -> host::Task<SeaBattleAssetManifest> {
         co_return co_await runner::GameSessionFactory<SeaBattle>::loadAssetManifest(
             loader, SeaBattleConfiguration::defaultConfiguration());
     });
 }
 
-// Every model the table shows is loaded, each clip is cut from its model, and the little cube
-// that only carries the locators' material is gone from the table's locators.
+// Every model of the manifest is loaded, each clip is cut from its model, and the little cubes
+// that only carry the locators' materials are gone.
 TEST(SeaBattleAssetManifest, loadsEveryModelWithItsClipsAndLeavesNoMaterialCubeAmongTheLocators) {
     host::TestMainLoop loop;
     std::string pattern = (std::filesystem::temp_directory_path() / "playden-seabattle-XXXXXX").string();
     const std::filesystem::path dir(::mkdtemp(pattern.data()));
     const auto manifest = loadManifest(loop, dir);
 
-    const std::pair<const char*, const platform::QFModel*> models[] = {
-        {"own pool", &manifest.ownPool},         {"target pool", &manifest.targetPool},
-        {"missile", &manifest.missile},          {"game box", &manifest.gameBox},
-        {"silo", &manifest.missileSilo},         {"table locators", &manifest.locator},
-        {"opening locators", &manifest.introEntities},
-        {"attack button available", &manifest.attackButtonAvailable},
-        {"attack button pressed", &manifest.attackButtonPressed},
-        {"attack button miss", &manifest.attackButtonMiss},
-        {"attack button hit", &manifest.attackButtonHit},
-        {"attack button sunk", &manifest.attackButtonSunk}};
-    for (const auto& [what, model] : models)
-        EXPECT_TRUE(model->entity) << what;
-    for (const auto& ship : manifest.ships)
-        EXPECT_TRUE(ship.entity);
+    const platform::QFModel* models[] = {&manifest.locator,
+                                         &manifest.environmentWater,
+                                         &manifest.environmentBoardGrid,
+                                         &manifest.environmentWaterGrid,
+                                         &manifest.environmentShadowGrid,
+                                         &manifest.shipMergedBattleship,
+                                         &manifest.shipMergedCarrier,
+                                         &manifest.shipMergedDestroyer,
+                                         &manifest.shipMergedPatrolBoat,
+                                         &manifest.shipMergedSubmarine,
+                                         &manifest.shipSplitBattleshipIntact,
+                                         &manifest.shipSplitCarrierIntact,
+                                         &manifest.shipSplitDestroyerIntact,
+                                         &manifest.shipSplitPatrolBoatIntact,
+                                         &manifest.shipSplitSubmarineIntact,
+                                         &manifest.shipSplitBattleshipDestroyed,
+                                         &manifest.shipSplitCarrierDestroyed,
+                                         &manifest.shipSplitDestroyerDestroyed,
+                                         &manifest.shipSplitPatrolBoatDestroyed,
+                                         &manifest.shipSplitSubmarineDestroyed,
+                                         &manifest.shipRipplesBattleship,
+                                         &manifest.shipRipplesCarrier,
+                                         &manifest.shipRipplesDestroyer,
+                                         &manifest.shipRipplesPatrolBoat,
+                                         &manifest.shipRipplesSubmarine,
+                                         &manifest.tableProps,
+                                         &manifest.tableSoil,
+                                         &manifest.tablePoolCover,
+                                         &manifest.tablePoolCoverFadeIn,
+                                         &manifest.radar,
+                                         &manifest.radarBackboard,
+                                         &manifest.radarGrid,
+                                         &manifest.missile,
+                                         &manifest.missileRipples,
+                                         &manifest.missileSilo,
+                                         &manifest.gridHighlightBattleship,
+                                         &manifest.gridHighlightCarrier,
+                                         &manifest.gridHighlightDestroyer,
+                                         &manifest.gridHighlightPatrolBoat,
+                                         &manifest.gridHighlightSubmarine,
+                                         &manifest.attackButtonVisualsAvailable,
+                                         &manifest.attackButtonVisualsHit,
+                                         &manifest.attackButtonVisualsMiss,
+                                         &manifest.attackButtonVisualsSunk,
+                                         &manifest.attackButtonVisualsPressed,
+                                         &manifest.attackButtonVisualsTargetRing,
+                                         &manifest.attackButtonVisualsPressRipple,
+                                         &manifest.attackButtonVisualsExplosion,
+                                         &manifest.introEntities,
+                                         &manifest.introGameBox,
+                                         &manifest.ownPool,
+                                         &manifest.missPeg,
+                                         &manifest.hitPeg,
+                                         &manifest.cellHighlight};
+    for (std::size_t i = 0; i < std::size(models); ++i)
+        EXPECT_TRUE(models[i]->entity) << "model #" << i;
+    for (const auto& model : manifest.particleAssets)
+        EXPECT_TRUE(model.entity && model.entity->isModelEntity());
+    EXPECT_EQ(manifest.particleAssets[0].modelDefinition.meshName,
+              manifest.particleAssets[1].modelDefinition.meshName)
+        << "both explosions grow from one model";
+    for (const auto& face : manifest.emojis)
+        EXPECT_TRUE(face.entity);
+    // The cruiser's model serves the patrol boat's fields, whole and in parts.
+    EXPECT_TRUE(manifest.shipMergedPatrolBoat.entity->isModelEntity());
+    EXPECT_TRUE(manifest.shipSplitPatrolBoatIntact.entity->findEntity("Cruiser_Mid"));
 
-    EXPECT_TRUE(manifest.animationIntroGameBoxOpen);
+    EXPECT_TRUE(manifest.animationIntroGameBoxIdleClosed && manifest.animationIntroGameBoxOpen);
+    EXPECT_TRUE(manifest.animationIntroShipsAndMissilesReset && manifest.animationIntroShipsAndMissiles);
     ASSERT_TRUE(manifest.animationMissileSiloOpen && manifest.animationMissileSiloClose);
     EXPECT_NEAR(manifest.animationMissileSiloOpen->duration(), 55.0 / 24.0, 1e-6);
     EXPECT_NEAR(manifest.animationMissileSiloClose->duration(), 1.0, 1e-6);
-    EXPECT_TRUE(manifest.animationIntroShipsAndMissiles);
     ASSERT_TRUE(manifest.missileSilo.entity);
-    EXPECT_TRUE(manifest.missileSilo.entity->findEntity("MissilePlacement")) << "where the silo's missile stands";
+    EXPECT_TRUE(manifest.missileSilo.entity->findEntity("MissilePlacement"))
+        << "where the silo's missile stands";
     EXPECT_TRUE(manifest.missileSilo.entity->findEntity("Hatch"));
 
     ASSERT_TRUE(manifest.locator.entity);
@@ -72,6 +126,11 @@ TEST(SeaBattleAssetManifest, loadsEveryModelWithItsClipsAndLeavesNoMaterialCubeA
     ASSERT_TRUE(manifest.introEntities.entity);
     EXPECT_TRUE(manifest.introEntities.entity->findEntity("Missile2"));
     EXPECT_FALSE(manifest.introEntities.entity->findEntity("pCube1"));
+    EXPECT_TRUE(manifest.introEntities.entity->findEntity("SeaBattleBoxLocators"))
+        << "the cube's siblings stay";
+    for (const auto& group :
+         {manifest.audioGroupIntro, manifest.audioGroupLowerGrid, manifest.audioGroupShipSunk})
+        EXPECT_TRUE(group);
     std::filesystem::remove_all(dir);
 }
 
