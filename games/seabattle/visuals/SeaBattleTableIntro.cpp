@@ -49,11 +49,11 @@ double SeaBattleTablePresentation::introAt() const {
 void SeaBattleTablePresentation::showIntroFrame() {
     const double at = introAt();
     const float pools = progress(at, moments::poolsGrow, moments::poolsSeconds);
-    nearPool_->setScale(grown(pools));
-    farPool_->setScale(grown(pools));
+    nearSide().pool()->setScale(grown(pools));
+    farSide().pool()->setScale(grown(pools));
     radar_->setScale(grown(progress(at, moments::radarGrows, moments::radarSeconds)));
     const float silos = progress(at, moments::silosGrow, moments::silosSeconds);
-    for (const auto* silo : {nearSilo_.get(), farSilo_.get()}) {
+    for (const auto* silo : {&nearSide().silo(), &farSide().silo()}) {
         silo->entity()->setScale(grown(silos));
         silo->entity()->setEnabled(silos > 0.0f);
     }
@@ -136,19 +136,19 @@ void SeaBattleTablePresentation::showIntroFlight(double at) {
         play(SeaBattleSound::shotFired, *introMissiles_[0]);
     }
     for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
+        Ship& ship = nearSide().ship(type);
         if (ship.pose || ship.held)
             continue;
-        ship.entity->setEnabled(flightAt > 0.0);
+        ship.hull->setEnabled(flightAt > 0.0);
         const auto& locator = shipLocators_[index(type)];
         if (flying && locator) {
-            ship.entity->setPosition(locator->position(gameRoot_.get()));
-            ship.entity->setOrientation(locator->orientation(gameRoot_.get()));
-            ship.entity->setScale(locator->scale());
+            ship.hull->setPosition(locator->position(gameRoot_.get()));
+            ship.hull->setOrientation(locator->orientation(gameRoot_.get()));
+            ship.hull->setScale(locator->scale());
         } else {
-            ship.entity->setPosition(ship.target);
-            ship.entity->setOrientation(ship.targetOrientation);
-            ship.entity->setScale(glm::vec3(1.0f));
+            ship.hull->setPosition(ship.target);
+            ship.hull->setOrientation(ship.targetOrientation);
+            ship.hull->setScale(glm::vec3(1.0f));
         }
     }
 }

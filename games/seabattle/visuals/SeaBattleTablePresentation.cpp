@@ -39,14 +39,6 @@ private:
     Handler started_, ended_;
 };
 
-std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
-
-// The hull's box for hit tests: its beam and length with room above the deck.
-std::shared_ptr<const host::ShapeResource> hullShape(SeaBattleShipType type) {
-    const float length = static_cast<float>(cellCount(type)) * geometry::cellSize;
-    return host::ShapeResource::generateBox({0.026f, 0.024f, length})->offsetBy({0.0f, 0.012f, 0.0f});
-}
-
 // A step of `rate` per second towards the target, done when close.
 glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
     const glm::vec3 d = to - from;
@@ -61,22 +53,16 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
                                                        SeaBattleTableServices services)
     : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
       services_(std::move(services)), bobber_(gameRoot_) {
-    nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
-    nearPool_->setPosition(locators_.pool(true));
-    // The far pool is the other seat's water: its fleet stays hidden there. The player fires
-    // on the radar standing between the pools.
-    farPool_ = cloneNamed(models_.ownPool, "SeaBattle Target Pool");
-    farPool_->setPosition(locators_.pool(false));
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());
     radar_->addChild(cloneNamed(models_.targetPool, "SeaBattle Radar Face"));
-    gameRoot_->addChild(nearPool_);
-    gameRoot_->addChild(farPool_);
+    // One scene per seat: the player's on the near side, the seat fired at on the far side.
+    for (const bool near : {true, false})
+        seats_[near ? 0 : 1] = std::make_unique<SeaBattleSeatInstance>(near ? nearSeat_ : farSeat_, near, models_,
+                                                                       locators_, gameRoot_, radar_,
+                                                                       services_.playSound);
     gameRoot_->addChild(radar_);
-    const SeaBattleMissileSilo::Models silo{models_.silo, models_.missile, models_.siloOpen, models_.siloClose};
-    nearSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(true), services_.playSound);
-    farSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(false), services_.playSound);
     gameBox_ = cloneNamed(models_.gameBox, "SeaBattle Game Box");
     gameBox_->setPosition(locators_.gameBox());
     gameBox_->setEnabled(false);
@@ -91,28 +77,9 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     if (services_.playLakeAmbience)
         stopLake_ = services_.playLakeAmbience(*gameRoot_);
 
-    for (SeaBattleShipType type : allShipTypes)
-        docks_[index(type)] = locators_.dock(type);
-    for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
-        ship.entity = cloneNamed(models_.ships[index(type)], shipName(type));
-        ship.entity->set(host::CollisionComponent{{hullShape(type)}, {}, false});
-        ship.sunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Sunk");
-        ship.sunk->setEnabled(false);
-        ship.farSunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Opponent");
-        ship.farSunk->setEnabled(false);
-        ship.farHull = cloneNamed(models_.ships[index(type)], shipName(type) + " Far");
-        ship.farHull->setEnabled(false);
-        gameRoot_->addChild(ship.farHull);
-        ship.relayed = std::make_shared<SeaBattleRelayedShip>(ship.entity);
-        gameRoot_->addChild(ship.entity);
-        gameRoot_->addChild(ship.sunk);
-        radar_->addChild(ship.farSunk); // a sunk ship of the other seat shows on the radar
-        placeShipTarget(ship, type);
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
-        if (services_.listen)
-            services_.listen(ship.entity);
+    if (services_.listen) {
+        for (const auto& ship : nearSide().ships())
+            services_.listen(ship.hull);
     }
 
     const auto box = host::ShapeResource::generateBox({geometry::cellSize, 0.004f, geometry::cellSize});
@@ -148,14 +115,18 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
 
 SeaBattleTablePresentation::~SeaBattleTablePresentation() { unregisterShipsForSync(); }
 
+const SeaBattleSeatInstance* SeaBattleTablePresentation::seatInstance(std::int64_t seat) const {
+    for (const auto& side : seats_) {
+        if (side->seat() == seat)
+            return side.get();
+    }
+    return nullptr;
+}
+
 // MARK: - Lookups
 
 std::optional<SeaBattleShipType> SeaBattleTablePresentation::shipOf(const host::Entity& entity) const {
-    for (SeaBattleShipType type : allShipTypes) {
-        if (ships_[index(type)].entity.get() == &entity)
-            return type;
-    }
-    return std::nullopt;
+    return nearSide().shipOf(entity);
 }
 
 std::optional<GridPosition> SeaBattleTablePresentation::cellOf(const host::Entity& entity) const {
@@ -185,7 +156,7 @@ const SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const 
 }
 
 std::size_t SeaBattleTablePresentation::pegCount() const {
-    return pegs_.size() + static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
+    return nearSide().pegCount() + static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
                                                                  [](const auto& b) { return b.isStruck(); }));
 }
 
@@ -193,24 +164,15 @@ bool SeaBattleTablePresentation::isMoving() const {
     if (flight_ || particles_.isActive() || !sinkers_.empty())
         return true;
     // A hull rocking on the water is at rest where it is.
-    return std::any_of(ships_.begin(), ships_.end(), [this](const Ship& s) {
-        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.entity) && glm::length(s.entity->position() - s.target) > 1e-5f;
+    return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
+        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) && glm::length(s.hull->position() - s.target) > 1e-5f;
     });
 }
 
 // MARK: - Ships
 
-void SeaBattleTablePresentation::placeShipTarget(Ship& ship, SeaBattleShipType type) {
-    if (ship.pose) {
-        ship.target = geometry::shipCentre(true, type, *ship.pose);
-        ship.target.y = shipHeight();
-        ship.targetOrientation = geometry::shipHeading(type, *ship.pose);
-    } else {
-        ship.target = docks_[index(type)];
-        ship.targetOrientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    }
-    if (ship.hovered && !ship.held)
-        ship.target.y += geometry::hoverLift;
+void SeaBattleTablePresentation::placeShipTarget(SeaBattleShipType type) {
+    nearSide().placeShipTarget(type, shipHeight());
 }
 
 float SeaBattleTablePresentation::shipHeight() const {
@@ -228,12 +190,12 @@ void SeaBattleTablePresentation::setAfloat(bool afloat) {
     lowerElapsed_ = lowerSeconds_ = 0.0;
     bobber_.removeAll();
     for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
-        placeShipTarget(ship, type);
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
-        if (afloat && ship.pose && ship.entity->isEnabled())
-            bobber_.add(ship.entity);
+        Ship& ship = nearSide().ship(type);
+        placeShipTarget(type);
+        ship.hull->setPosition(ship.target);
+        ship.hull->setOrientation(ship.targetOrientation);
+        if (afloat && ship.pose && ship.hull->isEnabled())
+            bobber_.add(ship.hull);
     }
 }
 
@@ -241,11 +203,11 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
     afloat_ = true;
     lowerElapsed_ = 0.0;
     lowerSeconds_ = std::max(0.0, seconds);
-    play(SeaBattleSound::lowerGrid, *nearPool_);
+    play(SeaBattleSound::lowerGrid, *nearSide().pool());
 }
 
 void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> seat) {
-    for (auto [silo, silosSeat] : {std::pair{nearSilo_.get(), nearSeat_}, std::pair{farSilo_.get(), farSeat_}}) {
+    for (auto [silo, silosSeat] : {std::pair{&nearSide().silo(), nearSeat_}, std::pair{&farSide().silo(), farSeat_}}) {
         if (seat == silosSeat)
             silo->open();
         else
@@ -254,31 +216,31 @@ void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> se
 }
 
 void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk) {
-    Ship& ship = ships_[index(type)];
-    ship.entity->setEnabled(!sunk);
-    ship.sunk->setEnabled(sunk);
+    Ship& ship = nearSide().ship(type);
+    ship.hull->setEnabled(!sunk);
+    ship.wreck->setEnabled(sunk);
     // A wreck lies still: only hulls afloat rock.
     if (sunk)
-        bobber_.remove(*ship.entity);
+        bobber_.remove(*ship.hull);
     if (sunk && ship.pose) {
         glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
         at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
-        ship.sunk->setPosition(at);
-        ship.sunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, *ship.pose)));
+        ship.wreck->setPosition(at);
+        ship.wreck->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, *ship.pose)));
     }
 }
 
 void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
-    Ship& ship = ships_[index(type)];
+    Ship& ship = nearSide().ship(type);
     if (!ship.pose) {
         showNearShip(type, true);
         return;
     }
     // Where the wreck ends: as a restored match shows it.
     showNearShip(type, true);
-    const SeaBattleShipSinker::Pose sunk{ship.sunk->position(), ship.sunk->orientation()};
-    ship.entity->setEnabled(true);
-    ship.sunk->setEnabled(false);
+    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
+    ship.hull->setEnabled(true);
+    ship.wreck->setEnabled(false);
     glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
     afloatAt.y = shipHeight();
     const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
@@ -287,19 +249,19 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
         parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     sinkers_.emplace_back(
-        ship.sunk, afloat, sunk, std::move(parts),
+        ship.wreck, afloat, sunk, std::move(parts),
         [weak](const glm::vec3& at) {
             if (auto self = weak.lock()) {
                 self->particles_.explosion(self->gameRoot_, at, 0.7f);
-                self->play(SeaBattleSound::shotHitShip, *self->nearPool_);
+                self->play(SeaBattleSound::shotHitShip, *self->nearSide().pool());
             }
         },
         [weak, type] {
             if (auto self = weak.lock()) {
-                Ship& s = self->ships_[index(type)];
-                self->bobber_.remove(*s.entity);
-                s.entity->setEnabled(false);
-                s.sunk->setEnabled(true);
+                Ship& s = self->nearSide().ship(type);
+                self->bobber_.remove(*s.hull);
+                s.hull->setEnabled(false);
+                s.wreck->setEnabled(true);
             }
         });
 }
@@ -309,19 +271,19 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     if (seat != nearSeat_) {
         // The far fleet shows only to a device that watches.
         if (seat == farSeat_) {
-            ships_[index(type)].farPose = pose;
+            farSide().ship(type).pose = pose;
             showFarHull(type);
         }
         return;
     }
-    Ship& ship = ships_[index(type)];
+    Ship& ship = nearSide().ship(type);
     ship.pose = pose;
     ship.held = false;
-    placeShipTarget(ship, type);
+    placeShipTarget(type);
     // A refused drop shakes the hull on its way back: a small sideways kick.
     if (refused) {
-        ship.entity->setPosition(ship.entity->position() + glm::vec3(0.012f, 0.0f, 0.0f));
-        play(SeaBattleSound::shipRefused, *ship.entity);
+        ship.hull->setPosition(ship.hull->position() + glm::vec3(0.012f, 0.0f, 0.0f));
+        play(SeaBattleSound::shipRefused, *ship.hull);
     }
 }
 
@@ -330,6 +292,8 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
 void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t farSeat) {
     nearSeat_ = nearSeat;
     farSeat_ = farSeat;
+    nearSide().setSeat(nearSeat);
+    farSide().setSeat(farSeat);
     placeFaces();
     registerShipsForSync();
 }
@@ -343,18 +307,18 @@ void SeaBattleTablePresentation::setSpectating(bool spectating) {
 }
 
 void SeaBattleTablePresentation::showFarHull(SeaBattleShipType type) {
-    Ship& ship = ships_[index(type)];
+    Ship& ship = farSide().ship(type);
     // A sunk one lies on the radar (or is going down there).
     const bool sinking = std::any_of(sinkers_.begin(), sinkers_.end(),
-                                     [&](const SeaBattleShipSinker& sinker) { return sinker.wreck() == ship.farSunk; });
-    const bool shown = spectating_ && ship.farPose && !ship.farSunk->isEnabled() && !sinking;
-    ship.farHull->setEnabled(shown);
+                                     [&](const SeaBattleShipSinker& sinker) { return sinker.wreck() == ship.wreck; });
+    const bool shown = spectating_ && ship.pose && !ship.wreck->isEnabled() && !sinking;
+    ship.hull->setEnabled(shown);
     if (!shown)
         return;
-    glm::vec3 at = geometry::shipCentre(false, type, *ship.farPose);
+    glm::vec3 at = geometry::shipCentre(false, type, *ship.pose);
     at.y = shipHeight();
-    ship.farHull->setPosition(at);
-    ship.farHull->setOrientation(geometry::shipHeading(type, *ship.farPose));
+    ship.hull->setPosition(at);
+    ship.hull->setOrientation(geometry::shipHeading(type, *ship.pose));
 }
 
 // MARK: - Camera
@@ -365,7 +329,8 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     SeaBattleFramedPlaces places;
     places.nearPool = locators_.pool(true);
     places.farPool = locators_.pool(false);
-    places.docks = docks_;
+    for (SeaBattleShipType type : allShipTypes)
+        places.docks[static_cast<std::size_t>(type)] = nearSide().dock(type);
     places.confirmButton = geometry::confirmButtonPosition();
     places.shuffleButton = geometry::shuffleButtonPosition();
     places.hintBox = geometry::hintBoxPosition();
@@ -410,15 +375,14 @@ void SeaBattleTablePresentation::registerShipsForSync() {
     synchronizer->setListener(syncListener_);
     // Every device registers every seat's fleet, so that the arbitrator relays any of them and
     // every device takes the reports; the far fleet has no hull on this table.
-    for (const std::int64_t seat : {nearSeat_, farSeat_}) {
+    for (const auto& side : seats_) {
         for (SeaBattleShipType type : allShipTypes) {
-            const std::int64_t id = synchronizedShipId(seat, type);
+            const std::int64_t id = synchronizedShipId(side->seat(), type);
             if (std::find(synchronizedIds_.begin(), synchronizedIds_.end(), id) != synchronizedIds_.end())
                 continue;
-            Ship& ship = ships_[index(type)];
+            Ship& ship = side->ship(type);
             ship.relayed->setRelays(false);
-            synchronizer->enableSynchronization(id, seat == nearSeat_ ? ship.relayed
-                                                                      : std::make_shared<SeaBattleRelayedShip>());
+            synchronizer->enableSynchronization(id, ship.relayed);
             synchronizedIds_.push_back(id);
         }
     }
@@ -448,10 +412,10 @@ void SeaBattleTablePresentation::setFollowsRemoteDrags(bool follows) {
         return;
     // A drag cut short here leaves the hull where the boards have it.
     for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
+        Ship& ship = nearSide().ship(type);
         if (ship.relayed->relays()) {
             ship.relayed->setRelays(false);
-            placeShipTarget(ship, type);
+            placeShipTarget(type);
         }
     }
 }
@@ -461,7 +425,7 @@ void SeaBattleTablePresentation::remoteDragsStarted(const std::vector<std::int64
         const auto found = synchronizedShip(id);
         if (!found || found->seat != nearSeat_)
             continue;
-        Ship& ship = ships_[index(found->type)];
+        Ship& ship = nearSide().ship(found->type);
         // This device's own drag is reported back to it as well.
         if (followsRemoteDrags_ && !ship.held)
             ship.relayed->setRelays(true);
@@ -473,13 +437,13 @@ void SeaBattleTablePresentation::remoteDragsEnded(const std::vector<std::int64_t
         const auto found = synchronizedShip(id);
         if (!found || found->seat != nearSeat_)
             continue;
-        Ship& ship = ships_[index(found->type)];
+        Ship& ship = nearSide().ship(found->type);
         if (!ship.relayed->relays())
             continue;
         // Let go or dropped: back to where the boards have it; the executed placement, when
         // it comes, moves it on.
         ship.relayed->setRelays(false);
-        placeShipTarget(ship, found->type);
+        placeShipTarget(found->type);
     }
 }
 
@@ -510,9 +474,7 @@ void SeaBattleTablePresentation::placeFaces() {
 }
 
 void SeaBattleTablePresentation::clearPegs() {
-    for (const auto& peg : pegs_)
-        peg->removeFromParent();
-    pegs_.clear();
+    nearSide().clearPegs();
     for (auto& button : attackButtons_)
         button.reset();
 }
@@ -524,12 +486,7 @@ void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, boo
             button->strike(hit);
         return;
     }
-    auto peg = cloneNamed(hit ? models_.hitPeg : models_.missPeg, hit ? "SeaBattle Hit Peg" : "SeaBattle Miss Peg");
-    glm::vec3 at = geometry::cellCentre(true, cell);
-    at.y = height + geometry::pegHeight;
-    peg->setPosition(at);
-    gameRoot_->addChild(peg);
-    pegs_.push_back(peg);
+    nearSide().addPeg(hit ? models_.hitPeg : models_.missPeg, cell, hit, height, gameRoot_);
 }
 
 void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match) {
@@ -544,17 +501,18 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     flight_.reset();
     particles_.clear();
     for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
+        Ship& ship = nearSide().ship(type);
         ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose) : std::nullopt;
         ship.held = false;
-        placeShipTarget(ship, type);
-        ship.entity->setEnabled(true);
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
+        placeShipTarget(type);
+        ship.hull->setEnabled(true);
+        ship.hull->setPosition(ship.target);
+        ship.hull->setOrientation(ship.targetOrientation);
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
-        ship.farSunk->setEnabled(farSunk);
-        ship.farPose = farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
+        auto& farShip = farSide().ship(type);
+        farShip.wreck->setEnabled(farSunk);
+        farShip.pose = farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
         if (farSunk)
             showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
@@ -582,16 +540,16 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto state = match.stateSerialized.state();
     setAfloat(state == SeaBattleGameState::fightIntro || state == SeaBattleGameState::fighting ||
               state == SeaBattleGameState::gameOver);
-    for (const auto& ship : ships_) {
-        if (!ship.entity->isEnabled())
-            bobber_.remove(*ship.entity);
+    for (const auto& ship : nearSide().ships()) {
+        if (!ship.hull->isEnabled())
+            bobber_.remove(*ship.hull);
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
     const auto* turn = match.stateSerialized.fightingData();
     const bool ready = turn && !turn->isCeasefire;
-    nearSilo_->setOpenImmediately(ready && turn->attackingSeat == nearSeat_);
-    farSilo_->setOpenImmediately(ready && turn->attackingSeat == farSeat_);
+    nearSide().silo().setOpenImmediately(ready && turn->attackingSeat == nearSeat_);
+    farSide().silo().setOpenImmediately(ready && turn->attackingSeat == farSeat_);
     // A match past its opening shows its table grown.
     if (state != SeaBattleGameState::loading && state != SeaBattleGameState::intro)
         showIntro(0.0, 0.0);
@@ -650,7 +608,7 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     Flight flight;
     flight.missile = cloneNamed(models_.missile, "SeaBattle Missile");
     // The missile leaves the attacker's silo, which closes behind it.
-    SeaBattleMissileSilo& silo = fromNear ? *nearSilo_ : *farSilo_;
+    SeaBattleMissileSilo& silo = fromNear ? nearSide().silo() : farSide().silo();
     flight.from = silo.launch();
     silo.close();
     flight.to = geometry::cellCentre(!fromNear, cell);
@@ -692,12 +650,12 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         else
             particles_.splash(radar_, geometry::radarCellCentre(cell));
     }
-    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearPool_ : *farPool_);
+    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearSide().pool() : *farSide().pool());
     if (hit)
-        play(SeaBattleSound::shipHitDebris, onNear ? *nearPool_ : *farPool_);
+        play(SeaBattleSound::shipHitDebris, onNear ? *nearSide().pool() : *farSide().pool());
     if (outcome != SeaBattleShotOutcome::sunk)
         return;
-    play(SeaBattleSound::shipSunk, onNear ? *nearPool_ : *radar_);
+    play(SeaBattleSound::shipSunk, onNear ? *nearSide().pool() : *radar_);
     const auto* board = match.gameDataNetworked.boardForSeat(onNear ? nearSeat_ : farSeat_);
     const auto type = board ? board->shipType(cell) : std::nullopt;
     if (!type)
@@ -713,20 +671,20 @@ void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const S
     // Laid on the radar's face over the cells it held, heeled over like a wreck.
     glm::vec3 at = geometry::shipCentre(false, type, pose) - geometry::poolCentre(false);
     at.y = geometry::poolTop + geometry::radarTileLift - geometry::sunkDepth / 2;
-    Ship& ship = ships_[index(type)];
-    ship.farSunk->setPosition(at);
-    ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
-    ship.farSunk->setEnabled(true);
+    Ship& ship = farSide().ship(type);
+    ship.wreck->setPosition(at);
+    ship.wreck->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
+    ship.wreck->setEnabled(true);
 }
 
 void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose) {
     // Where the wreck ends: as a restored match shows it.
     showFarSunkShip(type, pose);
-    Ship& ship = ships_[index(type)];
-    ship.farSunk->setEnabled(false);
+    Ship& ship = farSide().ship(type);
+    ship.wreck->setEnabled(false);
     // Gone from the far pool as it blows up on the radar.
-    ship.farHull->setEnabled(false);
-    const SeaBattleShipSinker::Pose sunk{ship.farSunk->position(), ship.farSunk->orientation()};
+    ship.hull->setEnabled(false);
+    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
     // It comes down upright from off the radar's face.
     const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
                                            geometry::shipHeading(type, pose)};
@@ -738,7 +696,7 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
     auto next = std::make_shared<std::size_t>(0);
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     sinkers_.emplace_back(
-        ship.farSunk, afloat, sunk, std::move(parts),
+        ship.wreck, afloat, sunk, std::move(parts),
         [weak, cells, next](const glm::vec3& at) {
             auto self = weak.lock();
             if (!self || *next >= cells.size())
@@ -749,7 +707,7 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
         },
         [weak, type] {
             if (auto self = weak.lock())
-                self->ships_[index(type)].farSunk->setEnabled(true);
+                self->farSide().ship(type).wreck->setEnabled(true);
         });
 }
 
@@ -801,11 +759,11 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         showIntroFrame();
     }
     settleFleet(deltaTime);
-    for (Ship& ship : ships_) {
-        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.entity))
+    for (Ship& ship : nearSide().ships()) {
+        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
             continue;
-        ship.entity->setPosition(approach(ship.entity->position(), ship.target, 0.9f * dt));
-        ship.entity->setOrientation(glm::slerp(ship.entity->orientation(), ship.targetOrientation,
+        ship.hull->setPosition(approach(ship.hull->position(), ship.target, 0.9f * dt));
+        ship.hull->setOrientation(glm::slerp(ship.hull->orientation(), ship.targetOrientation,
                                                std::min(1.0f, 12.0f * dt)));
     }
     if (flight_) {
@@ -824,8 +782,8 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
                    sinkers_.end());
     particles_.tick(deltaTime);
     aim_->tick(deltaTime);
-    nearSilo_->tick(deltaTime);
-    farSilo_->tick(deltaTime);
+    nearSide().silo().tick(deltaTime);
+    farSide().silo().tick(deltaTime);
     bobber_.tick(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
@@ -836,17 +794,17 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         return;
     lowerElapsed_ += deltaTime;
     for (SeaBattleShipType type : allShipTypes)
-        placeShipTarget(ships_[index(type)], type);
+        placeShipTarget(type);
     if (lowerElapsed_ < lowerSeconds_)
         return;
     // In the water: each hull lands with a soft splash and rocks from now on.
-    for (Ship& ship : ships_) {
-        if (!ship.pose || !ship.entity->isEnabled())
+    for (Ship& ship : nearSide().ships()) {
+        if (!ship.pose || !ship.hull->isEnabled())
             continue;
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
-        play(SeaBattleSound::softWaterSplash, *ship.entity);
-        bobber_.add(ship.entity);
+        ship.hull->setPosition(ship.target);
+        ship.hull->setOrientation(ship.targetOrientation);
+        play(SeaBattleSound::softWaterSplash, *ship.hull);
+        bobber_.add(ship.hull);
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
@@ -856,12 +814,12 @@ void SeaBattleTablePresentation::showDropPreview() {
     std::size_t lit = 0;
     const auto listener = listener_.lock();
     for (SeaBattleShipType type : allShipTypes) {
-        const Ship& ship = ships_[index(type)];
+        const Ship& ship = nearSide().ship(type);
         if (!ship.held || !listener)
             continue;
         // Where a drop now would put it, as far as the player's own board lets it lie there.
         const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
-        const auto pose = geometry::nearestPose(true, type, orientation, ship.entity->position());
+        const auto pose = geometry::nearestPose(true, type, orientation, ship.hull->position());
         if (!pose || !listener->fitsOwnBoard(type, *pose))
             continue;
         for (const GridPosition& cell : shipCells(type, *pose)) {
@@ -890,8 +848,8 @@ void SeaBattleTablePresentation::tearDown() {
     // The next game finds the plain table.
     showSeaBattleTable(false);
     if (services_.stopListening) {
-        for (const auto& ship : ships_)
-            services_.stopListening(ship.entity);
+        for (const auto& ship : nearSide().ships())
+            services_.stopListening(ship.hull);
         for (const auto& cell : cells_)
             services_.stopListening(cell);
     }
@@ -911,9 +869,9 @@ bool SeaBattleTablePresentation::hovers(const host::Entity& entity) const {
 
 void SeaBattleTablePresentation::setHovered(const host::Entity& entity, bool hovered) {
     if (const auto type = shipOf(entity)) {
-        Ship& ship = ships_[index(*type)];
+        Ship& ship = nearSide().ship(*type);
         ship.hovered = hovered;
-        placeShipTarget(ship, *type);
+        placeShipTarget(*type);
         return;
     }
     const auto cell = cellOf(entity);
@@ -936,15 +894,15 @@ bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {
 
 void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
     if (const auto type = shipOf(entity)) {
-        Ship& ship = ships_[index(*type)];
+        Ship& ship = nearSide().ship(*type);
         ship.held = true;
         ship.relayed->setRelays(false);
         // The drag keeps a ship no lower than where it was picked up: it rises clear of the water
         // and the pool's rim first, or it would be carried inside the pool, out of sight.
-        glm::vec3 at = ship.entity->position();
+        glm::vec3 at = ship.hull->position();
         at.y = std::max(at.y, geometry::poolTop + geometry::carryLift);
-        ship.entity->setPosition(at);
-        play(SeaBattleSound::grabShip, *ship.entity);
+        ship.hull->setPosition(at);
+        play(SeaBattleSound::grabShip, *ship.hull);
         requestOwnership(*type, true);
     }
 }
@@ -954,8 +912,8 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
     if (!listener)
         return;
     if (const auto type = shipOf(entity)) {
-        if (ships_[index(*type)].pose) {
-            play(SeaBattleSound::rotateShip, *ships_[index(*type)].entity);
+        if (nearSide().ship(*type).pose) {
+            play(SeaBattleSound::rotateShip, *nearSide().ship(*type).hull);
             listener->shipTurned(*type);
         }
         return;
@@ -977,25 +935,25 @@ void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
     auto listener = listener_.lock();
     if (!type)
         return;
-    Ship& ship = ships_[index(*type)];
+    Ship& ship = nearSide().ship(*type);
     ship.held = false;
     ship.hovered = false;
     requestOwnership(*type, false);
     if (!listener) {
-        placeShipTarget(ship, *type);
+        placeShipTarget(*type);
         return;
     }
     const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
     const auto pose = geometry::nearestPose(true, *type, orientation, entity.position());
-    play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.entity);
+    play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.hull);
     listener->shipDropped(*type, pose);
 }
 
 void SeaBattleTablePresentation::pickupCancelled(const host::Entity& entity) {
     if (const auto type = shipOf(entity)) {
-        Ship& ship = ships_[index(*type)];
+        Ship& ship = nearSide().ship(*type);
         ship.held = false;
-        placeShipTarget(ship, *type);
+        placeShipTarget(*type);
         requestOwnership(*type, false);
     }
 }
