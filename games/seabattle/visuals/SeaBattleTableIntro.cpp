@@ -1,6 +1,7 @@
 // The opening of the sea battle table: the game box, the pools, the fleet's flight to its docks,
 // the radar, the silos and the two blasts, each at its moment of the opening.
 #include "games/seabattle/rules/SeaBattleLog.hpp"
+#include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
@@ -29,12 +30,6 @@ constexpr double locatorsTravelSeconds = 1.2;
 float cubicInOut(double k) {
     k = std::clamp(k, 0.0, 1.0);
     return static_cast<float>(k < 0.5 ? 4.0 * k * k * k : 1.0 - std::pow(-2.0 * k + 2.0, 3.0) / 2.0);
-}
-
-std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, const std::string& name) {
-    auto entity = model ? model->clone(true) : host::Entity::make(name);
-    entity->setName(name);
-    return entity;
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
+#include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
-#include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
@@ -18,26 +18,6 @@
 namespace seabattle {
 
 namespace {
-
-std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, const std::string& name) {
-    auto entity = model ? model->clone(true) : host::Entity::make(name);
-    entity->setName(name);
-    return entity;
-}
-
-// Hands the synchroniser's news of other devices' drags to the table.
-class ShipSyncListener final : public platform::PickupSynchronizerListener {
-public:
-    using Handler = std::function<void(const std::vector<std::int64_t>&)>;
-    ShipSyncListener(Handler started, Handler ended) : started_(std::move(started)), ended_(std::move(ended)) {}
-    void startedSynchronization(const std::vector<std::int64_t>& ids) override { started_(ids); }
-    void stoppedSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }
-    void cancelledSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }
-    void updatedSynchronization(const std::vector<std::int64_t>&) override {}
-
-private:
-    Handler started_, ended_;
-};
 
 // A step of `rate` per second towards the target, done when close.
 glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
@@ -230,42 +210,6 @@ void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk)
     }
 }
 
-void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
-    Ship& ship = nearSide().ship(type);
-    if (!ship.pose) {
-        showNearShip(type, true);
-        return;
-    }
-    // Where the wreck ends: as a restored match shows it.
-    showNearShip(type, true);
-    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
-    ship.hull->setEnabled(true);
-    ship.wreck->setEnabled(false);
-    glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
-    afloatAt.y = shipHeight();
-    const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : shipCells(type, *ship.pose))
-        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
-    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    sinkers_.emplace_back(
-        ship.wreck, afloat, sunk, std::move(parts),
-        [weak](const glm::vec3& at) {
-            if (auto self = weak.lock()) {
-                self->particles_.explosion(self->gameRoot_, at, 0.7f);
-                self->play(SeaBattleSound::shotHitShip, *self->nearSide().pool());
-            }
-        },
-        [weak, type] {
-            if (auto self = weak.lock()) {
-                Ship& s = self->nearSide().ship(type);
-                self->bobber_.remove(*s.hull);
-                s.hull->setEnabled(false);
-                s.wreck->setEnabled(true);
-            }
-        });
-}
-
 void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
                                           bool refused) {
     if (seat != nearSeat_) {
@@ -350,101 +294,6 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     point->preferredDirection = gameRoot_->convertDirectionTo(point->preferredDirection, nullptr);
     services_.pointOfInterest->setPointOfInterest(*point);
     cameraFramed_ = true;
-}
-
-// MARK: - Other devices' drags
-
-void SeaBattleTablePresentation::registerShipsForSync() {
-    auto& synchronizer = services_.pickupSynchronizer;
-    if (!synchronizer)
-        return;
-    unregisterShipsForSync();
-    if (!syncListener_) {
-        std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-        syncListener_ = std::make_shared<ShipSyncListener>(
-            [weak](const std::vector<std::int64_t>& ids) {
-                if (auto self = weak.lock())
-                    self->remoteDragsStarted(ids);
-            },
-            [weak](const std::vector<std::int64_t>& ids) {
-                if (auto self = weak.lock())
-                    self->remoteDragsEnded(ids);
-            });
-    }
-    // Held here alone: the synchroniser holds its listener weakly.
-    synchronizer->setListener(syncListener_);
-    // Every device registers every seat's fleet, so that the arbitrator relays any of them and
-    // every device takes the reports; the far fleet has no hull on this table.
-    for (const auto& side : seats_) {
-        for (SeaBattleShipType type : allShipTypes) {
-            const std::int64_t id = synchronizedShipId(side->seat(), type);
-            if (std::find(synchronizedIds_.begin(), synchronizedIds_.end(), id) != synchronizedIds_.end())
-                continue;
-            Ship& ship = side->ship(type);
-            ship.relayed->setRelays(false);
-            synchronizer->enableSynchronization(id, ship.relayed);
-            synchronizedIds_.push_back(id);
-        }
-    }
-}
-
-void SeaBattleTablePresentation::unregisterShipsForSync() {
-    if (!services_.pickupSynchronizer)
-        return;
-    for (const std::int64_t id : synchronizedIds_)
-        services_.pickupSynchronizer->disableSynchronization(id);
-    synchronizedIds_.clear();
-}
-
-void SeaBattleTablePresentation::requestOwnership(SeaBattleShipType type, bool start) {
-    if (!services_.pickupSynchronizer)
-        return;
-    const std::vector<std::int64_t> ids{synchronizedShipId(nearSeat_, type)};
-    if (start)
-        services_.pickupSynchronizer->requestStartOwnership(ids);
-    else
-        services_.pickupSynchronizer->requestStopOwnership(ids);
-}
-
-void SeaBattleTablePresentation::setFollowsRemoteDrags(bool follows) {
-    followsRemoteDrags_ = follows;
-    if (follows)
-        return;
-    // A drag cut short here leaves the hull where the boards have it.
-    for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = nearSide().ship(type);
-        if (ship.relayed->relays()) {
-            ship.relayed->setRelays(false);
-            placeShipTarget(type);
-        }
-    }
-}
-
-void SeaBattleTablePresentation::remoteDragsStarted(const std::vector<std::int64_t>& ids) {
-    for (const std::int64_t id : ids) {
-        const auto found = synchronizedShip(id);
-        if (!found || found->seat != nearSeat_)
-            continue;
-        Ship& ship = nearSide().ship(found->type);
-        // This device's own drag is reported back to it as well.
-        if (followsRemoteDrags_ && !ship.held)
-            ship.relayed->setRelays(true);
-    }
-}
-
-void SeaBattleTablePresentation::remoteDragsEnded(const std::vector<std::int64_t>& ids) {
-    for (const std::int64_t id : ids) {
-        const auto found = synchronizedShip(id);
-        if (!found || found->seat != nearSeat_)
-            continue;
-        Ship& ship = nearSide().ship(found->type);
-        if (!ship.relayed->relays())
-            continue;
-        // Let go or dropped: back to where the boards have it; the executed placement, when
-        // it comes, moves it on.
-        ship.relayed->setRelays(false);
-        placeShipTarget(found->type);
-    }
 }
 
 std::shared_ptr<AnySeaBattleBotPresentation> SeaBattleTablePresentation::botPresentation(std::int64_t seat) {
@@ -602,151 +451,9 @@ void SeaBattleTablePresentation::hideHint() {
         services_.widgets->hideHint();
 }
 
-// MARK: - Missile
-
-void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell) {
-    Flight flight;
-    flight.missile = cloneNamed(models_.missile, "SeaBattle Missile");
-    // The missile leaves the attacker's silo, which closes behind it.
-    SeaBattleMissileSilo& silo = fromNear ? nearSide().silo() : farSide().silo();
-    flight.from = silo.launch();
-    silo.close();
-    flight.to = geometry::cellCentre(!fromNear, cell);
-    flight.arcPeak = missileArcPeak(flight.from, flight.to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
-    flight.missile->setPosition(flight.from);
-    flight.scale = flight.missile->scale();
-    gameRoot_->addChild(flight.missile);
-    particles_.smokeTrail(gameRoot_, flight.missile, geometry::missileSeconds);
-    play(SeaBattleSound::shotFired, *flight.missile);
-    flight_ = std::move(flight);
-}
-
 void SeaBattleTablePresentation::play(SeaBattleSound sound, host::Entity& at) {
     if (services_.playSound)
         services_.playSound(sound, at);
-}
-
-void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
-                                        const SeaBattleGameSerialized& match) {
-    if (flight_) {
-        flight_->missile->removeFromParent();
-        flight_.reset();
-    }
-    const bool hit = outcome != SeaBattleShotOutcome::miss;
-    addPeg(onNear, cell, hit, hit && onNear ? geometry::poolTop + 0.016f : geometry::poolTop);
-    // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
-    glm::vec3 at = geometry::cellCentre(onNear, cell);
-    if (hit) {
-        at.y += 0.008f;
-        particles_.explosion(gameRoot_, at);
-    } else {
-        particles_.splash(gameRoot_, at);
-    }
-    // The far pool lies behind the radar: the player sees the own shot land on its cell there.
-    if (!onNear) {
-        aim_->clear();
-        if (hit)
-            particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
-        else
-            particles_.splash(radar_, geometry::radarCellCentre(cell));
-    }
-    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearSide().pool() : *farSide().pool());
-    if (hit)
-        play(SeaBattleSound::shipHitDebris, onNear ? *nearSide().pool() : *farSide().pool());
-    if (outcome != SeaBattleShotOutcome::sunk)
-        return;
-    play(SeaBattleSound::shipSunk, onNear ? *nearSide().pool() : *radar_);
-    const auto* board = match.gameDataNetworked.boardForSeat(onNear ? nearSeat_ : farSeat_);
-    const auto type = board ? board->shipType(cell) : std::nullopt;
-    if (!type)
-        return;
-    if (onNear) {
-        sinkNearShip(*type);
-        return;
-    }
-    sinkFarShip(*type, board->ships.at(*type).pose);
-}
-
-void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
-    // Laid on the radar's face over the cells it held, heeled over like a wreck.
-    glm::vec3 at = geometry::shipCentre(false, type, pose) - geometry::poolCentre(false);
-    at.y = geometry::poolTop + geometry::radarTileLift - geometry::sunkDepth / 2;
-    Ship& ship = farSide().ship(type);
-    ship.wreck->setPosition(at);
-    ship.wreck->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
-    ship.wreck->setEnabled(true);
-}
-
-void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose) {
-    // Where the wreck ends: as a restored match shows it.
-    showFarSunkShip(type, pose);
-    Ship& ship = farSide().ship(type);
-    ship.wreck->setEnabled(false);
-    // Gone from the far pool as it blows up on the radar.
-    ship.hull->setEnabled(false);
-    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
-    // It comes down upright from off the radar's face.
-    const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
-                                           geometry::shipHeading(type, pose)};
-    const auto cells = shipCells(type, pose);
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : cells)
-        parts.push_back(geometry::radarCellCentre(cell));
-    // The parts blow up in the order of the cells.
-    auto next = std::make_shared<std::size_t>(0);
-    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    sinkers_.emplace_back(
-        ship.wreck, afloat, sunk, std::move(parts),
-        [weak, cells, next](const glm::vec3& at) {
-            auto self = weak.lock();
-            if (!self || *next >= cells.size())
-                return;
-            self->charRadarPeg(cells[(*next)++]);
-            self->particles_.explosion(self->radar_, at, 0.6f);
-            self->play(SeaBattleSound::shotHitShip, *self->radar_);
-        },
-        [weak, type] {
-            if (auto self = weak.lock())
-                self->farSide().ship(type).wreck->setEnabled(true);
-        });
-}
-
-std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
-    const auto* button = findAttackButton(cell);
-    return button && button->isStruck() ? button->look(button->state()) : nullptr;
-}
-
-bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const {
-    const auto* button = findAttackButton(cell);
-    return button && button->state() == SeaBattleAttackButton::State::sunkShip;
-}
-
-void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
-    // Only a struck cell sinks: a cell the shot has not reached yet keeps its look.
-    if (auto* button = findAttackButton(cell); button && button->isStruck())
-        button->sink();
-}
-
-void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
-                                               SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
-                                               platform::MetaAnimator& animator) {
-    (void)target;
-    const bool fromNear = attacker == nearSeat_;
-    // The match as it is at the launch: the impact shows it, whatever comes after.
-    auto landed = std::make_shared<SeaBattleGameSerialized>(match);
-    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    animator.enqueue(platform::MetaRigList{platform::metaInSequence({
-        platform::metaCall([weak, fromNear, cell] {
-            if (auto self = weak.lock())
-                self->startFlight(fromNear, cell);
-        }),
-        platform::metaDelay(geometry::missileSeconds),
-        platform::metaCall([weak, fromNear, cell, outcome, landed] {
-            if (auto self = weak.lock())
-                self->impact(!fromNear, cell, outcome, *landed);
-        }),
-        platform::metaDelay(geometry::impactSeconds),
-    })});
 }
 
 // MARK: - Frames
@@ -810,29 +517,6 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         showFarHull(type);
 }
 
-void SeaBattleTablePresentation::showDropPreview() {
-    std::size_t lit = 0;
-    const auto listener = listener_.lock();
-    for (SeaBattleShipType type : allShipTypes) {
-        const Ship& ship = nearSide().ship(type);
-        if (!ship.held || !listener)
-            continue;
-        // Where a drop now would put it, as far as the player's own board lets it lie there.
-        const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
-        const auto pose = geometry::nearestPose(true, type, orientation, ship.hull->position());
-        if (!pose || !listener->fitsOwnBoard(type, *pose))
-            continue;
-        for (const GridPosition& cell : shipCells(type, *pose)) {
-            if (lit == dropPreview_.size())
-                break;
-            dropPreview_[lit]->setPosition(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-            dropPreview_[lit++]->setEnabled(true);
-        }
-    }
-    for (std::size_t i = lit; i < dropPreview_.size(); ++i)
-        dropPreview_[i]->setEnabled(false);
-}
-
 void SeaBattleTablePresentation::tearDown() {
     for (const auto& [seat, face] : faces_)
         face->root()->removeFromParent();
@@ -853,119 +537,6 @@ void SeaBattleTablePresentation::tearDown() {
         for (const auto& cell : cells_)
             services_.stopListening(cell);
     }
-}
-
-// MARK: - Input
-
-bool SeaBattleTablePresentation::hovers(const host::Entity& entity) const {
-    auto listener = listener_.lock();
-    if (!listener)
-        return false;
-    if (shipOf(entity))
-        return listener->mayMoveShips();
-    const auto cell = cellOf(entity);
-    return cell && attackEnabled_ && listener->mayAttack(*cell);
-}
-
-void SeaBattleTablePresentation::setHovered(const host::Entity& entity, bool hovered) {
-    if (const auto type = shipOf(entity)) {
-        Ship& ship = nearSide().ship(*type);
-        ship.hovered = hovered;
-        placeShipTarget(*type);
-        return;
-    }
-    const auto cell = cellOf(entity);
-    if (!cell)
-        return;
-    if (hovered) {
-        hoveredCell_ = cell;
-        cellHighlight_->setPosition(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-        cellHighlight_->setEnabled(true);
-    } else if (hoveredCell_ == cell) {
-        hoveredCell_.reset();
-        cellHighlight_->setEnabled(false);
-    }
-}
-
-bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {
-    auto listener = listener_.lock();
-    return listener && shipOf(entity) && listener->mayMoveShips();
-}
-
-void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
-    if (const auto type = shipOf(entity)) {
-        Ship& ship = nearSide().ship(*type);
-        ship.held = true;
-        ship.relayed->setRelays(false);
-        // The drag keeps a ship no lower than where it was picked up: it rises clear of the water
-        // and the pool's rim first, or it would be carried inside the pool, out of sight.
-        glm::vec3 at = ship.hull->position();
-        at.y = std::max(at.y, geometry::poolTop + geometry::carryLift);
-        ship.hull->setPosition(at);
-        play(SeaBattleSound::grabShip, *ship.hull);
-        requestOwnership(*type, true);
-    }
-}
-
-void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
-    auto listener = listener_.lock();
-    if (!listener)
-        return;
-    if (const auto type = shipOf(entity)) {
-        if (nearSide().ship(*type).pose) {
-            play(SeaBattleSound::rotateShip, *nearSide().ship(*type).hull);
-            listener->shipTurned(*type);
-        }
-        return;
-    }
-    if (const auto cell = cellOf(entity)) {
-        setHovered(entity, false);
-        const bool fires = attackEnabled_ && listener->mayAttack(*cell);
-        listener->attackPressed(*cell);
-        if (fires) {
-            aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-            if (auto* button = findAttackButton(*cell))
-                button->press();
-        }
-    }
-}
-
-void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
-    const auto type = shipOf(entity);
-    auto listener = listener_.lock();
-    if (!type)
-        return;
-    Ship& ship = nearSide().ship(*type);
-    ship.held = false;
-    ship.hovered = false;
-    requestOwnership(*type, false);
-    if (!listener) {
-        placeShipTarget(*type);
-        return;
-    }
-    const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
-    const auto pose = geometry::nearestPose(true, *type, orientation, entity.position());
-    play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.hull);
-    listener->shipDropped(*type, pose);
-}
-
-void SeaBattleTablePresentation::pickupCancelled(const host::Entity& entity) {
-    if (const auto type = shipOf(entity)) {
-        Ship& ship = nearSide().ship(*type);
-        ship.held = false;
-        placeShipTarget(*type);
-        requestOwnership(*type, false);
-    }
-}
-
-void SeaBattleTablePresentation::confirmPressed() {
-    if (auto listener = listener_.lock())
-        listener->confirmPlacementPressed();
-}
-
-void SeaBattleTablePresentation::shufflePressed() {
-    if (auto listener = listener_.lock())
-        listener->randomPlacementPressed();
 }
 
 } // namespace seabattle
