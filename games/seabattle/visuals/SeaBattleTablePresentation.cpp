@@ -141,7 +141,7 @@ std::size_t SeaBattleTablePresentation::pegCount() const {
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
-    if (flight_ || particles_.isActive() || !sinkers_.empty())
+    if (!ticker_.isEmpty() || particles_.isActive())
         return true;
     // A hull rocking on the water is at rest where it is.
     return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
@@ -253,8 +253,7 @@ void SeaBattleTablePresentation::setSpectating(bool spectating) {
 void SeaBattleTablePresentation::showFarHull(SeaBattleShipType type) {
     Ship& ship = farSide().ship(type);
     // A sunk one lies on the radar (or is going down there).
-    const bool sinking = std::any_of(sinkers_.begin(), sinkers_.end(),
-                                     [&](const SeaBattleShipSinker& sinker) { return sinker.wreck() == ship.wreck; });
+    const bool sinking = ticker_.contains(SeaBattleTicker::Kind::shipSinker, ship.wreck.get());
     const bool shown = spectating_ && ship.pose && !ship.wreck->isEnabled() && !sinking;
     ship.hull->setEnabled(shown);
     if (!shown)
@@ -344,10 +343,8 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
     aim_->clear();
-    sinkers_.clear();
-    if (flight_)
-        flight_->missile->removeFromParent();
-    flight_.reset();
+    removeMissileInFlight();
+    ticker_.removeAll();
     particles_.clear();
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = nearSide().ship(type);
@@ -473,20 +470,8 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         ship.hull->setOrientation(glm::slerp(ship.hull->orientation(), ship.targetOrientation,
                                                std::min(1.0f, 12.0f * dt)));
     }
-    if (flight_) {
-        flight_->elapsed += deltaTime;
-        const auto pose = missilePose(flight_->from, flight_->to, geometry::missilePeak,
-                                      flight_->elapsed / geometry::missileSeconds, flight_->last, flight_->arcPeak);
-        flight_->missile->setPosition(pose.position);
-        flight_->missile->setOrientation(pose.orientation);
-        flight_->missile->setScale(flight_->scale * pose.scale);
-        flight_->last = pose.orientation;
-    }
     showDropPreview();
-    // A finished sinker is dropped; the ones after it still run this frame.
-    sinkers_.erase(std::remove_if(sinkers_.begin(), sinkers_.end(),
-                                  [deltaTime](SeaBattleShipSinker& sinker) { return sinker.tick(deltaTime); }),
-                   sinkers_.end());
+    ticker_.tick(deltaTime);
     particles_.tick(deltaTime);
     aim_->tick(deltaTime);
     nearSide().silo().tick(deltaTime);

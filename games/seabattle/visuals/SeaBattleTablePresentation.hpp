@@ -12,6 +12,7 @@
 #include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
 #include "games/seabattle/visuals/SeaBattleTableLocators.hpp"
+#include "games/seabattle/visuals/SeaBattleTicker.hpp"
 
 #include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
@@ -173,20 +174,13 @@ public:
     // The opening's two missiles, flying out of the game box onto the pools.
     const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
     bool isMoving() const;
-    bool isSinking() const { return !sinkers_.empty(); }
+    bool isSinking() const { return ticker_.count(SeaBattleTicker::Kind::shipSinker) > 0; }
+    const SeaBattleTicker& ticker() const { return ticker_; }
     // Whether the near fleet's ship moves as another device drags it now.
     bool followsRemoteDrag(SeaBattleShipType type) const { return nearSide().ship(type).relayed->relays(); }
 
 private:
     using Ship = SeaBattleSeatInstance::Ship;
-    struct Flight {
-        std::shared_ptr<host::Entity> missile;
-        glm::vec3 from, to;
-        float arcPeak = 0.5f;
-        glm::vec3 scale{1.0f};
-        double elapsed = 0.0;
-        glm::quat last{1.0f, 0.0f, 0.0f, 0.0f};
-    };
 
     static std::size_t index(SeaBattleShipType type) { return static_cast<std::size_t>(type); }
     std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
@@ -216,6 +210,8 @@ private:
     const SeaBattleAttackButton* findAttackButton(const GridPosition& cell) const;
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
+    // The missile in the air leaves the ticker and the scene.
+    void removeMissileInFlight();
     void startFlight(bool fromNear, const GridPosition& cell);
     void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match);
     void play(SeaBattleSound sound, host::Entity& at);
@@ -258,8 +254,9 @@ private:
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<SeaBattleAttackButton> attackButtons_; // the radar's cells, row by row
     std::unique_ptr<SeaBattleRadarAim> aim_;
-    std::optional<Flight> flight_;
-    std::vector<SeaBattleShipSinker> sinkers_;
+    // The short jobs of the shots: the missile in the air, ships going down.
+    SeaBattleTicker ticker_;
+    std::shared_ptr<host::Entity> missileInFlight_;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
     bool introSounded_ = false, introBlasted_ = false, introFired_ = false;

@@ -3,6 +3,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
+#include "games/seabattle/visuals/SeaBattleMissile.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
@@ -32,7 +33,7 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
     for (const GridPosition& cell : shipCells(type, *ship.pose))
         parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    sinkers_.emplace_back(
+    ticker_.add(std::make_unique<SeaBattleShipSinker>(
         ship.wreck, afloat, sunk, std::move(parts),
         [weak](const glm::vec3& at) {
             if (auto self = weak.lock()) {
@@ -47,32 +48,36 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
                 s.hull->setEnabled(false);
                 s.wreck->setEnabled(true);
             }
-        });
+        }));
 }
 
 void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell) {
-    Flight flight;
-    flight.missile = cloneNamed(models_.missile, "SeaBattle Missile");
+    removeMissileInFlight();
+    auto missile = cloneNamed(models_.missile, "SeaBattle Missile");
     // The missile leaves the attacker's silo, which closes behind it.
     SeaBattleMissileSilo& silo = fromNear ? nearSide().silo() : farSide().silo();
-    flight.from = silo.launch();
+    const glm::vec3 from = silo.launch();
     silo.close();
-    flight.to = geometry::cellCentre(!fromNear, cell);
-    flight.arcPeak = missileArcPeak(flight.from, flight.to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
-    flight.missile->setPosition(flight.from);
-    flight.scale = flight.missile->scale();
-    gameRoot_->addChild(flight.missile);
-    particles_.smokeTrail(gameRoot_, flight.missile, geometry::missileSeconds);
-    play(SeaBattleSound::shotFired, *flight.missile);
-    flight_ = std::move(flight);
+    const glm::vec3 to = geometry::cellCentre(!fromNear, cell);
+    const float arcPeak = missileArcPeak(from, to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
+    gameRoot_->addChild(missile);
+    ticker_.add(std::make_unique<SeaBattleMissile>(missile, from, to, arcPeak, geometry::missilePeak,
+                                                   geometry::missileSeconds));
+    particles_.smokeTrail(gameRoot_, missile, geometry::missileSeconds);
+    play(SeaBattleSound::shotFired, *missile);
+    missileInFlight_ = missile;
+}
+
+void SeaBattleTablePresentation::removeMissileInFlight() {
+    ticker_.removeAllMissiles();
+    if (missileInFlight_)
+        missileInFlight_->removeFromParent();
+    missileInFlight_.reset();
 }
 
 void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
                                         const SeaBattleGameSerialized& match) {
-    if (flight_) {
-        flight_->missile->removeFromParent();
-        flight_.reset();
-    }
+    removeMissileInFlight();
     const bool hit = outcome != SeaBattleShotOutcome::miss;
     addPeg(onNear, cell, hit, hit && onNear ? geometry::poolTop + 0.016f : geometry::poolTop);
     // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
@@ -136,7 +141,7 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
     // The parts blow up in the order of the cells.
     auto next = std::make_shared<std::size_t>(0);
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    sinkers_.emplace_back(
+    ticker_.add(std::make_unique<SeaBattleShipSinker>(
         ship.wreck, afloat, sunk, std::move(parts),
         [weak, cells, next](const glm::vec3& at) {
             auto self = weak.lock();
@@ -149,7 +154,7 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
         [weak, type] {
             if (auto self = weak.lock())
                 self->farSide().ship(type).wreck->setEnabled(true);
-        });
+        }));
 }
 
 std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
