@@ -6,6 +6,8 @@
 #include "host/json/Json.hpp"
 
 #include <cmath>
+#include <exception>
+#include <string>
 
 namespace seabattle {
 
@@ -103,7 +105,13 @@ void SeaBattleGame::switchTo(SeaBattleGameState next) {
     current_ = &runner(next);
     current_->resetNetworkedData();
     enterCurrent(SeaBattleStateEntry::switched);
-    logGameMessageLazily([this] { return "Serialized state: " + host::encodeJson(data_->match); });
+    logGameMessageLazily([this] {
+        try {
+            return "Serialized state: " + host::encodeJson(data_->match);
+        } catch (const std::exception& error) {
+            return std::string("Serialized state: not written: ") + error.what();
+        }
+    });
 }
 
 void SeaBattleGame::enterCurrent(SeaBattleStateEntry entry) {

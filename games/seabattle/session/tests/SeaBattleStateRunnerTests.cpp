@@ -1,5 +1,7 @@
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,6 +53,31 @@ TEST(SeaBattleStateRunners, aBotMatchSwitchesThroughEveryStateOnceInOrder) {
     // The game over state never leaves.
     f.play(5.0);
     EXPECT_EQ(f.instance->state(), State::gameOver);
+}
+
+// Each switch logs the match as it stands in the new state, once; a frame that stays logs none.
+TEST(SeaBattleStateRunners, aSwitchLogsTheNewStatesSnapshotOnce) {
+    host::ScopedLogCapture capture;
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    const auto snapshots = [&] {
+        std::vector<std::string> found;
+        for (const auto& record : capture.sink().records()) {
+            if (record.message.rfind("Serialized state: ", 0) == 0)
+                found.push_back(record.message);
+        }
+        capture.sink().clear();
+        return found;
+    };
+    snapshots();
+    f.frame();
+    ASSERT_EQ(f.instance->state(), State::intro);
+    const auto logged = snapshots();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(R"("stateSerialized":{"intro":{"_0":{"accumulatedTime":0)"), std::string::npos) << logged[0];
+    f.frame();
+    EXPECT_EQ(f.instance->state(), State::intro);
+    EXPECT_TRUE(snapshots().empty()) << "the intro goes on: no switch";
 }
 
 TEST(SeaBattleStateRunners, actingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
