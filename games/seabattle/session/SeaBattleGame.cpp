@@ -26,7 +26,7 @@ SeaBattleGame::SeaBattleGame(Dependencies dependencies)
     services_->data = data_;
     services_->table = deps_.table;
     services_->networkSender = deps_.networkSender;
-    services_->pages = deps_.pages;
+    services_->ui = std::make_shared<SeaBattleUiController>(deps_.pages);
     services_->gameSaveService = deps_.gameSaveService;
     services_->trackMatchEnd = deps_.trackMatchEnd;
     loading_ = std::make_shared<SeaBattleGameStateLoading>(services_);
@@ -87,7 +87,9 @@ void SeaBattleGame::applySerializedState(const SeaBattleGameSerialized& snapshot
     current_->exit();
     data_->match = snapshot;
     services_->animator.cancelAll();
-    deps_.pages->close();
+    // A restored finished match keeps its win page up; any other state closes the pages.
+    if (state() != SeaBattleGameState::gameOver || !services_->ui->isShowingWinScreen())
+        services_->ui->closePages();
     deps_.table->showMatch(data_->match);
     makeAvatars();
     for (auto& [seat, avatar] : data_->local.botVisuals)

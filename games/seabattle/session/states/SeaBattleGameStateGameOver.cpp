@@ -51,10 +51,12 @@ void SeaBattleGameStateGameOver::showWinPageWhenDue() {
     if (!winPageDue_ || elapsed_ < winPageDelaySeconds)
         return;
     winPageDue_ = false;
-    std::vector<platform::PlayerSlotOccupant> players;
+    auto& ui = *services_->ui;
+    ui.players.clear();
     for (std::int64_t seat = 0; seat < data().gameDataNetworked().seatCount; ++seat)
-        players.push_back(data().playerSlots().occupant(seat));
-    services_->pages->showWin(players, data().statistics());
+        ui.players.push_back(data().playerSlots().occupant(seat));
+    ui.stats = data().statistics();
+    ui.showWinScreen();
 }
 
 } // namespace seabattle

@@ -5,6 +5,7 @@
 #include "games/seabattle/session/SeaBattleGameDataHolder.hpp"
 #include "games/seabattle/session/SeaBattlePages.hpp"
 #include "games/seabattle/session/SeaBattleTable.hpp"
+#include "games/seabattle/session/SeaBattleUiController.hpp"
 
 #include "platform/analytics/Analytics.hpp"
 #include "platform/animation/MetaAnimator.hpp"
@@ -35,7 +36,8 @@ struct SeaBattleStateServices {
     std::shared_ptr<SeaBattleGameDataHolder> data;
     std::shared_ptr<SeaBattleTable> table;
     SeaBattleNetworkSender<SeaBattle> networkSender;
-    std::shared_ptr<SeaBattlePages> pages;
+    // The win page over the table.
+    std::shared_ptr<SeaBattleUiController> ui;
     std::shared_ptr<platform::GameSaveService<SeaBattle>> gameSaveService;
     // Optional: the analytics report of a finished match.
     std::function<void(platform::Analytics::Result)> trackMatchEnd;

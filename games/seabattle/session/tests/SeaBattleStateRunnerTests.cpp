@@ -55,6 +55,29 @@ TEST(SeaBattleStateRunners, aBotMatchSwitchesThroughEveryStateOnceInOrder) {
     EXPECT_EQ(f.instance->state(), State::gameOver);
 }
 
+// The win page comes up once: a finished match restored again keeps it, a restart closes it.
+TEST(SeaBattleStateRunners, aRestoredEndKeepsItsWinPageAndARestartClosesIt) {
+    SeaBattleMatchFixture f({botSeat(platform::EmberwickAIConfiguration::easy()),
+                             botSeat(platform::EmberwickAIConfiguration::easy())});
+    f.start(SeaBattle::newGameCreationData({}));
+    ASSERT_TRUE(f.playUntil([&] { return !f.instance->isPlaying(); }, 900.0));
+    f.play(winPageDelaySeconds + 0.1);
+    ASSERT_EQ(f.pages->winsShown, 1);
+    const int closes = f.pages->closes;
+    const SeaBattleGameSerialized finished = f.instance->serializedState();
+    f.instance->applySerializedState(finished);
+    f.play(winPageDelaySeconds + 0.1);
+    EXPECT_EQ(f.pages->winsShown, 1) << "the page is up already";
+    EXPECT_EQ(f.pages->closes, closes);
+    f.instance->applySerializedState(SeaBattle::newGameCreationData({}).currentState);
+    EXPECT_EQ(f.pages->closes, closes + 1);
+    EXPECT_EQ(f.instance->state(), State::loading);
+    // Finished again after the restart, the page comes up anew.
+    ASSERT_TRUE(f.playUntil([&] { return !f.instance->isPlaying(); }, 900.0));
+    f.play(winPageDelaySeconds + 0.1);
+    EXPECT_EQ(f.pages->winsShown, 2);
+}
+
 // Each switch logs the match as it stands in the new state, once; a frame that stays logs none.
 TEST(SeaBattleStateRunners, aSwitchLogsTheNewStatesSnapshotOnce) {
     host::ScopedLogCapture capture;
