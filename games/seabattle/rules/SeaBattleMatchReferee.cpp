@@ -198,14 +198,18 @@ bool SeaBattleMatchReferee::finishPlacing(SeaBattleGameSerialized& match) {
     return true;
 }
 
+SeaBattleFightingDataNetworked SeaBattleMatchReferee::firstTurn(const SeaBattleGameDataNetworked& data) {
+    SeaBattleFightingDataNetworked turn;
+    turn.attackingSeat = seatToAttack(data);
+    turn.targetSeat = targetOf(data, turn.attackingSeat);
+    turn.isCeasefire = false; // the first turn begins at once
+    return turn;
+}
+
 bool SeaBattleMatchReferee::beginFight(SeaBattleGameSerialized& match) {
     if (match.stateSerialized.state() != SeaBattleGameState::fightIntro)
         return false;
-    SeaBattleFightingDataNetworked turn;
-    turn.attackingSeat = seatToAttack(match.gameDataNetworked);
-    turn.targetSeat = targetOf(match.gameDataNetworked, turn.attackingSeat);
-    turn.isCeasefire = false; // the first turn begins at once
-    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{turn};
+    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{firstTurn(match.gameDataNetworked)};
     return true;
 }
 

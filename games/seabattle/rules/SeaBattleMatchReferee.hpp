@@ -60,6 +60,8 @@ public:
     // changed the state.
     static bool finishPlacing(SeaBattleGameSerialized& match);
     static bool beginFight(SeaBattleGameSerialized& match);
+    // The fight's first turn, from the attacks so far (none in a new fight), without ceasefire.
+    static SeaBattleFightingDataNetworked firstTurn(const SeaBattleGameDataNetworked& data);
     static bool landMissile(SeaBattleGameSerialized& match);
 };
 

@@ -4,11 +4,17 @@
 #include "games/seabattle/rules/SeaBattleNetworkSender.hpp"
 #include "games/seabattle/session/SeaBattle.hpp"
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
+#include "games/seabattle/session/SeaBattleGameDataHolder.hpp"
 #include "games/seabattle/session/SeaBattlePages.hpp"
 #include "games/seabattle/session/SeaBattleTable.hpp"
+#include "games/seabattle/session/states/SeaBattleGameStateFightIntro.hpp"
+#include "games/seabattle/session/states/SeaBattleGameStateFighting.hpp"
+#include "games/seabattle/session/states/SeaBattleGameStateGameOver.hpp"
+#include "games/seabattle/session/states/SeaBattleGameStateIntro.hpp"
+#include "games/seabattle/session/states/SeaBattleGameStateLoading.hpp"
+#include "games/seabattle/session/states/SeaBattleGameStatePlacingShips.hpp"
 
 #include "platform/analytics/Analytics.hpp"
-#include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/GameSaveService.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
@@ -18,34 +24,15 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace seabattle {
 
-// How long the states that only play something last, in seconds of the main-loop clock. The
-// opening starts at the intro's first frame and runs its steps for 7.8 s after it.
-inline constexpr double introSeconds = 7.8;
-// The fleets go under slowly before the fight: about 3.5 s, as long as the deepest hull needs.
-inline constexpr double fightIntroSeconds = 3.5;
-// A snapshot's game-over time is held below this (a huge one would only ever grow).
-inline constexpr double maximumGameOverSeconds = 24.0 * 3600.0;
-// Seconds from the end of the fight to the win page.
-inline constexpr double winPageDelaySeconds = 3.0;
-
-// The background music of a match: the main theme (the opening, the end) and the fight's.
-enum class SeaBattleMusic { main, duringMatch };
-
-// The analytics result of a finished match for the player of this device: win when the seat
-// that destroyed the other fleet is held here, lose otherwise (also between two remote players).
-platform::Analytics::Result matchResultForLocalPlayer(const SeaBattleGameDataNetworked& data,
-                                                      const platform::GamePlayerSlots<SeaBattle>& slots);
-
 // The sea battle's game instance: one match on one device. Every device runs one, applies the
-// same executed updates in the same order, and so holds the same boards. The states step on by
-// themselves (the intro and the fight intro by time, placing when every board is locked, the
-// fight when a missile lands); a local drag, a button or a bot only sends a request, and nothing
-// on the boards changes until the arbitrator's execution comes back through the receiver.
-// Main loop only.
+// same executed updates in the same order, and so holds the same boards. The match runs as six
+// states, one runner each (loading, intro, placing ships, fight intro, fighting, game over);
+// every frame the current runner answers which state runs next, and the instance switches.
+// A local drag, a button or a bot only sends a request, and nothing on the boards changes until
+// the arbitrator's execution comes back through the receiver. Main loop only.
 class SeaBattleGame final : public platform::Tickable,
                             public SeaBattleTableListener,
                             public std::enable_shared_from_this<SeaBattleGame> {
@@ -77,11 +64,13 @@ public:
     void handleInGameUIEvent(SeaBattleInGameEvent event);
     void tearDown();
     bool isPlaying() const { return state() != SeaBattleGameState::gameOver; }
+    // Makes the seat's move in the running state without a touch.
+    void actAutomatically(std::int64_t seat) { current_->actAutomatically(seat); }
 
     // The snapshot, and a restore from one (a joiner, a resumed save, a restart). A snapshot
     // that does not fit a match (another seat count included) is logged and refused; the
     // running match goes on. A restored finished match is shown, never reported again.
-    const SeaBattleGameSerialized& serializedState() const { return match_; }
+    const SeaBattleGameSerialized& serializedState() const { return data_->match; }
     void applySerializedState(const SeaBattleGameSerialized& snapshot);
     void playerSlotsChanged(const Slots& slots);
 
@@ -92,81 +81,62 @@ public:
     void didReceiveShipsLockState(std::int64_t seat, bool locked);
     void didReceiveAttackPosition(std::int64_t attacker, std::int64_t target, GridPosition position);
 
-    // The table's listener: the local player's hands.
-    bool mayMoveShips() const override;
-    bool fitsOwnBoard(SeaBattleShipType type, const SeaBattlePose& pose) const override;
-    void shipDropped(SeaBattleShipType type, std::optional<SeaBattlePose> pose) override;
-    void shipTurned(SeaBattleShipType type) override;
-    void randomPlacementPressed() override;
-    void confirmPlacementPressed() override;
-    bool mayAttack(const GridPosition& cell) const override;
-    void attackPressed(const GridPosition& cell) override;
+    // The table's listener: the local player's hands, handed to the placing and fighting runners.
+    bool mayMoveShips() const override { return placingShips_->mayMoveShips(); }
+    bool fitsOwnBoard(SeaBattleShipType type, const SeaBattlePose& pose) const override {
+        return placingShips_->fitsOwnBoard(type, pose);
+    }
+    void shipDropped(SeaBattleShipType type, std::optional<SeaBattlePose> pose) override {
+        placingShips_->shipDropped(type, pose);
+    }
+    void shipTurned(SeaBattleShipType type) override { placingShips_->shipTurned(type); }
+    void randomPlacementPressed() override { placingShips_->randomPlacementPressed(); }
+    void confirmPlacementPressed() override { placingShips_->confirmPlacementPressed(); }
+    bool mayAttack(const GridPosition& cell) const override { return fighting_->mayAttack(cell); }
+    void attackPressed(const GridPosition& cell) override { fighting_->attackPressed(cell); }
 
-    SeaBattleGameState state() const { return match_.stateSerialized.state(); }
+    SeaBattleGameState state() const { return data_->state(); }
+    // The runner of a state, and the current one.
+    SeaBattleGameStateRunner& runner(SeaBattleGameState state) const;
+    const SeaBattleGameStateRunner& currentRunner() const { return *current_; }
     // The seat this device plays, if any.
-    std::optional<std::int64_t> localSeat() const;
-    SeaBattleGameStatistics statistics() const;
+    std::optional<std::int64_t> localSeat() const { return data_->localSeat(); }
+    SeaBattleGameStatistics statistics() const { return data_->statistics(); }
     // Whether a missile is in the air (its landing is queued).
-    bool isMissileFlying() const { return missileFlying_; }
+    bool isMissileFlying() const { return fighting_->isMissileFlying(); }
     // Seconds since the match ended here (held below a day).
-    double timeSinceEnd() const { return gameOverElapsed_; }
+    double timeSinceEnd() const { return gameOver_->timeSinceEnd(); }
     // The seat's avatar (its brain paces the seat's bot).
-    const SeaBattleBotVisuals& avatar(std::int64_t seat) const { return avatars_.at(seat); }
+    const SeaBattleBotVisuals& avatar(std::int64_t seat) const { return data_->local.botVisuals.at(seat); }
 
 private:
     explicit SeaBattleGame(Dependencies dependencies);
 
-    // Enters the state of match_: `restored` when it comes from a snapshot rather than from
-    // the state before it.
-    void enterState(bool restored);
-    void switchTo(SeaBattleGameStateSerialized next);
-    void missileLanded();
-    void finishMatch(bool restored);
-    void showWinPageWhenDue();
+    // The state machine moves on: the old runner exits, the new one starts fresh.
+    void switchTo(SeaBattleGameState next);
+    // Enters the current runner: `restored` when it comes from a snapshot.
+    void enterCurrent(SeaBattleStateEntry entry);
 
     void makeAvatars();
     void tickAvatars(double deltaTime);
-    void beginAvatarsTurn();
-    struct Shot;
-    void reactToLanding(const Shot& shot);
     bool botHasAMove(std::int64_t seat) const;
     void playMusic(SeaBattleMusic music);
-    void refreshPlacementControls();
-    void refreshTurn();
-    void refreshHint();
     void applyAndShowShip(const SeaBattleStateUpdateMessageData& update, std::int64_t seat, SeaBattleShipType type);
-    std::optional<SeaBattlePose> shipPose(std::int64_t seat, SeaBattleShipType type) const;
-    const SeaBattleGameBoardNetworked* localBoard() const;
-    bool isPlacingLocally() const;
-    void save();
 
     Dependencies deps_;
-    SeaBattleGameSerialized match_;
-    platform::MetaAnimator animator_;
+    // The match and this device's data, shared with the state runners.
+    std::shared_ptr<SeaBattleGameDataHolder> data_;
+    std::shared_ptr<SeaBattleStateServices> services_;
+    std::shared_ptr<SeaBattleGameStateLoading> loading_;
+    std::shared_ptr<SeaBattleGameStateIntro> intro_;
+    std::shared_ptr<SeaBattleGameStatePlacingShips> placingShips_;
+    std::shared_ptr<SeaBattleGameStateFightIntro> fightIntro_;
+    std::shared_ptr<SeaBattleGameStateFighting> fighting_;
+    std::shared_ptr<SeaBattleGameStateGameOver> gameOver_;
+    SeaBattleGameStateRunner* current_ = nullptr;
     double animationTime_ = 0.0;
-    // The opening's start on the intro's own clock (its first frame), once it has begun.
-    std::optional<double> introStartedAt_;
-    double fightIntroElapsed_ = 0.0;
-    double gameOverElapsed_ = 0.0;
-    bool winPageDue_ = false; // the match is over here and its win page not shown yet
-    bool missileFlying_ = false;
-    // Counts the changes of the match (executions applied, state switches). A bot is asked once
-    // per change: a second ask of the same position would only repeat the first one's move.
-    std::uint64_t changes_ = 0;
     std::map<std::int64_t, std::uint64_t> botAskedAt_;
-    // Every seat's avatar, by seat.
-    std::map<std::int64_t, SeaBattleBotVisuals> avatars_;
-    // The shot in the air, for the avatars' reactions when it lands.
-    struct Shot {
-        std::int64_t attacker, target;
-        SeaBattleShotOutcome outcome;
-    };
-    std::optional<Shot> shotInFlight_;
     std::optional<SeaBattleMusic> pendingMusic_;
-    // The local player has asked to fire this turn: further presses wait for the next turn.
-    bool attackRequested_ = false;
-    // The same for the confirmation of the fleet: the ships stay put until it is answered.
-    bool lockRequested_ = false;
 };
 
 } // namespace seabattle

@@ -28,8 +28,8 @@ public:
         lastStatistics = s;
     }
     void showStatistics() override {}
-    void close() override {}
-    int winsShown = 0;
+    void close() override { ++closes; }
+    int winsShown = 0, closes = 0;
     SeaBattleGameStatistics lastStatistics;
 };
 

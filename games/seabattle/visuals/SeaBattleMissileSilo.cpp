@@ -1,23 +1,15 @@
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 
+#include "games/seabattle/visuals/SeaBattleClones.hpp"
+
 #include <algorithm>
 
 namespace seabattle {
 
-namespace {
-
-std::shared_ptr<host::Entity> cloneOf(const std::shared_ptr<host::Entity>& model, const std::string& name) {
-    auto entity = model ? model->clone(true) : host::Entity::make(name);
-    entity->setName(name);
-    return entity;
-}
-
-} // namespace
-
 SeaBattleMissileSilo::SeaBattleMissileSilo(const Models& models, const std::shared_ptr<host::Entity>& parent,
                                            const glm::vec3& position, SeaBattleSoundPlayer play)
-    : models_(models), silo_(cloneOf(models.silo, "SeaBattle Missile Silo")),
-      missile_(cloneOf(models.missile, "SeaBattle Silo Missile")), play_(std::move(play)) {
+    : models_(models), silo_(cloneNamed(models.silo, "SeaBattle Missile Silo")),
+      missile_(cloneNamed(models.missile, "SeaBattle Silo Missile")), play_(std::move(play)) {
     silo_->setPosition(position);
     const auto placement = silo_->findEntity("MissilePlacement");
     (placement ? placement : silo_)->addChild(missile_);

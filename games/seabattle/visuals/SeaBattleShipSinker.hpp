@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/seabattle/visuals/SeaBattleTicker.hpp"
+
 #include "host/scene/Entity.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -15,7 +17,7 @@ namespace seabattle {
 // The end of a ship of the player's fleet: a short wait, one explosion on each of its cells,
 // 0.1 s apart (at most one a frame), then the wreck settles into the water, heeling over, for
 // 1.5 s. It runs on the frames' time steps alone.
-class SeaBattleShipSinker {
+class SeaBattleShipSinker final : public SeaBattleTickable {
 public:
     static constexpr double initialWaitSeconds = 0.5;
     static constexpr double partSeconds = 0.1;
@@ -30,8 +32,10 @@ public:
     SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, Pose sunk, std::vector<glm::vec3> parts,
                         std::function<void(const glm::vec3&)> explode, std::function<void()> beginSinking);
 
+    Kind kind() const override { return Kind::shipSinker; }
+    const host::Entity* movedEntity() const override { return wreck_.get(); }
     // Advances by one frame; true once the wreck lies still.
-    bool tick(double deltaTime);
+    bool tick(double deltaTime) override;
     const std::shared_ptr<host::Entity>& wreck() const { return wreck_; }
     // Puts the wreck where it ends at once.
     void finish();

@@ -1,6 +1,7 @@
 // The opening of the sea battle table: the game box, the pools, the fleet's flight to its docks,
 // the radar, the silos and the two blasts, each at its moment of the opening.
 #include "games/seabattle/rules/SeaBattleLog.hpp"
+#include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
@@ -31,12 +32,6 @@ float cubicInOut(double k) {
     return static_cast<float>(k < 0.5 ? 4.0 * k * k * k : 1.0 - std::pow(-2.0 * k + 2.0, 3.0) / 2.0);
 }
 
-std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, const std::string& name) {
-    auto entity = model ? model->clone(true) : host::Entity::make(name);
-    entity->setName(name);
-    return entity;
-}
-
 } // namespace
 
 double SeaBattleTablePresentation::introAt() const {
@@ -49,11 +44,11 @@ double SeaBattleTablePresentation::introAt() const {
 void SeaBattleTablePresentation::showIntroFrame() {
     const double at = introAt();
     const float pools = progress(at, moments::poolsGrow, moments::poolsSeconds);
-    nearPool_->setScale(grown(pools));
-    farPool_->setScale(grown(pools));
+    nearSide().pool()->setScale(grown(pools));
+    farSide().pool()->setScale(grown(pools));
     radar_->setScale(grown(progress(at, moments::radarGrows, moments::radarSeconds)));
     const float silos = progress(at, moments::silosGrow, moments::silosSeconds);
-    for (const auto* silo : {nearSilo_.get(), farSilo_.get()}) {
+    for (const auto* silo : {&nearSide().silo(), &farSide().silo()}) {
         silo->entity()->setScale(grown(silos));
         silo->entity()->setEnabled(silos > 0.0f);
     }
@@ -136,19 +131,19 @@ void SeaBattleTablePresentation::showIntroFlight(double at) {
         play(SeaBattleSound::shotFired, *introMissiles_[0]);
     }
     for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
+        Ship& ship = nearSide().ship(type);
         if (ship.pose || ship.held)
             continue;
-        ship.entity->setEnabled(flightAt > 0.0);
+        ship.hull->setEnabled(flightAt > 0.0);
         const auto& locator = shipLocators_[index(type)];
         if (flying && locator) {
-            ship.entity->setPosition(locator->position(gameRoot_.get()));
-            ship.entity->setOrientation(locator->orientation(gameRoot_.get()));
-            ship.entity->setScale(locator->scale());
+            ship.hull->setPosition(locator->position(gameRoot_.get()));
+            ship.hull->setOrientation(locator->orientation(gameRoot_.get()));
+            ship.hull->setScale(locator->scale());
         } else {
-            ship.entity->setPosition(ship.target);
-            ship.entity->setOrientation(ship.targetOrientation);
-            ship.entity->setScale(glm::vec3(1.0f));
+            ship.hull->setPosition(ship.target);
+            ship.hull->setOrientation(ship.targetOrientation);
+            ship.hull->setScale(glm::vec3(1.0f));
         }
     }
 }

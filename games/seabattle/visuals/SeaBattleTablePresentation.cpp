@@ -2,8 +2,8 @@
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
+#include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
-#include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
@@ -19,34 +19,6 @@ namespace seabattle {
 
 namespace {
 
-std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& model, const std::string& name) {
-    auto entity = model ? model->clone(true) : host::Entity::make(name);
-    entity->setName(name);
-    return entity;
-}
-
-// Hands the synchroniser's news of other devices' drags to the table.
-class ShipSyncListener final : public platform::PickupSynchronizerListener {
-public:
-    using Handler = std::function<void(const std::vector<std::int64_t>&)>;
-    ShipSyncListener(Handler started, Handler ended) : started_(std::move(started)), ended_(std::move(ended)) {}
-    void startedSynchronization(const std::vector<std::int64_t>& ids) override { started_(ids); }
-    void stoppedSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }
-    void cancelledSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }
-    void updatedSynchronization(const std::vector<std::int64_t>&) override {}
-
-private:
-    Handler started_, ended_;
-};
-
-std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
-
-// The hull's box for hit tests: its beam and length with room above the deck.
-std::shared_ptr<const host::ShapeResource> hullShape(SeaBattleShipType type) {
-    const float length = static_cast<float>(cellCount(type)) * geometry::cellSize;
-    return host::ShapeResource::generateBox({0.026f, 0.024f, length})->offsetBy({0.0f, 0.012f, 0.0f});
-}
-
 // A step of `rate` per second towards the target, done when close.
 glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
     const glm::vec3 d = to - from;
@@ -61,22 +33,16 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
                                                        SeaBattleTableServices services)
     : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
       services_(std::move(services)), bobber_(gameRoot_) {
-    nearPool_ = cloneNamed(models_.ownPool, "SeaBattle Own Pool");
-    nearPool_->setPosition(locators_.pool(true));
-    // The far pool is the other seat's water: its fleet stays hidden there. The player fires
-    // on the radar standing between the pools.
-    farPool_ = cloneNamed(models_.ownPool, "SeaBattle Target Pool");
-    farPool_->setPosition(locators_.pool(false));
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());
     radar_->addChild(cloneNamed(models_.targetPool, "SeaBattle Radar Face"));
-    gameRoot_->addChild(nearPool_);
-    gameRoot_->addChild(farPool_);
+    // One scene per seat: the player's on the near side, the seat fired at on the far side.
+    for (const bool near : {true, false})
+        seats_[near ? 0 : 1] = std::make_unique<SeaBattleSeatInstance>(near ? nearSeat_ : farSeat_, near, models_,
+                                                                       locators_, gameRoot_, radar_,
+                                                                       services_.playSound);
     gameRoot_->addChild(radar_);
-    const SeaBattleMissileSilo::Models silo{models_.silo, models_.missile, models_.siloOpen, models_.siloClose};
-    nearSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(true), services_.playSound);
-    farSilo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot_, locators_.silo(false), services_.playSound);
     gameBox_ = cloneNamed(models_.gameBox, "SeaBattle Game Box");
     gameBox_->setPosition(locators_.gameBox());
     gameBox_->setEnabled(false);
@@ -91,28 +57,9 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     if (services_.playLakeAmbience)
         stopLake_ = services_.playLakeAmbience(*gameRoot_);
 
-    for (SeaBattleShipType type : allShipTypes)
-        docks_[index(type)] = locators_.dock(type);
-    for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
-        ship.entity = cloneNamed(models_.ships[index(type)], shipName(type));
-        ship.entity->set(host::CollisionComponent{{hullShape(type)}, {}, false});
-        ship.sunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Sunk");
-        ship.sunk->setEnabled(false);
-        ship.farSunk = cloneNamed(models_.sunkShips[index(type)], shipName(type) + " Opponent");
-        ship.farSunk->setEnabled(false);
-        ship.farHull = cloneNamed(models_.ships[index(type)], shipName(type) + " Far");
-        ship.farHull->setEnabled(false);
-        gameRoot_->addChild(ship.farHull);
-        ship.relayed = std::make_shared<SeaBattleRelayedShip>(ship.entity);
-        gameRoot_->addChild(ship.entity);
-        gameRoot_->addChild(ship.sunk);
-        radar_->addChild(ship.farSunk); // a sunk ship of the other seat shows on the radar
-        placeShipTarget(ship, type);
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
-        if (services_.listen)
-            services_.listen(ship.entity);
+    if (services_.listen) {
+        for (const auto& ship : nearSide().ships())
+            services_.listen(ship.hull);
     }
 
     const auto box = host::ShapeResource::generateBox({geometry::cellSize, 0.004f, geometry::cellSize});
@@ -148,14 +95,18 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
 
 SeaBattleTablePresentation::~SeaBattleTablePresentation() { unregisterShipsForSync(); }
 
+const SeaBattleSeatInstance* SeaBattleTablePresentation::seatInstance(std::int64_t seat) const {
+    for (const auto& side : seats_) {
+        if (side->seat() == seat)
+            return side.get();
+    }
+    return nullptr;
+}
+
 // MARK: - Lookups
 
 std::optional<SeaBattleShipType> SeaBattleTablePresentation::shipOf(const host::Entity& entity) const {
-    for (SeaBattleShipType type : allShipTypes) {
-        if (ships_[index(type)].entity.get() == &entity)
-            return type;
-    }
-    return std::nullopt;
+    return nearSide().shipOf(entity);
 }
 
 std::optional<GridPosition> SeaBattleTablePresentation::cellOf(const host::Entity& entity) const {
@@ -185,32 +136,23 @@ const SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const 
 }
 
 std::size_t SeaBattleTablePresentation::pegCount() const {
-    return pegs_.size() + static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
+    return nearSide().pegCount() + static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
                                                                  [](const auto& b) { return b.isStruck(); }));
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
-    if (flight_ || particles_.isActive() || !sinkers_.empty())
+    if (!ticker_.isEmpty() || particles_.isActive())
         return true;
     // A hull rocking on the water is at rest where it is.
-    return std::any_of(ships_.begin(), ships_.end(), [this](const Ship& s) {
-        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.entity) && glm::length(s.entity->position() - s.target) > 1e-5f;
+    return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
+        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) && glm::length(s.hull->position() - s.target) > 1e-5f;
     });
 }
 
 // MARK: - Ships
 
-void SeaBattleTablePresentation::placeShipTarget(Ship& ship, SeaBattleShipType type) {
-    if (ship.pose) {
-        ship.target = geometry::shipCentre(true, type, *ship.pose);
-        ship.target.y = shipHeight();
-        ship.targetOrientation = geometry::shipHeading(type, *ship.pose);
-    } else {
-        ship.target = docks_[index(type)];
-        ship.targetOrientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    }
-    if (ship.hovered && !ship.held)
-        ship.target.y += geometry::hoverLift;
+void SeaBattleTablePresentation::placeShipTarget(SeaBattleShipType type) {
+    nearSide().placeShipTarget(type, shipHeight());
 }
 
 float SeaBattleTablePresentation::shipHeight() const {
@@ -228,12 +170,12 @@ void SeaBattleTablePresentation::setAfloat(bool afloat) {
     lowerElapsed_ = lowerSeconds_ = 0.0;
     bobber_.removeAll();
     for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
-        placeShipTarget(ship, type);
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
-        if (afloat && ship.pose && ship.entity->isEnabled())
-            bobber_.add(ship.entity);
+        Ship& ship = nearSide().ship(type);
+        placeShipTarget(type);
+        ship.hull->setPosition(ship.target);
+        ship.hull->setOrientation(ship.targetOrientation);
+        if (afloat && ship.pose && ship.hull->isEnabled())
+            bobber_.add(ship.hull);
     }
 }
 
@@ -241,11 +183,11 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
     afloat_ = true;
     lowerElapsed_ = 0.0;
     lowerSeconds_ = std::max(0.0, seconds);
-    play(SeaBattleSound::lowerGrid, *nearPool_);
+    play(SeaBattleSound::lowerGrid, *nearSide().pool());
 }
 
 void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> seat) {
-    for (auto [silo, silosSeat] : {std::pair{nearSilo_.get(), nearSeat_}, std::pair{farSilo_.get(), farSeat_}}) {
+    for (auto [silo, silosSeat] : {std::pair{&nearSide().silo(), nearSeat_}, std::pair{&farSide().silo(), farSeat_}}) {
         if (seat == silosSeat)
             silo->open();
         else
@@ -254,54 +196,18 @@ void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> se
 }
 
 void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk) {
-    Ship& ship = ships_[index(type)];
-    ship.entity->setEnabled(!sunk);
-    ship.sunk->setEnabled(sunk);
+    Ship& ship = nearSide().ship(type);
+    ship.hull->setEnabled(!sunk);
+    ship.wreck->setEnabled(sunk);
     // A wreck lies still: only hulls afloat rock.
     if (sunk)
-        bobber_.remove(*ship.entity);
+        bobber_.remove(*ship.hull);
     if (sunk && ship.pose) {
         glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
         at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
-        ship.sunk->setPosition(at);
-        ship.sunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, *ship.pose)));
+        ship.wreck->setPosition(at);
+        ship.wreck->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, *ship.pose)));
     }
-}
-
-void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
-    Ship& ship = ships_[index(type)];
-    if (!ship.pose) {
-        showNearShip(type, true);
-        return;
-    }
-    // Where the wreck ends: as a restored match shows it.
-    showNearShip(type, true);
-    const SeaBattleShipSinker::Pose sunk{ship.sunk->position(), ship.sunk->orientation()};
-    ship.entity->setEnabled(true);
-    ship.sunk->setEnabled(false);
-    glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
-    afloatAt.y = shipHeight();
-    const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : shipCells(type, *ship.pose))
-        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
-    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    sinkers_.emplace_back(
-        ship.sunk, afloat, sunk, std::move(parts),
-        [weak](const glm::vec3& at) {
-            if (auto self = weak.lock()) {
-                self->particles_.explosion(self->gameRoot_, at, 0.7f);
-                self->play(SeaBattleSound::shotHitShip, *self->nearPool_);
-            }
-        },
-        [weak, type] {
-            if (auto self = weak.lock()) {
-                Ship& s = self->ships_[index(type)];
-                self->bobber_.remove(*s.entity);
-                s.entity->setEnabled(false);
-                s.sunk->setEnabled(true);
-            }
-        });
 }
 
 void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
@@ -309,19 +215,19 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     if (seat != nearSeat_) {
         // The far fleet shows only to a device that watches.
         if (seat == farSeat_) {
-            ships_[index(type)].farPose = pose;
+            farSide().ship(type).pose = pose;
             showFarHull(type);
         }
         return;
     }
-    Ship& ship = ships_[index(type)];
+    Ship& ship = nearSide().ship(type);
     ship.pose = pose;
     ship.held = false;
-    placeShipTarget(ship, type);
+    placeShipTarget(type);
     // A refused drop shakes the hull on its way back: a small sideways kick.
     if (refused) {
-        ship.entity->setPosition(ship.entity->position() + glm::vec3(0.012f, 0.0f, 0.0f));
-        play(SeaBattleSound::shipRefused, *ship.entity);
+        ship.hull->setPosition(ship.hull->position() + glm::vec3(0.012f, 0.0f, 0.0f));
+        play(SeaBattleSound::shipRefused, *ship.hull);
     }
 }
 
@@ -330,6 +236,8 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
 void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t farSeat) {
     nearSeat_ = nearSeat;
     farSeat_ = farSeat;
+    nearSide().setSeat(nearSeat);
+    farSide().setSeat(farSeat);
     placeFaces();
     registerShipsForSync();
 }
@@ -343,18 +251,17 @@ void SeaBattleTablePresentation::setSpectating(bool spectating) {
 }
 
 void SeaBattleTablePresentation::showFarHull(SeaBattleShipType type) {
-    Ship& ship = ships_[index(type)];
+    Ship& ship = farSide().ship(type);
     // A sunk one lies on the radar (or is going down there).
-    const bool sinking = std::any_of(sinkers_.begin(), sinkers_.end(),
-                                     [&](const SeaBattleShipSinker& sinker) { return sinker.wreck() == ship.farSunk; });
-    const bool shown = spectating_ && ship.farPose && !ship.farSunk->isEnabled() && !sinking;
-    ship.farHull->setEnabled(shown);
+    const bool sinking = ticker_.contains(SeaBattleTicker::Kind::shipSinker, ship.wreck.get());
+    const bool shown = spectating_ && ship.pose && !ship.wreck->isEnabled() && !sinking;
+    ship.hull->setEnabled(shown);
     if (!shown)
         return;
-    glm::vec3 at = geometry::shipCentre(false, type, *ship.farPose);
+    glm::vec3 at = geometry::shipCentre(false, type, *ship.pose);
     at.y = shipHeight();
-    ship.farHull->setPosition(at);
-    ship.farHull->setOrientation(geometry::shipHeading(type, *ship.farPose));
+    ship.hull->setPosition(at);
+    ship.hull->setOrientation(geometry::shipHeading(type, *ship.pose));
 }
 
 // MARK: - Camera
@@ -365,7 +272,8 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     SeaBattleFramedPlaces places;
     places.nearPool = locators_.pool(true);
     places.farPool = locators_.pool(false);
-    places.docks = docks_;
+    for (SeaBattleShipType type : allShipTypes)
+        places.docks[static_cast<std::size_t>(type)] = nearSide().dock(type);
     places.confirmButton = geometry::confirmButtonPosition();
     places.shuffleButton = geometry::shuffleButtonPosition();
     places.hintBox = geometry::hintBoxPosition();
@@ -385,102 +293,6 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     point->preferredDirection = gameRoot_->convertDirectionTo(point->preferredDirection, nullptr);
     services_.pointOfInterest->setPointOfInterest(*point);
     cameraFramed_ = true;
-}
-
-// MARK: - Other devices' drags
-
-void SeaBattleTablePresentation::registerShipsForSync() {
-    auto& synchronizer = services_.pickupSynchronizer;
-    if (!synchronizer)
-        return;
-    unregisterShipsForSync();
-    if (!syncListener_) {
-        std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-        syncListener_ = std::make_shared<ShipSyncListener>(
-            [weak](const std::vector<std::int64_t>& ids) {
-                if (auto self = weak.lock())
-                    self->remoteDragsStarted(ids);
-            },
-            [weak](const std::vector<std::int64_t>& ids) {
-                if (auto self = weak.lock())
-                    self->remoteDragsEnded(ids);
-            });
-    }
-    // Held here alone: the synchroniser holds its listener weakly.
-    synchronizer->setListener(syncListener_);
-    // Every device registers every seat's fleet, so that the arbitrator relays any of them and
-    // every device takes the reports; the far fleet has no hull on this table.
-    for (const std::int64_t seat : {nearSeat_, farSeat_}) {
-        for (SeaBattleShipType type : allShipTypes) {
-            const std::int64_t id = synchronizedShipId(seat, type);
-            if (std::find(synchronizedIds_.begin(), synchronizedIds_.end(), id) != synchronizedIds_.end())
-                continue;
-            Ship& ship = ships_[index(type)];
-            ship.relayed->setRelays(false);
-            synchronizer->enableSynchronization(id, seat == nearSeat_ ? ship.relayed
-                                                                      : std::make_shared<SeaBattleRelayedShip>());
-            synchronizedIds_.push_back(id);
-        }
-    }
-}
-
-void SeaBattleTablePresentation::unregisterShipsForSync() {
-    if (!services_.pickupSynchronizer)
-        return;
-    for (const std::int64_t id : synchronizedIds_)
-        services_.pickupSynchronizer->disableSynchronization(id);
-    synchronizedIds_.clear();
-}
-
-void SeaBattleTablePresentation::requestOwnership(SeaBattleShipType type, bool start) {
-    if (!services_.pickupSynchronizer)
-        return;
-    const std::vector<std::int64_t> ids{synchronizedShipId(nearSeat_, type)};
-    if (start)
-        services_.pickupSynchronizer->requestStartOwnership(ids);
-    else
-        services_.pickupSynchronizer->requestStopOwnership(ids);
-}
-
-void SeaBattleTablePresentation::setFollowsRemoteDrags(bool follows) {
-    followsRemoteDrags_ = follows;
-    if (follows)
-        return;
-    // A drag cut short here leaves the hull where the boards have it.
-    for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
-        if (ship.relayed->relays()) {
-            ship.relayed->setRelays(false);
-            placeShipTarget(ship, type);
-        }
-    }
-}
-
-void SeaBattleTablePresentation::remoteDragsStarted(const std::vector<std::int64_t>& ids) {
-    for (const std::int64_t id : ids) {
-        const auto found = synchronizedShip(id);
-        if (!found || found->seat != nearSeat_)
-            continue;
-        Ship& ship = ships_[index(found->type)];
-        // This device's own drag is reported back to it as well.
-        if (followsRemoteDrags_ && !ship.held)
-            ship.relayed->setRelays(true);
-    }
-}
-
-void SeaBattleTablePresentation::remoteDragsEnded(const std::vector<std::int64_t>& ids) {
-    for (const std::int64_t id : ids) {
-        const auto found = synchronizedShip(id);
-        if (!found || found->seat != nearSeat_)
-            continue;
-        Ship& ship = ships_[index(found->type)];
-        if (!ship.relayed->relays())
-            continue;
-        // Let go or dropped: back to where the boards have it; the executed placement, when
-        // it comes, moves it on.
-        ship.relayed->setRelays(false);
-        placeShipTarget(ship, found->type);
-    }
 }
 
 std::shared_ptr<AnySeaBattleBotPresentation> SeaBattleTablePresentation::botPresentation(std::int64_t seat) {
@@ -510,9 +322,7 @@ void SeaBattleTablePresentation::placeFaces() {
 }
 
 void SeaBattleTablePresentation::clearPegs() {
-    for (const auto& peg : pegs_)
-        peg->removeFromParent();
-    pegs_.clear();
+    nearSide().clearPegs();
     for (auto& button : attackButtons_)
         button.reset();
 }
@@ -524,12 +334,7 @@ void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, boo
             button->strike(hit);
         return;
     }
-    auto peg = cloneNamed(hit ? models_.hitPeg : models_.missPeg, hit ? "SeaBattle Hit Peg" : "SeaBattle Miss Peg");
-    glm::vec3 at = geometry::cellCentre(true, cell);
-    at.y = height + geometry::pegHeight;
-    peg->setPosition(at);
-    gameRoot_->addChild(peg);
-    pegs_.push_back(peg);
+    nearSide().addPeg(hit ? models_.hitPeg : models_.missPeg, cell, hit, height, gameRoot_);
 }
 
 void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match) {
@@ -538,23 +343,22 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
     aim_->clear();
-    sinkers_.clear();
-    if (flight_)
-        flight_->missile->removeFromParent();
-    flight_.reset();
+    removeMissileInFlight();
+    ticker_.removeAll();
     particles_.clear();
     for (SeaBattleShipType type : allShipTypes) {
-        Ship& ship = ships_[index(type)];
+        Ship& ship = nearSide().ship(type);
         ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose) : std::nullopt;
         ship.held = false;
-        placeShipTarget(ship, type);
-        ship.entity->setEnabled(true);
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
+        placeShipTarget(type);
+        ship.hull->setEnabled(true);
+        ship.hull->setPosition(ship.target);
+        ship.hull->setOrientation(ship.targetOrientation);
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
-        ship.farSunk->setEnabled(farSunk);
-        ship.farPose = farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
+        auto& farShip = farSide().ship(type);
+        farShip.wreck->setEnabled(farSunk);
+        farShip.pose = farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
         if (farSunk)
             showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
@@ -582,16 +386,16 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto state = match.stateSerialized.state();
     setAfloat(state == SeaBattleGameState::fightIntro || state == SeaBattleGameState::fighting ||
               state == SeaBattleGameState::gameOver);
-    for (const auto& ship : ships_) {
-        if (!ship.entity->isEnabled())
-            bobber_.remove(*ship.entity);
+    for (const auto& ship : nearSide().ships()) {
+        if (!ship.hull->isEnabled())
+            bobber_.remove(*ship.hull);
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
     const auto* turn = match.stateSerialized.fightingData();
     const bool ready = turn && !turn->isCeasefire;
-    nearSilo_->setOpenImmediately(ready && turn->attackingSeat == nearSeat_);
-    farSilo_->setOpenImmediately(ready && turn->attackingSeat == farSeat_);
+    nearSide().silo().setOpenImmediately(ready && turn->attackingSeat == nearSeat_);
+    farSide().silo().setOpenImmediately(ready && turn->attackingSeat == farSeat_);
     // A match past its opening shows its table grown.
     if (state != SeaBattleGameState::loading && state != SeaBattleGameState::intro)
         showIntro(0.0, 0.0);
@@ -644,151 +448,9 @@ void SeaBattleTablePresentation::hideHint() {
         services_.widgets->hideHint();
 }
 
-// MARK: - Missile
-
-void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell) {
-    Flight flight;
-    flight.missile = cloneNamed(models_.missile, "SeaBattle Missile");
-    // The missile leaves the attacker's silo, which closes behind it.
-    SeaBattleMissileSilo& silo = fromNear ? *nearSilo_ : *farSilo_;
-    flight.from = silo.launch();
-    silo.close();
-    flight.to = geometry::cellCentre(!fromNear, cell);
-    flight.arcPeak = missileArcPeak(flight.from, flight.to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
-    flight.missile->setPosition(flight.from);
-    flight.scale = flight.missile->scale();
-    gameRoot_->addChild(flight.missile);
-    particles_.smokeTrail(gameRoot_, flight.missile, geometry::missileSeconds);
-    play(SeaBattleSound::shotFired, *flight.missile);
-    flight_ = std::move(flight);
-}
-
 void SeaBattleTablePresentation::play(SeaBattleSound sound, host::Entity& at) {
     if (services_.playSound)
         services_.playSound(sound, at);
-}
-
-void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
-                                        const SeaBattleGameSerialized& match) {
-    if (flight_) {
-        flight_->missile->removeFromParent();
-        flight_.reset();
-    }
-    const bool hit = outcome != SeaBattleShotOutcome::miss;
-    addPeg(onNear, cell, hit, hit && onNear ? geometry::poolTop + 0.016f : geometry::poolTop);
-    // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
-    glm::vec3 at = geometry::cellCentre(onNear, cell);
-    if (hit) {
-        at.y += 0.008f;
-        particles_.explosion(gameRoot_, at);
-    } else {
-        particles_.splash(gameRoot_, at);
-    }
-    // The far pool lies behind the radar: the player sees the own shot land on its cell there.
-    if (!onNear) {
-        aim_->clear();
-        if (hit)
-            particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
-        else
-            particles_.splash(radar_, geometry::radarCellCentre(cell));
-    }
-    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearPool_ : *farPool_);
-    if (hit)
-        play(SeaBattleSound::shipHitDebris, onNear ? *nearPool_ : *farPool_);
-    if (outcome != SeaBattleShotOutcome::sunk)
-        return;
-    play(SeaBattleSound::shipSunk, onNear ? *nearPool_ : *radar_);
-    const auto* board = match.gameDataNetworked.boardForSeat(onNear ? nearSeat_ : farSeat_);
-    const auto type = board ? board->shipType(cell) : std::nullopt;
-    if (!type)
-        return;
-    if (onNear) {
-        sinkNearShip(*type);
-        return;
-    }
-    sinkFarShip(*type, board->ships.at(*type).pose);
-}
-
-void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
-    // Laid on the radar's face over the cells it held, heeled over like a wreck.
-    glm::vec3 at = geometry::shipCentre(false, type, pose) - geometry::poolCentre(false);
-    at.y = geometry::poolTop + geometry::radarTileLift - geometry::sunkDepth / 2;
-    Ship& ship = ships_[index(type)];
-    ship.farSunk->setPosition(at);
-    ship.farSunk->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
-    ship.farSunk->setEnabled(true);
-}
-
-void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose) {
-    // Where the wreck ends: as a restored match shows it.
-    showFarSunkShip(type, pose);
-    Ship& ship = ships_[index(type)];
-    ship.farSunk->setEnabled(false);
-    // Gone from the far pool as it blows up on the radar.
-    ship.farHull->setEnabled(false);
-    const SeaBattleShipSinker::Pose sunk{ship.farSunk->position(), ship.farSunk->orientation()};
-    // It comes down upright from off the radar's face.
-    const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
-                                           geometry::shipHeading(type, pose)};
-    const auto cells = shipCells(type, pose);
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : cells)
-        parts.push_back(geometry::radarCellCentre(cell));
-    // The parts blow up in the order of the cells.
-    auto next = std::make_shared<std::size_t>(0);
-    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    sinkers_.emplace_back(
-        ship.farSunk, afloat, sunk, std::move(parts),
-        [weak, cells, next](const glm::vec3& at) {
-            auto self = weak.lock();
-            if (!self || *next >= cells.size())
-                return;
-            self->charRadarPeg(cells[(*next)++]);
-            self->particles_.explosion(self->radar_, at, 0.6f);
-            self->play(SeaBattleSound::shotHitShip, *self->radar_);
-        },
-        [weak, type] {
-            if (auto self = weak.lock())
-                self->ships_[index(type)].farSunk->setEnabled(true);
-        });
-}
-
-std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
-    const auto* button = findAttackButton(cell);
-    return button && button->isStruck() ? button->look(button->state()) : nullptr;
-}
-
-bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const {
-    const auto* button = findAttackButton(cell);
-    return button && button->state() == SeaBattleAttackButton::State::sunkShip;
-}
-
-void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
-    // Only a struck cell sinks: a cell the shot has not reached yet keeps its look.
-    if (auto* button = findAttackButton(cell); button && button->isStruck())
-        button->sink();
-}
-
-void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
-                                               SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
-                                               platform::MetaAnimator& animator) {
-    (void)target;
-    const bool fromNear = attacker == nearSeat_;
-    // The match as it is at the launch: the impact shows it, whatever comes after.
-    auto landed = std::make_shared<SeaBattleGameSerialized>(match);
-    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    animator.enqueue(platform::MetaRigList{platform::metaInSequence({
-        platform::metaCall([weak, fromNear, cell] {
-            if (auto self = weak.lock())
-                self->startFlight(fromNear, cell);
-        }),
-        platform::metaDelay(geometry::missileSeconds),
-        platform::metaCall([weak, fromNear, cell, outcome, landed] {
-            if (auto self = weak.lock())
-                self->impact(!fromNear, cell, outcome, *landed);
-        }),
-        platform::metaDelay(geometry::impactSeconds),
-    })});
 }
 
 // MARK: - Frames
@@ -801,31 +463,19 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         showIntroFrame();
     }
     settleFleet(deltaTime);
-    for (Ship& ship : ships_) {
-        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.entity))
+    for (Ship& ship : nearSide().ships()) {
+        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
             continue;
-        ship.entity->setPosition(approach(ship.entity->position(), ship.target, 0.9f * dt));
-        ship.entity->setOrientation(glm::slerp(ship.entity->orientation(), ship.targetOrientation,
+        ship.hull->setPosition(approach(ship.hull->position(), ship.target, 0.9f * dt));
+        ship.hull->setOrientation(glm::slerp(ship.hull->orientation(), ship.targetOrientation,
                                                std::min(1.0f, 12.0f * dt)));
     }
-    if (flight_) {
-        flight_->elapsed += deltaTime;
-        const auto pose = missilePose(flight_->from, flight_->to, geometry::missilePeak,
-                                      flight_->elapsed / geometry::missileSeconds, flight_->last, flight_->arcPeak);
-        flight_->missile->setPosition(pose.position);
-        flight_->missile->setOrientation(pose.orientation);
-        flight_->missile->setScale(flight_->scale * pose.scale);
-        flight_->last = pose.orientation;
-    }
     showDropPreview();
-    // A finished sinker is dropped; the ones after it still run this frame.
-    sinkers_.erase(std::remove_if(sinkers_.begin(), sinkers_.end(),
-                                  [deltaTime](SeaBattleShipSinker& sinker) { return sinker.tick(deltaTime); }),
-                   sinkers_.end());
+    ticker_.tick(deltaTime);
     particles_.tick(deltaTime);
     aim_->tick(deltaTime);
-    nearSilo_->tick(deltaTime);
-    farSilo_->tick(deltaTime);
+    nearSide().silo().tick(deltaTime);
+    farSide().silo().tick(deltaTime);
     bobber_.tick(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
@@ -836,43 +486,20 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         return;
     lowerElapsed_ += deltaTime;
     for (SeaBattleShipType type : allShipTypes)
-        placeShipTarget(ships_[index(type)], type);
+        placeShipTarget(type);
     if (lowerElapsed_ < lowerSeconds_)
         return;
     // In the water: each hull lands with a soft splash and rocks from now on.
-    for (Ship& ship : ships_) {
-        if (!ship.pose || !ship.entity->isEnabled())
+    for (Ship& ship : nearSide().ships()) {
+        if (!ship.pose || !ship.hull->isEnabled())
             continue;
-        ship.entity->setPosition(ship.target);
-        ship.entity->setOrientation(ship.targetOrientation);
-        play(SeaBattleSound::softWaterSplash, *ship.entity);
-        bobber_.add(ship.entity);
+        ship.hull->setPosition(ship.target);
+        ship.hull->setOrientation(ship.targetOrientation);
+        play(SeaBattleSound::softWaterSplash, *ship.hull);
+        bobber_.add(ship.hull);
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
-}
-
-void SeaBattleTablePresentation::showDropPreview() {
-    std::size_t lit = 0;
-    const auto listener = listener_.lock();
-    for (SeaBattleShipType type : allShipTypes) {
-        const Ship& ship = ships_[index(type)];
-        if (!ship.held || !listener)
-            continue;
-        // Where a drop now would put it, as far as the player's own board lets it lie there.
-        const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
-        const auto pose = geometry::nearestPose(true, type, orientation, ship.entity->position());
-        if (!pose || !listener->fitsOwnBoard(type, *pose))
-            continue;
-        for (const GridPosition& cell : shipCells(type, *pose)) {
-            if (lit == dropPreview_.size())
-                break;
-            dropPreview_[lit]->setPosition(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-            dropPreview_[lit++]->setEnabled(true);
-        }
-    }
-    for (std::size_t i = lit; i < dropPreview_.size(); ++i)
-        dropPreview_[i]->setEnabled(false);
 }
 
 void SeaBattleTablePresentation::tearDown() {
@@ -890,124 +517,11 @@ void SeaBattleTablePresentation::tearDown() {
     // The next game finds the plain table.
     showSeaBattleTable(false);
     if (services_.stopListening) {
-        for (const auto& ship : ships_)
-            services_.stopListening(ship.entity);
+        for (const auto& ship : nearSide().ships())
+            services_.stopListening(ship.hull);
         for (const auto& cell : cells_)
             services_.stopListening(cell);
     }
-}
-
-// MARK: - Input
-
-bool SeaBattleTablePresentation::hovers(const host::Entity& entity) const {
-    auto listener = listener_.lock();
-    if (!listener)
-        return false;
-    if (shipOf(entity))
-        return listener->mayMoveShips();
-    const auto cell = cellOf(entity);
-    return cell && attackEnabled_ && listener->mayAttack(*cell);
-}
-
-void SeaBattleTablePresentation::setHovered(const host::Entity& entity, bool hovered) {
-    if (const auto type = shipOf(entity)) {
-        Ship& ship = ships_[index(*type)];
-        ship.hovered = hovered;
-        placeShipTarget(ship, *type);
-        return;
-    }
-    const auto cell = cellOf(entity);
-    if (!cell)
-        return;
-    if (hovered) {
-        hoveredCell_ = cell;
-        cellHighlight_->setPosition(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-        cellHighlight_->setEnabled(true);
-    } else if (hoveredCell_ == cell) {
-        hoveredCell_.reset();
-        cellHighlight_->setEnabled(false);
-    }
-}
-
-bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {
-    auto listener = listener_.lock();
-    return listener && shipOf(entity) && listener->mayMoveShips();
-}
-
-void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
-    if (const auto type = shipOf(entity)) {
-        Ship& ship = ships_[index(*type)];
-        ship.held = true;
-        ship.relayed->setRelays(false);
-        // The drag keeps a ship no lower than where it was picked up: it rises clear of the water
-        // and the pool's rim first, or it would be carried inside the pool, out of sight.
-        glm::vec3 at = ship.entity->position();
-        at.y = std::max(at.y, geometry::poolTop + geometry::carryLift);
-        ship.entity->setPosition(at);
-        play(SeaBattleSound::grabShip, *ship.entity);
-        requestOwnership(*type, true);
-    }
-}
-
-void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
-    auto listener = listener_.lock();
-    if (!listener)
-        return;
-    if (const auto type = shipOf(entity)) {
-        if (ships_[index(*type)].pose) {
-            play(SeaBattleSound::rotateShip, *ships_[index(*type)].entity);
-            listener->shipTurned(*type);
-        }
-        return;
-    }
-    if (const auto cell = cellOf(entity)) {
-        setHovered(entity, false);
-        const bool fires = attackEnabled_ && listener->mayAttack(*cell);
-        listener->attackPressed(*cell);
-        if (fires) {
-            aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-            if (auto* button = findAttackButton(*cell))
-                button->press();
-        }
-    }
-}
-
-void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
-    const auto type = shipOf(entity);
-    auto listener = listener_.lock();
-    if (!type)
-        return;
-    Ship& ship = ships_[index(*type)];
-    ship.held = false;
-    ship.hovered = false;
-    requestOwnership(*type, false);
-    if (!listener) {
-        placeShipTarget(ship, *type);
-        return;
-    }
-    const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
-    const auto pose = geometry::nearestPose(true, *type, orientation, entity.position());
-    play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.entity);
-    listener->shipDropped(*type, pose);
-}
-
-void SeaBattleTablePresentation::pickupCancelled(const host::Entity& entity) {
-    if (const auto type = shipOf(entity)) {
-        Ship& ship = ships_[index(*type)];
-        ship.held = false;
-        placeShipTarget(ship, *type);
-        requestOwnership(*type, false);
-    }
-}
-
-void SeaBattleTablePresentation::confirmPressed() {
-    if (auto listener = listener_.lock())
-        listener->confirmPlacementPressed();
-}
-
-void SeaBattleTablePresentation::shufflePressed() {
-    if (auto listener = listener_.lock())
-        listener->randomPlacementPressed();
 }
 
 } // namespace seabattle

@@ -8,9 +8,11 @@
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
 #include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
+#include "games/seabattle/visuals/SeaBattleSeatInstance.hpp"
 #include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
 #include "games/seabattle/visuals/SeaBattleTableLocators.hpp"
+#include "games/seabattle/visuals/SeaBattleTicker.hpp"
 
 #include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
@@ -147,8 +149,10 @@ public:
     void shufflePressed();
 
     // For tests and pictures.
-    const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return ships_[index(type)].entity; }
-    const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const { return ships_[index(type)].farHull; }
+    const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return nearSide().ship(type).hull; }
+    const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const { return farSide().ship(type).hull; }
+    // The scene of a seat (the near side's or the far side's), if the table shows the seat.
+    const SeaBattleSeatInstance* seatInstance(std::int64_t seat) const;
     const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
     // The cells a held ship would land on, lit on the player's pool (one tile per cell).
     const std::array<std::shared_ptr<host::Entity>, 5>& dropPreview() const { return dropPreview_; }
@@ -156,7 +160,7 @@ public:
     // The attacks marked: pegs on the player's pool and struck buttons on the radar.
     std::size_t pegCount() const;
     const SeaBattleParticles& particles() const { return particles_; }
-    const SeaBattleMissileSilo& silo(bool near) const { return near ? *nearSilo_ : *farSilo_; }
+    const SeaBattleMissileSilo& silo(bool near) const { return (near ? nearSide() : farSide()).silo(); }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
     // The cell of the radar just fired at, and the marks the player's shots left on the radar:
     // the look a struck button shows (nothing for a cell not struck).
@@ -170,37 +174,22 @@ public:
     // The opening's two missiles, flying out of the game box onto the pools.
     const std::array<std::shared_ptr<host::Entity>, 2>& introMissiles() const { return introMissiles_; }
     bool isMoving() const;
-    bool isSinking() const { return !sinkers_.empty(); }
+    bool isSinking() const { return ticker_.count(SeaBattleTicker::Kind::shipSinker) > 0; }
+    const SeaBattleTicker& ticker() const { return ticker_; }
     // Whether the near fleet's ship moves as another device drags it now.
-    bool followsRemoteDrag(SeaBattleShipType type) const { return ships_[index(type)].relayed->relays(); }
+    bool followsRemoteDrag(SeaBattleShipType type) const { return nearSide().ship(type).relayed->relays(); }
 
 private:
-    struct Ship {
-        std::shared_ptr<host::Entity> entity;  // the near fleet's hull, listened to
-        std::shared_ptr<host::Entity> sunk;    // the near fleet's sunk look
-        std::shared_ptr<host::Entity> farSunk; // the far fleet's hull, shown on the radar once sunk
-        std::shared_ptr<host::Entity> farHull; // the far fleet's hull, seen only by a device that watches
-        std::optional<SeaBattlePose> farPose;  // where the far seat's board has it
-        std::shared_ptr<SeaBattleRelayedShip> relayed; // the hull as the pick-up synchroniser sees it
-        std::optional<SeaBattlePose> pose;     // where the boards have it (nothing: the dock)
-        glm::vec3 target{0.0f};
-        glm::quat targetOrientation{1.0f, 0.0f, 0.0f, 0.0f};
-        bool held = false;
-        bool hovered = false;
-    };
-    struct Flight {
-        std::shared_ptr<host::Entity> missile;
-        glm::vec3 from, to;
-        float arcPeak = 0.5f;
-        glm::vec3 scale{1.0f};
-        double elapsed = 0.0;
-        glm::quat last{1.0f, 0.0f, 0.0f, 0.0f};
-    };
+    using Ship = SeaBattleSeatInstance::Ship;
 
     static std::size_t index(SeaBattleShipType type) { return static_cast<std::size_t>(type); }
     std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
     std::optional<GridPosition> cellOf(const host::Entity& entity) const;
-    void placeShipTarget(Ship& ship, SeaBattleShipType type);
+    SeaBattleSeatInstance& nearSide() { return *seats_[0]; }
+    const SeaBattleSeatInstance& nearSide() const { return *seats_[0]; }
+    SeaBattleSeatInstance& farSide() { return *seats_[1]; }
+    const SeaBattleSeatInstance& farSide() const { return *seats_[1]; }
+    void placeShipTarget(SeaBattleShipType type);
     float shipHeight() const;
     void settleFleet(double deltaTime);
     void showDropPreview();
@@ -221,6 +210,8 @@ private:
     const SeaBattleAttackButton* findAttackButton(const GridPosition& cell) const;
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
     void clearPegs();
+    // The missile in the air leaves the ticker and the scene.
+    void removeMissileInFlight();
     void startFlight(bool fromNear, const GridPosition& cell);
     void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match);
     void play(SeaBattleSound sound, host::Entity& at);
@@ -245,28 +236,27 @@ private:
     SeaBattleTableServices services_;
     std::weak_ptr<SeaBattleTableListener> listener_;
     std::int64_t nearSeat_ = 0, farSeat_ = 1;
-    std::shared_ptr<host::Entity> nearPool_, farPool_, radar_;
+    std::shared_ptr<host::Entity> radar_;
+    // The seats' scenes: the near side (the player's seat) first, then the far side.
+    std::array<std::unique_ptr<SeaBattleSeatInstance>, 2> seats_;
     std::shared_ptr<host::Entity> gameBox_;
     std::shared_ptr<host::AnimationPlaybackController> gameBoxPlayback_;
     std::shared_ptr<host::Entity> introLocators_;
     std::shared_ptr<host::AnimationPlaybackController> introPlayback_;
     std::array<std::shared_ptr<host::Entity>, 2> introMissiles_;
     std::array<std::shared_ptr<host::Entity>, 5> shipLocators_; // by ship type
-    std::array<glm::vec3, 5> docks_{};                        // by ship type
     std::map<std::int64_t, std::shared_ptr<class EmojiSeaBattleBotPresentation>> faces_;
-    std::unique_ptr<SeaBattleMissileSilo> nearSilo_, farSilo_;
     SeaBattleBigBobber bobber_;
     std::function<void()> stopLake_;
-    std::array<Ship, 5> ships_;
     std::vector<std::shared_ptr<host::Entity>> cells_; // the far grid, row by row
     std::optional<GridPosition> hoveredCell_;
     std::shared_ptr<host::Entity> cellHighlight_;
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
-    std::vector<std::shared_ptr<host::Entity>> pegs_;
     std::vector<SeaBattleAttackButton> attackButtons_; // the radar's cells, row by row
     std::unique_ptr<SeaBattleRadarAim> aim_;
-    std::optional<Flight> flight_;
-    std::vector<SeaBattleShipSinker> sinkers_;
+    // The short jobs of the shots: the missile in the air, ships going down.
+    SeaBattleTicker ticker_;
+    std::shared_ptr<host::Entity> missileInFlight_;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
     bool introSounded_ = false, introBlasted_ = false, introFired_ = false;

@@ -1,0 +1,62 @@
+#include "games/seabattle/session/states/SeaBattleGameStateGameOver.hpp"
+
+#include "games/seabattle/rules/SeaBattleMatchReferee.hpp"
+
+#include <algorithm>
+
+namespace seabattle {
+
+platform::Analytics::Result matchResultForLocalPlayer(const SeaBattleGameDataNetworked& data,
+                                                      const platform::GamePlayerSlots<SeaBattle>& slots) {
+    const auto winner = SeaBattleMatchReferee::winningSeat(data);
+    return winner && slots.isLocalPlayerSlot(*winner) ? platform::Analytics::Result::win
+                                                      : platform::Analytics::Result::lose;
+}
+
+void SeaBattleGameStateGameOver::resetNetworkedData() {
+    data().match.stateSerialized.value = SeaBattleGameStateSerialized::gameOver{};
+    elapsed_ = 0.0;
+}
+
+void SeaBattleGameStateGameOver::enter(SeaBattleStateEntry entry) {
+    const bool restored = entry == SeaBattleStateEntry::restored;
+    if (restored) {
+        const auto& over = std::get<SeaBattleGameStateSerialized::gameOver>(data().match.stateSerialized.value);
+        elapsed_ = std::clamp(over._0.time, 0.0, maximumGameOverSeconds);
+    }
+    table().setAttackEnabled(false);
+    table().setAttackingSeat(std::nullopt);
+    table().hideHint();
+    // Reported once, on the live end of the fight: a restored or joined finished match is shown
+    // only, so its statistics and analytics are not counted twice.
+    if (!restored) {
+        services_->playMusic(SeaBattleMusic::main);
+        if (services_->gameSaveService)
+            services_->gameSaveService->finish();
+        if (services_->trackMatchEnd)
+            services_->trackMatchEnd(matchResultForLocalPlayer(data().gameDataNetworked(), data().playerSlots()));
+    }
+    winPageDue_ = true;
+    showWinPageWhenDue();
+}
+
+SeaBattleGameState SeaBattleGameStateGameOver::update(double deltaTime) {
+    elapsed_ = std::min(elapsed_ + deltaTime, maximumGameOverSeconds);
+    showWinPageWhenDue();
+    return state();
+}
+
+void SeaBattleGameStateGameOver::showWinPageWhenDue() {
+    // The last impact and the sinking play out first; the page follows a few seconds later.
+    if (!winPageDue_ || elapsed_ < winPageDelaySeconds)
+        return;
+    winPageDue_ = false;
+    auto& ui = *services_->ui;
+    ui.players.clear();
+    for (std::int64_t seat = 0; seat < data().gameDataNetworked().seatCount; ++seat)
+        ui.players.push_back(data().playerSlots().occupant(seat));
+    ui.stats = data().statistics();
+    ui.showWinScreen();
+}
+
+} // namespace seabattle

@@ -1,0 +1,129 @@
+#include "games/seabattle/session/states/SeaBattleGameStatePlacingShips.hpp"
+
+#include "games/seabattle/rules/SeaBattleBotLogic.hpp"
+#include "games/seabattle/rules/SeaBattleMatchReferee.hpp"
+
+namespace seabattle {
+
+void SeaBattleGameStatePlacingShips::resetNetworkedData() {
+    data().match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};
+}
+
+void SeaBattleGameStatePlacingShips::enter(SeaBattleStateEntry) {
+    lockRequested_ = false;
+    refreshPlacementControls();
+    refreshHint();
+}
+
+SeaBattleGameState SeaBattleGameStatePlacingShips::update(double) {
+    return SeaBattleMatchReferee::isPlacementComplete(data().gameDataNetworked()) ? SeaBattleGameState::fightIntro
+                                                                                   : state();
+}
+
+bool SeaBattleGameStatePlacingShips::botHasAMove(std::int64_t seat) const {
+    const auto* board = data().gameDataNetworked().boardForSeat(seat);
+    return data().state() == state() && board && !board->shipsLocked;
+}
+
+const char* SeaBattleGameStatePlacingShips::hintKey() const {
+    const auto* board = data().localBoard();
+    if (!board)
+        return nullptr;
+    if (!board->shipsLocked)
+        return "SeaBattle.Hint.PlaceShips";
+    if (!SeaBattleMatchReferee::isPlacementComplete(data().gameDataNetworked()))
+        return "SeaBattle.Hint.WaitingForOtherPlayer";
+    return nullptr;
+}
+
+bool SeaBattleGameStatePlacingShips::isPlacingLocally() const {
+    const auto* board = data().localBoard();
+    return data().state() == state() && board && !board->shipsLocked;
+}
+
+void SeaBattleGameStatePlacingShips::refreshPlacementControls() {
+    const auto* board = data().localBoard();
+    const bool placing = isPlacingLocally() && !lockRequested_;
+    table().setPlacementControls(placing, placing && board->hasAllShips(), placing && !board->hasAllShips());
+    // A device that only watches sees the near seat's player drag its ships until they are locked.
+    const auto* watched = data().localSeat() ? nullptr : data().gameDataNetworked().boardForSeat(0);
+    table().setFollowsRemoteDrags(data().state() == state() && watched && !watched->shipsLocked);
+}
+
+bool SeaBattleGameStatePlacingShips::mayMoveShips() const { return isPlacingLocally() && !lockRequested_; }
+
+bool SeaBattleGameStatePlacingShips::fitsOwnBoard(SeaBattleShipType type, const SeaBattlePose& pose) const {
+    const auto* board = data().localBoard();
+    return board && board->canPlaceShip(type, pose, type);
+}
+
+void SeaBattleGameStatePlacingShips::shipDropped(SeaBattleShipType type, std::optional<SeaBattlePose> pose) {
+    const auto seat = data().localSeat();
+    if (!seat)
+        return;
+    const auto lastKnown = data().shipPose(*seat, type);
+    const bool sends = mayMoveShips() && (pose ? fitsOwnBoard(type, *pose) : lastKnown.has_value());
+    if (sends && pose && pose != lastKnown)
+        services_->networkSender.placeShip(*seat, type, *pose);
+    else if (sends && !pose)
+        services_->networkSender.removeShip(*seat, type);
+    // The ship goes back to where the boards have it; the executed update, when it comes,
+    // moves it on. A request the arbitrator refuses so leaves nothing out of place.
+    table().moveShip(*seat, type, lastKnown, !sends && pose.has_value());
+}
+
+void SeaBattleGameStatePlacingShips::shipTurned(SeaBattleShipType type) {
+    const auto seat = data().localSeat();
+    const auto pose = seat ? data().shipPose(*seat, type) : std::nullopt;
+    if (!mayMoveShips() || !pose)
+        return;
+    SeaBattlePose turned = *pose;
+    for (std::size_t i = 1; i < allOrientations.size(); ++i) {
+        turned.orientation = nextOrientation(turned.orientation);
+        if (fitsOwnBoard(type, turned)) {
+            services_->networkSender.placeShip(*seat, type, turned);
+            return;
+        }
+    }
+    table().moveShip(*seat, type, pose, true);
+}
+
+void SeaBattleGameStatePlacingShips::randomPlacementPressed() {
+    const auto seat = data().localSeat();
+    if (mayMoveShips() && seat)
+        placeRemainingShips(*seat);
+}
+
+void SeaBattleGameStatePlacingShips::actAutomatically(std::int64_t seat) {
+    const auto* board = data().gameDataNetworked().boardForSeat(seat);
+    if (data().state() == state() && board && !board->shipsLocked && !(seat == data().localSeat() && lockRequested_))
+        placeRemainingShips(seat);
+}
+
+void SeaBattleGameStatePlacingShips::placeRemainingShips(std::int64_t seat) {
+    SeaBattleGameBoardNetworked empty = *data().gameDataNetworked().boardForSeat(seat);
+    // Every ship comes off first, so no new place is refused for an old one.
+    for (const auto& [type, ship] : empty.ships)
+        services_->networkSender.removeShip(seat, type);
+    empty.ships.clear();
+    SeaBattleBotRandom random = SeaBattleBotRandom::system();
+    while (!empty.hasAllShips()) {
+        const auto ship = SeaBattleBotLogic::tryGetNextShipPlacement(seat, empty, random);
+        if (!ship)
+            return;
+        empty.ships[ship->shipType] = *ship;
+        services_->networkSender.placeShip(seat, ship->shipType, ship->pose);
+    }
+}
+
+void SeaBattleGameStatePlacingShips::confirmPlacementPressed() {
+    const auto seat = data().localSeat();
+    const auto* board = data().localBoard();
+    if (mayMoveShips() && board->hasAllShips()) {
+        lockRequested_ = true;
+        refreshPlacementControls();
+        services_->networkSender.setBoardShipsLockState(*seat, true);
+    }
+}
+
+} // namespace seabattle

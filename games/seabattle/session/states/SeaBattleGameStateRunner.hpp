@@ -1,0 +1,63 @@
+#pragma once
+
+#include "games/seabattle/session/SeaBattleBotVisuals.hpp"
+#include "games/seabattle/session/states/SeaBattleStateServices.hpp"
+
+#include <cstdint>
+#include <memory>
+
+namespace seabattle {
+
+// How a state is entered: by the switch from the state before it (its replicated data fresh),
+// or from a snapshot (a joiner, a resumed save, a restart), whose data it takes as it is.
+enum class SeaBattleStateEntry { switched, restored };
+
+// One state of a match. The game instance keeps one runner per state for the whole match and
+// ticks the current one; a runner's `update` answers the state that runs from then on, and the
+// game instance performs the switch: `exit` on the old runner, `resetNetworkedData` and then
+// `enter` on the new one. The running state's replicated data is the match's own (the
+// snapshot's), reached through the data holder. Main loop only.
+class SeaBattleGameStateRunner {
+public:
+    virtual ~SeaBattleGameStateRunner() = default;
+
+    virtual SeaBattleGameState state() const = 0;
+    // The mode every avatar shows while this state runs.
+    SeaBattleBotVisuals::Mode botVisualsMode() const { return SeaBattleBotVisuals::modeOf(state()); }
+
+    // The match's state becomes this one, with the data of a fresh entry.
+    virtual void resetNetworkedData() = 0;
+    virtual void enter(SeaBattleStateEntry entry) { (void)entry; }
+    virtual void exit() {}
+    // Advances the state by one frame; answers the state that runs from now on.
+    virtual SeaBattleGameState update(double deltaTime) {
+        (void)deltaTime;
+        return state();
+    }
+    // The seating changed: whatever depends on which seats are this device's follows.
+    virtual void playerSlotsChanged() {}
+    // Makes the seat's move without a touch (placing: its fleet; fighting: a shot).
+    virtual void actAutomatically(std::int64_t seat) { (void)seat; }
+
+    // Whether the seat's bot has a move to make in this state now.
+    virtual bool botHasAMove(std::int64_t seat) const {
+        (void)seat;
+        return false;
+    }
+    // Shows the local player what this state asks of them in the hint box, or hides it.
+    virtual void refreshHint();
+
+protected:
+    explicit SeaBattleGameStateRunner(std::shared_ptr<SeaBattleStateServices> services)
+        : services_(std::move(services)) {}
+
+    // The hint's key for the local player now, or nothing.
+    virtual const char* hintKey() const { return nullptr; }
+
+    SeaBattleGameDataHolder& data() const { return *services_->data; }
+    SeaBattleTable& table() const { return *services_->table; }
+
+    std::shared_ptr<SeaBattleStateServices> services_;
+};
+
+} // namespace seabattle

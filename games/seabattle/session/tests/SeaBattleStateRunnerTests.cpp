@@ -1,0 +1,153 @@
+#include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
+
+#include "host/log/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace seabattle {
+namespace {
+
+using testing::botSeat;
+using testing::localSeat;
+using testing::SeaBattleMatchFixture;
+using State = SeaBattleGameState;
+
+const std::vector<State> allStates{State::loading,    State::intro,    State::placingShips,
+                                   State::fightIntro, State::fighting, State::gameOver};
+
+TEST(SeaBattleStateRunners, eachStateHasItsOwnRunnerThatRunsThatState) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    std::vector<const SeaBattleGameStateRunner*> seen;
+    for (const State state : allStates) {
+        const auto& runner = f.instance->runner(state);
+        EXPECT_EQ(runner.state(), state) << caseName(state);
+        EXPECT_EQ(runner.botVisualsMode(), SeaBattleBotVisuals::modeOf(state)) << caseName(state);
+        for (const auto* other : seen)
+            EXPECT_NE(other, &runner) << caseName(state) << " shares a runner";
+        seen.push_back(&runner);
+    }
+    EXPECT_EQ(&f.instance->currentRunner(), &f.instance->runner(State::loading));
+}
+
+// Two bots play a whole match; every frame the current runner is the state's, and the states
+// follow each other once each, in order.
+TEST(SeaBattleStateRunners, aBotMatchSwitchesThroughEveryStateOnceInOrder) {
+    SeaBattleMatchFixture f({botSeat(platform::EmberwickAIConfiguration::easy()),
+                             botSeat(platform::EmberwickAIConfiguration::easy())});
+    f.start(SeaBattle::newGameCreationData({}));
+    std::vector<State> sequence{f.instance->state()};
+    const bool ended = f.playUntil(
+        [&] {
+            EXPECT_EQ(&f.instance->currentRunner(), &f.instance->runner(f.instance->state()));
+            if (sequence.back() != f.instance->state())
+                sequence.push_back(f.instance->state());
+            return !f.instance->isPlaying();
+        },
+        900.0);
+    ASSERT_TRUE(ended) << "the bots finish the match";
+    EXPECT_EQ(sequence, allStates);
+    EXPECT_EQ(f.saves->finishes, 1) << "the end is recorded once";
+    // The game over state never leaves.
+    f.play(5.0);
+    EXPECT_EQ(f.instance->state(), State::gameOver);
+}
+
+// The win page comes up once: a finished match restored again keeps it, a restart closes it.
+TEST(SeaBattleStateRunners, aRestoredEndKeepsItsWinPageAndARestartClosesIt) {
+    SeaBattleMatchFixture f({botSeat(platform::EmberwickAIConfiguration::easy()),
+                             botSeat(platform::EmberwickAIConfiguration::easy())});
+    f.start(SeaBattle::newGameCreationData({}));
+    ASSERT_TRUE(f.playUntil([&] { return !f.instance->isPlaying(); }, 900.0));
+    f.play(winPageDelaySeconds + 0.1);
+    ASSERT_EQ(f.pages->winsShown, 1);
+    const int closes = f.pages->closes;
+    const SeaBattleGameSerialized finished = f.instance->serializedState();
+    f.instance->applySerializedState(finished);
+    f.play(winPageDelaySeconds + 0.1);
+    EXPECT_EQ(f.pages->winsShown, 1) << "the page is up already";
+    EXPECT_EQ(f.pages->closes, closes);
+    f.instance->applySerializedState(SeaBattle::newGameCreationData({}).currentState);
+    EXPECT_EQ(f.pages->closes, closes + 1);
+    EXPECT_EQ(f.instance->state(), State::loading);
+    // Finished again after the restart, the page comes up anew.
+    ASSERT_TRUE(f.playUntil([&] { return !f.instance->isPlaying(); }, 900.0));
+    f.play(winPageDelaySeconds + 0.1);
+    EXPECT_EQ(f.pages->winsShown, 2);
+}
+
+// Each switch logs the match as it stands in the new state, once; a frame that stays logs none.
+TEST(SeaBattleStateRunners, aSwitchLogsTheNewStatesSnapshotOnce) {
+    host::ScopedLogCapture capture;
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    const auto snapshots = [&] {
+        std::vector<std::string> found;
+        for (const auto& record : capture.sink().records()) {
+            if (record.message.rfind("Serialized state: ", 0) == 0)
+                found.push_back(record.message);
+        }
+        capture.sink().clear();
+        return found;
+    };
+    snapshots();
+    f.frame();
+    ASSERT_EQ(f.instance->state(), State::intro);
+    const auto logged = snapshots();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(R"("stateSerialized":{"intro":{"_0":{"accumulatedTime":0)"), std::string::npos) << logged[0];
+    f.frame();
+    EXPECT_EQ(f.instance->state(), State::intro);
+    EXPECT_TRUE(snapshots().empty()) << "the intro goes on: no switch";
+}
+
+TEST(SeaBattleStateRunners, actingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
+    SeaBattleMatchFixture f({localSeat(), botSeat()});
+    f.start(SeaBattle::newGameCreationData({}));
+    const auto board = [&](std::int64_t seat) { return f.instance->serializedState().gameDataNetworked.board(seat); };
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::intro; }, 1.0));
+    f.instance->actAutomatically(0);
+    f.loop.runUntilIdle();
+    EXPECT_TRUE(board(0).ships.empty()) << "the intro places nothing";
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+    f.instance->actAutomatically(0);
+    f.loop.runUntilIdle();
+    EXPECT_TRUE(board(0).hasAllShips());
+    EXPECT_FALSE(board(0).shipsLocked) << "the player still confirms the fleet";
+    f.instance->confirmPlacementPressed();
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::fighting; }, 20.0));
+    ASSERT_EQ(f.instance->serializedState().stateSerialized.fightingData()->attackingSeat, 0);
+    f.instance->actAutomatically(0);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(board(1).attackPoints.size(), 1u);
+    f.instance->actAutomatically(0);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(board(1).attackPoints.size(), 1u) << "one shot a turn";
+}
+
+TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+    f.instance->randomPlacementPressed();
+    f.loop.runUntilIdle();
+    f.instance->confirmPlacementPressed();
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::fighting; }, 20.0));
+    auto snapshot = f.instance->serializedState();
+    // Seat 1's turn, as the snapshot says, though no missile was fired yet.
+    *snapshot.stateSerialized.fightingData() = {false, 1, 0};
+    snapshot.gameDataNetworked.board(1).attackPoints.push_back({0, 0});
+    SeaBattleMatchFixture resumed;
+    resumed.start({snapshot});
+    ASSERT_EQ(resumed.instance->state(), State::fighting);
+    EXPECT_EQ(resumed.instance->serializedState().stateSerialized.fightingData()->attackingSeat, 1);
+    EXPECT_FALSE(resumed.table->attackEnabled) << "the bot's turn";
+    EXPECT_EQ(resumed.table->hint, platform::QFString::localized("Turn.TheirTurn").description());
+}
+
+} // namespace
+} // namespace seabattle

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "games/seabattle/rules/GridPosition.hpp"
+#include "games/seabattle/rules/SeaBattlePose.hpp"
+#include "games/seabattle/rules/SeaBattleShipType.hpp"
+#include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
+#include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
+#include "games/seabattle/visuals/SeaBattleSound.hpp"
+#include "games/seabattle/visuals/SeaBattleTableLocators.hpp"
+
+#include "host/scene/Entity.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace seabattle {
+
+struct SeaBattleTableModels;
+
+// One seat's scene on the table: its pool with the docks beside it, its missile silo, its fleet
+// and the pegs of the attacks on its water. The table builds one per seat, each on its side:
+// the player's seat near (its hulls are picked up and dragged, its sunk ships lie in its pool),
+// the seat fired at far (its hulls show only to a device that watches, its sunk ships lie on
+// the radar). Which seat a side shows follows the seating. Main loop only.
+class SeaBattleSeatInstance {
+public:
+    struct Ship {
+        std::shared_ptr<host::Entity> hull;
+        // The sunk look: in the pool near, laid on the radar far.
+        std::shared_ptr<host::Entity> wreck;
+        // The hull as the pick-up synchroniser sees it.
+        std::shared_ptr<SeaBattleRelayedShip> relayed;
+        std::optional<SeaBattlePose> pose; // where the boards have it (nothing: the dock)
+        glm::vec3 target{0.0f};
+        glm::quat targetOrientation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool held = false;
+        bool hovered = false;
+    };
+
+    // The near seat's hulls are listened to by `listen`; the radar takes the far wrecks.
+    SeaBattleSeatInstance(std::int64_t seat, bool near, const SeaBattleTableModels& models,
+                          const SeaBattleTableLocators& locators, const std::shared_ptr<host::Entity>& gameRoot,
+                          const std::shared_ptr<host::Entity>& radar, const SeaBattleSoundPlayer& playSound);
+
+    std::int64_t seat() const { return seat_; }
+    void setSeat(std::int64_t seat) { seat_ = seat; }
+    bool isNear() const { return near_; }
+
+    const std::shared_ptr<host::Entity>& pool() const { return pool_; }
+    SeaBattleMissileSilo& silo() { return *silo_; }
+    const SeaBattleMissileSilo& silo() const { return *silo_; }
+    Ship& ship(SeaBattleShipType type) { return ships_[index(type)]; }
+    const Ship& ship(SeaBattleShipType type) const { return ships_[index(type)]; }
+    std::array<Ship, 5>& ships() { return ships_; }
+    const std::array<Ship, 5>& ships() const { return ships_; }
+    // The seat's ship whose hull is the entity, if any.
+    std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
+    // Where the ship waits while it is not on the board.
+    const glm::vec3& dock(SeaBattleShipType type) const { return docks_[index(type)]; }
+
+    // Where the ship rests now: on its pose's cells at `height`, or on its dock; a hovered
+    // ship lifts a little.
+    void placeShipTarget(SeaBattleShipType type, float height);
+    // The ship at its resting place at once.
+    void settleShip(SeaBattleShipType type);
+
+    // The pegs of the attacks on this seat's water.
+    void addPeg(const std::shared_ptr<host::Entity>& model, const GridPosition& cell, bool hit, float height,
+                const std::shared_ptr<host::Entity>& parent);
+    void clearPegs();
+    std::size_t pegCount() const { return pegs_.size(); }
+
+private:
+    static std::size_t index(SeaBattleShipType type) { return static_cast<std::size_t>(type); }
+
+    std::int64_t seat_;
+    bool near_;
+    std::shared_ptr<host::Entity> pool_;
+    std::unique_ptr<SeaBattleMissileSilo> silo_;
+    std::array<Ship, 5> ships_;
+    std::array<glm::vec3, 5> docks_{};
+    std::vector<std::shared_ptr<host::Entity>> pegs_;
+};
+
+} // namespace seabattle

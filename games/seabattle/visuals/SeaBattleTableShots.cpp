@@ -1,0 +1,198 @@
+// The sea battle table's shots: the missile's flight from the attacker's silo, its impact, and
+// the sinking of a ship of either fleet.
+#include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+
+#include "games/seabattle/visuals/SeaBattleClones.hpp"
+#include "games/seabattle/visuals/SeaBattleMissile.hpp"
+#include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
+#include "platform/animation/MetaRigs.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace seabattle {
+
+void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
+    Ship& ship = nearSide().ship(type);
+    if (!ship.pose) {
+        showNearShip(type, true);
+        return;
+    }
+    // Where the wreck ends: as a restored match shows it.
+    showNearShip(type, true);
+    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
+    ship.hull->setEnabled(true);
+    ship.wreck->setEnabled(false);
+    glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
+    afloatAt.y = shipHeight();
+    const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
+    std::vector<glm::vec3> parts;
+    for (const GridPosition& cell : shipCells(type, *ship.pose))
+        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    ticker_.add(std::make_unique<SeaBattleShipSinker>(
+        ship.wreck, afloat, sunk, std::move(parts),
+        [weak](const glm::vec3& at) {
+            if (auto self = weak.lock()) {
+                self->particles_.explosion(self->gameRoot_, at, 0.7f);
+                self->play(SeaBattleSound::shotHitShip, *self->nearSide().pool());
+            }
+        },
+        [weak, type] {
+            if (auto self = weak.lock()) {
+                Ship& s = self->nearSide().ship(type);
+                self->bobber_.remove(*s.hull);
+                s.hull->setEnabled(false);
+                s.wreck->setEnabled(true);
+            }
+        }));
+}
+
+void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell) {
+    removeMissileInFlight();
+    auto missile = cloneNamed(models_.missile, "SeaBattle Missile");
+    // The missile leaves the attacker's silo, which closes behind it.
+    SeaBattleMissileSilo& silo = fromNear ? nearSide().silo() : farSide().silo();
+    const glm::vec3 from = silo.launch();
+    silo.close();
+    const glm::vec3 to = geometry::cellCentre(!fromNear, cell);
+    const float arcPeak = missileArcPeak(from, to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
+    gameRoot_->addChild(missile);
+    ticker_.add(std::make_unique<SeaBattleMissile>(missile, from, to, arcPeak, geometry::missilePeak,
+                                                   geometry::missileSeconds));
+    particles_.smokeTrail(gameRoot_, missile, geometry::missileSeconds);
+    play(SeaBattleSound::shotFired, *missile);
+    missileInFlight_ = missile;
+}
+
+void SeaBattleTablePresentation::removeMissileInFlight() {
+    ticker_.removeAllMissiles();
+    if (missileInFlight_)
+        missileInFlight_->removeFromParent();
+    missileInFlight_.reset();
+}
+
+void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
+                                        const SeaBattleGameSerialized& match) {
+    removeMissileInFlight();
+    const bool hit = outcome != SeaBattleShotOutcome::miss;
+    addPeg(onNear, cell, hit, hit && onNear ? geometry::poolTop + 0.016f : geometry::poolTop);
+    // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
+    glm::vec3 at = geometry::cellCentre(onNear, cell);
+    if (hit) {
+        at.y += 0.008f;
+        particles_.explosion(gameRoot_, at);
+    } else {
+        particles_.splash(gameRoot_, at);
+    }
+    // The far pool lies behind the radar: the player sees the own shot land on its cell there.
+    if (!onNear) {
+        aim_->clear();
+        if (hit)
+            particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
+        else
+            particles_.splash(radar_, geometry::radarCellCentre(cell));
+    }
+    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearSide().pool() : *farSide().pool());
+    if (hit)
+        play(SeaBattleSound::shipHitDebris, onNear ? *nearSide().pool() : *farSide().pool());
+    if (outcome != SeaBattleShotOutcome::sunk)
+        return;
+    play(SeaBattleSound::shipSunk, onNear ? *nearSide().pool() : *radar_);
+    const auto* board = match.gameDataNetworked.boardForSeat(onNear ? nearSeat_ : farSeat_);
+    const auto type = board ? board->shipType(cell) : std::nullopt;
+    if (!type)
+        return;
+    if (onNear) {
+        sinkNearShip(*type);
+        return;
+    }
+    sinkFarShip(*type, board->ships.at(*type).pose);
+}
+
+void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
+    // Laid on the radar's face over the cells it held, heeled over like a wreck.
+    glm::vec3 at = geometry::shipCentre(false, type, pose) - geometry::poolCentre(false);
+    at.y = geometry::poolTop + geometry::radarTileLift - geometry::sunkDepth / 2;
+    Ship& ship = farSide().ship(type);
+    ship.wreck->setPosition(at);
+    ship.wreck->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, pose)));
+    ship.wreck->setEnabled(true);
+}
+
+void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose) {
+    // Where the wreck ends: as a restored match shows it.
+    showFarSunkShip(type, pose);
+    Ship& ship = farSide().ship(type);
+    ship.wreck->setEnabled(false);
+    // Gone from the far pool as it blows up on the radar.
+    ship.hull->setEnabled(false);
+    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
+    // It comes down upright from off the radar's face.
+    const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
+                                           geometry::shipHeading(type, pose)};
+    const auto cells = shipCells(type, pose);
+    std::vector<glm::vec3> parts;
+    for (const GridPosition& cell : cells)
+        parts.push_back(geometry::radarCellCentre(cell));
+    // The parts blow up in the order of the cells.
+    auto next = std::make_shared<std::size_t>(0);
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    ticker_.add(std::make_unique<SeaBattleShipSinker>(
+        ship.wreck, afloat, sunk, std::move(parts),
+        [weak, cells, next](const glm::vec3& at) {
+            auto self = weak.lock();
+            if (!self || *next >= cells.size())
+                return;
+            self->charRadarPeg(cells[(*next)++]);
+            self->particles_.explosion(self->radar_, at, 0.6f);
+            self->play(SeaBattleSound::shotHitShip, *self->radar_);
+        },
+        [weak, type] {
+            if (auto self = weak.lock())
+                self->farSide().ship(type).wreck->setEnabled(true);
+        }));
+}
+
+std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
+    const auto* button = findAttackButton(cell);
+    return button && button->isStruck() ? button->look(button->state()) : nullptr;
+}
+
+bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const {
+    const auto* button = findAttackButton(cell);
+    return button && button->state() == SeaBattleAttackButton::State::sunkShip;
+}
+
+void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
+    // Only a struck cell sinks: a cell the shot has not reached yet keeps its look.
+    if (auto* button = findAttackButton(cell); button && button->isStruck())
+        button->sink();
+}
+
+void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
+                                               SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
+                                               platform::MetaAnimator& animator) {
+    (void)target;
+    const bool fromNear = attacker == nearSeat_;
+    // The match as it is at the launch: the impact shows it, whatever comes after.
+    auto landed = std::make_shared<SeaBattleGameSerialized>(match);
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    animator.enqueue(platform::MetaRigList{platform::metaInSequence({
+        platform::metaCall([weak, fromNear, cell] {
+            if (auto self = weak.lock())
+                self->startFlight(fromNear, cell);
+        }),
+        platform::metaDelay(geometry::missileSeconds),
+        platform::metaCall([weak, fromNear, cell, outcome, landed] {
+            if (auto self = weak.lock())
+                self->impact(!fromNear, cell, outcome, *landed);
+        }),
+        platform::metaDelay(geometry::impactSeconds),
+    })});
+}
+
+} // namespace seabattle
