@@ -361,31 +361,6 @@ const platform::QFModelAsset& seaBattleVFXsmokesmokeParticleModel(); // "SeaBatt
 const platform::QFModelAsset& seaBattleVFXSplashWithShaderWaterSplashModel(); // "SeaBattleVFXSplash/SeaBattleVFXSplashWithShaderWaterSplashModel"
 const platform::QFModelAsset& seaBattleWaterseaWaterSurfaceModel(); // "SeaBattleWater/SeaBattleWaterseaWaterSurfaceModel"
 
-// Earlier names of models, answered until every caller uses the new one.
-inline const platform::QFModelAsset& seaBattleSeaBattleLocatorsSeaBattleLocatorsModel() { return seaBattleSeaBattleLocatorsModel(); }
-inline const platform::QFModelAsset& seaBattleGameBoxSeaBattleGameBoxModelModel() { return seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel(); }
-inline const platform::QFModelAsset& seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel() { return seaBattleIntroSeaBattleLocatorsModel(); }
-inline const platform::QFModelAsset& seaBattleMarkersSeaBattleMissileSeaBattleMissileModel() { return seaBattleMissileDefaultDefaultMissileModel(); }
-inline const platform::QFModelAsset& seaBattlePropsSeaBattleMissileSiloModel() { return seaBattleMissileSiloMissileSiloModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleBattleshipModel() { return seaBattleShipsBattleshipCustomBattleshipBaseModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel() { return seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleCarrierModel() { return seaBattleShipsCarrierCustomCarrierBaseModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel() { return seaBattleShipsCarrierCustomCarrierDestroyedModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleCruiserModel() { return seaBattleShipsCruiserCustomCruiserBaseModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel() { return seaBattleShipsCruiserCustomCruiserDestroyedModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleDestroyerModel() { return seaBattleShipsDestroyerCustomDestroyerBaseModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel() { return seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSeaBattleSubmarineModel() { return seaBattleShipsSubmarineCustomSubmarineBaseModelModel(); }
-inline const platform::QFModelAsset& seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel() { return seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel(); }
-inline const platform::QFModelAsset& seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel() { return seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel(); }
-inline const platform::QFModelAsset& seaBattleAttackButtonAvailableSeaBattleAttackButtonModel() { return seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel(); }
-inline const platform::QFModelAsset& seaBattleAttackButtonHitSeaBattleAttackButtonModel() { return seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel(); }
-inline const platform::QFModelAsset& seaBattleAttackButtonMissSeaBattleAttackButtonModel() { return seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel(); }
-inline const platform::QFModelAsset& seaBattleAttackButtonSunkSeaBattleAttackButtonModel() { return seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel(); }
-inline const platform::QFModelAsset& seaBattleAttackButtonPressedSeaBattleAttackButtonModel() { return seaBattleTileWithShaderToPressModel(); }
-inline const platform::QFModelAsset& seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel() { return seaBattleVFXexplosionsmokeParticleBigModel(); }
-inline const platform::QFModelAsset& seaBattleMarkersSeaBattleSplashSeaBattleSplashModel() { return seaBattleVFXSplashWithShaderWaterSplashModel(); }
-
 // Every entry of the catalogue, made on the first call.
 const assets3d::CatalogueContents& contents();
 

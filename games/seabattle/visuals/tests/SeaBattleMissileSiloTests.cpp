@@ -12,7 +12,7 @@ namespace seabattle {
 namespace {
 
 SeaBattleMissileSilo::Models forgedSilo() {
-    const auto& model = SeaBattle3DAssetsSmall::seaBattlePropsSeaBattleMissileSiloModel();
+    const auto& model = SeaBattle3DAssetsSmall::seaBattleMissileSiloMissileSiloModel();
     auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
     if (!loaded.entity)

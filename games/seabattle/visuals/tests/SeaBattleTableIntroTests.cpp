@@ -15,7 +15,7 @@ namespace moments = geometry::intro;
 
 // A table whose opening flies the fleet and the missiles on the forged locators' clip.
 std::shared_ptr<SeaBattleTablePresentation> tableWithForgedFlight(const std::shared_ptr<host::Entity>& gameRoot) {
-    const auto& model = SeaBattle3DAssetsSmall::seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel();
+    const auto& model = SeaBattle3DAssetsSmall::seaBattleIntroSeaBattleLocatorsModel();
     auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
     SeaBattleTableModels models;

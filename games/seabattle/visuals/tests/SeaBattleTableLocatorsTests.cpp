@@ -12,7 +12,7 @@ namespace seabattle {
 namespace {
 
 std::shared_ptr<host::Entity> forgedLocators() {
-    const auto& model = SeaBattle3DAssetsSmall::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel();
+    const auto& model = SeaBattle3DAssetsSmall::seaBattleSeaBattleLocatorsModel();
     auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
     return loaded.entity;

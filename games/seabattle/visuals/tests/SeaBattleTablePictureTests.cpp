@@ -22,34 +22,34 @@ SeaBattleTableModels catalogueModels() {
     const auto load = [](const platform::QFModelAsset& asset) { return platform::loadCatalogueModel(asset); };
     SeaBattleTableModels m;
     m.ownPool = load(catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel());
-    m.targetPool = load(catalogue::seaBattlePoolSeaBattleTargetPoolSeaBattlePoolModel());
-    m.ships = {load(catalogue::seaBattleShipsSeaBattleShipSeaBattleCarrierModel()),
-               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleBattleshipModel()),
-               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleCruiserModel()),
-               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleSubmarineModel()),
-               load(catalogue::seaBattleShipsSeaBattleShipSeaBattleDestroyerModel())};
-    m.sunkShips = {load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleCarrierModel()),
-                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleBattleshipModel()),
-                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleCruiserModel()),
-                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleSubmarineModel()),
-                   load(catalogue::seaBattleShipsSeaBattleShipSunkSeaBattleDestroyerModel())};
+    m.targetPool = load(catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel());
+    m.ships = {load(catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()),
+               load(catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()),
+               load(catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()),
+               load(catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()),
+               load(catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel())};
+    m.sunkShips = {load(catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel()),
+                   load(catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel()),
+                   load(catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()),
+                   load(catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()),
+                   load(catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel())};
     m.missPeg = load(catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel());
     m.hitPeg = load(catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel());
-    m.attackButton = {load(catalogue::seaBattleAttackButtonAvailableSeaBattleAttackButtonModel()),
-                      load(catalogue::seaBattleAttackButtonPressedSeaBattleAttackButtonModel()),
-                      load(catalogue::seaBattleAttackButtonMissSeaBattleAttackButtonModel()),
-                      load(catalogue::seaBattleAttackButtonHitSeaBattleAttackButtonModel()),
-                      load(catalogue::seaBattleAttackButtonSunkSeaBattleAttackButtonModel())};
+    m.attackButton = {load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel()),
+                      load(catalogue::seaBattleTileWithShaderToPressModel()),
+                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel()),
+                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel()),
+                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel())};
     m.highlight = load(catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
-    m.missile = load(catalogue::seaBattleMarkersSeaBattleMissileSeaBattleMissileModel());
-    m.splash = load(catalogue::seaBattleMarkersSeaBattleSplashSeaBattleSplashModel());
-    m.burst = load(catalogue::seaBattleMarkersSeaBattleExplosionSeaBattleBurstModel());
-    m.locators = load(catalogue::seaBattleSeaBattleLocatorsSeaBattleLocatorsModel());
-    m.gameBox = load(catalogue::seaBattleGameBoxSeaBattleGameBoxModelModel());
+    m.missile = load(catalogue::seaBattleMissileDefaultDefaultMissileModel());
+    m.splash = load(catalogue::seaBattleVFXSplashWithShaderWaterSplashModel());
+    m.burst = load(catalogue::seaBattleVFXexplosionsmokeParticleBigModel());
+    m.locators = load(catalogue::seaBattleSeaBattleLocatorsModel());
+    m.gameBox = load(catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel());
     m.gameBoxOpen = SeaBattleAnimationClips::gameBoxOpen(*m.gameBox);
-    m.introLocators = load(catalogue::seaBattleIntroSeaBattleIntroLocatorsSeaBattleIntroLocatorsModel());
+    m.introLocators = load(catalogue::seaBattleIntroSeaBattleLocatorsModel());
     m.introFlight = SeaBattleAnimationClips::introFlight(*m.introLocators);
-    m.silo = load(catalogue::seaBattlePropsSeaBattleMissileSiloModel());
+    m.silo = load(catalogue::seaBattleMissileSiloMissileSiloModel());
     m.siloOpen = SeaBattleAnimationClips::missileSiloOpen(*m.silo);
     m.siloClose = SeaBattleAnimationClips::missileSiloClose(*m.silo);
     m.emojis = {load(catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel()),
