@@ -416,7 +416,25 @@ void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
         return;
     }
     const HeartsPile pile = *referee_.nextPileFor(*referee_.actingSeat({card}));
-    sendLocalMove(card, {HeartsStateUpdateMessageData::move{{card}, pile}});
+    sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, pile}});
+}
+
+void HeartsGame::cardsMoved(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+    const auto accepted = [this](const cards::RankAndSuit& card) { return acceptsCard(card); };
+    if (moving.empty() || !std::all_of(moving.begin(), moving.end(), accepted)) {
+        return;
+    }
+    const auto seat = referee_.actingSeat(moving);
+    if (!seat || referee_.nextPileFor(*seat) != pile || referee_.refusalOfDrop(moving, pile)) {
+        return;
+    }
+    // Passes already on their way count against the three.
+    const std::size_t passing =
+        referee_.ledger().currentRound().cardsTraded(*seat).size() + pendingCards_.size() + moving.size();
+    if (pile.isTrade() && passing > static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+        return;
+    }
+    sendLocalMove(moving, {HeartsStateUpdateMessageData::move{moving, pile}});
 }
 
 std::vector<HeartsPile> HeartsGame::dropTargets(const cards::RankAndSuit& card) const {
@@ -435,7 +453,7 @@ void HeartsGame::cardLifted(const cards::RankAndSuit& card) {
 void HeartsGame::cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) {
     const auto targets = dropTargets(card);
     if (pile && std::find(targets.begin(), targets.end(), *pile) != targets.end()) {
-        sendLocalMove(card, {HeartsStateUpdateMessageData::drop{{card}, *pile}});
+        sendLocalMove({card}, {HeartsStateUpdateMessageData::drop{{card}, *pile}});
         return;
     }
     // Let go elsewhere: back into the hand here, and on every other table once the cancel is
@@ -446,9 +464,10 @@ void HeartsGame::cardReleased(const cards::RankAndSuit& card, std::optional<Hear
     }
 }
 
-void HeartsGame::sendLocalMove(const cards::RankAndSuit& card, const HeartsStateUpdateMessageData& update) {
-    const std::int64_t seat = *referee_.actingSeat({card});
-    pendingCards_.push_back(card);
+void HeartsGame::sendLocalMove(const std::vector<cards::RankAndSuit>& moving,
+                               const HeartsStateUpdateMessageData& update) {
+    const std::int64_t seat = *referee_.actingSeat(moving);
+    pendingCards_.insert(pendingCards_.end(), moving.begin(), moving.end());
     awaitingExecutionFor_ = 0.0;
     std::vector<cards::RankAndSuit> stillPlayable;
     for (const cards::RankAndSuit& other : referee_.movableCards(seat)) {

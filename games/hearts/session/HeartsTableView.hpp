@@ -20,6 +20,8 @@ public:
     // Whether the card may be hovered, pressed and picked up now.
     virtual bool acceptsCard(const cards::RankAndSuit& card) const = 0;
     virtual void cardPressed(const cards::RankAndSuit& card) = 0;
+    // Chosen cards pressed onto a pile together (a selection laid on the pass).
+    virtual void cardsMoved(const std::vector<cards::RankAndSuit>& cards, const HeartsPile& pile) = 0;
     // The piles the card may be let go on now; none when it may not be picked up.
     virtual std::vector<HeartsPile> dropTargets(const cards::RankAndSuit& card) const = 0;
     // A drag lifted the card, and let it go over a pile, or over none.

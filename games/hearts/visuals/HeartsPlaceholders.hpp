@@ -25,6 +25,8 @@ inline constexpr float trickDistance = 0.08001f;
 // card under the pointer further still.
 inline constexpr float playableRaise = 0.005f;
 inline constexpr float hoverRaise = 0.014f;
+// A card chosen with a click stands out further than one under the pointer.
+inline constexpr float selectedRaise = 0.03f;
 
 // The turn about the vertical of a seat's piles: -seat quarter turns.
 glm::quat seatRotation(std::int64_t seat);

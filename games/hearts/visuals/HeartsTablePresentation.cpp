@@ -110,6 +110,9 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             }
             tray->setVisible(false);
             gameRoot_->addChild(tray->entity());
+            if (services_.inputCoordinator) {
+                services_.inputCoordinator->listen(tray->entity(), platform::InputHandlerType::pressable(input_));
+            }
             (pile.isTrick() ? trickTrays_ : tradeTrays_).emplace_back(pile, tray);
         }
 
@@ -158,6 +161,9 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
                 assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr, assets.hoverSound);
             spot->setVisible(false);
             gameRoot_->addChild(spot->entity());
+            if (services_.inputCoordinator) {
+                services_.inputCoordinator->listen(spot->entity(), platform::InputHandlerType::pressable(input_));
+            }
             dropSpots_.emplace_back(pile, std::move(spot));
         }
     }
@@ -246,7 +252,9 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
     for (std::size_t n = 0; n < table.size(); ++n) {
         const cards::RankAndSuit card{table[n].rank, table[n].suit};
         if (raised && table[n].pile.isHand() && localSeats_[static_cast<std::size_t>(table[n].pile.seat())]) {
-            if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
+            if (selection_.contains(card)) {
+                placements[n].raise = place::selectedRaise;
+            } else if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
                 placements[n].raise = hovered_ == card ? place::hoverRaise : place::playableRaise;
             }
         }
@@ -256,6 +264,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
 }
 
 void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& table) {
+    endSelections([](const cards::RankAndSuit&) { return true; }, false);
     shown_ = table;
     hovered_.reset();
     letGo_.clear();
@@ -687,6 +696,10 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
 
 void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndSuit>& cards) {
     playable_ = cards;
+    // A chosen card the controller no longer takes is let go; the playable cards alone say
+    // nothing of it, as they are cleared while any drop plays.
+    const auto listener = listener_.lock();
+    endSelections([&](const cards::RankAndSuit& chosen) { return !listener || !listener->acceptsCard(chosen); }, false);
     if (std::find(playable_.begin(), playable_.end(), hovered_.value_or(cards::RankAndSuit{})) == playable_.end()) {
         hovered_.reset();
     }
@@ -706,11 +719,14 @@ void HeartsTablePresentation::refreshCardLooks() {
         const cards::RankAndSuit value{card.rank, card.suit};
         auto& entity = cards_[indexOf(value)];
         const bool playable = std::find(playable_.begin(), playable_.end(), value) != playable_.end();
-        const bool highlighted = playable && hovered_ == value;
+        const bool chosen = selection_.contains(value);
+        const bool highlighted = playable && (hovered_ == value || chosen);
         entity.setHighlighted(highlighted);
-        const cards::CardGlow glow = highlighted ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
-                                     : playable  ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
-                                                 : cards::CardGlow::none();
+        // A chosen card glows orange all over, the one under the pointer along its edge.
+        const cards::CardGlow glow = chosen        ? cards::CardGlow::filled(cards::CardGlowColor::orange, 0.45f)
+                                     : highlighted ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
+                                     : playable    ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
+                                                   : cards::CardGlow::none();
         if (!(entity.glow() == glow)) {
             entity.setGlow(glow);
         }
@@ -781,12 +797,136 @@ void HeartsTablePresentation::pressed(const host::Entity& entity) {
     }
 }
 
+// MARK: - Choosing with clicks
+
+bool HeartsTablePresentation::clickSelects(const cards::RankAndSuit& card) const {
+    const auto listener = listener_.lock();
+    const auto targets = listener ? listener->dropTargets(card) : std::vector<HeartsPile>{};
+    return !targets.empty() && targets.front().isTrade();
+}
+
+void HeartsTablePresentation::clicked(const host::Entity& entity) {
+    const auto card = cardOf(entity);
+    if (card && selection_.contains(*card)) {
+        endSelections([&](const cards::RankAndSuit& chosen) { return chosen == *card; }, true);
+        return;
+    }
+    pressed(entity);
+}
+
+void HeartsTablePresentation::selected(const std::shared_ptr<platform::CardSelectionSession>& session) {
+    const auto listener = listener_.lock();
+    const auto& entities = session->entities();
+    const auto card = entities.empty() || !entities.front() ? std::nullopt : cardOf(*entities.front());
+    if (!card || !listener || isCarrying() || selection_.contains(*card) || !listener->acceptsCard(*card)) {
+        session->cancel();
+        return;
+    }
+    // The chosen cards go onto one pile together: a card bound elsewhere is let go, and so is
+    // the oldest once the pile would take no more.
+    const auto targets = listener->dropTargets(*card);
+    endSelections([&](const cards::RankAndSuit& chosen) { return listener->dropTargets(chosen) != targets; }, false);
+    const auto lying = static_cast<std::size_t>(std::count_if(
+        shown_.begin(), shown_.end(), [&](const HeartsCodableCard& onTable) { return onTable.pile == targets.front(); }));
+    const auto room = targets.front().isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) : 1;
+    if (lying >= room) {
+        session->cancel();
+        return;
+    }
+    while (selection_.cards().size() >= room - lying) {
+        const auto oldest = selection_.sessions().front();
+        oldest->cancel();
+        selection_.remove(*oldest);
+    }
+    selection_.add(session, *card);
+    playAt(sounds_.selectSound, *card);
+    showSelection();
+}
+
+void HeartsTablePresentation::deselected(const platform::CardSelectionSession& session) {
+    if (selection_.remove(session)) {
+        showSelection();
+    }
+}
+
+void HeartsTablePresentation::endSelections(const std::function<bool(const cards::RankAndSuit&)>& matches,
+                                            bool dropped) {
+    for (const auto& session : selection_.sessionsWhere(matches)) {
+        if (dropped) {
+            session->drop();
+        } else {
+            session->cancel();
+        }
+        deselected(*session);
+    }
+}
+
+void HeartsTablePresentation::showSelection() {
+    if (selection_.empty()) {
+        pointedPlace_.reset();
+    }
+    raiseLocalHands();
+    refreshCardLooks();
+    if (!isCarrying()) {
+        showDropSpots(selectionTargets());
+    }
+}
+
+std::vector<HeartsPile> HeartsTablePresentation::selectionTargets() const {
+    const auto listener = listener_.lock();
+    return listener && !selection_.empty() ? listener->dropTargets(selection_.cards().front()) : std::vector<HeartsPile>{};
+}
+
+std::optional<HeartsPile> HeartsTablePresentation::openPlace(const host::Entity& entity) const {
+    std::optional<HeartsPile> place;
+    for (const auto& [pile, spot] : dropSpots_) {
+        if (spot->entity().get() == &entity && spot->visible()) {
+            place = pile;
+        }
+    }
+    for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
+        for (const auto& [pile, tray] : *trays) {
+            if (tray->entity().get() == &entity && tray->visible()) {
+                place = pile;
+            }
+        }
+    }
+    const auto targets = selectionTargets();
+    if (!place || std::find(targets.begin(), targets.end(), *place) == targets.end()) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+void HeartsTablePresentation::pointAtPlace(const host::Entity& entity, bool pointed) {
+    const auto place = openPlace(entity);
+    if (pointed && place) {
+        pointedPlace_ = place;
+    } else if (!pointed && (!place || pointedPlace_ == place)) {
+        pointedPlace_.reset();
+    }
+}
+
+void HeartsTablePresentation::pressedPlace(const host::Entity& entity) {
+    const auto place = openPlace(entity);
+    const auto listener = listener_.lock();
+    if (!place || !listener) {
+        return;
+    }
+    const auto chosen = selection_.cards();
+    endSelections([](const cards::RankAndSuit&) { return true; }, true);
+    playAt(sounds_.grabSound, chosen.front());
+    listener->cardsMoved(chosen, *place);
+}
+
 void HeartsTablePresentation::pickedUp(const host::Entity& entity) {
     const auto card = cardOf(entity);
     auto listener = listener_.lock();
     if (!card || !listener) {
         return;
     }
+    // A drag takes the place of any choice made with clicks.
+    endSelections([](const cards::RankAndSuit&) { return true; }, false);
     cards_[indexOf(*card)].entity()->setScale(glm::vec3(1.0f));
     cards_[indexOf(*card)].setHeld(true);
     hovered_.reset();
@@ -1079,10 +1219,12 @@ void HeartsTablePresentation::tick(double deltaTime, double time) {
         card.update(elapsed_);
     }
     fadePassTrays(deltaTime);
-    // The drop spot under the carried card shows that it may be let go there.
+    // The drop spot under the carried card shows that it may be let go there; without a carried
+    // card, the one whose pile the pointer rests on for the chosen cards.
     const auto under = carried_.empty() ? std::nullopt : dropSpotUnder(carried_.front());
     for (std::size_t i = 0; i < dropSpots_.size(); ++i) {
-        const bool hovered = dropSpots_[i].second->visible() && under == i;
+        const bool over = carried_.empty() ? pointedPlace_ == dropSpots_[i].first : under == i;
+        const bool hovered = dropSpots_[i].second->visible() && over;
         dropSpots_[i].second->setHovered(hovered);
         // Its tray lights up with it.
         for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
@@ -1096,6 +1238,7 @@ void HeartsTablePresentation::tick(double deltaTime, double time) {
 }
 
 void HeartsTablePresentation::tearDown() {
+    endSelections([](const cards::RankAndSuit&) { return true; }, false);
     if (services_.pointOfInterest) {
         services_.pointOfInterest->removePointOfInterest();
     }
@@ -1112,12 +1255,18 @@ void HeartsTablePresentation::tearDown() {
         relay_.reset();
     }
     for (const auto& [pile, spot] : dropSpots_) {
+        if (services_.inputCoordinator) {
+            services_.inputCoordinator->stopListening(spot->entity());
+        }
         spot->entity()->removeFromParent();
     }
     dropSpots_.clear();
     carried_.clear();
     for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
         for (const auto& [pile, tray] : *trays) {
+            if (services_.inputCoordinator) {
+                services_.inputCoordinator->stopListening(tray->entity());
+            }
             tray->entity()->removeFromParent();
         }
     }

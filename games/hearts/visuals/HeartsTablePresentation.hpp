@@ -7,6 +7,7 @@
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
 #include "games/hearts/session/HeartsTableView.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
+#include "games/hearts/visuals/HeartsCardSelection.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -97,6 +98,8 @@ public:
     const cards::PilePlaceholderEntity* tray(const HeartsPile& pile) const;
     // Whether another device's player holds the card now.
     bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
+    // The cards the player has chosen with clicks, in the order chosen.
+    std::vector<cards::RankAndSuit> selectedCards() const { return selection_.cards(); }
 
 private:
     friend class HeartsTableInput;
@@ -113,7 +116,26 @@ private:
     bool isCarrying() const { return !carried_.empty(); }
     float groundHeight() const;
     void hover(const host::Entity& entity, bool hovered);
+    // The card goes where it belongs now.
     void pressed(const host::Entity& entity);
+    // Clicks: whether a click chooses the card (while the seats pass) rather than playing it; a
+    // click lets a chosen card go again, or plays it; a chosen card's session began or ended.
+    bool clickSelects(const cards::RankAndSuit& card) const;
+    bool isSelected(const cards::RankAndSuit& card) const { return selection_.contains(card); }
+    void clicked(const host::Entity& entity);
+    void selected(const std::shared_ptr<platform::CardSelectionSession>& session);
+    void deselected(const platform::CardSelectionSession& session);
+    // Ends the sessions of the chosen cards that match (all: every one), as dropped or cancelled.
+    void endSelections(const std::function<bool(const cards::RankAndSuit&)>& matches, bool dropped);
+    // The piles the chosen cards may go to now; the chosen cards raised and lit, and those
+    // piles' drop spots and trays shown.
+    std::vector<HeartsPile> selectionTargets() const;
+    void showSelection();
+    // Trays and drop spots: the pile of one that the chosen cards may go to now; the pointer
+    // resting on one; a press on one, which sends the chosen cards there.
+    std::optional<HeartsPile> openPlace(const host::Entity& entity) const;
+    void pointAtPlace(const host::Entity& entity, bool pointed);
+    void pressedPlace(const host::Entity& entity);
     void pickedUp(const host::Entity& entity);
     // The carried card was let go over the table (or the drag was cancelled).
     void letGo(const host::Entity& entity, bool overTable);
@@ -183,6 +205,9 @@ private:
     std::shared_ptr<cards::CardPickupRelay> relay_;
     // The card this device's player carries, if any.
     std::vector<cards::RankAndSuit> carried_;
+    // The cards the player chose with clicks, and the tray or drop spot under the pointer.
+    HeartsCardSelection selection_;
+    std::optional<HeartsPile> pointedPlace_;
     // Cards the player let go that wait for the controller's answer where they lie.
     std::vector<cards::RankAndSuit> letGo_;
     Trays trickTrays_, tradeTrays_;

@@ -1,0 +1,198 @@
+// The table played through the pointer's own path: gestures go to the universal input handler,
+// the input coordinator hands them to the table's cards, trays and drop spots, the controller
+// sends the move and the table shows it.
+
+#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
+#include "games/hearts/visuals/HeartsTablePresentation.hpp"
+
+#include "games/cards/CardList.hpp"
+
+#include "platform/input/InputCoordinator2.hpp"
+#include "runner/input/UniversalInputHandler.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hearts {
+namespace {
+
+HeartsAssetManifest plainCards() {
+    HeartsAssetManifest manifest;
+    for (const cards::Rank rank : cards::allRanks) {
+        for (const cards::Suit suit : cards::allSuits) {
+            manifest.cards[rank][suit].entity = host::Entity::make("card");
+        }
+    }
+    manifest.cardTray.entity = host::Entity::make("tray");
+    manifest.cancelSpot.entity = host::Entity::make("cancel spot");
+    return manifest;
+}
+
+// The player on seat 0 against three bots, on a real table with the pointer's handler and
+// coordinator over it, dealt and ready to pass.
+struct PointerTable : testing::HeartsMatchFixture {
+    std::shared_ptr<runner::UniversalInputHandler> pointer = runner::UniversalInputHandler::make();
+    std::shared_ptr<platform::InputCoordinator2> coordinator = platform::InputCoordinator2::make(pointer->handlers());
+    std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
+    std::shared_ptr<HeartsTablePresentation> board;
+
+    PointerTable() {
+        HeartsTableServices services;
+        services.inputCoordinator = coordinator;
+        board = HeartsTablePresentation::make(plainCards(), root, {true, false, false, false}, services);
+        presentation = board;
+        start(newGame(42));
+        playUntil([&] { return game().isIdle() && !game().referee().movableCards(0).empty(); }, 20.0);
+    }
+    ~PointerTable() { pointer->handlers().detach(); }
+    PointerTable(const PointerTable&) = delete;
+    PointerTable& operator=(const PointerTable&) = delete;
+
+    const std::shared_ptr<host::Entity>& entityOf(const cards::RankAndSuit& card) const {
+        return board->cardEntity(card).entity();
+    }
+    HeartsPile pileOf(const cards::RankAndSuit& card) const {
+        return cards::firstCardForRankAndSuit(game().referee().cards(), card)->pile;
+    }
+    void click(const std::shared_ptr<host::Entity>& entity) {
+        pointer->pressBegan(entity);
+        pointer->pressEnded(entity);
+        loop.runUntilIdle();
+    }
+    void doubleClick(const std::shared_ptr<host::Entity>& entity) {
+        click(entity);
+        click(entity);
+        pointer->doubleTapped(entity);
+        loop.runUntilIdle();
+    }
+    // How far the card stands out of the hand towards the table's centre.
+    float raiseOf(const cards::RankAndSuit& card) const {
+        return placeholders::handDistance - board->cardEntity(card).destination().position.z;
+    }
+};
+
+// While the seats pass a click chooses a card, which stands out and glows, and a second click
+// lets it go again; a press on the pass's tray or on its drop spot passes the chosen cards
+// together, a double click passes one card at once, and a click on nothing lets them all go.
+TEST(HeartsTableGesture, ChosenCardsArePassedTogetherByAPressOnThePass) {
+    enum class Press { tray, dropSpot, doubleClick, nothing };
+    const struct {
+        const char* name;
+        Press press;
+    } cases[] = {
+        {"the pass's tray", Press::tray},
+        {"the pass's drop spot", Press::dropSpot},
+        {"a double click on one card", Press::doubleClick},
+        {"nothing at all", Press::nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTable t;
+        const auto movable = t.game().referee().movableCards(0);
+        ASSERT_GE(movable.size(), 13u) << "the pass is open";
+        const cards::RankAndSuit first = movable[2], second = movable[7], dropped = movable[10];
+
+        t.click(t.entityOf(first));
+        t.click(t.entityOf(dropped));
+        t.click(t.entityOf(second));
+        t.click(t.entityOf(dropped));
+        EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{first, second}));
+        EXPECT_NEAR(t.raiseOf(first), placeholders::selectedRaise, 1e-4f) << "a chosen card stands out";
+        EXPECT_NEAR(t.raiseOf(dropped), placeholders::playableRaise, 1e-4f) << "one let go sits back";
+        EXPECT_EQ(t.board->cardEntity(first).glow().kind, cards::CardGlow::Kind::filled);
+        const auto* spot = t.board->dropSpot(HeartsPile::trade(0));
+        const auto* tray = t.board->tray(HeartsPile::trade(0));
+        ASSERT_TRUE(spot && tray);
+        EXPECT_TRUE(spot->visible()) << "the pass shows where the chosen cards go";
+        EXPECT_FALSE(t.board->dropSpot(HeartsPile::trick(0))->visible());
+
+        std::vector<cards::RankAndSuit> passed;
+        switch (c.press) {
+        case Press::tray:
+            t.coordinator->hover(tray->entity(), {});
+            t.play(0.1);
+            EXPECT_TRUE(tray->hovered()) << "the tray under the pointer lights up";
+            t.click(tray->entity());
+            passed = {first, second};
+            break;
+        case Press::dropSpot:
+            t.click(spot->entity());
+            passed = {first, second};
+            break;
+        case Press::doubleClick:
+            t.doubleClick(t.entityOf(dropped));
+            passed = {dropped};
+            break;
+        case Press::nothing:
+            t.click(nullptr);
+            break;
+        }
+        ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle(); }, 5.0));
+        for (const auto& card : movable) {
+            const bool wasPassed = std::find(passed.begin(), passed.end(), card) != passed.end();
+            EXPECT_EQ(t.pileOf(card), wasPassed ? HeartsPile::trade(0) : HeartsPile::hand(0));
+        }
+        if (c.press == Press::doubleClick) {
+            EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{first, second}))
+                << "a double click on another card leaves the chosen ones";
+        } else {
+            EXPECT_TRUE(t.board->selectedCards().empty());
+            EXPECT_FALSE(spot->visible());
+            if (c.press == Press::nothing) {
+                EXPECT_NEAR(t.raiseOf(first), placeholders::playableRaise, 1e-4f) << "back in the hand's row";
+            }
+        }
+    }
+}
+
+// The pass takes three cards: a fourth chosen lets the first go, and cards already passed
+// leave room for fewer.
+TEST(HeartsTableGesture, NoMoreCardsAreChosenThanThePassTakes) {
+    PointerTable t;
+    const auto movable = t.game().referee().movableCards(0);
+    for (std::size_t n = 0; n < 4; ++n) {
+        t.click(t.entityOf(movable[n]));
+    }
+    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[1], movable[2], movable[3]}));
+    t.click(t.entityOf(movable[1]));
+    t.click(t.board->tray(HeartsPile::trade(0))->entity());
+    ASSERT_TRUE(t.playUntil([&] { return t.pileOf(movable[3]) == HeartsPile::trade(0); }, 5.0));
+    for (std::size_t n = 4; n < 7; ++n) {
+        t.click(t.entityOf(movable[n]));
+    }
+    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[6]})) << "one card is left to pass";
+}
+
+// Once the pass is made, a click on a card the player may play lays it on the trick; a click on
+// one it may not play does nothing and chooses nothing.
+TEST(HeartsTableGesture, InATrickAClickPlaysThePlayableCard) {
+    PointerTable t;
+    const auto movable = t.game().referee().movableCards(0);
+    for (std::size_t n = 0; n < 3; ++n) {
+        t.click(t.entityOf(movable[n]));
+    }
+    t.click(t.board->tray(HeartsPile::trade(0))->entity());
+    ASSERT_TRUE(t.playUntil(
+        [&] { return t.game().isIdle() && t.game().referee().nextPileFor(0) == HeartsPile::trick(0); }, 30.0))
+        << "the pass is exchanged and the player is to play";
+    const auto playable = t.game().referee().movableCards(0);
+    ASSERT_FALSE(playable.empty());
+    std::optional<cards::RankAndSuit> unplayable;
+    for (const auto& card : cards::cardsInPile(t.game().referee().cards(), HeartsPile::hand(0))) {
+        if (std::find(playable.begin(), playable.end(), cards::rankAndSuit(card)) == playable.end()) {
+            unplayable = cards::rankAndSuit(card);
+        }
+    }
+    if (unplayable) {
+        t.click(t.entityOf(*unplayable));
+        t.play(0.5);
+        EXPECT_EQ(t.pileOf(*unplayable), HeartsPile::hand(0));
+    }
+    t.click(t.entityOf(playable.front()));
+    EXPECT_TRUE(t.board->selectedCards().empty());
+    ASSERT_TRUE(t.playUntil([&] { return t.pileOf(playable.front()) != HeartsPile::hand(0); }, 3.0));
+    EXPECT_TRUE(t.pileOf(playable.front()).isTrick() || t.pileOf(playable.front()).isScore());
+}
+
+} // namespace
+} // namespace hearts
