@@ -167,6 +167,13 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             dropSpots_.emplace_back(pile, std::move(spot));
         }
     }
+    for (const HeartsPile& hand : HeartsPile::allHands()) {
+        auto spot = std::make_unique<cards::PileCancelSpot>(
+            description(hand), assets.cancelSpot.entity ? assets.cancelSpot.entity->clone(true) : nullptr);
+        spot->setVisible(false);
+        gameRoot_->addChild(spot->entity());
+        cancelSpots_.emplace_back(hand, std::move(spot));
+    }
     if (services_.pickupSynchronizer) {
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         // Another player's card shows here as this device shows it: a hidden card stays hidden.
@@ -937,6 +944,7 @@ void HeartsTablePresentation::pickedUp(const host::Entity& entity) {
         relay_->hold(carried_);
     }
     showDropSpots(listener->dropTargets(*card));
+    showCancelSpot(*card);
     listener->cardLifted(*card);
 }
 
@@ -953,8 +961,9 @@ void HeartsTablePresentation::letGo(const host::Entity& entity, bool overTable) 
     cards_[indexOf(*card)].setHeld(false);
     cards_[indexOf(*card)].settle();
     letGo_.push_back(*card);
-    const auto pile = overTable ? pileUnder(*card) : std::nullopt;
+    const auto pile = overTable && !isOverCancelSpot(*card) ? pileUnder(*card) : std::nullopt;
     showDropSpots({});
+    showCancelSpot(std::nullopt);
     if (auto listener = listener_.lock()) {
         listener->cardReleased(*card, pile);
     } else {
@@ -970,6 +979,45 @@ std::optional<std::size_t> HeartsTablePresentation::dropSpotUnder(const cards::R
     }
     const auto& entity = cards_[indexOf(card)].entity();
     return cards::mostOverlapped(cards::footprintOf({entity->position(), entity->orientation()}), spots);
+}
+
+bool HeartsTablePresentation::isOverCancelSpot(const cards::RankAndSuit& card) const {
+    const auto& dimensions = cards::FrenchCardSize::dimensions;
+    const auto& entity = cards_[indexOf(card)].entity();
+    const cards::TableRect footprint = cards::footprintOf({entity->position(), entity->orientation()});
+    const auto overlap = [&](const host::Entity& spot) {
+        return footprint.overlapArea(cards::TableRect::around(spot.position(), dimensions.x, dimensions.z));
+    };
+    float overDropSpot = 0.0f;
+    for (const auto& [pile, spot] : dropSpots_) {
+        overDropSpot = spot->visible() ? std::max(overDropSpot, overlap(*spot->entity())) : overDropSpot;
+    }
+    return std::any_of(cancelSpots_.begin(), cancelSpots_.end(), [&](const auto& spot) {
+        return spot.second->visible() && overlap(*spot.second->entity()) > overDropSpot;
+    });
+}
+
+void HeartsTablePresentation::showCancelSpot(const std::optional<cards::RankAndSuit>& carried) {
+    const auto from = carried ? cards::firstCardForRankAndSuit(shown_, *carried) : std::nullopt;
+    for (auto& [pile, spot] : cancelSpots_) {
+        const bool marks = from && from->pile == pile;
+        spot->setVisible(marks);
+        if (marks) {
+            // Just under where the card lay in the hand's row.
+            cards::CardTransform home = restingTransforms(shown_, false)[indexOf(*carried)];
+            spot->entity()->setPosition(home.position + glm::vec3(0.0f, 0.0003f, 0.0f));
+            spot->entity()->setOrientation(home.orientation);
+        }
+    }
+}
+
+const cards::PileCancelSpot* HeartsTablePresentation::cancelSpot(const HeartsPile& pile) const {
+    for (const auto& [spotPile, spot] : cancelSpots_) {
+        if (spotPile == pile) {
+            return spot.get();
+        }
+    }
+    return nullptr;
 }
 
 std::optional<HeartsPile> HeartsTablePresentation::pileUnder(const cards::RankAndSuit& card) const {
@@ -1261,6 +1309,10 @@ void HeartsTablePresentation::tearDown() {
         spot->entity()->removeFromParent();
     }
     dropSpots_.clear();
+    for (const auto& [pile, spot] : cancelSpots_) {
+        spot->entity()->removeFromParent();
+    }
+    cancelSpots_.clear();
     carried_.clear();
     for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
         for (const auto& [pile, tray] : *trays) {

@@ -2,6 +2,7 @@
 
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/cards/visuals/CardPickupRelay.hpp"
+#include "games/cards/visuals/PileCancelSpot.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/cards/visuals/PilePlaceholderEntity.hpp"
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
@@ -94,6 +95,9 @@ public:
     const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
     // The drop spot of a trick or pass pile (null for other piles).
     const cards::PileDropSpot* dropSpot(const HeartsPile& pile) const;
+    // The cancel spot of a hand (null for other piles): it marks the place a carried card came
+    // from, and letting the card go over it calls the carry off.
+    const cards::PileCancelSpot* cancelSpot(const HeartsPile& pile) const;
     // The tray of a trick or pass pile (null for other piles).
     const cards::PilePlaceholderEntity* tray(const HeartsPile& pile) const;
     // Whether another device's player holds the card now.
@@ -142,6 +146,10 @@ private:
     // The pile the carried card is over: its drop spot's, else the pile whose cards it covers most.
     std::optional<HeartsPile> pileUnder(const cards::RankAndSuit& card) const;
     std::optional<std::size_t> dropSpotUnder(const cards::RankAndSuit& card) const;
+    // Whether the carried card lies more over the cancel spot than over any drop spot.
+    bool isOverCancelSpot(const cards::RankAndSuit& card) const;
+    // Marks the place the carried card was lifted from; none: no mark.
+    void showCancelSpot(const std::optional<cards::RankAndSuit>& carried);
     void showDropSpots(const std::vector<HeartsPile>& piles);
     // Another device's player took cards or let them go; their holder left.
     void heldElsewhere(const std::vector<cards::RankAndSuit>& cards, bool held);
@@ -202,6 +210,8 @@ private:
     std::vector<cards::CardEntity> cards_;
     // The trick and pass piles' drop spots, seat by seat.
     std::vector<std::pair<HeartsPile, std::unique_ptr<cards::PileDropSpot>>> dropSpots_;
+    // The hands' cancel spots, seat by seat.
+    std::vector<std::pair<HeartsPile, std::unique_ptr<cards::PileCancelSpot>>> cancelSpots_;
     std::shared_ptr<cards::CardPickupRelay> relay_;
     // The card this device's player carries, if any.
     std::vector<cards::RankAndSuit> carried_;

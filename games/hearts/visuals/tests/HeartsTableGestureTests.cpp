@@ -7,6 +7,8 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
 #include "games/cards/CardList.hpp"
+#include "games/cards/FrenchCardSize.hpp"
+#include "games/cards/visuals/CardFootprint.hpp"
 
 #include "platform/input/InputCoordinator2.hpp"
 #include "runner/input/UniversalInputHandler.hpp"
@@ -192,6 +194,60 @@ TEST(HeartsTableGesture, InATrickAClickPlaysThePlayableCard) {
     EXPECT_TRUE(t.board->selectedCards().empty());
     ASSERT_TRUE(t.playUntil([&] { return t.pileOf(playable.front()) != HeartsPile::hand(0); }, 3.0));
     EXPECT_TRUE(t.pileOf(playable.front()).isTrick() || t.pileOf(playable.front()).isScore());
+}
+
+// A carried card marks the place in the hand it came from. Let go mostly over that mark it goes
+// back, the carry called off, although it also touches the pass's drop spot; let go mostly over
+// the drop spot it is passed.
+TEST(HeartsTableGesture, ACardLetGoOverThePlaceItCameFromGoesBack) {
+    const struct {
+        const char* name;
+        float towardsHome;
+        bool passed;
+    } cases[] = {{"mostly over the place it came from", 0.75f, false}, {"mostly over the drop spot", 0.25f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTable t;
+        const cards::RankAndSuit card = t.game().referee().movableCards(0)[6];
+        const auto& entity = t.entityOf(card);
+        const glm::vec3 home = entity->position();
+        const auto* cancel = t.board->cancelSpot(HeartsPile::hand(0));
+        const auto* spot = t.board->dropSpot(HeartsPile::trade(0));
+        ASSERT_TRUE(cancel && spot);
+        EXPECT_FALSE(cancel->visible());
+
+        host::Transform from;
+        from.translation = entity->position(nullptr);
+        t.pointer->pressBegan(entity);
+        t.pointer->dragBegan(entity, from);
+        EXPECT_TRUE(cancel->visible()) << "the place the card came from is marked";
+        EXPECT_NEAR(cancel->entity()->position().x, home.x, 1e-4f);
+        EXPECT_NEAR(cancel->entity()->position().z, placeholders::handDistance, 1e-4f);
+
+        const glm::vec3 target =
+            glm::mix(spot->entity()->position(), cancel->entity()->position(), c.towardsHome);
+        host::Transform over = from;
+        over.translation = target + glm::vec3(0.0f, 0.03f, 0.0f);
+        t.pointer->dragChanged(over);
+        const auto& size = cards::FrenchCardSize::dimensions;
+        const cards::TableRect footprint = cards::footprintOf({entity->position(), entity->orientation()});
+        for (const auto* place : {spot->entity().get(), cancel->entity().get()}) {
+            EXPECT_GT(footprint.overlapArea(cards::TableRect::around(place->position(), size.x, size.z)), 0.0f)
+                << "the card touches both";
+        }
+        t.pointer->pressEnded(entity);
+        t.pointer->dragEnded();
+        t.loop.runUntilIdle();
+        EXPECT_FALSE(cancel->visible());
+
+        ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.board->cardEntity(card).isAnimating(); }, 5.0));
+        t.play(0.5);
+        EXPECT_EQ(t.pileOf(card), c.passed ? HeartsPile::trade(0) : HeartsPile::hand(0));
+        if (!c.passed) {
+            EXPECT_LT(glm::distance(entity->position(), t.board->cardEntity(card).destination().position), 0.002f);
+            EXPECT_NEAR(entity->position().x, home.x, 0.002f) << "back in its place in the row";
+        }
+    }
 }
 
 } // namespace
