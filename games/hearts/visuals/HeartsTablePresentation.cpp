@@ -730,7 +730,7 @@ void HeartsTablePresentation::refreshCardLooks() {
         const bool highlighted = playable && (hovered_ == value || chosen);
         entity.setHighlighted(highlighted);
         // A chosen card glows orange all over, the one under the pointer along its edge.
-        const cards::CardGlow glow = chosen        ? cards::CardGlow::filled(cards::CardGlowColor::orange, 0.45f)
+        const cards::CardGlow glow = chosen        ? cards::CardGlow::filled(cards::CardGlowColor::orange, 0.8f)
                                      : highlighted ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
                                      : playable    ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
                                                    : cards::CardGlow::none();

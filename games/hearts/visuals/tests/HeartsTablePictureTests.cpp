@@ -14,7 +14,7 @@ namespace {
 using testing::HeartsMatchFixture;
 
 struct Tally {
-    int white = 0, red = 0, blue = 0, green = 0, orange = 0;
+    int white = 0, red = 0, blue = 0, green = 0, orange = 0, cream = 0;
 };
 
 // Card faces are white with red and black ink; backs are blue.
@@ -28,6 +28,8 @@ Tally tally(const host::RgbaBitmap& image) {
         // Glows: far brighter than the felt's green.
         t.green += g > 225 && g > r + 40 && g > b + 30;
         t.orange += r > 220 && g > 140 && b < 110 && r - b > 130;
+        // A face washed with the orange glow all over.
+        t.cream += r > 235 && g > 225 && r - b > 15 && r - b < 60;
     }
     return t;
 }
@@ -81,6 +83,29 @@ TEST(HeartsTablePicture, thePlayersCardsGlowWhileItPasses) {
     const Tally t = tally(*image);
     EXPECT_GT(t.green, 2000) << "the playable cards' edges";
     EXPECT_GT(t.orange, 350) << "the card under the pointer (the court cards' bands alone make fewer than 200)";
+}
+
+// Two cards chosen for the pass stand out of the hand and glow orange all over; the pass's drop
+// spot shows where they go.
+TEST(HeartsTablePicture, twoCardsChosenForThePass) {
+    PictureFixture f;
+    f.start(HeartsMatchFixture::newGame(42));
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
+    f.play(1.0);
+    const auto movable = f.game().referee().movableCards(0);
+    const auto before = f.picture.take("hearts-pass-unchosen");
+    if (!before) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    for (const std::size_t n : {3u, 9u}) {
+        f.view->input()->selectionStarted(platform::CardSelectionSession::make(
+            {f.view->cardEntity(movable[n]).entity()}, nullptr, f.view->input(), nullptr));
+    }
+    ASSERT_EQ(f.view->selectedCards().size(), 2u);
+    f.play(0.2);
+    const auto chosen = f.picture.take("hearts-pass-chosen");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_GT(tally(*chosen).cream, tally(*before).cream + 4000) << "the chosen cards glow orange all over";
 }
 
 TEST(HeartsTablePicture, midMatchAndTheEnd) {
