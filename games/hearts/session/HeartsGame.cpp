@@ -279,31 +279,38 @@ std::optional<std::int64_t> HeartsGame::localSeatToAct() const {
     return std::nullopt;
 }
 
+// Each seat played on this device is told its part: while the seats pass, which way to pass,
+// or, once it has passed, that the others still choose; in a trick, the seat to play that it
+// should. Every other box stays empty.
 void HeartsGame::updateHint() {
-    const char* key = "Turn.TheirTurn";
     const HeartsRulesMarshall rules;
-    if (const auto seat = localSeatToAct()) {
-        key = "Hearts.Hint.PlayCard";
-        if (referee_.nextPileFor(*seat)->isTrade()) {
-            switch (rules.tradeDirection(referee_.ledger().currentRound().round)) {
-            case TradeDirection::left:
-                key = "Hearts.Hint.TradeLeft";
-                break;
-            case TradeDirection::right:
-                key = "Hearts.Hint.TradeRight";
-                break;
-            case TradeDirection::over:
-                key = "Hearts.Hint.TradeOver";
-                break;
-            case TradeDirection::none:
-                break;
-            }
-        }
-    } else if (!rules.isTradingComplete(referee_.ledger())) {
-        // This device's seats have passed; the others still choose.
-        key = "Hearts.Hint.WaitingForOthers";
+    const bool passing = !rules.isTradingComplete(referee_.ledger());
+    const char* passKey = "Hearts.Hint.TradeLeft";
+    switch (rules.tradeDirection(referee_.ledger().currentRound().round)) {
+    case TradeDirection::right:
+        passKey = "Hearts.Hint.TradeRight";
+        break;
+    case TradeDirection::over:
+        passKey = "Hearts.Hint.TradeOver";
+        break;
+    case TradeDirection::left:
+    case TradeDirection::none:
+        break;
     }
-    deps_.table->setHintMessage(platform::QFString::localized(key));
+    const auto acting = referee_.seatsToAct();
+    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        if (!deps_.playerSlots.isLocalPlayerSlot(seat)) {
+            continue;
+        }
+        const bool acts = std::find(acting.begin(), acting.end(), seat) != acting.end();
+        const char* key = passing ? (acts ? passKey : "Hearts.Hint.WaitingForOthers")
+                                  : (acts ? "Hearts.Hint.PlayCard" : nullptr);
+        if (key) {
+            hints[static_cast<std::size_t>(seat)] = platform::QFString::localized(key);
+        }
+    }
+    deps_.table->setHints(hints);
 }
 
 void HeartsGame::refreshScores() {
@@ -332,7 +339,8 @@ void HeartsGame::updateAllTurns() {
 void HeartsGame::finishMatch(bool resumed) {
     updateAllTurns();
     deps_.table->setPlayableCards({});
-    deps_.table->setHintMessage(platform::QFString::empty());
+    deps_.table->setHints(std::vector<platform::QFString>(static_cast<std::size_t>(numberOfSeats),
+                                                         platform::QFString::empty()));
     botRequests_.clear();
     if (!resumed) {
         if (deps_.gameSaveService) {

@@ -59,7 +59,9 @@ public:
     virtual void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) = 0;
     // Seats 0 ... 3: whether the seat has the turn (every seat still passing, or the seat to play).
     virtual void setActiveSeats(const std::vector<bool>& seats) = 0;
-    virtual void setHintMessage(const platform::QFString& message) = 0;
+    // Seats 0 ... 3: what each seat's hint box says (only seats played on this device have
+    // any); an empty text: that seat's box goes.
+    virtual void setHints(const std::vector<platform::QFString>& bySeat) = 0;
 
     // Advances what moves by itself by one frame; `time` is the clock of the controller's
     // animator (the sum of every frame's time), which the cards' own animations share.

@@ -140,7 +140,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
     hintLabel_->entity()->setEnabled(false);
     hintLabel_->entity()->setOrientation(facing);
-    if (!hintBox_) {
+    if (messageBoxes_.empty()) {
         gameRoot_->addChild(hintLabel_->entity());
     }
 
@@ -210,11 +210,11 @@ void HeartsTablePresentation::buildWidgets() {
     if (!services_.widgets) {
         return;
     }
-    hintBox_ = services_.widgets->makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
-    hintBox_->entity()->setName("HeartsMessageBox-" + std::to_string(viewingSeat_));
-    hintBox_->entity()->setOrientation(place::seatRotation(viewingSeat_));
-    gameRoot_->addChild(hintBox_->entity());
-    hintBox_->hide(true);
+    // Every seat's hint box lies on its side of the table, read from that seat.
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        messageBoxes_.push_back(std::make_unique<HeartsMessageBox>(seat, *services_.widgets));
+        gameRoot_->addChild(messageBoxes_.back()->entity());
+    }
 
     // The score card stands beside the viewer's pass pile, turned towards the table's centre,
     // with the viewer's own wedge in front.
@@ -554,14 +554,14 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         rigs.push_back(platform::metaInParallel(
             {trophy_->playClip(), platform::metaInSequence({platform::metaCall([weak, message] {
                                                                  if (auto self = weak.lock()) {
-                                                                     self->setHintMessage(message);
+                                                                     self->announceShooter(message);
                                                                  }
                                                              }),
                                                              platform::metaDelay(2.0)})}));
         rigs.push_back(trophy_->disappear());
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
-                self->setHintMessage(platform::QFString::empty());
+                self->announceShooter(platform::QFString::empty());
             }
         }));
     } else {
@@ -1204,49 +1204,40 @@ void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
     refreshLabels();
 }
 
-void HeartsTablePresentation::setHintMessage(const platform::QFString& message) {
-    if (hintBox_) {
-        showHintBox(message);
-        return;
+void HeartsTablePresentation::setHints(const std::vector<platform::QFString>& bySeat) {
+    hints_ = bySeat;
+    hints_.resize(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    for (const auto& box : messageBoxes_) {
+        box->show(hints_[static_cast<std::size_t>(box->seat())]);
     }
-    const std::string text = message.description();
+    // Without the widgets, one label in front of the viewer says what its seat, or else any
+    // other seat of this device, is told.
+    platform::QFString shown = hints_[static_cast<std::size_t>(viewingSeat_)];
+    for (const auto& hint : hints_) {
+        shown = shown.key.empty() ? hint : shown;
+    }
+    const std::string text = shown.description();
     hintLabel_->entity()->setEnabled(!text.empty());
     hintLabel_->setText(text);
 }
 
-// The pass hints lie near the table's centre on the player's side, with the way the cards go;
-// the play hint lies past the player's trick; waiting has no "your turn" header.
-void HeartsTablePresentation::showHintBox(const platform::QFString& message) {
-    if (message.key.empty()) {
-        hintBox_->hide();
-        return;
+void HeartsTablePresentation::announceShooter(const platform::QFString& message) {
+    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    for (std::size_t seat = 0; seat < hints.size(); ++seat) {
+        if (localSeats_[seat]) {
+            hints[seat] = message;
+        }
     }
-    const bool play = message.key == "Hearts.Hint.PlayCard";
-    const bool moon = message.key == "Hearts.ShootMoonText";
-    const float cardLength = 0.0889f;
-    const float distance = play ? place::trickDistance + 0.95f * cardLength
-                           : moon ? place::trickDistance + 0.075f * cardLength
-                                  : 0.01497f;
-    hintBox_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.001f, distance}));
-    platform::HintBoxIcon icon = platform::HintBoxIcon::none;
-    if (message.key == "Hearts.Hint.TradeLeft") {
-        icon = platform::HintBoxIcon::arrowLeft;
-    } else if (message.key == "Hearts.Hint.TradeRight") {
-        icon = platform::HintBoxIcon::arrowRight;
-    } else if (message.key == "Hearts.Hint.TradeOver") {
-        icon = platform::HintBoxIcon::arrowUp;
+    setHints(hints);
+}
+
+const HeartsMessageBox* HeartsTablePresentation::messageBox(std::int64_t seat) const {
+    for (const auto& box : messageBoxes_) {
+        if (box->seat() == seat) {
+            return box.get();
+        }
     }
-    if (icon == platform::HintBoxIcon::none) {
-        hintBox_->setMessage(message);
-    } else {
-        hintBox_->setMessageWithIcon(message, icon);
-    }
-    if (message.key == "Hearts.Hint.WaitingForOthers" || moon) {
-        hintBox_->hideHeader();
-    } else {
-        hintBox_->showHeader();
-    }
-    hintBox_->show();
+    return nullptr;
 }
 
 void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
@@ -1259,8 +1250,8 @@ void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGrou
 
 void HeartsTablePresentation::tick(double deltaTime, double time) {
     elapsed_ = time;
-    if (hintBox_) {
-        hintBox_->updateLayout(deltaTime);
+    for (const auto& box : messageBoxes_) {
+        box->updateLayout(deltaTime);
     }
     soundAnimator_.update(elapsed_);
     for (auto& card : cards_) {
@@ -1326,8 +1317,8 @@ void HeartsTablePresentation::tearDown() {
         label->entity()->removeFromParent();
     }
     hintLabel_->entity()->removeFromParent();
-    if (hintBox_) {
-        hintBox_->entity()->removeFromParent();
+    for (const auto& box : messageBoxes_) {
+        box->entity()->removeFromParent();
     }
     if (scoreCard_) {
         scoreCard_->entity()->removeFromParent();

@@ -9,6 +9,7 @@
 #include "games/hearts/session/HeartsTableView.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/hearts/visuals/HeartsCardSelection.hpp"
+#include "games/hearts/visuals/HeartsMessageBox.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -76,7 +77,7 @@ public:
     void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) override;
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
     void setActiveSeats(const std::vector<bool>& seats) override;
-    void setHintMessage(const platform::QFString& message) override;
+    void setHints(const std::vector<platform::QFString>& bySeat) override;
     void tick(double deltaTime, double time) override;
     void tearDown() override;
 
@@ -98,6 +99,8 @@ public:
     // The cancel spot of a hand (null for other piles): it marks the place a carried card came
     // from, and letting the card go over it calls the carry off.
     const cards::PileCancelSpot* cancelSpot(const HeartsPile& pile) const;
+    // A seat's hint box (null without the session's widgets).
+    const HeartsMessageBox* messageBox(std::int64_t seat) const;
     // The tray of a trick or pass pile (null for other piles).
     const cards::PilePlaceholderEntity* tray(const HeartsPile& pile) const;
     // Whether another device's player holds the card now.
@@ -159,7 +162,8 @@ private:
     void raiseLocalHands();
     void refreshLabels();
     void buildWidgets();
-    void showHintBox(const platform::QFString& message);
+    // Names the seat that shot the moon in the boxes of this device's seats; empty: they go.
+    void announceShooter(const platform::QFString& message);
     // Queues the heart's and the trophy's part of a stage: the trophy and the heart going at a
     // round's end, the heart growing when play begins and breaking at the round's first heart.
     void queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator);
@@ -228,7 +232,9 @@ private:
     std::optional<cards::RankAndSuit> hovered_;
     std::vector<std::unique_ptr<cards::CardTableLabel>> seatLabels_;
     std::unique_ptr<cards::CardTableLabel> hintLabel_;
-    std::shared_ptr<platform::AnyHintBox> hintBox_;
+    // A hint box per seat (with the session's widgets), and what the controller last gave each.
+    std::vector<std::unique_ptr<HeartsMessageBox>> messageBoxes_;
+    std::vector<platform::QFString> hints_;
     std::shared_ptr<platform::AnyScoreCard> scoreCard_;
     std::shared_ptr<HeartsBrokenHeart> heart_;
     std::shared_ptr<HeartsMoonTrophy> trophy_;

@@ -11,6 +11,7 @@
 #include "games/cards/visuals/CardFootprint.hpp"
 
 #include "platform/input/InputCoordinator2.hpp"
+#include "platform/widgets3d/tests/WidgetTestSupport.hpp"
 #include "runner/input/UniversalInputHandler.hpp"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,15 @@ struct PointerTable : testing::HeartsMatchFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
     std::shared_ptr<HeartsTablePresentation> board;
 
-    PointerTable() {
+    explicit PointerTable(std::vector<platform::PlayerSlotState<Hearts>> seats = testing::playerAndThreeBots(),
+                          std::vector<bool> localSeats = {true, false, false, false})
+        : HeartsMatchFixture(std::move(seats)) {
         HeartsTableServices services;
         services.inputCoordinator = coordinator;
-        board = HeartsTablePresentation::make(plainCards(), root, {true, false, false, false}, services);
+        // The widget kit over stand-in models.
+        services.widgets = std::make_shared<const platform::InGameWidgets>(
+            platform::InGameWidgets::from(platform::testing::standInUiAssets(), coordinator, nullptr, nullptr));
+        board = HeartsTablePresentation::make(plainCards(), root, std::move(localSeats), services);
         presentation = board;
         start(newGame(42));
         playUntil([&] { return game().isIdle() && !game().referee().movableCards(0).empty(); }, 20.0);
@@ -66,6 +72,14 @@ struct PointerTable : testing::HeartsMatchFixture {
         click(entity);
         pointer->doubleTapped(entity);
         loop.runUntilIdle();
+    }
+    // Chooses the first three cards the seat may pass and presses its pass's tray.
+    void passThree(std::int64_t seat) {
+        const auto movable = game().referee().movableCards(seat);
+        for (std::size_t n = 0; n < 3; ++n) {
+            click(entityOf(movable[n]));
+        }
+        click(board->tray(HeartsPile::trade(seat))->entity());
     }
     // How far the card stands out of the hand towards the table's centre.
     float raiseOf(const cards::RankAndSuit& card) const {
@@ -169,11 +183,7 @@ TEST(HeartsTableGesture, NoMoreCardsAreChosenThanThePassTakes) {
 // one it may not play does nothing and chooses nothing.
 TEST(HeartsTableGesture, InATrickAClickPlaysThePlayableCard) {
     PointerTable t;
-    const auto movable = t.game().referee().movableCards(0);
-    for (std::size_t n = 0; n < 3; ++n) {
-        t.click(t.entityOf(movable[n]));
-    }
-    t.click(t.board->tray(HeartsPile::trade(0))->entity());
+    t.passThree(0);
     ASSERT_TRUE(t.playUntil(
         [&] { return t.game().isIdle() && t.game().referee().nextPileFor(0) == HeartsPile::trick(0); }, 30.0))
         << "the pass is exchanged and the player is to play";
@@ -248,6 +258,56 @@ TEST(HeartsTableGesture, ACardLetGoOverThePlaceItCameFromGoesBack) {
             EXPECT_NEAR(entity->position().x, home.x, 0.002f) << "back in its place in the row";
         }
     }
+}
+
+// Two seats played on one device, each with its own hint box on its side of the table, read
+// from that seat: both are told which way to pass; a seat that has passed waits for the others
+// while the other is still told to pass; in a trick only the seat to play is told to play,
+// beyond its trick. The bots' boxes say nothing.
+TEST(HeartsTableGesture, EachSeatOfTheDeviceHasItsOwnHintBox) {
+    using testing::botSeat;
+    using testing::localSeat;
+    PointerTable t({localSeat(), botSeat(), localSeat(), botSeat()}, {true, false, true, false});
+    const auto says = [&](std::int64_t seat) { return t.board->messageBox(seat)->message(); };
+    const auto localized = [](const char* key) { return platform::QFString::localized(key); };
+    const auto empty = platform::QFString::empty();
+    const auto at = [&](std::int64_t seat, float distance) {
+        const glm::vec3 expected = placeholders::seatPoint(seat, {0.0f, 0.001f, distance});
+        return glm::distance(t.board->messageBox(seat)->entity()->position(), expected) < 1e-4f;
+    };
+    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.game().referee().movableCards(2).empty(); }, 10.0));
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        ASSERT_NE(t.board->messageBox(seat), nullptr);
+        EXPECT_EQ(t.board->messageBox(seat)->entity()->name(), "HeartsMessageBox-" + std::to_string(seat));
+    }
+    const auto passLeft = localized("Hearts.Hint.TradeLeft");
+    EXPECT_EQ(says(0), passLeft);
+    EXPECT_EQ(says(2), passLeft);
+    EXPECT_EQ(says(1), empty);
+    EXPECT_EQ(says(3), empty);
+    EXPECT_TRUE(at(0, 0.01497f) && at(2, 0.01497f)) << "short of the centre, on each seat's side";
+    EXPECT_GT(std::abs(glm::dot(t.board->messageBox(2)->entity()->orientation(), placeholders::seatRotation(2))),
+              0.9999f)
+        << "seat 2's box reads from seat 2";
+
+    t.passThree(0);
+    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says(0) != passLeft; }, 5.0));
+    EXPECT_EQ(says(0), localized("Hearts.Hint.WaitingForOthers"));
+    EXPECT_EQ(says(2), passLeft);
+
+    t.passThree(2);
+    ASSERT_TRUE(t.playUntil(
+        [&] {
+            const auto& referee = t.game().referee();
+            return t.game().isIdle() && (referee.nextPileFor(0) == HeartsPile::trick(0) ||
+                                         referee.nextPileFor(2) == HeartsPile::trick(2));
+        },
+        30.0))
+        << "the pass is exchanged and a seat of the device is to play";
+    const std::int64_t toPlay = t.game().referee().nextPileFor(0) ? 0 : 2;
+    EXPECT_EQ(says(toPlay), localized("Hearts.Hint.PlayCard"));
+    EXPECT_TRUE(at(toPlay, placeholders::trickDistance + 0.95f * cards::FrenchCardSize::dimensions.z));
+    EXPECT_EQ(says(2 - toPlay), empty);
 }
 
 } // namespace
