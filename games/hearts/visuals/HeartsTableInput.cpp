@@ -41,8 +41,15 @@ platform::InputPressUpResult HeartsTableInput::pressUpResult(const platform::Ent
 platform::InputDoublePressResult HeartsTableInput::doublePressResult(const platform::EntityPtr& entity) {
     auto table = tableAccepting(entity);
     const auto card = table ? table->cardOf(*entity) : std::nullopt;
-    return card && table->clickSelects(*card) ? platform::InputDoublePressResult::doublePress({entity})
-                                              : platform::InputDoublePressResult::pass();
+    const bool onOneCard = card && lastClicks_[0] == card && lastClicks_[1] == card;
+    return onOneCard && table->clickSelects(*card) ? platform::InputDoublePressResult::doublePress({entity})
+                                                   : platform::InputDoublePressResult::pass();
+}
+
+void HeartsTableInput::clickedOn(const platform::EntityPtr& entity) {
+    auto table = table_.lock();
+    lastClicks_[1] = lastClicks_[0];
+    lastClicks_[0] = table && entity ? table->cardOf(*entity) : std::nullopt;
 }
 
 platform::CardInputPickupResult HeartsTableInput::pickupResult(const platform::EntityPtr& entity) {
@@ -101,6 +108,7 @@ void HeartsTableInput::pickupDropped(const std::shared_ptr<platform::CardPickupS
 void HeartsTableInput::pressed(const platform::EntityList& entities) {
     auto table = table_.lock();
     if (table && !entities.empty() && entities.front()) {
+        clickedOn(entities.front());
         table->clicked(*entities.front());
     }
 }
@@ -114,6 +122,7 @@ void HeartsTableInput::doublePressed(const platform::EntityList& entities) {
 
 void HeartsTableInput::selectionStarted(const std::shared_ptr<platform::CardSelectionSession>& session) {
     if (auto table = table_.lock(); table && session) {
+        clickedOn(session->entities().empty() ? nullptr : session->entities().front());
         table->selected(session);
     }
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "games/cards/RankAndSuit.hpp"
+
 #include "platform/input/InputListeners.hpp"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace hearts {
 
@@ -12,7 +16,8 @@ class HeartsTablePresentation;
 // A card the controller accepts is hovered (it stands out of the hand), dragged, or clicked:
 // while the seats pass a click chooses the card (it stands out further and glows) or lets it go
 // again, and a click on the pass's tray or drop spot passes the chosen cards together (a double
-// click passes one card at once); in a trick a click plays the card. Nothing answers while a
+// click on one card passes it at once; two quick clicks on two cards choose both); in a trick a
+// click plays the card. Nothing answers while a
 // card is carried. A carried card follows the pointer by itself; let go, the table finds the
 // pile under it.
 class HeartsTableInput final : public platform::CardInputListener, public platform::PressableInputListener {
@@ -49,8 +54,11 @@ private:
     std::shared_ptr<HeartsTablePresentation> tableAccepting(const platform::EntityPtr& entity) const;
     void hover(const std::shared_ptr<platform::CardHoverSession>& session, bool hovered);
     void point(const platform::EntityList& entities, bool pointed);
+    // The cards of the last two clicks, the latest first: a double click counts only on one card.
+    void clickedOn(const platform::EntityPtr& entity);
 
     std::weak_ptr<HeartsTablePresentation> table_;
+    std::array<std::optional<cards::RankAndSuit>, 2> lastClicks_;
 };
 
 } // namespace hearts

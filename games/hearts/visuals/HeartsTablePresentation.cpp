@@ -797,6 +797,9 @@ float HeartsTablePresentation::groundHeight() const { return gameRoot_->position
 
 void HeartsTablePresentation::pressed(const host::Entity& entity) {
     const auto card = cardOf(entity);
+    if (card) {
+        endSelections([&](const cards::RankAndSuit& chosen) { return chosen == *card; }, false);
+    }
     if (auto listener = listener_.lock(); card && listener && !isCarrying()) {
         hovered_.reset();
         playAt(sounds_.grabSound, *card);

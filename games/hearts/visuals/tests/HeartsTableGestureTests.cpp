@@ -161,6 +161,20 @@ TEST(HeartsTableGesture, ChosenCardsArePassedTogetherByAPressOnThePass) {
     }
 }
 
+// Two clicks in quick succession on two cards of the hand (the pointer's double click) choose
+// both; neither is passed at once.
+TEST(HeartsTableGesture, AQuickClickOnTheNextCardChoosesIt) {
+    PointerTable t;
+    const auto movable = t.game().referee().movableCards(0);
+    t.click(t.entityOf(movable[4]));
+    t.click(t.entityOf(movable[5]));
+    t.pointer->doubleTapped(t.entityOf(movable[5]));
+    t.loop.runUntilIdle();
+    t.play(1.0);
+    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[4], movable[5]}));
+    EXPECT_EQ(t.pileOf(movable[5]), HeartsPile::hand(0));
+}
+
 // The pass takes three cards: a fourth chosen lets the first go, and cards already passed
 // leave room for fewer.
 TEST(HeartsTableGesture, NoMoreCardsAreChosenThanThePassTakes) {
