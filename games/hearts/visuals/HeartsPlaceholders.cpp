@@ -35,9 +35,7 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
     switch (pile.kind) {
     case HeartsPile::Kind::hand: {
         const float n = static_cast<float>(placement.count);
-        // A card standing out further than the playable ones (under the pointer, or chosen)
-        // lies over its neighbours and over a drop spot it reaches.
-        const float over = placement.raise > playableRaise ? 0.003f : 0.0f;
+        const float over = placement.onTop ? 0.003f : 0.0f;
         local = {(i + 0.5f - n / 2.0f) * 0.4f * cardWidth, i * 0.0001f + over, handDistance - placement.raise};
         break;
     }

@@ -263,6 +263,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
                 placements[n].raise = place::selectedRaise;
             } else if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
                 placements[n].raise = hovered_ == card ? place::hoverRaise : place::playableRaise;
+                placements[n].onTop = hovered_ == card;
             }
         }
         transforms[indexOf(card)] = place::restingTransform(table[n].pile, placements[n]);

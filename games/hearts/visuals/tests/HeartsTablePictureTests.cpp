@@ -14,7 +14,7 @@ namespace {
 using testing::HeartsMatchFixture;
 
 struct Tally {
-    int white = 0, red = 0, blue = 0, green = 0, orange = 0, cream = 0;
+    int white = 0, red = 0, blue = 0, green = 0, orange = 0;
 };
 
 // Card faces are white with red and black ink; backs are blue.
@@ -28,10 +28,20 @@ Tally tally(const host::RgbaBitmap& image) {
         // Glows: far brighter than the felt's green.
         t.green += g > 225 && g > r + 40 && g > b + 30;
         t.orange += r > 220 && g > 140 && b < 110 && r - b > 130;
-        // A face washed with the orange glow all over.
-        t.cream += r > 235 && g > 225 && r - b > 15 && r - b < 60;
     }
     return t;
+}
+
+// How many pixels of a white card face in one picture are washed with orange in the other.
+int whiteWashedOrange(const host::RgbaBitmap& before, const host::RgbaBitmap& after) {
+    int washed = 0;
+    for (std::size_t i = 0; i + 3 < before.pixels.size() && i + 3 < after.pixels.size(); i += 4) {
+        const int r0 = before.pixels[i], g0 = before.pixels[i + 1], b0 = before.pixels[i + 2];
+        const int r = after.pixels[i], g = after.pixels[i + 1], b = after.pixels[i + 2];
+        const bool wasWhite = r0 > 235 && g0 > 235 && b0 > 235;
+        washed += wasWhite && r > 235 && g > 225 && r - b > 15 && r - b < 60;
+    }
+    return washed;
 }
 
 // The table seen as the game frames it: from above the local player's edge, towards the centre,
@@ -85,8 +95,8 @@ TEST(HeartsTablePicture, thePlayersCardsGlowWhileItPasses) {
     EXPECT_GT(t.orange, 350) << "the card under the pointer (the court cards' bands alone make fewer than 200)";
 }
 
-// Two cards chosen for the pass stand out of the hand and glow orange all over; the pass's drop
-// spot shows where they go.
+// Two cards chosen for the pass stand out of the hand and glow orange all over, under their
+// right neighbours, whose corners stay readable; the pass's drop spot shows where they go.
 TEST(HeartsTablePicture, twoCardsChosenForThePass) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
@@ -105,7 +115,7 @@ TEST(HeartsTablePicture, twoCardsChosenForThePass) {
     f.play(0.2);
     const auto chosen = f.picture.take("hearts-pass-chosen");
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_GT(tally(*chosen).cream, tally(*before).cream + 4000) << "the chosen cards glow orange all over";
+    EXPECT_GT(whiteWashedOrange(*before, *chosen), 1000) << "the chosen cards glow orange all over";
 }
 
 TEST(HeartsTablePicture, midMatchAndTheEnd) {
