@@ -279,31 +279,38 @@ std::optional<std::int64_t> HeartsGame::localSeatToAct() const {
     return std::nullopt;
 }
 
+// Each seat played on this device is told its part: while the seats pass, which way to pass,
+// or, once it has passed, that the others still choose; in a trick, the seat to play that it
+// should. Every other box stays empty.
 void HeartsGame::updateHint() {
-    const char* key = "Turn.TheirTurn";
     const HeartsRulesMarshall rules;
-    if (const auto seat = localSeatToAct()) {
-        key = "Hearts.Hint.PlayCard";
-        if (referee_.nextPileFor(*seat)->isTrade()) {
-            switch (rules.tradeDirection(referee_.ledger().currentRound().round)) {
-            case TradeDirection::left:
-                key = "Hearts.Hint.TradeLeft";
-                break;
-            case TradeDirection::right:
-                key = "Hearts.Hint.TradeRight";
-                break;
-            case TradeDirection::over:
-                key = "Hearts.Hint.TradeOver";
-                break;
-            case TradeDirection::none:
-                break;
-            }
-        }
-    } else if (!rules.isTradingComplete(referee_.ledger())) {
-        // This device's seats have passed; the others still choose.
-        key = "Hearts.Hint.WaitingForOthers";
+    const bool passing = !rules.isTradingComplete(referee_.ledger());
+    const char* passKey = "Hearts.Hint.TradeLeft";
+    switch (rules.tradeDirection(referee_.ledger().currentRound().round)) {
+    case TradeDirection::right:
+        passKey = "Hearts.Hint.TradeRight";
+        break;
+    case TradeDirection::over:
+        passKey = "Hearts.Hint.TradeOver";
+        break;
+    case TradeDirection::left:
+    case TradeDirection::none:
+        break;
     }
-    deps_.table->setHintMessage(platform::QFString::localized(key));
+    const auto acting = referee_.seatsToAct();
+    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        if (!deps_.playerSlots.isLocalPlayerSlot(seat)) {
+            continue;
+        }
+        const bool acts = std::find(acting.begin(), acting.end(), seat) != acting.end();
+        const char* key = passing ? (acts ? passKey : "Hearts.Hint.WaitingForOthers")
+                                  : (acts ? "Hearts.Hint.PlayCard" : nullptr);
+        if (key) {
+            hints[static_cast<std::size_t>(seat)] = platform::QFString::localized(key);
+        }
+    }
+    deps_.table->setHints(hints);
 }
 
 void HeartsGame::refreshScores() {
@@ -332,7 +339,8 @@ void HeartsGame::updateAllTurns() {
 void HeartsGame::finishMatch(bool resumed) {
     updateAllTurns();
     deps_.table->setPlayableCards({});
-    deps_.table->setHintMessage(platform::QFString::empty());
+    deps_.table->setHints(std::vector<platform::QFString>(static_cast<std::size_t>(numberOfSeats),
+                                                         platform::QFString::empty()));
     botRequests_.clear();
     if (!resumed) {
         if (deps_.gameSaveService) {
@@ -416,7 +424,25 @@ void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
         return;
     }
     const HeartsPile pile = *referee_.nextPileFor(*referee_.actingSeat({card}));
-    sendLocalMove(card, {HeartsStateUpdateMessageData::move{{card}, pile}});
+    sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, pile}});
+}
+
+void HeartsGame::cardsMoved(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+    const auto accepted = [this](const cards::RankAndSuit& card) { return acceptsCard(card); };
+    if (moving.empty() || !std::all_of(moving.begin(), moving.end(), accepted)) {
+        return;
+    }
+    const auto seat = referee_.actingSeat(moving);
+    if (!seat || referee_.nextPileFor(*seat) != pile || referee_.refusalOfDrop(moving, pile)) {
+        return;
+    }
+    // Passes already on their way count against the three.
+    const std::size_t passing =
+        referee_.ledger().currentRound().cardsTraded(*seat).size() + pendingCards_.size() + moving.size();
+    if (pile.isTrade() && passing > static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+        return;
+    }
+    sendLocalMove(moving, {HeartsStateUpdateMessageData::move{moving, pile}});
 }
 
 std::vector<HeartsPile> HeartsGame::dropTargets(const cards::RankAndSuit& card) const {
@@ -435,7 +461,7 @@ void HeartsGame::cardLifted(const cards::RankAndSuit& card) {
 void HeartsGame::cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) {
     const auto targets = dropTargets(card);
     if (pile && std::find(targets.begin(), targets.end(), *pile) != targets.end()) {
-        sendLocalMove(card, {HeartsStateUpdateMessageData::drop{{card}, *pile}});
+        sendLocalMove({card}, {HeartsStateUpdateMessageData::drop{{card}, *pile}});
         return;
     }
     // Let go elsewhere: back into the hand here, and on every other table once the cancel is
@@ -446,9 +472,10 @@ void HeartsGame::cardReleased(const cards::RankAndSuit& card, std::optional<Hear
     }
 }
 
-void HeartsGame::sendLocalMove(const cards::RankAndSuit& card, const HeartsStateUpdateMessageData& update) {
-    const std::int64_t seat = *referee_.actingSeat({card});
-    pendingCards_.push_back(card);
+void HeartsGame::sendLocalMove(const std::vector<cards::RankAndSuit>& moving,
+                               const HeartsStateUpdateMessageData& update) {
+    const std::int64_t seat = *referee_.actingSeat(moving);
+    pendingCards_.insert(pendingCards_.end(), moving.begin(), moving.end());
     awaitingExecutionFor_ = 0.0;
     std::vector<cards::RankAndSuit> stillPlayable;
     for (const cards::RankAndSuit& other : referee_.movableCards(seat)) {

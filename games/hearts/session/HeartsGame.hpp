@@ -93,6 +93,7 @@ public:
     // Cards of the table.
     bool acceptsCard(const cards::RankAndSuit& card) const override;
     void cardPressed(const cards::RankAndSuit& card) override;
+    void cardsMoved(const std::vector<cards::RankAndSuit>& cards, const HeartsPile& pile) override;
     std::vector<HeartsPile> dropTargets(const cards::RankAndSuit& card) const override;
     void cardLifted(const cards::RankAndSuit& card) override;
     void cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) override;
@@ -112,9 +113,9 @@ private:
     void settle();
     void requestBotMoves();
     std::optional<std::int64_t> localSeatToAct() const;
-    // Asks for the card to go where it belongs now: waits for its execution, and the hand shows
-    // what may still be played meanwhile.
-    void sendLocalMove(const cards::RankAndSuit& card, const HeartsStateUpdateMessageData& update);
+    // Asks for the cards to go where they belong now: waits for their execution, and the hand
+    // shows what may still be played meanwhile.
+    void sendLocalMove(const std::vector<cards::RankAndSuit>& moving, const HeartsStateUpdateMessageData& update);
     // The cards another device's player may drag now: the movable cards of every seat played
     // on another device that may act.
     void updateRemoteDrags();

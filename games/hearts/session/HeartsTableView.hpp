@@ -20,6 +20,8 @@ public:
     // Whether the card may be hovered, pressed and picked up now.
     virtual bool acceptsCard(const cards::RankAndSuit& card) const = 0;
     virtual void cardPressed(const cards::RankAndSuit& card) = 0;
+    // Chosen cards pressed onto a pile together (a selection laid on the pass).
+    virtual void cardsMoved(const std::vector<cards::RankAndSuit>& cards, const HeartsPile& pile) = 0;
     // The piles the card may be let go on now; none when it may not be picked up.
     virtual std::vector<HeartsPile> dropTargets(const cards::RankAndSuit& card) const = 0;
     // A drag lifted the card, and let it go over a pile, or over none.
@@ -57,7 +59,9 @@ public:
     virtual void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) = 0;
     // Seats 0 ... 3: whether the seat has the turn (every seat still passing, or the seat to play).
     virtual void setActiveSeats(const std::vector<bool>& seats) = 0;
-    virtual void setHintMessage(const platform::QFString& message) = 0;
+    // Seats 0 ... 3: what each seat's hint box says (only seats played on this device have
+    // any); an empty text: that seat's box goes.
+    virtual void setHints(const std::vector<platform::QFString>& bySeat) = 0;
 
     // Advances what moves by itself by one frame; `time` is the clock of the controller's
     // animator (the sum of every frame's time), which the cards' own animations share.

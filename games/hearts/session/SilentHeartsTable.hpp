@@ -33,7 +33,16 @@ public:
     }
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>&) override {}
     void setActiveSeats(const std::vector<bool>& seats) override { activeSeats = seats; }
-    void setHintMessage(const platform::QFString& message) override { hint = message; }
+    void setHints(const std::vector<platform::QFString>& bySeat) override {
+        hints = bySeat;
+        hint = platform::QFString::empty();
+        for (const auto& text : bySeat) {
+            if (!text.key.empty()) {
+                hint = text;
+                break;
+            }
+        }
+    }
     void tick(double, double) override {}
     void tearDown() override { ++tearDowns; }
 
@@ -67,6 +76,8 @@ public:
     std::vector<cards::RankAndSuit> returned;
     std::vector<std::int64_t> totals, roundPoints;
     std::vector<bool> activeSeats;
+    // Each seat's hint, and the first seat's that says anything.
+    std::vector<platform::QFString> hints;
     platform::QFString hint = platform::QFString::empty();
     int shows = 0, steps = 0, tearDowns = 0;
 };

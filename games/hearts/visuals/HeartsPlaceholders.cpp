@@ -35,7 +35,8 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
     switch (pile.kind) {
     case HeartsPile::Kind::hand: {
         const float n = static_cast<float>(placement.count);
-        local = {(i + 0.5f - n / 2.0f) * 0.4f * cardWidth, i * 0.0001f, handDistance - placement.raise};
+        const float over = placement.onTop ? 0.003f : 0.0f;
+        local = {(i + 0.5f - n / 2.0f) * 0.4f * cardWidth, i * 0.0001f + over, handDistance - placement.raise};
         break;
     }
     case HeartsPile::Kind::trade:

@@ -25,6 +25,9 @@ inline constexpr float trickDistance = 0.08001f;
 // card under the pointer further still.
 inline constexpr float playableRaise = 0.005f;
 inline constexpr float hoverRaise = 0.014f;
+// A card chosen with a click stands out a little further than one under the pointer, still
+// clear of the pass's first place.
+inline constexpr float selectedRaise = 0.015f;
 
 // The turn about the vertical of a seat's piles: -seat quarter turns.
 glm::quat seatRotation(std::int64_t seat);
@@ -38,8 +41,10 @@ struct CardPlacement {
     std::size_t count = 1;
     // Whether this device may see the card's face (the pile and the face allowing).
     bool showsFace = false;
-    // How far the card stands out of a hand towards the centre.
+    // How far the card stands out of a hand towards the centre, and whether it lies over its
+    // neighbours there (the card under the pointer), else under those to its right.
     float raise = 0.0f;
+    bool onTop = false;
 };
 
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement);

@@ -110,6 +110,9 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             }
             tray->setVisible(false);
             gameRoot_->addChild(tray->entity());
+            if (services_.inputCoordinator) {
+                services_.inputCoordinator->listen(tray->entity(), platform::InputHandlerType::pressable(input_));
+            }
             (pile.isTrick() ? trickTrays_ : tradeTrays_).emplace_back(pile, tray);
         }
 
@@ -137,7 +140,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     hintLabel_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.0006f, 0.335f}));
     hintLabel_->entity()->setEnabled(false);
     hintLabel_->entity()->setOrientation(facing);
-    if (!hintBox_) {
+    if (messageBoxes_.empty()) {
         gameRoot_->addChild(hintLabel_->entity());
     }
 
@@ -158,8 +161,18 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
                 assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr, assets.hoverSound);
             spot->setVisible(false);
             gameRoot_->addChild(spot->entity());
+            if (services_.inputCoordinator) {
+                services_.inputCoordinator->listen(spot->entity(), platform::InputHandlerType::pressable(input_));
+            }
             dropSpots_.emplace_back(pile, std::move(spot));
         }
+    }
+    for (const HeartsPile& hand : HeartsPile::allHands()) {
+        auto spot = std::make_unique<cards::PileCancelSpot>(
+            description(hand), assets.cancelSpot.entity ? assets.cancelSpot.entity->clone(true) : nullptr);
+        spot->setVisible(false);
+        gameRoot_->addChild(spot->entity());
+        cancelSpots_.emplace_back(hand, std::move(spot));
     }
     if (services_.pickupSynchronizer) {
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
@@ -197,11 +210,11 @@ void HeartsTablePresentation::buildWidgets() {
     if (!services_.widgets) {
         return;
     }
-    hintBox_ = services_.widgets->makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
-    hintBox_->entity()->setName("HeartsMessageBox-" + std::to_string(viewingSeat_));
-    hintBox_->entity()->setOrientation(place::seatRotation(viewingSeat_));
-    gameRoot_->addChild(hintBox_->entity());
-    hintBox_->hide(true);
+    // Every seat's hint box lies on its side of the table, read from that seat.
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        messageBoxes_.push_back(std::make_unique<HeartsMessageBox>(seat, *services_.widgets));
+        gameRoot_->addChild(messageBoxes_.back()->entity());
+    }
 
     // The score card stands beside the viewer's pass pile, turned towards the table's centre,
     // with the viewer's own wedge in front.
@@ -246,8 +259,11 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
     for (std::size_t n = 0; n < table.size(); ++n) {
         const cards::RankAndSuit card{table[n].rank, table[n].suit};
         if (raised && table[n].pile.isHand() && localSeats_[static_cast<std::size_t>(table[n].pile.seat())]) {
-            if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
+            if (selection_.contains(card)) {
+                placements[n].raise = place::selectedRaise;
+            } else if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
                 placements[n].raise = hovered_ == card ? place::hoverRaise : place::playableRaise;
+                placements[n].onTop = hovered_ == card;
             }
         }
         transforms[indexOf(card)] = place::restingTransform(table[n].pile, placements[n]);
@@ -256,6 +272,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
 }
 
 void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& table) {
+    endSelections([](const cards::RankAndSuit&) { return true; }, false);
     shown_ = table;
     hovered_.reset();
     letGo_.clear();
@@ -538,14 +555,14 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         rigs.push_back(platform::metaInParallel(
             {trophy_->playClip(), platform::metaInSequence({platform::metaCall([weak, message] {
                                                                  if (auto self = weak.lock()) {
-                                                                     self->setHintMessage(message);
+                                                                     self->announceShooter(message);
                                                                  }
                                                              }),
                                                              platform::metaDelay(2.0)})}));
         rigs.push_back(trophy_->disappear());
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
-                self->setHintMessage(platform::QFString::empty());
+                self->announceShooter(platform::QFString::empty());
             }
         }));
     } else {
@@ -687,6 +704,10 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
 
 void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndSuit>& cards) {
     playable_ = cards;
+    // A chosen card the controller no longer takes is let go; the playable cards alone say
+    // nothing of it, as they are cleared while any drop plays.
+    const auto listener = listener_.lock();
+    endSelections([&](const cards::RankAndSuit& chosen) { return !listener || !listener->acceptsCard(chosen); }, false);
     if (std::find(playable_.begin(), playable_.end(), hovered_.value_or(cards::RankAndSuit{})) == playable_.end()) {
         hovered_.reset();
     }
@@ -706,11 +727,14 @@ void HeartsTablePresentation::refreshCardLooks() {
         const cards::RankAndSuit value{card.rank, card.suit};
         auto& entity = cards_[indexOf(value)];
         const bool playable = std::find(playable_.begin(), playable_.end(), value) != playable_.end();
-        const bool highlighted = playable && hovered_ == value;
+        const bool chosen = selection_.contains(value);
+        const bool highlighted = playable && (hovered_ == value || chosen);
         entity.setHighlighted(highlighted);
-        const cards::CardGlow glow = highlighted ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
-                                     : playable  ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
-                                                 : cards::CardGlow::none();
+        // A chosen card glows orange all over, the one under the pointer along its edge.
+        const cards::CardGlow glow = chosen        ? cards::CardGlow::filled(cards::CardGlowColor::orange, 0.8f)
+                                     : highlighted ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
+                                     : playable    ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
+                                                   : cards::CardGlow::none();
         if (!(entity.glow() == glow)) {
             entity.setGlow(glow);
         }
@@ -774,11 +798,136 @@ float HeartsTablePresentation::groundHeight() const { return gameRoot_->position
 
 void HeartsTablePresentation::pressed(const host::Entity& entity) {
     const auto card = cardOf(entity);
+    if (card) {
+        endSelections([&](const cards::RankAndSuit& chosen) { return chosen == *card; }, false);
+    }
     if (auto listener = listener_.lock(); card && listener && !isCarrying()) {
         hovered_.reset();
         playAt(sounds_.grabSound, *card);
         listener->cardPressed(*card);
     }
+}
+
+// MARK: - Choosing with clicks
+
+bool HeartsTablePresentation::clickSelects(const cards::RankAndSuit& card) const {
+    const auto listener = listener_.lock();
+    const auto targets = listener ? listener->dropTargets(card) : std::vector<HeartsPile>{};
+    return !targets.empty() && targets.front().isTrade();
+}
+
+void HeartsTablePresentation::clicked(const host::Entity& entity) {
+    const auto card = cardOf(entity);
+    if (card && selection_.contains(*card)) {
+        endSelections([&](const cards::RankAndSuit& chosen) { return chosen == *card; }, true);
+        return;
+    }
+    pressed(entity);
+}
+
+void HeartsTablePresentation::selected(const std::shared_ptr<platform::CardSelectionSession>& session) {
+    const auto listener = listener_.lock();
+    const auto& entities = session->entities();
+    const auto card = entities.empty() || !entities.front() ? std::nullopt : cardOf(*entities.front());
+    if (!card || !listener || isCarrying() || selection_.contains(*card) || !listener->acceptsCard(*card)) {
+        session->cancel();
+        return;
+    }
+    // The chosen cards go onto one pile together: a card bound elsewhere is let go, and so is
+    // the oldest once the pile would take no more.
+    const auto targets = listener->dropTargets(*card);
+    endSelections([&](const cards::RankAndSuit& chosen) { return listener->dropTargets(chosen) != targets; }, false);
+    const auto lying = static_cast<std::size_t>(std::count_if(
+        shown_.begin(), shown_.end(), [&](const HeartsCodableCard& onTable) { return onTable.pile == targets.front(); }));
+    const auto room = targets.front().isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) : 1;
+    if (lying >= room) {
+        session->cancel();
+        return;
+    }
+    while (selection_.cards().size() >= room - lying) {
+        const auto oldest = selection_.sessions().front();
+        oldest->cancel();
+        selection_.remove(*oldest);
+    }
+    selection_.add(session, *card);
+    playAt(sounds_.selectSound, *card);
+    showSelection();
+}
+
+void HeartsTablePresentation::deselected(const platform::CardSelectionSession& session) {
+    if (selection_.remove(session)) {
+        showSelection();
+    }
+}
+
+void HeartsTablePresentation::endSelections(const std::function<bool(const cards::RankAndSuit&)>& matches,
+                                            bool dropped) {
+    for (const auto& session : selection_.sessionsWhere(matches)) {
+        if (dropped) {
+            session->drop();
+        } else {
+            session->cancel();
+        }
+        deselected(*session);
+    }
+}
+
+void HeartsTablePresentation::showSelection() {
+    if (selection_.empty()) {
+        pointedPlace_.reset();
+    }
+    raiseLocalHands();
+    refreshCardLooks();
+    if (!isCarrying()) {
+        showDropSpots(selectionTargets());
+    }
+}
+
+std::vector<HeartsPile> HeartsTablePresentation::selectionTargets() const {
+    const auto listener = listener_.lock();
+    return listener && !selection_.empty() ? listener->dropTargets(selection_.cards().front()) : std::vector<HeartsPile>{};
+}
+
+std::optional<HeartsPile> HeartsTablePresentation::openPlace(const host::Entity& entity) const {
+    std::optional<HeartsPile> place;
+    for (const auto& [pile, spot] : dropSpots_) {
+        if (spot->entity().get() == &entity && spot->visible()) {
+            place = pile;
+        }
+    }
+    for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
+        for (const auto& [pile, tray] : *trays) {
+            if (tray->entity().get() == &entity && tray->visible()) {
+                place = pile;
+            }
+        }
+    }
+    const auto targets = selectionTargets();
+    if (!place || std::find(targets.begin(), targets.end(), *place) == targets.end()) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+void HeartsTablePresentation::pointAtPlace(const host::Entity& entity, bool pointed) {
+    const auto place = openPlace(entity);
+    if (pointed && place) {
+        pointedPlace_ = place;
+    } else if (!pointed && (!place || pointedPlace_ == place)) {
+        pointedPlace_.reset();
+    }
+}
+
+void HeartsTablePresentation::pressedPlace(const host::Entity& entity) {
+    const auto place = openPlace(entity);
+    const auto listener = listener_.lock();
+    if (!place || !listener) {
+        return;
+    }
+    const auto chosen = selection_.cards();
+    endSelections([](const cards::RankAndSuit&) { return true; }, true);
+    playAt(sounds_.grabSound, chosen.front());
+    listener->cardsMoved(chosen, *place);
 }
 
 void HeartsTablePresentation::pickedUp(const host::Entity& entity) {
@@ -787,6 +936,8 @@ void HeartsTablePresentation::pickedUp(const host::Entity& entity) {
     if (!card || !listener) {
         return;
     }
+    // A drag takes the place of any choice made with clicks.
+    endSelections([](const cards::RankAndSuit&) { return true; }, false);
     cards_[indexOf(*card)].entity()->setScale(glm::vec3(1.0f));
     cards_[indexOf(*card)].setHeld(true);
     hovered_.reset();
@@ -797,6 +948,7 @@ void HeartsTablePresentation::pickedUp(const host::Entity& entity) {
         relay_->hold(carried_);
     }
     showDropSpots(listener->dropTargets(*card));
+    showCancelSpot(*card);
     listener->cardLifted(*card);
 }
 
@@ -813,8 +965,9 @@ void HeartsTablePresentation::letGo(const host::Entity& entity, bool overTable) 
     cards_[indexOf(*card)].setHeld(false);
     cards_[indexOf(*card)].settle();
     letGo_.push_back(*card);
-    const auto pile = overTable ? pileUnder(*card) : std::nullopt;
+    const auto pile = overTable && !isOverCancelSpot(*card) ? pileUnder(*card) : std::nullopt;
     showDropSpots({});
+    showCancelSpot(std::nullopt);
     if (auto listener = listener_.lock()) {
         listener->cardReleased(*card, pile);
     } else {
@@ -830,6 +983,45 @@ std::optional<std::size_t> HeartsTablePresentation::dropSpotUnder(const cards::R
     }
     const auto& entity = cards_[indexOf(card)].entity();
     return cards::mostOverlapped(cards::footprintOf({entity->position(), entity->orientation()}), spots);
+}
+
+bool HeartsTablePresentation::isOverCancelSpot(const cards::RankAndSuit& card) const {
+    const auto& dimensions = cards::FrenchCardSize::dimensions;
+    const auto& entity = cards_[indexOf(card)].entity();
+    const cards::TableRect footprint = cards::footprintOf({entity->position(), entity->orientation()});
+    const auto overlap = [&](const host::Entity& spot) {
+        return footprint.overlapArea(cards::TableRect::around(spot.position(), dimensions.x, dimensions.z));
+    };
+    float overDropSpot = 0.0f;
+    for (const auto& [pile, spot] : dropSpots_) {
+        overDropSpot = spot->visible() ? std::max(overDropSpot, overlap(*spot->entity())) : overDropSpot;
+    }
+    return std::any_of(cancelSpots_.begin(), cancelSpots_.end(), [&](const auto& spot) {
+        return spot.second->visible() && overlap(*spot.second->entity()) > overDropSpot;
+    });
+}
+
+void HeartsTablePresentation::showCancelSpot(const std::optional<cards::RankAndSuit>& carried) {
+    const auto from = carried ? cards::firstCardForRankAndSuit(shown_, *carried) : std::nullopt;
+    for (auto& [pile, spot] : cancelSpots_) {
+        const bool marks = from && from->pile == pile;
+        spot->setVisible(marks);
+        if (marks) {
+            // Just under where the card lay in the hand's row.
+            cards::CardTransform home = restingTransforms(shown_, false)[indexOf(*carried)];
+            spot->entity()->setPosition(home.position + glm::vec3(0.0f, 0.0003f, 0.0f));
+            spot->entity()->setOrientation(home.orientation);
+        }
+    }
+}
+
+const cards::PileCancelSpot* HeartsTablePresentation::cancelSpot(const HeartsPile& pile) const {
+    for (const auto& [spotPile, spot] : cancelSpots_) {
+        if (spotPile == pile) {
+            return spot.get();
+        }
+    }
+    return nullptr;
 }
 
 std::optional<HeartsPile> HeartsTablePresentation::pileUnder(const cards::RankAndSuit& card) const {
@@ -1016,49 +1208,40 @@ void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
     refreshLabels();
 }
 
-void HeartsTablePresentation::setHintMessage(const platform::QFString& message) {
-    if (hintBox_) {
-        showHintBox(message);
-        return;
+void HeartsTablePresentation::setHints(const std::vector<platform::QFString>& bySeat) {
+    hints_ = bySeat;
+    hints_.resize(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    for (const auto& box : messageBoxes_) {
+        box->show(hints_[static_cast<std::size_t>(box->seat())]);
     }
-    const std::string text = message.description();
+    // Without the widgets, one label in front of the viewer says what its seat, or else any
+    // other seat of this device, is told.
+    platform::QFString shown = hints_[static_cast<std::size_t>(viewingSeat_)];
+    for (const auto& hint : hints_) {
+        shown = shown.key.empty() ? hint : shown;
+    }
+    const std::string text = shown.description();
     hintLabel_->entity()->setEnabled(!text.empty());
     hintLabel_->setText(text);
 }
 
-// The pass hints lie near the table's centre on the player's side, with the way the cards go;
-// the play hint lies past the player's trick; waiting has no "your turn" header.
-void HeartsTablePresentation::showHintBox(const platform::QFString& message) {
-    if (message.key.empty()) {
-        hintBox_->hide();
-        return;
+void HeartsTablePresentation::announceShooter(const platform::QFString& message) {
+    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    for (std::size_t seat = 0; seat < hints.size(); ++seat) {
+        if (localSeats_[seat]) {
+            hints[seat] = message;
+        }
     }
-    const bool play = message.key == "Hearts.Hint.PlayCard";
-    const bool moon = message.key == "Hearts.ShootMoonText";
-    const float cardLength = 0.0889f;
-    const float distance = play ? place::trickDistance + 0.95f * cardLength
-                           : moon ? place::trickDistance + 0.075f * cardLength
-                                  : 0.01497f;
-    hintBox_->entity()->setPosition(place::seatPoint(viewingSeat_, {0.0f, 0.001f, distance}));
-    platform::HintBoxIcon icon = platform::HintBoxIcon::none;
-    if (message.key == "Hearts.Hint.TradeLeft") {
-        icon = platform::HintBoxIcon::arrowLeft;
-    } else if (message.key == "Hearts.Hint.TradeRight") {
-        icon = platform::HintBoxIcon::arrowRight;
-    } else if (message.key == "Hearts.Hint.TradeOver") {
-        icon = platform::HintBoxIcon::arrowUp;
+    setHints(hints);
+}
+
+const HeartsMessageBox* HeartsTablePresentation::messageBox(std::int64_t seat) const {
+    for (const auto& box : messageBoxes_) {
+        if (box->seat() == seat) {
+            return box.get();
+        }
     }
-    if (icon == platform::HintBoxIcon::none) {
-        hintBox_->setMessage(message);
-    } else {
-        hintBox_->setMessageWithIcon(message, icon);
-    }
-    if (message.key == "Hearts.Hint.WaitingForOthers" || moon) {
-        hintBox_->hideHeader();
-    } else {
-        hintBox_->showHeader();
-    }
-    hintBox_->show();
+    return nullptr;
 }
 
 void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
@@ -1071,18 +1254,20 @@ void HeartsTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGrou
 
 void HeartsTablePresentation::tick(double deltaTime, double time) {
     elapsed_ = time;
-    if (hintBox_) {
-        hintBox_->updateLayout(deltaTime);
+    for (const auto& box : messageBoxes_) {
+        box->updateLayout(deltaTime);
     }
     soundAnimator_.update(elapsed_);
     for (auto& card : cards_) {
         card.update(elapsed_);
     }
     fadePassTrays(deltaTime);
-    // The drop spot under the carried card shows that it may be let go there.
+    // The drop spot under the carried card shows that it may be let go there; without a carried
+    // card, the one whose pile the pointer rests on for the chosen cards.
     const auto under = carried_.empty() ? std::nullopt : dropSpotUnder(carried_.front());
     for (std::size_t i = 0; i < dropSpots_.size(); ++i) {
-        const bool hovered = dropSpots_[i].second->visible() && under == i;
+        const bool over = carried_.empty() ? pointedPlace_ == dropSpots_[i].first : under == i;
+        const bool hovered = dropSpots_[i].second->visible() && over;
         dropSpots_[i].second->setHovered(hovered);
         // Its tray lights up with it.
         for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
@@ -1096,6 +1281,7 @@ void HeartsTablePresentation::tick(double deltaTime, double time) {
 }
 
 void HeartsTablePresentation::tearDown() {
+    endSelections([](const cards::RankAndSuit&) { return true; }, false);
     if (services_.pointOfInterest) {
         services_.pointOfInterest->removePointOfInterest();
     }
@@ -1112,12 +1298,22 @@ void HeartsTablePresentation::tearDown() {
         relay_.reset();
     }
     for (const auto& [pile, spot] : dropSpots_) {
+        if (services_.inputCoordinator) {
+            services_.inputCoordinator->stopListening(spot->entity());
+        }
         spot->entity()->removeFromParent();
     }
     dropSpots_.clear();
+    for (const auto& [pile, spot] : cancelSpots_) {
+        spot->entity()->removeFromParent();
+    }
+    cancelSpots_.clear();
     carried_.clear();
     for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
         for (const auto& [pile, tray] : *trays) {
+            if (services_.inputCoordinator) {
+                services_.inputCoordinator->stopListening(tray->entity());
+            }
             tray->entity()->removeFromParent();
         }
     }
@@ -1125,8 +1321,8 @@ void HeartsTablePresentation::tearDown() {
         label->entity()->removeFromParent();
     }
     hintLabel_->entity()->removeFromParent();
-    if (hintBox_) {
-        hintBox_->entity()->removeFromParent();
+    for (const auto& box : messageBoxes_) {
+        box->entity()->removeFromParent();
     }
     if (scoreCard_) {
         scoreCard_->entity()->removeFromParent();

@@ -2,11 +2,14 @@
 
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/cards/visuals/CardPickupRelay.hpp"
+#include "games/cards/visuals/PileCancelSpot.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/cards/visuals/PilePlaceholderEntity.hpp"
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
 #include "games/hearts/session/HeartsTableView.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
+#include "games/hearts/visuals/HeartsCardSelection.hpp"
+#include "games/hearts/visuals/HeartsMessageBox.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -74,7 +77,7 @@ public:
     void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) override;
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
     void setActiveSeats(const std::vector<bool>& seats) override;
-    void setHintMessage(const platform::QFString& message) override;
+    void setHints(const std::vector<platform::QFString>& bySeat) override;
     void tick(double deltaTime, double time) override;
     void tearDown() override;
 
@@ -93,10 +96,17 @@ public:
     const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
     // The drop spot of a trick or pass pile (null for other piles).
     const cards::PileDropSpot* dropSpot(const HeartsPile& pile) const;
+    // The cancel spot of a hand (null for other piles): it marks the place a carried card came
+    // from, and letting the card go over it calls the carry off.
+    const cards::PileCancelSpot* cancelSpot(const HeartsPile& pile) const;
+    // A seat's hint box (null without the session's widgets).
+    const HeartsMessageBox* messageBox(std::int64_t seat) const;
     // The tray of a trick or pass pile (null for other piles).
     const cards::PilePlaceholderEntity* tray(const HeartsPile& pile) const;
     // Whether another device's player holds the card now.
     bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
+    // The cards the player has chosen with clicks, in the order chosen.
+    std::vector<cards::RankAndSuit> selectedCards() const { return selection_.cards(); }
 
 private:
     friend class HeartsTableInput;
@@ -113,13 +123,36 @@ private:
     bool isCarrying() const { return !carried_.empty(); }
     float groundHeight() const;
     void hover(const host::Entity& entity, bool hovered);
+    // The card goes where it belongs now.
     void pressed(const host::Entity& entity);
+    // Clicks: whether a click chooses the card (while the seats pass) rather than playing it; a
+    // click lets a chosen card go again, or plays it; a chosen card's session began or ended.
+    bool clickSelects(const cards::RankAndSuit& card) const;
+    bool isSelected(const cards::RankAndSuit& card) const { return selection_.contains(card); }
+    void clicked(const host::Entity& entity);
+    void selected(const std::shared_ptr<platform::CardSelectionSession>& session);
+    void deselected(const platform::CardSelectionSession& session);
+    // Ends the sessions of the chosen cards that match (all: every one), as dropped or cancelled.
+    void endSelections(const std::function<bool(const cards::RankAndSuit&)>& matches, bool dropped);
+    // The piles the chosen cards may go to now; the chosen cards raised and lit, and those
+    // piles' drop spots and trays shown.
+    std::vector<HeartsPile> selectionTargets() const;
+    void showSelection();
+    // Trays and drop spots: the pile of one that the chosen cards may go to now; the pointer
+    // resting on one; a press on one, which sends the chosen cards there.
+    std::optional<HeartsPile> openPlace(const host::Entity& entity) const;
+    void pointAtPlace(const host::Entity& entity, bool pointed);
+    void pressedPlace(const host::Entity& entity);
     void pickedUp(const host::Entity& entity);
     // The carried card was let go over the table (or the drag was cancelled).
     void letGo(const host::Entity& entity, bool overTable);
     // The pile the carried card is over: its drop spot's, else the pile whose cards it covers most.
     std::optional<HeartsPile> pileUnder(const cards::RankAndSuit& card) const;
     std::optional<std::size_t> dropSpotUnder(const cards::RankAndSuit& card) const;
+    // Whether the carried card lies more over the cancel spot than over any drop spot.
+    bool isOverCancelSpot(const cards::RankAndSuit& card) const;
+    // Marks the place the carried card was lifted from; none: no mark.
+    void showCancelSpot(const std::optional<cards::RankAndSuit>& carried);
     void showDropSpots(const std::vector<HeartsPile>& piles);
     // Another device's player took cards or let them go; their holder left.
     void heldElsewhere(const std::vector<cards::RankAndSuit>& cards, bool held);
@@ -129,7 +162,8 @@ private:
     void raiseLocalHands();
     void refreshLabels();
     void buildWidgets();
-    void showHintBox(const platform::QFString& message);
+    // Names the seat that shot the moon in the boxes of this device's seats; empty: they go.
+    void announceShooter(const platform::QFString& message);
     // Queues the heart's and the trophy's part of a stage: the trophy and the heart going at a
     // round's end, the heart growing when play begins and breaking at the round's first heart.
     void queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator);
@@ -180,9 +214,14 @@ private:
     std::vector<cards::CardEntity> cards_;
     // The trick and pass piles' drop spots, seat by seat.
     std::vector<std::pair<HeartsPile, std::unique_ptr<cards::PileDropSpot>>> dropSpots_;
+    // The hands' cancel spots, seat by seat.
+    std::vector<std::pair<HeartsPile, std::unique_ptr<cards::PileCancelSpot>>> cancelSpots_;
     std::shared_ptr<cards::CardPickupRelay> relay_;
     // The card this device's player carries, if any.
     std::vector<cards::RankAndSuit> carried_;
+    // The cards the player chose with clicks, and the tray or drop spot under the pointer.
+    HeartsCardSelection selection_;
+    std::optional<HeartsPile> pointedPlace_;
     // Cards the player let go that wait for the controller's answer where they lie.
     std::vector<cards::RankAndSuit> letGo_;
     Trays trickTrays_, tradeTrays_;
@@ -193,7 +232,9 @@ private:
     std::optional<cards::RankAndSuit> hovered_;
     std::vector<std::unique_ptr<cards::CardTableLabel>> seatLabels_;
     std::unique_ptr<cards::CardTableLabel> hintLabel_;
-    std::shared_ptr<platform::AnyHintBox> hintBox_;
+    // A hint box per seat (with the session's widgets), and what the controller last gave each.
+    std::vector<std::unique_ptr<HeartsMessageBox>> messageBoxes_;
+    std::vector<platform::QFString> hints_;
     std::shared_ptr<platform::AnyScoreCard> scoreCard_;
     std::shared_ptr<HeartsBrokenHeart> heart_;
     std::shared_ptr<HeartsMoonTrophy> trophy_;

@@ -1,5 +1,6 @@
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/cards/visuals/CardFootprint.hpp"
+#include "games/cards/visuals/PileCancelSpot.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -72,6 +73,22 @@ TEST(PileDropSpot, hoveringShowsTheHoverLookAndSoundsOnce) {
     EXPECT_TRUE(spot.entity()->isEnabled());
     spot.setVisible(false);
     EXPECT_FALSE(spot.entity()->isEnabled());
+}
+
+// A cancel spot's marker stays as the game's manifest delivered it (enabled, unnamed) until the
+// game first hides it, although the spot starts as not shown; from then on it follows each ask.
+TEST(PileCancelSpot, theMarkerIsLeftAsDeliveredUntilFirstHidden) {
+    const auto marker = host::Entity::make("");
+    PileCancelSpot spot(".hand(seat: 0)", marker);
+    EXPECT_EQ(spot.entity(), marker);
+    EXPECT_FALSE(spot.visible());
+    EXPECT_TRUE(marker->isEnabled());
+    spot.setVisible(false);
+    EXPECT_FALSE(marker->isEnabled());
+    spot.setVisible(true);
+    spot.setVisible(true);
+    EXPECT_TRUE(marker->isEnabled());
+    EXPECT_TRUE(PileCancelSpot(".stock", nullptr).entity() != nullptr) << "no model: an empty marker";
 }
 
 } // namespace

@@ -32,6 +32,18 @@ Tally tally(const host::RgbaBitmap& image) {
     return t;
 }
 
+// How many pixels of a white card face in one picture are washed with orange in the other.
+int whiteWashedOrange(const host::RgbaBitmap& before, const host::RgbaBitmap& after) {
+    int washed = 0;
+    for (std::size_t i = 0; i + 3 < before.pixels.size() && i + 3 < after.pixels.size(); i += 4) {
+        const int r0 = before.pixels[i], g0 = before.pixels[i + 1], b0 = before.pixels[i + 2];
+        const int r = after.pixels[i], g = after.pixels[i + 1], b = after.pixels[i + 2];
+        const bool wasWhite = r0 > 235 && g0 > 235 && b0 > 235;
+        washed += wasWhite && r > 235 && g > 225 && r - b > 15 && r - b < 60;
+    }
+    return washed;
+}
+
 // The table seen as the game frames it: from above the local player's edge, towards the centre,
 // on green felt.
 platform::TablePicture tablePicture() {
@@ -81,6 +93,29 @@ TEST(HeartsTablePicture, thePlayersCardsGlowWhileItPasses) {
     const Tally t = tally(*image);
     EXPECT_GT(t.green, 2000) << "the playable cards' edges";
     EXPECT_GT(t.orange, 350) << "the card under the pointer (the court cards' bands alone make fewer than 200)";
+}
+
+// Two cards chosen for the pass stand out of the hand and glow orange all over, under their
+// right neighbours, whose corners stay readable; the pass's drop spot shows where they go.
+TEST(HeartsTablePicture, twoCardsChosenForThePass) {
+    PictureFixture f;
+    f.start(HeartsMatchFixture::newGame(42));
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
+    f.play(1.0);
+    const auto movable = f.game().referee().movableCards(0);
+    const auto before = f.picture.take("hearts-pass-unchosen");
+    if (!before) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    for (const std::size_t n : {3u, 9u}) {
+        f.view->input()->selectionStarted(platform::CardSelectionSession::make(
+            {f.view->cardEntity(movable[n]).entity()}, nullptr, f.view->input(), nullptr));
+    }
+    ASSERT_EQ(f.view->selectedCards().size(), 2u);
+    f.play(0.2);
+    const auto chosen = f.picture.take("hearts-pass-chosen");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_GT(whiteWashedOrange(*before, *chosen), 1000) << "the chosen cards glow orange all over";
 }
 
 TEST(HeartsTablePicture, midMatchAndTheEnd) {

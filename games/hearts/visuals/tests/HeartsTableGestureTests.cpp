@@ -1,0 +1,328 @@
+// The table played through the pointer's own path: gestures go to the universal input handler,
+// the input coordinator hands them to the table's cards, trays and drop spots, the controller
+// sends the move and the table shows it.
+
+#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
+#include "games/hearts/visuals/HeartsTablePresentation.hpp"
+
+#include "games/cards/CardList.hpp"
+#include "games/cards/FrenchCardSize.hpp"
+#include "games/cards/visuals/CardFootprint.hpp"
+
+#include "platform/input/InputCoordinator2.hpp"
+#include "platform/widgets3d/tests/WidgetTestSupport.hpp"
+#include "runner/input/UniversalInputHandler.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hearts {
+namespace {
+
+HeartsAssetManifest plainCards() {
+    HeartsAssetManifest manifest;
+    for (const cards::Rank rank : cards::allRanks) {
+        for (const cards::Suit suit : cards::allSuits) {
+            manifest.cards[rank][suit].entity = host::Entity::make("card");
+        }
+    }
+    manifest.cardTray.entity = host::Entity::make("tray");
+    manifest.cancelSpot.entity = host::Entity::make("cancel spot");
+    return manifest;
+}
+
+// The player on seat 0 against three bots, on a real table with the pointer's handler and
+// coordinator over it, dealt and ready to pass.
+struct PointerTable : testing::HeartsMatchFixture {
+    std::shared_ptr<runner::UniversalInputHandler> pointer = runner::UniversalInputHandler::make();
+    std::shared_ptr<platform::InputCoordinator2> coordinator = platform::InputCoordinator2::make(pointer->handlers());
+    std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
+    std::shared_ptr<HeartsTablePresentation> board;
+
+    explicit PointerTable(std::vector<platform::PlayerSlotState<Hearts>> seats = testing::playerAndThreeBots(),
+                          std::vector<bool> localSeats = {true, false, false, false})
+        : HeartsMatchFixture(std::move(seats)) {
+        HeartsTableServices services;
+        services.inputCoordinator = coordinator;
+        // The widget kit over stand-in models.
+        services.widgets = std::make_shared<const platform::InGameWidgets>(
+            platform::InGameWidgets::from(platform::testing::standInUiAssets(), coordinator, nullptr, nullptr));
+        board = HeartsTablePresentation::make(plainCards(), root, std::move(localSeats), services);
+        presentation = board;
+        start(newGame(42));
+        playUntil([&] { return game().isIdle() && !game().referee().movableCards(0).empty(); }, 20.0);
+    }
+    ~PointerTable() { pointer->handlers().detach(); }
+    PointerTable(const PointerTable&) = delete;
+    PointerTable& operator=(const PointerTable&) = delete;
+
+    const std::shared_ptr<host::Entity>& entityOf(const cards::RankAndSuit& card) const {
+        return board->cardEntity(card).entity();
+    }
+    HeartsPile pileOf(const cards::RankAndSuit& card) const {
+        return cards::firstCardForRankAndSuit(game().referee().cards(), card)->pile;
+    }
+    void click(const std::shared_ptr<host::Entity>& entity) {
+        pointer->pressBegan(entity);
+        pointer->pressEnded(entity);
+        loop.runUntilIdle();
+    }
+    void doubleClick(const std::shared_ptr<host::Entity>& entity) {
+        click(entity);
+        click(entity);
+        pointer->doubleTapped(entity);
+        loop.runUntilIdle();
+    }
+    // Chooses the first three cards the seat may pass and presses its pass's tray.
+    void passThree(std::int64_t seat) {
+        const auto movable = game().referee().movableCards(seat);
+        for (std::size_t n = 0; n < 3; ++n) {
+            click(entityOf(movable[n]));
+        }
+        click(board->tray(HeartsPile::trade(seat))->entity());
+    }
+    // How far the card stands out of the hand towards the table's centre.
+    float raiseOf(const cards::RankAndSuit& card) const {
+        return placeholders::handDistance - board->cardEntity(card).destination().position.z;
+    }
+};
+
+// While the seats pass a click chooses a card, which stands out and glows, and a second click
+// lets it go again; a press on the pass's tray or on its drop spot passes the chosen cards
+// together, a double click passes one card at once, and a click on nothing lets them all go.
+TEST(HeartsTableGesture, ChosenCardsArePassedTogetherByAPressOnThePass) {
+    enum class Press { tray, dropSpot, doubleClick, nothing };
+    const struct {
+        const char* name;
+        Press press;
+    } cases[] = {
+        {"the pass's tray", Press::tray},
+        {"the pass's drop spot", Press::dropSpot},
+        {"a double click on one card", Press::doubleClick},
+        {"nothing at all", Press::nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTable t;
+        const auto movable = t.game().referee().movableCards(0);
+        ASSERT_GE(movable.size(), 13u) << "the pass is open";
+        const cards::RankAndSuit first = movable[2], second = movable[7], dropped = movable[10];
+
+        t.click(t.entityOf(first));
+        t.click(t.entityOf(dropped));
+        t.click(t.entityOf(second));
+        t.click(t.entityOf(dropped));
+        EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{first, second}));
+        EXPECT_NEAR(t.raiseOf(first), placeholders::selectedRaise, 1e-4f) << "a chosen card stands out";
+        EXPECT_NEAR(t.raiseOf(dropped), placeholders::playableRaise, 1e-4f) << "one let go sits back";
+        EXPECT_EQ(t.board->cardEntity(first).glow().kind, cards::CardGlow::Kind::filled);
+        const auto* spot = t.board->dropSpot(HeartsPile::trade(0));
+        const auto* tray = t.board->tray(HeartsPile::trade(0));
+        ASSERT_TRUE(spot && tray);
+        EXPECT_TRUE(spot->visible()) << "the pass shows where the chosen cards go";
+        EXPECT_FALSE(t.board->dropSpot(HeartsPile::trick(0))->visible());
+
+        std::vector<cards::RankAndSuit> passed;
+        switch (c.press) {
+        case Press::tray:
+            t.coordinator->hover(tray->entity(), {});
+            t.play(0.1);
+            EXPECT_TRUE(tray->hovered()) << "the tray under the pointer lights up";
+            t.click(tray->entity());
+            passed = {first, second};
+            break;
+        case Press::dropSpot:
+            t.click(spot->entity());
+            passed = {first, second};
+            break;
+        case Press::doubleClick:
+            t.doubleClick(t.entityOf(dropped));
+            passed = {dropped};
+            break;
+        case Press::nothing:
+            t.click(nullptr);
+            break;
+        }
+        ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle(); }, 5.0));
+        for (const auto& card : movable) {
+            const bool wasPassed = std::find(passed.begin(), passed.end(), card) != passed.end();
+            EXPECT_EQ(t.pileOf(card), wasPassed ? HeartsPile::trade(0) : HeartsPile::hand(0));
+        }
+        if (c.press == Press::doubleClick) {
+            EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{first, second}))
+                << "a double click on another card leaves the chosen ones";
+        } else {
+            EXPECT_TRUE(t.board->selectedCards().empty());
+            EXPECT_FALSE(spot->visible());
+            if (c.press == Press::nothing) {
+                EXPECT_NEAR(t.raiseOf(first), placeholders::playableRaise, 1e-4f) << "back in the hand's row";
+            }
+        }
+    }
+}
+
+// Two clicks in quick succession on two cards of the hand (the pointer's double click) choose
+// both; neither is passed at once.
+TEST(HeartsTableGesture, AQuickClickOnTheNextCardChoosesIt) {
+    PointerTable t;
+    const auto movable = t.game().referee().movableCards(0);
+    t.click(t.entityOf(movable[4]));
+    t.click(t.entityOf(movable[5]));
+    t.pointer->doubleTapped(t.entityOf(movable[5]));
+    t.loop.runUntilIdle();
+    t.play(1.0);
+    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[4], movable[5]}));
+    EXPECT_EQ(t.pileOf(movable[5]), HeartsPile::hand(0));
+}
+
+// The pass takes three cards: a fourth chosen lets the first go, and cards already passed
+// leave room for fewer.
+TEST(HeartsTableGesture, NoMoreCardsAreChosenThanThePassTakes) {
+    PointerTable t;
+    const auto movable = t.game().referee().movableCards(0);
+    for (std::size_t n = 0; n < 4; ++n) {
+        t.click(t.entityOf(movable[n]));
+    }
+    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[1], movable[2], movable[3]}));
+    t.click(t.entityOf(movable[1]));
+    t.click(t.board->tray(HeartsPile::trade(0))->entity());
+    ASSERT_TRUE(t.playUntil([&] { return t.pileOf(movable[3]) == HeartsPile::trade(0); }, 5.0));
+    for (std::size_t n = 4; n < 7; ++n) {
+        t.click(t.entityOf(movable[n]));
+    }
+    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[6]})) << "one card is left to pass";
+}
+
+// Once the pass is made, a click on a card the player may play lays it on the trick; a click on
+// one it may not play does nothing and chooses nothing.
+TEST(HeartsTableGesture, InATrickAClickPlaysThePlayableCard) {
+    PointerTable t;
+    t.passThree(0);
+    ASSERT_TRUE(t.playUntil(
+        [&] { return t.game().isIdle() && t.game().referee().nextPileFor(0) == HeartsPile::trick(0); }, 30.0))
+        << "the pass is exchanged and the player is to play";
+    const auto playable = t.game().referee().movableCards(0);
+    ASSERT_FALSE(playable.empty());
+    std::optional<cards::RankAndSuit> unplayable;
+    for (const auto& card : cards::cardsInPile(t.game().referee().cards(), HeartsPile::hand(0))) {
+        if (std::find(playable.begin(), playable.end(), cards::rankAndSuit(card)) == playable.end()) {
+            unplayable = cards::rankAndSuit(card);
+        }
+    }
+    if (unplayable) {
+        t.click(t.entityOf(*unplayable));
+        t.play(0.5);
+        EXPECT_EQ(t.pileOf(*unplayable), HeartsPile::hand(0));
+    }
+    t.click(t.entityOf(playable.front()));
+    EXPECT_TRUE(t.board->selectedCards().empty());
+    ASSERT_TRUE(t.playUntil([&] { return t.pileOf(playable.front()) != HeartsPile::hand(0); }, 3.0));
+    EXPECT_TRUE(t.pileOf(playable.front()).isTrick() || t.pileOf(playable.front()).isScore());
+}
+
+// A carried card marks the place in the hand it came from. Let go mostly over that mark it goes
+// back, the carry called off, although it also touches the pass's drop spot; let go mostly over
+// the drop spot it is passed.
+TEST(HeartsTableGesture, ACardLetGoOverThePlaceItCameFromGoesBack) {
+    const struct {
+        const char* name;
+        float towardsHome;
+        bool passed;
+    } cases[] = {{"mostly over the place it came from", 0.75f, false}, {"mostly over the drop spot", 0.25f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTable t;
+        const cards::RankAndSuit card = t.game().referee().movableCards(0)[6];
+        const auto& entity = t.entityOf(card);
+        const glm::vec3 home = entity->position();
+        const auto* cancel = t.board->cancelSpot(HeartsPile::hand(0));
+        const auto* spot = t.board->dropSpot(HeartsPile::trade(0));
+        ASSERT_TRUE(cancel && spot);
+        EXPECT_FALSE(cancel->visible());
+
+        host::Transform from;
+        from.translation = entity->position(nullptr);
+        t.pointer->pressBegan(entity);
+        t.pointer->dragBegan(entity, from);
+        EXPECT_TRUE(cancel->visible()) << "the place the card came from is marked";
+        EXPECT_NEAR(cancel->entity()->position().x, home.x, 1e-4f);
+        EXPECT_NEAR(cancel->entity()->position().z, placeholders::handDistance, 1e-4f);
+
+        const glm::vec3 target =
+            glm::mix(spot->entity()->position(), cancel->entity()->position(), c.towardsHome);
+        host::Transform over = from;
+        over.translation = target + glm::vec3(0.0f, 0.03f, 0.0f);
+        t.pointer->dragChanged(over);
+        const auto& size = cards::FrenchCardSize::dimensions;
+        const cards::TableRect footprint = cards::footprintOf({entity->position(), entity->orientation()});
+        for (const auto* place : {spot->entity().get(), cancel->entity().get()}) {
+            EXPECT_GT(footprint.overlapArea(cards::TableRect::around(place->position(), size.x, size.z)), 0.0f)
+                << "the card touches both";
+        }
+        t.pointer->pressEnded(entity);
+        t.pointer->dragEnded();
+        t.loop.runUntilIdle();
+        EXPECT_FALSE(cancel->visible());
+
+        ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.board->cardEntity(card).isAnimating(); }, 5.0));
+        t.play(0.5);
+        EXPECT_EQ(t.pileOf(card), c.passed ? HeartsPile::trade(0) : HeartsPile::hand(0));
+        if (!c.passed) {
+            EXPECT_LT(glm::distance(entity->position(), t.board->cardEntity(card).destination().position), 0.002f);
+            EXPECT_NEAR(entity->position().x, home.x, 0.002f) << "back in its place in the row";
+        }
+    }
+}
+
+// Two seats played on one device, each with its own hint box on its side of the table, read
+// from that seat: both are told which way to pass; a seat that has passed waits for the others
+// while the other is still told to pass; in a trick only the seat to play is told to play,
+// beyond its trick. The bots' boxes say nothing.
+TEST(HeartsTableGesture, EachSeatOfTheDeviceHasItsOwnHintBox) {
+    using testing::botSeat;
+    using testing::localSeat;
+    PointerTable t({localSeat(), botSeat(), localSeat(), botSeat()}, {true, false, true, false});
+    const auto says = [&](std::int64_t seat) { return t.board->messageBox(seat)->message(); };
+    const auto localized = [](const char* key) { return platform::QFString::localized(key); };
+    const auto empty = platform::QFString::empty();
+    const auto at = [&](std::int64_t seat, float distance) {
+        const glm::vec3 expected = placeholders::seatPoint(seat, {0.0f, 0.001f, distance});
+        return glm::distance(t.board->messageBox(seat)->entity()->position(), expected) < 1e-4f;
+    };
+    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.game().referee().movableCards(2).empty(); }, 10.0));
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        ASSERT_NE(t.board->messageBox(seat), nullptr);
+        EXPECT_EQ(t.board->messageBox(seat)->entity()->name(), "HeartsMessageBox-" + std::to_string(seat));
+    }
+    const auto passLeft = localized("Hearts.Hint.TradeLeft");
+    EXPECT_EQ(says(0), passLeft);
+    EXPECT_EQ(says(2), passLeft);
+    EXPECT_EQ(says(1), empty);
+    EXPECT_EQ(says(3), empty);
+    EXPECT_TRUE(at(0, 0.01497f) && at(2, 0.01497f)) << "short of the centre, on each seat's side";
+    EXPECT_GT(std::abs(glm::dot(t.board->messageBox(2)->entity()->orientation(), placeholders::seatRotation(2))),
+              0.9999f)
+        << "seat 2's box reads from seat 2";
+
+    t.passThree(0);
+    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says(0) != passLeft; }, 5.0));
+    EXPECT_EQ(says(0), localized("Hearts.Hint.WaitingForOthers"));
+    EXPECT_EQ(says(2), passLeft);
+
+    t.passThree(2);
+    ASSERT_TRUE(t.playUntil(
+        [&] {
+            const auto& referee = t.game().referee();
+            return t.game().isIdle() && (referee.nextPileFor(0) == HeartsPile::trick(0) ||
+                                         referee.nextPileFor(2) == HeartsPile::trick(2));
+        },
+        30.0))
+        << "the pass is exchanged and a seat of the device is to play";
+    const std::int64_t toPlay = t.game().referee().nextPileFor(0) ? 0 : 2;
+    EXPECT_EQ(says(toPlay), localized("Hearts.Hint.PlayCard"));
+    EXPECT_TRUE(at(toPlay, placeholders::trickDistance + 0.95f * cards::FrenchCardSize::dimensions.z));
+    EXPECT_EQ(says(2 - toPlay), empty);
+}
+
+} // namespace
+} // namespace hearts
