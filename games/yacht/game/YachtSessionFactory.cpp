@@ -199,6 +199,9 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.table.pickupSynchronizer = services.pickupSynchronizer;
     deps.table.pointsOfInterest = services.pointsOfInterest;
     deps.table.devicePoseProvider = services.devicePoseProvider;
+    // The pad of a device in the hand: picked up, it floats before the viewer (here the camera,
+    // which the pose provider follows) and a click beside it puts it down.
+    deps.table.scoresheetConfiguration = std::make_shared<yacht::YachtScoresheetConfigurationHandheld>();
     deps.table.throwButton = services.assets->throwButton.entity;
     deps.table.throwButtonHovered = services.assets->throwButtonHovered.entity;
     deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;
