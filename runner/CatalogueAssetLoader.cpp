@@ -9,6 +9,8 @@ host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefini
     if (!definition.materials.empty()) klumpDefinition.materials = definition.materials;
     if (!definition.skyboxes.empty()) klumpDefinition.skyboxes = definition.skyboxes;
     if (!definition.audioGroups.empty()) klumpDefinition.audioGroups = definition.audioGroups;
+    if (!definition.textures.empty()) klumpDefinition.textures = definition.textures;
+    if (!definition.images.empty()) klumpDefinition.images = definition.images;
     auto loader = loader_;
     auto klump = co_await loader->loadAssetKlump(std::move(klumpDefinition));
     SessionKlump result;
@@ -22,6 +24,10 @@ host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefini
         for (const auto& [asset, environment] : *klump->skyboxes) result.skyboxes[asset.name] = environment;
     if (klump->audioGroups)
         for (const auto& [asset, group] : *klump->audioGroups) result.audioGroups[asset] = group;
+    if (klump->textures)
+        for (const auto& [asset, texture] : *klump->textures) result.textures[asset.url] = texture;
+    if (klump->images)
+        for (const auto& [asset, image] : *klump->images) result.images[asset.url] = image;
     co_return result;
 }
 

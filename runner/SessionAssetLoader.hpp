@@ -4,6 +4,7 @@
 #include "host/scene/EnvironmentResource.hpp"
 #include "host/scene/Material.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
+#include "platform/assets/loader/QFAssetKlump.hpp"
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/assets/QFSkyboxAsset.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
@@ -24,6 +25,10 @@ struct SessionKlumpDefinition {
     std::vector<platform::QFSkyboxAsset> skyboxes;
     // Sound groups, played through the application's sound player.
     std::vector<platform::QFAudioGroupAsset> audioGroups;
+    // Textures loaded on their own (not through a material), each with its semantic.
+    std::vector<platform::QFKlumpTexture> textures;
+    // Decoded pictures that code draws with (not put on the GPU).
+    std::vector<platform::QFTextureAsset> images;
 };
 
 // What one load produced, by asset name. The lookups end the program with the load's own
@@ -36,12 +41,16 @@ struct SessionKlump {
     // By the group's identity. A group may be loaded as nothing (a loader without sound, a
     // machine without an output): whoever plays it skips a null group.
     std::unordered_map<platform::QFAudioGroupAsset, std::shared_ptr<platform::QFAudioGroup>> audioGroups;
+    std::unordered_map<std::string, std::shared_ptr<host::TextureResource>> textures; // by file
+    std::unordered_map<std::string, std::shared_ptr<const host::RgbaBitmap>> images;  // by file
 
     const platform::QFModel& modelWithHierarchy(const platform::QFModelAsset& asset) const;
     const platform::QFModel& modelFlattened(const platform::QFModelAsset& asset) const;
     const host::Material& material(const platform::QFMaterialAsset& asset) const;
     const std::shared_ptr<host::EnvironmentResource>& skybox(const std::string& name) const;
     const std::shared_ptr<platform::QFAudioGroup>& audioGroup(const platform::QFAudioGroupAsset& asset) const;
+    const std::shared_ptr<host::TextureResource>& texture(const platform::QFTextureAsset& asset) const;
+    const std::shared_ptr<const host::RgbaBitmap>& image(const platform::QFTextureAsset& asset) const;
 };
 
 // How the session loads the table, its surroundings and the game's assets through the shared

@@ -87,6 +87,8 @@ SessionKlump StandInAssetLoader::build(const SessionKlumpDefinition& definition)
     }
     // The stand-in table is silent: every sound group loads as nothing.
     for (const auto& group : definition.audioGroups) klump.audioGroups[group] = nullptr;
+    if (!definition.textures.empty()) throw std::runtime_error("no stand-in for the texture " + definition.textures.front().textureAsset.url);
+    if (!definition.images.empty()) throw std::runtime_error("no stand-in for the image " + definition.images.front().url);
     return klump;
 }
 

@@ -43,7 +43,7 @@ std::size_t mipChainBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
 }
 
-void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb) {
+void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, TextureWrap wrap = TextureWrap::repeat) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -52,8 +52,9 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    const GLint mode = wrap == TextureWrap::clampToEdge ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4.0f);
     }
@@ -131,7 +132,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     }
     Texture& texture = it->second.value;
     if (texture.generation != resource->generation()) {
-        uploadBitmap(texture.id, resource->bitmap(), isSrgb(resource->semantic()));
+        uploadBitmap(texture.id, resource->bitmap(), isSrgb(resource->semantic()), resource->wrap());
         texture.generation = resource->generation();
         texture.bytes = mipChainBytes(resource->width(), resource->height());
     }

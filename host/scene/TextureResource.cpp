@@ -4,9 +4,9 @@
 
 namespace host {
 
-std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic) {
+std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap) {
     if (!bitmap.isValid()) return nullptr;
-    return std::shared_ptr<TextureResource>(new TextureResource(std::move(bitmap), semantic));
+    return std::shared_ptr<TextureResource>(new TextureResource(std::move(bitmap), semantic, wrap));
 }
 
 std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, TextureSemantic semantic,

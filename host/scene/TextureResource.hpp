@@ -11,6 +11,10 @@ namespace host {
 // How a texture's values are meant: colour (sRGB), normal vectors, or raw data.
 enum class TextureSemantic { color, normal, raw, hdrColor, none };
 
+// What a sample beyond an edge reads: the far edge (a tiling surface), or the nearest edge
+// (a picture shown once, such as a label's text, whose right edge must not bleed into its left).
+enum class TextureWrap { repeat, clampToEdge };
+
 // An RGBA8 bitmap, rows top to bottom, 4 bytes per pixel.
 struct RgbaBitmap {
     int width = 0;
@@ -29,7 +33,8 @@ struct RgbaBitmap {
 class TextureResource {
 public:
     // Null when the bitmap's size and pixel count disagree.
-    static std::shared_ptr<TextureResource> make(RgbaBitmap bitmap, TextureSemantic semantic = TextureSemantic::color);
+    static std::shared_ptr<TextureResource> make(RgbaBitmap bitmap, TextureSemantic semantic = TextureSemantic::color,
+                                                 TextureWrap wrap = TextureWrap::repeat);
     // Loads a PNG (or any format stb_image reads) as RGBA8; null and a message on failure.
     static std::shared_ptr<TextureResource> load(const std::string& path, TextureSemantic semantic,
                                                  std::string* error = nullptr);
@@ -37,6 +42,7 @@ public:
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
     TextureSemantic semantic() const { return semantic_; }
+    TextureWrap wrap() const { return wrap_; }
     const RgbaBitmap& bitmap() const { return bitmap_; }
     // Counts replacements, so that a renderer can tell when to upload again.
     std::uint64_t generation() const { return generation_; }
@@ -45,10 +51,12 @@ public:
     bool replace(RgbaBitmap bitmap);
 
 private:
-    TextureResource(RgbaBitmap bitmap, TextureSemantic semantic) : bitmap_(std::move(bitmap)), semantic_(semantic) {}
+    TextureResource(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap)
+        : bitmap_(std::move(bitmap)), semantic_(semantic), wrap_(wrap) {}
 
     RgbaBitmap bitmap_;
     TextureSemantic semantic_;
+    TextureWrap wrap_;
     std::uint64_t generation_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/yacht/assets/YachtScoreSheetTemplates.hpp"
 #include "games/yacht/rules/YachtCategory.hpp"
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
 
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace yacht {
 
@@ -38,6 +40,11 @@ struct YachtAssetManifest final : platform::DiceAssetManifest {
     platform::QFModel scoresheetHighlightFrameBGModel;
     // Shapes the lit column and row's translucency (soft at the edges).
     std::shared_ptr<host::TextureResource> scoresheetScoreHighlightOpacityTexture;
+    // "Custom.YachtScoreHighlight": what the lit column and row are made of. None: plain.
+    std::optional<host::Material> scoresheetScoreHighlightMaterial;
+    // The empty page in its five channels at half the catalogue pictures' size, and the frame
+    // round a seat's picture. None: the page is drawn on plain paper.
+    std::shared_ptr<const YachtScoreSheetTemplates> scoresheetTemplates;
     platform::QFModel yachtDiceTrayModel;
     // The table's throw button: default, hovered and disabled looks.
     platform::QFModel throwButton;

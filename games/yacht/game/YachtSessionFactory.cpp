@@ -2,12 +2,12 @@
 
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/assets/YachtAudioGroups.hpp"
+#include "games/yacht/assets/YachtCustomMaterials.hpp"
 #include "games/yacht/game/YachtDiceLooks.hpp"
 #include "games/yacht/game/YachtOverlayPages.hpp"
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
-#include "host/storage/ResourceURL.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFLocale.hpp"
@@ -65,13 +65,14 @@ std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlot
     return picture;
 }
 
-// The lit column and row's translucency; without it they are evenly translucent.
-std::shared_ptr<host::TextureResource> highlightOpacityTexture() {
-    std::string error;
-    auto texture = host::TextureResource::load(host::resourceFilePath(Catalogue::highlightOpacityTexture().url).string(),
-                                               host::TextureSemantic::color, &error);
-    if (!texture) platform::logGameMessage("the score pad's highlight texture is missing: " + error, platform::SessionType::yacht);
-    return texture;
+// The catalogue pictures the score pad's page is drawn from: the empty page, then the frame
+// round a seat's picture, each in colour, metal, relief, roughness and glow.
+std::vector<platform::QFTextureAsset> scoresheetImages() {
+    return {Catalogue::yachtScorePadBaseColorTexture(), Catalogue::yachtScorePadMetallicTexture(),
+            Catalogue::yachtScorePadNormalTexture(),    Catalogue::yachtScorePadRoughnessTexture(),
+            Catalogue::yachtScorePadEmissiveTexture(),  UI::frameBaseColorTexture(),
+            UI::frameMetallicTexture(),                 UI::frameNormalTexture(),
+            UI::frameRoughnessTexture(),                UI::frameEmissiveTexture()};
 }
 
 } // namespace
@@ -113,6 +114,9 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
         yacht::YachtAudioGroups::resultBigStraight(),   yacht::YachtAudioGroups::scoresheetPickUp(),
         yacht::YachtAudioGroups::scoresheetPutDown(),
     };
+    definition.materials = {yacht::YachtCustomMaterials::yachtScoreHighlight()};
+    definition.textures = {platform::QFKlumpTexture{Catalogue::highlightOpacityTexture(), host::TextureSemantic::color}};
+    definition.images = scoresheetImages();
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     const auto& groups = definition.audioGroups;
     manifest.lockAudio = klump.audioGroup(groups[0]);
@@ -145,7 +149,14 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
     manifest.scoresheetHighlightRowModel = klump.modelFlattened(markers[7]);
     manifest.scoresheetHighlightFrameModel = klump.modelFlattened(markers[8]);
     manifest.scoresheetHighlightFrameBGModel = klump.modelFlattened(markers[9]);
-    manifest.scoresheetScoreHighlightOpacityTexture = highlightOpacityTexture();
+    manifest.scoresheetScoreHighlightOpacityTexture = klump.texture(Catalogue::highlightOpacityTexture());
+    manifest.scoresheetScoreHighlightMaterial = klump.material(yacht::YachtCustomMaterials::yachtScoreHighlight());
+    yacht::YachtScoreSheetTemplates::Pictures page{}, frame{};
+    for (std::size_t channel = 0; channel < 5; ++channel) {
+        page[channel] = klump.image(definition.images[channel]).get();
+        frame[channel] = klump.image(definition.images[5 + channel]).get();
+    }
+    manifest.scoresheetTemplates = yacht::YachtScoreSheetTemplates::make(page, frame);
     manifest.unlockedMaterial = looks.unlockedMaterial();
     manifest.lockedMaterial = looks.lockedMaterial();
     co_return manifest;
@@ -188,6 +199,9 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.table.pickupSynchronizer = services.pickupSynchronizer;
     deps.table.pointsOfInterest = services.pointsOfInterest;
     deps.table.devicePoseProvider = services.devicePoseProvider;
+    // The pad of a device in the hand: picked up, it floats before the viewer (here the camera,
+    // which the pose provider follows) and a click beside it puts it down.
+    deps.table.scoresheetConfiguration = std::make_shared<yacht::YachtScoresheetConfigurationHandheld>();
     deps.table.throwButton = services.assets->throwButton.entity;
     deps.table.throwButtonHovered = services.assets->throwButtonHovered.entity;
     deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;

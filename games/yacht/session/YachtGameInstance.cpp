@@ -4,40 +4,6 @@
 
 namespace yacht {
 
-namespace {
-
-host::Rgba seatColor(const platform::PlayerSlotOccupant& occupant) {
-    if (const auto* ai = std::get_if<platform::PlayerSlotOccupant::Ai>(&occupant.value)) {
-        switch (ai->color) {
-        case platform::AIColor::red: return host::Rgba::hex(0xD64545);
-        case platform::AIColor::yellow: return host::Rgba::hex(0xE0A526);
-        case platform::AIColor::blue: return host::Rgba::hex(0x3D7BD9);
-        }
-    }
-    const platform::PlayerData* data = nullptr;
-    if (const auto* local = std::get_if<platform::PlayerSlotOccupant::LocalPlayer>(&occupant.value)) data = &local->playerData;
-    if (const auto* remote = std::get_if<platform::PlayerSlotOccupant::RemotePlayer>(&occupant.value)) data = &remote->playerData;
-    if (data == nullptr) return host::Rgba::hex(0x9AA0A6);
-    switch (data->color) {
-    case platform::PlayerColor::yellow: return host::Rgba::hex(0xE0A526);
-    case platform::PlayerColor::green: return host::Rgba::hex(0x3FA34D);
-    case platform::PlayerColor::red: return host::Rgba::hex(0xD64545);
-    case platform::PlayerColor::blue: return host::Rgba::hex(0x3D7BD9);
-    case platform::PlayerColor::pink: return host::Rgba::hex(0xE05A9C);
-    case platform::PlayerColor::purple: return host::Rgba::hex(0x8A5CD6);
-    case platform::PlayerColor::cyan: return host::Rgba::hex(0x2BB3C0);
-    default: return host::Rgba::hex(0x2E7D4F);
-    }
-}
-
-std::string seatLabel(const platform::PlayerSlotOccupant& occupant, std::int64_t seat) {
-    if (std::holds_alternative<platform::PlayerSlotOccupant::Ai>(occupant.value)) return "AI";
-    if (std::holds_alternative<platform::PlayerSlotOccupant::None>(occupant.value)) return "";
-    return "P" + std::to_string(seat + 1);
-}
-
-} // namespace
-
 // The seats as the table asks for them.
 class YachtGameInstance::Seats final : public YachtSeats {
 public:
@@ -49,19 +15,14 @@ public:
     void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) override {
         slots.executeBotTurn(seat, data);
     }
-    std::vector<YachtScoreSheetColumn> columns(std::int64_t seatCount) const override {
-        std::vector<YachtScoreSheetColumn> columns;
-        for (std::int64_t seat = 0; seat < seatCount; ++seat) {
-            const auto occupant = slots.occupant(seat);
-            columns.push_back({slots.isLocalPlayerSlot(seat) ? "You" : seatLabel(occupant, seat), seatColor(occupant),
-                               picture(seat, occupant)});
-        }
-        return columns;
+    platform::PlayerSlotOccupant occupant(std::int64_t seat) const override { return slots.occupant(seat); }
+    std::shared_ptr<const host::ImageSurface> picture(std::int64_t seat) const override {
+        return picture(seat, slots.occupant(seat));
     }
     platform::GamePlayerSlots<Yacht> slots;
 
 private:
-    // Made once per seat and occupant: the pad asks for its columns every frame.
+    // Made once per seat and occupant.
     std::shared_ptr<const host::ImageSurface> picture(std::int64_t seat, const platform::PlayerSlotOccupant& occupant) const {
         if (!pictureMaker_) return nullptr;
         auto& cached = pictures_[seat];

@@ -122,11 +122,13 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     padOptions.configuration = setup_.scoresheetConfiguration;
     padOptions.closeButton = setup_.closeButton;
     padOptions.possibleScoreLabel = setup_.possibleScoreLabel;
+    padOptions.templates = setup_.assets->scoresheetTemplates;
     const auto& assets = *setup_.assets;
     padOptions.markerModels = {assets.scoresheetPointerModel.entity,         assets.scoresheetHoverModel.entity,
                                assets.scoresheetHighlightBGModel.entity,     assets.scoresheetHighlightColumnModel.entity,
                                assets.scoresheetHighlightRowModel.entity,    assets.scoresheetHighlightFrameModel.entity,
-                               assets.scoresheetHighlightFrameBGModel.entity, assets.scoresheetScoreHighlightOpacityTexture};
+                               assets.scoresheetHighlightFrameBGModel.entity, assets.scoresheetScoreHighlightOpacityTexture,
+                               assets.scoresheetScoreHighlightMaterial};
     scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, std::move(padOptions));
     padIdle_ = host::Entity::make("Scoresheet Idle Pose Marker");
     padIdle_->setPosition(padRestPosition);
@@ -171,10 +173,10 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
             game->pickUpPad();
         }
     };
-    scorePad_->onConfirm = [weak](YachtCategory category) {
-        auto game = weak.lock();
-        if (!game || !game->diceThrowHandler_->canLocalPlayerScore()) return;
-        game->engine_->markScore(game->engine_->displayedDiceResults(), category);
+    scoresheetViewModel_ = YachtScoresheetViewModel::make(scorePad_, engine_);
+    // The last mark of the match: the pad goes back to the table at once.
+    scoresheetViewModel_->matchEndedByMark = [weak] {
+        if (auto game = weak.lock()) game->putDownPad(false);
     };
 
     if (setup_.throwButton) {
@@ -382,7 +384,26 @@ void YachtGame::startNewGame(const host::UUID& id) {
     diceThrowHandler_->setDicePhase(DicePhase::idle, true);
 }
 
-void YachtGame::refreshScoresheetSeats() { refreshPad(showingPossibleScores_); }
+// Each seat's column is headed by its occupant: a person's seat by its colour (an empty seat
+// shows none), a bot's by its colour as a bot.
+void YachtGame::refreshScoresheetSeats() {
+    if (scorePad_ && engine_) {
+        for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
+            const platform::PlayerSlotOccupant occupant = setup_.seats->occupant(seat);
+            auto picture = setup_.seats->picture(seat);
+            if (const auto* ai = std::get_if<platform::PlayerSlotOccupant::Ai>(&occupant.value)) {
+                scorePad_->setBotIcon(seat, ai->color, std::move(picture));
+            } else if (const auto* local = std::get_if<platform::PlayerSlotOccupant::LocalPlayer>(&occupant.value)) {
+                scorePad_->setPlayerIcon(seat, local->playerData.color, std::move(picture));
+            } else if (const auto* remote = std::get_if<platform::PlayerSlotOccupant::RemotePlayer>(&occupant.value)) {
+                scorePad_->setPlayerIcon(seat, remote->playerData.color, std::move(picture));
+            } else {
+                scorePad_->setPlayerIcon(seat, platform::PlayerColor::noPlayer, nullptr);
+            }
+        }
+    }
+    refreshPad(showingPossibleScores_);
+}
 
 void YachtGame::throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
                           bool asBot, TablePosition position) {
@@ -454,28 +475,13 @@ void YachtGame::updatePivotRotation() {
 
 void YachtGame::refreshPad(bool showPossibleScores) {
     if (!scorePad_ || !engine_) return;
-    const auto& shown = engine_->displayedState;
-    YachtScoreSheetData data;
-    data.columns = setup_.seats->columns(shown.numberOfPlayers);
-    data.scores = shown.playerScores;
-    if (!shown.isGameOver()) data.activeSeat = shown.currentPlayer;
-    if (showPossibleScores && data.activeSeat && shown.currentThrowsLeft < shown.numberOfThrows &&
-        shown.hasSheet(shown.currentPlayer)) {
-        const auto faces = engine_->displayedDiceResults();
-        const auto& sheet = shown.scores(shown.currentPlayer);
-        for (const auto& [category, points] : possibleScores(faces)) {
-            if (!sheet.contains(category)) data.possibleScores[category] = points;
-        }
-    }
-    data.pressable = !data.possibleScores.empty() && diceThrowHandler_->canLocalPlayerScore() &&
-                     isLocalPlayerSlot(engine_->realState.currentPlayer);
-    if (shown.latestScore) {
-        data.latestSeat = shown.latestScore->player;
-        data.latestCategory = shown.latestScore->category;
-    }
+    const bool pressable = diceThrowHandler_->canLocalPlayerScore() && isLocalPlayerSlot(engine_->realState.currentPlayer);
+    scoresheetViewModel_->setPressable(pressable);
+    scoresheetViewModel_->redrawScoresheet(showPossibleScores);
     // With no throw left the local player must choose: the pad comes up by itself.
-    if (data.pressable && engine_->realState.currentThrowsLeft <= 0 && !padCamera_->isPadPickedUp()) pickUpPad();
-    scorePad_->show(std::move(data));
+    if (scorePad_->data().pressable && engine_->realState.currentThrowsLeft <= 0 && !padCamera_->isPadPickedUp()) {
+        pickUpPad();
+    }
 }
 
 void YachtGame::refreshThrowButton() {

@@ -7,6 +7,7 @@
 #include "games/yacht/visuals/YachtPadCamera.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
 #include "games/yacht/visuals/YachtScorePadPose.hpp"
+#include "games/yacht/visuals/YachtScoresheetViewModel.hpp"
 #include "games/yacht/visuals/YachtTableServices.hpp"
 
 #include "host/reactive/Cancellable.hpp"
@@ -118,6 +119,7 @@ public:
 
     const std::shared_ptr<DiceThrowHandler>& diceThrowHandler() const { return diceThrowHandler_; }
     const std::shared_ptr<YachtScorePad>& scorePad() const { return scorePad_; }
+    const std::shared_ptr<YachtScoresheetViewModel>& scoresheetViewModel() const { return scoresheetViewModel_; }
     const std::shared_ptr<YachtPadCamera>& padCamera() const { return padCamera_; }
     // The score pad picked up: the camera turns to it (or it flies up before the viewer). Put
     // down (after a short pause if asked): back to the table.
@@ -165,6 +167,7 @@ private:
     std::shared_ptr<YachtEngine> engine_;
     std::shared_ptr<DiceThrowHandler> diceThrowHandler_;
     std::shared_ptr<YachtScorePad> scorePad_;
+    std::shared_ptr<YachtScoresheetViewModel> scoresheetViewModel_;
     std::shared_ptr<YachtPadCamera> padCamera_;
     std::shared_ptr<host::Entity> padIdle_;
     std::unique_ptr<YachtScorePadPose> padPose_;

@@ -2,7 +2,10 @@
 
 #include "games/yacht/visuals/YachtScorePadLooks.hpp"
 
+#include "host/async/Cancellation.hpp"
 #include "host/async/MainLoop.hpp"
+#include "host/async/Sleep.hpp"
+#include "host/async/Task.hpp"
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "platform/foundation/FatalError.hpp"
@@ -67,6 +70,8 @@ std::shared_ptr<YachtScorePad> YachtScorePad::make(const std::shared_ptr<host::E
     pad->buildCloseButton(pad->options_.closeButton);
     pad->buildPutDownRegion();
     pad->buildPossibleScoreLabels();
+    // The first page: the empty sheet with the seats' headers.
+    pad->regenerateSheet();
     return pad;
 }
 
@@ -115,9 +120,22 @@ void YachtScorePad::buildButtons() {
     // A pad that stays on the table is never picked up.
     if (options_.configuration->pickupMode() == ScoresheetPickUpMode::stayOnTable) return;
     pickUpRegion_ = host::Entity::make("Pick Up Region");
-    setCollider(*pickUpRegion_, {pageWidth, 0.002f, pageDepth}, {0.0f, pageHeight - 0.0005f, 0.0f});
     entity_->addChild(pickUpRegion_);
-    if (input) input->listen(pickUpRegion_, platform::InputHandlerType::pressable(shared_from_this()));
+    attachPickUpRegion();
+}
+
+void YachtScorePad::attachPickUpRegion() {
+    if (!pickUpRegion_ || pickUpRegionAttached_) return;
+    setCollider(*pickUpRegion_, {pageWidth, 0.002f, pageDepth}, {0.0f, pageHeight - 0.0005f, 0.0f});
+    if (auto input = input_.lock()) input->listen(pickUpRegion_, platform::InputHandlerType::pressable(shared_from_this()));
+    pickUpRegionAttached_ = true;
+}
+
+void YachtScorePad::detachPickUpRegion() {
+    if (!pickUpRegion_ || !pickUpRegionAttached_) return;
+    if (auto input = input_.lock()) input->stopListening(pickUpRegion_);
+    pickUpRegion_->remove<host::CollisionComponent>();
+    pickUpRegionAttached_ = false;
 }
 
 // A wide slab under the pad, its top just above the table: while the pad is picked up, a click
@@ -141,10 +159,10 @@ void YachtScorePad::buildMarkers() {
                                           models.pointer ? host::Vec2(cell.x * 0.4f, 0.008f) : host::Vec2(cell.x * 0.6f, 0.0025f),
                                           Looks::pointer());
     markers_.activeColumn = Looks::marker("Active Player Highlight", models.column, {cell.x, Looks::columnDepth()},
-                                          Looks::highlight(0.0f, models.highlightOpacity));
+                                          Looks::highlight(0.0f, models));
     markers_.hoveredRow = Looks::marker("Score Row Hover Marker", models.hover, {rowWidth, cell.y}, Looks::hover());
     markers_.selectedRow = Looks::marker("Score Selection Marker", models.row, {rowWidth, cell.y},
-                                         Looks::highlight(0.0f, models.highlightOpacity));
+                                         Looks::highlight(0.0f, models));
     markers_.selectedCell = Looks::frame("Score Selection Frame", cell, models);
     markers_.latestScore = Looks::marker("Recent Score Marker", models.latestScore, cell * 0.92f, Looks::latestScore());
     for (const auto& marker : {markers_.activePlayer, markers_.activeColumn, markers_.hoveredRow, markers_.selectedRow,
@@ -199,9 +217,11 @@ void YachtScorePad::setPickedUp(bool pickedUp) {
     if (putDownRegion_) putDownRegion_->setEnabled(pickedUp);
     closeChangedAt_ = host::MainLoop::current().now();
     if (pickedUp) {
+        detachPickUpRegion();
         closeHolder_->setEnabled(true);
         return;
     }
+    attachPickUpRegion();
     setHovered(std::nullopt);
     select(std::nullopt);
 }
@@ -221,16 +241,33 @@ const std::shared_ptr<host::Entity>& YachtScorePad::scoreButton(std::int64_t sea
                          std::string(rawValue(category)));
 }
 
+void YachtScorePad::setPlayerIcon(std::int64_t seat, platform::PlayerColor color, std::shared_ptr<const host::ImageSurface> image) {
+    setIcon(seat, YachtScoresheetPlayerIcon::player(color, std::move(image)));
+}
+
+void YachtScorePad::setBotIcon(std::int64_t seat, platform::AIColor color, std::shared_ptr<const host::ImageSurface> image) {
+    setIcon(seat, YachtScoresheetPlayerIcon::bot(color, std::move(image)));
+}
+
+void YachtScorePad::setIcon(std::int64_t seat, YachtScoresheetPlayerIcon icon) {
+    if (seat < 0 || seat >= options_.seats) return;
+    auto found = playerIcons_.find(seat);
+    if (found != playerIcons_.end() && found->second == icon) return;
+    playerIcons_[seat] = std::move(icon);
+    show(data_);
+}
+
 void YachtScorePad::show(YachtScoreSheetData data) {
     data.rightToLeft = options_.configuration->isRightToLeft();
+    data.templates = options_.templates;
+    data.columns.assign(static_cast<std::size_t>(options_.seats), YachtScoresheetPlayerIcon{});
+    for (const auto& [seat, icon] : playerIcons_) data.columns[static_cast<std::size_t>(seat)] = icon;
     const auto previousActive = data_.activeSeat;
     const bool wasChoosing = data_.pressable;
     const auto previousPossibleScores = data_.possibleScores;
     if (data != data_) {
         data_ = std::move(data);
-        dirty_ = true;
-        failures_ = 0;
-        nextAttempt_ = 0;
+        regenerateSheet();
     }
     open_.clear();
     if (data_.pressable) {
@@ -241,7 +278,7 @@ void YachtScorePad::show(YachtScoreSheetData data) {
     if (data_.pressable && !wasChoosing) {
         columnLitAt_ = host::MainLoop::current().now();
         columnOpacity_ = 0.0f;
-        Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f, options_.markerModels.highlightOpacity);
+        Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f, options_.markerModels);
     }
     placeMarkers(previousActive);
     refreshButtons();
@@ -268,52 +305,90 @@ void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
     }
 }
 
-void YachtScorePad::update() {
-    animate();
-    if (!dirty_) return;
-    const double now = host::MainLoop::current().now();
-    if (now < nextAttempt_) return;
-    drawPage();
+void YachtScorePad::update() { animate(); }
+
+void YachtScorePad::regenerateSheet() {
+    if (redrawTask_.isValid() && !redrawTask_.isFinished()) redrawTask_.cancel();
+    pageIsCurrent_ = false;
+    failures_ = 0;
+    std::weak_ptr<YachtScorePad> weak = weak_from_this();
+    // Holds the pad weakly between its steps; its first step runs after the current frame's
+    // other requests, so only the last of them draws.
+    redrawTask_ = host::spawn([weak, requested = data_]() -> host::Task<void> {
+        // The data of the request; a retry draws the latest data.
+        YachtScoreSheetData data = requested;
+        for (;;) {
+            if (host::isCancelled()) co_return;
+            host::RgbaBitmap colour;
+            if (auto pad = weak.lock()) {
+                if (pad->options_.drawer) colour = pad->options_.drawer(data);
+            } else {
+                co_return;
+            }
+            co_await host::yieldNow();
+            if (host::isCancelled()) co_return;
+            std::optional<YachtScoreSheetChannels> channels;
+            if (auto pad = weak.lock()) {
+                // The other channels show only the headers: drawn again only when those change.
+                const HeaderKey header{data.columns, data.activeSeat, data.rightToLeft};
+                if (pad->options_.channels && colour.isValid() && header != pad->drawnHeader_) {
+                    channels = pad->options_.channels(data);
+                }
+            } else {
+                co_return;
+            }
+            co_await host::yieldNow();
+            if (host::isCancelled()) co_return;
+            double pause = 0;
+            if (auto pad = weak.lock()) {
+                const bool headersDrawn = channels.has_value();
+                if (pad->installPage(std::move(colour), std::move(channels))) {
+                    if (headersDrawn) pad->drawnHeader_ = HeaderKey{data.columns, data.activeSeat, data.rightToLeft};
+                    pad->pageIsCurrent_ = true;
+                    pad->failures_ = 0;
+                    co_return;
+                }
+                ++pad->failures_;
+                if (pad->failures_ > maximumRetries) {
+                    platform::logMessage("Gave up drawing the score pad after " + std::to_string(pad->failures_) +
+                                             " attempts; it keeps its previous page",
+                                         platform::LogCategory::deinit);
+                    co_return;
+                }
+                pause = firstRetryDelay * std::pow(2.0, pad->failures_ - 1);
+                platform::logMessage("Could not draw the score pad; trying again", platform::LogCategory::deinit);
+            } else {
+                co_return;
+            }
+            if (!co_await host::trySleepFor(pause)) co_return;
+            if (auto pad = weak.lock()) {
+                data = pad->data_;
+            } else {
+                co_return;
+            }
+        }
+    });
 }
 
-void YachtScorePad::drawPage() {
-    const double now = host::MainLoop::current().now();
-    host::RgbaBitmap bitmap = options_.drawer ? options_.drawer(data_) : host::RgbaBitmap{};
-    // The other channels show only the headers: redrawn only when those change.
-    const HeaderKey header{data_.columns, data_.activeSeat, data_.rightToLeft};
-    std::optional<YachtScoreSheetChannels> channels;
-    if (options_.channels && bitmap.isValid() && header != drawnHeader_) channels = options_.channels(data_);
+// All five or none: a page whose glow showed other seats than its colour would mislead.
+bool YachtScorePad::installPage(host::RgbaBitmap colour, std::optional<YachtScoreSheetChannels> channels) {
     const bool channelsDrawn = !channels || (channels->metallic.isValid() && channels->normal.isValid() &&
                                              channels->roughness.isValid() && channels->emissive.isValid());
-    // All five or none: a page whose glow showed other seats than its colour would mislead.
-    if (bitmap.isValid() && channelsDrawn && texture_->replace(std::move(bitmap))) {
-        if (channels) {
-            channelTextures_[0]->replace(std::move(channels->metallic));
-            channelTextures_[1]->replace(std::move(channels->normal));
-            channelTextures_[2]->replace(std::move(channels->roughness));
-            channelTextures_[3]->replace(std::move(channels->emissive));
-            drawnHeader_ = header;
-        }
-        dirty_ = false;
-        failures_ = 0;
-        return;
+    if (!colour.isValid() || !channelsDrawn || !texture_->replace(std::move(colour))) return false;
+    if (channels) {
+        channelTextures_[0]->replace(std::move(channels->metallic));
+        channelTextures_[1]->replace(std::move(channels->normal));
+        channelTextures_[2]->replace(std::move(channels->roughness));
+        channelTextures_[3]->replace(std::move(channels->emissive));
     }
-    ++failures_;
-    if (failures_ > maximumRetries) {
-        platform::logMessage("Gave up drawing the score pad after " + std::to_string(failures_) +
-                                 " attempts; it keeps its previous page",
-                             platform::LogCategory::deinit);
-        dirty_ = false;
-        return;
-    }
-    nextAttempt_ = now + firstRetryDelay * std::pow(2.0, failures_ - 1);
-    platform::logMessage("Could not draw the score pad; trying again", platform::LogCategory::deinit);
+    return true;
 }
 
 void YachtScorePad::tearDown() {
+    if (redrawTask_.isValid() && !redrawTask_.isFinished()) redrawTask_.cancel();
     if (auto input = input_.lock()) {
         for (const auto& button : buttons_) input->stopListening(button.entity);
-        if (pickUpRegion_) input->stopListening(pickUpRegion_);
+        if (pickUpRegion_ && pickUpRegionAttached_) input->stopListening(pickUpRegion_);
         if (putDownRegion_) input->stopListening(putDownRegion_);
     }
     if (confirmButton_) confirmButton_->remove();

@@ -4,6 +4,7 @@
 #include "games/yacht/visuals/YachtScoreSheetData.hpp"
 #include "games/yacht/visuals/YachtScoresheetConfiguration.hpp"
 
+#include "host/async/Spawn.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/input/InputListeners.hpp"
@@ -26,12 +27,14 @@ namespace yacht {
 // row, the selected row with a frame round its cell, and the latest mark. Choosing is two steps:
 // a click on an open cell of the active column selects it, the confirm button (where the hint
 // box lies) marks it. Over the open cells of the seat on turn, handwritten numbers show what
-// each category would score with the dice; they swell one after another while they show. A click elsewhere on the pad picks it up for the camera; picked up, a click
-// on it or anywhere around it (a wide region under the pad) or on its close button puts it down.
-// The page is five pictures (colour, metal, relief, roughness, glow) drawn at run time; one
-// that cannot be drawn keeps its previous pictures and is tried again a few times with a
-// growing pause, never in a loop. In a right-to-left language the columns run from the right.
-// Main loop only.
+// each category would score with the dice; they swell one after another while they show. A click
+// elsewhere on the pad picks it up; picked up, the page no longer takes clicks, and a click on it
+// or anywhere around it (a wide region under the pad) or on its close button puts it down.
+// The page is five pictures (colour, metal, relief, roughness, glow) drawn at run time on the
+// catalogue's empty page, by a task on the main loop that a newer request cancels; one that
+// cannot be drawn keeps its previous pictures and is tried again a few times with a growing
+// pause, never in a loop. Each seat's column is headed by its icon (setPlayerIcon, setBotIcon).
+// In a right-to-left language the columns run from the right. Main loop only.
 class YachtScorePad final : public platform::PressableInputListener,
                             public std::enable_shared_from_this<YachtScorePad> {
 public:
@@ -94,6 +97,8 @@ public:
         YachtScorePadLooks::Models markerModels;
         // Makes a possible-score label; none: a plain label without the session's shared assets.
         LabelMaker possibleScoreLabel;
+        // The empty page and the header frame; none: plain paper.
+        std::shared_ptr<const YachtScoreSheetTemplates> templates;
     };
 
     // `padModel` is cloned; its "YachtScorePadPage" part shows the drawn page.
@@ -114,11 +119,19 @@ public:
     const YachtScoresheetConfiguration& configuration() const { return *options_.configuration; }
     const YachtScoreSheetData& data() const { return data_; }
 
-    // Shows the data from the next update on: the page, the active column and its open cells.
-    // A selection that can no longer be marked is cleared.
+    // Shows the data: the markers, the active column and its open cells at once, the page once
+    // its drawing has run (on the main loop, soon after). A selection that can no longer be
+    // marked is cleared. The columns' headers are the pad's own icons, not the data's.
     void show(YachtScoreSheetData data);
-    // Draws the page when it changed or a retry is due, and runs the markers' fades.
+    // Runs the markers' fades and glides.
     void update();
+    // The header of a person's seat (named after its colour) and of a bot's seat; the page is
+    // drawn again when a header changes.
+    void setPlayerIcon(std::int64_t seat, platform::PlayerColor color, std::shared_ptr<const host::ImageSurface> image = nullptr);
+    void setBotIcon(std::int64_t seat, platform::AIColor color, std::shared_ptr<const host::ImageSurface> image = nullptr);
+    const std::map<std::int64_t, YachtScoresheetPlayerIcon>& playerIcons() const { return playerIcons_; }
+    // The page shows the latest data (no drawing is waiting or running).
+    bool isPageCurrent() const { return pageIsCurrent_; }
     void tearDown();
     // Lays the entity (the hint box) beyond the pad's near edge; it moves and turns with the pad
     // and gives way to the confirm button while that shows.
@@ -138,8 +151,12 @@ public:
     std::function<void()> onPickUpOrPutDown;
     // The pad is picked up (the put-down region and the close button come) or put down (they go,
     // with the hover and the selection).
+    // Picked up, the page gives up its region (its collider and its listening), so that a click
+    // on it reaches the region beside it; put down, it takes them back.
     void setPickedUp(bool pickedUp);
     bool isPickedUp() const { return pickedUp_; }
+    // Whether the page's region takes clicks now.
+    bool isPickUpRegionAttached() const { return pickUpRegionAttached_; }
 
     // The cell of a seat and category, the region that picks the pad up, and the markers (for
     // tests and the camera).
@@ -200,7 +217,14 @@ private:
     void select(std::optional<YachtCategory> category);
     void setConfirmShowing(bool showing);
     void placeMarkers(std::optional<std::int64_t> previousActive);
-    void drawPage();
+    void setIcon(std::int64_t seat, YachtScoresheetPlayerIcon icon);
+    void attachPickUpRegion();
+    void detachPickUpRegion();
+    // Starts drawing the page of the latest data; a drawing still waiting or running is cancelled.
+    void regenerateSheet();
+    host::Task<void> drawPage(YachtScoreSheetData data);
+    // Puts a drawn page on; false when any of its pictures is missing.
+    bool installPage(host::RgbaBitmap colour, std::optional<YachtScoreSheetChannels> channels);
     void animate();
 
     std::shared_ptr<host::Entity> entity_;
@@ -209,6 +233,7 @@ private:
     std::shared_ptr<host::TextureResource> texture_;
     std::vector<ScoreButton> buttons_;
     std::shared_ptr<host::Entity> pickUpRegion_;
+    bool pickUpRegionAttached_ = false;
     Markers markers_;
     std::shared_ptr<host::Entity> confirmHolder_;
     std::shared_ptr<platform::AnyButton> confirmButton_;
@@ -223,7 +248,7 @@ private:
     std::vector<std::shared_ptr<host::TextureResource>> channelTextures_;
     bool pickedUp_ = false;
     struct HeaderKey {
-        std::vector<YachtScoreSheetColumn> columns;
+        std::vector<YachtScoresheetPlayerIcon> columns;
         std::optional<std::int64_t> activeSeat;
         bool rightToLeft = false;
         friend bool operator==(const HeaderKey&, const HeaderKey&) = default;
@@ -234,9 +259,10 @@ private:
     YachtScoreSheetData data_;
     std::set<YachtCategory> open_;
     std::optional<YachtCategory> hovered_, selected_;
-    bool dirty_ = true;
+    std::map<std::int64_t, YachtScoresheetPlayerIcon> playerIcons_;
+    host::AnyTask redrawTask_;
+    bool pageIsCurrent_ = false;
     int failures_ = 0;
-    double nextAttempt_ = 0;
     bool confirmShowing_ = false;
     double confirmChangedAt_ = -1e9;
     double columnLitAt_ = -1e9, selectedAt_ = -1e9;

@@ -51,7 +51,7 @@ void YachtScorePad::select(std::optional<YachtCategory> category) {
     selected_ = category;
     selectedAt_ = now();
     selectionOpacity_ = 0.0f;
-    Looks::setHighlightOpacity(*markers_.selectedRow, 0.0f, options_.markerModels.highlightOpacity);
+    Looks::setHighlightOpacity(*markers_.selectedRow, 0.0f, options_.markerModels);
     markers_.selectedRow->setEnabled(category.has_value());
     markers_.selectedCell->setEnabled(category.has_value());
     if (!category) {
@@ -87,11 +87,11 @@ void YachtScorePad::animate() {
     const auto fade = [&](double since) { return static_cast<float>(std::clamp((t - since) / highlightFade, 0.0, 1.0)); };
     if (markers_.activeColumn->isEnabled() && columnOpacity_ < columnOpacity) {
         columnOpacity_ = columnOpacity * fade(columnLitAt_);
-        Looks::setHighlightOpacity(*markers_.activeColumn, columnOpacity_, options_.markerModels.highlightOpacity);
+        Looks::setHighlightOpacity(*markers_.activeColumn, columnOpacity_, options_.markerModels);
     }
     if (selected_ && selectionOpacity_ < selectionOpacity) {
         selectionOpacity_ = selectionOpacity * fade(selectedAt_);
-        Looks::setHighlightOpacity(*markers_.selectedRow, selectionOpacity_, options_.markerModels.highlightOpacity);
+        Looks::setHighlightOpacity(*markers_.selectedRow, selectionOpacity_, options_.markerModels);
     }
     animateButton(*confirmHolder_, confirmShowing_, confirmChangedAt_, 1.0f, confirmGrow, confirmShrink);
     animateButton(*closeHolder_, pickedUp_, closeChangedAt_, closeButtonScale, closeGrow, closeShrink);

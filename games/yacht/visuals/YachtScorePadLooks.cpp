@@ -85,20 +85,35 @@ host::Material YachtScorePadLooks::cellPlate() { return flat(0xB8B8B8, 0.15f, 0.
 host::Material YachtScorePadLooks::pointer() { return flat(0x1452C8, 1.0f, 0.3f); }
 host::Material YachtScorePadLooks::hover() { return flat(highlightYellow, 0.18f, 0.0f); }
 host::Material YachtScorePadLooks::latestScore() { return flat(steelBlue, 0.22f, 0.0f); }
-host::Material YachtScorePadLooks::highlight(float opacity, const std::shared_ptr<host::TextureResource>& opacityTexture) {
-    auto material = flat(highlightYellow, std::max(opacity, 0.001f), 0.0f);
-    if (opacityTexture) {
-        std::get<host::PhysicallyBasedMaterial>(material).blending.opacityTexture = host::MaterialTexture{opacityTexture};
+// The named highlight material, tinted yellow and faded to `opacity`, its own soft-edged opacity
+// kept; without it (or with one of another kind) a plain translucent yellow with the opacity
+// texture.
+host::Material YachtScorePadLooks::highlight(float opacity, const Models& models) {
+    const float shown = std::max(opacity, 0.001f);
+    if (const auto* named = models.highlightMaterial ? std::get_if<host::PhysicallyBasedMaterial>(&*models.highlightMaterial)
+                                                     : nullptr) {
+        host::PhysicallyBasedMaterial material = *named;
+        material.baseColor.tint = linear(highlightYellow);
+        material.baseColor.texture.reset();
+        material.emissiveColor = {host::Color::black(), std::nullopt};
+        material.specular.scale = 0.0f;
+        auto opacityTexture = material.blending.opacityTexture;
+        if (!opacityTexture && models.highlightOpacity) opacityTexture = host::MaterialTexture{models.highlightOpacity};
+        material.blending = host::Blending::transparent(shown, opacityTexture);
+        return material;
+    }
+    auto material = flat(highlightYellow, shown, 0.0f);
+    if (models.highlightOpacity) {
+        std::get<host::PhysicallyBasedMaterial>(material).blending.opacityTexture = host::MaterialTexture{models.highlightOpacity};
     }
     return material;
 }
 
-void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity,
-                                             const std::shared_ptr<host::TextureResource>& opacityTexture) {
+void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity, const Models& models) {
     auto* part = modelPart(marker);
     auto* model = part ? part->model() : nullptr;
     // A new material rather than an edit: materials may be shared between entities.
-    if (model != nullptr && !model->materials.empty()) model->materials[0] = highlight(opacity, opacityTexture);
+    if (model != nullptr && !model->materials.empty()) model->materials[0] = highlight(opacity, models);
 }
 
 std::shared_ptr<host::Entity> YachtScorePadLooks::marker(const std::string& name, const std::shared_ptr<host::Entity>& model,

@@ -6,6 +6,7 @@
 #include "host/scene/ModelEntity.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace yacht {
@@ -18,6 +19,9 @@ struct YachtScorePadLooks {
     struct Models {
         std::shared_ptr<host::Entity> pointer, hover, latestScore, column, row, frame, frameBack;
         std::shared_ptr<host::TextureResource> highlightOpacity;
+        // The catalogue's named highlight material ("Custom.YachtScoreHighlight"): the lit column
+        // and row start from it; none: a plain translucent one.
+        std::optional<host::Material> highlightMaterial;
     };
 
     // Heights above the page, so that the plates stack without fighting for the same depth.
@@ -44,9 +48,8 @@ struct YachtScorePadLooks {
     static host::Material hover();
     static host::Material latestScore();
     // Pale yellow, translucent: the active column and the selected row (faded in).
-    static host::Material highlight(float opacity, const std::shared_ptr<host::TextureResource>& opacityTexture = nullptr);
-    static void setHighlightOpacity(host::Entity& marker, float opacity,
-                                    const std::shared_ptr<host::TextureResource>& opacityTexture = nullptr);
+    static host::Material highlight(float opacity, const Models& models = {});
+    static void setHighlightOpacity(host::Entity& marker, float opacity, const Models& models = {});
     // A marker of `size` (metres across and down the page): the model scaled to it, or a plate.
     static std::shared_ptr<host::Entity> marker(const std::string& name, const std::shared_ptr<host::Entity>& model,
                                                 host::Vec2 size, host::Material look);

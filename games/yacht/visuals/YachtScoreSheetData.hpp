@@ -1,6 +1,8 @@
 #pragma once
 
+#include "games/yacht/assets/YachtScoreSheetTemplates.hpp"
 #include "games/yacht/rules/YachtCategory.hpp"
+#include "games/yacht/visuals/YachtScoresheetPlayerIcon.hpp"
 
 #include "host/graphics/ImageSurface.hpp"
 #include "host/graphics/Rgba.hpp"
@@ -15,20 +17,11 @@
 
 namespace yacht {
 
-// One seat's column on the score pad: its header shows the seat's picture in a golden frame, or
-// (without one) a disc of its colour with its short name.
-struct YachtScoreSheetColumn {
-    std::string label; // at most two characters: "You", a bot's initial
-    host::Rgba color;
-    // Shared between redraws; two columns are the same when they share the picture.
-    std::shared_ptr<const host::ImageSurface> picture;
-    friend bool operator==(const YachtScoreSheetColumn&, const YachtScoreSheetColumn&) = default;
-};
-
 // Everything the score pad shows: the seats' columns and sheets, the seat on turn with what its
 // dice would give in each open category, and whether the player here may choose one now.
 struct YachtScoreSheetData {
-    std::vector<YachtScoreSheetColumn> columns;
+    // The header of every seat's column, in seat order.
+    std::vector<YachtScoresheetPlayerIcon> columns;
     std::map<std::int64_t, YachtScoreSheet> scores;
     std::optional<std::int64_t> activeSeat;
     // Points of the open categories for the active seat; empty before its first throw. Not drawn
@@ -41,6 +34,9 @@ struct YachtScoreSheetData {
     // The user's language reads right to left: the seats' columns run from the right, the
     // categories' names stand on the right.
     bool rightToLeft = false;
+    // The empty page and the header frame the page is drawn on; none: plain paper (a table
+    // without its assets).
+    std::shared_ptr<const YachtScoreSheetTemplates> templates;
     friend bool operator==(const YachtScoreSheetData&, const YachtScoreSheetData&) = default;
 };
 
@@ -68,7 +64,7 @@ struct YachtScoreSheetLayout {
 // A right-to-left page comes mirrored, as the pad model for those languages maps it mirrored.
 host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data);
 
-// The page's other four channels: the paper's, with the seats' pictures and their golden
+// The page's other four channels: the empty page's, with the seats' pictures and their golden
 // frames drawn in (the frames shine, the pictures glow a little so they read in the shade).
 struct YachtScoreSheetChannels {
     host::RgbaBitmap metallic, normal, roughness, emissive;

@@ -12,7 +12,9 @@ namespace {
 using L = YachtScoreSheetLayout;
 
 const host::Rgba ink = host::Rgba::hex(0x0E1526);
-const host::Rgba rule = host::Rgba::hex(0x5B7398, 0.8f);
+// Opaque: where a column's rule crosses the empty page's row rules (the same blue, 80 % over the
+// paper) the crossing stays the same shade.
+const host::Rgba rule = host::Rgba::hex(0x7A8DA7);
 const host::Rgba paper = host::Rgba::hex(0xF8F3E3);
 
 std::string categoryName(YachtCategory category) {
@@ -79,7 +81,7 @@ host::Rgba paperOf(Channel channel) {
     }
     return paper;
 }
-host::Rgba frameOf(Channel channel) {
+host::Rgba frameColorOf(Channel channel) {
     switch (channel) {
     case Channel::baseColor: return host::Rgba::hex(0xB89E5A);
     case Channel::metallic: return host::Rgba::hex(0xE6E6E6);
@@ -90,13 +92,36 @@ host::Rgba frameOf(Channel channel) {
     return paper;
 }
 
-// The seats' headers: a picture (or a disc of the seat's colour with its short name) in a
-// golden ring, dimmed for every seat but the one on turn. The colour and the glow show the
-// pictures; the other channels only the ring.
+// A seat's disc when its icon has no colour of its own.
+host::Rgba defaultSeatColor(std::size_t seat) {
+    switch (seat) {
+    case 0: return {0.2f, 0.67f, 0.73f, 1.0f};
+    case 1: return {0.46f, 0.33f, 0.78f, 1.0f};
+    case 2: return {0.9f, 0.33f, 0.57f, 1.0f};
+    case 3: return {0.25f, 0.67f, 0.31f, 1.0f};
+    default: return host::Rgba::white();
+    }
+}
+
+const host::ImageSurface* frameOf(const YachtScoreSheetTemplates& templates, Channel channel) {
+    switch (channel) {
+    case Channel::baseColor: return &templates.frameBaseColor;
+    case Channel::metallic: return &templates.frameMetallic;
+    case Channel::normal: return &templates.frameNormal;
+    case Channel::roughness: return &templates.frameRoughness;
+    case Channel::emissive: return &templates.frameEmissive;
+    }
+    return nullptr;
+}
+
+// The seats' headers: a picture (or a disc of the seat's colour with the first two characters of
+// its name) in a golden frame, dimmed for every seat but the one on turn. The colour and the glow
+// show the pictures; the other channels only the frame.
 void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel channel) {
     const double colWidth = columnWidth(data);
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
-        const auto& column = data.columns[seat];
+        const auto& icon = data.columns[seat];
+        const host::Rgba color = icon.color.value_or(defaultSeatColor(seat));
         // Low in the header, leaving room above it for the pointer of the seat on turn.
         const double cx = columnLeft(data, seat) + colWidth / 2, cy = (L::titleBottom + L::headerBottom) / 2 + 4;
         const double radius = std::min(colWidth * 0.4, 26.0);
@@ -105,23 +130,53 @@ void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel 
         circle.addRoundedRect(box, radius);
         if (channel == Channel::baseColor || channel == Channel::emissive) {
             const bool dimmed = data.activeSeat && *data.activeSeat != static_cast<std::int64_t>(seat);
-            if (column.picture && column.picture->isValid()) {
+            if (icon.image && icon.image->isValid()) {
                 canvas.save();
                 canvas.clip(circle);
-                canvas.fillRect(box, column.color);
-                canvas.drawImage(*column.picture, box);
+                canvas.fillRect(box, color);
+                canvas.drawImage(*icon.image, box);
                 canvas.restore();
             } else {
-                canvas.fill(circle, column.color);
-                text(canvas, column.label, host::Font::system(radius * 0.8, host::FontWeight::heavy, host::FontDesign::rounded),
-                     host::Rgba::white(), box, host::TextAlignment::center);
+                canvas.fill(circle, color);
+                // Off-white on the seat's colour; ink on a pale one (the lone player's grey).
+                const bool pale = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.6f;
+                text(canvas, icon.shortName, host::Font::system(radius * 0.8, host::FontWeight::heavy, host::FontDesign::rounded),
+                     pale ? ink : host::Rgba::hex(0xFFFFF8), box.offsetBy(0.5, 3), host::TextAlignment::center);
             }
             if (dimmed) canvas.fill(circle, host::Rgba::hex(0x000000, 0.475f));
         }
-        host::Path ring;
-        ring.addRoundedRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, radius + 3);
-        canvas.stroke(ring, frameOf(channel), {5});
+        // The frame is a little larger than the picture (72 to 53).
+        const double frameSide = box.width * 72.0 / 53.0;
+        const host::Rect frameBox{cx - frameSide / 2, cy - frameSide / 2, frameSide, frameSide};
+        const host::ImageSurface* frame = data.templates ? frameOf(*data.templates, channel) : nullptr;
+        if (frame && frame->isValid()) {
+            canvas.drawImage(*frame, frameBox);
+        } else {
+            host::Path ring;
+            ring.addRoundedRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, radius + 3);
+            canvas.stroke(ring, frameColorOf(channel), {5});
+        }
     }
+}
+
+const host::ImageSurface* templateOf(const YachtScoreSheetData& data, Channel channel) {
+    if (!data.templates) return nullptr;
+    const auto& t = *data.templates;
+    const host::ImageSurface* layer = channel == Channel::baseColor  ? &t.baseColor
+                                      : channel == Channel::metallic ? &t.metallic
+                                      : channel == Channel::normal   ? &t.normal
+                                      : channel == Channel::roughness ? &t.roughness
+                                                                      : &t.emissive;
+    return layer->isValid() ? layer : nullptr;
+}
+
+// The empty page: the catalogue's, or without it plain paper.
+void drawEmptyPage(host::Canvas& canvas, const YachtScoreSheetData& data, Channel channel) {
+    if (const auto* layer = templateOf(data, channel)) {
+        canvas.drawImage(*layer, {0, 0, L::width, L::height});
+        return;
+    }
+    canvas.fillRect({0, 0, L::width, L::height}, paperOf(channel));
 }
 
 // A right-to-left page is handed over mirrored: the pad model for those languages maps it so.
@@ -142,7 +197,7 @@ host::RgbaBitmap drawChannel(const YachtScoreSheetData& data, Channel channel) {
     host::ImageSurface surface(L::width, L::height);
     if (surface.width() != L::width) return {};
     host::Canvas canvas(surface);
-    canvas.fillRect({0, 0, L::width, L::height}, paperOf(channel));
+    drawEmptyPage(canvas, data, channel);
     drawHeaders(canvas, data, channel);
     return finished(surface, data);
 }
@@ -168,18 +223,17 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     host::ImageSurface surface(L::width, L::height);
     if (surface.width() != L::width) return {};
     host::Canvas canvas(surface);
-    canvas.fillRect({0, 0, L::width, L::height}, paper);
-    const auto serif = host::Font::system(70, host::FontWeight::black, host::FontDesign::serif);
+    // The title and the rules between the rows are the empty page's.
+    drawEmptyPage(canvas, data, Channel::baseColor);
     const auto rounded = host::Font::system(37, host::FontWeight::bold, host::FontDesign::rounded);
     const auto numbers = host::Font::system(44, host::FontWeight::heavy, host::FontDesign::rounded);
-    text(canvas, "YACHT", serif, ink, {0, 8, L::width, L::titleBottom - 8}, host::TextAlignment::center);
 
     const double colWidth = columnWidth(data);
     // The seat on turn: its column tinted from header to total.
     if (data.activeSeat && *data.activeSeat >= 0 && static_cast<std::size_t>(*data.activeSeat) < data.columns.size()) {
         const auto seat = static_cast<std::size_t>(*data.activeSeat);
         canvas.fillRect({columnLeft(data, seat), L::titleBottom, colWidth, L::totalTop() + L::rowHeight - L::titleBottom},
-                        data.columns[seat].color.withAlpha(0.12f));
+                        data.columns[seat].color.value_or(defaultSeatColor(seat)).withAlpha(0.12f));
     }
     drawHeaders(canvas, data, Channel::baseColor);
 
@@ -198,21 +252,15 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
             }
         }
     }
-    // Rules: under the header, between rows, and before the total.
+    // The rules between the seats' columns: as many as there are seats. They stop at the empty
+    // page's heavy rule over the total (2.5 either side of it) and go on below it.
     host::Path lines;
-    lines.moveTo({16, L::headerBottom}).lineTo({L::width - 16, L::headerBottom});
-    for (YachtCategory category : allYachtCategories) {
-        const double bottom = L::rowTop(category) + L::rowHeight;
-        lines.moveTo({16, bottom}).lineTo({L::width - 16, bottom});
-    }
     for (std::size_t seat = 0; seat <= data.columns.size(); ++seat) {
         const double x = L::mirroredX(L::columnLeft(data.columns.size(), seat), 0.0, data.rightToLeft);
-        lines.moveTo({x, L::titleBottom + 8}).lineTo({x, L::totalTop() + L::rowHeight});
+        lines.moveTo({x, L::titleBottom + 8}).lineTo({x, L::totalTop() - 2.5});
+        lines.moveTo({x, L::totalTop() + 2.5}).lineTo({x, L::totalTop() + L::rowHeight});
     }
     canvas.stroke(lines, rule, {3});
-    host::Path total;
-    total.moveTo({16, L::totalTop()}).lineTo({L::width - 16, L::totalTop()});
-    canvas.stroke(total, ink, {5});
     text(canvas, platform::QFString::localized("Scores.TotalText").description(), rounded.withWeight(host::FontWeight::bold),
          ink, placed(data, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}), nameAlignment(data));
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {

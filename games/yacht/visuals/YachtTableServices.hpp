@@ -5,6 +5,7 @@
 #include "games/yacht/visuals/YachtScoreSheetData.hpp"
 
 #include "platform/analytics/Analytics.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/foundation/QFString.hpp"
 
 #include <cstdint>
@@ -22,8 +23,9 @@ public:
     virtual bool isLocalPlayerSlot(std::int64_t seat) const = 0;
     // Hands a bot seat the running match; the bot executor decides whether it has to move.
     virtual void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) = 0;
-    // The score pad's column of every seat, in seat order.
-    virtual std::vector<YachtScoreSheetColumn> columns(std::int64_t seatCount) const = 0;
+    // Who sits at a seat, and the seat's picture (none: the pad draws a disc of its colour).
+    virtual platform::PlayerSlotOccupant occupant(std::int64_t seat) const = 0;
+    virtual std::shared_ptr<const host::ImageSurface> picture(std::int64_t seat) const = 0;
 };
 
 // What the table tells the session around it: the hint for the player here, notable rolls,

@@ -178,6 +178,33 @@ TEST(MaterialRender, TexturedSimpleAndEmissiveMaterialsShowTheirTextures) {
     EXPECT_LT(green.r, 60);
 }
 
+// A white picture whose rightmost column is red, shown once across a plane: clamped, its left
+// edge stays white; repeated, the red column bleeds into the left edge (a thin line at a label's
+// left edge).
+TEST(MaterialRender, AClampedTextureDoesNotBleedItsRightEdgeIntoItsLeft) {
+    const auto leftEdgeOfThePlane = [](TextureWrap wrap) {
+        TopView v;
+        RgbaBitmap picture = solidBitmap(4, 4, 255, 255, 255);
+        for (int y = 0; y < 4; ++y) {
+            auto* texel = &picture.pixels[static_cast<std::size_t>((y * 4 + 3) * 4)];
+            texel[1] = texel[2] = 0;
+        }
+        UnlitMaterial m;
+        m.color.texture = MaterialTexture{TextureResource::make(picture, TextureSemantic::color, wrap)};
+        v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
+        const RgbaBitmap p = v.draw();
+        for (int x = 0; x < size; ++x) {
+            const Rgb c = pixel(p, x, size / 2);
+            if (c.r > 100) return c;
+        }
+        return Rgb{};
+    };
+    const Rgb clamped = leftEdgeOfThePlane(TextureWrap::clampToEdge);
+    const Rgb repeated = leftEdgeOfThePlane(TextureWrap::repeat);
+    EXPECT_GT(clamped.g, 200);
+    EXPECT_LT(repeated.g, clamped.g - 20);
+}
+
 TEST(MaterialRender, SkinnedMeshFollowsItsJointsOnTheGpu) {
     TopView v;
     v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};

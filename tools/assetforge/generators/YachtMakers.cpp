@@ -187,19 +187,41 @@ const RegisterTexture yachtDiceFaces("yachtDiceFaces", [](Canvas& c) {
     }
 });
 
-// The score pad's blank page: warm paper with faint rules; the game draws the sheet over it.
-const RegisterTexture yachtPadPaper("yachtPadPaper", [](Canvas& c) {
+// The score pad's empty page, twice the size of the page the game draws on (it halves it): warm
+// paper, the title, the rule under the seats' headers, a rule under every category's row and the
+// heavy rule over the total. The game draws the headers, names, numbers and the rules between
+// the seats' columns (as many as there are seats). The rows follow the game's page layout: a
+// header down to 160 of 996, rows of 58 with a gap of 14 after the sixes, the total at 884.
+const RegisterTexture yachtScorePadPage("yachtScorePadPage", [](Canvas& c) {
     cairo_t* cr = c.cr;
-    setColor(cr, c.params.color("paper", {0.97, 0.95, 0.88, 1}));
+    const double unit = c.width / 680.0;
+    setColor(cr, c.params.color("paper", {0.973, 0.953, 0.890, 1}));
     cairo_paint(cr);
-    setColor(cr, {0.55, 0.65, 0.8, 0.35});
-    cairo_set_line_width(cr, std::max(1.0, c.width / 600.0));
-    for (int i = 1; i < 16; ++i) {
-        const double y = c.height * i / 16.0;
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, c.width, y);
+    const double headerBottom = 160, rowHeight = 58, gap = 14, totalTop = headerBottom + 12 * rowHeight + 2 * gap;
+    setColor(cr, {0x5B / 255.0, 0x73 / 255.0, 0x98 / 255.0, 0.8});
+    cairo_set_line_width(cr, 3 * unit);
+    cairo_move_to(cr, 16 * unit, headerBottom * unit);
+    cairo_line_to(cr, (680 - 16) * unit, headerBottom * unit);
+    for (int row = 0; row < 12; ++row) {
+        const double bottom = headerBottom + (row + 1) * rowHeight + (row >= 6 ? gap : 0);
+        cairo_move_to(cr, 16 * unit, bottom * unit);
+        cairo_line_to(cr, (680 - 16) * unit, bottom * unit);
     }
     cairo_stroke(cr);
+    const glm::dvec4 ink{0x0E / 255.0, 0x15 / 255.0, 0x26 / 255.0, 1};
+    setColor(cr, ink);
+    cairo_set_line_width(cr, 5 * unit);
+    cairo_move_to(cr, 16 * unit, totalTop * unit);
+    cairo_line_to(cr, (680 - 16) * unit, totalTop * unit);
+    cairo_stroke(cr);
+    // The title, centred in the band above the headers.
+    cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 66 * unit);
+    cairo_text_extents_t extents;
+    const std::string title = c.params.text("title", "YACHT");
+    cairo_text_extents(cr, title.c_str(), &extents);
+    cairo_move_to(cr, (c.width - extents.width) / 2 - extents.x_bearing, (8 + 84.0 / 2) * unit - extents.height / 2 - extents.y_bearing);
+    cairo_show_text(cr, title.c_str());
 });
 
 } // namespace

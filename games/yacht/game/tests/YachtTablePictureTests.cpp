@@ -1,4 +1,6 @@
 #include "games/yacht/game/YachtDiceLooks.hpp"
+
+#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "games/yacht/session/tests/YachtMatchFixture.hpp"
 
 #include "host/scene/PerspectiveCamera.hpp"
@@ -10,13 +12,32 @@
 namespace yacht::testing {
 namespace {
 
-// The table dressed as the game loads it: the theme's dice looks over the catalogue's models.
+host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
+    std::string error;
+    auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), host::TextureSemantic::color, &error);
+    EXPECT_TRUE(texture) << error;
+    return texture ? texture->bitmap() : host::RgbaBitmap{};
+}
+
+// The table dressed as the game loads it: the theme's dice looks over the catalogue's models,
+// the pad's page drawn on the catalogue's empty page and header frame.
 std::shared_ptr<const YachtAssetManifest> dressedAssets() {
     static const auto assets = [] {
         auto manifest = std::make_shared<YachtAssetManifest>(*catalogueAssets());
         const auto looks = YachtDiceLooks::of(platform::DiceTheme::classic);
         manifest->unlockedMaterial = looks.unlockedMaterial();
         manifest->lockedMaterial = looks.lockedMaterial();
+        namespace UI = assets3d::UI3DAssetsSmall;
+        const host::RgbaBitmap page[] = {picture(Yacht3DAssetsSmall::yachtScorePadBaseColorTexture()),
+                                         picture(Yacht3DAssetsSmall::yachtScorePadMetallicTexture()),
+                                         picture(Yacht3DAssetsSmall::yachtScorePadNormalTexture()),
+                                         picture(Yacht3DAssetsSmall::yachtScorePadRoughnessTexture()),
+                                         picture(Yacht3DAssetsSmall::yachtScorePadEmissiveTexture())};
+        const host::RgbaBitmap frame[] = {picture(UI::frameBaseColorTexture()), picture(UI::frameMetallicTexture()),
+                                          picture(UI::frameNormalTexture()), picture(UI::frameRoughnessTexture()),
+                                          picture(UI::frameEmissiveTexture())};
+        manifest->scoresheetTemplates = YachtScoreSheetTemplates::make({&page[0], &page[1], &page[2], &page[3], &page[4]},
+                                                                       {&frame[0], &frame[1], &frame[2], &frame[3], &frame[4]});
         return std::shared_ptr<const YachtAssetManifest>(manifest);
     }();
     return assets;
@@ -89,6 +110,28 @@ TEST(YachtTablePicture, rightToLeftPad) {
     const auto& pad = *match.game().scorePad();
     EXPECT_GT(pad.cellCentre(0, YachtCategory::choice).x, pad.cellCentre(1, YachtCategory::choice).x);
     EXPECT_TRUE(pad.scoreButton(0, YachtCategory::choice)->isEnabled());
+}
+
+// The game's pad is the handheld one: picked up, it floats before the camera (the viewer), its
+// page filling much of the picture, and the page no longer takes clicks of its own.
+TEST(YachtTablePicture, aPickedUpPadFloatsBeforeTheCamera) {
+    PictureMatch match;
+    auto viewer = std::make_shared<platform::EntityDevicePoseProvider>();
+    viewer->activeEntity = match.camera;
+    match.devicePoseProvider = viewer;
+    match.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationHandheld>();
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    const auto lying = match.take("yacht-pad-lying");
+    if (!lying) GTEST_SKIP() << "no off-screen rendering here";
+    match.game().pickUpPad();
+    ASSERT_TRUE(match.playUntil([&] { return match.game().padPose().isHeld(); }, 3.0));
+    match.play(0.3);
+    EXPECT_FALSE(match.game().scorePad()->isPickUpRegionAttached());
+    const auto held = match.take("yacht-pad-held");
+    ASSERT_TRUE(held);
+    EXPECT_GT(tally(*held).paper, 2 * tally(*lying).paper) << "the pad fills much more of the picture";
+    EXPECT_GT(tally(*held).ink, 900) << "its page reads";
 }
 
 TEST(YachtTablePicture, startMiddleAndEnd) {

@@ -87,6 +87,8 @@ struct YachtMatchFixture {
     YachtScorePad::ChannelDrawer padChannels;
     // None: the desktop's.
     std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
+    // The viewer a picked-up pad floats before; none: no viewer.
+    std::shared_ptr<const platform::DevicePoseProvider> devicePoseProvider;
 
     explicit YachtMatchFixture(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()},
                                std::uint64_t botSeed = 7)
@@ -120,6 +122,7 @@ struct YachtMatchFixture {
         deps.table.padDrawer = padDrawer;
         deps.table.padChannels = padChannels;
         deps.table.scoresheetConfiguration = scoresheetConfiguration;
+        deps.table.devicePoseProvider = devicePoseProvider;
         deps.table.seed = 99;
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);

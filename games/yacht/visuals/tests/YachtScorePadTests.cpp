@@ -1,6 +1,8 @@
 #include "games/yacht/visuals/YachtScorePad.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/scene/CollisionComponent.hpp"
+#include "localizations/Localizations.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -41,7 +43,7 @@ TEST(YachtScorePad, aFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) 
         ++attempts;
         return failing ? host::RgbaBitmap{} : page(200);
     });
-    pad->update();
+    loop.runUntilIdle();
     ASSERT_EQ(attempts, 1);
     const auto drawn = pad->pageTexture()->bitmap();
 
@@ -52,9 +54,8 @@ TEST(YachtScorePad, aFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) 
     std::vector<double> attemptTimes;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         const int before = attempts;
-        pad->update();
-        if (attempts != before) attemptTimes.push_back(loop.now());
         loop.advance(1.0 / 60.0);
+        if (attempts != before) attemptTimes.push_back(loop.now());
     }
     ASSERT_EQ(static_cast<int>(attemptTimes.size()), YachtScorePad::maximumRetries + 1);
     for (std::size_t i = 2; i < attemptTimes.size(); ++i) {
@@ -65,8 +66,31 @@ TEST(YachtScorePad, aFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) 
     failing = false;
     data.activeSeat = 0;
     pad->show(data);
-    pad->update();
+    loop.runUntilIdle();
     EXPECT_EQ(pad->pageTexture()->bitmap(), page(200));
+}
+
+// The page is drawn by a task on the main loop, after the requests of the moment: of two
+// requests in a row only the second is drawn, and the page is current once it is on.
+TEST(YachtScorePad, onlyTheLatestOfTwoRequestsIsDrawn) {
+    host::TestMainLoop loop;
+    std::vector<std::optional<std::int64_t>> drawnFor;
+    auto pad = YachtScorePad::make(padModel(), nullptr, [&](const YachtScoreSheetData& data) {
+        drawnFor.push_back(data.activeSeat);
+        return page(static_cast<std::uint8_t>(100 + data.activeSeat.value_or(0)));
+    });
+    loop.runUntilIdle();
+    drawnFor.clear();
+    YachtScoreSheetData first, second;
+    first.activeSeat = 1;
+    second.activeSeat = 2;
+    pad->show(first);
+    pad->show(second);
+    EXPECT_FALSE(pad->isPageCurrent());
+    loop.runUntilIdle();
+    EXPECT_EQ(drawnFor, (std::vector<std::optional<std::int64_t>>{2}));
+    EXPECT_TRUE(pad->isPageCurrent());
+    EXPECT_EQ(pad->pageTexture()->bitmap(), page(102));
 }
 
 YachtScoreSheetData choosing(std::int64_t seat, std::set<YachtCategory> open) {
@@ -184,9 +208,15 @@ TEST(YachtScorePad, theConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
         pad->onPickUpOrPutDown = [&] { ++clicks; };
         EXPECT_EQ(pad->pickUpRegion() != nullptr, c.pickedUp);
         EXPECT_EQ(pad->putDownRegion() != nullptr, c.regionBeside);
+        if (c.pickedUp) {
+            EXPECT_TRUE(pad->isPickUpRegionAttached());
+            EXPECT_TRUE(pad->pickUpRegion()->has<host::CollisionComponent>());
+        }
         pad->setPickedUp(true);
         EXPECT_EQ(pad->isPickedUp(), c.pickedUp);
         if (!c.pickedUp) continue;
+        EXPECT_FALSE(pad->isPickUpRegionAttached()) << "picked up, the page takes no clicks";
+        EXPECT_FALSE(pad->pickUpRegion()->has<host::CollisionComponent>());
 
         pad->show(choosing(0, {YachtCategory::choice}));
         pad->pressedUpPressable({pad->scoreButton(0, YachtCategory::choice)});
@@ -204,6 +234,8 @@ TEST(YachtScorePad, theConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
 
         pad->setPickedUp(false);
         EXPECT_EQ(pad->selectedCategory(), std::nullopt);
+        EXPECT_TRUE(pad->isPickUpRegionAttached()) << "put down, the page picks it up again";
+        EXPECT_TRUE(pad->pickUpRegion()->has<host::CollisionComponent>());
         loop.advance(YachtScorePad::closeShrink);
         pad->update();
         EXPECT_FALSE(pad->closeButtonHolder()->isEnabled()) << "shrunk away";
@@ -245,7 +277,7 @@ TEST(YachtScorePad, thePageIsDrawnInFiveChannels) {
     options.drawer = drawScoreSheet;
     options.channels = drawScoreSheetChannels;
     auto pad = YachtScorePad::make(padModel(), nullptr, options);
-    pad->update();
+    loop.runUntilIdle();
     const auto textures = pad->pageTextures();
     ASSERT_EQ(textures.size(), 5u);
     for (const auto& texture : textures) {
@@ -363,6 +395,55 @@ TEST(YachtScorePad, possibleScoresPulseInRowOrder) {
     pad->show(data);
     pad->update();
     EXPECT_NEAR(scale(YachtCategory::ones), 1.4f, 1e-3f) << "the same dice keep their pulse";
+}
+
+
+// Each seat's column is headed as its occupant: a person's seat by its colour's name (the one
+// player alone at the table as "you"), a bot's as a bot in the bot colour's dark shade; the
+// short name is the first two characters, and a new header draws the page again.
+TEST(YachtScorePad, theHeadersNameTheSeatsOccupants) {
+    static const auto tables = loc::installLocalizations();
+    host::TestMainLoop loop;
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(4));
+    loop.runUntilIdle();
+    pad->setPlayerIcon(0, platform::PlayerColor::singlePlayerGray);
+    pad->setBotIcon(1, platform::AIColor::red);
+    pad->setPlayerIcon(2, platform::PlayerColor::yellow);
+    pad->setBotIcon(7, platform::AIColor::blue); // no such column: ignored
+    EXPECT_FALSE(pad->isPageCurrent());
+    loop.runUntilIdle();
+    EXPECT_TRUE(pad->isPageCurrent());
+    const auto& columns = pad->data().columns;
+    ASSERT_EQ(columns.size(), 4u);
+    const struct {
+        std::size_t seat;
+        std::string name;
+        std::string shortName;
+        std::optional<host::Rgba> color;
+    } expected[] = {
+        {0, platform::QFString::localized("Nametag.You").description(), "", std::nullopt},
+        {1, platform::QFString::localized("Nametag.AI").description(), "", host::Rgba::hex(0xA62100)},
+        {2, platform::QFString::localized("Multiplayer.Color.Yellow").description(), "", std::nullopt},
+        {3, "", "", std::nullopt},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.seat);
+        EXPECT_EQ(columns[e.seat].name, e.name);
+        EXPECT_EQ(columns[e.seat].shortName, YachtScoresheetPlayerIcon::firstTwoCharacters(e.name));
+        if (e.color) {
+            EXPECT_EQ(columns[e.seat].color, e.color);
+        }
+    }
+    EXPECT_FALSE(columns[0].name.empty());
+    EXPECT_NE(columns[1].name, "[Nametag.AI]");
+}
+
+// Short names count characters, not bytes.
+TEST(YachtScorePad, aShortNameIsTheFirstTwoCharacters) {
+    const struct {
+        std::string text, shortName;
+    } cases[] = {{"You", "Yo"}, {"D", "D"}, {"", ""}, {"Öl", "Öl"}, {"Grün", "Gr"}, {"Ärger", "Är"}, {"日本語", "日本"}};
+    for (const auto& c : cases) EXPECT_EQ(YachtScoresheetPlayerIcon::firstTwoCharacters(c.text), c.shortName) << c.text;
 }
 
 } // namespace

@@ -33,9 +33,9 @@ bool near(host::Rgba a, host::Rgba b, float tolerance = 0.08f) {
 
 YachtScoreSheetData threeSeats(bool rightToLeft) {
     YachtScoreSheetData data;
-    data.columns = {{"Yo", host::Rgba::hex(0xD64545), solid(host::Rgba::hex(0x20C040))},
-                    {"AI", host::Rgba::hex(0x3D7BD9), nullptr},
-                    {"P3", host::Rgba::hex(0xE0A526), solid(host::Rgba::hex(0x8020C0))}};
+    data.columns = {{"You", "Yo", host::Rgba::hex(0xD64545), solid(host::Rgba::hex(0x20C040))},
+                    {"Bot", "Bo", host::Rgba::hex(0x3D7BD9), nullptr},
+                    {"Yellow", "Ye", host::Rgba::hex(0xE0A526), solid(host::Rgba::hex(0x8020C0))}};
     data.activeSeat = 0;
     data.rightToLeft = rightToLeft;
     return data;
@@ -86,6 +86,57 @@ TEST(YachtScoreSheetDrawing, possibleScoresAreNotPrintedOnThePage) {
     EXPECT_EQ(drawScoreSheet(data), plain);
     data.scores[0][YachtCategory::yacht] = 50;
     EXPECT_NE(drawScoreSheet(data), plain);
+}
+
+
+host::RgbaBitmap filled(int width, int height, host::Rgba color) {
+    host::ImageSurface surface(width, height);
+    host::Canvas(surface).fillRect({0, 0, static_cast<double>(width), static_cast<double>(height)}, color);
+    return surface.toRgbaBitmap();
+}
+
+// The page is drawn on the empty page it is given, channel by channel, with the header frame's
+// pictures around each seat's picture; a seat without a colour of its own shows its seat's
+// default colour.
+TEST(YachtScoreSheetDrawing, thePageIsDrawnOnItsEmptyPageWithTheHeaderFrames) {
+    const host::Rgba pageColours[] = {host::Rgba::hex(0xE8D8B0), host::Rgba::hex(0x404040), host::Rgba::hex(0x8080FF),
+                                      host::Rgba::hex(0xB0B0B0), host::Rgba::hex(0x102030)};
+    std::vector<host::RgbaBitmap> page, frame;
+    for (const auto& colour : pageColours) page.push_back(filled(2 * L::width, 2 * L::height, colour));
+    // A frame picture that is opaque in its middle only, red in every channel.
+    host::RgbaBitmap ring = filled(16, 16, host::Rgba::hex(0xFF0000));
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (x < 4 || x >= 12 || y < 4 || y >= 12) ring.pixels[static_cast<std::size_t>((y * 16 + x) * 4 + 3)] = 0;
+        }
+    }
+    for (int channel = 0; channel < 5; ++channel) frame.push_back(ring);
+    auto templates = YachtScoreSheetTemplates::make({&page[0], &page[1], &page[2], &page[3], &page[4]},
+                                                    {&frame[0], &frame[1], &frame[2], &frame[3], &frame[4]});
+    ASSERT_TRUE(templates);
+    EXPECT_EQ(templates->baseColor.width(), L::width);
+    EXPECT_EQ(templates->baseColor.height(), L::height);
+
+    YachtScoreSheetData data;
+    data.columns = {{"You", "Yo", std::nullopt, nullptr}, {"Bot", "Bo", std::nullopt, nullptr}};
+    data.activeSeat = 0;
+    data.templates = templates;
+    const auto colour = drawScoreSheet(data);
+    const auto channels = drawScoreSheetChannels(data);
+    const host::RgbaBitmap* drawn[] = {&colour, &channels.metallic, &channels.normal, &channels.roughness, &channels.emissive};
+    const host::Point corner{6, 6};
+    for (int channel = 0; channel < 5; ++channel) {
+        SCOPED_TRACE(channel);
+        ASSERT_TRUE(drawn[channel]->isValid());
+        EXPECT_TRUE(near(pixel(*drawn[channel], corner.x, corner.y), pageColours[channel])) << "the empty page";
+    }
+    // The frame's opaque middle covers the disc's middle, in the metal channel too.
+    const host::Point middle = header(2, 0);
+    EXPECT_TRUE(near(pixel(channels.metallic, middle.x, middle.y), host::Rgba::hex(0xFF0000)));
+    // Seat 1's disc, dimmed, in its default colour, beside the frame's middle.
+    const host::Point disc = header(2, 1);
+    const host::Rgba seatOne{0.46f, 0.33f, 0.78f, 1.0f};
+    EXPECT_TRUE(near(pixel(colour, disc.x - 22, disc.y), seatOne.mixed(host::Rgba::black(), 0.475f)));
 }
 
 } // namespace

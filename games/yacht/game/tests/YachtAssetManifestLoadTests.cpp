@@ -1,0 +1,106 @@
+// Yacht's assets loaded as a session loads them: through the catalogue loader from the forge's
+// files, the named highlight material and the pictures the score pad's page is drawn from.
+#include "games/yacht/assets/YachtCustomMaterials.hpp"
+#include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
+#include "games/yacht/game/YachtSessionFactory.hpp"
+
+#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "host/storage/ResourceURL.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "runner/CatalogueAssetLoader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace yacht {
+namespace {
+
+struct LoadedManifest {
+    host::TestMainLoop loop;
+    std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "playden-yacht-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(pattern.data()));
+    }();
+    YachtAssetManifest manifest;
+
+    LoadedManifest() {
+        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
+        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
+        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
+                                                        settings, loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        manifest = loop.run([&]() -> host::Task<YachtAssetManifest> {
+            co_return co_await runner::GameSessionFactory<Yacht>::loadAssetManifest(loader, YachtGameConfiguration{});
+        });
+    }
+    ~LoadedManifest() { std::filesystem::remove_all(dir); }
+};
+
+host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
+    auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), host::TextureSemantic::color);
+    return texture ? texture->bitmap() : host::RgbaBitmap{};
+}
+
+// The lit column and row are made of the catalogue's named material, soft-edged by its opacity
+// picture; the opacity picture itself is loaded too.
+TEST(YachtAssetManifestLoad, theHighlightMaterialComesFromTheCatalogue) {
+    LoadedManifest loaded;
+    ASSERT_TRUE(loaded.manifest.scoresheetScoreHighlightMaterial);
+    const auto* highlight = std::get_if<host::PhysicallyBasedMaterial>(&*loaded.manifest.scoresheetScoreHighlightMaterial);
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->blending.mode, host::Blending::Mode::transparent);
+    ASSERT_TRUE(highlight->blending.opacityTexture);
+    EXPECT_TRUE(highlight->baseColor.texture);
+    ASSERT_TRUE(loaded.manifest.scoresheetScoreHighlightOpacityTexture);
+    EXPECT_EQ(loaded.manifest.scoresheetScoreHighlightOpacityTexture->bitmap(),
+              picture(Yacht3DAssetsSmall::highlightOpacityTexture()));
+}
+
+// The page's five channels are the catalogue's empty page at half its size (each side halved and
+// rounded down); the header frame keeps the shape of its colour picture in every channel.
+TEST(YachtAssetManifestLoad, thePageIsDrawnOnTheCatalogueEmptyPageAtHalfSize) {
+    LoadedManifest loaded;
+    const auto& templates = loaded.manifest.scoresheetTemplates;
+    ASSERT_TRUE(templates);
+    const struct {
+        const host::ImageSurface& layer;
+        platform::QFTextureAsset source;
+    } channels[] = {
+        {templates->baseColor, Yacht3DAssetsSmall::yachtScorePadBaseColorTexture()},
+        {templates->metallic, Yacht3DAssetsSmall::yachtScorePadMetallicTexture()},
+        {templates->normal, Yacht3DAssetsSmall::yachtScorePadNormalTexture()},
+        {templates->roughness, Yacht3DAssetsSmall::yachtScorePadRoughnessTexture()},
+        {templates->emissive, Yacht3DAssetsSmall::yachtScorePadEmissiveTexture()},
+    };
+    for (const auto& channel : channels) {
+        SCOPED_TRACE(channel.source.url);
+        const auto source = picture(channel.source);
+        ASSERT_TRUE(source.isValid());
+        EXPECT_EQ(channel.layer.width(), source.width / 2);
+        EXPECT_EQ(channel.layer.height(), source.height / 2);
+    }
+    const auto shape = picture(assets3d::UI3DAssetsSmall::frameBaseColorTexture());
+    ASSERT_TRUE(shape.isValid());
+    for (const auto* frame : {&templates->frameMetallic, &templates->frameNormal, &templates->frameRoughness,
+                              &templates->frameEmissive}) {
+        ASSERT_TRUE(frame->isValid());
+        EXPECT_EQ(frame->width(), shape.width);
+        // A corner outside the ring stays clear, as in the colour picture.
+        EXPECT_EQ(frame->pixel(0, 0).a, shape.pixels[3] / 255.0f);
+    }
+}
+
+} // namespace
+} // namespace yacht
