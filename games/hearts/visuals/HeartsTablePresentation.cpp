@@ -3,8 +3,11 @@
 #include "games/cards/CardSet.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/cards/visuals/CardFootprint.hpp"
+#include "games/hearts/rules/HeartsTable.hpp"
 #include "games/hearts/rules/HeartsWinners.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
+#include "games/hearts/visuals/HeartsDealTimelines.hpp"
+#include "games/hearts/visuals/HeartsScoreSpread.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 
@@ -39,18 +42,39 @@ StepTiming timingOf(HeartsTableStep::Kind kind) {
     case HeartsTableStep::Kind::trickCollected:
         return {0.8, timelines::collectSeconds(1.0), 0.02f};
     case HeartsTableStep::Kind::roundDealt:
-        return {0.3, 0.8, 0.04f};
+        return {0.0, 0.0, 0.0f};
     case HeartsTableStep::Kind::matchOver:
         return {0.0, 0.0, 0.0f};
     }
     return {0.0, 0.35, 0.02f};
 }
 
+// How long the cards of a hand take to stand out when they may be played, or to go back.
+constexpr double playableGlideSeconds = 0.1;
+
 // How long trays take to fade in or out.
 constexpr double trayFadeSeconds = 0.5;
 
 // The pause between two point cards counted at a round's end.
 constexpr double pointCountStep = 0.15;
+
+// The pace of a round's end: the score piles spread out at three times the pace unit.
+constexpr double roundEndPace = 3.0;
+
+// The card dealt n-th when the order of the deal is not known: one to each seat in turn, each
+// hand from its first card on.
+std::vector<cards::RankAndSuit> handsInTurn(const std::vector<HeartsCodableCard>& table) {
+    std::vector<HeartsCodableCard> order;
+    for (const HeartsCodableCard& card : table) {
+        if (card.pile.isHand()) {
+            order.push_back(card);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](const HeartsCodableCard& a, const HeartsCodableCard& b) {
+        return std::pair{a.sortOrder, a.pile.seat()} < std::pair{b.sortOrder, b.pile.seat()};
+    });
+    return cards::rankAndSuits(order);
+}
 
 std::string pointsText(std::int64_t total, std::int64_t round) {
     return std::to_string(total) + (round > 0 ? "  (+" + std::to_string(round) + ")" : "");
@@ -335,7 +359,8 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
             continue;
         }
-        if (step.kind == HeartsTableStep::Kind::roundDealt) {
+        // A new round's cards take the deal's way; at the match's end they stay spread out.
+        if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
             continue;
         }
         if (auto move = received(step, before, i, transforms[i], receivedBySeat)) {
@@ -355,7 +380,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     // blanks out.
     const auto placements = place::placementsOf(step.cards, localSeats_);
     if (step.kind == HeartsTableStep::Kind::roundDealt) {
-        dealRound(step.cards, transforms, moves);
+        dealRound(step, before, transforms, moves);
         firstMoved = moves.empty() ? nullptr : cards_.front().entity();
     }
     for (std::size_t n = 0; n < step.cards.size() && step.kind != HeartsTableStep::Kind::roundDealt; ++n) {
@@ -405,7 +430,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         delayedSound(sounds_.collectSound, 0.2);
         delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
         break;
-    case HeartsTableStep::Kind::roundDealt: sound(sounds_.dealSound); break;
+    case HeartsTableStep::Kind::roundDealt: break;
     case HeartsTableStep::Kind::matchOver: break;
     }
     platform::MetaRigList sequence;
@@ -429,41 +454,70 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     queuePlayEffects(step, wereBroken, animator);
 }
 
-// The cards are dealt round the table one at a time, each seat's hand from its first card on,
-// off the top of the stock they were gathered and shuffled on; each card rises on its way and
-// shows its face when it is the player's.
-void HeartsTablePresentation::dealRound(const std::vector<HeartsCodableCard>& dealt,
+// Between rounds the cards are gathered onto the stock pile by pile (the first round's deck
+// lies there already) and shuffled, every face hidden; they are dealt off the top of the stock
+// one at a time round the table, the player's showing as they go, and land in their hand in
+// the order they came; then each hand fans into its sorted order.
+void HeartsTablePresentation::dealRound(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                         const std::vector<cards::CardTransform>& rests, platform::MetaRigList& moves) {
-    std::vector<HeartsCodableCard> order;
-    for (const HeartsCodableCard& card : dealt) {
-        if (card.pile.isHand()) {
-            order.push_back(card);
-        }
-    }
-    std::stable_sort(order.begin(), order.end(), [](const HeartsCodableCard& a, const HeartsCodableCard& b) {
-        return std::pair{a.sortOrder, a.pile.seat()} < std::pair{b.sortOrder, b.pile.seat()};
-    });
-    const double x = 1.8;
+    const std::vector<cards::RankAndSuit> order = step.dealt.empty() ? handsInTurn(step.cards) : step.dealt;
+    std::vector<HeartsCodableCard> gathered = before;
+    const bool gathers = std::any_of(before.begin(), before.end(),
+                                     [](const HeartsCodableCard& card) { return !card.pile.isStock(); });
+    gatherToStock(gathered);
+    const timelines::DealSchedule schedule{gathers, order.size()};
+    std::vector<std::size_t> dealtToSeat(static_cast<std::size_t>(numberOfSeats), 0);
     for (std::size_t n = 0; n < order.size(); ++n) {
-        const std::size_t i = indexOf({order[n].rank, order[n].suit});
-        // The first card dealt lies on top.
-        const cards::CardTransform stocked =
-            place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
-        platform::RigList rigs = timelines::gatheredCardRigs(stocked, n % 2 == 0 ? 1.0f : -1.0f);
-        const double dealStart = timelines::betweenRoundsSeconds() + timelines::dealStagger(x) * static_cast<double>(n);
-        rigs.push_back(platform::delay(timelines::dealStagger(x) * static_cast<double>(n)));
-        for (auto& rig : timelines::dealtCardRigs(stocked.position, rests[i], x)) {
-            rigs.push_back(std::move(rig));
+        const auto now = cards::firstCardForRankAndSuit(step.cards, order[n]);
+        if (!now || !now->pile.isHand()) {
+            continue;
         }
-        moves.push_back(cards_[i].animateTo(std::move(rigs), rests[i]));
-        // Every face goes blank as the deck is shuffled; the player's show as they are dealt.
-        platform::MetaRigList looks{platform::metaDelay(timelines::shuffleStart()), blankChange(i, 1.0f, 0.1)};
-        if (localSeats_[static_cast<std::size_t>(order[n].pile.seat())]) {
-            looks.push_back(platform::metaDelay(dealStart - timelines::shuffleStart() - 0.1));
+        const std::size_t i = indexOf(order[n]);
+        const auto seat = static_cast<std::size_t>(now->pile.seat());
+        const auto handSize = cards::cardsInPile(step.cards, now->pile).size();
+        timelines::DealtCardWay way;
+        const auto wasGathered = cards::firstCardForRankAndSuit(gathered, order[n]);
+        way.gathered = gathers && wasGathered
+                           ? place::restingTransform(HeartsPile::stock(), {static_cast<std::size_t>(wasGathered->sortOrder),
+                                                                           gathered.size(), false, 0.0f})
+                           : cards_[i].destination();
+        // The first card dealt lay on top.
+        way.shuffled = place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
+        way.side = i % 2 == 0 ? 1.0f : -1.0f;
+        way.dealtAs = n;
+        way.landed = place::restingTransform(now->pile, {dealtToSeat[seat]++, handSize, localSeats_[seat], 0.0f});
+        way.handPlace = static_cast<std::size_t>(now->sortOrder);
+        way.rest = rests[i];
+        moves.push_back(cards_[i].animateTo(timelines::dealtCardRigs(schedule, way), rests[i]));
+        // Every face is hidden as the deck is shuffled; the player's show as they are dealt.
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        platform::MetaRigList looks{platform::metaDelay(schedule.shuffleStart()), platform::metaCall([weak, i] {
+                                        if (auto self = weak.lock(); self && i < self->cards_.size()) {
+                                            self->cards_[i].setBlankAmount(1.0f);
+                                        }
+                                    })};
+        if (localSeats_[seat]) {
+            looks.push_back(platform::metaDelay(schedule.dealtStart(n) - schedule.shuffleStart()));
             looks.push_back(blankChange(i, 0.0f, 0.1));
         }
         moves.push_back(platform::metaInSequence(std::move(looks)));
     }
+    if (order.empty()) {
+        return;
+    }
+    // The cards are swept together, riffled, and dealt with the deal's sound.
+    const auto& at = cards_[indexOf(order.front())].entity();
+    const auto soundAt = [&](const std::shared_ptr<platform::QFAudioGroup>& sound, double seconds) {
+        if (sound) {
+            moves.push_back(platform::metaInSequence(
+                {platform::metaDelay(seconds), std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at)}));
+        }
+    };
+    if (gathers) {
+        soundAt(sounds_.shuffleStartSound, 0.0);
+    }
+    soundAt(sounds_.shuffleStartSound, schedule.shuffleStart());
+    soundAt(sounds_.dealSound, schedule.dealtStart(0));
 }
 
 // The seats take their passes one after the other, 0.4 s apart, the cards of a seat 0.03 s apart.
@@ -548,21 +602,54 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
                 self->setHintMessage(platform::QFString::empty());
             }
         }));
-    } else {
-        rigs.push_back(countPoints(before));
     }
     if (heartUp_) {
         rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
         heartUp_ = false;
     }
-    // The taken cards are swept together for the next deal.
-    if (sounds_.shuffleStartSound && !cards_.empty()) {
-        rigs.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.shuffleStartSound, 0.0,
-                                                                          cards_.front().entity()));
+    // Every seat's taken cards are spread out face up and, unless a seat shot the moon, their
+    // points are counted.
+    if (auto spread = spreadScorePiles(before)) {
+        rigs.push_back(std::move(spread));
+    }
+    if (!moonShooter(before)) {
+        rigs.push_back(countPoints(before));
     }
     if (!rigs.empty()) {
         animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(rigs))});
     }
+}
+
+platform::MetaRigPtr HeartsTablePresentation::spreadScorePiles(const std::vector<HeartsCodableCard>& before) {
+    const double x = roundEndPace;
+    platform::MetaRigList spread;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        const auto pile = cards::cardsInPile(before, HeartsPile::score(seat));
+        // From the top of the pile down.
+        for (std::size_t k = 0; k < pile.size(); ++k) {
+            const std::size_t index = pile.size() - 1 - k;
+            const HeartsCodableCard& card = pile[index];
+            const std::size_t i = indexOf({card.rank, card.suit});
+            const bool points = isPointCard(card);
+            const double start = timelines::spreadStagger(x) * static_cast<double>(k);
+            auto rigs = timelines::spreadCardRigs(cards_[i].destination().position, seat, index, pile.size(), points, x);
+            rigs.insert(rigs.begin(), platform::delay(start));
+            spread.push_back(
+                cards_[i].animateTo(std::move(rigs), timelines::spreadTransform(seat, index, pile.size(), points)));
+            // The face shows while the card turns over.
+            spread.push_back(platform::metaInSequence(
+                {platform::metaDelay(start + timelines::spreadTurnStart(x) + timelines::spreadTurnSeconds(x) / 4),
+                 blankChange(i, 0.0f, timelines::spreadTurnSeconds(x) / 2)}));
+        }
+    }
+    if (spread.empty()) {
+        return nullptr;
+    }
+    if (sounds_.shuffleStartSound) {
+        spread.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.shuffleStartSound, 0.0,
+                                                                            cards_.front().entity()));
+    }
+    return platform::metaInParallel(std::move(spread));
 }
 
 void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator) {
@@ -690,7 +777,8 @@ void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndS
     if (std::find(playable_.begin(), playable_.end(), hovered_.value_or(cards::RankAndSuit{})) == playable_.end()) {
         hovered_.reset();
     }
-    raiseLocalHands();
+    // The hand settles with the cards that may be played standing out of it.
+    raiseLocalHands(playableGlideSeconds);
     refreshCardLooks();
     // No card to play says nothing of the phase: the controller clears them before each drop.
     if (!cards.empty()) {
@@ -734,7 +822,7 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
     refreshCardLooks();
 }
 
-void HeartsTablePresentation::raiseLocalHands() {
+void HeartsTablePresentation::raiseLocalHands(double seconds) {
     if (shown_.empty()) {
         return;
     }
@@ -754,8 +842,8 @@ void HeartsTablePresentation::raiseLocalHands() {
             continue;
         }
         // A card still on its way gets there first.
-        if (cards_[i].isAnimating()) {
-            cards_[i].glideTo(transforms[i], 0.1);
+        if (cards_[i].isAnimating() || seconds > 0.0) {
+            cards_[i].glideTo(transforms[i], seconds > 0.0 ? seconds : 0.1);
         } else {
             cards_[i].place(transforms[i]);
         }

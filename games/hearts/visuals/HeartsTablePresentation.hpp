@@ -125,8 +125,9 @@ private:
     void heldElsewhere(const std::vector<cards::RankAndSuit>& cards, bool held);
     void sentHome(const std::vector<cards::RankAndSuit>& cards);
     cards::CardTransform restOf(const cards::RankAndSuit& card) const;
-    // Puts the local hands' cards where playable and hovered cards stand, at once.
-    void raiseLocalHands();
+    // Puts the local hands' cards where playable and hovered cards stand: at once, or gliding
+    // there in `seconds`.
+    void raiseLocalHands(double seconds = 0.0);
     void refreshLabels();
     void buildWidgets();
     void showHintBox(const platform::QFString& message);
@@ -151,9 +152,12 @@ private:
     // amount, on the orchestration's clock.
     // A card of a collected trick swinging round the table's centre to its taker's score pile;
     // nothing for any other card or stage.
-    // The moves of a new round's deal, after the cards are gathered onto the stock and shuffled.
-    void dealRound(const std::vector<HeartsCodableCard>& dealt, const std::vector<cards::CardTransform>& rests,
-                   platform::MetaRigList& moves);
+    // The moves of a new round's deal from the table `before` it: the cards gathered onto the
+    // stock, shuffled, dealt and fanned into their hands.
+    void dealRound(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                   const std::vector<cards::CardTransform>& rests, platform::MetaRigList& moves);
+    // Every seat's score pile spread out face up at a round's end; nothing when none holds a card.
+    platform::MetaRigPtr spreadScorePiles(const std::vector<HeartsCodableCard>& before);
     // A card received in the pass arcing in front of its new hand and lingering there; nothing
     // for any other card or stage. `receivedBySeat` counts the cards each seat has received so far.
     platform::MetaRigPtr received(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,

@@ -1,5 +1,8 @@
 #include "games/cards/FrenchCardSize.hpp"
+#include "games/hearts/rules/HeartsTable.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
+#include "games/hearts/visuals/HeartsDealTimelines.hpp"
+#include "games/hearts/visuals/HeartsScoreSpread.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
@@ -148,89 +151,208 @@ TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
     }
 }
 
-// The end of a round, every card in a score pile (seat s took suit s), and the next round as
-// dealt: the deck's k-th card in seat k % 4's hand, sort order k / 4.
-std::vector<HeartsCodableCard> takenByAll(bool dealt) {
+// The deck before its first shuffle: every card face down in the stock, in the list's order.
+std::vector<HeartsCodableCard> unshuffledDeck() {
+    std::vector<HeartsCodableCard> table = HeartsTableReferee(1).cards();
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n] = {table[n].suit, table[n].rank, HeartsPile::stock(), cards::Face::down, static_cast<std::int64_t>(n)};
+    }
+    return table;
+}
+
+glm::vec3 handPlace(std::int64_t seat, std::size_t index, bool shows) {
+    return place::restingTransform(HeartsPile::hand(seat), {index, 13, shows, 0.0f}).position;
+}
+
+// The first round: the deck lying in the stock swings out to alternate sides as it is
+// shuffled, every face hidden; the cards are dealt off the top one at a time, seat 0 first,
+// each rising on its way and landing in its hand in the order it came (only the player's
+// faces show); then the hands fan into their sorted order, each card bulging towards the
+// centre on its short way.
+TEST(HeartsCardTimelines, theFirstRoundIsShuffledDealtCardByCardAndFanned) {
+    TimelineTable table;
+    table.view->showCards(unshuffledDeck());
+    const HeartsTableReferee dealtTable(20261215);
+    const auto& order = dealtTable.openingDeal();
+    ASSERT_EQ(order.size(), 52u);
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealtTable.cards(), 0, order}, table.animator);
+    const timelines::DealSchedule schedule{false, 52};
+    const auto card = [&](const cards::RankAndSuit& value) { return *cards::firstCardForRankAndSuit(dealtTable.cards(), value); };
+
+    // Half-way through the shuffle each card is a card width out to its side of the stock.
+    table.advanceTo(0.2);
+    const auto deck = unshuffledDeck();
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        EXPECT_GT(side * table.position({deck[i].rank, deck[i].suit}).x, 0.04f) << "card " << i << " swings to its side";
+        EXPECT_TRUE(table.view->cardEntity({deck[i].rank, deck[i].suit}).isBlank()) << "card " << i;
+    }
+
+    // The cards leave 0.027 s apart and have risen one card length 0.27 s into their flight.
+    EXPECT_NEAR(schedule.dealtStart(0), 0.9, 1e-9);
+    table.advanceTo(schedule.dealtStart(0) + 0.27);
+    const glm::vec3 first = table.position(order[0]);
+    EXPECT_GT(first.y, handPlace(0, 0, true).y + 0.08f) << "the first card has risen";
+    EXPECT_GT(first.z, 0.1f) << "the first card goes to seat 0";
+    const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
+    for (const std::size_t n : {std::size_t{11}, std::size_t{30}, std::size_t{51}}) {
+        const glm::vec3 at = table.position(order[n]);
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "card " << n << " waits";
+        // The first card dealt lay on top of the shuffled stock.
+        EXPECT_NEAR(at.y, place::restingTransform(HeartsPile::stock(), {51 - n, 52, false, 0.0f}).position.y, 1e-5f)
+            << "card " << n << " lies at its place in the shuffled stock";
+    }
+
+    // Dealt, before the fan: seat n % 4's card number n / 4, in the order dealt.
+    table.advanceTo(schedule.fanStart() - 0.01);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const auto seat = static_cast<std::int64_t>(n % 4);
+        EXPECT_EQ(card(order[n]).pile, HeartsPile::hand(seat));
+        EXPECT_LT(glm::distance(table.position(order[n]), handPlace(seat, n / 4, seat == 0)), 1e-4f)
+            << "card " << n << " landed where it was dealt";
+        EXPECT_EQ(table.view->cardEntity(order[n]).isBlank(), seat != 0) << "card " << n << ": only seat 0's faces show";
+    }
+
+    // Half-way through its fan, a card of the player's that changes place bulges towards the centre.
+    std::size_t fanned = 0;
+    for (std::size_t n = 0; n < order.size(); n += 4) {
+        const auto place = static_cast<std::size_t>(card(order[n]).sortOrder);
+        if (place != n / 4) {
+            fanned = n;
+            break;
+        }
+    }
+    const auto fannedPlace = static_cast<std::size_t>(card(order[fanned]).sortOrder);
+    ASSERT_NE(fannedPlace, fanned / 4) << "the deal left seat 0's hand unsorted";
+    // (The queue starts its steps on the frame after they are queued.)
+    float nearest = place::handDistance;
+    for (double t = schedule.fannedStart(fannedPlace); t < schedule.fannedStart(fannedPlace) + 0.15; t += 1.0 / 60) {
+        table.advanceTo(t);
+        nearest = std::min(nearest, table.position(order[fanned]).z);
+    }
+    EXPECT_LT(nearest, place::handDistance - 0.007f);
+
+    table.advanceTo(schedule.end() + 0.1);
+    EXPECT_TRUE(table.animator.isIdle());
+    for (const HeartsCodableCard& dealt : dealtTable.cards()) {
+        const auto& entity = table.view->cardEntity({dealt.rank, dealt.suit});
+        const auto seat = dealt.pile.seat();
+        EXPECT_LT(glm::distance(entity.entity()->position(),
+                                handPlace(seat, static_cast<std::size_t>(dealt.sortOrder), seat == 0)),
+                  1e-4f)
+            << "in its sorted place";
+    }
+
+    // Once the player's cards may be played, they stand out of the hand, gliding there.
+    const auto playable = dealtTable.movableCards(0);
+    ASSERT_FALSE(playable.empty());
+    const float resting = table.position(playable.front()).z;
+    table.view->setPlayableCards(playable);
+    table.advanceTo(table.time + 0.06);
+    const float gliding = table.position(playable.front()).z;
+    EXPECT_LT(gliding, resting - 0.0003f);
+    EXPECT_GT(gliding, resting - place::playableRaise + 0.0003f);
+    table.advanceTo(table.time + 0.1);
+    EXPECT_NEAR(table.position(playable.front()).z, resting - place::playableRaise, 1e-5f);
+}
+
+// The end of a round, every card in a score pile: seat s took suit s (seat 0 the hearts,
+// seat 1 the queen of spades).
+std::vector<HeartsCodableCard> takenByAll() {
     std::vector<HeartsCodableCard> table;
-    std::int64_t k = 0;
     for (const cards::Suit suit : cards::allSuits) {
         for (const cards::Rank rank : cards::allRanks) {
-            const std::int64_t seat = static_cast<int>(suit);
-            table.push_back(
-                dealt ? HeartsCodableCard{suit, rank, HeartsPile::hand(k % 4), cards::Face::up, k / 4}
-                      : HeartsCodableCard{suit, rank, HeartsPile::score(seat), cards::Face::down,
-                                          static_cast<int>(rank)});
-            ++k;
+            table.push_back({suit, rank, HeartsPile::score(static_cast<int>(suit)), cards::Face::down,
+                             static_cast<int>(rank)});
         }
     }
     return table;
 }
 
-// Between rounds the cards are gathered onto the stock and rest there, the shuffle swings
-// them out to alternate sides, and the deal sends them round the table one at a time, each
-// rising on its way; the player's own cards show their faces, the others stay blank.
-TEST(HeartsCardTimelines, aNewRoundIsGatheredShuffledAndDealtCardByCard) {
+// At a round's end each seat's taken cards spread out face up where its hand lay, the point
+// cards standing out towards the centre, and the points are counted off them one after
+// another; then the cards are gathered onto the stock, shuffled to their new places and dealt.
+TEST(HeartsCardTimelines, aRoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem) {
     TimelineTable table;
-    const auto before = takenByAll(false);
-    const auto dealt = takenByAll(true);
+    const auto before = takenByAll();
     table.view->showCards(before);
-    // In dealing order: one card to each seat in turn, from each hand's first card on.
-    std::vector<cards::RankAndSuit> order(52);
-    for (const HeartsCodableCard& card : dealt) {
-        order[static_cast<std::size_t>(card.sortOrder * 4 + card.pile.seat())] = {card.rank, card.suit};
-    }
-    std::map<std::size_t, glm::vec3> taken;
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        taken[n] = table.position(order[n]);
-    }
-    table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealt, 0}, table.animator);
+    auto after = before;
+    gatherToStock(after);
+    shuffleDeck(after, nextRoundSeed(after));
+    const auto order = deal(after);
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, after, 0, order}, table.animator);
 
-    // The round's points are counted first; the gathering starts when a card first moves.
-    double gather = 0.0;
-    for (double t = 1.0 / 120; t < 20.0 && gather == 0.0; t += 1.0 / 120) {
+    // The top card sets off first, the bottom one twelve staggers later; a point card stands
+    // out after its slide. Seat 0's hearts are all point cards.
+    const double spreadEnd = 12 * timelines::spreadStagger(3.0) + timelines::spreadSeconds(true, 3.0);
+    table.advanceTo(spreadEnd + 0.02);
+    for (const HeartsCodableCard& card : before) {
+        const std::int64_t seat = card.pile.seat();
+        const bool points = isPointCard(card);
+        const auto& entity = table.view->cardEntity({card.rank, card.suit});
+        const auto index = static_cast<std::size_t>(card.sortOrder);
+        EXPECT_LT(glm::distance(entity.entity()->position(),
+                                timelines::spreadTransform(seat, index, 13, points).position),
+                  1e-4f)
+            << "seat " << seat << "'s card " << index << " lies in the spread";
+        EXPECT_FALSE(entity.isBlank()) << "its face shows";
+        // In front of its seat, as wide as a hand.
+        const glm::vec3 local = glm::inverse(place::seatRotation(seat)) * entity.entity()->position();
+        EXPECT_NEAR(local.z, points ? place::handDistance - 0.4f * 0.0889f : place::handDistance, 1e-3f);
+        EXPECT_NEAR(local.x, (static_cast<float>(index) - 6.0f) * 0.4f * 0.0571f, 1e-3f);
+    }
+
+    // The points are counted: seat 0's top heart glows first.
+    const cards::RankAndSuit firstCounted{cards::Rank::two, cards::Suit::hearts};
+    float strongest = 0.0f;
+    for (double t = table.time; t < spreadEnd + 0.3; t += 1.0 / 60) {
         table.advanceTo(t);
-        for (const auto& [n, at] : taken) {
-            if (glm::distance(table.position(order[n]), at) > 1e-4f) {
+        const auto& glow = table.view->cardEntity(firstCounted).glow();
+        if (glow.kind == cards::CardGlow::Kind::filled && glow.color == cards::CardGlowColor::red) {
+            strongest = std::max(strongest, glow.strength);
+        }
+    }
+    EXPECT_GT(strongest, 0.9f);
+
+    // Fourteen point cards, 0.15 s each; the gathering starts when a card leaves the spread.
+    double gather = 0.0;
+    for (double t = table.time; t < 10.0 && gather == 0.0; t += 1.0 / 120) {
+        table.advanceTo(t);
+        for (const HeartsCodableCard& card : before) {
+            const glm::vec3 spread =
+                timelines::spreadTransform(card.pile.seat(), static_cast<std::size_t>(card.sortOrder), 13,
+                                           isPointCard(card))
+                    .position;
+            if (glm::distance(table.position({card.rank, card.suit}), spread) > 1e-4f) {
                 gather = t;
             }
         }
     }
-    ASSERT_GT(gather, 0.0) << "the cards were gathered";
+    EXPECT_NEAR(gather, spreadEnd + 14 * 0.15, 0.1);
     const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
-    const auto fromStock = [&](std::size_t n) {
-        const glm::vec3 p = table.position(order[n]);
-        return glm::vec2{p.x - stock.x, p.z - stock.z};
-    };
-
     table.advanceTo(gather + 0.3 + 0.5);
+    for (const HeartsCodableCard& card : before) {
+        const glm::vec3 at = table.position({card.rank, card.suit});
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "gathered onto the stock";
+    }
+    // Seat 0's pile lies at the bottom of the gathered stock, seat 3's on top.
+    EXPECT_LT(table.position({cards::Rank::ace, cards::Suit::hearts}).y,
+              table.position({cards::Rank::two, cards::Suit::clubs}).y);
+
+    // The shuffle sends each card from its gathered place to its place in the shuffled stock.
+    table.advanceTo(gather + 1.3 + 0.4 + 0.05);
     for (std::size_t n = 0; n < order.size(); ++n) {
-        EXPECT_LT(glm::length(fromStock(n)), 0.002f) << "card " << n << " rests on the stock";
+        EXPECT_NEAR(table.position(order[n]).y,
+                    place::restingTransform(HeartsPile::stock(), {51 - n, 52, false, 0.0f}).position.y, 1e-5f)
+            << "card " << n << " lies where the shuffle put it";
     }
 
-    table.advanceTo(gather + 1.3 + 0.2);
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        EXPECT_GT((n % 2 == 0 ? 1.0f : -1.0f) * fromStock(n).x, 0.03f)
-            << "card " << n << " swings to its side";
-        EXPECT_TRUE(table.view->cardEntity(order[n]).isBlank()) << "card " << n << " shuffled face hidden";
-    }
-
-    // The deal starts 0.5 s after the shuffle; the cards leave 0.027 s apart and rise one card
-    // length by 0.27 s into their flight of 0.36 s.
-    const double deal = gather + 1.7 + 0.5;
-    table.advanceTo(deal + 0.27);
-    const auto& first = table.view->cardEntity(order[0]);
-    EXPECT_GT(first.entity()->position().y, first.destination().position.y + 0.08f)
-        << "the first card has risen";
-    EXPECT_LT(glm::length(fromStock(51)), 0.002f) << "the last card waits on the stock";
-    EXPECT_LT(glm::length(fromStock(20)), 0.002f) << "the twenty-first card waits on the stock";
-
-    table.advanceTo(deal + 51 * 0.027 + 0.36 + 0.1);
+    table.advanceTo(gather + 1.8 + timelines::DealSchedule{false, 52}.end() + 0.1);
     EXPECT_TRUE(table.animator.isIdle());
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const auto& card = table.view->cardEntity(order[n]);
-        EXPECT_LT(glm::distance(card.entity()->position(), card.destination().position), 1e-4f)
-            << "card " << n;
-        EXPECT_EQ(card.isBlank(), n % 4 != 0) << "card " << n << ": only seat 0's faces show";
+    for (const HeartsCodableCard& card : after) {
+        const auto& entity = table.view->cardEntity({card.rank, card.suit});
+        EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-4f);
+        EXPECT_EQ(entity.isBlank(), card.pile.seat() != 0);
     }
 }
 

@@ -54,6 +54,15 @@ struct PictureFixture : HeartsMatchFixture {
 TEST(HeartsTablePicture, theDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
+    // Half-way through the deal the cards fly from the stock to the seats.
+    f.play(1.7);
+    const auto dealing = f.picture.take("hearts-deal");
+    if (!dealing) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    EXPECT_GT(tally(*dealing).blue, 1000) << "backs on the stock and on the way";
+    // The player may act once the deal has played.
+    ASSERT_TRUE(f.playUntil([&] { return f.game().acceptsCard(f.game().referee().movableCards(0).front()); }, 10.0));
     const auto image = f.picture.take("hearts-start");
     if (!image) {
         GTEST_SKIP() << "no off-screen rendering here";
