@@ -30,7 +30,7 @@ glm::vec3 flatDirection(glm::vec3 point) {
 // Collection: lift, swing, the longest wait (a card already on the taker's side), landing.
 constexpr double liftSeconds = 0.2;
 constexpr double swingSeconds = 0.25;
-constexpr double landingSeconds = 0.3;
+constexpr double trickLandingSeconds = 0.3;
 
 // A received card's arc in front of its new hand, and how long it lingers there.
 constexpr double arriveSeconds = 0.3;
@@ -53,7 +53,7 @@ TrickSwing trickSwing(glm::vec3 from, glm::vec3 takersTrick) {
 platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const cards::CardTransform& rest,
                                     double x) {
     const TrickSwing swing = trickSwing(from, takersTrick);
-    const double hop = landingSeconds / 2;
+    const double hop = trickLandingSeconds / 2;
     // The swing's pivot is the table's centre at the lifted height, relative to the card.
     const glm::vec3 pivot = -from;
     return {
@@ -64,7 +64,7 @@ platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const
                                                      Easer{EasingMode::easeInOut(EasingType::quadratic{})}),
         platform::delay((1.0 - swing.share) * swingSeconds * x),
         platform::inParallel({
-            std::make_shared<platform::LinearTranslation>(landingSeconds * x, rest.position,
+            std::make_shared<platform::LinearTranslation>(trickLandingSeconds * x, rest.position,
                                                           Easer{EasingMode::easeInOut(EasingType::circle{})}),
             platform::inSequence({
                 std::make_shared<platform::LinearRelativeTranslation>(
@@ -82,7 +82,7 @@ platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const
 }
 
 double collectSeconds(double x) {
-    return collectLandingStart(x) + landingSeconds * x;
+    return collectLandingStart(x) + trickLandingSeconds * x;
 }
 
 double collectLandingStart(double x) {
@@ -119,6 +119,45 @@ double receivedLingerStart() {
 
 double receivedLingerSeconds() {
     return lingerSeconds;
+}
+
+platform::RigList landedCardRigs(const cards::CardTransform& rest, double x) {
+    const glm::vec3 hop{0.0f, 0.5f * cards::FrenchCardSize::dimensions.z, 0.0f};
+    return {platform::inParallel({
+        std::make_shared<platform::LinearTranslation>(landingSeconds(x), rest.position,
+                                                      Easer{EasingMode::easeInOut(EasingType::linear{})}),
+        platform::inSequence({
+            std::make_shared<platform::LinearRelativeTranslation>(0.05 * x, hop,
+                                                                  Easer{EasingMode::easeOut(EasingType::sine{})}),
+            std::make_shared<platform::LinearRelativeTranslation>(0.05 * x, -hop,
+                                                                  Easer{EasingMode::easeIn(EasingType::sine{})}),
+        }),
+        std::make_shared<platform::LinearRotation>(0.08 * x, rest.orientation,
+                                                   Easer{EasingMode::easeInOut(EasingType::sine{})}),
+    })};
+}
+
+double landingSeconds(double x) {
+    return 0.11 * x;
+}
+
+double touchDown(double x) {
+    return 0.1 * x;
+}
+
+platform::RigList settledCardRigs(const cards::CardTransform& rest, double wait) {
+    const Easer linear{EasingMode::easeInOut(EasingType::linear{})};
+    return {
+        platform::delay(wait),
+        platform::inParallel({
+            std::make_shared<platform::LinearTranslation>(settleSeconds(), rest.position, linear),
+            std::make_shared<platform::LinearRotation>(settleSeconds(), rest.orientation, linear),
+        }),
+    };
+}
+
+double settleSeconds() {
+    return 0.1;
 }
 
 } // namespace hearts::timelines

@@ -38,4 +38,16 @@ platform::RigList receivedCardRigs(glm::vec3 from, const cards::CardTransform& r
 double receivedLingerStart();
 double receivedLingerSeconds();
 
+// The moves of a card laid on a trick or a pass pile, from where it is to its rest there: a
+// glide with a hop over the cards in the way, turning to its rest. `x` scales every duration.
+platform::RigList landedCardRigs(const cards::CardTransform& rest, double x);
+double landingSeconds(double x);
+// When the sound of the card touching down plays within those moves.
+double touchDown(double x);
+
+// The moves of a card of a hand closing up behind a card laid down: after `wait`, a short
+// glide to its new rest.
+platform::RigList settledCardRigs(const cards::CardTransform& rest, double wait);
+double settleSeconds();
+
 } // namespace hearts::timelines

@@ -58,6 +58,9 @@ constexpr double trayFadeSeconds = 0.5;
 // The pause between two point cards counted at a round's end.
 constexpr double pointCountStep = 0.15;
 
+// The pace of a card laid down: twice the pace unit.
+constexpr double dropPace = 2.0;
+
 // The pace of a round's end: the score piles spread out at three times the pace unit.
 constexpr double roundEndPace = 3.0;
 
@@ -369,6 +372,9 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         } else if (auto move = trickCollected(step, before, i, transforms[i])) {
             moves.push_back(std::move(move));
             firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = laidDown(step, before, i, transforms[i])) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
         } else if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
             moves.push_back(std::move(move));
             if (!firstMoved) {
@@ -423,7 +429,9 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         }
     };
     switch (step.kind) {
-    case HeartsTableStep::Kind::placed: sound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound); break;
+    case HeartsTableStep::Kind::placed:
+        delayedSound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound, timelines::touchDown(dropPace));
+        break;
     case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
     case HeartsTableStep::Kind::trickCollected:
         // Gathered as the cards lift, scored as they land.
@@ -538,6 +546,28 @@ platform::MetaRigPtr HeartsTablePresentation::received(const HeartsTableStep& st
                         0.03 * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
     const glm::vec3 from = cards_[card].destination().position;
     return cards_[card].animateTo(timelines::receivedCardRigs(from, rest, place::seatRotation(seat), wait), rest);
+}
+
+// A card laid on a trick or a pass glides there with a hop; its hand closes up behind it once
+// it has landed.
+platform::MetaRigPtr HeartsTablePresentation::laidDown(const HeartsTableStep& step,
+                                                       const std::vector<HeartsCodableCard>& before, std::size_t card,
+                                                       const cards::CardTransform& rest) {
+    if (step.kind != HeartsTableStep::Kind::placed || cards_[card].destination() == rest) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[card].card());
+    if (!was || !now) {
+        return nullptr;
+    }
+    if (was->pile != now->pile && (now->pile.isTrick() || now->pile.isTrade())) {
+        return cards_[card].animateTo(timelines::landedCardRigs(rest, dropPace), rest);
+    }
+    if (was->pile == now->pile && now->pile.isHand()) {
+        return cards_[card].animateTo(timelines::settledCardRigs(rest, timelines::landingSeconds(dropPace)), rest);
+    }
+    return nullptr;
 }
 
 platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,

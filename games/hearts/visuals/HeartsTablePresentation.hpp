@@ -163,6 +163,10 @@ private:
     platform::MetaRigPtr received(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                   std::size_t card, const cards::CardTransform& rest,
                                   std::vector<std::size_t>& receivedBySeat);
+    // A card laid on a trick or a pass, and the cards of its hand closing up behind it; nothing
+    // for any other card or stage.
+    platform::MetaRigPtr laidDown(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                  std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                         std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);

@@ -128,6 +128,52 @@ TEST(HeartsCardTimelines, aCollectedTrickSwingsRoundTheCentreToItsTaker) {
     }
 }
 
+// Seat s holds the thirteen cards of suit s; with `played`, seat 0's card at `played` lies on
+// its trick and the hand has closed up.
+std::vector<HeartsCodableCard> handsOfOneSuit(std::optional<std::int64_t> played) {
+    std::vector<HeartsCodableCard> table;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            const std::int64_t seat = static_cast<int>(suit);
+            std::int64_t place = static_cast<int>(rank);
+            if (seat == 0 && played && place == *played) {
+                table.push_back({suit, rank, HeartsPile::trick(0), cards::Face::up, 0});
+                continue;
+            }
+            if (seat == 0 && played && place > *played) {
+                --place;
+            }
+            table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, place});
+        }
+    }
+    return table;
+}
+
+// A card laid on a trick glides there with a hop over the cards in the way and lands after
+// 0.22 s; its hand closes up behind it only then, in 0.1 s.
+TEST(HeartsCardTimelines, aCardLaidOnATrickHopsThereAndItsHandClosesUpBehindIt) {
+    TimelineTable table;
+    table.view->showCards(handsOfOneSuit(std::nullopt));
+    const auto suit = static_cast<cards::Suit>(0);
+    const cards::RankAndSuit played{static_cast<cards::Rank>(5), suit};
+    const cards::RankAndSuit neighbour{static_cast<cards::Rank>(6), suit};
+    const glm::vec3 from = table.position(played);
+    const glm::vec3 neighbourFrom = table.position(neighbour);
+    table.view->animateStep({HeartsTableStep::Kind::placed, handsOfOneSuit(5), 0}, table.animator);
+    const glm::vec3 onTrick = table.view->cardEntity(played).destination().position;
+    const glm::vec3 closedUp = table.view->cardEntity(neighbour).destination().position;
+    EXPECT_EQ(onTrick, place::restingTransform(HeartsPile::trick(0), {0, 1, true, 0.0f}).position);
+    EXPECT_GT(glm::distance(closedUp, neighbourFrom), 0.01f);
+
+    table.advanceTo(0.1);
+    EXPECT_GT(table.position(played).y, std::max(from.y, onTrick.y) + 0.025f) << "the card hops";
+    table.advanceTo(0.2);
+    EXPECT_LT(glm::distance(table.position(neighbour), neighbourFrom), 1e-5f) << "the hand waits for the landing";
+    table.advanceTo(0.22 + 0.1 + 0.05);
+    EXPECT_LT(glm::distance(table.position(played), onTrick), 1e-5f);
+    EXPECT_LT(glm::distance(table.position(neighbour), closedUp), 1e-5f);
+}
+
 // The swing's angle from a card's side to the taker's: always the same way round, nothing
 // for a card already on the taker's side, and almost a full turn for one just past it.
 TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
