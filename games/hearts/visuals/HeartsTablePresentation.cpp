@@ -205,19 +205,38 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
              }});
     }
 
-    if (services_.pointOfInterest) {
-        const glm::vec3 towardsViewer = place::seatPoint(viewingSeat_, {0.0f, 2.0f, 1.1f});
-        std::vector<host::Vec3> corners;
-        for (const glm::vec3& corner : {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
-                                        glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}}) {
-            corners.push_back(place::seatPoint(viewingSeat_, corner));
-        }
-        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            std::move(corners),
-            runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
-            runner::PointOfInterest::Perspective::normal,
-            runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
+    frameTable();
+}
+
+void HeartsTablePresentation::frameTable() {
+    if (!services_.pointOfInterest) {
+        return;
     }
+    const glm::vec3 towardsViewer = place::seatPoint(viewingSeat_, {0.0f, 2.0f, 1.1f});
+    std::vector<host::Vec3> corners;
+    for (const glm::vec3& corner : {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
+                                    glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}}) {
+        corners.push_back(place::seatPoint(viewingSeat_, corner));
+    }
+    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+        std::move(corners), runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
+        runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
+}
+
+void HeartsTablePresentation::frameAllPiles() {
+    if (!services_.pointOfInterest) {
+        return;
+    }
+    std::vector<host::Vec3> piles;
+    for (const HeartsPile& pile : HeartsPile::allPiles()) {
+        piles.push_back(place::restingTransform(pile, {}).position);
+    }
+    // From above the corner on the viewer's right.
+    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+        std::move(piles), runner::PointOfInterest::Priority::game,
+        glm::normalize(place::seatPoint(viewingSeat_, {1.0f, 1.0f, 1.0f})), 0.0f,
+        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::average()));
 }
 
 void HeartsTablePresentation::buildWidgets() {
@@ -638,12 +657,23 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         heartUp_ = false;
     }
     // Every seat's taken cards are spread out face up and, unless a seat shot the moon, their
-    // points are counted.
+    // points are counted, the camera taking in the whole table meanwhile.
     if (auto spread = spreadScorePiles(before)) {
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        rigs.push_back(platform::metaCall([weak] {
+            if (auto self = weak.lock()) {
+                self->frameAllPiles();
+            }
+        }));
         rigs.push_back(std::move(spread));
-    }
-    if (!moonShooter(before)) {
-        rigs.push_back(countPoints(before));
+        if (!moonShooter(before)) {
+            rigs.push_back(countPoints(before));
+        }
+        rigs.push_back(platform::metaCall([weak] {
+            if (auto self = weak.lock()) {
+                self->frameTable();
+            }
+        }));
     }
     if (!rigs.empty()) {
         animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(rigs))});

@@ -129,6 +129,10 @@ private:
     // there in `seconds`.
     void raiseLocalHands(double seconds = 0.0);
     void refreshLabels();
+    // The camera frames the table from the viewer's side; at a round's end, every pile from
+    // above a corner.
+    void frameTable();
+    void frameAllPiles();
     void buildWidgets();
     void showHintBox(const platform::QFString& message);
     // Queues the heart's and the trophy's part of a stage: the trophy and the heart going at a

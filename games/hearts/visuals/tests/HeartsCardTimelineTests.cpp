@@ -402,6 +402,40 @@ TEST(HeartsCardTimelines, aRoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem
     }
 }
 
+// While the taken cards are spread and counted the camera takes in every pile from above a
+// corner; then it frames the table from the player's side again, before the deal.
+TEST(HeartsCardTimelines, aRoundsEndFramesEveryPileThenTheTableAgain) {
+    auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+    HeartsTableServices services;
+    services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
+    TimelineTable table;
+    table.view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                               table.root, {true, false, false, false}, services);
+    const auto framing = [&] { return registry->activePointOfInterest(); };
+    ASSERT_TRUE(framing());
+    const runner::PointOfInterest tableFraming = *framing();
+    EXPECT_FALSE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(tableFraming.focus.value));
+
+    const auto before = takenByAll();
+    table.view->showCards(before);
+    auto after = before;
+    gatherToStock(after);
+    shuffleDeck(after, nextRoundSeed(after));
+    const auto order = deal(after);
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, after, 0, order}, table.animator);
+    table.advanceTo(1.0);
+    ASSERT_TRUE(framing());
+    EXPECT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(framing()->focus.value));
+    EXPECT_EQ(framing()->points.size(), HeartsPile::allPiles().size());
+    EXPECT_NEAR(glm::dot(framing()->preferredDirection, glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f})), 1.0f, 1e-5f);
+
+    // Spread (about 2.1 s) and fourteen points counted (2.1 s): the deal's gathering follows.
+    table.advanceTo(5.0);
+    ASSERT_TRUE(framing());
+    EXPECT_EQ(framing()->points, tableFraming.points);
+    EXPECT_EQ(framing()->focus, tableFraming.focus);
+}
+
 // Seat s holds the thirteen cards of suit s: its ace, king and queen on its pass pile before
 // the exchange, and in seat s + 1's hand after it, at the hand's end.
 std::vector<HeartsCodableCard> passedOn(bool exchanged) {
