@@ -55,6 +55,11 @@ constexpr double playableGlideSeconds = 0.1;
 // How long trays take to fade in or out.
 constexpr double trayFadeSeconds = 0.5;
 
+// A seat that takes every point gives 26 to each other seat instead, counted a point at a time
+// (0.06 s apart) on the scores.
+constexpr std::int64_t moonPoints = 26;
+constexpr double moonCountStep = 0.02 * 3.0;
+
 // The pause between two point cards counted at a round's end.
 constexpr double pointCountStep = 0.15;
 
@@ -637,14 +642,17 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         const auto message = platform::QFString::localized("Hearts.ShootMoonText", {name});
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         rigs.push_back(trophy_->appear());
-        // The trophy plays its clip while the hint names the shooter.
+        // The trophy plays its clip while the hint names the shooter and the points pass from
+        // the shooter to the others on the scores.
         rigs.push_back(platform::metaInParallel(
-            {trophy_->playClip(), platform::metaInSequence({platform::metaCall([weak, message] {
-                                                                 if (auto self = weak.lock()) {
-                                                                     self->setHintMessage(message);
-                                                                 }
-                                                             }),
-                                                             platform::metaDelay(2.0)})}));
+            {trophy_->playClip(),
+             platform::metaInSequence({platform::metaCall([weak, message] {
+                                           if (auto self = weak.lock()) {
+                                               self->setHintMessage(message);
+                                           }
+                                       }),
+                                       platform::metaDelay(2.0)}),
+             countMoon(*shooter)}));
         rigs.push_back(trophy_->disappear());
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
@@ -710,6 +718,47 @@ platform::MetaRigPtr HeartsTablePresentation::spreadScorePiles(const std::vector
                                                                             cards_.front().entity()));
     }
     return platform::metaInParallel(std::move(spread));
+}
+
+platform::MetaRigPtr HeartsTablePresentation::countMoon(std::int64_t shooter) {
+    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+    platform::MetaRigList steps;
+    // 26 points down to none, one step at a time.
+    for (std::int64_t passed = 0; passed <= moonPoints; ++passed) {
+        if (passed > 0) {
+            steps.push_back(platform::metaDelay(moonCountStep));
+        }
+        steps.push_back(platform::metaCall([weak, shooter, passed] {
+            if (auto self = weak.lock()) {
+                self->showMoonCount(shooter, moonPoints - passed);
+            }
+        }));
+    }
+    return platform::metaInSequence(std::move(steps));
+}
+
+void HeartsTablePresentation::showMoonCount(std::int64_t shooter, std::int64_t kept) {
+    // The round ends with the shooter's round at nothing and every other seat's at 26; the
+    // shooter still holds `kept` of them, taken from the others.
+    counted_.assign(static_cast<std::size_t>(numberOfSeats), 0);
+    for (std::size_t seat = 0; seat < counted_.size(); ++seat) {
+        const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
+        const bool shot = static_cast<std::int64_t>(seat) == shooter;
+        counted_[seat] = total + (shot ? kept : moonPoints - kept);
+    }
+    countedShooter_ = shooter;
+    refreshLabels();
+}
+
+std::vector<std::int64_t> HeartsTablePresentation::shownPoints() const {
+    if (!counted_.empty()) {
+        return counted_;
+    }
+    std::vector<std::int64_t> points;
+    for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
+        points.push_back((seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0));
+    }
+    return points;
 }
 
 void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator) {
@@ -1121,6 +1170,7 @@ void HeartsTablePresentation::setScores(const std::vector<std::int64_t>& totals,
                                         const std::vector<std::int64_t>& roundPoints) {
     totals_ = totals;
     roundPoints_ = roundPoints;
+    counted_.clear();
     refreshLabels();
 }
 
@@ -1142,7 +1192,12 @@ void HeartsTablePresentation::refreshLabels() {
         for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
             platform::ScoreCardEntry entry;
             entry.occupant = seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
-            entry.score = (seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0);
+            entry.score = shownPoints()[seat];
+            // While a moon is counted, the points the others have yet to take show as owed.
+            if (!counted_.empty() && static_cast<std::int64_t>(seat) != countedShooter_ &&
+                counted_[seat] < (seat < totals_.size() ? totals_[seat] : 0) + moonPoints) {
+                entry.tint = platform::ScoreCardEntryTint::negative;
+            }
             entry.isActive = seat < activeSeats_.size() && activeSeats_[seat];
             entries.push_back(entry);
         }
@@ -1151,7 +1206,7 @@ void HeartsTablePresentation::refreshLabels() {
     for (std::size_t seat = 0; seat < seatLabels_.size(); ++seat) {
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
-        const std::int64_t round = seat < roundPoints_.size() ? roundPoints_[seat] : 0;
+        const std::int64_t round = shownPoints()[seat] - total;
         const bool won = std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
         seatLabels_[seat]->setText(won ? "\u2605 " + name + " \u2605" : name, pointsText(total, round));
     }
@@ -1160,6 +1215,7 @@ void HeartsTablePresentation::refreshLabels() {
 void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
     winners_ = winningSeats(roundup.totals);
     totals_ = roundup.totals;
+    counted_.clear();
     roundPoints_.assign(totals_.size(), 0);
     refreshLabels();
 }

@@ -81,6 +81,10 @@ public:
     // The match is over: each seat's label shows its total, the winners' with a star.
     void showResult(const ScoreLedgerRoundup& roundup);
 
+    // The points each seat's score shows now: its total and the round's points, or, while a
+    // moon is counted at a round's end, where that count stands.
+    std::vector<std::int64_t> shownPoints() const;
+
     // The card entity of a card, and the card of an entity (input).
     const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
     std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
@@ -129,6 +133,10 @@ private:
     // there in `seconds`.
     void raiseLocalHands(double seconds = 0.0);
     void refreshLabels();
+    // The 26 points of a moon passing from the shooter to the other seats on the scores; the
+    // count with `kept` points still the shooter's.
+    platform::MetaRigPtr countMoon(std::int64_t shooter);
+    void showMoonCount(std::int64_t shooter, std::int64_t kept);
     // The camera frames the table from the viewer's side; at a round's end, every pile from
     // above a corner.
     void frameTable();
@@ -213,6 +221,9 @@ private:
     bool heartUp_ = false;
     std::vector<platform::PlayerSlotOccupant> occupants_;
     std::vector<std::int64_t> totals_, roundPoints_;
+    // The scores a moon's count shows, until the controller's next scores; the shooter.
+    std::vector<std::int64_t> counted_;
+    std::int64_t countedShooter_ = -1;
     // Seats with the turn: the score card dims the others.
     std::vector<bool> activeSeats_;
     std::vector<std::int64_t> winners_;
