@@ -63,6 +63,12 @@ constexpr double moonCountStep = 0.02 * 3.0;
 // The pause between two point cards counted at a round's end.
 constexpr double pointCountStep = 0.15;
 
+// The pass's exchange: the seats receive their cards one after another, the cards of a seat a
+// little apart, and the cards it kept close up just after they set off.
+constexpr double receivingSeatStagger = 0.4;
+constexpr double receivedCardStagger = 0.03;
+constexpr double keptCardsWait = 0.06;
+
 // The pace of a card laid down: twice the pace unit.
 constexpr double dropPace = 2.0;
 
@@ -396,6 +402,9 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         } else if (auto move = trickCollected(step, before, i, transforms[i])) {
             moves.push_back(std::move(move));
             firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = keptInHand(step, before, i, transforms[i])) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
         } else if (auto move = laidDown(step, before, i, transforms[i])) {
             moves.push_back(std::move(move));
             firstMoved = firstMoved ? firstMoved : cards_[i].entity();
@@ -566,8 +575,8 @@ platform::MetaRigPtr HeartsTablePresentation::received(const HeartsTableStep& st
         return nullptr;
     }
     const std::int64_t seat = now->pile.seat();
-    const double wait = 0.4 * static_cast<double>(seat) +
-                        0.03 * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
+    const double wait = receivingSeatStagger * static_cast<double>(seat) +
+                        receivedCardStagger * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
     const glm::vec3 from = cards_[card].destination().position;
     return cards_[card].animateTo(timelines::receivedCardRigs(from, rest, place::seatRotation(seat), wait), rest);
 }
@@ -592,6 +601,22 @@ platform::MetaRigPtr HeartsTablePresentation::laidDown(const HeartsTableStep& st
         return cards_[card].animateTo(timelines::settledCardRigs(rest, timelines::landingSeconds(dropPace)), rest);
     }
     return nullptr;
+}
+
+// A card kept in the pass closes up in its hand just after the seat's received cards set off.
+platform::MetaRigPtr HeartsTablePresentation::keptInHand(const HeartsTableStep& step,
+                                                         const std::vector<HeartsCodableCard>& before,
+                                                         std::size_t card, const cards::CardTransform& rest) {
+    if (step.kind != HeartsTableStep::Kind::traded || cards_[card].destination() == rest) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[card].card());
+    if (!was || !now || !now->pile.isHand() || was->pile != now->pile) {
+        return nullptr;
+    }
+    const double wait = receivingSeatStagger * static_cast<double>(now->pile.seat()) + keptCardsWait;
+    return cards_[card].animateTo(timelines::settledCardRigs(rest, wait), rest);
 }
 
 platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,

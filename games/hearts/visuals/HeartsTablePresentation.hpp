@@ -179,6 +179,9 @@ private:
     // for any other card or stage.
     platform::MetaRigPtr laidDown(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                   std::size_t card, const cards::CardTransform& rest);
+    // A card a seat kept in the pass, closing up in its hand; nothing for any other card or stage.
+    platform::MetaRigPtr keptInHand(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                    std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                         std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);

@@ -501,5 +501,49 @@ TEST(HeartsCardTimelines, receivedCardsLingerInFrontOfTheirNewHand) {
     }
 }
 
+// Seat s holds the thirteen cards of suit s and passes its ace, king and queen to seat s + 1,
+// which puts them at the front of its hand: the cards it kept move up three places.
+std::vector<HeartsCodableCard> passedToTheFront(bool exchanged) {
+    std::vector<HeartsCodableCard> table;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            const std::int64_t seat = static_cast<int>(suit);
+            const auto r = static_cast<std::int64_t>(rank);
+            if (r >= 3) {
+                table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, exchanged ? r : r - 3});
+            } else if (exchanged) {
+                table.push_back({suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, r});
+            } else {
+                table.push_back({suit, rank, HeartsPile::trade(seat), cards::Face::down, r});
+            }
+        }
+    }
+    return table;
+}
+
+// The cards a seat kept close up in its hand just after its received cards set off (0.06 s),
+// in 0.1 s; each seat's 0.4 s after the one before.
+TEST(HeartsCardTimelines, keptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
+    TimelineTable table;
+    table.view->showCards(passedToTheFront(false));
+    std::map<std::int64_t, glm::vec3> from;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        from[seat] = table.position({cards::Rank::two, static_cast<cards::Suit>(seat)});
+    }
+    table.view->animateStep({HeartsTableStep::Kind::traded, passedToTheFront(true), 0}, table.animator);
+    const double pause = 0.4;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const cards::RankAndSuit kept{cards::Rank::two, static_cast<cards::Suit>(seat)};
+        const double start = pause + 0.4 * static_cast<double>(seat) + 0.06;
+        table.advanceTo(start - 0.01);
+        EXPECT_LT(glm::distance(table.position(kept), from[seat]), 1e-5f) << "still in its old place";
+        table.advanceTo(start + 0.1 + 0.04);
+        const auto& entity = table.view->cardEntity(kept);
+        EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-5f) << "closed up";
+        EXPECT_GT(glm::distance(entity.destination().position, from[seat]), 0.02f);
+    }
+}
+
 } // namespace
 } // namespace hearts
