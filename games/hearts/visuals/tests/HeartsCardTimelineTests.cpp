@@ -1,5 +1,6 @@
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/hearts/rules/HeartsTable.hpp"
+#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
 #include "games/hearts/visuals/HeartsDealTimelines.hpp"
 #include "games/hearts/visuals/HeartsScoreSpread.hpp"
@@ -543,6 +544,52 @@ TEST(HeartsCardTimelines, keptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
         EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-5f) << "closed up";
         EXPECT_GT(glm::distance(entity.destination().position, from[seat]), 0.02f);
     }
+}
+
+struct MatchOnTheTable : testing::HeartsMatchFixture {
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<HeartsTablePresentation> view = HeartsTablePresentation::make(
+        testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root, {true, false, false, false});
+    MatchOnTheTable() { presentation = view; }
+
+    bool playerMayAct() const {
+        const auto movable = game().referee().movableCards(0);
+        return !movable.empty() && game().acceptsCard(movable.front());
+    }
+    bool everyCardAtRest() const {
+        for (const HeartsCodableCard& card : game().referee().cards()) {
+            const auto& entity = view->cardEntity({card.rank, card.suit});
+            if (glm::distance(entity.entity()->position(), entity.destination().position) > 1e-4f) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// A new match is dealt on the table from the deck lying on the stock, and the player may take
+// no card until the deal has played; a resumed match is laid out dealt, ready at once.
+TEST(HeartsCardTimelines, aNewMatchIsDealtOnTheTableAndAResumedOneIsLaidOut) {
+    MatchOnTheTable f;
+    f.start(testing::HeartsMatchFixture::newGame(42));
+    const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
+    for (const HeartsCodableCard& card : f.game().referee().cards()) {
+        const glm::vec3 at = f.view->cardEntity({card.rank, card.suit}).entity()->position();
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "the deck lies on the stock";
+    }
+    EXPECT_FALSE(f.playerMayAct());
+    f.play(2.5);
+    EXPECT_FALSE(f.playerMayAct()) << "still dealing";
+    ASSERT_TRUE(f.playUntil([&] { return f.playerMayAct(); }, 5.0));
+    // The playable cards glide out of the hand.
+    f.play(0.2);
+    EXPECT_TRUE(f.everyCardAtRest());
+
+    MatchOnTheTable resumed;
+    resumed.start(testing::HeartsMatchFixture::running(f.game().referee().state()));
+    EXPECT_TRUE(resumed.playerMayAct());
+    resumed.play(0.2);
+    EXPECT_TRUE(resumed.everyCardAtRest());
 }
 
 } // namespace
