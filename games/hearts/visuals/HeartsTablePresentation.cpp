@@ -657,10 +657,15 @@ platform::MetaRigPtr HeartsTablePresentation::blankChange(std::size_t card, floa
         });
 }
 
-// A seat that took every heart and the queen of spades is announced with the trophy; then the
-// heart goes with the round.
+// The round's play ends: the trick trays and the heart go; a seat that took every heart and
+// the queen of spades is announced with the trophy.
 void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator) {
     platform::MetaRigList rigs;
+    // The trick trays and the heart go with the round's play.
+    if (heartUp_) {
+        rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
+        heartUp_ = false;
+    }
     if (const auto shooter = moonShooter(before)) {
         const auto seat = static_cast<std::size_t>(*shooter);
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
@@ -684,10 +689,6 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
                 self->setHintMessage(platform::QFString::empty());
             }
         }));
-    }
-    if (heartUp_) {
-        rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
-        heartUp_ = false;
     }
     // Every seat's taken cards are spread out face up and, unless a seat shot the moon, their
     // points are counted, the camera taking in the whole table meanwhile.

@@ -160,7 +160,10 @@ TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
         }
     };
     const auto& trophy = view->moonTrophy()->entity();
-    advance(1.5);
+    // The trick trays and the heart go first (0.5 s), then the trophy springs up (1.2 s).
+    advance(0.55);
+    EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
+    advance(1.45);
     EXPECT_TRUE(trophy->isEnabled());
     EXPECT_NEAR(trophy->scale().x, 1.0f, 1e-3f);
     const auto hint = root->findEntity("Hearts Hint");
