@@ -33,7 +33,7 @@ HeartsTableReferee::HeartsTableReferee(std::int64_t seed) {
         return HeartsCodableCard{suit, rank, HeartsPile::stock(), cards::Face::down, sortOrder};
     });
     shuffleDeck(cards_, seed);
-    deal(cards_);
+    openingDeal_ = deal(cards_);
 }
 
 std::optional<HeartsTableReferee> HeartsTableReferee::fromState(const HeartsGameStateData& state,
@@ -62,7 +62,7 @@ std::optional<HeartsTableReferee> HeartsTableReferee::fromState(const HeartsGame
     table.ledger_ = state.ledger;
     table.cards_ = state.cards;
     if (countIn(table.cards_, &HeartsPile::isStock) == table.cards_.size() && !table.isMatchOver()) {
-        deal(table.cards_);
+        table.openingDeal_ = deal(table.cards_);
     }
     return table;
 }
@@ -136,8 +136,8 @@ void HeartsTableReferee::finishRound(std::vector<HeartsTableStep>& steps) {
     }
     gatherToStock(cards_);
     shuffleDeck(cards_, nextRoundSeed(cards_));
-    deal(cards_);
-    steps.push_back({HeartsTableStep::Kind::roundDealt, cards_, 0});
+    const auto dealt = deal(cards_);
+    steps.push_back({HeartsTableStep::Kind::roundDealt, cards_, 0, dealt});
 }
 
 std::optional<std::int64_t> HeartsTableReferee::actingSeat(const std::vector<cards::RankAndSuit>& moving) const {

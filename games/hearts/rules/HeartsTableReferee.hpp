@@ -21,6 +21,9 @@ struct HeartsTableStep {
     std::vector<HeartsCodableCard> cards;
     // The seat that took the trick (trickCollected only).
     std::int64_t seat = 0;
+    // The cards in the order they were dealt, one to each seat in turn off the top of the
+    // shuffled stock (roundDealt only).
+    std::vector<cards::RankAndSuit> dealt = {};
 };
 
 // A headless Hearts table: the state changes of a match without any presentation, in the order
@@ -63,6 +66,10 @@ public:
     // the first of them. Messages do not name a seat; this is the seat they act for.
     std::optional<std::int64_t> actingSeat(const std::vector<cards::RankAndSuit>& moving) const;
 
+    // The cards dealt when this table was made (a fresh match, or a state whose cards all lay
+    // in the stock), in dealing order; empty when it was made already dealt.
+    const std::vector<cards::RankAndSuit>& openingDeal() const { return openingDeal_; }
+
     // The four rounds are over.
     bool isMatchOver() const { return ledger_.currentRound().round > 3; }
 
@@ -87,6 +94,7 @@ private:
     HeartsRulesMarshall rules_;
     HeartsScoreLedger ledger_;
     std::vector<HeartsCodableCard> cards_;
+    std::vector<cards::RankAndSuit> openingDeal_;
 };
 
 } // namespace hearts

@@ -21,6 +21,17 @@ void log(const std::string& message) {
 // A lost request is given this long before the local player may press again.
 constexpr double requestPatience = 3.0;
 
+// The deck as it lies before its first shuffle: every card face down in the stock, in the
+// order of the list.
+std::vector<HeartsCodableCard> unshuffledDeck(std::vector<HeartsCodableCard> cards) {
+    for (std::size_t n = 0; n < cards.size(); ++n) {
+        cards[n].pile = HeartsPile::stock();
+        cards[n].face = cards::Face::down;
+        cards[n].sortOrder = static_cast<std::int64_t>(n);
+    }
+    return cards;
+}
+
 std::vector<std::int64_t> totalsOf(const HeartsScoreLedger& ledger) {
     std::vector<std::int64_t> totals;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
@@ -134,14 +145,32 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsTableReferee referee, bo
     pendingCards_.clear();
     botRequests_.clear();
     deps_.pages->close();
-    deps_.table->showCards(referee_.cards());
+    // A table dealt as it was made is dealt before the players' eyes from the unshuffled deck;
+    // one that came dealt (a resumed match) is laid out as it is.
+    awaitingDeal_ = !referee_.openingDeal().empty() && !referee_.isMatchOver();
+    if (awaitingDeal_) {
+        deps_.table->showCards(unshuffledDeck(referee_.cards()));
+        deps_.table->animateStep({HeartsTableStep::Kind::roundDealt, referee_.cards(), 0, referee_.openingDeal()},
+                                 animator_);
+    } else {
+        deps_.table->showCards(referee_.cards());
+    }
     refreshScores();
     if (referee_.isMatchOver()) {
         finishMatch(resumed);
         return;
     }
     save();
-    settle();
+    if (animator_.isIdle()) {
+        settle();
+        return;
+    }
+    std::weak_ptr<HeartsGame> weak = weak_from_this();
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+        if (auto self = weak.lock()) {
+            self->settle();
+        }
+    })});
 }
 
 void HeartsGame::tearDown() {
@@ -204,6 +233,7 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
     // passes, once every seat has passed, plays on the table's queue after all of them.
     platform::MetaAnimator* queue = &animatorForDrop(pile);
     for (const HeartsTableStep& step : *steps) {
+        awaitingDeal_ = awaitingDeal_ || step.kind == HeartsTableStep::Kind::roundDealt;
         if (step.kind == HeartsTableStep::Kind::traded) {
             passGroup_->sealGroups();
             startPassGroup();
@@ -239,6 +269,7 @@ void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSu
 // MARK: - The turn
 
 void HeartsGame::settle() {
+    awaitingDeal_ = false;
     if (!isPlaying()) {
         return;
     }
@@ -394,7 +425,8 @@ void HeartsGame::reportWinners() {
 // MARK: - Input
 
 bool HeartsGame::acceptsCard(const cards::RankAndSuit& card) const {
-    if (!isPlaying() || std::find(pendingCards_.begin(), pendingCards_.end(), card) != pendingCards_.end()) {
+    if (!isPlaying() || awaitingDeal_ ||
+        std::find(pendingCards_.begin(), pendingCards_.end(), card) != pendingCards_.end()) {
         return false;
     }
     const auto seat = referee_.actingSeat({card});

@@ -148,6 +148,8 @@ private:
     bool passGroupQueued_ = false;
     double elapsed_ = 0.0;
     bool hasMatch_ = false;
+    // A deal is on its way to the table: no card is taken from the player until it has played.
+    bool awaitingDeal_ = false;
     // Cards of local requests on their way, and for how long the oldest has waited: such a
     // card is not pressed twice, and once a request has evidently been lost they may be
     // pressed again.

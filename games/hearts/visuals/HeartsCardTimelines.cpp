@@ -30,23 +30,11 @@ glm::vec3 flatDirection(glm::vec3 point) {
 // Collection: lift, swing, the longest wait (a card already on the taker's side), landing.
 constexpr double liftSeconds = 0.2;
 constexpr double swingSeconds = 0.25;
-constexpr double landingSeconds = 0.3;
-
-// Between rounds: the cards glide onto the stock, the table rests, the deck is shuffled and
-// rests again.
-constexpr double gatherSeconds = 0.3;
-constexpr double gatheredRestSeconds = 1.0;
-constexpr double shuffleSeconds = 0.4;
-constexpr double shuffledRestSeconds = 0.5;
+constexpr double trickLandingSeconds = 0.3;
 
 // A received card's arc in front of its new hand, and how long it lingers there.
 constexpr double arriveSeconds = 0.3;
 constexpr double lingerSeconds = 0.8;
-
-// Deal: the flight, and the rise of one card length within it.
-constexpr double flightSeconds = 0.2;
-constexpr double riseSeconds = 0.15;
-constexpr double settleSeconds = 0.05;
 
 } // namespace
 
@@ -65,7 +53,7 @@ TrickSwing trickSwing(glm::vec3 from, glm::vec3 takersTrick) {
 platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const cards::CardTransform& rest,
                                     double x) {
     const TrickSwing swing = trickSwing(from, takersTrick);
-    const double hop = landingSeconds / 2;
+    const double hop = trickLandingSeconds / 2;
     // The swing's pivot is the table's centre at the lifted height, relative to the card.
     const glm::vec3 pivot = -from;
     return {
@@ -76,7 +64,7 @@ platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const
                                                      Easer{EasingMode::easeInOut(EasingType::quadratic{})}),
         platform::delay((1.0 - swing.share) * swingSeconds * x),
         platform::inParallel({
-            std::make_shared<platform::LinearTranslation>(landingSeconds * x, rest.position,
+            std::make_shared<platform::LinearTranslation>(trickLandingSeconds * x, rest.position,
                                                           Easer{EasingMode::easeInOut(EasingType::circle{})}),
             platform::inSequence({
                 std::make_shared<platform::LinearRelativeTranslation>(
@@ -94,35 +82,11 @@ platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const
 }
 
 double collectSeconds(double x) {
-    return collectLandingStart(x) + landingSeconds * x;
+    return collectLandingStart(x) + trickLandingSeconds * x;
 }
 
 double collectLandingStart(double x) {
     return (liftSeconds + swingSeconds + swingSeconds) * x;
-}
-
-platform::RigList gatheredCardRigs(const cards::CardTransform& stocked, float side) {
-    const Easer linear{EasingMode::easeInOut(EasingType::linear{})};
-    const glm::vec3 swing{side * 2.0f * cards::FrenchCardSize::dimensions.x, 0.0f, 0.0f};
-    return {
-        platform::inParallel({
-            std::make_shared<platform::LinearTranslation>(gatherSeconds, stocked.position, linear),
-            std::make_shared<platform::LinearRotation>(gatherSeconds, stocked.orientation, linear),
-        }),
-        platform::delay(gatheredRestSeconds),
-        // The card starts and ends on the stock; the control point sends it out sideways.
-        std::make_shared<platform::QuadraticTranslation>(shuffleSeconds, stocked.position,
-                                                         stocked.position + swing, stocked.position, linear),
-        platform::delay(shuffledRestSeconds),
-    };
-}
-
-double betweenRoundsSeconds() {
-    return shuffleStart() + shuffleSeconds + shuffledRestSeconds;
-}
-
-double shuffleStart() {
-    return gatherSeconds + gatheredRestSeconds;
 }
 
 platform::RigList receivedCardRigs(glm::vec3 from, const cards::CardTransform& rest, glm::quat facing,
@@ -157,34 +121,43 @@ double receivedLingerSeconds() {
     return lingerSeconds;
 }
 
-platform::RigList dealtCardRigs(glm::vec3 from, const cards::CardTransform& rest, double x) {
-    const glm::vec3 rise{0.0f, cards::FrenchCardSize::dimensions.z, 0.0f};
-    const glm::vec3 arc{0.0f, 0.1f, 0.0f};
-    const glm::vec3 way = rest.position - from;
+platform::RigList landedCardRigs(const cards::CardTransform& rest, double x) {
+    const glm::vec3 hop{0.0f, 0.5f * cards::FrenchCardSize::dimensions.z, 0.0f};
     return {platform::inParallel({
-        std::make_shared<platform::CubicBezierTranslation>(
-            flightSeconds * x, from + 0.25f * way + arc, from + 0.75f * way + arc, rest.position,
-            Easer{EasingMode::easeInOut(EasingType::linear{})}),
+        std::make_shared<platform::LinearTranslation>(landingSeconds(x), rest.position,
+                                                      Easer{EasingMode::easeInOut(EasingType::linear{})}),
         platform::inSequence({
-            std::make_shared<platform::LinearRelativeTranslation>(
-                riseSeconds * x, rise, Easer{EasingMode::easeInOut(EasingType::cubic{})}),
-            std::make_shared<platform::LinearRelativeTranslation>(
-                settleSeconds * x, -rise, Easer{EasingMode::easeInOut(EasingType::cubic{})}),
+            std::make_shared<platform::LinearRelativeTranslation>(0.05 * x, hop,
+                                                                  Easer{EasingMode::easeOut(EasingType::sine{})}),
+            std::make_shared<platform::LinearRelativeTranslation>(0.05 * x, -hop,
+                                                                  Easer{EasingMode::easeIn(EasingType::sine{})}),
         }),
-        platform::inSequence({
-            platform::delay(0.05 * x),
-            std::make_shared<platform::LinearRotation>(0.1 * x, rest.orientation,
-                                                       Easer{EasingMode::easeInOut(EasingType::linear{})}),
-        }),
+        std::make_shared<platform::LinearRotation>(0.08 * x, rest.orientation,
+                                                   Easer{EasingMode::easeInOut(EasingType::sine{})}),
     })};
 }
 
-double dealSeconds(double x) {
-    return flightSeconds * x;
+double landingSeconds(double x) {
+    return 0.11 * x;
 }
 
-double dealStagger(double x) {
-    return 0.015 * x;
+double touchDown(double x) {
+    return 0.1 * x;
+}
+
+platform::RigList settledCardRigs(const cards::CardTransform& rest, double wait) {
+    const Easer linear{EasingMode::easeInOut(EasingType::linear{})};
+    return {
+        platform::delay(wait),
+        platform::inParallel({
+            std::make_shared<platform::LinearTranslation>(settleSeconds(), rest.position, linear),
+            std::make_shared<platform::LinearRotation>(settleSeconds(), rest.orientation, linear),
+        }),
+    };
+}
+
+double settleSeconds() {
+    return 0.1;
 }
 
 } // namespace hearts::timelines

@@ -29,14 +29,6 @@ double collectSeconds(double x);
 // When the landing starts, after the lift, swing and wait.
 double collectLandingStart(double x);
 
-// The moves of one card between two rounds: gathered onto the stock at `stocked`, a rest, then
-// swung out to one side and back as the deck is shuffled (`side` +1 or -1, cards alternating),
-// another rest. They take betweenRoundsSeconds().
-platform::RigList gatheredCardRigs(const cards::CardTransform& stocked, float side);
-double betweenRoundsSeconds();
-// When the shuffle starts within them.
-double shuffleStart();
-
 // The moves of one card received in the pass: after `wait`, an arc from `from` to a card length
 // in front of its rest, a slide to just in front of it, where it lingers so the player sees
 // what came, then into the hand. `facing`: the turn of the receiving seat's side.
@@ -46,11 +38,16 @@ platform::RigList receivedCardRigs(glm::vec3 from, const cards::CardTransform& r
 double receivedLingerStart();
 double receivedLingerSeconds();
 
-// The moves of one dealt card: an arc from `from` to its rest, rising one card length on the way
-// and settling, turning to its rest once it is under way. `x` scales every duration.
-platform::RigList dealtCardRigs(glm::vec3 from, const cards::CardTransform& rest, double x);
-double dealSeconds(double x);
-// How far apart the dealt cards set off.
-double dealStagger(double x);
+// The moves of a card laid on a trick or a pass pile, from where it is to its rest there: a
+// glide with a hop over the cards in the way, turning to its rest. `x` scales every duration.
+platform::RigList landedCardRigs(const cards::CardTransform& rest, double x);
+double landingSeconds(double x);
+// When the sound of the card touching down plays within those moves.
+double touchDown(double x);
+
+// The moves of a card of a hand closing up behind a card laid down: after `wait`, a short
+// glide to its new rest.
+platform::RigList settledCardRigs(const cards::CardTransform& rest, double wait);
+double settleSeconds();
 
 } // namespace hearts::timelines

@@ -3,8 +3,11 @@
 #include "games/cards/CardSet.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/cards/visuals/CardFootprint.hpp"
+#include "games/hearts/rules/HeartsTable.hpp"
 #include "games/hearts/rules/HeartsWinners.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
+#include "games/hearts/visuals/HeartsDealTimelines.hpp"
+#include "games/hearts/visuals/HeartsScoreSpread.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 
@@ -39,18 +42,53 @@ StepTiming timingOf(HeartsTableStep::Kind kind) {
     case HeartsTableStep::Kind::trickCollected:
         return {0.8, timelines::collectSeconds(1.0), 0.02f};
     case HeartsTableStep::Kind::roundDealt:
-        return {0.3, 0.8, 0.04f};
+        return {0.0, 0.0, 0.0f};
     case HeartsTableStep::Kind::matchOver:
         return {0.0, 0.0, 0.0f};
     }
     return {0.0, 0.35, 0.02f};
 }
 
+// How long the cards of a hand take to stand out when they may be played, or to go back.
+constexpr double playableGlideSeconds = 0.1;
+
 // How long trays take to fade in or out.
 constexpr double trayFadeSeconds = 0.5;
 
+// A seat that takes every point gives 26 to each other seat instead, counted a point at a time
+// (0.06 s apart) on the scores.
+constexpr std::int64_t moonPoints = 26;
+constexpr double moonCountStep = 0.02 * 3.0;
+
 // The pause between two point cards counted at a round's end.
 constexpr double pointCountStep = 0.15;
+
+// The pass's exchange: the seats receive their cards one after another, the cards of a seat a
+// little apart, and the cards it kept close up just after they set off.
+constexpr double receivingSeatStagger = 0.4;
+constexpr double receivedCardStagger = 0.03;
+constexpr double keptCardsWait = 0.06;
+
+// The pace of a card laid down: twice the pace unit.
+constexpr double dropPace = 2.0;
+
+// The pace of a round's end: the score piles spread out at three times the pace unit.
+constexpr double roundEndPace = 3.0;
+
+// The card dealt n-th when the order of the deal is not known: one to each seat in turn, each
+// hand from its first card on.
+std::vector<cards::RankAndSuit> handsInTurn(const std::vector<HeartsCodableCard>& table) {
+    std::vector<HeartsCodableCard> order;
+    for (const HeartsCodableCard& card : table) {
+        if (card.pile.isHand()) {
+            order.push_back(card);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](const HeartsCodableCard& a, const HeartsCodableCard& b) {
+        return std::pair{a.sortOrder, a.pile.seat()} < std::pair{b.sortOrder, b.pile.seat()};
+    });
+    return cards::rankAndSuits(order);
+}
 
 std::string pointsText(std::int64_t total, std::int64_t round) {
     return std::to_string(total) + (round > 0 ? "  (+" + std::to_string(round) + ")" : "");
@@ -191,19 +229,38 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
              }});
     }
 
-    if (services_.pointOfInterest) {
-        const glm::vec3 towardsViewer = place::seatPoint(viewingSeat_, {0.0f, 2.0f, 1.1f});
-        std::vector<host::Vec3> corners;
-        for (const glm::vec3& corner : {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
-                                        glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}}) {
-            corners.push_back(place::seatPoint(viewingSeat_, corner));
-        }
-        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            std::move(corners),
-            runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
-            runner::PointOfInterest::Perspective::normal,
-            runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
+    frameTable();
+}
+
+void HeartsTablePresentation::frameTable() {
+    if (!services_.pointOfInterest) {
+        return;
     }
+    const glm::vec3 towardsViewer = place::seatPoint(viewingSeat_, {0.0f, 2.0f, 1.1f});
+    std::vector<host::Vec3> corners;
+    for (const glm::vec3& corner : {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
+                                    glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}}) {
+        corners.push_back(place::seatPoint(viewingSeat_, corner));
+    }
+    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+        std::move(corners), runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
+        runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
+}
+
+void HeartsTablePresentation::frameAllPiles() {
+    if (!services_.pointOfInterest) {
+        return;
+    }
+    std::vector<host::Vec3> piles;
+    for (const HeartsPile& pile : HeartsPile::allPiles()) {
+        piles.push_back(place::restingTransform(pile, {}).position);
+    }
+    // From above the corner on the viewer's right.
+    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+        std::move(piles), runner::PointOfInterest::Priority::game,
+        glm::normalize(place::seatPoint(viewingSeat_, {1.0f, 1.0f, 1.0f})), 0.0f,
+        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::average()));
 }
 
 void HeartsTablePresentation::buildWidgets() {
@@ -352,13 +409,20 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
             continue;
         }
-        if (step.kind == HeartsTableStep::Kind::roundDealt) {
+        // A new round's cards take the deal's way; at the match's end they stay spread out.
+        if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
             continue;
         }
         if (auto move = received(step, before, i, transforms[i], receivedBySeat)) {
             moves.push_back(std::move(move));
             firstMoved = firstMoved ? firstMoved : cards_[i].entity();
         } else if (auto move = trickCollected(step, before, i, transforms[i])) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = keptInHand(step, before, i, transforms[i])) {
+            moves.push_back(std::move(move));
+            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
+        } else if (auto move = laidDown(step, before, i, transforms[i])) {
             moves.push_back(std::move(move));
             firstMoved = firstMoved ? firstMoved : cards_[i].entity();
         } else if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
@@ -372,7 +436,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     // blanks out.
     const auto placements = place::placementsOf(step.cards, localSeats_);
     if (step.kind == HeartsTableStep::Kind::roundDealt) {
-        dealRound(step.cards, transforms, moves);
+        dealRound(step, before, transforms, moves);
         firstMoved = moves.empty() ? nullptr : cards_.front().entity();
     }
     for (std::size_t n = 0; n < step.cards.size() && step.kind != HeartsTableStep::Kind::roundDealt; ++n) {
@@ -415,14 +479,16 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         }
     };
     switch (step.kind) {
-    case HeartsTableStep::Kind::placed: sound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound); break;
+    case HeartsTableStep::Kind::placed:
+        delayedSound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound, timelines::touchDown(dropPace));
+        break;
     case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
     case HeartsTableStep::Kind::trickCollected:
         // Gathered as the cards lift, scored as they land.
         delayedSound(sounds_.collectSound, 0.2);
         delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
         break;
-    case HeartsTableStep::Kind::roundDealt: sound(sounds_.dealSound); break;
+    case HeartsTableStep::Kind::roundDealt: break;
     case HeartsTableStep::Kind::matchOver: break;
     }
     platform::MetaRigList sequence;
@@ -446,41 +512,70 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     queuePlayEffects(step, wereBroken, animator);
 }
 
-// The cards are dealt round the table one at a time, each seat's hand from its first card on,
-// off the top of the stock they were gathered and shuffled on; each card rises on its way and
-// shows its face when it is the player's.
-void HeartsTablePresentation::dealRound(const std::vector<HeartsCodableCard>& dealt,
+// Between rounds the cards are gathered onto the stock pile by pile (the first round's deck
+// lies there already) and shuffled, every face hidden; they are dealt off the top of the stock
+// one at a time round the table, the player's showing as they go, and land in their hand in
+// the order they came; then each hand fans into its sorted order.
+void HeartsTablePresentation::dealRound(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                         const std::vector<cards::CardTransform>& rests, platform::MetaRigList& moves) {
-    std::vector<HeartsCodableCard> order;
-    for (const HeartsCodableCard& card : dealt) {
-        if (card.pile.isHand()) {
-            order.push_back(card);
-        }
-    }
-    std::stable_sort(order.begin(), order.end(), [](const HeartsCodableCard& a, const HeartsCodableCard& b) {
-        return std::pair{a.sortOrder, a.pile.seat()} < std::pair{b.sortOrder, b.pile.seat()};
-    });
-    const double x = 1.8;
+    const std::vector<cards::RankAndSuit> order = step.dealt.empty() ? handsInTurn(step.cards) : step.dealt;
+    std::vector<HeartsCodableCard> gathered = before;
+    const bool gathers = std::any_of(before.begin(), before.end(),
+                                     [](const HeartsCodableCard& card) { return !card.pile.isStock(); });
+    gatherToStock(gathered);
+    const timelines::DealSchedule schedule{gathers, order.size()};
+    std::vector<std::size_t> dealtToSeat(static_cast<std::size_t>(numberOfSeats), 0);
     for (std::size_t n = 0; n < order.size(); ++n) {
-        const std::size_t i = indexOf({order[n].rank, order[n].suit});
-        // The first card dealt lies on top.
-        const cards::CardTransform stocked =
-            place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
-        platform::RigList rigs = timelines::gatheredCardRigs(stocked, n % 2 == 0 ? 1.0f : -1.0f);
-        const double dealStart = timelines::betweenRoundsSeconds() + timelines::dealStagger(x) * static_cast<double>(n);
-        rigs.push_back(platform::delay(timelines::dealStagger(x) * static_cast<double>(n)));
-        for (auto& rig : timelines::dealtCardRigs(stocked.position, rests[i], x)) {
-            rigs.push_back(std::move(rig));
+        const auto now = cards::firstCardForRankAndSuit(step.cards, order[n]);
+        if (!now || !now->pile.isHand()) {
+            continue;
         }
-        moves.push_back(cards_[i].animateTo(std::move(rigs), rests[i]));
-        // Every face goes blank as the deck is shuffled; the player's show as they are dealt.
-        platform::MetaRigList looks{platform::metaDelay(timelines::shuffleStart()), blankChange(i, 1.0f, 0.1)};
-        if (localSeats_[static_cast<std::size_t>(order[n].pile.seat())]) {
-            looks.push_back(platform::metaDelay(dealStart - timelines::shuffleStart() - 0.1));
+        const std::size_t i = indexOf(order[n]);
+        const auto seat = static_cast<std::size_t>(now->pile.seat());
+        const auto handSize = cards::cardsInPile(step.cards, now->pile).size();
+        timelines::DealtCardWay way;
+        const auto wasGathered = cards::firstCardForRankAndSuit(gathered, order[n]);
+        way.gathered = gathers && wasGathered
+                           ? place::restingTransform(HeartsPile::stock(), {static_cast<std::size_t>(wasGathered->sortOrder),
+                                                                           gathered.size(), false, 0.0f})
+                           : cards_[i].destination();
+        // The first card dealt lay on top.
+        way.shuffled = place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
+        way.side = i % 2 == 0 ? 1.0f : -1.0f;
+        way.dealtAs = n;
+        way.landed = place::restingTransform(now->pile, {dealtToSeat[seat]++, handSize, localSeats_[seat], 0.0f});
+        way.handPlace = static_cast<std::size_t>(now->sortOrder);
+        way.rest = rests[i];
+        moves.push_back(cards_[i].animateTo(timelines::dealtCardRigs(schedule, way), rests[i]));
+        // Every face is hidden as the deck is shuffled; the player's show as they are dealt.
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        platform::MetaRigList looks{platform::metaDelay(schedule.shuffleStart()), platform::metaCall([weak, i] {
+                                        if (auto self = weak.lock(); self && i < self->cards_.size()) {
+                                            self->cards_[i].setBlankAmount(1.0f);
+                                        }
+                                    })};
+        if (localSeats_[seat]) {
+            looks.push_back(platform::metaDelay(schedule.dealtStart(n) - schedule.shuffleStart()));
             looks.push_back(blankChange(i, 0.0f, 0.1));
         }
         moves.push_back(platform::metaInSequence(std::move(looks)));
     }
+    if (order.empty()) {
+        return;
+    }
+    // The cards are swept together, riffled, and dealt with the deal's sound.
+    const auto& at = cards_[indexOf(order.front())].entity();
+    const auto soundAt = [&](const std::shared_ptr<platform::QFAudioGroup>& sound, double seconds) {
+        if (sound) {
+            moves.push_back(platform::metaInSequence(
+                {platform::metaDelay(seconds), std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at)}));
+        }
+    };
+    if (gathers) {
+        soundAt(sounds_.shuffleStartSound, 0.0);
+    }
+    soundAt(sounds_.shuffleStartSound, schedule.shuffleStart());
+    soundAt(sounds_.dealSound, schedule.dealtStart(0));
 }
 
 // The seats take their passes one after the other, 0.4 s apart, the cards of a seat 0.03 s apart.
@@ -497,10 +592,48 @@ platform::MetaRigPtr HeartsTablePresentation::received(const HeartsTableStep& st
         return nullptr;
     }
     const std::int64_t seat = now->pile.seat();
-    const double wait = 0.4 * static_cast<double>(seat) +
-                        0.03 * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
+    const double wait = receivingSeatStagger * static_cast<double>(seat) +
+                        receivedCardStagger * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
     const glm::vec3 from = cards_[card].destination().position;
     return cards_[card].animateTo(timelines::receivedCardRigs(from, rest, place::seatRotation(seat), wait), rest);
+}
+
+// A card laid on a trick or a pass glides there with a hop; its hand closes up behind it once
+// it has landed.
+platform::MetaRigPtr HeartsTablePresentation::laidDown(const HeartsTableStep& step,
+                                                       const std::vector<HeartsCodableCard>& before, std::size_t card,
+                                                       const cards::CardTransform& rest) {
+    if (step.kind != HeartsTableStep::Kind::placed || cards_[card].destination() == rest) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[card].card());
+    if (!was || !now) {
+        return nullptr;
+    }
+    if (was->pile != now->pile && (now->pile.isTrick() || now->pile.isTrade())) {
+        return cards_[card].animateTo(timelines::landedCardRigs(rest, dropPace), rest);
+    }
+    if (was->pile == now->pile && now->pile.isHand()) {
+        return cards_[card].animateTo(timelines::settledCardRigs(rest, timelines::landingSeconds(dropPace)), rest);
+    }
+    return nullptr;
+}
+
+// A card kept in the pass closes up in its hand just after the seat's received cards set off.
+platform::MetaRigPtr HeartsTablePresentation::keptInHand(const HeartsTableStep& step,
+                                                         const std::vector<HeartsCodableCard>& before,
+                                                         std::size_t card, const cards::CardTransform& rest) {
+    if (step.kind != HeartsTableStep::Kind::traded || cards_[card].destination() == rest) {
+        return nullptr;
+    }
+    const auto was = cards::firstCardForRankAndSuit(before, cards_[card].card());
+    const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[card].card());
+    if (!was || !now || !now->pile.isHand() || was->pile != now->pile) {
+        return nullptr;
+    }
+    const double wait = receivingSeatStagger * static_cast<double>(now->pile.seat()) + keptCardsWait;
+    return cards_[card].animateTo(timelines::settledCardRigs(rest, wait), rest);
 }
 
 platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,
@@ -541,45 +674,134 @@ platform::MetaRigPtr HeartsTablePresentation::blankChange(std::size_t card, floa
         });
 }
 
-// A seat that took every heart and the queen of spades is announced with the trophy; then the
-// heart goes with the round.
+// The round's play ends: the trick trays and the heart go; a seat that took every heart and
+// the queen of spades is announced with the trophy.
 void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator) {
     platform::MetaRigList rigs;
+    // The trick trays and the heart go with the round's play.
+    if (heartUp_) {
+        rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
+        heartUp_ = false;
+    }
     if (const auto shooter = moonShooter(before)) {
         const auto seat = static_cast<std::size_t>(*shooter);
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const auto message = platform::QFString::localized("Hearts.ShootMoonText", {name});
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         rigs.push_back(trophy_->appear());
-        // The trophy plays its clip while the hint names the shooter.
+        // The trophy plays its clip while the hint names the shooter and the points pass from
+        // the shooter to the others on the scores.
         rigs.push_back(platform::metaInParallel(
-            {trophy_->playClip(), platform::metaInSequence({platform::metaCall([weak, message] {
-                                                                 if (auto self = weak.lock()) {
-                                                                     self->announceShooter(message);
-                                                                 }
-                                                             }),
-                                                             platform::metaDelay(2.0)})}));
+            {trophy_->playClip(),
+             platform::metaInSequence({platform::metaCall([weak, message] {
+                                           if (auto self = weak.lock()) {
+                                               self->announceShooter(message);
+                                           }
+                                       }),
+                                       platform::metaDelay(2.0)}),
+             countMoon(*shooter)}));
         rigs.push_back(trophy_->disappear());
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
                 self->announceShooter(platform::QFString::empty());
             }
         }));
-    } else {
-        rigs.push_back(countPoints(before));
     }
-    if (heartUp_) {
-        rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
-        heartUp_ = false;
-    }
-    // The taken cards are swept together for the next deal.
-    if (sounds_.shuffleStartSound && !cards_.empty()) {
-        rigs.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.shuffleStartSound, 0.0,
-                                                                          cards_.front().entity()));
+    // Every seat's taken cards are spread out face up and, unless a seat shot the moon, their
+    // points are counted, the camera taking in the whole table meanwhile.
+    if (auto spread = spreadScorePiles(before)) {
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        rigs.push_back(platform::metaCall([weak] {
+            if (auto self = weak.lock()) {
+                self->frameAllPiles();
+            }
+        }));
+        rigs.push_back(std::move(spread));
+        if (!moonShooter(before)) {
+            rigs.push_back(countPoints(before));
+        }
+        rigs.push_back(platform::metaCall([weak] {
+            if (auto self = weak.lock()) {
+                self->frameTable();
+            }
+        }));
     }
     if (!rigs.empty()) {
         animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(rigs))});
     }
+}
+
+platform::MetaRigPtr HeartsTablePresentation::spreadScorePiles(const std::vector<HeartsCodableCard>& before) {
+    const double x = roundEndPace;
+    platform::MetaRigList spread;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        const auto pile = cards::cardsInPile(before, HeartsPile::score(seat));
+        // From the top of the pile down.
+        for (std::size_t k = 0; k < pile.size(); ++k) {
+            const std::size_t index = pile.size() - 1 - k;
+            const HeartsCodableCard& card = pile[index];
+            const std::size_t i = indexOf({card.rank, card.suit});
+            const bool points = isPointCard(card);
+            const double start = timelines::spreadStagger(x) * static_cast<double>(k);
+            auto rigs = timelines::spreadCardRigs(cards_[i].destination().position, seat, index, pile.size(), points, x);
+            rigs.insert(rigs.begin(), platform::delay(start));
+            spread.push_back(
+                cards_[i].animateTo(std::move(rigs), timelines::spreadTransform(seat, index, pile.size(), points)));
+            // The face shows while the card turns over.
+            spread.push_back(platform::metaInSequence(
+                {platform::metaDelay(start + timelines::spreadTurnStart(x) + timelines::spreadTurnSeconds(x) / 4),
+                 blankChange(i, 0.0f, timelines::spreadTurnSeconds(x) / 2)}));
+        }
+    }
+    if (spread.empty()) {
+        return nullptr;
+    }
+    if (sounds_.shuffleStartSound) {
+        spread.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.shuffleStartSound, 0.0,
+                                                                            cards_.front().entity()));
+    }
+    return platform::metaInParallel(std::move(spread));
+}
+
+platform::MetaRigPtr HeartsTablePresentation::countMoon(std::int64_t shooter) {
+    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+    platform::MetaRigList steps;
+    // 26 points down to none, one step at a time.
+    for (std::int64_t passed = 0; passed <= moonPoints; ++passed) {
+        if (passed > 0) {
+            steps.push_back(platform::metaDelay(moonCountStep));
+        }
+        steps.push_back(platform::metaCall([weak, shooter, passed] {
+            if (auto self = weak.lock()) {
+                self->showMoonCount(shooter, moonPoints - passed);
+            }
+        }));
+    }
+    return platform::metaInSequence(std::move(steps));
+}
+
+void HeartsTablePresentation::showMoonCount(std::int64_t shooter, std::int64_t kept) {
+    // The round ends with the shooter's round at nothing and every other seat's at 26; the
+    // shooter still holds `kept` of them, taken from the others.
+    counted_.assign(static_cast<std::size_t>(numberOfSeats), 0);
+    for (std::size_t seat = 0; seat < counted_.size(); ++seat) {
+        const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
+        const bool shot = static_cast<std::int64_t>(seat) == shooter;
+        counted_[seat] = total + (shot ? kept : moonPoints - kept);
+    }
+    countedShooter_ = shooter;
+    refreshLabels();
+}
+
+std::vector<std::int64_t> HeartsTablePresentation::shownPoints() const {
+    if (!counted_.empty()) {
+        return counted_;
+    }
+    std::vector<std::int64_t> points;
+    for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
+        points.push_back((seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0));
+    }
+    return points;
 }
 
 void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator) {
@@ -711,7 +933,8 @@ void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndS
     if (std::find(playable_.begin(), playable_.end(), hovered_.value_or(cards::RankAndSuit{})) == playable_.end()) {
         hovered_.reset();
     }
-    raiseLocalHands();
+    // The hand settles with the cards that may be played standing out of it.
+    raiseLocalHands(playableGlideSeconds);
     refreshCardLooks();
     // No card to play says nothing of the phase: the controller clears them before each drop.
     if (!cards.empty()) {
@@ -758,7 +981,7 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
     refreshCardLooks();
 }
 
-void HeartsTablePresentation::raiseLocalHands() {
+void HeartsTablePresentation::raiseLocalHands(double seconds) {
     if (shown_.empty()) {
         return;
     }
@@ -778,8 +1001,8 @@ void HeartsTablePresentation::raiseLocalHands() {
             continue;
         }
         // A card still on its way gets there first.
-        if (cards_[i].isAnimating()) {
-            cards_[i].glideTo(transforms[i], 0.1);
+        if (cards_[i].isAnimating() || seconds > 0.0) {
+            cards_[i].glideTo(transforms[i], seconds > 0.0 ? seconds : 0.1);
         } else {
             cards_[i].place(transforms[i]);
         }
@@ -1165,6 +1388,7 @@ void HeartsTablePresentation::setScores(const std::vector<std::int64_t>& totals,
                                         const std::vector<std::int64_t>& roundPoints) {
     totals_ = totals;
     roundPoints_ = roundPoints;
+    counted_.clear();
     refreshLabels();
 }
 
@@ -1186,7 +1410,12 @@ void HeartsTablePresentation::refreshLabels() {
         for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
             platform::ScoreCardEntry entry;
             entry.occupant = seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
-            entry.score = (seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0);
+            entry.score = shownPoints()[seat];
+            // While a moon is counted, the points the others have yet to take show as owed.
+            if (!counted_.empty() && static_cast<std::int64_t>(seat) != countedShooter_ &&
+                counted_[seat] < (seat < totals_.size() ? totals_[seat] : 0) + moonPoints) {
+                entry.tint = platform::ScoreCardEntryTint::negative;
+            }
             entry.isActive = seat < activeSeats_.size() && activeSeats_[seat];
             entries.push_back(entry);
         }
@@ -1195,7 +1424,7 @@ void HeartsTablePresentation::refreshLabels() {
     for (std::size_t seat = 0; seat < seatLabels_.size(); ++seat) {
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
-        const std::int64_t round = seat < roundPoints_.size() ? roundPoints_[seat] : 0;
+        const std::int64_t round = shownPoints()[seat] - total;
         const bool won = std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
         seatLabels_[seat]->setText(won ? "\u2605 " + name + " \u2605" : name, pointsText(total, round));
     }
@@ -1204,6 +1433,7 @@ void HeartsTablePresentation::refreshLabels() {
 void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
     winners_ = winningSeats(roundup.totals);
     totals_ = roundup.totals;
+    counted_.clear();
     roundPoints_.assign(totals_.size(), 0);
     refreshLabels();
 }

@@ -84,6 +84,10 @@ public:
     // The match is over: each seat's label shows its total, the winners' with a star.
     void showResult(const ScoreLedgerRoundup& roundup);
 
+    // The points each seat's score shows now: its total and the round's points, or, while a
+    // moon is counted at a round's end, where that count stands.
+    std::vector<std::int64_t> shownPoints() const;
+
     // The card entity of a card, and the card of an entity (input).
     const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
     std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
@@ -158,9 +162,18 @@ private:
     void heldElsewhere(const std::vector<cards::RankAndSuit>& cards, bool held);
     void sentHome(const std::vector<cards::RankAndSuit>& cards);
     cards::CardTransform restOf(const cards::RankAndSuit& card) const;
-    // Puts the local hands' cards where playable and hovered cards stand, at once.
-    void raiseLocalHands();
+    // Puts the local hands' cards where playable and hovered cards stand: at once, or gliding
+    // there in `seconds`.
+    void raiseLocalHands(double seconds = 0.0);
     void refreshLabels();
+    // The 26 points of a moon passing from the shooter to the other seats on the scores; the
+    // count with `kept` points still the shooter's.
+    platform::MetaRigPtr countMoon(std::int64_t shooter);
+    void showMoonCount(std::int64_t shooter, std::int64_t kept);
+    // The camera frames the table from the viewer's side; at a round's end, every pile from
+    // above a corner.
+    void frameTable();
+    void frameAllPiles();
     void buildWidgets();
     // Names the seat that shot the moon in the boxes of this device's seats; empty: they go.
     void announceShooter(const platform::QFString& message);
@@ -185,14 +198,24 @@ private:
     // amount, on the orchestration's clock.
     // A card of a collected trick swinging round the table's centre to its taker's score pile;
     // nothing for any other card or stage.
-    // The moves of a new round's deal, after the cards are gathered onto the stock and shuffled.
-    void dealRound(const std::vector<HeartsCodableCard>& dealt, const std::vector<cards::CardTransform>& rests,
-                   platform::MetaRigList& moves);
+    // The moves of a new round's deal from the table `before` it: the cards gathered onto the
+    // stock, shuffled, dealt and fanned into their hands.
+    void dealRound(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                   const std::vector<cards::CardTransform>& rests, platform::MetaRigList& moves);
+    // Every seat's score pile spread out face up at a round's end; nothing when none holds a card.
+    platform::MetaRigPtr spreadScorePiles(const std::vector<HeartsCodableCard>& before);
     // A card received in the pass arcing in front of its new hand and lingering there; nothing
     // for any other card or stage. `receivedBySeat` counts the cards each seat has received so far.
     platform::MetaRigPtr received(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                   std::size_t card, const cards::CardTransform& rest,
                                   std::vector<std::size_t>& receivedBySeat);
+    // A card laid on a trick or a pass, and the cards of its hand closing up behind it; nothing
+    // for any other card or stage.
+    platform::MetaRigPtr laidDown(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                  std::size_t card, const cards::CardTransform& rest);
+    // A card a seat kept in the pass, closing up in its hand; nothing for any other card or stage.
+    platform::MetaRigPtr keptInHand(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                    std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                         std::size_t card, const cards::CardTransform& rest);
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);
@@ -242,6 +265,9 @@ private:
     bool heartUp_ = false;
     std::vector<platform::PlayerSlotOccupant> occupants_;
     std::vector<std::int64_t> totals_, roundPoints_;
+    // The scores a moon's count shows, until the controller's next scores; the shooter.
+    std::vector<std::int64_t> counted_;
+    std::int64_t countedShooter_ = -1;
     // Seats with the turn: the score card dims the others.
     std::vector<bool> activeSeats_;
     std::vector<std::int64_t> winners_;

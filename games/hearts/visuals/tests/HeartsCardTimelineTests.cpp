@@ -1,5 +1,9 @@
 #include "games/cards/FrenchCardSize.hpp"
+#include "games/hearts/rules/HeartsTable.hpp"
+#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
+#include "games/hearts/visuals/HeartsDealTimelines.hpp"
+#include "games/hearts/visuals/HeartsScoreSpread.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
@@ -125,6 +129,52 @@ TEST(HeartsCardTimelines, aCollectedTrickSwingsRoundTheCentreToItsTaker) {
     }
 }
 
+// Seat s holds the thirteen cards of suit s; with `played`, seat 0's card at `played` lies on
+// its trick and the hand has closed up.
+std::vector<HeartsCodableCard> handsOfOneSuit(std::optional<std::int64_t> played) {
+    std::vector<HeartsCodableCard> table;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            const std::int64_t seat = static_cast<int>(suit);
+            std::int64_t place = static_cast<int>(rank);
+            if (seat == 0 && played && place == *played) {
+                table.push_back({suit, rank, HeartsPile::trick(0), cards::Face::up, 0});
+                continue;
+            }
+            if (seat == 0 && played && place > *played) {
+                --place;
+            }
+            table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, place});
+        }
+    }
+    return table;
+}
+
+// A card laid on a trick glides there with a hop over the cards in the way and lands after
+// 0.22 s; its hand closes up behind it only then, in 0.1 s.
+TEST(HeartsCardTimelines, aCardLaidOnATrickHopsThereAndItsHandClosesUpBehindIt) {
+    TimelineTable table;
+    table.view->showCards(handsOfOneSuit(std::nullopt));
+    const auto suit = static_cast<cards::Suit>(0);
+    const cards::RankAndSuit played{static_cast<cards::Rank>(5), suit};
+    const cards::RankAndSuit neighbour{static_cast<cards::Rank>(6), suit};
+    const glm::vec3 from = table.position(played);
+    const glm::vec3 neighbourFrom = table.position(neighbour);
+    table.view->animateStep({HeartsTableStep::Kind::placed, handsOfOneSuit(5), 0}, table.animator);
+    const glm::vec3 onTrick = table.view->cardEntity(played).destination().position;
+    const glm::vec3 closedUp = table.view->cardEntity(neighbour).destination().position;
+    EXPECT_EQ(onTrick, place::restingTransform(HeartsPile::trick(0), {0, 1, true, 0.0f}).position);
+    EXPECT_GT(glm::distance(closedUp, neighbourFrom), 0.01f);
+
+    table.advanceTo(0.1);
+    EXPECT_GT(table.position(played).y, std::max(from.y, onTrick.y) + 0.025f) << "the card hops";
+    table.advanceTo(0.2);
+    EXPECT_LT(glm::distance(table.position(neighbour), neighbourFrom), 1e-5f) << "the hand waits for the landing";
+    table.advanceTo(0.22 + 0.1 + 0.05);
+    EXPECT_LT(glm::distance(table.position(played), onTrick), 1e-5f);
+    EXPECT_LT(glm::distance(table.position(neighbour), closedUp), 1e-5f);
+}
+
 // The swing's angle from a card's side to the taker's: always the same way round, nothing
 // for a card already on the taker's side, and almost a full turn for one just past it.
 TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
@@ -148,90 +198,243 @@ TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
     }
 }
 
-// The end of a round, every card in a score pile (seat s took suit s), and the next round as
-// dealt: the deck's k-th card in seat k % 4's hand, sort order k / 4.
-std::vector<HeartsCodableCard> takenByAll(bool dealt) {
+// The deck before its first shuffle: every card face down in the stock, in the list's order.
+std::vector<HeartsCodableCard> unshuffledDeck() {
+    std::vector<HeartsCodableCard> table = HeartsTableReferee(1).cards();
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n] = {table[n].suit, table[n].rank, HeartsPile::stock(), cards::Face::down, static_cast<std::int64_t>(n)};
+    }
+    return table;
+}
+
+glm::vec3 handPlace(std::int64_t seat, std::size_t index, bool shows) {
+    return place::restingTransform(HeartsPile::hand(seat), {index, 13, shows, 0.0f}).position;
+}
+
+// The first round: the deck lying in the stock swings out to alternate sides as it is
+// shuffled, every face hidden; the cards are dealt off the top one at a time, seat 0 first,
+// each rising on its way and landing in its hand in the order it came (only the player's
+// faces show); then the hands fan into their sorted order, each card bulging towards the
+// centre on its short way.
+TEST(HeartsCardTimelines, theFirstRoundIsShuffledDealtCardByCardAndFanned) {
+    TimelineTable table;
+    table.view->showCards(unshuffledDeck());
+    const HeartsTableReferee dealtTable(20261215);
+    const auto& order = dealtTable.openingDeal();
+    ASSERT_EQ(order.size(), 52u);
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealtTable.cards(), 0, order}, table.animator);
+    const timelines::DealSchedule schedule{false, 52};
+    const auto card = [&](const cards::RankAndSuit& value) { return *cards::firstCardForRankAndSuit(dealtTable.cards(), value); };
+
+    // Half-way through the shuffle each card is a card width out to its side of the stock.
+    table.advanceTo(0.2);
+    const auto deck = unshuffledDeck();
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        EXPECT_GT(side * table.position({deck[i].rank, deck[i].suit}).x, 0.04f) << "card " << i << " swings to its side";
+        EXPECT_TRUE(table.view->cardEntity({deck[i].rank, deck[i].suit}).isBlank()) << "card " << i;
+    }
+
+    // The cards leave 0.027 s apart and have risen one card length 0.27 s into their flight.
+    EXPECT_NEAR(schedule.dealtStart(0), 0.9, 1e-9);
+    table.advanceTo(schedule.dealtStart(0) + 0.27);
+    const glm::vec3 first = table.position(order[0]);
+    EXPECT_GT(first.y, handPlace(0, 0, true).y + 0.08f) << "the first card has risen";
+    EXPECT_GT(first.z, 0.1f) << "the first card goes to seat 0";
+    const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
+    for (const std::size_t n : {std::size_t{11}, std::size_t{30}, std::size_t{51}}) {
+        const glm::vec3 at = table.position(order[n]);
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "card " << n << " waits";
+        // The first card dealt lay on top of the shuffled stock.
+        EXPECT_NEAR(at.y, place::restingTransform(HeartsPile::stock(), {51 - n, 52, false, 0.0f}).position.y, 1e-5f)
+            << "card " << n << " lies at its place in the shuffled stock";
+    }
+
+    // Dealt, before the fan: seat n % 4's card number n / 4, in the order dealt.
+    table.advanceTo(schedule.fanStart() - 0.01);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const auto seat = static_cast<std::int64_t>(n % 4);
+        EXPECT_EQ(card(order[n]).pile, HeartsPile::hand(seat));
+        EXPECT_LT(glm::distance(table.position(order[n]), handPlace(seat, n / 4, seat == 0)), 1e-4f)
+            << "card " << n << " landed where it was dealt";
+        EXPECT_EQ(table.view->cardEntity(order[n]).isBlank(), seat != 0) << "card " << n << ": only seat 0's faces show";
+    }
+
+    // Half-way through its fan, a card of the player's that changes place bulges towards the centre.
+    std::size_t fanned = 0;
+    for (std::size_t n = 0; n < order.size(); n += 4) {
+        const auto place = static_cast<std::size_t>(card(order[n]).sortOrder);
+        if (place != n / 4) {
+            fanned = n;
+            break;
+        }
+    }
+    const auto fannedPlace = static_cast<std::size_t>(card(order[fanned]).sortOrder);
+    ASSERT_NE(fannedPlace, fanned / 4) << "the deal left seat 0's hand unsorted";
+    // (The queue starts its steps on the frame after they are queued.)
+    float nearest = place::handDistance;
+    for (double t = schedule.fannedStart(fannedPlace); t < schedule.fannedStart(fannedPlace) + 0.15; t += 1.0 / 60) {
+        table.advanceTo(t);
+        nearest = std::min(nearest, table.position(order[fanned]).z);
+    }
+    EXPECT_LT(nearest, place::handDistance - 0.007f);
+
+    table.advanceTo(schedule.end() + 0.1);
+    EXPECT_TRUE(table.animator.isIdle());
+    for (const HeartsCodableCard& dealt : dealtTable.cards()) {
+        const auto& entity = table.view->cardEntity({dealt.rank, dealt.suit});
+        const auto seat = dealt.pile.seat();
+        EXPECT_LT(glm::distance(entity.entity()->position(),
+                                handPlace(seat, static_cast<std::size_t>(dealt.sortOrder), seat == 0)),
+                  1e-4f)
+            << "in its sorted place";
+    }
+
+    // Once the player's cards may be played, they stand out of the hand, gliding there.
+    const auto playable = dealtTable.movableCards(0);
+    ASSERT_FALSE(playable.empty());
+    const float resting = table.position(playable.front()).z;
+    table.view->setPlayableCards(playable);
+    table.advanceTo(table.time + 0.06);
+    const float gliding = table.position(playable.front()).z;
+    EXPECT_LT(gliding, resting - 0.0003f);
+    EXPECT_GT(gliding, resting - place::playableRaise + 0.0003f);
+    table.advanceTo(table.time + 0.1);
+    EXPECT_NEAR(table.position(playable.front()).z, resting - place::playableRaise, 1e-5f);
+}
+
+// The end of a round, every card in a score pile: seat s took suit s (seat 0 the hearts,
+// seat 1 the queen of spades).
+std::vector<HeartsCodableCard> takenByAll() {
     std::vector<HeartsCodableCard> table;
-    std::int64_t k = 0;
     for (const cards::Suit suit : cards::allSuits) {
         for (const cards::Rank rank : cards::allRanks) {
-            const std::int64_t seat = static_cast<int>(suit);
-            table.push_back(
-                dealt ? HeartsCodableCard{suit, rank, HeartsPile::hand(k % 4), cards::Face::up, k / 4}
-                      : HeartsCodableCard{suit, rank, HeartsPile::score(seat), cards::Face::down,
-                                          static_cast<int>(rank)});
-            ++k;
+            table.push_back({suit, rank, HeartsPile::score(static_cast<int>(suit)), cards::Face::down,
+                             static_cast<int>(rank)});
         }
     }
     return table;
 }
 
-// Between rounds the cards are gathered onto the stock and rest there, the shuffle swings
-// them out to alternate sides, and the deal sends them round the table one at a time, each
-// rising on its way; the player's own cards show their faces, the others stay blank.
-TEST(HeartsCardTimelines, aNewRoundIsGatheredShuffledAndDealtCardByCard) {
+// At a round's end each seat's taken cards spread out face up where its hand lay, the point
+// cards standing out towards the centre, and the points are counted off them one after
+// another; then the cards are gathered onto the stock, shuffled to their new places and dealt.
+TEST(HeartsCardTimelines, aRoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem) {
     TimelineTable table;
-    const auto before = takenByAll(false);
-    const auto dealt = takenByAll(true);
+    const auto before = takenByAll();
     table.view->showCards(before);
-    // In dealing order: one card to each seat in turn, from each hand's first card on.
-    std::vector<cards::RankAndSuit> order(52);
-    for (const HeartsCodableCard& card : dealt) {
-        order[static_cast<std::size_t>(card.sortOrder * 4 + card.pile.seat())] = {card.rank, card.suit};
-    }
-    std::map<std::size_t, glm::vec3> taken;
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        taken[n] = table.position(order[n]);
-    }
-    table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealt, 0}, table.animator);
+    auto after = before;
+    gatherToStock(after);
+    shuffleDeck(after, nextRoundSeed(after));
+    const auto order = deal(after);
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, after, 0, order}, table.animator);
 
-    // The round's points are counted first; the gathering starts when a card first moves.
-    double gather = 0.0;
-    for (double t = 1.0 / 120; t < 20.0 && gather == 0.0; t += 1.0 / 120) {
+    // The top card sets off first, the bottom one twelve staggers later; a point card stands
+    // out after its slide. Seat 0's hearts are all point cards.
+    const double spreadEnd = 12 * timelines::spreadStagger(3.0) + timelines::spreadSeconds(true, 3.0);
+    table.advanceTo(spreadEnd + 0.02);
+    for (const HeartsCodableCard& card : before) {
+        const std::int64_t seat = card.pile.seat();
+        const bool points = isPointCard(card);
+        const auto& entity = table.view->cardEntity({card.rank, card.suit});
+        const auto index = static_cast<std::size_t>(card.sortOrder);
+        EXPECT_LT(glm::distance(entity.entity()->position(),
+                                timelines::spreadTransform(seat, index, 13, points).position),
+                  1e-4f)
+            << "seat " << seat << "'s card " << index << " lies in the spread";
+        EXPECT_FALSE(entity.isBlank()) << "its face shows";
+        // In front of its seat, as wide as a hand.
+        const glm::vec3 local = glm::inverse(place::seatRotation(seat)) * entity.entity()->position();
+        EXPECT_NEAR(local.z, points ? place::handDistance - 0.4f * 0.0889f : place::handDistance, 1e-3f);
+        EXPECT_NEAR(local.x, (static_cast<float>(index) - 6.0f) * 0.4f * 0.0571f, 1e-3f);
+    }
+
+    // The points are counted: seat 0's top heart glows first.
+    const cards::RankAndSuit firstCounted{cards::Rank::two, cards::Suit::hearts};
+    float strongest = 0.0f;
+    for (double t = table.time; t < spreadEnd + 0.3; t += 1.0 / 60) {
         table.advanceTo(t);
-        for (const auto& [n, at] : taken) {
-            if (glm::distance(table.position(order[n]), at) > 1e-4f) {
+        const auto& glow = table.view->cardEntity(firstCounted).glow();
+        if (glow.kind == cards::CardGlow::Kind::filled && glow.color == cards::CardGlowColor::red) {
+            strongest = std::max(strongest, glow.strength);
+        }
+    }
+    EXPECT_GT(strongest, 0.9f);
+
+    // Fourteen point cards, 0.15 s each; the gathering starts when a card leaves the spread.
+    double gather = 0.0;
+    for (double t = table.time; t < 10.0 && gather == 0.0; t += 1.0 / 120) {
+        table.advanceTo(t);
+        for (const HeartsCodableCard& card : before) {
+            const glm::vec3 spread =
+                timelines::spreadTransform(card.pile.seat(), static_cast<std::size_t>(card.sortOrder), 13,
+                                           isPointCard(card))
+                    .position;
+            if (glm::distance(table.position({card.rank, card.suit}), spread) > 1e-4f) {
                 gather = t;
             }
         }
     }
-    ASSERT_GT(gather, 0.0) << "the cards were gathered";
+    EXPECT_NEAR(gather, spreadEnd + 14 * 0.15, 0.1);
     const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
-    const auto fromStock = [&](std::size_t n) {
-        const glm::vec3 p = table.position(order[n]);
-        return glm::vec2{p.x - stock.x, p.z - stock.z};
-    };
-
     table.advanceTo(gather + 0.3 + 0.5);
+    for (const HeartsCodableCard& card : before) {
+        const glm::vec3 at = table.position({card.rank, card.suit});
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "gathered onto the stock";
+    }
+    // Seat 0's pile lies at the bottom of the gathered stock, seat 3's on top.
+    EXPECT_LT(table.position({cards::Rank::ace, cards::Suit::hearts}).y,
+              table.position({cards::Rank::two, cards::Suit::clubs}).y);
+
+    // The shuffle sends each card from its gathered place to its place in the shuffled stock.
+    table.advanceTo(gather + 1.3 + 0.4 + 0.05);
     for (std::size_t n = 0; n < order.size(); ++n) {
-        EXPECT_LT(glm::length(fromStock(n)), 0.002f) << "card " << n << " rests on the stock";
+        EXPECT_NEAR(table.position(order[n]).y,
+                    place::restingTransform(HeartsPile::stock(), {51 - n, 52, false, 0.0f}).position.y, 1e-5f)
+            << "card " << n << " lies where the shuffle put it";
     }
 
-    table.advanceTo(gather + 1.3 + 0.2);
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        EXPECT_GT((n % 2 == 0 ? 1.0f : -1.0f) * fromStock(n).x, 0.03f)
-            << "card " << n << " swings to its side";
-        EXPECT_TRUE(table.view->cardEntity(order[n]).isBlank()) << "card " << n << " shuffled face hidden";
-    }
-
-    // The deal starts 0.5 s after the shuffle; the cards leave 0.027 s apart and rise one card
-    // length by 0.27 s into their flight of 0.36 s.
-    const double deal = gather + 1.7 + 0.5;
-    table.advanceTo(deal + 0.27);
-    const auto& first = table.view->cardEntity(order[0]);
-    EXPECT_GT(first.entity()->position().y, first.destination().position.y + 0.08f)
-        << "the first card has risen";
-    EXPECT_LT(glm::length(fromStock(51)), 0.002f) << "the last card waits on the stock";
-    EXPECT_LT(glm::length(fromStock(20)), 0.002f) << "the twenty-first card waits on the stock";
-
-    table.advanceTo(deal + 51 * 0.027 + 0.36 + 0.1);
+    table.advanceTo(gather + 1.8 + timelines::DealSchedule{false, 52}.end() + 0.1);
     EXPECT_TRUE(table.animator.isIdle());
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const auto& card = table.view->cardEntity(order[n]);
-        EXPECT_LT(glm::distance(card.entity()->position(), card.destination().position), 1e-4f)
-            << "card " << n;
-        EXPECT_EQ(card.isBlank(), n % 4 != 0) << "card " << n << ": only seat 0's faces show";
+    for (const HeartsCodableCard& card : after) {
+        const auto& entity = table.view->cardEntity({card.rank, card.suit});
+        EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-4f);
+        EXPECT_EQ(entity.isBlank(), card.pile.seat() != 0);
     }
+}
+
+// While the taken cards are spread and counted the camera takes in every pile from above a
+// corner; then it frames the table from the player's side again, before the deal.
+TEST(HeartsCardTimelines, aRoundsEndFramesEveryPileThenTheTableAgain) {
+    auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+    HeartsTableServices services;
+    services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
+    TimelineTable table;
+    table.view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                               table.root, {true, false, false, false}, services);
+    const auto framing = [&] { return registry->activePointOfInterest(); };
+    ASSERT_TRUE(framing());
+    const runner::PointOfInterest tableFraming = *framing();
+    EXPECT_FALSE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(tableFraming.focus.value));
+
+    const auto before = takenByAll();
+    table.view->showCards(before);
+    auto after = before;
+    gatherToStock(after);
+    shuffleDeck(after, nextRoundSeed(after));
+    const auto order = deal(after);
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, after, 0, order}, table.animator);
+    table.advanceTo(1.0);
+    ASSERT_TRUE(framing());
+    EXPECT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(framing()->focus.value));
+    EXPECT_EQ(framing()->points.size(), HeartsPile::allPiles().size());
+    EXPECT_NEAR(glm::dot(framing()->preferredDirection, glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f})), 1.0f, 1e-5f);
+
+    // Spread (about 2.1 s) and fourteen points counted (2.1 s): the deal's gathering follows.
+    table.advanceTo(5.0);
+    ASSERT_TRUE(framing());
+    EXPECT_EQ(framing()->points, tableFraming.points);
+    EXPECT_EQ(framing()->focus, tableFraming.focus);
 }
 
 // Seat s holds the thirteen cards of suit s: its ace, king and queen on its pass pile before
@@ -297,6 +500,96 @@ TEST(HeartsCardTimelines, receivedCardsLingerInFrontOfTheirNewHand) {
         const auto& entity = table.view->cardEntity({card.rank, card.suit});
         EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-4f);
     }
+}
+
+// Seat s holds the thirteen cards of suit s and passes its ace, king and queen to seat s + 1,
+// which puts them at the front of its hand: the cards it kept move up three places.
+std::vector<HeartsCodableCard> passedToTheFront(bool exchanged) {
+    std::vector<HeartsCodableCard> table;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            const std::int64_t seat = static_cast<int>(suit);
+            const auto r = static_cast<std::int64_t>(rank);
+            if (r >= 3) {
+                table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, exchanged ? r : r - 3});
+            } else if (exchanged) {
+                table.push_back({suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, r});
+            } else {
+                table.push_back({suit, rank, HeartsPile::trade(seat), cards::Face::down, r});
+            }
+        }
+    }
+    return table;
+}
+
+// The cards a seat kept close up in its hand just after its received cards set off (0.06 s),
+// in 0.1 s; each seat's 0.4 s after the one before.
+TEST(HeartsCardTimelines, keptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
+    TimelineTable table;
+    table.view->showCards(passedToTheFront(false));
+    std::map<std::int64_t, glm::vec3> from;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        from[seat] = table.position({cards::Rank::two, static_cast<cards::Suit>(seat)});
+    }
+    table.view->animateStep({HeartsTableStep::Kind::traded, passedToTheFront(true), 0}, table.animator);
+    const double pause = 0.4;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const cards::RankAndSuit kept{cards::Rank::two, static_cast<cards::Suit>(seat)};
+        const double start = pause + 0.4 * static_cast<double>(seat) + 0.06;
+        table.advanceTo(start - 0.01);
+        EXPECT_LT(glm::distance(table.position(kept), from[seat]), 1e-5f) << "still in its old place";
+        table.advanceTo(start + 0.1 + 0.04);
+        const auto& entity = table.view->cardEntity(kept);
+        EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-5f) << "closed up";
+        EXPECT_GT(glm::distance(entity.destination().position, from[seat]), 0.02f);
+    }
+}
+
+struct MatchOnTheTable : testing::HeartsMatchFixture {
+    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
+    std::shared_ptr<HeartsTablePresentation> view = HeartsTablePresentation::make(
+        testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root, {true, false, false, false});
+    MatchOnTheTable() { presentation = view; }
+
+    bool playerMayAct() const {
+        const auto movable = game().referee().movableCards(0);
+        return !movable.empty() && game().acceptsCard(movable.front());
+    }
+    bool everyCardAtRest() const {
+        for (const HeartsCodableCard& card : game().referee().cards()) {
+            const auto& entity = view->cardEntity({card.rank, card.suit});
+            if (glm::distance(entity.entity()->position(), entity.destination().position) > 1e-4f) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// A new match is dealt on the table from the deck lying on the stock, and the player may take
+// no card until the deal has played; a resumed match is laid out dealt, ready at once.
+TEST(HeartsCardTimelines, aNewMatchIsDealtOnTheTableAndAResumedOneIsLaidOut) {
+    MatchOnTheTable f;
+    f.start(testing::HeartsMatchFixture::newGame(42));
+    const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
+    for (const HeartsCodableCard& card : f.game().referee().cards()) {
+        const glm::vec3 at = f.view->cardEntity({card.rank, card.suit}).entity()->position();
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "the deck lies on the stock";
+    }
+    EXPECT_FALSE(f.playerMayAct());
+    f.play(2.5);
+    EXPECT_FALSE(f.playerMayAct()) << "still dealing";
+    ASSERT_TRUE(f.playUntil([&] { return f.playerMayAct(); }, 5.0));
+    // The playable cards glide out of the hand.
+    f.play(0.2);
+    EXPECT_TRUE(f.everyCardAtRest());
+
+    MatchOnTheTable resumed;
+    resumed.start(testing::HeartsMatchFixture::running(f.game().referee().state()));
+    EXPECT_TRUE(resumed.playerMayAct());
+    resumed.play(0.2);
+    EXPECT_TRUE(resumed.everyCardAtRest());
 }
 
 } // namespace

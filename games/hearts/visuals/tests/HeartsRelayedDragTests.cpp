@@ -94,6 +94,8 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
         auto& mover = t.devices[1];
         ASSERT_TRUE(t.playUntil([&] { return mover.instance->game->isIdle() && watcher.instance->game->isIdle(); }, 20.0))
             << "the deal has played";
+        // The hand settles with the cards that may be played standing out of it.
+        t.play(0.2);
         const auto movable = mover.instance->game->referee().movableCards(1);
         ASSERT_FALSE(movable.empty());
         const cards::RankAndSuit card = movable.front();

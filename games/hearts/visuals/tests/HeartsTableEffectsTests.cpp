@@ -126,8 +126,9 @@ TEST(HeartsTableEffects, theHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
     EXPECT_TRUE(sawGone);
 }
 
-// The round that a seat ends with every point: the trophy springs up and the hint names the
-// shooter, then both go and the heart too.
+// The round that a seat ends with every point: the trophy springs up, the hint names the
+// shooter and the points pass to the other seats on the scores, then trophy and hint go and
+// the heart too.
 TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
@@ -144,6 +145,7 @@ TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
         return isPoint(s, r) ? HeartsPile::score(2) : HeartsPile::score(0);
     });
     view->showCards(before);
+    view->setScores({10, 20, 30, 40}, {0, 0, 0, 0});
     EXPECT_TRUE(view->brokenHeart()->entity()->isEnabled()) << "the round is in play";
     const auto dealt = tableWith([](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); });
     platform::MetaAnimator animator;
@@ -158,14 +160,24 @@ TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
         }
     };
     const auto& trophy = view->moonTrophy()->entity();
-    advance(1.5);
+    // The trick trays and the heart go first (0.5 s), then the trophy springs up (1.2 s).
+    advance(0.55);
+    EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
+    advance(1.45);
     EXPECT_TRUE(trophy->isEnabled());
     EXPECT_NEAR(trophy->scale().x, 1.0f, 1e-3f);
     const auto hint = root->findEntity("Hearts Hint");
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isEnabled());
+    // The 26 points pass from the shooter to the others on the scores, a point at a time.
+    const auto counting = view->shownPoints();
+    EXPECT_GT(counting[2], 30);
+    EXPECT_LT(counting[2], 56);
+    EXPECT_EQ(counting[0] - 10, 56 - counting[2]);
+    EXPECT_EQ(counting[3] - 40, 56 - counting[2]);
     advance(10.0);
     EXPECT_TRUE(animator.isIdle());
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 46, 30, 66}));
     EXPECT_FALSE(trophy->isEnabled());
     EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
     platform::installQFStringLocalizer(nullptr);

@@ -1,3 +1,4 @@
+#include "games/hearts/rules/HeartsTable.hpp"
 #include "games/hearts/session/tests/HeartsMatchFixture.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
@@ -66,6 +67,15 @@ struct PictureFixture : HeartsMatchFixture {
 TEST(HeartsTablePicture, theDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
+    // Half-way through the deal the cards fly from the stock to the seats.
+    f.play(1.7);
+    const auto dealing = f.picture.take("hearts-deal");
+    if (!dealing) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    EXPECT_GT(tally(*dealing).blue, 1000) << "backs on the stock and on the way";
+    // The player may act once the deal has played.
+    ASSERT_TRUE(f.playUntil([&] { return f.game().acceptsCard(f.game().referee().movableCards(0).front()); }, 10.0));
     const auto image = f.picture.take("hearts-start");
     if (!image) {
         GTEST_SKIP() << "no off-screen rendering here";
@@ -116,6 +126,47 @@ TEST(HeartsTablePicture, twoCardsChosenForThePass) {
     const auto chosen = f.picture.take("hearts-pass-chosen");
     ASSERT_TRUE(chosen.has_value());
     EXPECT_GT(whiteWashedOrange(*before, *chosen), 1000) << "the chosen cards glow orange all over";
+}
+
+// At a round's end every seat's taken cards lie spread out face up in front of it, the point
+// cards standing out towards the centre, and can be counted.
+TEST(HeartsTablePicture, theTakenCardsAreSpreadAtTheRoundsEnd) {
+    platform::TablePicture picture = tablePicture();
+    auto view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                              picture.gameRoot, {true, false, false, false});
+    // Seat 0 took two tricks of clubs, seat 1 one with the queen of spades, seat 2 the hearts,
+    // seat 3 the rest.
+    std::vector<HeartsCodableCard> taken = HeartsTableReferee(1).cards();
+    std::vector<std::int64_t> sizes(4, 0);
+    for (HeartsCodableCard& card : taken) {
+        const int rank = static_cast<int>(card.rank);
+        const std::int64_t seat = card.suit == cards::Suit::hearts                                      ? 2
+                                  : card.suit == cards::Suit::clubs && rank < 8                         ? 0
+                                  : card.suit == cards::Suit::spades && rank >= 1 && rank < 5 ? 1
+                                                                                                          : 3;
+        card = {card.suit, card.rank, HeartsPile::score(seat), cards::Face::down, sizes[static_cast<std::size_t>(seat)]++};
+    }
+    view->showCards(taken);
+    auto next = taken;
+    gatherToStock(next);
+    shuffleDeck(next, nextRoundSeed(next));
+    const auto dealt = deal(next);
+    platform::MetaAnimator animator;
+    view->animateStep({HeartsTableStep::Kind::roundDealt, next, 0, dealt}, animator);
+    double time = 0.0;
+    while (time < 2.3) {
+        time += 1.0 / 60;
+        animator.update(time);
+        view->tick(1.0 / 60, time);
+    }
+    const auto image = picture.take("hearts-round-end");
+    if (!image) {
+        GTEST_SKIP() << "no off-screen rendering here";
+    }
+    const Tally t = tally(*image);
+    EXPECT_GT(t.white, 15000) << "the faces of the spread cards";
+    EXPECT_GT(t.red, 250) << "the hearts and diamonds";
+    EXPECT_LT(t.blue, 300) << "no backs";
 }
 
 TEST(HeartsTablePicture, midMatchAndTheEnd) {
