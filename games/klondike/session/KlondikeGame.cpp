@@ -168,11 +168,11 @@ void KlondikeGame::perform(const Update& update) {
         return;
     }
     if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
-        deps_.table->showPickedUp(pickup->cards, true);
+        deps_.table->showPickedUp(pickup->cards, true, animator_);
         return;
     }
     if (const auto* cancel = std::get_if<Update::cancelPickup>(&update.value)) {
-        deps_.table->showPickedUp(cancel->cards, false);
+        deps_.table->showPickedUp(cancel->cards, false, animator_);
         return;
     }
     std::optional<std::vector<KlondikeTableStep>> steps;
