@@ -263,6 +263,14 @@ platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind, const std
         }
         break;
     }
+    case Kind::rigged: {
+        Moving laidOut;
+        for (const Shift& shift : shifts) {
+            laidOut.add(shift);
+        }
+        appendTogether(groups, arranger_->settleCards(laidOut.cards, laidOut.rests));
+        break;
+    }
     case Kind::collected: {
         Moving collected;
         for (const Shift& shift : shifts) {

@@ -154,6 +154,19 @@ platform::MetaRigList KlondikeTimeLineArranger::glideCards(const Cards& shifted,
     });
 }
 
+platform::MetaRigList KlondikeTimeLineArranger::settleCards(const Cards& laidOut,
+                                                            const std::vector<cards::CardTransform>& slots) const {
+    return whenItStarts([laidOut, slots] {
+        platform::MetaRigList steps;
+        for (std::size_t i = 0; i < laidOut.size(); ++i) {
+            steps.push_back(laidOut[i]->animate({platform::inParallel(
+                {translate(0.5, slots[i].position, inOut(EasingType::linear{})),
+                 turn(0.5, slots[i].orientation, inOut(EasingType::linear{}))})}));
+        }
+        return steps;
+    });
+}
+
 platform::MetaRigList KlondikeTimeLineArranger::relayWasteFan(const Cards& fan, const Positions& positions) const {
     return whenItStarts([fan, positions] {
         platform::MetaRigList steps;

@@ -49,6 +49,9 @@ public:
     // Cards whose slots shifted (a tableau fan re-spread) glide there in 0.05 s (when it starts);
     // a card already there does not move.
     platform::MetaRigList glideCards(const Cards& shifted, const Positions& positions) const;
+    // Cards laid out anew (a hand-made table) slide and turn onto their slots in 0.5 s (when it
+    // starts).
+    platform::MetaRigList settleCards(const Cards& laidOut, const std::vector<cards::CardTransform>& slots) const;
     // The waste's top cards (three, or fewer) slide onto the fan's slots in 0.2 s (when it starts).
     platform::MetaRigList relayWasteFan(const Cards& fan, const Positions& positions) const;
     // Cards drawn from the stock onto the waste, 0.07 s apart: each arcs a card length high,

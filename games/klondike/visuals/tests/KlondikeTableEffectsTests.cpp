@@ -217,5 +217,24 @@ TEST(KlondikeTableEffects, cancelledPickedUpCardsGoBackInATenth) {
     EXPECT_NEAR(glm::distance(f.at(king), rest), 0.0f, 1e-5f);
 }
 
+// A hand-made table: every card slides and turns onto its new place in half a second.
+TEST(KlondikeTableEffects, aRiggedTableSettlesInHalfASecond) {
+    EffectsTable f;
+    const KlondikeCodableCard hidden{cards::Suit::spades, cards::Rank::king, KlondikePile::stock, cards::Face::down, 0};
+    const KlondikeCodableCard shown{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau5, cards::Face::up, 0};
+    const KlondikeCodableCard other{cards::Suit::hearts, cards::Rank::two, KlondikePile::tableau1, cards::Face::up, 0};
+    f.table->showCards({hidden, other});
+    const glm::vec3 from = f.at(hidden), to = f.restOf(shown, {shown, other});
+    f.table->animateStep({KlondikeTableStep::Kind::rigged, {shown, other}}, f.animator);
+    f.startNow();
+
+    f.playUntil(0.25);
+    EXPECT_NEAR(glm::distance(f.at(shown), (from + to) * 0.5f), 0.0f, 0.002f);
+    f.playUntil(0.5);
+    EXPECT_NEAR(glm::distance(f.at(shown), to), 0.0f, 1e-5f);
+    const glm::quat turned = f.table->cardEntity(cards::rankAndSuit(shown)).entity()->orientation();
+    EXPECT_GT(std::abs(glm::dot(turned, f.table->placeholders().restingTransform(shown, {shown, other}).orientation)), 0.9999f);
+}
+
 } // namespace
 } // namespace klondike
