@@ -33,23 +33,11 @@ constexpr float selectionRaise = 0.006f;
 // An empty foundation's mark grows this much while the cards in hand may go there.
 constexpr float placeGrowth = 1.05f;
 
-std::string clockText(std::int64_t seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-    return text;
-}
-
-// The text of a key with one argument in the player's language.
-std::string localized(const char* key, std::string argument) {
-    return platform::QFString::localized(key, {std::move(argument)}).description();
-}
-
 } // namespace
 
 KlondikeTablePresentation::KlondikeTablePresentation(std::shared_ptr<host::Entity> gameRoot, KlondikeGameMode gameMode,
                                                      KlondikeTableServices services)
-    : gameRoot_(std::move(gameRoot)), placeholders_(gameMode), services_(std::move(services)), gameMode_(gameMode) {}
+    : gameRoot_(std::move(gameRoot)), placeholders_(gameMode), services_(std::move(services)) {}
 
 std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const KlondikeAssetManifest& assets,
                                                                            std::shared_ptr<host::Entity> gameRoot,
@@ -126,9 +114,13 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     // the column of tableau 5, which has no upper pile.
     const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
     const glm::vec3 waste = placeholders_.position(KlondikePile::waste);
-    scorePlate_ = std::make_unique<cards::CardTableLabel>("Klondike Score Plate", 2.2f * W, 0.5f * L);
-    scorePlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
+    scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore, assets.configuration.scoring,
+                                                       placeholders_);
     tableRoot_->addChild(scorePlate_->entity());
+    resultPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Result Plate", 2.2f * W, 0.5f * L);
+    resultPlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
+    resultPlate_->entity()->setEnabled(false);
+    tableRoot_->addChild(resultPlate_->entity());
     const glm::vec3 undoSize{1.1f * W, 0.002f, 0.34f * L};
     undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", undoSize.x, undoSize.z);
     undoPlate_->entity()->setPosition({waste.x - 1.2f * W, 0.0012f, waste.z});
@@ -436,22 +428,16 @@ void KlondikeTablePresentation::listen(bool on) {
 
 // MARK: - Score, camera, frames
 
-void KlondikeTablePresentation::setScore(const KlondikeScoreValues& score) {
-    const std::string moves = localized("Klondike.InGame.Moves", std::to_string(score.moves));
-    std::string detail = localized("Klondike.InGame.Time", clockText(score.seconds));
-    if (score.points) {
-        detail += "   " + localized("Klondike.InGame.Score", std::to_string(*score.points));
-    }
-    scorePlate_->setText(moves, detail);
-}
+void KlondikeTablePresentation::setScore(const KlondikeScoreValues& score) { scorePlate_->show(score); }
 
 void KlondikeTablePresentation::showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points) {
-    std::string detail = localized("Klondike.InGame.Moves", std::to_string(statistics.numberOfMoves)) + "   " +
-                         localized("Klondike.InGame.Time", clockText(static_cast<std::int64_t>(statistics.durationTime)));
+    std::string detail = KlondikeScorePlate::movesText(statistics.numberOfMoves) + "   " +
+                         KlondikeScorePlate::timeText(static_cast<std::int64_t>(statistics.durationTime));
     if (points) {
-        detail = localized("Klondike.InGame.Score", std::to_string(*points)) + "   " + detail;
+        detail = KlondikeScorePlate::scoreText(*points) + "   " + detail;
     }
-    scorePlate_->setText("\u2605 \u2605 \u2605", detail);
+    resultPlate_->entity()->setEnabled(true);
+    resultPlate_->setText("\u2605 \u2605 \u2605", detail);
 }
 
 void KlondikeTablePresentation::updatePointOfInterest() {

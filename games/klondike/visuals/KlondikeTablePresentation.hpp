@@ -7,6 +7,7 @@
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
 #include "games/klondike/session/KlondikeTableView.hpp"
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
+#include "games/klondike/visuals/KlondikeScorePlate.hpp"
 #include "games/klondike/visuals/KlondikeTimeLineArranger.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -80,7 +81,7 @@ public:
     void tick(double deltaTime) override;
     void tearDown() override;
 
-    // The table is won: the score plate says so, with the match's counters.
+    // The table is won: a plate left of the foundations says so, with the match's counters.
     void showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points);
 
     const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
@@ -96,6 +97,7 @@ public:
     // Whether the pile's marked place shows that the selected or carried cards may go there.
     bool litPlace(KlondikePile pile) const;
     const std::vector<KlondikeCodableCard>& shownCards() const { return shown_; }
+    const KlondikeScorePlate& scorePlate() const { return *scorePlate_; }
     // The cards at the input coordinator.
     const std::shared_ptr<KlondikeTableInput>& input() const { return input_; }
     // Whether another device's player holds the card now.
@@ -160,11 +162,12 @@ private:
     std::vector<std::shared_ptr<host::Entity>> pointedPlaces_;
     std::vector<std::shared_ptr<host::Entity>> pointedCards_;
     std::shared_ptr<host::Entity> cancelSpot_;
-    std::unique_ptr<cards::CardTableLabel> scorePlate_;
+    std::unique_ptr<KlondikeScorePlate> scorePlate_;
+    // The won table's line (without an in-game interface to show the win page), hidden until then.
+    std::unique_ptr<cards::CardTableLabel> resultPlate_;
     std::unique_ptr<cards::CardTableLabel> undoPlate_;
     std::vector<KlondikeCodableCard> shown_;
     KlondikeTableSounds sounds_;
-    KlondikeGameMode gameMode_ = KlondikeGameMode::oneCardDraw;
     std::optional<KlondikeTimeLineArranger> arranger_;
     std::vector<cards::RankAndSuit> selection_;
     std::shared_ptr<cards::CardPickupRelay> relay_;
