@@ -236,5 +236,32 @@ TEST(KlondikeTableEffects, aRiggedTableSettlesInHalfASecond) {
     EXPECT_GT(std::abs(glm::dot(turned, f.table->placeholders().restingTransform(shown, {shown, other}).orientation)), 0.9999f);
 }
 
+// An undone drop that had uncovered a tableau card: the card turns face down again first (a
+// flip of 0.3 s), then the dropped card arcs back onto it with the move's scale.
+TEST(KlondikeTableEffects, anUndoneDropHidesTheUncoveredCardBeforeTheCardComesBack) {
+    EffectsTable f;
+    using cards::Face;
+    const KlondikeCodableCard shownCard{cards::Suit::hearts, cards::Rank::nine, KlondikePile::tableau2, Face::up, 0};
+    const KlondikeCodableCard hiddenCard{cards::Suit::hearts, cards::Rank::nine, KlondikePile::tableau2, Face::down, 0};
+    const KlondikeCodableCard dropped{cards::Suit::clubs, cards::Rank::eight, KlondikePile::tableau3, Face::up, 1};
+    const KlondikeCodableCard back{cards::Suit::clubs, cards::Rank::eight, KlondikePile::tableau2, Face::up, 1};
+    const KlondikeCodableCard under{cards::Suit::diamonds, cards::Rank::nine, KlondikePile::tableau3, Face::up, 0};
+    f.table->showCards({shownCard, dropped, under});
+    const glm::vec3 onTableau3 = f.at(dropped);
+    const std::vector<KlondikeCodableCard> after{hiddenCard, back, under};
+    f.table->animateStep({KlondikeTableStep::Kind::undone, after}, f.animator);
+    f.startNow();
+
+    f.playUntil(0.2);
+    EXPECT_GT(f.at(hiddenCard).y, 0.02f) << "the uncovered card rises as it turns";
+    EXPECT_NEAR(glm::distance(f.at(dropped), onTableau3), 0.0f, 1e-6f) << "the dropped card waits";
+    f.playUntil(0.3 + 0.06);
+    EXPECT_GT(f.at(back).y, f.restOf(back, after).y + 0.005f) << "arcing back";
+    f.playUntil(0.3 + 0.125);
+    EXPECT_NEAR(glm::distance(f.at(back), f.restOf(back, after)), 0.0f, 1e-4f);
+    const glm::quat turned = f.table->cardEntity(cards::rankAndSuit(hiddenCard)).entity()->orientation();
+    EXPECT_LT((turned * glm::vec3(0.0f, 1.0f, 0.0f)).y, -0.99f) << "face down";
+}
+
 } // namespace
 } // namespace klondike
