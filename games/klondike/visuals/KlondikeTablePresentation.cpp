@@ -7,16 +7,12 @@
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
-#include "platform/animation/AudioRigs.hpp"
-#include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <iterator>
 #include <string>
 #include <utility>
 
