@@ -15,9 +15,10 @@ namespace klondike {
 
 // One stage of an action as the table passes through it, so that a presentation can show each
 // in turn: the cards landing, the uncovered tableau cards turning up, the won table collecting
-// itself onto the foundations. `cards` is the whole table after that stage.
+// itself onto the foundations, a hand-made table laid out. `cards` is the whole table after that
+// stage.
 struct KlondikeTableStep {
-    enum class Kind { dealt, drawn, wasteTurnedOver, moved, revealed, collected, undone };
+    enum class Kind { dealt, drawn, wasteTurnedOver, moved, revealed, collected, undone, rigged };
     Kind kind = Kind::moved;
     std::vector<KlondikeCodableCard> cards;
 };

@@ -127,6 +127,38 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
     save();
 }
 
+void KlondikeGame::rig(std::vector<CardRigg<KlondikePile>> entries) {
+    state_.value.emplace<KlondikeGameState::startRigged>(KlondikeGameState::startRigged{std::move(entries)});
+}
+
+void KlondikeGame::layOutRig(const std::vector<CardRigg<KlondikePile>>& entries) {
+    KlondikeGameStateData state{referee_.seed(), referee_.cards(), {}, {}};
+    for (const auto& entry : entries) {
+        for (auto& card : state.cards) {
+            if (card.suit == entry.suit && card.rank == entry.rank) {
+                card = {entry.suit, entry.rank, entry.pile, entry.face, entry.sortOrder};
+            }
+        }
+    }
+    std::string refusal;
+    auto table = KlondikeTableReferee::fromState(state, deps_.configuration.gameMode, &refusal);
+    if (!table) {
+        log("[KLONDIKE] - refused a rigged table: " + refusal);
+        return;
+    }
+    log("[KLONDIKE] - lay out a rigged table");
+    begin(matchID_, std::move(*table));
+    show({{KlondikeTableStep::Kind::rigged, referee_.cards()}});
+    if (referee_.isWon()) {
+        finishMatch(true);
+        return;
+    }
+    listening_ = true;
+    deps_.table->setInteractive(true);
+    updateRemoteDrags();
+    save();
+}
+
 void KlondikeGame::begin(const host::UUID& matchID, KlondikeTableReferee referee) {
     // Whatever still moves belongs to the old table: it stops where it is, and the new table
     // places every card itself.
@@ -168,11 +200,11 @@ void KlondikeGame::perform(const Update& update) {
         return;
     }
     if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
-        deps_.table->showPickedUp(pickup->cards, true);
+        deps_.table->showPickedUp(pickup->cards, true, animator_);
         return;
     }
     if (const auto* cancel = std::get_if<Update::cancelPickup>(&update.value)) {
-        deps_.table->showPickedUp(cancel->cards, false);
+        deps_.table->showPickedUp(cancel->cards, false, animator_);
         return;
     }
     std::optional<std::vector<KlondikeTableStep>> steps;
@@ -407,6 +439,11 @@ void KlondikeGame::requestUndo() {
 
 void KlondikeGame::tick(double deltaTime) {
     elapsed_ += deltaTime;
+    if (auto* rigged = std::get_if<KlondikeGameState::startRigged>(&state_.value)) {
+        const auto entries = std::move(rigged->with);
+        state_.value.emplace<KlondikeGameState::running>();
+        layOutRig(entries);
+    }
     animator_.update(elapsed_);
     if (isPlaying() && listening_) {
         referee_.addPlayTime(deltaTime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
+#include "games/klondike/rules/KlondikeGameState.hpp"
 #include "games/klondike/rules/KlondikeMessages.hpp"
 #include "games/klondike/rules/KlondikePersistedData.hpp"
 #include "games/klondike/rules/KlondikeTableReferee.hpp"
@@ -65,6 +66,14 @@ public:
     // new match under that identity.
     void start(const KlondikeCreateSessionMessageData& data);
 
+    // The next frame lays the table out from a hand-made rig instead of the table as it lies,
+    // with a fresh history: each entry puts its card in its pile, showing its face, at its
+    // place; cards the rig does not name stay where they are. The cards then move to their
+    // places in half a second and the table listens. A rig that makes a table this game cannot
+    // reach is refused (logged) and changes nothing. Only this device's table changes: it is a
+    // tool for tests and developers, not a move of the match.
+    void rig(std::vector<CardRigg<KlondikePile>> entries);
+
     // Why an update may not be applied (or, at the arbitrator, carried out) now, or nothing.
     std::optional<std::string> refusalOf(const KlondikeStateUpdateMessageData& update) const;
     // Executed updates; each is checked again, and a refused one is logged and changes nothing.
@@ -110,6 +119,7 @@ private:
     // Whether the match is a one-card deal exactly as its seed gives it, with nothing played.
     bool isUntouchedOneCardDeal() const;
     void begin(const host::UUID& matchID, KlondikeTableReferee referee);
+    void layOutRig(const std::vector<CardRigg<KlondikePile>>& entries);
     void show(const std::vector<KlondikeTableStep>& steps);
     void afterAnimations(std::function<void(KlondikeGame&)> action);
     // The cards the seat holder on another device may drag now follow that drag here: every
@@ -124,6 +134,8 @@ private:
     void save();
 
     Dependencies deps_;
+    // Running, or a rig waiting for the next frame (a new match or a restart deals at once).
+    KlondikeGameState state_{KlondikeGameState::running{}};
     KlondikeTableReferee referee_;
     host::UUID matchID_;
     platform::MetaAnimator animator_;

@@ -61,8 +61,10 @@ public:
     virtual void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& targets) = 0;
     // A grab that may not go where it was asked to: the cards flare up red where they lie.
     virtual void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) = 0;
-    // Another device's player lifted these cards (or put them back).
-    virtual void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) = 0;
+    // Another device's player lifted these cards (or put them back: cards that device's drag
+    // moved here go back to their places, queued on the animator).
+    virtual void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp,
+                              platform::MetaAnimator& animator) = 0;
     // The cards another device's player may drag now: they follow that player's drag here.
     virtual void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) = 0;
     virtual void setScore(const KlondikeScoreValues& score) = 0;

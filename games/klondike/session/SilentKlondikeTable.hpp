@@ -32,7 +32,7 @@ public:
         targets = t;
     }
     void showRefusal(const std::vector<cards::RankAndSuit>&, platform::MetaAnimator&) override { ++refusals; }
-    void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool up) override {
+    void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool up, platform::MetaAnimator&) override {
         pickedUp = up ? grab : std::vector<cards::RankAndSuit>{};
     }
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& c) override { followed = c; }

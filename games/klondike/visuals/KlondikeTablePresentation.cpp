@@ -7,16 +7,12 @@
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
-#include "platform/animation/AudioRigs.hpp"
-#include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -30,92 +26,8 @@ constexpr float L = cards::FrenchCardSize::dimensions.z;
 constexpr glm::vec3 tableOffset{0.0f, 0.0f, -0.2f};
 // A selected grab stands this far above its pile.
 constexpr float selectionRaise = 0.006f;
-// How far in front of the fourth tableau pile the deck is gathered for a deal.
-constexpr float dealGatherDistance = 0.3f;
 // An empty foundation's mark grows this much while the cards in hand may go there.
 constexpr float placeGrowth = 1.05f;
-
-// How each kind of stage moves its cards: seconds per card, how far apart cards start, and how
-// high they arc.
-struct StepTiming {
-    double seconds;
-    double stagger;
-    float lift;
-};
-
-StepTiming timingOf(KlondikeTableStep::Kind kind) {
-    switch (kind) {
-    case KlondikeTableStep::Kind::dealt:
-        return {0.3, 0.045, 0.03f};
-    case KlondikeTableStep::Kind::drawn:
-        return {0.3, 0.06, 0.02f};
-    case KlondikeTableStep::Kind::wasteTurnedOver:
-        return {0.35, 0.02, 0.015f};
-    case KlondikeTableStep::Kind::revealed:
-        return {0.25, 0.1, 0.02f};
-    case KlondikeTableStep::Kind::collected:
-        return {0.3, 0.06, 0.05f};
-    case KlondikeTableStep::Kind::moved:
-    case KlondikeTableStep::Kind::undone:
-        break;
-    }
-    return {0.28, 0.03, L * 0.5f};
-}
-
-const std::shared_ptr<platform::QFAudioGroup> noSound;
-
-// The sound of a stage, played as each card sets off: a deal shuffles, a draw or a reveal turns
-// cards, everything else lays them down. A turnover riffles once for all its cards.
-const std::shared_ptr<platform::QFAudioGroup>& soundOf(KlondikeTableStep::Kind kind, const KlondikeTableSounds& sounds) {
-    switch (kind) {
-    case KlondikeTableStep::Kind::dealt:
-        return sounds.deal;
-    case KlondikeTableStep::Kind::wasteTurnedOver:
-        return noSound;
-    case KlondikeTableStep::Kind::drawn:
-    case KlondikeTableStep::Kind::revealed:
-        return sounds.flip;
-    case KlondikeTableStep::Kind::moved:
-    case KlondikeTableStep::Kind::collected:
-    case KlondikeTableStep::Kind::undone:
-        break;
-    }
-    return sounds.place;
-}
-
-std::string clockText(std::int64_t seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-    return text;
-}
-
-bool allOnFoundations(const std::vector<KlondikeCodableCard>& table) {
-    return !table.empty() && std::all_of(table.begin(), table.end(), [](const KlondikeCodableCard& card) {
-               return isFoundation(card.pile);
-           });
-}
-
-// A card sliding flat to a new place in 0.2 s.
-platform::MetaRigPtr slide(cards::CardEntity& card, const cards::CardTransform& from, const cards::CardTransform& to) {
-    return card.animate({std::make_shared<cards::CardMoveRig>(0.2, (from.position + to.position) * 0.5f, to)});
-}
-
-// A card thrown up off its foundation slot (and back): 0.15 m in 0.2 s.
-platform::MetaRigPtr hop(const cards::CardEntity& card, bool up) {
-    auto entity = card.entity();
-    const glm::vec3 slot = card.destination().position;
-    const auto easing = up ? platform::EasingMode::easeOut(platform::EasingType::sine{})
-                           : platform::EasingMode::easeIn(platform::EasingType::sine{});
-    return std::make_shared<platform::LinearValue<double>>(0.2, 0.0, 1.0, platform::Easer{easing}, [entity, slot, up](double v) {
-        entity->setPosition(slot + glm::vec3(0.0f, 0.15f * static_cast<float>(up ? v : 1.0 - v), 0.0f));
-    });
-}
-
-// The text of a key with one argument in the player's language.
-std::string localized(const char* key, std::string argument) {
-    return platform::QFString::localized(key, {std::move(argument)}).description();
-}
 
 } // namespace
 
@@ -198,9 +110,13 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     // the column of tableau 5, which has no upper pile.
     const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
     const glm::vec3 waste = placeholders_.position(KlondikePile::waste);
-    scorePlate_ = std::make_unique<cards::CardTableLabel>("Klondike Score Plate", 2.2f * W, 0.5f * L);
-    scorePlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
+    scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore, assets.configuration.scoring,
+                                                       placeholders_);
     tableRoot_->addChild(scorePlate_->entity());
+    resultPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Result Plate", 2.2f * W, 0.5f * L);
+    resultPlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
+    resultPlate_->entity()->setEnabled(false);
+    tableRoot_->addChild(resultPlate_->entity());
     const glm::vec3 undoSize{1.1f * W, 0.002f, 0.34f * L};
     undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", undoSize.x, undoSize.z);
     undoPlate_->entity()->setPosition({waste.x - 1.2f * W, 0.0012f, waste.z});
@@ -271,268 +187,6 @@ void KlondikeTablePresentation::showCards(const std::vector<KlondikeCodableCard>
         cards_[indexOf(cards::rankAndSuit(card))].place(rest);
     }
     updatePointOfInterest();
-}
-
-void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platform::MetaAnimator& animator) {
-    if (step.kind == KlondikeTableStep::Kind::dealt) {
-        queueDeal(step.cards, animator);
-        return;
-    }
-    const StepTiming timing = timingOf(step.kind);
-    // Cards move in the order they lie in their new piles, so that a deal or a collection
-    // builds each pile from the bottom.
-    const bool wins = allOnFoundations(step.cards) && !allOnFoundations(shown_);
-    shown_ = step.cards;
-    // Cards another device's drag moved go on from where they lie.
-    for (const auto& card : strayed_) {
-        cards_[indexOf(card)].settle();
-    }
-    strayed_.clear();
-    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
-    const auto framing = platform::metaCall([weak] {
-        if (auto self = weak.lock()) {
-            self->updatePointOfInterest();
-        }
-    });
-    if (auto arranged = arrangedStep(step.kind, step.cards)) {
-        arranged->push_back(framing);
-        animator.enqueue(std::move(*arranged));
-        if (wins) {
-            queueCelebration(step.cards, animator);
-        }
-        return;
-    }
-    platform::MetaRigList moves;
-    double delay = 0.0;
-    std::shared_ptr<host::Entity> firstMoved;
-    std::size_t moved = 0;
-    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(step.cards)) {
-        auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, step.cards),
-                                                                     timing.seconds, timing.lift);
-        if (!move) {
-            continue;
-        }
-        if (!firstMoved) {
-            firstMoved = cards_[indexOf(cards::rankAndSuit(card))].entity();
-        }
-        ++moved;
-        platform::MetaRigList start{platform::metaDelay(delay)};
-        if (const auto& sound = soundOf(step.kind, sounds_)) {
-            start.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0,
-                                                                               cards_[indexOf(cards::rankAndSuit(card))].entity()));
-        }
-        start.push_back(std::move(move));
-        moves.push_back(platform::metaInSequence(std::move(start)));
-        delay += timing.stagger;
-    }
-    if (step.kind == KlondikeTableStep::Kind::wasteTurnedOver && firstMoved) {
-        moves.push_back(moved == 1 ? playAt(sounds_.flip, firstMoved)
-                                   : riffle(firstMoved, static_cast<double>(moved - 1) * timing.stagger));
-    }
-    moves.push_back(framing);
-    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(moves))});
-    if (wins) {
-        queueCelebration(step.cards, animator);
-    }
-}
-
-std::optional<platform::MetaRigList> KlondikeTablePresentation::arrangedStep(KlondikeTableStep::Kind kind,
-                                                                           const std::vector<KlondikeCodableCard>& table) {
-    using Kind = KlondikeTableStep::Kind;
-    const auto letGo = std::exchange(letGo_, {});
-    const bool dropped = kind == Kind::moved && !letGo.empty();
-    if (!dropped && kind != Kind::drawn && kind != Kind::revealed && kind != Kind::undone && kind != Kind::collected) {
-        return std::nullopt;
-    }
-    // The cards whose rest changed, in the order they lie in their new piles, from where their
-    // earlier moves leave them. Each is taken to rest there from now on, so that what is queued
-    // after this starts from there.
-    KlondikeTimeLineArranger::Cards moving;
-    std::vector<cards::CardTransform> from, to;
-    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(table)) {
-        auto& entity = cards_[indexOf(cards::rankAndSuit(card))];
-        const cards::CardTransform rest = placeholders_.restingTransform(card, table);
-        if (rest == entity.destination()) {
-            continue;
-        }
-        moving.push_back(&entity);
-        from.push_back(entity.destination());
-        to.push_back(rest);
-        (void)entity.moveTo(rest, 0.0, 0.0f);
-    }
-    KlondikeTimeLineArranger::Positions starts, ends;
-    KlondikeTimeLineArranger::Orientations turns;
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-        starts.push_back(from[i].position);
-        ends.push_back(to[i].position);
-        turns.push_back(to[i].orientation);
-    }
-    if (dropped) {
-        // The cards let go settle onto their slots from under the pointer, twice as slowly as
-        // written, lifting half a card length where one turns over; any others the move shifted
-        // slide to their new places.
-        KlondikeTimeLineArranger::Cards settling;
-        KlondikeTimeLineArranger::Positions slots;
-        KlondikeTimeLineArranger::Orientations slotTurns;
-        platform::MetaRigList slides;
-        for (std::size_t i = 0; i < moving.size(); ++i) {
-            if (std::find(letGo.begin(), letGo.end(), moving[i]->card()) != letGo.end()) {
-                settling.push_back(moving[i]);
-                slots.push_back(to[i].position);
-                slotTurns.push_back(to[i].orientation);
-            } else {
-                slides.push_back(slide(*moving[i], from[i], to[i]));
-            }
-        }
-        auto steps = arranger_->dropCards(settling, slots, slotTurns, {}, 2.0, glm::vec3(0.0f, 0.5f * L, 0.0f));
-        steps.insert(steps.end(), slides.begin(), slides.end());
-        return platform::MetaRigList{platform::metaInParallel(std::move(steps))};
-    }
-    switch (kind) {
-    case Kind::drawn: {
-        // The drawn cards turn over onto the waste; a three-card fan's cards slide to their
-        // new places.
-        KlondikeTimeLineArranger::Cards drawn;
-        KlondikeTimeLineArranger::Positions drawnFrom;
-        std::vector<cards::CardTransform> slots;
-        platform::MetaRigList slides;
-        for (std::size_t i = 0; i < moving.size(); ++i) {
-            const bool turnsOver = glm::dot(from[i].orientation * glm::vec3(0.0f, 1.0f, 0.0f),
-                                            to[i].orientation * glm::vec3(0.0f, 1.0f, 0.0f)) <= 0.0f;
-            if (turnsOver) {
-                drawn.push_back(moving[i]);
-                drawnFrom.push_back(from[i].position);
-                slots.push_back(to[i]);
-            } else {
-                slides.push_back(slide(*moving[i], from[i], to[i]));
-            }
-        }
-        auto steps = arranger_->drawCards(drawn, drawnFrom, slots);
-        steps.insert(steps.end(), slides.begin(), slides.end());
-        return platform::MetaRigList{platform::metaInParallel(std::move(steps))};
-    }
-    case Kind::revealed: {
-        platform::MetaRigList flips;
-        for (std::size_t i = 0; i < moving.size(); ++i) {
-            const auto onTable = cards::firstCardForRankAndSuit(table, moving[i]->card());
-            flips.push_back(arranger_->flipCard(*moving[i], onTable->face));
-        }
-        // A flip ends flat on the face; the slot's own slight turn is taken at its end.
-        auto settle = platform::metaCall([moving, to] {
-            for (std::size_t i = 0; i < moving.size(); ++i) {
-                moving[i]->place(to[i]);
-            }
-        });
-        return platform::MetaRigList{
-            platform::metaInSequence({KlondikeTimeLineArranger::staggered(std::move(flips)), std::move(settle)})};
-    }
-    case Kind::undone:
-        return platform::MetaRigList{platform::metaInParallel(arranger_->arcCards(moving, starts, ends, turns, 0.6))};
-    default:
-        return platform::MetaRigList{
-            platform::metaInParallel(arranger_->collectCards(moving, starts, ends, turns))};
-    }
-}
-
-void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator) {
-    shown_ = dealt;
-    strayed_.clear();
-    // The deck (face down in the stock) is gathered in front of the tableau, keeping its shape:
-    // every card is shifted by the one vector that takes the stock's first slot there.
-    const glm::vec3 gatherShift = placeholders_.cardPosition(KlondikePile::tableau4, 0, {}) +
-                                  glm::vec3(0.0f, 0.0f, dealGatherDistance) -
-                                  placeholders_.cardPosition(KlondikePile::stock, 0, {});
-    platform::MetaRigList gather;
-    for (auto& card : cards_) {
-        const cards::CardTransform from = card.destination();
-        const cards::CardTransform gathered{from.position + gatherShift, from.orientation};
-        if (auto move = card.moveTo(gathered, 0.2, 0.0f)) {
-            gather.push_back(std::move(move));
-        }
-    }
-    // Then each tableau pile is dealt whole, the seventh first, and the waste last, a card every
-    // 0.05 s; the rest of the deck goes onto the stock's place.
-    std::vector<KlondikeCodableCard> inDealOrder;
-    for (auto pile = KlondikePiles::tableauPiles.rbegin(); pile != KlondikePiles::tableauPiles.rend(); ++pile) {
-        const auto inPile = cards::cardsInPile(dealt, *pile);
-        inDealOrder.insert(inDealOrder.end(), inPile.begin(), inPile.end());
-    }
-    const auto waste = cards::cardsInPile(dealt, KlondikePile::waste);
-    inDealOrder.insert(inDealOrder.end(), waste.begin(), waste.end());
-    platform::MetaRigList deal;
-    if (!inDealOrder.empty()) {
-        const auto& first = cards_[indexOf(cards::rankAndSuit(inDealOrder.front()))].entity();
-        gather.push_back(playAt(sounds_.pickup, first));
-        deal.push_back(playAt(sounds_.deal, first));
-    }
-    double delay = 0.0;
-    for (const KlondikeCodableCard& card : inDealOrder) {
-        if (auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, dealt), 0.2, 0.1f)) {
-            deal.push_back(platform::metaInSequence({platform::metaDelay(delay), std::move(move)}));
-        }
-        delay += 0.05;
-    }
-    platform::MetaRigList settle;
-    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(cards::cardsInPile(dealt, KlondikePile::stock))) {
-        if (auto move = cards_[indexOf(cards::rankAndSuit(card))].moveTo(placeholders_.restingTransform(card, dealt), 0.2, 0.0f)) {
-            settle.push_back(std::move(move));
-        }
-    }
-    std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
-    settle.push_back(platform::metaCall([weak] {
-        if (auto self = weak.lock()) {
-            self->updatePointOfInterest();
-        }
-    }));
-    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(gather)), platform::metaInParallel(std::move(deal)),
-                                           platform::metaInParallel(std::move(settle))});
-}
-
-platform::MetaRigPtr KlondikeTablePresentation::playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
-                                                       const std::shared_ptr<host::Entity>& at) const {
-    if (!sound) {
-        return platform::metaCall([] {});
-    }
-    return std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at);
-}
-
-platform::MetaRigPtr KlondikeTablePresentation::riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const {
-    return platform::metaInParallel(
-        {playAt(sounds_.shuffleStart, at), platform::metaInSequence({platform::metaDelay(stopAfter), playAt(sounds_.shuffleStop, at)})});
-}
-
-void KlondikeTablePresentation::queueCelebration(const std::vector<KlondikeCodableCard>& table,
-                                                 platform::MetaAnimator& animator) {
-    platform::MetaRigList piles;
-    double start = 0.0;
-    for (const KlondikePile pile : {KlondikePile::foundationClubs, KlondikePile::foundationHearts,
-                                    KlondikePile::foundationSpades, KlondikePile::foundationDiamonds}) {
-        std::vector<KlondikeCodableCard> inPile;
-        std::copy_if(table.begin(), table.end(), std::back_inserter(inPile),
-                     [pile](const KlondikeCodableCard& card) { return card.pile == pile; });
-        inPile = cards::sortedBySortOrder(inPile);
-        platform::MetaRigList steps{platform::metaDelay(start)};
-        start += 0.1;
-        if (inPile.empty()) {
-            piles.push_back(platform::metaInSequence(std::move(steps)));
-            continue;
-        }
-        const std::size_t n = inPile.size();
-        platform::MetaRigList up, down;
-        for (std::size_t k = 0; k < n; ++k) {
-            const auto& fromTop = cards_[indexOf(cards::rankAndSuit(inPile[n - 1 - k]))];
-            const auto& fromBottom = cards_[indexOf(cards::rankAndSuit(inPile[k]))];
-            up.push_back(platform::metaInSequence({platform::metaDelay(0.01 * static_cast<double>(k)), hop(fromTop, true)}));
-            down.push_back(
-                platform::metaInSequence({platform::metaDelay(0.01 * static_cast<double>(k)), hop(fromBottom, false)}));
-        }
-        const auto& bottom = cards_[indexOf(cards::rankAndSuit(inPile.front()))].entity();
-        steps.push_back(platform::metaInParallel(
-            {riffle(bottom, 0.02 * static_cast<double>(n - 1) + 0.4),
-             platform::metaInSequence({platform::metaInParallel(std::move(up)), platform::metaInParallel(std::move(down))})}));
-        piles.push_back(platform::metaInSequence(std::move(steps)));
-    }
-    animator.enqueue(platform::MetaRigList{platform::metaInParallel(std::move(piles))});
 }
 
 void KlondikeTablePresentation::showRefusal(const std::vector<cards::RankAndSuit>& grab,
@@ -647,14 +301,16 @@ void KlondikeTablePresentation::pointAtCards(const std::vector<std::shared_ptr<h
     updateDropSpotHighlights();
 }
 
-void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) {
+void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp,
+                                             platform::MetaAnimator& animator) {
+    std::vector<cards::RankAndSuit> cancelled;
     for (const auto& card : grab) {
         if (std::find(carried_.begin(), carried_.end(), card) != carried_.end()) {
             continue;
         }
         if (!pickedUp) {
             // The pick-up was cancelled: a card another device's drag left elsewhere goes home.
-            putBack(card);
+            cancelled.push_back(card);
         } else if (!relay_) {
             // Without the synchroniser the lifted cards stand up a little where they lie.
             const auto& entity = cards_[indexOf(card)];
@@ -662,6 +318,7 @@ void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSui
             strayed_.push_back(card);
         }
     }
+    returnStrayed(cancelled, animator);
 }
 
 void KlondikeTablePresentation::followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) {
@@ -767,22 +424,16 @@ void KlondikeTablePresentation::listen(bool on) {
 
 // MARK: - Score, camera, frames
 
-void KlondikeTablePresentation::setScore(const KlondikeScoreValues& score) {
-    const std::string moves = localized("Klondike.InGame.Moves", std::to_string(score.moves));
-    std::string detail = localized("Klondike.InGame.Time", clockText(score.seconds));
-    if (score.points) {
-        detail += "   " + localized("Klondike.InGame.Score", std::to_string(*score.points));
-    }
-    scorePlate_->setText(moves, detail);
-}
+void KlondikeTablePresentation::setScore(const KlondikeScoreValues& score) { scorePlate_->show(score); }
 
 void KlondikeTablePresentation::showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points) {
-    std::string detail = localized("Klondike.InGame.Moves", std::to_string(statistics.numberOfMoves)) + "   " +
-                         localized("Klondike.InGame.Time", clockText(static_cast<std::int64_t>(statistics.durationTime)));
+    std::string detail = KlondikeScorePlate::movesText(statistics.numberOfMoves) + "   " +
+                         KlondikeScorePlate::timeText(static_cast<std::int64_t>(statistics.durationTime));
     if (points) {
-        detail = localized("Klondike.InGame.Score", std::to_string(*points)) + "   " + detail;
+        detail = KlondikeScorePlate::scoreText(*points) + "   " + detail;
     }
-    scorePlate_->setText("\u2605 \u2605 \u2605", detail);
+    resultPlate_->entity()->setEnabled(true);
+    resultPlate_->setText("\u2605 \u2605 \u2605", detail);
 }
 
 void KlondikeTablePresentation::updatePointOfInterest() {

@@ -7,6 +7,7 @@
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
 #include "games/klondike/session/KlondikeTableView.hpp"
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
+#include "games/klondike/visuals/KlondikeScorePlate.hpp"
 #include "games/klondike/visuals/KlondikeTimeLineArranger.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -73,13 +74,14 @@ public:
     void setInteractive(bool interactive) override;
     void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& targets) override;
     void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) override;
-    void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp) override;
+    void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp,
+                      platform::MetaAnimator& animator) override;
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
     void setScore(const KlondikeScoreValues& score) override;
     void tick(double deltaTime) override;
     void tearDown() override;
 
-    // The table is won: the score plate says so, with the match's counters.
+    // The table is won: a plate left of the foundations says so, with the match's counters.
     void showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points);
 
     const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
@@ -95,6 +97,7 @@ public:
     // Whether the pile's marked place shows that the selected or carried cards may go there.
     bool litPlace(KlondikePile pile) const;
     const std::vector<KlondikeCodableCard>& shownCards() const { return shown_; }
+    const KlondikeScorePlate& scorePlate() const { return *scorePlate_; }
     // The cards at the input coordinator.
     const std::shared_ptr<KlondikeTableInput>& input() const { return input_; }
     // Whether another device's player holds the card now.
@@ -119,22 +122,21 @@ private:
     void updateDropSpotHighlights();
     // The pointer came onto (or left) a place or drop spot, or a card.
     void pointAtPlaces(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed);
-    void pointAtCards(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed);    void updatePointOfInterest();
-    // A sound at an entity (nothing when the loader left it out); many cards riffled at `at`,
-    // the riffle ending `stopAfter` seconds after it starts.
-    platform::MetaRigPtr playAt(const std::shared_ptr<platform::QFAudioGroup>& sound,
-                                const std::shared_ptr<host::Entity>& at) const;
-    platform::MetaRigPtr riffle(const std::shared_ptr<host::Entity>& at, double stopAfter) const;
+    void pointAtCards(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed);
+    void updatePointOfInterest();
+    // The groups that show a stage of an action (in KlondikeTableSteps.cpp), the table before it
+    // and after it given. Every card whose rest the stage changed is taken to rest there from
+    // now on, so that what is queued after this starts from there.
+    platform::MetaRigList stepGroups(KlondikeTableStep::Kind kind, const std::vector<KlondikeCodableCard>& before,
+                                     const std::vector<KlondikeCodableCard>& after);
     // A deal: the deck gathers face down in front of the tableau, the piles are dealt from it one
     // after the other, and the rest of it goes onto the stock's place.
-    // A drop, a draw, a reveal, an undo or a collection: the moving cards' own step trees, or
-    // nothing for the other kinds of stage.
-    std::optional<platform::MetaRigList> arrangedStep(KlondikeTableStep::Kind kind,
-                                                      const std::vector<KlondikeCodableCard>& table);
     void queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator);
-    // The won table's celebration: each foundation in turn throws its cards up from the top
-    // down and lets them fall back from the bottom up.
+    // The won table's celebration on its four foundations.
     void queueCelebration(const std::vector<KlondikeCodableCard>& table, platform::MetaAnimator& animator);
+    // Cards another device's drag left away from their rest go back there.
+    void returnStrayed(const std::vector<cards::RankAndSuit>& cards, platform::MetaAnimator& animator);
+    platform::MetaRigPtr framing();
     void listen(bool on);
     // This device's player lifted a grab, or let it go.
     void carry(const std::vector<cards::RankAndSuit>& grab, bool carried);
@@ -160,7 +162,9 @@ private:
     std::vector<std::shared_ptr<host::Entity>> pointedPlaces_;
     std::vector<std::shared_ptr<host::Entity>> pointedCards_;
     std::shared_ptr<host::Entity> cancelSpot_;
-    std::unique_ptr<cards::CardTableLabel> scorePlate_;
+    std::unique_ptr<KlondikeScorePlate> scorePlate_;
+    // The won table's line (without an in-game interface to show the win page), hidden until then.
+    std::unique_ptr<cards::CardTableLabel> resultPlate_;
     std::unique_ptr<cards::CardTableLabel> undoPlate_;
     std::vector<KlondikeCodableCard> shown_;
     KlondikeTableSounds sounds_;

@@ -7,15 +7,16 @@
 #include "platform/animation/AnimationRig.hpp"
 #include "platform/animation/Fade.hpp"
 
+#include <functional>
 #include <optional>
-
 #include <vector>
 
 namespace klondike {
 
 // The step trees that move Klondike's cards: a drop settling on its pile, cards arcing from pile
-// to pile, a draw turning over sideways onto the waste, a tableau card turning face up, an undone
-// turnover going back to the stock and the last cards collected onto the foundations. It decides
+// to pile, cards gliding or going back to their slots, a draw turning over sideways onto the
+// waste, a tableau card turning face up, the deal, the waste turned over onto the stock and that
+// undone, the last cards collected onto the foundations and the foundations' celebration. It decides
 // nothing: the controller changes the game first, then queues what these build as one group on
 // its card queue.
 //
@@ -41,6 +42,18 @@ public:
     // pick-up as it leaves, and turns to its orientation after 0.05 t.
     platform::MetaRigList arcCards(const Cards& moved, const Positions& starts, const Positions& ends,
                                    const Orientations& orientations, double t) const;
+    // Cards whose pick-up was cancelled go back to their slots (when it starts): each sounds the
+    // lay-down and slides and turns there in 0.1 t.
+    platform::MetaRigList returnCardsToPlaces(const Cards& returned, const std::vector<cards::CardTransform>& slots,
+                                              double t) const;
+    // Cards whose slots shifted (a tableau fan re-spread) glide there in 0.05 s (when it starts);
+    // a card already there does not move.
+    platform::MetaRigList glideCards(const Cards& shifted, const Positions& positions) const;
+    // Cards laid out anew (a hand-made table) slide and turn onto their slots in 0.5 s (when it
+    // starts).
+    platform::MetaRigList settleCards(const Cards& laidOut, const std::vector<cards::CardTransform>& slots) const;
+    // The waste's top cards (three, or fewer) slide onto the fan's slots in 0.2 s (when it starts).
+    platform::MetaRigList relayWasteFan(const Cards& fan, const Positions& positions) const;
     // Cards drawn from the stock onto the waste, 0.07 s apart: each arcs a card length high,
     // turns over sideways and snaps onto its slot, its height eased to the slot's while it flies.
     // The cards start from `starts` (where the stock has them once what is queued before has
@@ -54,6 +67,18 @@ public:
     // Steps started 0.1 s apart.
     static platform::MetaRigPtr staggered(platform::MetaRigList steps);
 
+    // A new deal, three steps one after the other, each built when it starts: every card is
+    // shifted by `gatherShift` face down (the stock gathers in front of the tableau), the dealt
+    // cards leave 0.05 s apart on low arcs to their slots (those whose slot shows the face show
+    // it), and the cards left in the stock settle onto their slots.
+    platform::MetaRigList deal(const Cards& everyCard, glm::vec3 gatherShift, const Cards& dealt,
+                               const std::vector<cards::CardTransform>& dealtSlots, const Cards& stock,
+                               const std::vector<cards::CardTransform>& stockSlots) const;
+    // The waste turned over onto the stock (when it starts): the cards s seconds apart, the last
+    // of the list first, each arcing in 0.25 t and turning about its length; one card sounds the
+    // turn, more a riffle.
+    platform::MetaRigList turnWasteOver(const Cards& turned, const Positions& targets, const Orientations& orientations,
+                                        double t, double s) const;
     // An undone turnover (when it starts): every card but the first arcs back onto the stock,
     // a × b apart, turning over sideways and snapping onto its slot. No sound.
     platform::MetaRigList turnStockBack(const Cards& turned, const Positions& ends, const Positions& starts,
@@ -63,16 +88,26 @@ public:
     platform::MetaRigList collectCards(const Cards& collected, const Positions& starts, const Positions& ends,
                                        const Orientations& orientations) const;
 
+    // The won table's celebration: the four foundations (each bottom card first, with its cards'
+    // slots) 0.1 s apart each throw their cards 0.15 up from the top card down, 0.01 s apart,
+    // under a riffle, and let them fall back from the bottom up; then `completion` runs once.
+    platform::MetaRigList celebrateFoundations(const std::vector<Cards>& foundations,
+                                               const std::vector<Positions>& slots,
+                                               std::function<void()> completion) const;
+
 private:
     // A sound on the card; nothing when the assets have none.
     platform::RigPtr sound(const std::shared_ptr<platform::QFAudioGroup>& group, const cards::CardEntity& card,
                            platform::Fade fadeOut = platform::Fade::noFade(),
                            std::optional<double> maxDuration = std::nullopt) const;
-    // The riffle of n cards moving `apart` seconds from each other: cut at `length` with a
-    // 0.2 s fade-out, and its stop sound (n - 1) × apart after it starts.
-    platform::MetaRigPtr riffle(const cards::CardEntity& first, std::size_t n, double apart, double length) const;
+    // The same as a step of the orchestration.
+    platform::MetaRigPtr metaSound(const std::shared_ptr<platform::QFAudioGroup>& group,
+                                   const cards::CardEntity& card) const;
+    // A riffle on the card: cut at `length` with a `fade` fade-out, and its stop sound `stopAfter`
+    // seconds after it starts.
+    platform::MetaRigPtr riffle(const cards::CardEntity& first, double stopAfter, double length, double fade = 0.2) const;
 
-    std::shared_ptr<platform::QFAudioGroup> pickup_, place_, flip_, shuffleStart_, shuffleStop_;
+    std::shared_ptr<platform::QFAudioGroup> pickup_, place_, flip_, deal_, shuffleStart_, shuffleStop_;
 };
 
 } // namespace klondike

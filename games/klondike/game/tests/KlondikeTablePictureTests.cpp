@@ -146,7 +146,10 @@ TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
 }
 
 TEST(KlondikeTablePicture, aDraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheStock) {
-    PictureFixture f;
+    // With standard scoring, so that the picture shows the score beyond the foundations.
+    KlondikeGameConfiguration scored;
+    scored.scoring = KlondikeScoringSystem::standard;
+    PictureFixture f(scored);
     f.start(KlondikeMatchFixture::newGame(6466));
     f.play(5.0);
     for (int n = 0; n < 3; ++n) {

@@ -292,5 +292,57 @@ TEST(KlondikeGame, aRestartDuringTheDealStopsItAndDealsTheNewSeed) {
     EXPECT_EQ(f.game().referee().state(), before);
 }
 
+// A rig is laid out on the next frame, with a fresh history, and the table listens; a rig that
+// makes a table this game cannot reach (a face-down card on a foundation) changes nothing.
+TEST(KlondikeGame, aRigIsLaidOutOnTheNextFrameUnlessItIsNoTable) {
+    const auto rigOf = [](const std::vector<KlondikeCodableCard>& table) {
+        std::vector<CardRigg<KlondikePile>> rig;
+        for (const auto& card : table) {
+            rig.push_back({card.suit, card.rank, card.face, card.pile, card.sortOrder});
+        }
+        return rig;
+    };
+    auto unreachable = oneMoveFromTheWin().cards;
+    unreachable.front().face = cards::Face::down;
+    const struct {
+        const char* what;
+        std::vector<KlondikeCodableCard> rigged;
+        bool laidOut;
+    } cases[] = {
+        {"one move from the win", oneMoveFromTheWin().cards, true},
+        {"a hidden card on a foundation", unreachable, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KlondikeMatchFixture f;
+        f.start(KlondikeMatchFixture::newGame(6466));
+        f.play(5.0);
+        f.table->player()->pilePressed(KlondikePile::stock);
+        f.loop.runUntilIdle();
+        f.play(1.0);
+        const auto before = f.game().referee().state();
+        f.instance->game->rig(rigOf(c.rigged));
+        EXPECT_EQ(f.game().referee().state(), before) << "not before the next frame";
+        f.play(1.0 / 60.0);
+        if (!c.laidOut) {
+            EXPECT_EQ(f.game().referee().state().cards, before.cards);
+            EXPECT_EQ(f.game().referee().ledger(), before.ledger);
+            continue;
+        }
+        const auto byCard = [](std::vector<KlondikeCodableCard> table) {
+            std::sort(table.begin(), table.end(), [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
+                return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
+            });
+            return table;
+        };
+        EXPECT_EQ(byCard(f.game().referee().cards()), byCard(c.rigged));
+        EXPECT_TRUE(f.game().referee().ledger().moves.empty());
+        EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 0);
+        EXPECT_EQ(f.table->kinds.back(), KlondikeTableStep::Kind::rigged);
+        EXPECT_TRUE(f.table->interactive);
+        EXPECT_EQ(f.table->player()->liftableGrab(kingHearts), Grab{kingHearts});
+    }
+}
+
 } // namespace
 } // namespace klondike

@@ -1,0 +1,90 @@
+#include "games/klondike/visuals/KlondikeScorePlate.hpp"
+
+#include "games/cards/FrenchCardSize.hpp"
+
+#include "platform/contract/QFString.hpp"
+
+#include <cstdio>
+
+namespace klondike {
+
+namespace {
+
+constexpr float W = cards::FrenchCardSize::dimensions.x;
+// The label rows: 24 mm for the score, 18 mm for the time and the moves.
+constexpr float scoreRow = 0.024f;
+constexpr float detailRow = 0.018f;
+// How far beyond their piles the labels lie, and how high above the table.
+constexpr float scoreBeyond = 0.1f;
+constexpr float detailBeyond = 0.08f;
+constexpr float lift = 0.0012f;
+
+std::string grouped(std::int64_t value) {
+    return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 0).description();
+}
+
+std::string localized(const char* key, std::string argument) {
+    return platform::QFString::localized(key, {std::move(argument)}).description();
+}
+
+void place(cards::CardTableLabel& label, glm::vec3 pile, float beyond) {
+    label.entity()->setPosition({pile.x, lift, pile.z - beyond});
+}
+
+} // namespace
+
+KlondikeScorePlate::KlondikeScorePlate(Style style, KlondikeScoringSystem scoring,
+                                       const KlondikePlaceholders& placeholders)
+    : style_(style), scoring_(scoring), root_(host::Entity::make("Klondike Score Plate")),
+      score_("Klondike Score", 2.4f * W, scoreRow), time_("Klondike Time", 1.6f * W, detailRow),
+      moves_("Klondike Moves", 1.6f * W, detailRow) {
+    place(score_, placeholders.position(KlondikePile::foundationDiamonds), scoreBeyond);
+    place(time_, placeholders.position(KlondikePile::foundationHearts), detailBeyond);
+    place(moves_, placeholders.position(KlondikePile::waste), detailBeyond);
+    root_->addChild(score_.entity());
+    if (style_ == Style::showAll) {
+        root_->addChild(time_.entity());
+        root_->addChild(moves_.entity());
+    }
+    show({});
+}
+
+std::string KlondikeScorePlate::scoreText(std::int64_t points) { return localized("Klondike.InGame.Score", grouped(points)); }
+
+std::string KlondikeScorePlate::movesText(std::int64_t moves) { return localized("Klondike.InGame.Moves", grouped(moves)); }
+
+std::string KlondikeScorePlate::timeText(std::int64_t seconds) {
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return localized("Klondike.InGame.Time", clock);
+}
+
+void KlondikeScorePlate::show(const KlondikeScoreValues& values) {
+    if (shown_ == values) {
+        return;
+    }
+    shown_ = values;
+    refresh();
+}
+
+void KlondikeScorePlate::refresh() {
+    const bool scored = scoring_ == KlondikeScoringSystem::standard;
+    const bool details = scored && style_ == Style::showAll;
+    score_.entity()->setEnabled(scored);
+    time_.entity()->setEnabled(details);
+    moves_.entity()->setEnabled(details);
+    if (!scored) {
+        return;
+    }
+    scoreText_ = scoreText(shown_->points.value_or(0));
+    score_.setText(scoreText_);
+    if (details) {
+        timeText_ = timeText(shown_->seconds);
+        movesText_ = movesText(shown_->moves);
+        time_.setText(timeText_);
+        moves_.setText(movesText_);
+    }
+}
+
+} // namespace klondike

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "games/cards/visuals/CardTableLabel.hpp"
+#include "games/klondike/rules/KlondikeGameConfiguration.hpp"
+#include "games/klondike/session/KlondikeTableView.hpp"
+#include "games/klondike/visuals/KlondikePlaceholders.hpp"
+
+#include "host/scene/Entity.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace klondike {
+
+// The running score lying on the table beyond the foundations, and on request the playing time
+// (beyond the hearts' foundation) and the move count (beyond the waste). Only a match with
+// standard scoring shows anything: without scoring the plate stays hidden for the whole match.
+// The score and the moves are written as the player's locale groups numbers ("1,234" in
+// English, "1.234" in German); the time in minutes and seconds, the minutes never carried into
+// hours ("60:00").
+class KlondikeScorePlate {
+public:
+    enum class Style {
+        // The score alone: what the table shows.
+        onlyScore,
+        // Score, time and moves.
+        showAll,
+    };
+
+    KlondikeScorePlate(Style style, KlondikeScoringSystem scoring, const KlondikePlaceholders& placeholders);
+
+    // The labels' root, to be put in the placeholders' space.
+    const std::shared_ptr<host::Entity>& entity() const { return root_; }
+
+    // The values shown; the labels are written again only when one changed.
+    void show(const KlondikeScoreValues& values);
+
+    bool showsScore() const { return score_.entity()->isEnabled(); }
+    bool showsTime() const { return time_.entity()->isEnabled(); }
+    bool showsMoves() const { return moves_.entity()->isEnabled(); }
+    // The texts as written now (empty for a label never written).
+    const std::string& scoreText() const { return scoreText_; }
+    const std::string& timeText() const { return timeText_; }
+    const std::string& movesText() const { return movesText_; }
+
+    // The texts for values, in the player's language and locale.
+    static std::string scoreText(std::int64_t points);
+    static std::string timeText(std::int64_t seconds);
+    static std::string movesText(std::int64_t moves);
+
+private:
+    void refresh();
+
+    Style style_;
+    KlondikeScoringSystem scoring_;
+    std::shared_ptr<host::Entity> root_;
+    cards::CardTableLabel score_, time_, moves_;
+    std::optional<KlondikeScoreValues> shown_;
+    std::string scoreText_, timeText_, movesText_;
+};
+
+} // namespace klondike

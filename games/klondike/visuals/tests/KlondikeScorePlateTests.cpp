@@ -1,0 +1,76 @@
+// What the score plate shows for each scoring and style, in the player's language and locale.
+#include "games/klondike/visuals/KlondikeScorePlate.hpp"
+
+#include "host/storage/ResourceBundle.hpp"
+#include "localizations/Localizations.hpp"
+#include "localizations/StringTables.hpp"
+#include "localizations/SystemLocalizer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace klondike {
+namespace {
+
+using Style = KlondikeScorePlate::Style;
+
+TEST(KlondikeScorePlate, showsWhatItsScoringAndStyleAskInThePlayersLocale) {
+    auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
+    ASSERT_TRUE(bundle);
+    auto tables = std::make_shared<loc::StringTables>(bundle->path());
+    const struct {
+        const char* what;
+        KlondikeScoringSystem scoring;
+        Style style;
+        std::string locale;
+        KlondikeScoreValues values;
+        // Empty: the label is hidden.
+        std::string score, time, moves;
+    } cases[] = {
+        {"no scoring, score alone", KlondikeScoringSystem::none, Style::onlyScore, "en_US", {5, 65, 1234}, "", "", ""},
+        {"no scoring, everything", KlondikeScoringSystem::none, Style::showAll, "en_US", {5, 65, 1234}, "", "", ""},
+        {"score alone", KlondikeScoringSystem::standard, Style::onlyScore, "en_US", {5, 65, 1234}, "Score: 1,234", "", ""},
+        {"everything in English", KlondikeScoringSystem::standard, Style::showAll, "en_US", {1200, 65, 1234},
+         "Score: 1,234", "Time: 1:05", "Moves: 1,200"},
+        {"everything in German, an hour", KlondikeScoringSystem::standard, Style::showAll, "de_DE", {1200, 3600, 12345},
+         "Punkte: 12.345", "Zeit: 60:00", "Züge: 1.200"},
+        {"a negative score", KlondikeScoringSystem::standard, Style::onlyScore, "en_US", {0, 0, -2000}, "Score: -2,000", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ScopedQFStringLocalizer scoped(
+            std::make_shared<loc::SystemLocalizer>(tables, [&] { return host::Locale(c.locale); }));
+        KlondikeScorePlate plate(c.style, c.scoring, KlondikePlaceholders(KlondikeGameMode::oneCardDraw));
+        plate.show(c.values);
+        EXPECT_EQ(plate.showsScore(), !c.score.empty());
+        EXPECT_EQ(plate.showsTime(), !c.time.empty());
+        EXPECT_EQ(plate.showsMoves(), !c.moves.empty());
+        if (!c.score.empty()) {
+            EXPECT_EQ(plate.scoreText(), c.score);
+        }
+        if (!c.time.empty()) {
+            EXPECT_EQ(plate.timeText(), c.time);
+            EXPECT_EQ(plate.movesText(), c.moves);
+        }
+    }
+}
+
+// The score lies beyond the diamonds' foundation, the time beyond the hearts' and the moves
+// beyond the waste, closer to their piles than the score.
+TEST(KlondikeScorePlate, theLabelsLieBeyondTheirPiles) {
+    const KlondikePlaceholders placeholders(KlondikeGameMode::oneCardDraw);
+    KlondikeScorePlate plate(Style::showAll, KlondikeScoringSystem::standard, placeholders);
+    const auto& labels = plate.entity()->children();
+    ASSERT_EQ(labels.size(), 3u);
+    const struct {
+        KlondikePile pile;
+        float beyond;
+    } expected[] = {{KlondikePile::foundationDiamonds, 0.1f}, {KlondikePile::foundationHearts, 0.08f}, {KlondikePile::waste, 0.08f}};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const glm::vec3 pile = placeholders.position(expected[i].pile);
+        EXPECT_NEAR(labels[i]->position().x, pile.x, 1e-6f);
+        EXPECT_NEAR(labels[i]->position().z, pile.z - expected[i].beyond, 1e-6f);
+    }
+}
+
+} // namespace
+} // namespace klondike
