@@ -117,14 +117,7 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
         return;
     }
     deps_.table->showCards(referee_.cards());
-    if (referee_.isWon()) {
-        finishMatch(true);
-        return;
-    }
-    listening_ = true;
-    deps_.table->setInteractive(true);
-    updateRemoteDrags();
-    save();
+    finishOrListen();
 }
 
 void KlondikeGame::rig(std::vector<CardRigg<KlondikePile>> entries) {
@@ -149,6 +142,11 @@ void KlondikeGame::layOutRig(const std::vector<CardRigg<KlondikePile>>& entries)
     log("[KLONDIKE] - lay out a rigged table");
     begin(matchID_, std::move(*table));
     show({{KlondikeTableStep::Kind::rigged, referee_.cards()}});
+    finishOrListen();
+}
+
+// A table laid out whole: one already won ends the match, any other listens to the player.
+void KlondikeGame::finishOrListen() {
     if (referee_.isWon()) {
         finishMatch(true);
         return;

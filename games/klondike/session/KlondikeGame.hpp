@@ -120,6 +120,7 @@ private:
     bool isUntouchedOneCardDeal() const;
     void begin(const host::UUID& matchID, KlondikeTableReferee referee);
     void layOutRig(const std::vector<CardRigg<KlondikePile>>& entries);
+    void finishOrListen();
     void show(const std::vector<KlondikeTableStep>& steps);
     void afterAnimations(std::function<void(KlondikeGame&)> action);
     // The cards the seat holder on another device may drag now follow that drag here: every

@@ -3,47 +3,14 @@
 #include "games/hearts/game/HeartsSessionFactory.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "host/audio/ClockAudioOutput.hpp"
-#include "host/storage/KeyValueStore.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace hearts {
 namespace {
 
-struct LoadedManifest {
-    host::TestMainLoop loop;
-    std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playden-hearts-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
-    HeartsAssetManifest manifest;
-
-    LoadedManifest() {
-        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
-        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
-                                                        settings, loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
-        manifest = loop.run([&]() -> host::Task<HeartsAssetManifest> {
-            co_return co_await runner::GameSessionFactory<Hearts>::loadAssetManifest(loader, HeartsGameConfiguration{});
-        });
-    }
-    ~LoadedManifest() { std::filesystem::remove_all(dir); }
-};
+using LoadedManifest = runner::testing::CatalogueLoadedManifest<Hearts, HeartsAssetManifest, HeartsGameConfiguration>;
 
 TEST(HeartsAssetManifestLoad, everySoundAndBothEffectModelsLoadWithTheirParts) {
     LoadedManifest loaded;

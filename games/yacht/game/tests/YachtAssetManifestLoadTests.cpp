@@ -5,48 +5,15 @@
 #include "games/yacht/game/YachtSessionFactory.hpp"
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
-#include "host/async/TestMainLoop.hpp"
-#include "host/audio/ClockAudioOutput.hpp"
-#include "host/storage/KeyValueStore.hpp"
 #include "host/storage/ResourceURL.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace yacht {
 namespace {
 
-struct LoadedManifest {
-    host::TestMainLoop loop;
-    std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playden-yacht-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
-    YachtAssetManifest manifest;
-
-    LoadedManifest() {
-        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
-        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
-                                                        settings, loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
-        manifest = loop.run([&]() -> host::Task<YachtAssetManifest> {
-            co_return co_await runner::GameSessionFactory<Yacht>::loadAssetManifest(loader, YachtGameConfiguration{});
-        });
-    }
-    ~LoadedManifest() { std::filesystem::remove_all(dir); }
-};
+using LoadedManifest = runner::testing::CatalogueLoadedManifest<Yacht, YachtAssetManifest, YachtGameConfiguration>;
 
 host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
     auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), host::TextureSemantic::color);
