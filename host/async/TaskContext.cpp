@@ -152,14 +152,13 @@ void TaskContext::start(std::coroutine_handle<> rootFrame) {
 }
 
 void TaskContext::rootFinished() {
-    MainLoop* home = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        rootFrame_ = {};
-        home = home_;
-    }
-    if (home != nullptr) {
-        home->releaseTask(this);
+    // The task's lock is held while the loop lets go of it: a loop shutting down tears every
+    // task down under that lock first, so it cannot be destroyed while a worker that finished a
+    // task is still inside it.
+    std::lock_guard lock(mutex_);
+    rootFrame_ = {};
+    if (home_ != nullptr) {
+        home_->releaseTask(this);
     }
 }
 
