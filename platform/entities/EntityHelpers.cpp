@@ -70,24 +70,49 @@ std::shared_ptr<host::Entity> childAtPath(host::Entity& entity, const std::strin
     return child(entity, split(path, '/'), 0);
 }
 
+namespace {
+
+// Where a path walk found nothing: the entity whose children lacked the component at `index`.
+struct MissingStep {
+    host::Entity* at = nullptr;
+    std::size_t index = 0;
+};
+
+// No backtracking: every match is followed, and the last one in child order wins; the first
+// step that matches nothing ends the walk with null and is kept in `missing`.
+std::shared_ptr<host::Entity> walk(host::Entity& entity, const std::vector<std::string>& components,
+                                   std::size_t index, MissingStep& missing) {
+    const std::string& component = components[index];
+    const bool last = index + 1 == components.size();
+    std::shared_ptr<host::Entity> result;
+    for (const auto& c : entity.children()) {
+        if (c->name() != component && component != "*") continue;
+        result = last ? c : walk(*c, components, index + 1, missing);
+        if (!result) return nullptr;
+    }
+    if (!result) missing = {&entity, index};
+    return result;
+}
+
+} // namespace
+
+std::shared_ptr<host::Entity> findChildAtPath(host::Entity& entity, const std::string& path) {
+    MissingStep missing;
+    return walk(entity, split(path, '/'), 0, missing);
+}
+
 std::shared_ptr<host::Entity> child(host::Entity& entity, const std::vector<std::string>& components,
                                     std::int64_t index) {
     if (index < 0 || static_cast<std::uint64_t>(index) >= components.size()) {
         fatalError("Path index " + std::to_string(index) + " is outside " + quotedList(components));
     }
-    const std::string& component = components[static_cast<std::size_t>(index)];
-    const bool last = static_cast<std::size_t>(index) + 1 == components.size();
-    std::shared_ptr<host::Entity> result;
-    // No backtracking: every match is followed, and the last one in child order wins.
-    for (const auto& c : entity.children()) {
-        if (c->name() != component && component != "*") continue;
-        result = last ? c : child(*c, components, index + 1);
-    }
+    MissingStep missing;
+    auto result = walk(entity, components, static_cast<std::size_t>(index), missing);
     if (!result) {
         std::string names;
-        for (const auto& c : entity.children()) names += c->name() + ",";
-        fatalError("Couldn't find child object '" + component + "'. The children available are [" + names +
-                   "] (index " + std::to_string(index) + " in " + quotedList(components) + ")");
+        for (const auto& c : missing.at->children()) names += c->name() + ",";
+        fatalError("Couldn't find child object '" + components[missing.index] + "'. The children available are [" +
+                   names + "] (index " + std::to_string(missing.index) + " in " + quotedList(components) + ")");
     }
     return result;
 }

@@ -25,6 +25,9 @@ std::vector<std::shared_ptr<host::Entity>> entitiesWithNameContaining(host::Enti
 // Resolves "a/b/c" one level per component; "*" matches any name and, of several matching
 // children, the last wins. A step that matches nothing ends the program naming the children.
 std::shared_ptr<host::Entity> childAtPath(host::Entity& entity, const std::string& path);
+// The same walk for a path that may be missing (a damaged or older asset): null where a step
+// matches nothing.
+std::shared_ptr<host::Entity> findChildAtPath(host::Entity& entity, const std::string& path);
 std::shared_ptr<host::Entity> child(host::Entity& entity, const std::vector<std::string>& components,
                                     std::int64_t index);
 

@@ -131,20 +131,11 @@ std::vector<const platform::QFModelAsset*> emojiModels() {
 // Takes the entity at the path (one named child per step) out of the model it only holds a
 // material for. A model without it is logged and left as it is.
 void detach(const std::shared_ptr<host::Entity>& model, const std::string& path) {
-    std::shared_ptr<host::Entity> at = model;
-    for (std::size_t begin = 0; at && begin <= path.size();) {
-        const auto end = std::min(path.find('/', begin), path.size());
-        const std::string name = path.substr(begin, end - begin);
-        std::shared_ptr<host::Entity> next;
-        for (const auto& child : at->children())
-            if (child->name() == name)
-                next = child;
-        at = next;
-        begin = end + 1;
-    }
-    if (at)
+    if (!model)
+        return;
+    if (const auto at = platform::findChildAtPath(*model, path))
         at->removeFromParent();
-    else if (model)
+    else
         seabattle::logGameError("the loaded " + model->name() + " has no " + path + " to take out");
 }
 

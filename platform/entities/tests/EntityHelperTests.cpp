@@ -47,6 +47,21 @@ TEST(EntityPaths, WildcardsFollowEveryMatchAndTheLastWins) {
     // A trailing slash leaves an empty last component, which only an unnamed child matches.
     auto unnamed = node("p", {node("q", {node("")})});
     EXPECT_EQ(childAtPath(*unnamed, "q/").get(), unnamed->children()[0]->children()[0].get());
+
+    // The lookup that may miss walks the same way.
+    EXPECT_EQ(findChildAtPath(*root, "*/RootNode/*")->name(), "fourth");
+    EXPECT_EQ(findChildAtPath(*twins, "x").get(), twins->children()[1].get());
+}
+
+TEST(EntityPaths, AMissingStepFoundByTheLookupThatMayMissIsNull) {
+    auto root = node("root", {node("a", {node("b")})});
+    EXPECT_EQ(findChildAtPath(*root, "c"), nullptr);
+    EXPECT_EQ(findChildAtPath(*root, "a/c"), nullptr);
+    EXPECT_EQ(findChildAtPath(*root, "a/b/c"), nullptr);
+    EXPECT_EQ(findChildAtPath(*root, "a/b")->name(), "b");
+    // No backtracking here either: the last "*" match lacks the rest of the path.
+    auto deep = node("deep", {node("one", {node("leaf")}), node("two")});
+    EXPECT_EQ(findChildAtPath(*deep, "*/leaf"), nullptr);
 }
 
 TEST(EntityPathsDeathTest, AMissingStepNamesTheChildrenAndTheIndex) {

@@ -438,17 +438,20 @@ TEST(HeartsCardTimelines, aRoundsEndFramesEveryPileThenTheTableAgain) {
 }
 
 // Seat s holds the thirteen cards of suit s: its ace, king and queen on its pass pile before
-// the exchange, and in seat s + 1's hand after it, at the hand's end.
-std::vector<HeartsCodableCard> passedOn(bool exchanged) {
+// the exchange, and in seat s + 1's hand after it, at the hand's end or at its front (where the
+// cards seat s + 1 kept move up three places).
+enum class Received { atTheEnd, atTheFront };
+std::vector<HeartsCodableCard> passedOn(bool exchanged, Received where = Received::atTheEnd) {
+    const bool front = exchanged && where == Received::atTheFront;
     std::vector<HeartsCodableCard> table;
     for (const cards::Suit suit : cards::allSuits) {
         for (const cards::Rank rank : cards::allRanks) {
             const std::int64_t seat = static_cast<int>(suit);
             const auto r = static_cast<std::int64_t>(rank);
             if (r >= 3) {
-                table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, r - 3});
+                table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, front ? r : r - 3});
             } else if (exchanged) {
-                table.push_back({suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, 10 + r});
+                table.push_back({suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, front ? r : 10 + r});
             } else {
                 table.push_back({suit, rank, HeartsPile::trade(seat), cards::Face::down, r});
             }
@@ -502,36 +505,16 @@ TEST(HeartsCardTimelines, receivedCardsLingerInFrontOfTheirNewHand) {
     }
 }
 
-// Seat s holds the thirteen cards of suit s and passes its ace, king and queen to seat s + 1,
-// which puts them at the front of its hand: the cards it kept move up three places.
-std::vector<HeartsCodableCard> passedToTheFront(bool exchanged) {
-    std::vector<HeartsCodableCard> table;
-    for (const cards::Suit suit : cards::allSuits) {
-        for (const cards::Rank rank : cards::allRanks) {
-            const std::int64_t seat = static_cast<int>(suit);
-            const auto r = static_cast<std::int64_t>(rank);
-            if (r >= 3) {
-                table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, exchanged ? r : r - 3});
-            } else if (exchanged) {
-                table.push_back({suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, r});
-            } else {
-                table.push_back({suit, rank, HeartsPile::trade(seat), cards::Face::down, r});
-            }
-        }
-    }
-    return table;
-}
-
 // The cards a seat kept close up in its hand just after its received cards set off (0.06 s),
 // in 0.1 s; each seat's 0.4 s after the one before.
 TEST(HeartsCardTimelines, keptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
     TimelineTable table;
-    table.view->showCards(passedToTheFront(false));
+    table.view->showCards(passedOn(false));
     std::map<std::int64_t, glm::vec3> from;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         from[seat] = table.position({cards::Rank::two, static_cast<cards::Suit>(seat)});
     }
-    table.view->animateStep({HeartsTableStep::Kind::traded, passedToTheFront(true), 0}, table.animator);
+    table.view->animateStep({HeartsTableStep::Kind::traded, passedOn(true, Received::atTheFront), 0}, table.animator);
     const double pause = 0.4;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));

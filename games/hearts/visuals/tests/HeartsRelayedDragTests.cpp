@@ -3,6 +3,7 @@
 #include "games/hearts/session/SilentHeartsTable.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
+#include "games/hearts/visuals/tests/PlainCardManifest.hpp"
 
 #include "games/cards/visuals/tests/HeldCards.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
@@ -17,17 +18,6 @@ namespace hearts {
 namespace {
 
 using Seat = platform::PlayerSlotState<Hearts>;
-
-HeartsAssetManifest plainCards() {
-    HeartsAssetManifest manifest;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit].entity = host::Entity::make("card");
-        }
-    }
-    manifest.cardTray.entity = host::Entity::make("tray");
-    return manifest;
-}
 
 using HeldCard = cards::testing::HeldCards;
 
@@ -48,7 +38,7 @@ struct TwoTables : platform::testing::TwoDeviceTables<Hearts, HeartsTablePresent
                   Device& device, std::size_t i, const auto& sender, const auto& slots) {
                   HeartsTableServices services;
                   services.pickupSynchronizer = device.synchronizer;
-                  device.table = HeartsTablePresentation::make(plainCards(), device.root,
+                  device.table = HeartsTablePresentation::make(testing::plainCards(), device.root,
                                                                {i == 0, i == 1, i == 0, i == 1}, services);
                   HeartsGame::Dependencies deps{Hearts::defaultConfiguration(),
                                                 platform::GamePlayerSlots<Hearts>{slots},

@@ -5,6 +5,7 @@
 #include "games/hearts/session/tests/HeartsMatchFixture.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
+#include "games/hearts/visuals/tests/PlainCardManifest.hpp"
 
 #include "games/cards/CardList.hpp"
 #include "games/cards/FrenchCardSize.hpp"
@@ -18,18 +19,6 @@
 
 namespace hearts {
 namespace {
-
-HeartsAssetManifest plainCards() {
-    HeartsAssetManifest manifest;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit].entity = host::Entity::make("card");
-        }
-    }
-    manifest.cardTray.entity = host::Entity::make("tray");
-    manifest.cancelSpot.entity = host::Entity::make("cancel spot");
-    return manifest;
-}
 
 // The player on seat 0 against three bots, on a real table with the pointer's handler and
 // coordinator over it, dealt and ready to pass.
@@ -47,7 +36,7 @@ struct PointerTable : testing::HeartsMatchFixture {
         // The widget kit over stand-in models.
         services.widgets = std::make_shared<const platform::InGameWidgets>(
             platform::InGameWidgets::from(platform::testing::standInUiAssets(), coordinator, nullptr, nullptr));
-        board = HeartsTablePresentation::make(plainCards(), root, std::move(localSeats), services);
+        board = HeartsTablePresentation::make(testing::plainCards(), root, std::move(localSeats), services);
         presentation = board;
         start(newGame(42));
         playUntil([&] { return game().isIdle() && !game().referee().movableCards(0).empty(); }, 20.0);

@@ -6,6 +6,7 @@
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ModelLoader.hpp"
 #include "host/storage/ResourceURL.hpp"
+#include "platform/entities/EntityHelpers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,24 +103,6 @@ std::shared_ptr<host::Entity> loaded(const platform::QFModelAsset& model) {
     return result.entity;
 }
 
-// Follows one named child per step of the path, as the game does.
-std::shared_ptr<host::Entity> childAtPath(const std::shared_ptr<host::Entity>& from,
-                                          const std::string& path) {
-    auto at = from;
-    std::size_t begin = 0;
-    while (at && begin <= path.size()) {
-        const auto end = std::min(path.find('/', begin), path.size());
-        const std::string name = path.substr(begin, end - begin);
-        std::shared_ptr<host::Entity> next;
-        for (const auto& child : at->children())
-            if (child->name() == name)
-                next = child;
-        at = next;
-        begin = end + 1;
-    }
-    return at;
-}
-
 // The places, parts and clips the game looks up in the models it keeps whole.
 TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds) {
     struct Lookup {
@@ -179,7 +162,7 @@ TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds
         const auto entity = loaded(model);
         ASSERT_TRUE(entity);
         for (const auto& path : paths)
-            EXPECT_TRUE(childAtPath(entity, path)) << model.name << " has no " << path;
+            EXPECT_TRUE(platform::findChildAtPath(*entity, path)) << model.name << " has no " << path;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "games/yacht/rules/YachtNetworkReceiver.hpp"
+#include "games/yacht/rules/tests/QuietEngineDelegate.hpp"
 #include "games/yacht/rules/YachtPendingExecutes.hpp"
 
 #include "host/log/Log.hpp"
@@ -13,21 +14,9 @@ namespace {
 
 using Update = YachtStateUpdateMessageData;
 
-struct QuietDelegate final : YachtEngineDelegate {
-    bool isLocalPlayerSeat(std::int64_t seat) const override { return seat == 0; }
-    void setSeatTurn(std::int64_t, bool) override {}
-    void turnStarted(bool) override {}
-    void setRollsLeft(std::int64_t) override {}
-    void showNotableRoll(YachtCategory) override {}
-    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>&) override {}
-    void saveProgress() override {}
-    void matchEnded() override {}
-    void trackMatchEnd(bool) override {}
-};
-
 // Records what the receiver asks of the table, one text per call.
 struct RecordingTable final : YachtTable {
-    explicit RecordingTable(std::int64_t seats) : seats(seats), engine_(YachtNetworkSender{}, std::make_shared<QuietDelegate>(), seats) {}
+    explicit RecordingTable(std::int64_t seats) : seats(seats), engine_(YachtNetworkSender{}, std::make_shared<QuietEngineDelegate>(), seats) {}
 
     std::int64_t seats;
     std::set<std::int64_t> bots;

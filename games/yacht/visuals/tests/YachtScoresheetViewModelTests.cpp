@@ -1,4 +1,5 @@
 #include "games/yacht/visuals/YachtScoresheetViewModel.hpp"
+#include "games/yacht/rules/tests/QuietEngineDelegate.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/MeshResource.hpp"
@@ -10,18 +11,6 @@ namespace yacht {
 namespace {
 
 using Update = YachtStateUpdateMessageData;
-
-struct QuietTable final : YachtEngineDelegate {
-    bool isLocalPlayerSeat(std::int64_t seat) const override { return seat == 0; }
-    void setSeatTurn(std::int64_t, bool) override {}
-    void turnStarted(bool) override {}
-    void setRollsLeft(std::int64_t) override {}
-    void showNotableRoll(YachtCategory) override {}
-    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>&) override {}
-    void saveProgress() override {}
-    void matchEnded() override {}
-    void trackMatchEnd(bool) override {}
-};
 
 std::shared_ptr<host::Entity> padModel() {
     auto root = host::Entity::make("YachtScorePad");
@@ -35,7 +24,7 @@ struct ViewModelFixture : ::testing::Test {
     host::TestMainLoop loop;
     std::vector<Update> sent;
     std::shared_ptr<YachtEngine> engine = std::make_shared<YachtEngine>(
-        YachtNetworkSender{[this](Update update) { sent.push_back(std::move(update)); }}, std::make_shared<QuietTable>(), 2);
+        YachtNetworkSender{[this](Update update) { sent.push_back(std::move(update)); }}, std::make_shared<QuietEngineDelegate>(), 2);
     std::shared_ptr<YachtScorePad> pad = [] {
         YachtScorePad::Options options;
         options.seats = 2;
