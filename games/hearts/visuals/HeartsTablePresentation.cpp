@@ -3,6 +3,7 @@
 #include "games/cards/CardSet.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/cards/visuals/CardFootprint.hpp"
+#include "games/hearts/rules/HeartsRulesMarshall.hpp"
 #include "games/hearts/rules/HeartsTable.hpp"
 #include "games/hearts/rules/HeartsWinners.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
@@ -1261,6 +1262,11 @@ std::optional<HeartsPile> HeartsTablePresentation::pileUnder(const cards::RankAn
     std::vector<cards::TableRect> covered;
     for (const HeartsPile& pile : HeartsPile::allPiles()) {
         cards::TableRect rect = cards::footprintOf(place::restingTransform(pile, {}));
+        // A pass's tray holds all its places, and a card let go anywhere over it goes to the pass.
+        const auto places = pile.isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) : 1;
+        for (std::size_t slot = 1; slot < places; ++slot) {
+            rect = rect.joined(cards::footprintOf(place::restingTransform(pile, {slot, places})));
+        }
         for (std::size_t n = 0; n < shown_.size(); ++n) {
             if (shown_[n].pile == pile && !(cards::RankAndSuit{shown_[n].rank, shown_[n].suit} == card)) {
                 rect = rect.joined(cards::footprintOf(place::restingTransform(pile, placements[n])));

@@ -263,6 +263,39 @@ TEST(HeartsTableGesture, ACardLetGoOverThePlaceItCameFromGoesBack) {
     }
 }
 
+// The pass's tray holds three places and a carried card lit only the first: let go over any of
+// them it is passed all the same. Let go over the middle of the table, where it may not go, it
+// goes back into the hand, not chosen.
+TEST(HeartsTableGesture, ACardLetGoAnywhereOverThePassTrayIsPassed) {
+    const struct {
+        const char* name;
+        std::optional<std::size_t> place;
+    } cases[] = {{"the pass's first place", 0}, {"its second", 1}, {"its third", 2}, {"the middle of the table", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTable t;
+        const cards::RankAndSuit card = t.game().referee().movableCards(0)[3];
+        const auto& entity = t.entityOf(card);
+        host::Transform from;
+        from.translation = entity->position(nullptr);
+        t.pointer->pressBegan(entity);
+        t.pointer->dragBegan(entity, from);
+        host::Transform over = from;
+        over.translation =
+            (c.place ? placeholders::restingTransform(HeartsPile::trade(0), {*c.place, 3}).position : glm::vec3(0.0f)) +
+            glm::vec3(0.0f, 0.03f, 0.0f);
+        t.pointer->dragChanged(over);
+        t.pointer->pressEnded(entity);
+        t.pointer->dragEnded();
+        t.loop.runUntilIdle();
+
+        ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.board->cardEntity(card).isAnimating(); }, 5.0));
+        t.play(0.5);
+        EXPECT_EQ(t.pileOf(card), c.place ? HeartsPile::trade(0) : HeartsPile::hand(0));
+        EXPECT_TRUE(t.board->selectedCards().empty());
+    }
+}
+
 // Two seats played on one device, each with its own hint box on its side of the table, read
 // from that seat: both are told which way to pass; a seat that has passed waits for the others
 // while the other is still told to pass; in a trick only the seat to play is told to play,
