@@ -165,6 +165,47 @@ function(playden_module)
   endif()
 endfunction()
 
+# A test program runs as a few CTest tests, each one GoogleTest shard of its cases: starting
+# a sanitized program costs about a second, which one process per case would pay thousands
+# of times. The shard count follows the number of cases its sources declare (about sixteen
+# cases a shard), so that CTest still spreads a large program over every core.
+set(PLAYDEN_TESTS_PER_SHARD 16)
+
+function(_playden_count_test_cases out)
+  set(count 0)
+  foreach(src IN LISTS ARGN)
+    if(IS_ABSOLUTE ${src})
+      set(path ${src})
+    else()
+      set(path ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+    endif()
+    file(STRINGS ${path} cases REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+    list(LENGTH cases found)
+    math(EXPR count "${count} + ${found}")
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+function(_playden_register_test_shards target)
+  _playden_count_test_cases(cases ${ARGN})
+  math(EXPR shards "(${cases} + ${PLAYDEN_TESTS_PER_SHARD} - 1) / ${PLAYDEN_TESTS_PER_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(name ${target}.shard${number}of${shards})
+    add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+    # Tests find the repository's resources and never touch the user's own data. A shard
+    # that hangs fails after fifteen minutes instead of eating the CI run.
+    set_tests_properties(${name} PROPERTIES
+      TIMEOUT 900
+      LABELS ${target}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endforeach()
+endfunction()
+
 function(playden_test)
   if(NOT PLAYDEN_TESTS)
     return()
@@ -177,12 +218,7 @@ function(playden_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # Tests find the repository's resources and never touch the user's own data.
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    # A test that hangs fails after five minutes instead of eating the CI run.
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  _playden_register_test_shards(${T_NAME} ${T_SOURCES})
 endfunction()
 
 function(playden_benchmark)
