@@ -1,6 +1,7 @@
 #include "host/session/NatsOutbox.hpp"
 
 #include "host/session/NatsLink.hpp"
+#include "host/session/SessionEnvelope.hpp"
 
 #include <chrono>
 
@@ -14,8 +15,9 @@ std::int64_t steadyNanoseconds() { return std::chrono::steady_clock::now().time_
 
 } // namespace
 
-NatsOutbox::NatsOutbox(NatsLink& link, SessionSeal seal, std::string subject, std::string idPrefix, std::function<void(std::string)> failed)
-    : link_(link), seal_(seal), subject_(std::move(subject)), idPrefix_(std::move(idPrefix)), failed_(std::move(failed))
+NatsOutbox::NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, std::function<void(std::string)> failed)
+    : link_(link), seal_(seal), sender_(std::move(sender)), subject_(std::move(subject)), idPrefix_(sender_.key.publicKey().substr(1, 20)),
+      failed_(std::move(failed))
 {
     thread_ = std::thread([this] { run(); });
 }
@@ -78,12 +80,14 @@ NatsSessionRecord NatsOutbox::nextRecord()
 
 void NatsOutbox::run()
 {
-    std::uint64_t batchNumber = 0;
+    std::uint64_t sequence = sender_.firstSequence;
     while (true) {
         const NatsSessionRecord record = nextRecord();
         if (record.kind == NatsSessionRecord::Kind::batch && record.messages.empty()) return;
-        const auto sealed = seal_.seal(encodeNatsRecord(record), subject_);
-        const std::string id = idPrefix_ + "-" + std::to_string(++batchNumber);
+        const SessionEnvelope envelope{SessionEnvelope::Channel::stream, sequence, encodeNatsRecord(record)};
+        const auto sealed = seal_.seal(envelope.sign(sender_.key, sender_.session), subject_);
+        // The same number on a repeat lets the stream drop it, also after this device restarted.
+        const std::string id = idPrefix_ + "-" + std::to_string(sequence++);
         const auto giveUp = std::chrono::steady_clock::now() + retryLimit;
         std::string error;
         while (!link_.publishStored(subject_, sealed, id, error)) {
