@@ -194,7 +194,8 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             if (auto* message = std::get_if<StreamEvent>(&event)) handle(*message);
             else if (auto* presence = std::get_if<PresenceEvent>(&event)) handle(*presence);
             else {
-                sessionLog.error("session " + sessionName + " ended: " + std::get<ClosedEvent>(event).reason);
+                endReason = std::get<ClosedEvent>(event).reason;
+                sessionLog.error("session " + sessionName + " ended: " + endReason);
                 invalidate();
             }
         }
@@ -310,6 +311,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     std::uint64_t resumedFrom = 1; // the first number this run sends under
     double gatherUntil = 0;
     TimerHandle heartbeat;
+    std::string endReason; // why the session ended under this device, when it was not left or ended by someone
 
 };
 
@@ -359,7 +361,7 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
                             "writes one that lets only players in); messages stay sealed and signed");
         });
     }
-    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, NatsOutbox::Sender{impl.user, impl.sessionName, impl.resumedFrom}, ownSubject,
+    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, NatsOutbox::Sender{impl.user, impl.sessionName, impl.resumedFrom, std::max(2 * settings.heartbeatInterval, 0.5)}, ownSubject,
                                                [inbox = impl.inbox](std::string reason) { inbox->push(ClosedEvent{std::move(reason)}); });
     sessionLog.info("opened session " + impl.sessionName + " as " + impl.selfKey.substr(0, 8));
     return {session, code, ""};
@@ -379,6 +381,11 @@ Task<NatsGroupSession::Opened> NatsGroupSession::open(NatsSessionSettings settin
 NatsGroupSession::~NatsGroupSession()
 {
     if (!impl_) return;
+    // Dropped without a word (the application closing): the others still hear this device go.
+    if (impl_->joined() && impl_->link) {
+        impl_->announce(NatsPresence::goodbye);
+        impl_->link->flush(500);
+    }
     impl_->inbox->close();
     impl_->outbox.reset();
     impl_->heartbeat.cancel();
@@ -386,6 +393,7 @@ NatsGroupSession::~NatsGroupSession()
 }
 
 std::string NatsGroupSession::userKey() const { return impl_->selfKey; }
+std::string NatsGroupSession::failure() const { return impl_->endReason; }
 SessionParticipant NatsGroupSession::localParticipant() const { return impl_->self; }
 std::vector<SessionParticipant> NatsGroupSession::activeParticipants() const { return impl_->members.value(); }
 AnyPublisher<std::vector<SessionParticipant>> NatsGroupSession::activeParticipantsPublisher() const

@@ -48,6 +48,7 @@ public:
     // The public user key this device speaks under (the last token of its subjects).
     std::string userKey() const;
 
+    std::string failure() const override;
     SessionParticipant localParticipant() const override;
     std::vector<SessionParticipant> activeParticipants() const override;
     AnyPublisher<std::vector<SessionParticipant>> activeParticipantsPublisher() const override;

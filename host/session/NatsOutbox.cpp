@@ -57,11 +57,12 @@ bool NatsOutbox::pastDeadline() const { return stopping_ && steadyNanoseconds() 
 
 // The next record: one arrival or end record, or as many messages as fit one batch. An empty
 // batch when the outbox is stopping with nothing (more) to send.
-NatsSessionRecord NatsOutbox::nextRecord()
+std::optional<NatsSessionRecord> NatsOutbox::nextRecord()
 {
     NatsSessionRecord record;
     std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return stopping_ || !entries_.empty(); });
+    if (!ready_.wait_for(lock, std::chrono::duration<double>(sender_.streamCheckSeconds), [&] { return stopping_ || !entries_.empty(); }))
+        return std::nullopt;
     if (entries_.empty() || pastDeadline()) return record;
     if (entries_.front().kind != NatsSessionRecord::Kind::batch) {
         record.kind = entries_.front().kind;
@@ -78,11 +79,25 @@ NatsSessionRecord NatsOutbox::nextRecord()
     return record;
 }
 
+// The stream deleted on the server takes every stored message with it: whoever joins or comes
+// back would find another story than the players had. Better end the session plainly.
+bool NatsOutbox::streamIsGone()
+{
+    if (link_.streamExists() != false) return false;
+    failed_(std::string(streamLostReason));
+    return true;
+}
+
 void NatsOutbox::run()
 {
     std::uint64_t sequence = sender_.firstSequence;
     while (true) {
-        const NatsSessionRecord record = nextRecord();
+        const auto next = nextRecord();
+        if (!next) {
+            if (streamIsGone()) return;
+            continue;
+        }
+        const NatsSessionRecord& record = *next;
         if (record.kind == NatsSessionRecord::Kind::batch && record.messages.empty()) return;
         const SessionEnvelope envelope{SessionEnvelope::Channel::stream, sequence, encodeNatsRecord(record)};
         const auto sealed = seal_.seal(envelope.sign(sender_.key, sender_.session), subject_);
@@ -92,6 +107,7 @@ void NatsOutbox::run()
         std::string error;
         while (!link_.publishStored(subject_, sealed, id, error)) {
             if (std::chrono::steady_clock::now() > giveUp || pastDeadline()) return failed_("messages could not be stored: " + error);
+            if (streamIsGone()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,15 +21,19 @@ class NatsLink;
 // stores one signed and sealed batch at a time, numbered from `firstSequence` on without a gap, each acknowledged before the next, so the stream holds a
 // device's messages in the order it sent them. A batch that is not acknowledged is sent again
 // with the same id (the stream drops the repeat) for up to a minute, while the client moves to
-// another node; then `failed` is called, from the sending thread.
+// another node; then `failed` is called, from the sending thread. It is called at once when the
+// stream is gone (deleted on the server), which the thread also checks while idle.
 class NatsOutbox {
 public:
+    static constexpr const char* streamLostReason = "the game server no longer holds this session's messages";
     static constexpr std::size_t capacity = 20000;
 
     struct Sender {
         NatsKey key;
         std::string session;
         std::uint64_t firstSequence = 1;
+        // While nothing is sent, how often to make sure the stream is still there.
+        double streamCheckSeconds = 2.0;
     };
     NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, std::function<void(std::string)> failed);
     // What still waits gets two more seconds to be stored.
@@ -47,7 +52,9 @@ private:
         NatsSessionRecord::Message message;
     };
     void run();
-    NatsSessionRecord nextRecord();
+    // Nothing when the wait for something to send ran out.
+    std::optional<NatsSessionRecord> nextRecord();
+    bool streamIsGone();
     bool pastDeadline() const;
 
     NatsLink& link_;

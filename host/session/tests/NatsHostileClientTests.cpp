@@ -8,6 +8,7 @@
 #include "host/session/tests/NatsTestDevice.hpp"
 
 #include <gtest/gtest.h>
+#include <nats/nats.h>
 
 #include <algorithm>
 #include <mutex>
@@ -180,6 +181,32 @@ TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent)
     EXPECT_GE(countLines(log, "refused a replayed presence notice"), 1u);
     EXPECT_GE(countLines(log, "refused a presence notice said to be from"), 1u);
     EXPECT_LE(countLines(log, "refused a replayed presence notice"), static_cast<std::size_t>(replays));
+}
+
+// Deleting the session's stream on the server ends the session plainly on every device, with
+// a reason the player can be shown, instead of leaving them waiting on retries.
+TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
+{
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
+    std::vector<GroupSessionState> aStates, bStates;
+    auto aSub = a.session->statePublisher().sink([&](GroupSessionState s) { aStates.push_back(s); });
+    auto bSub = b.session->statePublisher().sink([&](GroupSessionState s) { bStates.push_back(s); });
+
+    natsConnection* raw = nullptr;
+    ASSERT_EQ(natsConnection_ConnectTo(&raw, server->url().c_str()), NATS_OK);
+    natsMsg* reply = nullptr;
+    ASSERT_EQ(natsConnection_RequestString(&reply, raw, "$JS.API.STREAM.DELETE.PLAYDEN", "", 5000), NATS_OK);
+    EXPECT_NE(std::string(natsMsg_GetData(reply)).find("\"success\":true"), std::string::npos) << natsMsg_GetData(reply);
+    natsMsg_Destroy(reply);
+    natsConnection_Destroy(raw);
+
+    // Noticed by the idle check of each device; bounded generously for a loaded machine.
+    ASSERT_TRUE(loop.runUntil(
+        [&] { return !aStates.empty() && aStates.back() == GroupSessionState::invalidated && !bStates.empty() && bStates.back() == GroupSessionState::invalidated; },
+        20));
+    EXPECT_EQ(a.session->failure(), "the game server no longer holds this session's messages");
+    EXPECT_EQ(b.session->failure(), "the game server no longer holds this session's messages");
 }
 
 } // namespace
