@@ -106,7 +106,7 @@ void measure(benchmark::State& state, host::MainLoop& loop, Devices devices, Mov
             } else {
                 move[0] = 'R';
                 host::spawn([s = devices.other, move, to = devices.arbitrator->localParticipant()]() -> host::Task<void> {
-                    co_await s->send(move, {to});
+                    co_await s->send(move, std::vector<host::SessionParticipant>(1, to));
                 });
             }
             if (!loop.runUntil([&] { return *rig.executesApplied > before; }, 120)) return state.SkipWithError("a move was lost");

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace host {
@@ -52,9 +51,6 @@ public:
     virtual void leave() = 0;
     // Ends the session for everyone.
     virtual void end() = 0;
-    // Why the session stopped under this device (the server lost it, the connection
-    // died), fit for the player's eyes; empty while it runs or when it was left or ended.
-    virtual std::string failure() const { return {}; }
 
     // Sends the bytes to the given participants; throws SessionSendError when it cannot.
     virtual Task<void> send(std::vector<std::uint8_t> payload, std::vector<SessionParticipant> recipients) = 0;
