@@ -149,7 +149,7 @@ TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant)
     b.send(bytes("b: move 2"), {});
     ASSERT_TRUE(loop.runUntil([&] { return a->got->size() == 1; }, 20));
     a->session.reset();
-    a.reset(); // no goodbye: the process is gone
+    a.reset(); // the process is gone
     ASSERT_TRUE(loop.runUntil([&] { return b.members() == 1; }, 20));
 
     Device again(mine, code);

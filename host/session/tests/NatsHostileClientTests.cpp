@@ -160,7 +160,7 @@ TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent)
     const auto forged = seal.seal(forgedBeat.sign(mallory.key, code.sessionName()), aPresence);
 
     ScopedLogCapture log;
-    // A dies without a word (no goodbye): its process is simply gone.
+    // A's process ends; from then on only its old heartbeat (and forged ones) speak for it.
     const auto aId = a->id();
     a->session.reset();
     a.reset();
