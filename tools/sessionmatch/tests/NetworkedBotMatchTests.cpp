@@ -47,8 +47,11 @@ struct SessionTable {
     }
 };
 
+// Every device plays to the same end. `refusals`: whether the arbitrator may have refused
+// requests (a device catching up asks for moves of positions long past).
 template <typename Rules>
-void expectTheSameFinish(SessionTable& table, const std::vector<std::shared_ptr<NetworkedBotMatch<Rules>>>& matches)
+void expectTheSameFinish(SessionTable& table, const std::vector<std::shared_ptr<NetworkedBotMatch<Rules>>>& matches,
+                         bool refusals = false)
 {
     ASSERT_TRUE(table.loop.runUntil([&] {
         return std::all_of(matches.begin(), matches.end(), [](const auto& m) { return m->isOver(); });
@@ -56,7 +59,7 @@ void expectTheSameFinish(SessionTable& table, const std::vector<std::shared_ptr<
     for (const auto& match : matches) {
         EXPECT_EQ(match->fingerprint(), matches.front()->fingerprint());
         EXPECT_EQ(match->applied(), matches.front()->applied());
-        EXPECT_EQ(match->refused(), 0);
+        if (!refusals) EXPECT_EQ(match->refused(), 0);
     }
 }
 
@@ -104,14 +107,7 @@ TEST(NetworkedBotMatch, APlayerWhoseDeviceDiesJoinsAgainAndTheMatchEndsAlikeEver
     table.devices[dying] = table.open(static_cast<int>(dying));
     EXPECT_EQ(table.devices[dying]->localParticipant(), seats[1]);
     matches[dying] = Match::start(table.devices[dying], seats, ReversiMatchRules{});
-
-    ASSERT_TRUE(table.loop.runUntil([&] {
-        return std::all_of(matches.begin(), matches.end(), [](const auto& m) { return m->isOver(); });
-    }, 60));
-    for (const auto& match : matches) {
-        EXPECT_EQ(match->fingerprint(), matches.front()->fingerprint());
-        EXPECT_EQ(match->applied(), matches.front()->applied());
-    }
+    expectTheSameFinish(table, matches, true);
 }
 
 } // namespace
