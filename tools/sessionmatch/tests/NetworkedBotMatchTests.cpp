@@ -59,7 +59,9 @@ void expectTheSameFinish(SessionTable& table, const std::vector<std::shared_ptr<
     for (const auto& match : matches) {
         EXPECT_EQ(match->fingerprint(), matches.front()->fingerprint());
         EXPECT_EQ(match->applied(), matches.front()->applied());
-        if (!refusals) EXPECT_EQ(match->refused(), 0);
+        if (!refusals) {
+            EXPECT_EQ(match->refused(), 0);
+        }
     }
 }
 
