@@ -259,6 +259,11 @@ TEST(InputTests, TextFieldsSelectAllAndPaste) {
         host.handle(keyDown(Key::end)); // no selection left for the next case
     }
     setClipboardReader(nullptr);
+    // A code longer than the field shows its end, where the caret is.
+    *text = "ABCD-EFGH-IJKL-MNOP-QRST-UVWX-YZ23-4567-ABCD-EFGH-IJKL-MNOP-QRST-UVWX-YZ23-4567";
+    host.handle(control(U'a'));
+    host.render();
+    keepPicture(host, "textfield-long-selected.png");
 }
 
 } // namespace
