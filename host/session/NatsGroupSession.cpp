@@ -47,7 +47,13 @@ struct PresenceEvent {
 struct ClosedEvent {
     std::string reason;
 };
-using Event = std::variant<StreamEvent, PresenceEvent, ClosedEvent>;
+// A record of that sender is missing from the stream (taken out on the server).
+struct GapEvent {
+    std::string sender;
+};
+using Event = std::variant<StreamEvent, PresenceEvent, ClosedEvent, GapEvent>;
+
+constexpr const char* alteredStreamReason = "the game server lost part of this session's messages";
 
 // Opens the seal and checks the signature of a message a subject says `sender` sent; each
 // refusal is logged once, and nothing comes back.
@@ -156,8 +162,9 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
                 return sessionLog.error("refused a replayed message from " + sender->substr(0, 8) + ": number " + std::to_string(envelope->sequence) +
                                         " came already");
             case SequenceVerdict::gap:
-                return sessionLog.error("refused a message from " + sender->substr(0, 8) + ": number " + std::to_string(envelope->sequence) +
-                                        " follows " + std::to_string(last) + ", and the stream holds nothing between");
+                sessionLog.error("refused a message from " + sender->substr(0, 8) + ": number " + std::to_string(envelope->sequence) +
+                                 " follows " + std::to_string(last) + ", and the stream holds nothing between");
+                return inbox->push(GapEvent{*sender});
             case SequenceVerdict::next: break;
             }
             auto record = decodeNatsRecord(envelope->body);
@@ -193,6 +200,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             if (state.value() == GroupSessionState::invalidated) return;
             if (auto* message = std::get_if<StreamEvent>(&event)) handle(*message);
             else if (auto* presence = std::get_if<PresenceEvent>(&event)) handle(*presence);
+            else if (auto* gap = std::get_if<GapEvent>(&event)) handle(*gap);
             else {
                 endReason = std::get<ClosedEvent>(event).reason;
                 sessionLog.error("session " + sessionName + " ended: " + endReason);
@@ -221,6 +229,17 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             const bool forMe = message.recipients.empty() || std::find(message.recipients.begin(), message.recipients.end(), self) != message.recipients.end();
             if (forMe) continuation.yield(SessionMessage{std::move(message.payload), source});
         }
+    }
+
+    // A participant's record missing from the stream: this device can no longer follow the
+    // session as the others did, so it ends here, plainly, rather than going on out of step.
+    // (Only for a participant that arrived: anyone else's numbers prove nothing.)
+    void handle(const GapEvent& event)
+    {
+        if (!joinOrder.contains(event.sender)) return;
+        endReason = alteredStreamReason;
+        sessionLog.error("session " + sessionName + " ended: " + endReason);
+        invalidate();
     }
 
     void handle(const PresenceEvent& event)

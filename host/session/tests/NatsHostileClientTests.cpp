@@ -209,5 +209,47 @@ TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
     EXPECT_EQ(b.session->failure(), "the game server no longer holds this session's messages");
 }
 
+// A stored record taken out of the stream: the devices that had it go on in step; a device
+// that reads the stream afterwards cannot follow that participant any more, so its session
+// ends there with a reason, instead of going on out of step.
+TEST_F(NatsHostileClient, ARecordTakenOutOfTheStreamEndsTheSessionOfWhoeverReadsItLater)
+{
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
+    a.send(bytes("move 1"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 20));
+
+    // The stream sequence of A's last record, then the record taken out.
+    natsConnection* raw = nullptr;
+    ASSERT_EQ(natsConnection_ConnectTo(&raw, server->url().c_str()), NATS_OK);
+    const std::string aSubject = natsMessageSubject(code.sessionName(), a.session->userKey());
+    natsMsg* reply = nullptr;
+    ASSERT_EQ(natsConnection_RequestString(&reply, raw, "$JS.API.STREAM.MSG.GET.PLAYDEN", ("{\"last_by_subj\":\"" + aSubject + "\"}").c_str(), 5000),
+              NATS_OK);
+    const std::string got = natsMsg_GetData(reply);
+    natsMsg_Destroy(reply);
+    const auto at = got.find("\"seq\":");
+    ASSERT_NE(at, std::string::npos) << got;
+    const std::string seq = got.substr(at + 6, got.find_first_of(",}", at) - at - 6);
+    ASSERT_EQ(natsConnection_RequestString(&reply, raw, "$JS.API.STREAM.MSG.DELETE.PLAYDEN", ("{\"seq\":" + seq + "}").c_str(), 5000), NATS_OK);
+    EXPECT_NE(std::string(natsMsg_GetData(reply)).find("\"success\":true"), std::string::npos) << natsMsg_GetData(reply);
+    natsMsg_Destroy(reply);
+    natsConnection_Destroy(raw);
+
+    a.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 2; }, 20));
+    EXPECT_EQ((*b.got)[1].payload, bytes("move 2"));
+
+    Device late(settings, code);
+    std::vector<GroupSessionState> states;
+    auto watching = late.session->statePublisher().sink([&](GroupSessionState s) { states.push_back(s); });
+    ASSERT_TRUE(loop.runUntil([&] { return !states.empty() && states.back() == GroupSessionState::invalidated; }, 20));
+    EXPECT_EQ(late.session->failure(), "the game server lost part of this session's messages");
+    EXPECT_TRUE(late.got->empty() || (*late.got)[0].payload != bytes("move 2"));
+    // The others go on.
+    b.send(bytes("move 3"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return a.got->size() == 1; }, 20));
+}
+
 } // namespace
 } // namespace host
