@@ -1,6 +1,7 @@
 #include "app/AppOptions.hpp"
 
 #include <charconv>
+#include <istream>
 
 namespace app {
 namespace {
@@ -39,10 +40,20 @@ std::string usageText() {
            "  --screenshot FILE  write a PNG of the first settled frame after the intro and exit\n"
            "                     (off-screen when there is no display)\n"
            "  --skip-intro       go straight to the game list\n"
+           "  --link-stdin       read the link from the first line of standard input, so that\n"
+           "                     a join link's code does not show in the process list\n"
            "  --help             show this text\n"
            "\n"
            "A playden:// link is handled as an opened link, for example\n"
            "  playden://launch?target=resumewordgame&language=de\n";
+}
+
+std::optional<std::string> readLinkLine(std::istream& input) {
+    std::string line;
+    if (!std::getline(input, line)) return std::nullopt;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!looksLikeUrl(line)) return std::nullopt;
+    return line;
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -84,8 +95,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             auto file = value();
             if (!file) return UsageError{"--screenshot needs a file name"};
             options.screenshotPath = *file;
-        } else if (looksLikeUrl(argument)) {
+        } else if (argument == "--link-stdin") {
             if (options.openedUrl) return UsageError{"only one link can be opened at a time"};
+            options.linkFromStandardInput = true;
+        } else if (looksLikeUrl(argument)) {
+            if (options.openedUrl || options.linkFromStandardInput) return UsageError{"only one link can be opened at a time"};
             options.openedUrl = argument;
         } else {
             return UsageError{"unknown option '" + argument + "' (see --help)"};

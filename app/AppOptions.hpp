@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,10 +16,14 @@ struct AppOptions {
     int windowHeight = 800;
     bool fullscreen = false;                  // --fullscreen
     std::optional<std::string> openedUrl;     // a playden:// link, handled as an opened link
+    bool linkFromStandardInput = false;       // --link-stdin: the link comes as a line on standard input
     std::optional<std::string> screenshotPath; // --screenshot FILE: picture of the first settled frame, then exit
     bool skipIntro = false;                   // --skip-intro
     bool operator==(const AppOptions&) const = default;
 };
+
+// The link of `--link-stdin`: the first line of `input`, when it is a playden: link.
+std::optional<std::string> readLinkLine(std::istream& input);
 
 // The run should print the usage text and end successfully.
 struct HelpRequested {};

@@ -4,6 +4,8 @@
 #include "app/FrameLoop.hpp"
 #include "app/GameView.hpp"
 #include "app/LaunchClock.hpp"
+#include "app/OrderlyExit.hpp"
+#include "host/ui/Clipboard.hpp"
 #include "app/SessionAssetLoaders.hpp"
 #include "app/SessionStarts.hpp"
 #include "app/StartupViews.hpp"
@@ -39,6 +41,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <thread>
+
+#include <SDL2/SDL_clipboard.h>
 
 namespace app {
 namespace {
@@ -196,9 +200,20 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
         std::cerr << "playden: cannot draw into the window: " << error << "\n";
         return 1;
     }
+    // Text fields paste what the system's clipboard holds.
+    host::ui::setClipboardReader([]() -> std::optional<std::string> {
+        char* text = SDL_GetClipboardText();
+        if (!text) return std::nullopt;
+        std::string value = text;
+        SDL_free(text);
+        return value;
+    });
     FrameLoop frames(*window, *renderer, loop, ui);
     followLifecycle(frames, services);
     frames.afterFrame = startupReporter(reachedGameList);
+    // A signal closes the application the way closing its window does.
+    TerminationRequest::install();
+    TerminationRequest::watch(loop, [&frames] { frames.stop(); });
     frames.run();
     return 0;
 }
@@ -265,21 +280,39 @@ int runApplication(const AppOptions& options) {
     ProcessServices services = makeProcessServices(loop);
 
     auto links = std::make_shared<LinkInbox>();
-    host::ui::ViewHost ui(rootView(options, services, links), {static_cast<double>(options.windowWidth),
-                                                        static_cast<double>(options.windowHeight)});
+    auto views = std::make_unique<host::ui::ViewHost>(
+        rootView(options, services, links),
+        host::Size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)});
+    auto& ui = *views;
     ui.setEnvironment([locale = options.locale.value_or("en")](host::ui::EnvironmentValues& environment) {
         adaptToWindow(environment);
         environment.localeIdentifier = locale;
     });
     // The link is followed once the game list is on screen. It is not logged: a join link
     // carries the session's key.
-    if (options.openedUrl) {
-        if (auto link = readDeepLink(*options.openedUrl)) links->open(std::move(*link));
+    std::optional<std::string> openedUrl = options.openedUrl;
+    if (options.linkFromStandardInput) {
+        openedUrl = readLinkLine(std::cin);
+        if (!openedUrl) std::cerr << "playden: standard input held no playden: link\n";
+    } else if (openedUrl && openedUrl->rfind("playden://join", 0) == 0) {
+        logger().info("a join link on the command line shows its code to everyone who lists this machine's processes; "
+                      "pass it with --link-stdin instead");
+    }
+    if (openedUrl) {
+        if (auto link = readDeepLink(*openedUrl)) links->open(std::move(*link));
     }
 
     const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
-    if (options.screenshotPath) return runScreenshot(options, loop, ui, reachedGameList);
-    return runWindow(options, loop, ui, services, reachedGameList);
+    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList)
+                                              : runWindow(options, loop, ui, services, reachedGameList);
+    // The views hold every lobby, match and session: they go first, so sessions are left and
+    // saves written while the main loop still runs.
+    exitInOrder(loop, [&] {
+        views.reset();
+        links.reset();
+        services = {};
+    });
+    return status;
 }
 
 } // namespace app

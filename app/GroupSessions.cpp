@@ -1,6 +1,8 @@
 #include "app/GroupSessions.hpp"
 
 #include "app/TableGames.hpp"
+#include "host/crypto/Sha256.hpp"
+#include "host/random/SecureRandom.hpp"
 #include "host/session/NatsGroupSession.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -8,11 +10,28 @@
 namespace app {
 namespace {
 
+// This installation's secret, made on first use: joining a session again from here, the
+// device speaks under the same key and takes back its place.
+std::array<std::uint8_t, 32> deviceSecret(host::KeyValueStore& store) {
+    constexpr const char* key = "natsDeviceSecret";
+    std::array<std::uint8_t, 32> secret{};
+    const auto stored = store.stringValue(key).value_or("");
+    if (stored.size() == 64 && stored.find_first_not_of("0123456789abcdef") == std::string::npos) {
+        for (std::size_t i = 0; i < secret.size(); ++i) secret[i] = static_cast<std::uint8_t>(std::stoi(stored.substr(2 * i, 2), nullptr, 16));
+        return secret;
+    }
+    host::fillSecureRandom(secret);
+    store.setString(key, host::hexString(secret));
+    return secret;
+}
+
 host::NatsSessionSettings::Loaded natsSettings() {
     auto defaults = host::UserDefaults::standard().get();
     const std::string servers = defaults ? defaults->stringValue("natsServers").value_or("") : "";
     const std::string key = defaults ? defaults->stringValue("natsPlayerKey").value_or("") : "";
-    return host::NatsSessionSettings::load(servers, key);
+    auto loaded = host::NatsSessionSettings::load(servers, key);
+    if (defaults) loaded.settings.deviceSecret = deviceSecret(*defaults);
+    return loaded;
 }
 
 SessionOpening opened(GameId game, host::NatsGroupSession::Opened result, bool hosting) {
@@ -26,6 +45,14 @@ SessionOpening opened(GameId game, host::NatsGroupSession::Opened result, bool h
 }
 
 } // namespace
+
+std::function<std::string()> sessionFailureOf(const std::shared_ptr<host::GroupSession>& session) {
+    std::weak_ptr<host::NatsGroupSession> nats = std::dynamic_pointer_cast<host::NatsGroupSession>(session);
+    return [nats]() -> std::string {
+        auto alive = nats.lock();
+        return alive ? alive->failure() : std::string();
+    };
+}
 
 std::shared_ptr<AnyLobby> makeLobby(GameId game, std::shared_ptr<host::GroupSession> session,
                                     const platform::AppDatabase& appDatabase, std::optional<std::string> invitation) {

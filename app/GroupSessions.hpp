@@ -28,6 +28,10 @@ struct SessionOffer {
     std::optional<std::string> invitation;
 };
 
+// Why a group session failed under this device, asked when its lobby ends (see LobbyModel's
+// dependencies); empty for sessions that cannot say.
+std::function<std::string()> sessionFailureOf(const std::shared_ptr<host::GroupSession>& session);
+
 // Sessions offered to the application; the root router listens while it is on screen.
 using SessionOffers = host::PassthroughSubject<SessionOffer>;
 

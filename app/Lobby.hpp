@@ -37,6 +37,12 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
     return host::ui::Component("LobbyLoggedInView", [dependencies, invitation](host::ui::Context& context) {
         auto model = context.stateObject<LobbyModel<Game>>([&] { return LobbyModel<Game>::create(dependencies); });
         context.observe(model);
+        if (model->lostSession()) {
+            std::weak_ptr<LobbyModel<Game>> lost = model;
+            return lobbyRefusalPanel(loc::QFString::Menu::Multiplayer::ConnectionLost().description(), [lost] {
+                if (auto lobby = lost.lock()) lobby->leaveLostSession();
+            });
+        }
         auto busy = context.state(false);
         std::weak_ptr<LobbyModel<Game>> weak = model;
 
@@ -48,6 +54,14 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
             occupied += seat.isEmpty() ? 0 : 1;
         }
         parts.status = lobbyStatus(occupied, meta.maxNumberOfAis, meta.playerSlotCountRange);
+        const auto local = model->network()->localParticipant().id;
+        for (const auto& player : model->seating().unseated) {
+            parts.arrivals.push_back(player.networkParticipant.id == local
+                                         ? loc::QFString::Multiplayer::Notification::YouJoined().description()
+                                         : loc::QFString::Multiplayer::Notification::SomeoneHasJoined(
+                                               player.playerData.name.localizedName().description())
+                                               .description());
+        }
         parts.invitation = invitation;
         parts.busy = *busy;
         parts.selectSeat = [weak](std::size_t index) {
@@ -114,8 +128,10 @@ template <typename Game>
 class Lobby final : public AnyLobby {
 public:
     Lobby(std::shared_ptr<platform::Network<Game>> network, platform::AppDatabase appDatabase,
-          std::optional<std::string> invitation = std::nullopt, host::UUID id = host::UUID::random())
-        : AnyLobby(id, std::move(invitation)), network_(std::move(network)), appDatabase_(std::move(appDatabase)) {}
+          std::optional<std::string> invitation = std::nullopt, host::UUID id = host::UUID::random(),
+          std::function<std::string()> sessionFailure = nullptr)
+        : AnyLobby(id, std::move(invitation)), network_(std::move(network)), appDatabase_(std::move(appDatabase)),
+          sessionFailure_(std::move(sessionFailure)) {}
 
     // Only a signed-in player whose device allows multiplayer games enters; the others see
     // why, with a way back that leaves the session.
@@ -123,7 +139,8 @@ public:
         auto network = network_;
         auto appDatabase = appDatabase_;
         auto invitation = this->invitation();
-        return host::ui::Component("LobbySceneView", [network, appDatabase, invitation, context](host::ui::Context& ui) {
+        auto sessionFailure = sessionFailure_;
+        return host::ui::Component("LobbySceneView", [network, appDatabase, invitation, context, sessionFailure](host::ui::Context& ui) {
                    // Signing in or out while the lobby is up switches between the panel and the
                    // seats at once; leaving the seats drops their model.
                    ui.observe(ui.stateObject<SignInWatcher>(
@@ -145,6 +162,7 @@ public:
                    dependencies.appDatabase = appDatabase;
                    dependencies.localPlayerDisplayName = player.player.alias;
                    dependencies.setPath = context.setPath;
+                   dependencies.sessionFailure = sessionFailure;
                    if (context.sessionServices) dependencies.sessionServices = context.sessionServices();
                    return LobbyLoggedInView<Game>(std::move(dependencies), invitation);
                })
@@ -160,6 +178,7 @@ public:
 private:
     std::shared_ptr<platform::Network<Game>> network_;
     platform::AppDatabase appDatabase_;
+    std::function<std::string()> sessionFailure_;
 };
 
 } // namespace app

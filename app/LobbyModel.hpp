@@ -43,6 +43,10 @@ public:
         std::function<void(Path)> setPath;
         // What a match started from this lobby borrows (asset loader, sound...).
         runner::SessionServices sessionServices;
+        // Why the group session failed under this device (empty while it runs, or when it was
+        // left or ended by someone): a lobby that loses its session this way says so on screen
+        // instead of dropping the player to the main menu without a word.
+        std::function<std::string()> sessionFailure;
     };
 
     static std::shared_ptr<LobbyModel> create(Dependencies dependencies)
@@ -59,6 +63,12 @@ public:
     const Configuration& config() const { return replication_->configuration().element(); }
     const Seating& seating() const { return replication_->seating().element(); }
     const std::shared_ptr<platform::Network<Game>>& network() const { return network_; }
+    // The session failed under this device: the lobby shows why and waits for the player to go.
+    bool lostSession() const { return lost_; }
+    void leaveLostSession()
+    {
+        if (setPath_) setPath_(Path::mainMenu());
+    }
 
     // Announces the local player, then handles the lobby's messages until the lobby ends, and
     // routes by the reason it ended.
@@ -228,7 +238,7 @@ public:
 private:
     explicit LobbyModel(Dependencies dependencies)
         : network_(dependencies.network), appDatabase_(dependencies.appDatabase), setPath_(dependencies.setPath),
-          sessionServices_(dependencies.sessionServices)
+          sessionServices_(dependencies.sessionServices), sessionFailure_(dependencies.sessionFailure)
     {
         platform::PlayerData local{platform::PlayerColor::blue,
                                    platform::PlayerName::custom(dependencies.localPlayerDisplayName),
@@ -284,6 +294,14 @@ private:
     {
         if (ended_) return;
         ended_ = true;
+        if (path == Path::mainMenu() && sessionFailure_) {
+            if (auto failure = sessionFailure_(); !failure.empty()) {
+                platform::logMessage("the lobby lost its session: " + failure, platform::LogCategory::lobby);
+                objectWillChange();
+                lost_ = true;
+                return;
+            }
+        }
         if (setPath_) setPath_(std::move(path));
     }
 
@@ -293,7 +311,9 @@ private:
     runner::SessionServices sessionServices_;
     std::shared_ptr<platform::LobbyReplication<Game>> replication_;
     std::vector<host::AnyCancellable> subscriptions_;
+    std::function<std::string()> sessionFailure_;
     bool ended_ = false;
+    bool lost_ = false;
 };
 
 } // namespace app

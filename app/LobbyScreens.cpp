@@ -88,6 +88,11 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
     std::vector<View> content{menuTitle(loc::QFString::Menu::Multiplayer::Title().description()).padding(Edge::bottom, 8)};
     if (parts.invitation) content.push_back(invitationBox(*parts.invitation));
     content.push_back(VStack(HorizontalAlignment::center, 8, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom, 8));
+    if (!parts.arrivals.empty()) {
+        std::vector<View> lines;
+        for (const auto& arrival : parts.arrivals) lines.push_back(menuBody(arrival));
+        content.push_back(VStack(HorizontalAlignment::center, 4, lines).accessibilityIdentifier("lobby.arrivals"));
+    }
     if (parts.shortConfig) content.push_back(parts.shortConfig->padding().frame(maximumWidthFrame(700)));
     std::vector<View> actions;
     if (parts.status.showsStart) {

@@ -37,6 +37,9 @@ host::ui::View seatRowView(const SeatRow& row, std::function<void()> tap, const 
 // start button or status line, and the quit button.
 struct LobbyScreenParts {
     std::vector<SeatRow> seats;
+    // Who is in the lobby without a seat yet, one line each ("Anna joined"), so that the host
+    // sees arrivals before they sit.
+    std::vector<std::string> arrivals;
     LobbyStatus status;
     std::optional<std::string> invitation;
     bool busy = false; // a start or a quit is under way

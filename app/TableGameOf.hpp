@@ -4,6 +4,7 @@
 // makes one game's entry with it.
 
 #include "app/GameMainMenu.hpp"
+#include "app/GroupSessions.hpp"
 #include "app/Lobby.hpp"
 #include "app/Playing.hpp"
 #include "app/TableGames.hpp"
@@ -32,8 +33,10 @@ template <typename Game> TableGame tableGameOf(GameId game) {
     };
     table.lobby = [](std::shared_ptr<host::GroupSession> session, const platform::AppDatabase& appDatabase,
                      std::optional<std::string> invitation) -> std::shared_ptr<AnyLobby> {
+        auto failure = sessionFailureOf(session);
         std::shared_ptr<platform::Network<Game>> network = platform::ShareplayNetwork<Game>::create(std::move(session));
-        return std::make_shared<Lobby<Game>>(std::move(network), appDatabase, std::move(invitation));
+        return std::make_shared<Lobby<Game>>(std::move(network), appDatabase, std::move(invitation), host::UUID::random(),
+                                             std::move(failure));
     };
     return table;
 }

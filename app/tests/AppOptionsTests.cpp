@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace app {
 namespace {
 
@@ -25,6 +27,23 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(options.screenshotPath, "out.png");
     EXPECT_TRUE(options.skipIntro);
     EXPECT_EQ(options.openedUrl, "playden://launch?target=resumewordgame&language=de");
+}
+
+// A join link carries the session's key: it may come on standard input instead of the command
+// line, where every user of the machine could list it.
+TEST(AppOptions, TakesTheLinkFromStandardInput) {
+    auto parsed = parseCommandLine({"--link-stdin"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    EXPECT_TRUE(std::get<AppOptions>(parsed).linkFromStandardInput);
+    EXPECT_FALSE(std::get<AppOptions>(parsed).openedUrl);
+    EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine({"--link-stdin", "playden://join?game=reversi&code=A"})));
+    EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine({"playden://join?game=reversi&code=A", "--link-stdin"})));
+
+    std::istringstream link("playden://join?game=reversi&code=ABCD\r\nmore\n");
+    EXPECT_EQ(readLinkLine(link), "playden://join?game=reversi&code=ABCD");
+    std::istringstream other("rm -rf /\n"), nothing("");
+    EXPECT_FALSE(readLinkLine(other));
+    EXPECT_FALSE(readLinkLine(nothing));
 }
 
 TEST(AppOptions, HelpWinsOverEverythingBeforeIt) {

@@ -33,7 +33,8 @@ struct LobbySession {
     std::shared_ptr<host::InProcessSessionHub> hub;
     std::vector<Device> devices;
 
-    LobbySession(std::size_t count, std::uint64_t seed) : hub(host::InProcessSessionHub::create(seed)) {
+    LobbySession(std::size_t count, std::uint64_t seed, std::function<std::string()> sessionFailure = nullptr)
+        : hub(host::InProcessSessionHub::create(seed)) {
         hub->setOrdering(host::InProcessSessionHub::Ordering::randomBetweenSenders);
         for (std::size_t i = 0; i < count; ++i) {
             Device d;
@@ -49,6 +50,7 @@ struct LobbySession {
             dependencies.localPlayerDisplayName = "Player " + std::to_string(i);
             auto route = d.route;
             dependencies.setPath = [route](Path path) { *route = std::move(path); };
+            dependencies.sessionFailure = sessionFailure;
             d.model = Model::create(dependencies);
             auto model = d.model;
             host::spawn([model]() -> host::Task<void> { co_await model->runLobby(); });
@@ -299,6 +301,21 @@ TEST(LobbyModel, LeaversLoseTheirSeatsAndTheLobbyLeftEndsAtTheMainMenu) {
         EXPECT_FALSE(seating.unseated.contains(s.participant(1)));
         EXPECT_EQ(seatOf(seating, s.participant(0)), 0);
     }
+}
+
+// A lobby whose session fails under it (the server lost it) stays on screen saying so until
+// the player goes, instead of dropping them to the main menu without a word.
+TEST(LobbyModel, ALobbyWhoseSessionFailsSaysSoUntilThePlayerGoes) {
+    LobbySession s(2, 8, [] { return std::string("the game server no longer holds this session's messages"); });
+    s.devices[0].session->end();
+    s.settle();
+    for (auto& device : s.devices) {
+        EXPECT_TRUE(device.model->lostSession());
+        EXPECT_FALSE(device.route->has_value());
+    }
+    s.devices[1].model->leaveLostSession();
+    ASSERT_TRUE(s.devices[1].route->has_value());
+    EXPECT_TRUE(std::holds_alternative<Path::MainMenu>((*s.devices[1].route)->route));
 }
 
 TEST(LobbyModel, EmptySeatsTakeBotsUpToTheSmallestSeatCountWithinTheBotLimit) {

@@ -2,17 +2,20 @@
 
 #include "host/async/MainLoop.hpp"
 #include "host/async/RunOnWorker.hpp"
+#include "host/crypto/Sha256.hpp"
 #include "host/log/Log.hpp"
 #include "host/reactive/CurrentValueSubject.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsOutbox.hpp"
 #include "host/session/NatsSessionWire.hpp"
+#include "host/session/SessionEnvelope.hpp"
 #include "host/session/SessionSeal.hpp"
 
 #include <nats/nats.h>
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -32,7 +35,8 @@ constexpr std::size_t inboxCapacity = 4096;
 
 struct StreamEvent {
     std::string sender;
-    std::uint64_t sequence = 0;
+    std::uint64_t sequence = 0;       // the stream's
+    std::uint64_t senderSequence = 0; // the sender's own running number
     NatsSessionRecord record;
 };
 
@@ -43,7 +47,50 @@ struct PresenceEvent {
 struct ClosedEvent {
     std::string reason;
 };
-using Event = std::variant<StreamEvent, PresenceEvent, ClosedEvent>;
+// A record of that sender is missing from the stream (taken out on the server).
+struct GapEvent {
+    std::string sender;
+};
+using Event = std::variant<StreamEvent, PresenceEvent, ClosedEvent, GapEvent>;
+
+constexpr const char* alteredStreamReason = "the game server lost part of this session's messages";
+
+// Opens the seal and checks the signature of a message a subject says `sender` sent; each
+// refusal is logged once, and nothing comes back.
+std::optional<SessionEnvelope> openEnvelope(const SessionSeal& seal, const std::string& subject, std::span<const std::uint8_t> data,
+                                            const std::string& sender, const std::string& session, SessionEnvelope::Channel channel)
+{
+    const char* what = channel == SessionEnvelope::Channel::stream ? "a message" : "a presence notice";
+    const auto plain = seal.open(data, subject);
+    if (!plain) {
+        sessionLog.error(std::string("dropped ") + what + " from " + sender.substr(0, 8) + " that does not open with the session key");
+        return std::nullopt;
+    }
+    auto opened = SessionEnvelope::open(*plain, sender, session, channel);
+    switch (opened.fault) {
+    case SessionEnvelope::Fault::none: break;
+    case SessionEnvelope::Fault::malformed: sessionLog.error(std::string("dropped a malformed ") + (what + 2) + " from " + sender.substr(0, 8)); break;
+    case SessionEnvelope::Fault::olderFormat:
+        sessionLog.error(std::string("dropped ") + what + " from " + sender.substr(0, 8) + ", which runs an older version of Playden");
+        break;
+    case SessionEnvelope::Fault::badSignature:
+        sessionLog.error(std::string("refused ") + what + " said to be from " + sender.substr(0, 8) + ": it is not signed with that participant's key");
+        break;
+    }
+    return std::move(opened.envelope);
+}
+
+// The key this device speaks under in a session: fresh each time, or, with a device secret,
+// the same each time this device joins that session, so that it comes back as itself.
+NatsKey sessionUserKey(const NatsSessionSettings& settings, const std::string& session)
+{
+    if (!settings.deviceSecret) return NatsKey::generate(NatsKey::Kind::user);
+    Sha256 hasher;
+    hasher.update("playden session user key\n");
+    hasher.update(std::span<const std::uint8_t>(settings.deviceSecret->data(), settings.deviceSecret->size()));
+    hasher.update(session);
+    return NatsKey::fromSeedBytes(NatsKey::Kind::user, hasher.finish());
+}
 
 } // namespace
 
@@ -58,6 +105,9 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         bool posted = false;
         bool closing = false;
         std::uint64_t lastSequence = 0; // the stream's delivery thread only
+        std::map<std::string, std::uint64_t> senderSequences; // the same: the last number taken from each sender
+        std::mutex presenceMutex;
+        std::map<std::string, std::uint64_t> presenceNumbers; // the last number heard from each sender
 
         void push(Event event)
         {
@@ -89,7 +139,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     };
 
     Impl(const NatsSessionSettings& settings, const SessionCode& code, MainLoop& loop)
-        : settings(settings), seal(code.key), sessionName(code.sessionName()), user(NatsKey::generate(NatsKey::Kind::user)),
+        : settings(settings), seal(code.key), sessionName(code.sessionName()), user(sessionUserKey(settings, sessionName)),
           selfKey(user.publicKey()), self(natsParticipant(selfKey))
     {
         inbox->loop = &loop;
@@ -104,18 +154,39 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             inbox->lastSequence = sequence;
             const auto sender = natsSubjectSender(subject, natsMessagePrefix, name);
             if (!sender) return sessionLog.error("dropped a stream message on unexpected subject " + subject);
-            const auto plain = seal.open(data, subject);
-            if (!plain) return sessionLog.error("dropped a message from " + sender->substr(0, 8) + " that does not open with the session key");
-            auto record = decodeNatsRecord(*plain);
+            const auto envelope = openEnvelope(seal, subject, data, *sender, name, SessionEnvelope::Channel::stream);
+            if (!envelope) return;
+            auto& last = inbox->senderSequences[*sender];
+            switch (judgeStreamSequence(last, envelope->sequence)) {
+            case SequenceVerdict::replayed:
+                return sessionLog.error("refused a replayed message from " + sender->substr(0, 8) + ": number " + std::to_string(envelope->sequence) +
+                                        " came already");
+            case SequenceVerdict::gap:
+                sessionLog.error("refused a message from " + sender->substr(0, 8) + ": number " + std::to_string(envelope->sequence) +
+                                 " follows " + std::to_string(last) + ", and the stream holds nothing between");
+                return inbox->push(GapEvent{*sender});
+            case SequenceVerdict::next: break;
+            }
+            auto record = decodeNatsRecord(envelope->body);
             if (!record) return sessionLog.error("dropped a malformed message from " + sender->substr(0, 8));
-            inbox->push(StreamEvent{*sender, sequence, std::move(*record)});
+            last = envelope->sequence;
+            inbox->push(StreamEvent{*sender, sequence, envelope->sequence, std::move(*record)});
         };
         h.presence = [inbox = inbox, seal = seal, name = sessionName](const std::string& subject, std::span<const std::uint8_t> data) {
             const auto sender = natsSubjectSender(subject, natsPresencePrefix, name);
             if (!sender) return;
-            const auto plain = seal.open(data, subject);
-            const auto presence = plain ? decodeNatsPresence(*plain) : std::nullopt;
-            if (!presence) return sessionLog.error("dropped a presence notice from " + sender->substr(0, 8) + " that does not open with the session key");
+            const auto envelope = openEnvelope(seal, subject, data, *sender, name, SessionEnvelope::Channel::presence);
+            if (!envelope) return;
+            const auto presence = decodeNatsPresence(envelope->body);
+            if (!presence) return sessionLog.error("dropped a malformed presence notice from " + sender->substr(0, 8));
+            {
+                std::lock_guard lock(inbox->presenceMutex);
+                auto& last = inbox->presenceNumbers[*sender];
+                if (envelope->sequence <= last)
+                    return sessionLog.error("refused a replayed presence notice from " + sender->substr(0, 8) + ": number " +
+                                            std::to_string(envelope->sequence) + " is not past " + std::to_string(last));
+                last = envelope->sequence;
+            }
             inbox->push(PresenceEvent{*sender, *presence});
         };
         h.closed = [inbox = inbox] { inbox->push(ClosedEvent{"the connection to the NATS server was lost"}); };
@@ -129,8 +200,10 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             if (state.value() == GroupSessionState::invalidated) return;
             if (auto* message = std::get_if<StreamEvent>(&event)) handle(*message);
             else if (auto* presence = std::get_if<PresenceEvent>(&event)) handle(*presence);
+            else if (auto* gap = std::get_if<GapEvent>(&event)) handle(*gap);
             else {
-                sessionLog.error("session " + sessionName + " ended: " + std::get<ClosedEvent>(event).reason);
+                endReason = std::get<ClosedEvent>(event).reason;
+                sessionLog.error("session " + sessionName + " ended: " + endReason);
                 invalidate();
             }
         }
@@ -140,19 +213,33 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     {
         if (event.record.kind == NatsSessionRecord::Kind::joined) {
             joinOrder.emplace(event.sender, event.sequence);
-            if (event.sender == selfKey) ownArrivalSeen = true;
+            if (event.sender == selfKey && event.senderSequence >= resumedFrom) ownArrivalSeen = true;
             return publishMembers();
         }
-        if (event.sender == selfKey) return;
         if (event.record.kind == NatsSessionRecord::Kind::end) {
+            if (event.sender == selfKey) return;
             sessionLog.info("session " + sessionName + " was ended by " + event.sender.substr(0, 8));
             return invalidate();
         }
+        // Own messages come back only when an earlier run of this device sent them: this run
+        // never saw them, so they count like anyone's.
+        if (event.sender == selfKey && event.senderSequence >= resumedFrom) return;
         const SessionParticipant source = natsParticipant(event.sender);
         for (auto& message : event.record.messages) {
             const bool forMe = message.recipients.empty() || std::find(message.recipients.begin(), message.recipients.end(), self) != message.recipients.end();
             if (forMe) continuation.yield(SessionMessage{std::move(message.payload), source});
         }
+    }
+
+    // A participant's record missing from the stream: this device can no longer follow the
+    // session as the others did, so it ends here, plainly, rather than going on out of step.
+    // (Only for a participant that arrived: anyone else's numbers prove nothing.)
+    void handle(const GapEvent& event)
+    {
+        if (!joinOrder.contains(event.sender)) return;
+        endReason = alteredStreamReason;
+        sessionLog.error("session " + sessionName + " ended: " + endReason);
+        invalidate();
     }
 
     void handle(const PresenceEvent& event)
@@ -174,7 +261,13 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     void announce(NatsPresence presence)
     {
         const auto subject = natsPresenceSubject(sessionName, selfKey);
-        link->publishPlain(subject, seal.seal(encodeNatsPresence(presence), subject));
+        // Notices are numbered by the wall clock in microseconds, always rising: a later run of
+        // this device, under the same key, still numbers past what it said before.
+        const auto now = static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        presenceNumber = std::max(presenceNumber + 1, now);
+        const SessionEnvelope envelope{SessionEnvelope::Channel::presence, presenceNumber, encodeNatsPresence(presence)};
+        link->publishPlain(subject, seal.seal(envelope.sign(user, sessionName), subject));
     }
 
     // Participants in the order they arrived in the stream, the same on every device. The
@@ -233,8 +326,11 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     std::map<std::string, double> lastSeen;      // others, by user key: when last heard
     std::map<std::string, std::uint64_t> joinOrder; // everyone's arrival in the stream
     bool ownArrivalSeen = false;
+    std::uint64_t presenceNumber = 0;
+    std::uint64_t resumedFrom = 1; // the first number this run sends under
     double gatherUntil = 0;
     TimerHandle heartbeat;
+    std::string endReason; // why the session ended under this device, when it was not left or ended by someone
 
 };
 
@@ -253,7 +349,23 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
     auto connected = NatsLink::connect(settings, impl.user, impl.handlers());
     if (!connected.link) return {nullptr, code, "Cannot reach the game server: " + connected.error + "."};
     impl.link = std::move(connected.link);
+    const auto ownSubject = natsMessageSubject(impl.sessionName, impl.selfKey);
+    // A device back in a session it left goes on numbering after what it stored before (read
+    // before the stream is followed, which hands its records to the main loop).
+    auto resume = [&] {
+        if (const auto last = impl.link->lastStored(ownSubject)) {
+            const auto plain = impl.seal.open(*last, ownSubject);
+            const auto earlier = plain ? SessionEnvelope::open(*plain, impl.selfKey, impl.sessionName, SessionEnvelope::Channel::stream).envelope
+                                       : std::nullopt;
+            if (earlier) {
+                impl.resumedFrom = earlier->sequence + 1;
+                sessionLog.info("back in session " + impl.sessionName + " after " + std::to_string(earlier->sequence) + " earlier records");
+            }
+        }
+        return std::string();
+    };
     for (const auto& step : {std::function<std::string()>([&] { return impl.link->ensureStream(settings.streamReplicas); }),
+                             std::function<std::string()>(resume),
                              std::function<std::string()>([&] { return impl.link->subscribePresence(natsPresenceSubject(impl.sessionName, "*")); }),
                              std::function<std::string()>([&] { return impl.link->subscribeStream(natsMessageSubject(impl.sessionName, "*")); })}) {
         if (auto error = step(); !error.empty()) {
@@ -261,8 +373,14 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
             return {nullptr, code, "The game server cannot hold the session: " + error + "."};
         }
     }
-    if (!settings.playerKey) sessionLog.info("no NATS player key: messages are sealed, but the server does not check who sends them");
-    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, natsMessageSubject(impl.sessionName, impl.selfKey), impl.selfKey.substr(1, 20),
+    if (!settings.playerKey) {
+        static std::once_flag warned;
+        std::call_once(warned, [] {
+            sessionLog.info("no NATS player key: the server lets anyone use it, so run it only on a trusted network (playden-nats-setup "
+                            "writes one that lets only players in); messages stay sealed and signed");
+        });
+    }
+    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, NatsOutbox::Sender{impl.user, impl.sessionName, impl.resumedFrom, std::max(2 * settings.heartbeatInterval, 0.5)}, ownSubject,
                                                [inbox = impl.inbox](std::string reason) { inbox->push(ClosedEvent{std::move(reason)}); });
     sessionLog.info("opened session " + impl.sessionName + " as " + impl.selfKey.substr(0, 8));
     return {session, code, ""};
@@ -282,6 +400,11 @@ Task<NatsGroupSession::Opened> NatsGroupSession::open(NatsSessionSettings settin
 NatsGroupSession::~NatsGroupSession()
 {
     if (!impl_) return;
+    // Dropped without a word (the application closing): the others still hear this device go.
+    if (impl_->joined() && impl_->link) {
+        impl_->announce(NatsPresence::goodbye);
+        impl_->link->flush(500);
+    }
     impl_->inbox->close();
     impl_->outbox.reset();
     impl_->heartbeat.cancel();
@@ -289,6 +412,7 @@ NatsGroupSession::~NatsGroupSession()
 }
 
 std::string NatsGroupSession::userKey() const { return impl_->selfKey; }
+std::string NatsGroupSession::failure() const { return impl_->endReason; }
 SessionParticipant NatsGroupSession::localParticipant() const { return impl_->self; }
 std::vector<SessionParticipant> NatsGroupSession::activeParticipants() const { return impl_->members.value(); }
 AnyPublisher<std::vector<SessionParticipant>> NatsGroupSession::activeParticipantsPublisher() const

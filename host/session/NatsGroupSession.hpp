@@ -48,6 +48,9 @@ public:
     // The public user key this device speaks under (the last token of its subjects).
     std::string userKey() const;
 
+    // Why the session stopped under this device (the server lost it, the connection died),
+    // fit for the player's eyes; empty while it runs or when it was left or ended.
+    std::string failure() const;
     SessionParticipant localParticipant() const override;
     std::vector<SessionParticipant> activeParticipants() const override;
     AnyPublisher<std::vector<SessionParticipant>> activeParticipantsPublisher() const override;

@@ -18,6 +18,8 @@ public:
 
     // A fresh random key of that kind.
     static NatsKey generate(Kind kind);
+    // The key of 32 seed bytes (derived elsewhere).
+    static NatsKey fromSeedBytes(Kind kind, const std::array<std::uint8_t, 32>& seed) { return NatsKey(kind, seed); }
     // Reads a seed text ("S" + kind); nothing when it is malformed or its checksum fails.
     static std::optional<NatsKey> fromSeed(const std::string& seed);
 

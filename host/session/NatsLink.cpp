@@ -262,6 +262,30 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     return status == NATS_OK;
 }
 
+std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string& subject)
+{
+    natsMsg* message = nullptr;
+    jsErrCode code = static_cast<jsErrCode>(0);
+    if (js_GetLastMsg(&message, native_->js, natsStreamName, subject.c_str(), &native_->options, &code) != NATS_OK) return std::nullopt;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(natsMsg_GetData(message));
+    std::vector<std::uint8_t> bytes(data, data + natsMsg_GetDataLength(message));
+    natsMsg_Destroy(message);
+    return bytes;
+}
+
+std::optional<bool> NatsLink::streamExists()
+{
+    jsStreamInfo* info = nullptr;
+    jsErrCode code = static_cast<jsErrCode>(0);
+    const natsStatus status = js_GetStreamInfo(&info, native_->js, natsStreamName, &native_->options, &code);
+    if (status == NATS_OK) {
+        jsStreamInfo_Destroy(info);
+        return true;
+    }
+    if (status == NATS_NOT_FOUND || code == jsStreamNotFound) return false;
+    return std::nullopt;
+}
+
 void NatsLink::publishPlain(const std::string& subject, std::span<const std::uint8_t> data)
 {
     natsConnection_Publish(native_->connection, subject.c_str(), data.data(), static_cast<int>(data.size()));

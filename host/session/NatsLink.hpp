@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
     bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
                        int waitMilliseconds = 5000);
+    // The last message the stream holds on that subject, if any.
+    std::optional<std::vector<std::uint8_t>> lastStored(const std::string& subject);
+    // Whether the session stream still exists; nothing when the server did not say.
+    std::optional<bool> streamExists();
     // Sends without storing or waiting (presence).
     void publishPlain(const std::string& subject, std::span<const std::uint8_t> data);
     void flush(int milliseconds);

@@ -1,6 +1,7 @@
 #include "host/session/NatsOutbox.hpp"
 
 #include "host/session/NatsLink.hpp"
+#include "host/session/SessionEnvelope.hpp"
 
 #include <chrono>
 
@@ -14,8 +15,9 @@ std::int64_t steadyNanoseconds() { return std::chrono::steady_clock::now().time_
 
 } // namespace
 
-NatsOutbox::NatsOutbox(NatsLink& link, SessionSeal seal, std::string subject, std::string idPrefix, std::function<void(std::string)> failed)
-    : link_(link), seal_(seal), subject_(std::move(subject)), idPrefix_(std::move(idPrefix)), failed_(std::move(failed))
+NatsOutbox::NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, std::function<void(std::string)> failed)
+    : link_(link), seal_(seal), sender_(std::move(sender)), subject_(std::move(subject)), idPrefix_(sender_.key.publicKey().substr(1, 20)),
+      failed_(std::move(failed))
 {
     thread_ = std::thread([this] { run(); });
 }
@@ -55,11 +57,12 @@ bool NatsOutbox::pastDeadline() const { return stopping_ && steadyNanoseconds() 
 
 // The next record: one arrival or end record, or as many messages as fit one batch. An empty
 // batch when the outbox is stopping with nothing (more) to send.
-NatsSessionRecord NatsOutbox::nextRecord()
+std::optional<NatsSessionRecord> NatsOutbox::nextRecord()
 {
     NatsSessionRecord record;
     std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return stopping_ || !entries_.empty(); });
+    if (!ready_.wait_for(lock, std::chrono::duration<double>(sender_.streamCheckSeconds), [&] { return stopping_ || !entries_.empty(); }))
+        return std::nullopt;
     if (entries_.empty() || pastDeadline()) return record;
     if (entries_.front().kind != NatsSessionRecord::Kind::batch) {
         record.kind = entries_.front().kind;
@@ -76,18 +79,35 @@ NatsSessionRecord NatsOutbox::nextRecord()
     return record;
 }
 
+// The stream deleted on the server takes every stored message with it: whoever joins or comes
+// back would find another story than the players had. Better end the session plainly.
+bool NatsOutbox::streamIsGone()
+{
+    if (link_.streamExists() != false) return false;
+    failed_(std::string(streamLostReason));
+    return true;
+}
+
 void NatsOutbox::run()
 {
-    std::uint64_t batchNumber = 0;
+    std::uint64_t sequence = sender_.firstSequence;
     while (true) {
-        const NatsSessionRecord record = nextRecord();
+        const auto next = nextRecord();
+        if (!next) {
+            if (streamIsGone()) return;
+            continue;
+        }
+        const NatsSessionRecord& record = *next;
         if (record.kind == NatsSessionRecord::Kind::batch && record.messages.empty()) return;
-        const auto sealed = seal_.seal(encodeNatsRecord(record), subject_);
-        const std::string id = idPrefix_ + "-" + std::to_string(++batchNumber);
+        const SessionEnvelope envelope{SessionEnvelope::Channel::stream, sequence, encodeNatsRecord(record)};
+        const auto sealed = seal_.seal(envelope.sign(sender_.key, sender_.session), subject_);
+        // The same number on a repeat lets the stream drop it, also after this device restarted.
+        const std::string id = idPrefix_ + "-" + std::to_string(sequence++);
         const auto giveUp = std::chrono::steady_clock::now() + retryLimit;
         std::string error;
         while (!link_.publishStored(subject_, sealed, id, error)) {
             if (std::chrono::steady_clock::now() > giveUp || pastDeadline()) return failed_("messages could not be stored: " + error);
+            if (streamIsGone()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }

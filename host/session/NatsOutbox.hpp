@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/session/NatsKey.hpp"
 #include "host/session/NatsSessionWire.hpp"
 #include "host/session/SessionSeal.hpp"
 
@@ -8,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,15 +18,24 @@ namespace host {
 class NatsLink;
 
 // What a device sends, on its way into the session stream: a bounded queue and a thread that
-// stores one sealed batch at a time, each acknowledged before the next, so the stream holds a
+// stores one signed and sealed batch at a time, numbered from `firstSequence` on without a gap, each acknowledged before the next, so the stream holds a
 // device's messages in the order it sent them. A batch that is not acknowledged is sent again
 // with the same id (the stream drops the repeat) for up to a minute, while the client moves to
-// another node; then `failed` is called, from the sending thread.
+// another node; then `failed` is called, from the sending thread. It is called at once when the
+// stream is gone (deleted on the server), which the thread also checks while idle.
 class NatsOutbox {
 public:
+    static constexpr const char* streamLostReason = "the game server no longer holds this session's messages";
     static constexpr std::size_t capacity = 20000;
 
-    NatsOutbox(NatsLink& link, SessionSeal seal, std::string subject, std::string idPrefix, std::function<void(std::string)> failed);
+    struct Sender {
+        NatsKey key;
+        std::string session;
+        std::uint64_t firstSequence = 1;
+        // While nothing is sent, how often to make sure the stream is still there.
+        double streamCheckSeconds = 2.0;
+    };
+    NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, std::function<void(std::string)> failed);
     // What still waits gets two more seconds to be stored.
     ~NatsOutbox();
     NatsOutbox(const NatsOutbox&) = delete;
@@ -41,11 +52,14 @@ private:
         NatsSessionRecord::Message message;
     };
     void run();
-    NatsSessionRecord nextRecord();
+    // Nothing when the wait for something to send ran out.
+    std::optional<NatsSessionRecord> nextRecord();
+    bool streamIsGone();
     bool pastDeadline() const;
 
     NatsLink& link_;
     SessionSeal seal_;
+    Sender sender_;
     std::string subject_;
     std::string idPrefix_;
     std::function<void(std::string)> failed_;

@@ -2,6 +2,8 @@
 
 #include "host/session/NatsTrust.hpp"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ struct NatsSessionSettings {
     // Presence: a heartbeat this often; a participant silent for `presenceTimeout` has left.
     double heartbeatInterval = 1.0;
     double presenceTimeout = 5.0;
+    // A secret of this installation: with it, a device joining the same session again speaks
+    // under the same key, so the others know it is back (its seat, its earlier messages).
+    // Without it every join is a newcomer.
+    std::optional<std::array<std::uint8_t, 32>> deviceSecret;
 
     // From the settings' texts, overridden by PLAYDEN_NATS_URL (comma-separated URLs) and
     // PLAYDEN_NATS_KEY when set. Empty URL texts mean nats://127.0.0.1:4222. A key that does

@@ -26,7 +26,8 @@ Json unlimitedAccountLimits(bool jetStream)
 
 // What every player may do. Publishing: its own message and presence subjects (the template
 // puts the user's public key in), and the few JetStream requests a session makes on the one
-// stream; subscribing: presence of any session (sealed) and its own inboxes.
+// stream (reading one stored message: a device back in a session learns where it stopped);
+// subscribing: presence of any session (sealed) and its own inboxes.
 Json playerTemplate()
 {
     const std::string stream = natsStreamName;
@@ -35,6 +36,7 @@ Json playerTemplate()
         std::string(natsPresencePrefix) + ".*.{{subject()}}",
         "$JS.API.INFO",
         "$JS.API.STREAM.INFO." + stream,
+        "$JS.API.STREAM.MSG.GET." + stream,
         "$JS.API.STREAM.CREATE." + stream,
         "$JS.API.CONSUMER.CREATE." + stream,
         "$JS.API.CONSUMER.CREATE." + stream + ".>",

@@ -1,3 +1,4 @@
+#include "host/ui/Clipboard.hpp"
 #include "host/ui/ModifierSupport.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
@@ -127,6 +128,7 @@ void eraseLastCharacter(std::string& s) {
 }
 
 class TextFieldElement final : public detail::LeafElement<TextFieldElement, TextFieldParams> {
+    bool selectedAll_ = false; // Ctrl+A: the next typing, paste or erase replaces the whole value
     bool focused() const { return host() && host()->focused() == this; }
     double lineHeight() const { return std::ceil(environment().font.size * 1.3); }
     Size sizeThatFits(const ProposedSize& p) override {
@@ -148,18 +150,38 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
             host()->setNeedsLayout();
         }
     }
+    // Typed or pasted text replaces a selection, else it is added at the end.
+    void insert(const std::string& typed) {
+        changed(selectedAll_ ? typed : params().text.get() + typed);
+        selectedAll_ = false;
+    }
     bool text(const TextEvent& event) override {
-        changed(params().text.get() + event.text);
+        insert(event.text);
         return true;
     }
     bool key(const KeyEvent& event) override {
         if (event.phase != KeyEvent::Phase::down) {
             return false;
         }
+        if (event.key == Key::character && (event.modifiers.control || event.modifiers.super)) {
+            if (event.character == U'a') {
+                selectedAll_ = !params().text.get().empty();
+                if (host()) host()->setNeedsDraw();
+            } else if (event.character == U'v') {
+                if (auto pasted = readClipboardText()) {
+                    std::erase_if(*pasted, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+                    insert(*pasted);
+                }
+            }
+            return true;
+        }
         switch (event.key) {
-        case Key::backspace: {
+        case Key::backspace:
+        case Key::deleteForward: {
             std::string value = params().text.get();
-            eraseLastCharacter(value);
+            if (selectedAll_) value.clear();
+            else if (event.key == Key::backspace) eraseLastCharacter(value);
+            selectedAll_ = false;
             changed(value);
             return true;
         }
@@ -174,13 +196,15 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
                 host()->setNeedsDraw();
             }
             return true;
-        case Key::character:
-        case Key::space:
         case Key::left:
         case Key::right:
         case Key::home:
         case Key::end:
-        case Key::deleteForward: return true; // typed characters arrive as text events
+            if (selectedAll_ && host()) host()->setNeedsDraw();
+            selectedAll_ = false;
+            return true;
+        case Key::character:
+        case Key::space: return true; // typed characters arrive as text events
         default: return false;
         }
     }
@@ -201,12 +225,22 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
         AttributedText shown = AttributedText::plain(empty ? params().placeholder : value, a);
         TextLayoutOptions options;
         options.lineLimit = 1;
-        options.wrapWidth = std::max(1.0, f.width - 20);
+        const double room = std::max(1.0, f.width - 20);
+        // A value is laid out whole; one wider than the field shows its end while the caret
+        // is there (focused), its start otherwise, clipped to the field.
+        if (empty) options.wrapWidth = room;
         auto layout = std::make_shared<const TextLayout>(shown, options);
         double scale = env.pixelScale > 0 ? env.pixelScale : 1;
-        Point origin{std::round((f.x + 10) * scale) / scale,
+        const double overflow = std::max(0.0, layout->size().width - room + 2);
+        Point origin{std::round((f.x + 10 - (focused() ? overflow : 0)) * scale) / scale,
                      std::round((f.midY() - layout->size().height / 2) * scale) / scale};
+        ctx.list.pushClip(Path::rect({f.x + 8, f.y, f.width - 16, f.height}));
+        if (selectedAll_ && !empty) {
+            ctx.list.fill(Path::rect({origin.x - 1, f.midY() - lineHeight() / 2 + 1, layout->size().width + 2, lineHeight() - 2}),
+                          Rgba::hex(0xB3D7FF));
+        }
         ctx.list.text(layout, shown, options, origin, Rgba::black());
+        ctx.list.pop();
         if (focused()) {
             double caretX = origin.x + (empty ? 0 : layout->size().width) + 1;
             ctx.list.fill(Path::rect({caretX, f.midY() - lineHeight() / 2 + 2, 1.5, lineHeight() - 4}),

@@ -133,6 +133,42 @@ TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)
     EXPECT_TRUE(log.contains("does not open with the session key"));
 }
 
+// A device that dies mid-session and joins again with the same code (on the same
+// installation) comes back as the same participant: it hears again what was said before,
+// its own earlier messages among them, and what it says next is taken by the others.
+TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant)
+{
+    auto mine = settings;
+    mine.deviceSecret = std::array<std::uint8_t, 32>{7, 7, 7};
+    Device b(settings, code);
+    auto a = std::make_unique<Device>(mine, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a->members() == 2 && b.members() == 2; }, 20));
+    const auto firstId = a->id();
+    a->send(bytes("a: move 1"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 20));
+    b.send(bytes("b: move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return a->got->size() == 1; }, 20));
+    a->session.reset();
+    a.reset(); // the process is gone
+    ASSERT_TRUE(loop.runUntil([&] { return b.members() == 1; }, 20));
+
+    Device again(mine, code);
+    EXPECT_EQ(again.id(), firstId);
+    ASSERT_TRUE(loop.runUntil([&] { return again.got->size() == 2 && b.members() == 2 && again.members() == 2; }, 20));
+    EXPECT_EQ((*again.got)[0].payload, bytes("a: move 1"));
+    EXPECT_EQ((*again.got)[0].source, firstId);
+    EXPECT_EQ((*again.got)[1].payload, bytes("b: move 2"));
+    again.send(bytes("a: move 3"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 2; }, 20));
+    EXPECT_EQ((*b.got)[1].payload, bytes("a: move 3"));
+    EXPECT_EQ((*b.got)[1].source, firstId);
+    // Another installation is someone else.
+    auto theirs = settings;
+    theirs.deviceSecret = std::array<std::uint8_t, 32>{8};
+    Device stranger(theirs, code);
+    EXPECT_NE(stranger.id(), firstId);
+}
+
 // One device floods the session; the others still talk, every message arrives once, and
 // what waits to be sent is bounded.
 TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)

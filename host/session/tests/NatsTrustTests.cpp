@@ -108,6 +108,15 @@ TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject)
     const char* error = nullptr;
     EXPECT_EQ(natsConnection_GetLastError(a.nc, &error), NATS_NOT_PERMITTED);
 
+    // A player may not delete, empty, change or cut into the stream the sessions live in
+    // (the request is refused by the server: no answer comes).
+    for (const char* request : {"$JS.API.STREAM.DELETE.PLAYDEN", "$JS.API.STREAM.PURGE.PLAYDEN", "$JS.API.STREAM.UPDATE.PLAYDEN",
+                                "$JS.API.STREAM.MSG.DELETE.PLAYDEN", "$JS.API.STREAM.CREATE.OTHER"}) {
+        natsMsg* reply = nullptr;
+        EXPECT_NE(natsConnection_RequestString(&reply, a.nc, request, "{}", 500), NATS_OK) << request;
+        natsMsg_Destroy(reply);
+    }
+
     // Bob presents Alice's token but holds another key.
     Credentials impostor{alice.token, NatsKey::generate(NatsKey::Kind::user)};
     Connection b;

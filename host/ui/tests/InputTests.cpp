@@ -1,7 +1,10 @@
 #include "host/async/TestMainLoop.hpp"
+#include "host/ui/Clipboard.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 
 #include <gtest/gtest.h>
+
+#include <variant>
 
 namespace host::ui {
 namespace {
@@ -219,6 +222,48 @@ TEST(InputTests, TextFieldsTakeTypedTextWhenFocused) {
     host.handle(keyDown(Key::enter));
     EXPECT_EQ(*text, "abc");
     EXPECT_EQ(submitted, 1);
+}
+
+// Select-all, then typing, pasting or erasing replaces the whole value, as in any text field;
+// a move of the caret drops the selection.
+TEST(InputTests, TextFieldsSelectAllAndPaste) {
+    host::TestMainLoop loop;
+    auto text = std::make_shared<std::string>("OLD-CODE");
+    ViewHost host(TextField("Code", Binding<std::string>::cell(text)).accessibilityIdentifier("field"), {300, 100});
+    host.render();
+    click(host, centerOf(host, "field"));
+    setClipboardReader([] { return std::optional<std::string>("ABCD-EFGH\n"); });
+    auto control = [](char32_t c) {
+        KeyEvent event = keyDown(Key::character);
+        event.character = c;
+        event.modifiers.control = true;
+        return event;
+    };
+    struct Case {
+        std::vector<std::variant<KeyEvent, TextEvent>> events;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {{control(U'a'), TextEvent{"x"}}, "x"},
+        {{control(U'a'), control(U'v')}, "ABCD-EFGH"},
+        {{control(U'v')}, "OLD-CODEABCD-EFGH"},
+        {{control(U'a'), keyDown(Key::backspace)}, ""},
+        {{control(U'a'), keyDown(Key::deleteForward)}, ""},
+        {{control(U'a'), keyDown(Key::end), TextEvent{"!"}}, "OLD-CODE!"},
+        {{keyDown(Key::backspace)}, "OLD-COD"},
+    };
+    for (const auto& c : cases) {
+        *text = "OLD-CODE";
+        for (const auto& event : c.events) std::visit([&](const auto& e) { host.handle(e); }, event);
+        EXPECT_EQ(*text, c.expected);
+        host.handle(keyDown(Key::end)); // no selection left for the next case
+    }
+    setClipboardReader(nullptr);
+    // A code longer than the field shows its end, where the caret is.
+    *text = "ABCD-EFGH-IJKL-MNOP-QRST-UVWX-YZ23-4567-ABCD-EFGH-IJKL-MNOP-QRST-UVWX-YZ23-4567";
+    host.handle(control(U'a'));
+    host.render();
+    keepPicture(host, "textfield-long-selected.png");
 }
 
 } // namespace
