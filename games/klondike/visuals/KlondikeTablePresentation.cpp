@@ -109,7 +109,6 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     // The score plate left of the foundations, where two columns are free; the undo plate
     // between the foundations and the waste.
     const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
-    const glm::vec3 waste = placeholders_.position(KlondikePile::waste);
     scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore, assets.configuration.scoring,
                                                        placeholders_);
     tableRoot_->addChild(scorePlate_->entity());
