@@ -8,6 +8,8 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/ingame/NewsRegistry.hpp"
+#include "uicomponents/menus/NewsView.hpp"
 #include "uicomponents/menus/OptionsView.hpp"
 
 namespace app {
@@ -54,6 +56,10 @@ View mainMenuDestination(AppPath node, const MainMenuContext& context) {
         auto navigation = context.navigation;
         return ui::OptionsView(context.services.options, [navigation] { navigation->reset(); });
     }
+    case AppPath::news: {
+        auto navigation = context.navigation;
+        return ui::NewsView(std::make_shared<const platform::NewsRegistry>(), [navigation] { navigation->reset(); });
+    }
     default:
         return placeholderCard(loc::QFString::Menu::Main::MainMenu().description(), context);
     }
@@ -77,9 +83,15 @@ View MainMenuView(MainMenuContext context) {
                             mainMenuDestination(*node, context)
                                 .transition(Transition::move(Edge::bottom).combined(Transition::opacity()))});
         }
-        return ZStack({GameListView(actions), layer}).onExitCommand([navigation] {
-            if (navigation->current()) navigation->reset();
-        });
+        return ZStack({GameListView(actions), layer})
+            .onExitCommand([navigation] {
+                if (navigation->current()) navigation->reset();
+            })
+            // Articles the player has not seen yet open over the list once it is shown.
+            .onAppear([navigation] {
+                if (!navigation->current() && platform::NewsRegistry().hasUnseenNews())
+                    navigation->navigate(AppPath::news);
+            });
     });
 }
 

@@ -94,6 +94,9 @@ public:
     typename Game::GameCreationDataType initialState;
     std::shared_ptr<Instance> instance;
     std::shared_ptr<platform::GameButtonController<Game>> buttonController;
+    // Lives as long as the session: a game may hold it weakly, and its statistics queue
+    // flushes when it goes.
+    std::shared_ptr<platform::GameSaveService<Game>> saveService;
     platform::NetworkParticipant arbitrator;
     std::shared_ptr<Receiver> gameNetworkReceiver;
     std::shared_ptr<platform::PlayerSlots<Game>> playerSlots;

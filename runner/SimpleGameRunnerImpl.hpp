@@ -167,6 +167,7 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
                                             self.platformNotificationController};
     self.instance = co_await GameSessionFactory<Game>::makeGameInstance(std::move(gameServices));
     saveService->setInstance(self.instance);
+    self.saveService = saveService;
     self.gameNetworkReceiver = Game::makeNetworkReceiver(self.instance);
 
     std::weak_ptr<SimpleGameRunner> weak = runner;

@@ -2,7 +2,10 @@
 
 #include "host/log/Log.hpp"
 
+#include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
+
+#include <cstring>
 
 namespace ui {
 
@@ -66,6 +69,20 @@ R IntermediateConverter::convertImage(cmark_node* image) const {
     return R::image{imageBaseUrl / source, std::string(title ? title : "")};
 }
 
+std::optional<R> IntermediateConverter::convertTablePart(cmark_node* node, int depth) const {
+    // The table extension's node types are known by name only.
+    const char* name = cmark_node_get_type_string(node);
+    if (name == nullptr)
+        return std::nullopt;
+    if (std::strcmp(name, "table") == 0)
+        return R::table{convertChildren(node, depth)};
+    if (std::strcmp(name, "table_row") == 0 || std::strcmp(name, "table_header") == 0)
+        return R::tableRow{cmark_gfm_extensions_get_table_row_is_header(node) != 0, convertChildren(node, depth)};
+    if (std::strcmp(name, "table_cell") == 0)
+        return R::tableCell{convertChildren(node, depth)};
+    return std::nullopt;
+}
+
 R IntermediateConverter::convertUnknown(cmark_node* node, int depth) const {
     return R::unknown{convertChildren(node, depth)};
 }
@@ -106,8 +123,10 @@ R IntermediateConverter::convert(cmark_node* node, int depth) const {
         return R::softbreak{};
     if (type == CMARK_NODE_IMAGE)
         return convertImage(node);
-    // Code, raw HTML and thematic breaks hold no child nodes: they come out empty. Links, quotes,
-    // tables and strikethrough keep their text through their children.
+    if (auto table = convertTablePart(node, depth))
+        return *table;
+    // Code, raw HTML and thematic breaks hold no child nodes: they come out empty. Links, quotes
+    // and strikethrough keep their text through their children.
     return convertUnknown(node, depth);
 }
 

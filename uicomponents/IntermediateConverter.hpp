@@ -3,6 +3,7 @@
 #include "uicomponents/IntermediateMarkdownResult.hpp"
 
 #include <filesystem>
+#include <optional>
 
 struct cmark_node;
 
@@ -25,6 +26,8 @@ struct IntermediateConverter {
     IntermediateMarkdownResult::Children convertListItems(cmark_node* list, int depth = 0) const;
     IntermediateMarkdownResult convertImage(cmark_node* image) const;
     IntermediateMarkdownResult convertUnknown(cmark_node* node, int depth = 0) const;
+    // A table, one of its rows or cells; nothing for any other node.
+    std::optional<IntermediateMarkdownResult> convertTablePart(cmark_node* node, int depth = 0) const;
     // The text of every node under `node`, in order, gathered without recursion.
     static std::string flattenedText(cmark_node* node);
 

@@ -88,9 +88,10 @@ MarkdownLoadResult IntermediateMarkdownResult::parseFile(const std::filesystem::
 MarkdownLoadResult IntermediateMarkdownResult::loadArticle(std::string_view articleName,
                                                                                std::string_view imageFolderPath,
                                                                                const host::ResourceBundle& bundle) {
-    auto article = bundle.url(articleName, "md");
+    // The user's language first; the bundle's own article (English) where none is written.
+    auto article = bundle.url(articleName, "md", host::Locale::current().languageCode() + ".lproj");
     if (!article)
-        article = bundle.url(articleName, "md", host::Locale::current().languageCode() + ".lproj");
+        article = bundle.url(articleName, "md");
     if (!article)
         return failure("failed to get markdown url");
     std::error_code error;

@@ -36,9 +36,12 @@ public:
     struct linebreak;
     struct brokenImage;
     struct softbreak;
+    struct table;
+    struct tableRow;
+    struct tableCell;
 
     using Case = std::variant<document, paragraph, listItem, heading, strong, emphasis, unknown, unorderedList,
-                              orderedList, image, text, linebreak, brokenImage, softbreak>;
+                              orderedList, image, text, linebreak, brokenImage, softbreak, table, tableRow, tableCell>;
 
     // From any of the cases.
     template <typename T>
@@ -54,8 +57,9 @@ public:
 
     friend bool operator==(const IntermediateMarkdownResult& a, const IntermediateMarkdownResult& b);
 
-    // The article "<articleName>.md" of the bundle (or of its folder for the user's language,
-    // "<language>.lproj"), its images resolved in the bundle's folder at imageFolderPath.
+    // The article "<articleName>.md" of the bundle's folder for the user's language
+    // ("<language>.lproj"), or else of the bundle itself, its images resolved in the bundle's
+    // folder at imageFolderPath.
     static MarkdownLoadResult loadArticle(std::string_view articleName, std::string_view imageFolderPath,
                                   const host::ResourceBundle& bundle);
     // The resource of that whole name (extension included); images beside it.
@@ -86,7 +90,7 @@ struct IntermediateMarkdownResult::heading {
 };
 struct IntermediateMarkdownResult::strong { Children children; friend bool operator==(const strong&, const strong&) = default; };
 struct IntermediateMarkdownResult::emphasis { Children children; friend bool operator==(const emphasis&, const emphasis&) = default; };
-// Any construct without a case of its own (a link, a table, a quote), keeping its text.
+// Any construct without a case of its own (a link, a quote), keeping its text.
 struct IntermediateMarkdownResult::unknown { Children children; friend bool operator==(const unknown&, const unknown&) = default; };
 struct IntermediateMarkdownResult::unorderedList { Children children; friend bool operator==(const unorderedList&, const unorderedList&) = default; };
 struct IntermediateMarkdownResult::orderedList { Children children; friend bool operator==(const orderedList&, const orderedList&) = default; };
@@ -100,6 +104,14 @@ struct IntermediateMarkdownResult::linebreak { friend bool operator==(const line
 // An image without a usable source.
 struct IntermediateMarkdownResult::brokenImage { friend bool operator==(const brokenImage&, const brokenImage&) = default; };
 struct IntermediateMarkdownResult::softbreak { friend bool operator==(const softbreak&, const softbreak&) = default; };
+// A table: its rows, the header row first; each row its cells, each cell its inline content.
+struct IntermediateMarkdownResult::table { Children children; friend bool operator==(const table&, const table&) = default; };
+struct IntermediateMarkdownResult::tableRow {
+    bool isHeader = false;
+    Children children;
+    friend bool operator==(const tableRow&, const tableRow&) = default;
+};
+struct IntermediateMarkdownResult::tableCell { Children children; friend bool operator==(const tableCell&, const tableCell&) = default; };
 
 // Loading an article never ends the program: a missing file or folder is an error value,
 // logged, and the caller shows what it can.

@@ -1,13 +1,19 @@
 #include "uicomponents/MarkdownView.hpp"
 
 #include "host/graphics/ImageSurface.hpp"
+#include "host/graphics/TextLayout.hpp"
 #include "host/ui/Image.hpp"
+#include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -78,6 +84,69 @@ View imageView(const M::image& image) {
     return ProgressView();
 }
 
+std::string plainText(const Text& text) {
+    std::string plain;
+    for (const auto& run : text.runs())
+        plain += run.text;
+    return plain;
+}
+
+// Widest a column other than the widest may get, so the widest keeps room to wrap.
+constexpr double narrowColumnLimit = 260;
+constexpr double columnSpacing = 18;
+
+// The width of each column's longest cell on one line, in the article's body font (bold, to
+// hold a header too).
+std::vector<double> naturalColumnWidths(const M::table& table) {
+    std::vector<double> widths;
+    const host::TextAttributes attributes{host::Font::system(19, host::FontWeight::bold, host::FontDesign::rounded)};
+    for (const M& row : table.children) {
+        const auto& cells = row.children();
+        if (widths.size() < cells.size())
+            widths.resize(cells.size(), 0);
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            const host::TextLayout layout(host::AttributedText::plain(plainText(joined(cells[column].children())), attributes));
+            widths[column] = std::max(widths[column], std::ceil(layout.size().width) + 2);
+        }
+    }
+    return widths;
+}
+
+// Rows of cells under each other, the columns lined up: every column but the widest is as wide
+// as its longest cell (up to a limit), the widest takes the rest and wraps.
+View tableView(const M::table& table) {
+    const std::vector<double> widths = naturalColumnWidths(table);
+    const auto widest = std::max_element(widths.begin(), widths.end()) - widths.begin();
+    std::vector<View> rows;
+    for (std::size_t r = 0; r < table.children.size(); ++r) {
+        const M& row = table.children[r];
+        const auto* rowCase = row.as<M::tableRow>();
+        const bool header = rowCase && rowCase->isHeader;
+        std::vector<View> cells;
+        for (std::size_t column = 0; column < row.children().size(); ++column) {
+            Text text = joined(row.children()[column].children());
+            if (header)
+                text = text.bold();
+            View cell = textStyle(text.multilineTextAlignment(host::TextAlignment::leading), TextStyle::bodyLight);
+            FrameBounds bounds;
+            bounds.alignment = Alignment::topLeading();
+            if (static_cast<std::ptrdiff_t>(column) == widest) {
+                bounds.minWidth = 0;
+                bounds.maxWidth = std::numeric_limits<double>::infinity();
+            } else {
+                bounds.minWidth = bounds.maxWidth = std::min(widths[column], narrowColumnLimit);
+            }
+            cells.push_back(cell.frame(bounds)
+                                .accessibilityIdentifier("tableCell." + std::to_string(r) + "." + std::to_string(column))
+                                .id(std::to_string(column)));
+        }
+        rows.push_back(HStack(VerticalAlignment::top, columnSpacing, cells).padding(Edges::vertical(), 4).id(std::to_string(r)));
+        if (header)
+            rows.push_back(Rectangle().fill(Rgba::white(0.5f)).frame(std::nullopt, 1).id("rule"));
+    }
+    return VStack(HorizontalAlignment::leading, 0, rows).padding(Edges::horizontal()).padding(Edges::vertical(), 6);
+}
+
 View blockView(const M& node) {
     return std::visit(
         [&](const auto& c) -> View {
@@ -104,6 +173,8 @@ View blockView(const M& node) {
                     rows.push_back(listRow(Text(std::to_string(i + 1) + "."), c.children[i]).id(std::to_string(i)));
                 }
                 return VStack(HorizontalAlignment::leading, 0, rows).padding(Edges::horizontal());
+            } else if constexpr (std::is_same_v<C, M::table>) {
+                return tableView(c);
             } else if constexpr (std::is_same_v<C, M::image>) {
                 return imageView(c);
             } else if constexpr (std::is_same_v<C, M::text>) {

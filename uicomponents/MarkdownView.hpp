@@ -10,7 +10,8 @@ namespace ui {
 
 // One converted article drawn as views: runs of inline text as one wrapped text in the light
 // body style, headings in the heading styles, bullet and numbered lists, images from the
-// article's folder (a spinner where one cannot be read), a red placeholder for broken ones.
+// article's folder (a spinner where one cannot be read), a red placeholder for broken ones,
+// tables as rows of cells in lined-up columns (cell r, c is identified "tableCell.r.c").
 host::ui::View MarkdownView(const IntermediateMarkdownResult& intermediateResult);
 
 // True when the node is made only of inline content (text, strong, emphasis, unknown, paragraphs of them).

@@ -28,12 +28,19 @@ View MatchOutcome::header() const {
     return ZStack({WinScreenHeader(outcome.winMsg, [outcome] { return View(outcome.drawIcon.resizable()); })});
 }
 
+std::string winScreenTitle(const std::string& winMsg) {
+    // A message that already ends in an exclamation or a question keeps its own mark.
+    if (winMsg.ends_with("!") || winMsg.ends_with("?") || winMsg.ends_with("\uFF01"))
+        return winMsg;
+    return winMsg + "!";
+}
+
 View WinScreenHeader(const std::string& winMsg, std::function<View()> icon) {
     FrameBounds bounds;
     bounds.maxHeight = 62;
     return HStack(VerticalAlignment::center,
                   {ZStack({icon()}).frame(50, std::nullopt), Spacer(0),
-                   textStyle(Text(winMsg + "!").lineLimit(1).minimumScaleFactor(0.45), TextStyle::title), Spacer(0),
+                   textStyle(Text(winScreenTitle(winMsg)).lineLimit(1).minimumScaleFactor(0.45), TextStyle::title), Spacer(0),
                    Spacer(0).frame(50, std::nullopt)})
         .padding(5)
         .frame(bounds)

@@ -28,6 +28,10 @@ struct MatchOutcome {
     host::ui::View header() const;
 };
 
+// The message as the header shows it: with a closing "!" unless it already ends in a mark of
+// its own.
+std::string winScreenTitle(const std::string& winMsg);
+
 // A rounded tan frame at most 62 high: `icon` in a 50-point column at the left, the message with
 // "!" centred in the title style (shrinking to 0.45 before it is cut), a balancing column.
 host::ui::View WinScreenHeader(const std::string& winMsg, std::function<host::ui::View()> icon);

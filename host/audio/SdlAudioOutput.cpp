@@ -1,5 +1,7 @@
 #include "host/audio/SdlAudioOutput.hpp"
 
+#include "host/audio/QuietAlsa.hpp"
+
 #include <SDL2/SDL.h>
 
 #include <cstring>
@@ -7,6 +9,7 @@
 namespace host {
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string* error) {
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -63,7 +63,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     QFLabel::Options messageOptions;
     messageOptions.maxWidth = 0.165f;
     messageOptions.maxHeight = 0.02f;
-    box->messageLabel_ = QFLabel::initWithStyledString(message, QFLabelStyle::shadowedGray71Semibold18(), messageOptions);
+    box->messageLabel_ = QFLabel::initWithStyledString(message, QFLabelStyle::semiboldDarkBrown18(), messageOptions);
     if (auto texture = textureFor(*box->uiAssets_, icon))
         box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
 
@@ -77,7 +77,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     box->messageBox_->setOrientation(host::quatXYZW(0.7071068f, 0.0f, 0.0f, 0.7071068f));
     box->headerBox_->setOrientation(host::quatXYZW(-0.7071068f, 0.0f, 0.0f, 0.7071068f));
     box->headerBox_->setScale(host::Vec3(0.025f));
-    ScalerComponent scaler(0.2, 0.0, 1.0);
+    ScalerComponent scaler(0.2, 0.0, fullScale);
     root.set(scaler);
     root.setScale(host::Vec3(0.0f));
     if (box->iconImage_) root.addChild(box->iconImage_->entity());

@@ -41,6 +41,9 @@ public:
 class QFHintBox final : public AnyHintBox, public std::enable_shared_from_this<QFHintBox> {
 public:
     enum class Joints { root, topLeft, topRight, bottomLeft, bottomRight };
+    // The size of a shown box: larger than its model, so that its message reads at a glance
+    // from the player's seat.
+    static constexpr float fullScale = 1.3f;
     static const char* rawValue(Joints joint);
     static std::optional<Joints> jointFromRawValue(const std::string& name);
 

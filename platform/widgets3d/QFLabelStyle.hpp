@@ -160,6 +160,8 @@ struct QFLabelStyle {
     static QFLabelStyle typewriterBoldCoral18();
     static QFLabelStyle plainLightMedium12();
     static QFLabelStyle shadowedGray71Semibold18();
+    // Dark text for light plates (the hint box's message).
+    static QFLabelStyle semiboldDarkBrown18();
 };
 
 // The palette colours the 3D text uses.

@@ -101,5 +101,6 @@ L L::typewriterRegularUpperCyan18() { return S({host::Rgba::hex(0x00FFFF)}, U, R
 L L::typewriterBoldCoral18() { return S({host::Rgba::hex(0xFF6363)}, U, R::courier_Bold_NormalSize, 18, 0); }
 L L::plainLightMedium12() { return S({P::offWhite()}, U, R::sfProRounded_Medium_NormalSize, 12, 0); }
 L L::shadowedGray71Semibold18() { return S({P::gray71()}, N, R::sfProRounded_Semibold_NormalSize, 18, 0, D()); }
+L L::semiboldDarkBrown18() { return S({P::darkBrown()}, N, R::sfProRounded_Semibold_NormalSize, 18, 0); }
 
 } // namespace platform

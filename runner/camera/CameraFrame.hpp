@@ -35,9 +35,15 @@ struct ViewRect {
     bool operator==(const ViewRect&) const = default;
 };
 
-// The safe area of a view of the given size, inset by 4 points and by room for the button bar:
-// on the right in landscape with a regular width, at the bottom otherwise. Safe-area insets are
-// zero on a desktop.
+// The room kept between the framed table and the view's edges: a share of the view's shorter
+// side, so that a board's edge never touches the window's at any size (4 points at the least).
+inline constexpr float framingMarginFraction = 0.05f;
+inline constexpr float minimumFramingMargin = 4.0f;
+float framingMargin(float viewWidth, float viewHeight);
+
+// The safe area of a view of the given size, inset by the framing margin and by room for the
+// button bar: on the right in landscape with a regular width, at the bottom otherwise.
+// Safe-area insets are zero on a desktop.
 ViewRect framingRectangle(float viewWidth, float viewHeight, DeviceOrientation orientation,
                           HorizontalSizeClass sizeClass);
 

@@ -4,15 +4,22 @@
 
 #include "host/scene/PerspectiveCamera.hpp"
 
+#include <algorithm>
+
 namespace runner {
+
+float framingMargin(float viewWidth, float viewHeight) {
+    return std::max(minimumFramingMargin, framingMarginFraction * std::min(viewWidth, viewHeight));
+}
 
 ViewRect framingRectangle(float viewWidth, float viewHeight, DeviceOrientation orientation,
                           HorizontalSizeClass sizeClass) {
     const bool barOnRight =
         orientation == DeviceOrientation::landscape && sizeClass == HorizontalSizeClass::regular;
-    const float right = barOnRight ? gameButtonBarThickness : 4.0f;
-    const float bottom = barOnRight ? 4.0f : gameButtonBarThickness;
-    return ViewRect{4.0f, 4.0f, viewWidth - (right + 4.0f), viewHeight - (bottom + 4.0f)};
+    const float margin = framingMargin(viewWidth, viewHeight);
+    const float right = barOnRight ? gameButtonBarThickness : margin;
+    const float bottom = barOnRight ? margin : gameButtonBarThickness;
+    return ViewRect{margin, margin, viewWidth - (right + margin), viewHeight - (bottom + margin)};
 }
 
 host::Entity& SceneCameraFrame::camera() const {

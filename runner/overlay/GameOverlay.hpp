@@ -32,7 +32,9 @@ namespace runner {
 //   static host::ui::View Game::InGameOptionsUIType::buttons(dependencies)
 //       its buttons in the options menu (default: restart);
 //   static constexpr const char* Game::InGameOptionsUIType::rulesBundle
-//       the resource folder of its how-to-play articles (default: no articles).
+//       the resource folder of its how-to-play articles (default: no articles);
+//   static platform::QFString Game::InGameOptionsUIType::title(configuration)
+//       the options menu's title for the match's configuration (default: the game's title).
 template <typename Game> struct GameOverlayParts {
     using Dependencies = platform::InGameUIDependencies<Game>;
     using Controller = platform::GameButtonController<Game>;
@@ -63,6 +65,13 @@ template <typename Game> struct GameOverlayParts {
                 [send] { send(Event{typename Event::didPressRestart{}}); }, true, "ingame.restart");
         }
     }
+    static platform::QFString optionsTitle(const std::shared_ptr<Dependencies>& dependencies) {
+        if constexpr (requires { Game::InGameOptionsUIType::title(dependencies->gameConfiguration); }) {
+            return Game::InGameOptionsUIType::title(dependencies->gameConfiguration);
+        } else {
+            return Game::metaData().title;
+        }
+    }
     static std::function<host::ui::View()> howToPlay() {
         if constexpr (requires { Game::InGameOptionsUIType::rulesBundle; }) {
             return [] {
@@ -84,7 +93,7 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
     using Event = platform::InGameUiEvent<Game>;
     auto send = dependencies->sendEvent;
     ui::InGameOptionsMenuContent menu;
-    menu.title = Game::metaData().title;
+    menu.title = Parts::optionsTitle(dependencies);
     menu.services = std::move(options);
     menu.buttons = [dependencies] { return Parts::optionsButtons(dependencies); };
     menu.howToPlay = Parts::howToPlay();

@@ -34,6 +34,8 @@ public:
         : TestInstance(std::move(data)), journal(std::move(journal)) {}
     void tick(double) override { journal->add("instance"); }
     std::shared_ptr<Journal> journal;
+    // Held weakly, as a game may hold it.
+    std::weak_ptr<platform::GameSaveService<TestGame>> saveService;
 };
 
 class RecordingTickable final : public platform::Tickable {
@@ -106,7 +108,9 @@ template <> struct runner::GameSessionFactory<platform::testgame::TestGame> {
     static host::Task<std::shared_ptr<platform::testgame::TestInstance>>
     makeGameInstance(GameInstanceServices<TestGame> services) {
         runnertest::currentJournal()->add("make instance");
-        co_return std::make_shared<runnertest::RecordingInstance>(services.creationData, runnertest::currentJournal());
+        auto instance = std::make_shared<runnertest::RecordingInstance>(services.creationData, runnertest::currentJournal());
+        instance->saveService = services.saveService;
+        co_return instance;
     }
 };
 

@@ -66,6 +66,13 @@ TEST_F(SingleDevice, LoadingPlacesTableInterfaceAndSurroundingsUnderTheRootAndAn
     EXPECT_TRUE(session->events.empty());
 }
 
+TEST_F(SingleDevice, TheSaveServiceLivesAsLongAsTheSessionEvenWhenTheGameHoldsItWeakly) {
+    load();
+    auto instance = std::dynamic_pointer_cast<RecordingInstance>(scene().runner()->instance);
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(instance->saveService.expired());
+}
+
 TEST_F(SingleDevice, TheEngineTickablesTickFirstAndTheInstanceOnlyWhileTheRunIsActive) {
     // A frame right after loading returns, before the run task has started: only the engine's
     // tickables.

@@ -17,7 +17,7 @@ namespace StatisticsRows {
 using Rows = std::vector<LabelDataInstance>;
 // A count or average as a whole number.
 void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure);
-// A percentage as a whole number, without a sign.
+// A percentage (0 to 100) as a whole number with the language's percent sign ("45%", "45 %").
 void appendPercentage(Rows& rows, const char* key, std::optional<float> figure);
 // "Game.Difficulty.Easy", ".Medium" or ".Hard".
 const char* difficultyTitleKey(const platform::EmberwickAIConfiguration& difficulty);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace ui {
 namespace {
 
@@ -38,6 +40,27 @@ TEST_P(GameArticlesTest, AllThreeArticlesLoadAndConvert) {
         for (const auto& image : images)
             EXPECT_TRUE(std::filesystem::is_regular_file(*image.url)) << image.url->string();
     }
+}
+
+// A German player reads the German article where one is written, the bundle's own elsewhere.
+TEST(GameArticles, TheUsersLanguageIsChosenWhereItsArticleExists) {
+    const char* before = std::getenv("PLAYDEN_LOCALE");
+    const std::string saved = before ? before : "";
+    auto headingOf = [](const char* game) {
+        auto bundle = host::ResourceBundle::named(game);
+        auto loaded = R::loadArticle("HowTo", "ArticleImages/HowTo", *bundle);
+        const R::heading* heading = loaded ? loaded.document->children().front().as<R::heading>() : nullptr;
+        const R::text* text = heading && !heading->children.empty() ? heading->children.front().as<R::text>() : nullptr;
+        return text ? text->string : std::string("?");
+    };
+    setenv("PLAYDEN_LOCALE", "de_DE", 1);
+    EXPECT_EQ(headingOf("hearts"), "So wird gespielt");
+    setenv("PLAYDEN_LOCALE", "en_US", 1);
+    EXPECT_EQ(headingOf("hearts"), "How to play");
+    if (before)
+        setenv("PLAYDEN_LOCALE", saved.c_str(), 1);
+    else
+        unsetenv("PLAYDEN_LOCALE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameArticlesTest,

@@ -150,5 +150,37 @@ TEST(InteractiveControls, OnlyRunsOfInlineContentMakeOneText) {
     }
 }
 
+TEST(InteractiveControls, ATableLaysItsCellsOutInRowsAndLinedUpColumns) {
+    const auto article = IntermediateMarkdownResult::parseText(
+        "| Box | Score |\n|---|---|\n| Ones to sixes | the sum of the dice showing that number, and a long "
+        "explanation that has to wrap |\n| Yacht | 50 |",
+        "/");
+    ViewHost host(MarkdownView(article), {420, 600});
+    host.render();
+    std::vector<std::vector<Rect>> cells(3);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            auto frame = host.frameOf("tableCell." + std::to_string(r) + "." + std::to_string(c));
+            ASSERT_TRUE(frame) << r << "," << c;
+            cells[r].push_back(*frame);
+        }
+    }
+    for (int r = 0; r < 3; ++r) {
+        // Side by side, inside the window.
+        EXPECT_LT(cells[r][0].maxX(), cells[r][1].minX()) << r;
+        EXPECT_LE(cells[r][1].maxX(), 420.0) << r;
+        EXPECT_GE(cells[r][0].minX(), 0.0) << r;
+        // The columns line up.
+        EXPECT_DOUBLE_EQ(cells[r][0].minX(), cells[0][0].minX()) << r;
+        EXPECT_DOUBLE_EQ(cells[r][1].minX(), cells[0][1].minX()) << r;
+        if (r > 0) {
+            EXPECT_GE(cells[r][0].minY(), cells[r - 1][0].maxY()) << r;
+        }
+    }
+    // The long cell wraps onto more lines than its neighbour.
+    EXPECT_GT(cells[1][1].height, 1.5 * cells[2][1].height);
+    support::keepPicture(host, "markdown-table.png");
+}
+
 } // namespace
 } // namespace ui

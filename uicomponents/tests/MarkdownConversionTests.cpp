@@ -49,7 +49,7 @@ TEST(MarkdownConversionTest, ListsNumberItemsFromZeroAndDropStartAndCheckState) 
               doc({R::unorderedList{{R::listItem{0, {para({text("one")}), para({text("two")})}}}}}));
 }
 
-TEST(MarkdownConversionTest, LinksCodeQuotesAndTablesKeepOnlyTheirText) {
+TEST(MarkdownConversionTest, LinksCodeAndQuotesKeepOnlyTheirText) {
     EXPECT_EQ(parse("see [the rules](https://example.org) or https://example.org"),
               doc({para({text("see "), R::unknown{{text("the rules")}}, text(" or https://example.org")})}));
     EXPECT_EQ(parse("use `code` here"), doc({para({text("use "), R::unknown{}, text(" here")})}));
@@ -57,20 +57,14 @@ TEST(MarkdownConversionTest, LinksCodeQuotesAndTablesKeepOnlyTheirText) {
     EXPECT_EQ(parse("***"), doc({R::unknown{}}));
     EXPECT_EQ(parse("> quoted"), doc({R::unknown{{para({text("quoted")})}}}));
     EXPECT_EQ(parse("~~gone~~"), doc({para({R::unknown{{text("gone")}}})}));
-    R table = parse("| a | b |\n|---|---|\n| c | d |");
-    const R& root = table.children().at(0);
-    ASSERT_NE(root.as<R::unknown>(), nullptr);
-    std::vector<std::string> cells;
-    std::function<void(const R&)> walk = [&](const R& node) {
-        if (auto t = node.as<R::text>())
-            cells.push_back(t->string);
-        else
-            EXPECT_NE(node.as<R::unknown>(), nullptr);
-        for (const R& child : node.children())
-            walk(child);
-    };
-    walk(root);
-    EXPECT_EQ(cells, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST(MarkdownConversionTest, TablesKeepTheirRowsAndCellsWithTheHeaderFirst) {
+    EXPECT_EQ(parse("| a | **b** |\n|---|---|\n| c | d |\n| e |"),
+              doc({R::table{{R::tableRow{true, {R::tableCell{{text("a")}}, R::tableCell{{R::strong{{text("b")}}}}}},
+                             R::tableRow{false, {R::tableCell{{text("c")}}, R::tableCell{{text("d")}}}},
+                             // A short row is filled with empty cells.
+                             R::tableRow{false, {R::tableCell{{text("e")}}, R::tableCell{}}}}}}));
 }
 
 TEST(MarkdownConversionTest, ImagesResolveInTheImageFolderAndDropTheirAltText) {

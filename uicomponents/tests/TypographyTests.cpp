@@ -2,6 +2,7 @@
 #include "host/ui/UI.hpp"
 #include "uicomponents/FontRegistration.hpp"
 #include "uicomponents/TextStyle.hpp"
+#include "uicomponents/WinScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,16 @@ using namespace host::ui;
 
 // Every face the kit names draws in itself, not in a stand-in: the name is in the font table
 // and fontconfig has the family at that weight and slant.
+TEST(Typography, AWinMessageGetsOneExclamationMark) {
+    struct Case {
+        std::string message, shown;
+    };
+    for (const Case& c : {Case{"YOU WIN", "YOU WIN!"}, Case{"YOU WIN!", "YOU WIN!"}, Case{"BOT WINS!", "BOT WINS!"},
+                          Case{"DRAW?", "DRAW?"}, Case{"", "!"}}) {
+        EXPECT_EQ(winScreenTitle(c.message), c.shown) << c.message;
+    }
+}
+
 TEST(Typography, EveryKitFontResolvesToAnInstalledFace) {
     for (QFUIFonts font : allCases()) {
         auto face = host::FontRegistry::face(rawValue(font));

@@ -233,34 +233,34 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     frameTable();
 }
 
+// The framing is in the viewer's space: the runner turns the whole table so that this device's
+// seat is the one in front (seat 0's side), so the camera always looks from the front. Framing
+// from the viewing seat's side as well would turn the view a second time.
 void HeartsTablePresentation::frameTable() {
     if (!services_.pointOfInterest) {
         return;
     }
-    const glm::vec3 towardsViewer = place::seatPoint(viewingSeat_, {0.0f, 2.0f, 1.1f});
-    std::vector<host::Vec3> corners;
-    for (const glm::vec3& corner : {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
-                                    glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}}) {
-        corners.push_back(place::seatPoint(viewingSeat_, corner));
-    }
+    const glm::vec3 towardsViewer{0.0f, 2.0f, 1.1f};
+    std::vector<host::Vec3> corners = {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
+                                       glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}};
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
         std::move(corners), runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
-        runner::PointOfInterest::Perspective::normal,
-        runner::PointOfInterest::Focus::point(place::seatPoint(viewingSeat_, {0.0f, 0.0f, 0.06f}))));
+        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.06f})));
 }
 
 void HeartsTablePresentation::frameAllPiles() {
     if (!services_.pointOfInterest) {
         return;
     }
+    // Every pile, as the turned table shows it to this device.
+    const glm::quat toViewer = glm::inverse(place::seatRotation(viewingSeat_));
     std::vector<host::Vec3> piles;
     for (const HeartsPile& pile : HeartsPile::allPiles()) {
-        piles.push_back(place::restingTransform(pile, {}).position);
+        piles.push_back(toViewer * place::restingTransform(pile, {}).position);
     }
     // From above the corner on the viewer's right.
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        std::move(piles), runner::PointOfInterest::Priority::game,
-        glm::normalize(place::seatPoint(viewingSeat_, {1.0f, 1.0f, 1.0f})), 0.0f,
+        std::move(piles), runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f}), 0.0f,
         runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::average()));
 }
 

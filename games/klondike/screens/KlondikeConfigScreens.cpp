@@ -57,6 +57,14 @@ QFString tapModeLabel(KlondikeSingleClickMode mode) {
     return QFString::localized(mode == KlondikeSingleClickMode::select ? "Klondike.TapMode.Select" : "Klondike.TapMode.Auto");
 }
 
+// A picker's option: one line at least `width` wide, shrinking its letters rather than breaking
+// a word where the row offers less.
+View optionLabel(const QFString& text, double width) {
+    FrameBounds bounds;
+    bounds.minWidth = width;
+    return View(ui::QFText(text)).lineLimit(1).minimumScaleFactor(0.6).frame(bounds);
+}
+
 // The label on the left, the picker on the right.
 View row(const char* label, View picker, const char* identifier) {
     return HStack(VerticalAlignment::center, {ui::QFText(QFString::localized(label)), Spacer(0),
@@ -69,8 +77,7 @@ View drawModeRow(const KlondikeGameConfiguration& config, const std::function<vo
                ui::SegmentedPicker<KlondikeGameMode>(
                    selected, {allGameModes.begin(), allGameModes.end()},
                    [width](const KlondikeGameMode& mode) {
-                       return View(ui::QFText(drawLabel(mode)))
-                           .frame(width, std::nullopt)
+                       return optionLabel(drawLabel(mode), width)
                            .accessibilityIdentifier("klondike.config.draw." + caseNameOf(mode));
                    }),
                "klondike.config.draw");
@@ -81,8 +88,7 @@ View difficultyRow(const KlondikeGameConfiguration& config, const std::function<
     return row("Game.Difficulty.Difficulty",
                ui::SegmentedPicker<KlondikeDifficulty>(selected, offeredDifficulties,
                                                        [width](const KlondikeDifficulty& difficulty) {
-                                                           return View(ui::QFText(difficultyLabel(difficulty)))
-                                                               .frame(width, std::nullopt)
+                                                           return optionLabel(difficultyLabel(difficulty), width)
                                                                .accessibilityIdentifier("klondike.config.difficulty." + caseNameOf(difficulty));
                                                        }),
                "klondike.config.difficulty");
@@ -159,9 +165,7 @@ View KlondikeConfigUI::body(const KlondikeGameConfiguration& config, std::functi
                                   .accessibilityIdentifier("klondike.config.theme")});
     View tapModePicker = ui::SegmentedPicker<KlondikeSingleClickMode>(
         tapMode, {allSingleClickModes.begin(), allSingleClickModes.end()}, [](const KlondikeSingleClickMode& mode) {
-            return View(ui::QFText(tapModeLabel(mode)))
-                .multilineTextAlignment(host::TextAlignment::center)
-                .frame(70, std::nullopt)
+            return optionLabel(tapModeLabel(mode), 70)
                 .accessibilityIdentifier("klondike.config.tapMode." + caseNameOf(mode));
         });
     return VStack(HorizontalAlignment::center,

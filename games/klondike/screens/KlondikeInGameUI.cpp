@@ -66,6 +66,12 @@ View KlondikeInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     });
 }
 
+platform::QFString KlondikeInGameOptionsUI::title(const KlondikeGameConfiguration& configuration) {
+    if (configuration.initialDifficulty.dayNumber() != nullptr)
+        return platform::QFString::localized("Klondike.Daily.Title");
+    return Klondike::metaData().title;
+}
+
 View KlondikeInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies) {
     auto send = dependencies->sendEvent;
     auto serialize = dependencies->serialize;

@@ -36,6 +36,8 @@ struct KlondikeInGameOptionsUI {
     using Game = Klondike;
     static constexpr const char* rulesBundle = "klondike";
     static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies);
+    // The daily deal's title over its options; the game's own otherwise.
+    static platform::QFString title(const KlondikeGameConfiguration& configuration);
 };
 
 } // namespace klondike

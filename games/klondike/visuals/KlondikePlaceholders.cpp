@@ -98,6 +98,17 @@ glm::vec3 KlondikePlaceholders::cardPosition(KlondikePile pile, std::size_t inde
     return position(pile) + glm::vec3(0.0f, T * i, 0.0f) + stackLift;
 }
 
+KlondikePlaceholders::Plate KlondikePlaceholders::undoPlate() const {
+    const glm::vec3 waste = position(KlondikePile::waste);
+    const float depth = 0.34f * L;
+    if (gameMode_ == KlondikeGameMode::threeCardDraw) {
+        // The fan's farthest card reaches 0.6 widths left of the waste: the gap from the last
+        // foundation's edge to that card's edge is 0.8 widths.
+        return {{waste.x - 1.5f * W, 0.0012f, waste.z}, 0.7f * W, depth};
+    }
+    return {{waste.x - 1.2f * W, 0.0012f, waste.z}, 1.1f * W, depth};
+}
+
 glm::quat KlondikePlaceholders::cardOrientation(KlondikePile pile, std::size_t index) const {
     if (!isTableau(pile)) {
         return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

@@ -106,10 +106,9 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
                                                }});
     }
 
-    // The score plate left of the foundations, where two columns are free; the undo plate in
-    // the column of tableau 5, which has no upper pile.
+    // The score plate left of the foundations, where two columns are free; the undo plate
+    // between the foundations and the waste.
     const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
-    const glm::vec3 waste = placeholders_.position(KlondikePile::waste);
     scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore, assets.configuration.scoring,
                                                        placeholders_);
     tableRoot_->addChild(scorePlate_->entity());
@@ -117,9 +116,10 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     resultPlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
     resultPlate_->entity()->setEnabled(false);
     tableRoot_->addChild(resultPlate_->entity());
-    const glm::vec3 undoSize{1.1f * W, 0.002f, 0.34f * L};
+    const auto undo = placeholders_.undoPlate();
+    const glm::vec3 undoSize{undo.width, 0.002f, undo.depth};
     undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", undoSize.x, undoSize.z);
-    undoPlate_->entity()->setPosition({waste.x - 1.2f * W, 0.0012f, waste.z});
+    undoPlate_->entity()->setPosition(undo.centre);
     undoPlate_->entity()->set(host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
     undoPlate_->setText("\u21B6 " + platform::QFString::localized("Menu.Undo").description());
     undoPlate_->entity()->setEnabled(static_cast<bool>(services_.undo));

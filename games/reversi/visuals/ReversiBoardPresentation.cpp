@@ -222,9 +222,22 @@ void ReversiBoardPresentation::enableTiles(const std::vector<int>& tiles, bool f
     }
 }
 
+void ReversiBoardPresentation::setTileHovered(const host::Entity& entity, bool hovered) {
+    const auto tile = tileIndexOf(entity);
+    if (!tile)
+        return;
+    const auto& listener = localData_.inputListeners[static_cast<std::size_t>(*tile)];
+    glm::vec3 position = geometry::squareCentre(*tile);
+    position.y = geometry::tileHeight + (hovered ? 0.002f : 0.0f);
+    listener->setPosition(position);
+    listener->setScale(hovered ? host::Vec3(hoveredTileScale, 1.0f, hoveredTileScale) : host::Vec3(1.0f));
+}
+
 void ReversiBoardPresentation::disableAllTiles() {
-    for (const auto& tile : localData_.inputListeners)
+    for (const auto& tile : localData_.inputListeners) {
         tile->setEnabled(false);
+        setTileHovered(*tile, false);
+    }
     for (const auto& tile : localData_.opponentListeners)
         tile->setEnabled(false);
 }

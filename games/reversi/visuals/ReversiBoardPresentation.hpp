@@ -89,6 +89,10 @@ public:
 
     // Input on a tile entity: whether it may be hovered now, and its press.
     bool hovers(const host::Entity& entity) const;
+    // A hovered tile is drawn larger and a little higher; the mark goes with the hover or when
+    // the tiles are switched off.
+    void setTileHovered(const host::Entity& entity, bool hovered);
+    static constexpr float hoveredTileScale = 1.3f;
     void pressed(const host::Entity& entity);
 
     const LocalData& localData() const { return localData_; }

@@ -1,5 +1,7 @@
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
+#include "platform/input/PressableInputSessions.hpp"
+
 namespace reversi {
 
 bool ReversiTileInput::accepts(const platform::EntityPtr& entity) const {
@@ -23,6 +25,31 @@ void ReversiTileInput::pressedUpPressable(const platform::EntityList& entities) 
         if (entity)
             board->pressed(*entity);
     }
+}
+
+void ReversiTileInput::markHovered(const platform::EntityList& entities, bool hovered) {
+    auto board = board_.lock();
+    if (!board)
+        return;
+    for (const auto& entity : entities) {
+        if (entity)
+            board->setTileHovered(*entity, hovered);
+    }
+}
+
+void ReversiTileInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    if (session)
+        markHovered(session->entities(), true);
+}
+
+void ReversiTileInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    if (session)
+        markHovered(session->entities(), false);
+}
+
+void ReversiTileInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    if (session)
+        markHovered(session->entities(), false);
 }
 
 ReversiBoardServices ReversiTileInput::services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,

@@ -19,6 +19,10 @@ public:
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
     void pressedUpPressable(const platform::EntityList& entities) override;
+    // The hovered square grows and rises, so the mouse shows where a click would place.
+    void hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) override;
+    void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
+    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override;
 
     // The services that register the board's tiles with the coordinator under this listener.
     static ReversiBoardServices services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
@@ -26,6 +30,7 @@ public:
 
 private:
     bool accepts(const platform::EntityPtr& entity) const;
+    void markHovered(const platform::EntityList& entities, bool hovered);
     std::weak_ptr<ReversiBoardPresentation> board_;
 };
 

@@ -75,7 +75,9 @@ GameSessionFactory<wordgame::WordGame>::makeGameInstance(GameInstanceServices<wo
             PointOfInterest::Focus::average()));
     }
     std::weak_ptr<platform::EmberwickGameNetworkSender<wordgame::WordGame>> sender = services.networkSender;
-    std::weak_ptr<platform::GameSaveService<wordgame::WordGame>> saveService = services.saveService;
+    // Held strongly: the save service holds the puzzle only weakly, and without an owner here
+    // it would be gone before the first save.
+    std::shared_ptr<platform::GameSaveService<wordgame::WordGame>> saveService = services.saveService;
     wordgame::WordGameEntryPoint::Dependencies dependencies;
     dependencies.configuration = services.configuration;
     dependencies.send = [sender](const wordgame::UpdateMessage& update) {
@@ -83,8 +85,8 @@ GameSessionFactory<wordgame::WordGame>::makeGameInstance(GameInstanceServices<wo
             s->send(update);
     };
     dependencies.save = [saveService] {
-        if (auto s = saveService.lock())
-            s->save();
+        if (saveService)
+            saveService->save();
     };
     auto assets = services.assets;
     auto root = services.gameRoot;

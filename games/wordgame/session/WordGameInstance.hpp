@@ -119,6 +119,9 @@ public:
     }
 
     void tearDown() {
+        // Leaving within the seconds between automatic saves keeps the newest change too.
+        if (!tornDown_ && lastSave_ && !(lastSave_->state == store_->state()))
+            save();
         tornDown_ = true;
         table_->tearDown();
         if (animationRunner_)

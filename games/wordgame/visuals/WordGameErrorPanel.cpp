@@ -7,8 +7,9 @@ namespace wordgame {
 
 WordGameErrorPanel::WordGameErrorPanel(const std::shared_ptr<host::Entity>& box) : entity_(box->clone(true)) {
     platform::QFLabel::Options options;
-    options.maxWidth = 0.2f;
-    options.maxHeight = 0.04f;
+    // Inside the pop-up box's face (0.17 by 0.034), with a margin.
+    options.maxWidth = 0.155f;
+    options.maxHeight = 0.028f;
     options.lineWrapWidth = 300.0f;
     label_ = platform::QFLabel::initWithStyledString(platform::QFString::empty(), WordGameTexts::panel(), options);
     // Just in front of the box's face.

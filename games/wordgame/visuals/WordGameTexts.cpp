@@ -41,7 +41,8 @@ QFLabelStyle WordGameTexts::paperList() {
 }
 
 QFLabelStyle WordGameTexts::panel() {
-    return QFLabelStyle::make({host::Rgba::hex(0xCAA34F)}, QFLabelCasing::notAltered,
+    // Dark on the white pop-up box: gold text on it could hardly be read.
+    return QFLabelStyle::make({platform::QFTextColors::darkBrown()}, QFLabelCasing::notAltered,
                               QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
 }
 

@@ -5,6 +5,10 @@
 #include "platform/entities/ScalerComponent.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/graphics/ImageSurface.hpp"
+
+#include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -37,12 +41,40 @@ TEST_F(HintBoxFixture, AppearsOnceItsMessageIsDrawnAndShrinksAway) {
     loop.runUntilIdle();
     EXPECT_TRUE(box->isVisible());
     for (int i = 0; i < 5; ++i) frame();
-    EXPECT_NEAR(scale(), 1.0, 1e-6);
+    EXPECT_NEAR(scale(), QFHintBox::fullScale, 1e-6);
 
     box->hide();
     EXPECT_TRUE(box->isVisible());
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_FALSE(box->isVisible());
+}
+
+// The relative luminance of a colour, for the contrast ratio of text on its plate.
+double luminance(const host::Rgba& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double contrast(const host::Rgba& a, const host::Rgba& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+host::Rgba plateColour(const char* texture) {
+    const char* resources = std::getenv("PLAYDEN_RESOURCES");
+    auto image = host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
+                                             "/UI3DAssets_UI3DAssetsSmall.bundle/UI/HintBox/" + texture);
+    if (!image)
+        return host::Rgba{0, 0, 0, 0};
+    return image->pixel(image->width() / 2, image->height() / 2);
+}
+
+TEST_F(HintBoxFixture, TheMessageAndTheHeaderStandOutFromTheirPlates) {
+    const host::Rgba plate = plateColour("HintBox_BaseColor.png");
+    const host::Rgba headerPlate = plateColour("Header/HintBoxHeader_BaseColor.png");
+    ASSERT_GT(plate.a, 0.0f);
+    ASSERT_GT(headerPlate.a, 0.0f);
+    // At least the contrast of body text on the menus' plates.
+    EXPECT_GE(contrast(box->messageLabel()->styledStrings().front().style.colors.front(), plate), 7.0);
+    EXPECT_GE(contrast(box->headerLabel()->styledStrings().front().style.colors.front(), headerPlate), 7.0);
 }
 
 TEST_F(HintBoxFixture, AHiddenBoxStaysHiddenWhenItsMessageArrives) {

@@ -51,11 +51,13 @@ TEST(FramingRectangleTests, KeepsTheButtonBarClearByLayout) {
         ViewRect expected;
     };
     const Case cases[] = {
-        {DeviceOrientation::landscape, HorizontalSizeClass::regular, {4, 4, 1280 - 94, 800 - 8}},
-        {DeviceOrientation::landscape, HorizontalSizeClass::compact, {4, 4, 1280 - 8, 800 - 94}},
-        {DeviceOrientation::portrait, HorizontalSizeClass::regular, {4, 4, 1280 - 8, 800 - 94}},
+        // A margin of 40 points (a twentieth of the shorter side) all round, besides the bar.
+        {DeviceOrientation::landscape, HorizontalSizeClass::regular, {40, 40, 1280 - 130, 800 - 80}},
+        {DeviceOrientation::landscape, HorizontalSizeClass::compact, {40, 40, 1280 - 80, 800 - 130}},
+        {DeviceOrientation::portrait, HorizontalSizeClass::regular, {40, 40, 1280 - 80, 800 - 130}},
     };
     for (const auto& c : cases) EXPECT_EQ(framingRectangle(1280, 800, c.orientation, c.sizeClass), c.expected);
+    EXPECT_FLOAT_EQ(framingMargin(60, 50), 4.0f) << "never less than 4 points";
     const ViewRect r{4, 4, 100, 50};
     EXPECT_TRUE(r.contains(4, 4)) << "left and top edges are inside";
     EXPECT_FALSE(r.contains(104, 10)) << "the right edge is outside";
@@ -194,6 +196,43 @@ TEST(SceneCameraFrameTests, FramedPointsLieInsideTheRectangle) {
         EXPECT_FALSE(frame->arePointsVisible(poi.points, nearer));
         EXPECT_EQ(camera->transform().translation, controller.frame()->cameraTransform().translation)
             << "the test puts the camera back";
+    }
+}
+
+// A square board seen from its player's side, framed at every window shape the program allows
+// (sides from 320 points): all four corners land inside the view, clear of the button bar, with
+// a margin of at least a twentieth of the shorter side.
+TEST(SceneCameraFrameTests, ABoardsCornersStayInsideEveryWindowWithAMargin) {
+    const std::vector<host::Vec3> corners = {{-0.225f, 0, -0.225f}, {0.225f, 0, -0.225f}, {0.225f, 0, 0.225f},
+                                             {-0.225f, 0, 0.225f}};
+    const host::Vec2 sizes[] = {{1280, 800}, {320, 320}, {3200, 320}, {320, 1200}, {1920, 1080}, {700, 900}};
+    for (const auto& size : sizes) {
+        const auto orientation = size.x > size.y ? DeviceOrientation::landscape : DeviceOrientation::portrait;
+        const auto sizeClass = size.x >= 700 ? HorizontalSizeClass::regular : HorizontalSizeClass::compact;
+        auto scene = std::make_shared<host::Scene>();
+        auto root = host::Entity::make("root");
+        auto camera = host::PerspectiveCamera::makeEntity();
+        scene->addAnchor(root);
+        root->addChild(camera);
+        auto frame = std::make_shared<SceneCameraFrame>(scene, orientation, sizeClass);
+        frame->setViewSize(size.x, size.y);
+        CameraController controller(frame);
+        // Aimed nearer the player than the board's middle, as the reversi table is.
+        const PointOfInterest poi({corners[0], corners[2]}, PointOfInterest::Priority::game,
+                                  glm::normalize(host::Vec3(0, 2, 0.9f)), 0.0f, PointOfInterest::Perspective::normal,
+                                  PointOfInterest::Focus::point({0, 0, 0.11f}));
+        controller.activePointOfInterestChanged(poi, std::nullopt);
+        ASSERT_EQ(controller.animation().kind, CameraController::Animation::Kind::idle) << size.x << "x" << size.y;
+        const float margin = 0.05f * std::min(size.x, size.y) - 0.5f;
+        const bool barOnRight = orientation == DeviceOrientation::landscape && sizeClass == HorizontalSizeClass::regular;
+        for (const auto& corner : corners) {
+            auto s = host::PerspectiveCamera::project(*camera, corner, size);
+            ASSERT_TRUE(s);
+            EXPECT_GE(s->x, margin) << size.x << "x" << size.y;
+            EXPECT_GE(s->y, margin) << size.x << "x" << size.y;
+            EXPECT_LE(s->x, size.x - (barOnRight ? gameButtonBarThickness : margin)) << size.x << "x" << size.y;
+            EXPECT_LE(s->y, size.y - (barOnRight ? margin : gameButtonBarThickness)) << size.x << "x" << size.y;
+        }
     }
 }
 

@@ -437,6 +437,32 @@ TEST(HeartsCardTimelines, aRoundsEndFramesEveryPileThenTheTableAgain) {
     EXPECT_EQ(framing()->focus, tableFraming.focus);
 }
 
+// The runner turns the table so that the device's own seat is in front: every device frames
+// the table from the front, whichever seat it plays, and the camera is not turned twice.
+TEST(HeartsCardTimelines, aSecondPersonsTableIsFramedFromTheFrontLikeTheFirsts) {
+    auto framingFor = [](std::vector<bool> localSeats) {
+        auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+        HeartsTableServices services;
+        services.pointOfInterest =
+            std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
+        TimelineTable table;
+        table.view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                                   table.root, std::move(localSeats), services);
+        return registry->activePointOfInterest();
+    };
+    const auto first = framingFor({true, false, false, false});
+    ASSERT_TRUE(first);
+    for (const std::vector<bool> seats : {std::vector<bool>{false, true, false, false}, {false, false, true, false},
+                                          {false, false, false, true}}) {
+        const auto other = framingFor(seats);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->points, first->points);
+        EXPECT_EQ(other->focus, first->focus);
+        EXPECT_NEAR(glm::dot(other->preferredDirection, first->preferredDirection), 1.0f, 1e-6f);
+        EXPECT_GT(other->preferredDirection.z, 0.0f) << "from the front";
+    }
+}
+
 // Seat s holds the thirteen cards of suit s: its ace, king and queen on its pass pile before
 // the exchange, and in seat s + 1's hand after it, at the hand's end or at its front (where the
 // cards seat s + 1 kept move up three places).

@@ -75,6 +75,25 @@ TEST_F(KlondikeConfigScreensTest, theDefaultConfigurationShowsItsChoices) {
 }
 
 // A difficulty the pickers do not offer shows nothing chosen, and a tap still chooses one.
+// Every option reads on one line, in the smallest window and the default one: no word is broken.
+TEST_F(KlondikeConfigScreensTest, everyOptionKeepsItsLabelOnOneLine) {
+    const std::vector<std::string> options = {
+        "klondike.config.draw.oneCardDraw", "klondike.config.draw.threeCardDraw", "klondike.config.difficulty.easy",
+        "klondike.config.difficulty.medium", "klondike.config.difficulty.hard", "klondike.config.tapMode.select",
+        "klondike.config.tapMode.autoMove"};
+    for (const host::Size size : {host::Size{1280, 800}, host::Size{320, 700}}) {
+        ViewHost view(screen(true, Klondike::defaultConfiguration()).padding(), size);
+        settle(view);
+        for (const auto& id : options) {
+            auto frame = view.frameOf(id);
+            ASSERT_TRUE(frame) << id;
+            EXPECT_LT(frame->height, 32.0) << id << " at " << size.width << " wide: more than one line";
+            EXPECT_GE(frame->x, 0.0) << id;
+            EXPECT_LE(frame->maxX(), size.width) << id;
+        }
+    }
+}
+
 TEST_F(KlondikeConfigScreensTest, anUnofferedDifficultyShowsNoChoice) {
     for (const KlondikeDifficulty& difficulty : {KlondikeDifficulty{KlondikeDifficulty::random{}},
                                                  KlondikeDifficulty{KlondikeDifficulty::any{}}, KlondikeDifficulty::makeDaily(20801)}) {

@@ -147,6 +147,13 @@ TEST_F(KlondikeInGameUITest, theOptionsRestartTheSameDealAndOfferANewDeckOutside
     }
 }
 
+TEST_F(KlondikeInGameUITest, theDailyDealsOptionsCarryTheDailyTitle) {
+    EXPECT_EQ(KlondikeInGameOptionsUI::title(dependencies(KlondikeDifficulty::makeDaily(20801))->gameConfiguration).key,
+              "Klondike.Daily.Title");
+    EXPECT_EQ(KlondikeInGameOptionsUI::title(dependencies(KlondikeDifficulty{KlondikeDifficulty::easy{}})->gameConfiguration),
+              Klondike::metaData().title);
+}
+
 // The height of the light lettering in the title row under a bar button (its lowest 25 points).
 int titleHeight(const ViewHost& view, const Rect& button) {
     int top = -1, bottom = -1;

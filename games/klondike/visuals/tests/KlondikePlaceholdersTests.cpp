@@ -84,6 +84,23 @@ TEST(KlondikePlaceholders, theThreeCardWasteFansItsTopThree) {
     }
 }
 
+TEST(KlondikePlaceholders, theUndoPlateKeepsClearOfTheWasteFanAndTheFoundations) {
+    using cards::Face;
+    const auto waste = pileOf(KlondikePile::waste, {Face::up, Face::up, Face::up});
+    for (const auto mode : {KlondikeGameMode::oneCardDraw, KlondikeGameMode::threeCardDraw}) {
+        const KlondikePlaceholders places(mode);
+        const auto plate = places.undoPlate();
+        float fanLeft = places.position(KlondikePile::waste).x;
+        for (std::size_t i = 0; i < 3; ++i)
+            fanLeft = std::min(fanLeft, places.cardPosition(KlondikePile::waste, i, waste).x - W / 2);
+        const float foundationRight = places.position(KlondikePiles::foundationPiles.back()).x + W / 2;
+        const int m = static_cast<int>(mode);
+        EXPECT_LT(plate.centre.x + plate.width / 2, fanLeft) << m;
+        EXPECT_GT(plate.centre.x - plate.width / 2, foundationRight) << m;
+        EXPECT_GE(plate.width, 0.6f * W) << m << ": wide enough to read";
+    }
+}
+
 TEST(KlondikePlaceholders, aHeldCardDropsOnThePileItOverlapsMost) {
     const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
     const std::vector<KlondikeCodableCard> table = KlondikeDeal::newDeck();

@@ -6,6 +6,8 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 
+#include "platform/input/PressableInputSessions.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -219,12 +221,22 @@ TEST(ReversiTileInput, theMouseHoversAndClicksOnlyTheLitSquares) {
     EXPECT_EQ(input->hoverResult(tiles[19]).kind, Kind::hover);
     EXPECT_EQ(input->hoverResult(tiles[20]).kind, Kind::pass);
     EXPECT_EQ(input->hoverResult(root).kind, Kind::pass) << "not a tile";
+    // Hovering a lit square shows on it until the hover ends.
+    auto hover = platform::PressableHoverSession::make({tiles[19]}, coordinator, input, nullptr);
+    input->hoverStarted(hover);
+    EXPECT_GT(tiles[19]->scale().x, 1.1f);
+    EXPECT_GT(tiles[19]->position().y, tiles[26]->position().y);
+    input->hoverEnded(hover);
+    EXPECT_FLOAT_EQ(tiles[19]->scale().x, 1.0f);
+    EXPECT_FLOAT_EQ(tiles[19]->position().y, tiles[26]->position().y);
+    input->hoverStarted(hover);
     EXPECT_EQ(input->pressUpResult(tiles[20]).kind, platform::InputPressUpResult::Kind::pass);
     ASSERT_EQ(input->pressUpResult(tiles[44]).kind, platform::InputPressUpResult::Kind::press);
     input->pressedUpPressable({tiles[44]});
     f.loop.runUntilIdle();
     EXPECT_EQ(f.instance->networkedData().moves.back(), (PlayerMoveData{0, 44}));
     EXPECT_EQ(input->hoverResult(tiles[19]).kind, Kind::pass) << "white's turn now";
+    EXPECT_FLOAT_EQ(tiles[19]->scale().x, 1.0f) << "switched-off tiles lose their hover mark";
     f.instance->tearDown();
     EXPECT_TRUE(coordinator->listening.empty());
 }

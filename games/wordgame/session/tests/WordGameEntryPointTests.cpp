@@ -226,6 +226,24 @@ TEST(WordGameEntryPoint, savesAtFirstThenChangesAfterThreeSeconds) {
     EXPECT_EQ(match.saves, 2); // unchanged: not stored again
 }
 
+TEST(WordGameEntryPoint, leavingBeforeTheNextAutomaticSaveStoresTheNewestChange) {
+    LoopbackMatch match;
+    match.entry->tick(0.016);
+    match.type("p");
+    match.loop.runUntilIdle();
+    match.entry->tearDown();
+    EXPECT_EQ(match.saves, 2);
+    match.entry->tearDown();
+    EXPECT_EQ(match.saves, 2); // torn down once
+}
+
+TEST(WordGameEntryPoint, leavingUnchangedStoresNothingMore) {
+    LoopbackMatch match;
+    match.entry->tick(0.016);
+    match.entry->tearDown();
+    EXPECT_EQ(match.saves, 1);
+}
+
 TEST(WordGameEntryPoint, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) {
     LoopbackMatch match;
     const host::Date end = platform::DailyPeriods::dayStart(day + 1);

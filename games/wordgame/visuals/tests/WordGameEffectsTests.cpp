@@ -106,6 +106,15 @@ TEST_F(PanelFixture, aRejectionScalesInHoldsAndScalesOut) {
     EXPECT_FLOAT_EQ(scale(), WordGameErrorPanel::hiddenScale);
 }
 
+TEST_F(PanelFixture, aRejectionIsDarkOnTheWhiteBoxAndStaysInsideIt) {
+    show("WordGame.InvalidWord.NotInWordList");
+    const host::Rgba text = panel.label()->styledStrings().front().style.colors.front();
+    // Dark enough on white for a glance: luminance well under a tenth of the box's.
+    EXPECT_LT(0.2126 * text.r + 0.7152 * text.g + 0.0722 * text.b, 0.1);
+    EXPECT_LE(panel.label()->size().x, 0.17f);
+    EXPECT_LE(panel.label()->size().y, 0.034f);
+}
+
 TEST_F(PanelFixture, aNewRejectionHoldsAgainButDoesNotRestartAScaling) {
     show("WordGame.InvalidWord.TooShort");
     panel.update(0.1);
