@@ -97,7 +97,7 @@ void BM_TableFrame(benchmark::State& state) {
     state.counters["driverDrawMs"] = driver / n;
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
-BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TableAnimationFrame(benchmark::State& state) {
     host::OffscreenPicture* p = pictures(1);

@@ -148,7 +148,10 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     auto impl = std::make_unique<Impl>();
     impl->output = output;
     impl->options = options;
-    if (impl->options.samples <= 0) impl->options.samples = isSoftwareRasteriser() ? 1 : 4;
+    const bool software = isSoftwareRasteriser();
+    if (impl->options.samples <= 0) impl->options.samples = software ? 1 : 4;
+    if (impl->options.anisotropy <= 0.0f) impl->options.anisotropy = software ? 1.0f : 4.0f;
+    impl->cache.setAnisotropy(impl->options.anisotropy);
     std::string message;
     auto build = [&](const char* name, const char* vertex, const char* fragment) {
         auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
@@ -269,6 +272,9 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     if (damage.isEmpty()) return;
     statistics_.scenePixelsDrawn += damage.area();
     const Impl::Environment& environment = d.environmentFor(background);
+    const bool hasOccluders = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& item) {
+        return item.pass == DrawItem::Pass::occlusion;
+    });
     // Each rectangle of the damage is drawn on its own, with only the parts that reach into it.
     for (const PixelRect& part : damage.rects()) {
         const int damageGlY = d.targets.height() - part.y - part.height;
@@ -283,9 +289,23 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-        if (skybox != nullptr) {
-            glDisable(GL_DEPTH_TEST);
+        // The sky goes where no opaque part lies: drawn after them, at the far plane, it is
+        // shaded only where it shows. Occluders leave no colour where they hide things, so with
+        // them in the view the sky goes first, under everything.
+        bool skyDrawn = skybox == nullptr;
+        auto drawSky = [&](bool behindParts) {
+            skyDrawn = true;
+            if (behindParts) {
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(GL_LEQUAL);
+            } else {
+                glDisable(GL_DEPTH_TEST);
+            }
+            glDepthMask(GL_FALSE);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glDisable(GL_BLEND);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glDisable(GL_CULL_FACE);
             d.sky->use();
             glUniformMatrix4fv(d.sky->location("uInverseViewProjection"), 1, GL_FALSE,
                                glm::value_ptr(glm::inverse(projection * Mat4(glm::mat3(view)))));
@@ -296,7 +316,8 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             glUniform1i(d.sky->location("uSky"), 0);
             d.drawFullScreen();
             ++statistics_.drawCalls;
-        }
+        };
+        if (!skyDrawn && hasOccluders) drawSky(false);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -310,6 +331,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             // Parts wholly outside the pixels drawn again cannot change them.
             if (!intersects(itemRects[i], part)) continue;
             if (!passStarted || item.pass != currentPass) {
+                if (!skyDrawn && item.pass == DrawItem::Pass::transparent) {
+                    drawSky(true);
+                    current = nullptr;
+                    glEnable(GL_CULL_FACE);
+                }
                 passStarted = true;
                 currentPass = item.pass;
                 const bool occlusion = item.pass == DrawItem::Pass::occlusion;
@@ -368,6 +394,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             ++statistics_.drawCalls;
             statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
         }
+        if (!skyDrawn) drawSky(true);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -25,6 +25,10 @@ struct RendererOptions {
     // Multisampling of the 3D pass: 1 is none; 0 chooses 4 on a GPU and 1 on a software
     // rasteriser (Mesa's llvmpipe), where multisampling costs several times the frame.
     int samples = 0;
+    // Anisotropic filtering of textures seen at a slant: 1 is none; 0 chooses 4 on a GPU and 1
+    // on a software rasteriser, which takes many texture reads per pixel for it (a table frame
+    // cost three times as much with it).
+    float anisotropy = 0.0f;
     // Keep the last frame's pixels and draw again only where something changed (a moved or
     // changed part, an animated shader, a changed piece of the 2D layer). False draws every
     // frame whole.
