@@ -64,16 +64,23 @@ host::OffscreenPicture* pictures(int samples) {
     return slot.get();
 }
 
-void BM_TableFrame(benchmark::State& state) {
-    const int samples = static_cast<int>(state.range(0));
+// The renderer made current for a benchmark, or null (and the benchmark skipped) without one.
+host::Renderer* startRenderer(benchmark::State& state, int samples = 1) {
     host::OffscreenPicture* p = pictures(samples);
     if (p == nullptr) {
         state.SkipWithError("no off-screen renderer");
-        return;
+        return nullptr;
     }
-    p->context().makeCurrent();
+    p->context().makeCurrent(); // another benchmark's context may be current
+    return &p->renderer();
+}
+
+void BM_TableFrame(benchmark::State& state) {
+    const int samples = static_cast<int>(state.range(0));
+    host::Renderer* started = startRenderer(state, samples);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    host::Renderer& renderer = p->renderer();
     const HudLayer hud;
     auto frame = [&](double time) {
         renderer.invalidate(); // nothing kept: the cost of a frame in which everything changed
@@ -100,19 +107,15 @@ void BM_TableFrame(benchmark::State& state) {
 BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TableAnimationFrame(benchmark::State& state) {
-    host::OffscreenPicture* p = pictures(1);
-    if (p == nullptr) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
-    p->context().makeCurrent();
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
     std::shared_ptr<host::Entity> piece;
     for (const auto& child : table.root->children()) {
         if (child->name() == "piece") piece = child;
     }
     const host::Vec3 start = piece->position();
-    host::Renderer& renderer = p->renderer();
     const HudLayer hud;
     int frameNumber = 0;
     auto frame = [&] {
@@ -146,17 +149,35 @@ void BM_TableAnimationFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableAnimationFrame)->Iterations(120)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
+// pixel is drawn again, the whole frame is composed again.
+void BM_TableLayerFrame(benchmark::State& state) {
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
+    tools::DemoTable table = benchmarkTable();
+    const HudLayer hud;
+    auto frame = [&] {
+        renderer.beginFrame(width, height);
+        renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+        renderer.compositeOverlay(hud.layer({host::PixelRect{0, 0, width, height}}));
+        renderer.endFrame();
+        renderer.finish();
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["composedShare"] =
+        static_cast<double>(renderer.statistics().framePixelsComposed) / (width * height);
+}
+BENCHMARK(BM_TableLayerFrame)->Iterations(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 // Handing a finished frame over as pixels (a screenshot; the window's copy of its frame costs
 // about as much).
 void BM_ReadPixels(benchmark::State& state) {
-    host::OffscreenPicture* p = pictures(1);
-    if (p == nullptr) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
-    p->context().makeCurrent();
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    host::Renderer& renderer = p->renderer();
     renderer.beginFrame(width, height);
     renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
     renderer.finish();
@@ -165,14 +186,10 @@ void BM_ReadPixels(benchmark::State& state) {
 BENCHMARK(BM_ReadPixels)->Iterations(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TableFrameCpuWork(benchmark::State& state) {
-    host::OffscreenPicture* p = pictures(1);
-    if (p == nullptr) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
-    p->context().makeCurrent(); // the other benchmark's context may be current
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    host::Renderer& renderer = p->renderer();
     renderer.beginFrame(width, height);
     renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
     renderer.readPixels(); // uploads and shader builds happen here, outside the measurement
