@@ -28,15 +28,17 @@ struct Table {
         root->addChild(blue);
     }
 
+    Renderer* renderer = &pictures().renderer();
+
     RgbaBitmap draw(double time = 0.0) {
-        Renderer& r = pictures().renderer();
+        Renderer& r = *renderer;
         r.beginFrame(width, height);
         r.drawScene(scene, *camera, background, {0, 0, width, height}, time);
         return r.readPixels();
     }
     // The same frame drawn whole, for comparison.
     RgbaBitmap drawWhole(double time = 0.0) {
-        pictures().renderer().invalidate();
+        renderer->invalidate();
         return draw(time);
     }
 };
@@ -65,6 +67,22 @@ TEST(Redraw, AMovedPartIsRedrawnWhereItWasAndWhereItIsAndNowhereElse) {
     EXPECT_LT(stats().scenePixelsDrawn, framePixels / 3); // the blue box and most of the table kept
     EXPECT_FALSE(isRed(meanColor(moved, 54, 43, 6, 6)));  // no trace left where it was
     EXPECT_EQ(largestDifference(moved, table.drawWhole()), 0);
+}
+
+TEST(Redraw, MultisampledFramesAreResolvedOnlyWhereTheyChanged) {
+    std::string error;
+    auto multisampled = OffscreenPicture::create(&error, RendererOptions{.samples = 4});
+    ASSERT_TRUE(multisampled) << error;
+    multisampled->context().makeCurrent();
+    Table table;
+    table.renderer = &multisampled->renderer();
+    table.draw();
+    table.red->setPosition({-0.2f, 0.15f, 0.3f});
+    RgbaBitmap moved = table.draw();
+    EXPECT_LT(table.renderer->statistics().scenePixelsDrawn, framePixels / 3);
+    EXPECT_EQ(largestDifference(moved, table.drawWhole()), 0);
+    multisampled.reset();
+    pictures().context().makeCurrent();
 }
 
 TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
