@@ -1,5 +1,6 @@
 // Frames that keep the last frame's pixels and draw again only where something changed must
 // look exactly like frames drawn whole.
+#include "host/render/RedrawTracker.hpp"
 #include "host/render/tests/RenderTestSupport.hpp"
 
 #include <cstdlib>
@@ -54,6 +55,33 @@ const FrameStatistics& stats() {
 }
 
 constexpr std::size_t framePixels = static_cast<std::size_t>(width) * height;
+
+TEST(Damage, FarApartChangesStayApartMeetingOnesMergeAndManyFoldIntoAFew) {
+    Damage damage;
+    damage.add({10, 10, 20, 20});
+    damage.add({1000, 700, 30, 10}); // a clock in a far corner
+    EXPECT_EQ(damage.rects().size(), 2u);
+    EXPECT_EQ(damage.area(), 20u * 20u + 30u * 10u);
+    damage.add({25, 25, 20, 20}); // overlaps the first
+    EXPECT_EQ(damage.rects().size(), 2u);
+    EXPECT_TRUE(damage.intersects({40, 40, 1, 1}));
+    EXPECT_FALSE(damage.intersects({500, 400, 10, 10}));
+    Damage many;
+    std::vector<PixelRect> added;
+    for (int i = 0; i < 20; ++i) {
+        added.push_back({(i % 5) * 250, (i / 5) * 200, 8, 8});
+        many.add(added.back());
+    }
+    EXPECT_LE(many.rects().size(), Damage::maxRects);
+    for (const PixelRect& r : added) {
+        const bool covered = std::any_of(many.rects().begin(), many.rects().end(),
+                                         [&](const PixelRect& m) { return intersection(m, r) == r; });
+        EXPECT_TRUE(covered) << r.x << "," << r.y;
+    }
+    EXPECT_LT(many.area(), 1250u * 800u);
+    EXPECT_TRUE(many.within({0, 0, 100, 100}).intersects({0, 0, 8, 8}));
+    EXPECT_FALSE(many.within({0, 0, 100, 100}).intersects({250, 0, 8, 8}));
+}
 
 TEST(Redraw, AMovedPartIsRedrawnWhereItWasAndWhereItIsAndNowhereElse) {
     Table table;
