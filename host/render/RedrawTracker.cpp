@@ -1,5 +1,7 @@
 #include "host/render/RedrawTracker.hpp"
 
+#include "host/render/MaterialPrograms.hpp"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -131,6 +133,25 @@ PixelRect screenRect(const BoundingBox& box, const Mat4& clip, const PixelRect& 
     const int top = viewport.y + static_cast<int>(std::floor((1.0f - high.y) * 0.5f * h)) - marginPx;
     const int bottom = viewport.y + static_cast<int>(std::ceil((1.0f - low.y) * 0.5f * h)) + marginPx;
     return intersection(PixelRect{left, top, right - left, bottom - top}, viewport);
+}
+
+// The box a skinned mesh's vertices stay in, in its entity's space: each vertex is a weighted
+// blend of its joints' transforms of it, so it lies within the boxes the joints carry the
+// bind-pose bounds to (and the origin, for weights that fall short of one). Empty when the
+// mesh names joints beyond those posed.
+BoundingBox skinnedBounds(const MeshResource& mesh, const std::vector<Mat4>& joints) {
+    BoundingBox box;
+    if (joints.empty()) return box;
+    for (const glm::u16vec4& j : mesh.data().jointIndices) {
+        const auto largest = std::max({j.x, j.y, j.z, j.w});
+        if (largest >= joints.size() || largest >= maxSkinJoints) return box;
+    }
+    for (const Mat4& joint : joints) box.add(mesh.bounds().transformed(joint));
+    box.add(Vec3(0.0f));
+    const Vec3 pad = box.extents() * 0.1f;
+    box.add(box.min - pad);
+    box.add(box.max + pad);
+    return box;
 }
 
 } // namespace
@@ -273,8 +294,10 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, const C
         }
         const PartBehaviour behaviour = classify(*item.material);
         r.animated = behaviour.animated;
-        const bool unbounded = behaviour.unbounded || item.skin >= 0 || mesh->bounds().isEmpty();
-        r.screen = unbounded ? viewport : screenRect(mesh->bounds(), viewProjection * item.model, viewport);
+        BoundingBox bounds = mesh->bounds();
+        if (item.skin >= 0) bounds = skinnedBounds(*mesh, list.skins[static_cast<std::size_t>(item.skin)]);
+        const bool unbounded = behaviour.unbounded || bounds.isEmpty();
+        r.screen = unbounded ? viewport : screenRect(bounds, viewProjection * item.model, viewport);
         Hasher h;
         h.add(r.meshAddress);
         h.add(r.part);

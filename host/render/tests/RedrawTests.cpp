@@ -113,6 +113,29 @@ TEST(Redraw, MultisampledFramesAreResolvedOnlyWhereTheyChanged) {
     pictures().context().makeCurrent();
 }
 
+TEST(Redraw, ASkinnedMeshThatBendsIsRedrawnAroundItsJointsOnly) {
+    Table table;
+    // A strip whose right half follows a second joint.
+    MeshResource::Data d = MeshResource::generateHorizontalPlane(0.4f, 0.1f)->data();
+    for (const Vec3& position : d.positions) {
+        d.jointIndices.emplace_back(position.x > 0 ? 1 : 0, 0, 0, 0);
+        d.jointWeights.emplace_back(1, 0, 0, 0);
+    }
+    auto strip = ModelEntity::make("strip", ModelComponent{MeshResource::make(d), {matte({0.1f, 0.7f, 0.1f, 1})}});
+    strip->setPosition({0, 0.01f, 0.5f});
+    Transform rest;
+    ASSERT_TRUE(strip->setJoints({"a", "b"}, {rest, rest}));
+    ASSERT_TRUE(strip->setJointBinding({-1, -1}, {Mat4(1.0f), Mat4(1.0f)}));
+    table.root->addChild(strip);
+    table.draw();
+    strip->jointTransforms()[1].translation = {0, 0, 0.15f};
+    RgbaBitmap bent = table.draw();
+    keepPicture(bent, "redraw_skinned");
+    EXPECT_GT(stats().scenePixelsDrawn, 0u);
+    EXPECT_LT(stats().scenePixelsDrawn, framePixels / 3);
+    EXPECT_EQ(largestDifference(bent, table.drawWhole()), 0);
+}
+
 TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
     Table table;
     RgbaBitmap first = table.draw();
