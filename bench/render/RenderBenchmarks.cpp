@@ -2,8 +2,11 @@
 // software renderer on a machine without a GPU): 60 extra textured PBR objects, 20 extra
 // transparent decals and a skinned mesh on the demo table.
 //
-//   BM_TableFrame          a whole frame, read back (waits for the rasteriser); counters give
-//                          the draw calls and the driver's time inside them
+//   BM_TableFrame          a whole frame (nothing kept from the last), read back (waits for the
+//                          rasteriser); counters give the draw calls and the driver's time
+//   BM_TableAnimationFrame a frame while one piece glides across the board and a small part of
+//                          the 2D layer changes, as during a move; counters give the mean and
+//                          99th percentile of the processor time per frame (all threads)
 //   BM_TableFrameCpuWork   the frame's own CPU work: culling, sorting, uniforms and textures
 //   BM_TableDrawList       culling and sorting alone
 #include "host/render/DrawList.hpp"
@@ -13,6 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 constexpr int width = 1280, height = 800;
@@ -20,6 +28,30 @@ constexpr int width = 1280, height = 800;
 tools::DemoTable benchmarkTable() {
     return tools::DemoTable::make({.texturedObjects = 60, .decals = 20, .skinnedMesh = true});
 }
+
+// Processor time of the whole process (the rasteriser's threads too), in milliseconds.
+double processCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// A full-frame 2D layer, transparent but for a bar along the top (a game's heads-up display).
+struct HudLayer {
+    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0);
+    HudLayer() {
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4;
+                p[0] = p[1] = p[2] = 40;
+                p[3] = 160;
+            }
+        }
+    }
+    host::OverlayLayer layer(std::vector<host::PixelRect> dirty) const {
+        return host::OverlayLayer{width, height, width * 4, pixels.data(), std::move(dirty)};
+    }
+};
 
 host::OffscreenPicture* pictures(int samples) {
     static std::unique_ptr<host::OffscreenPicture> single, multi;
@@ -32,25 +64,36 @@ host::OffscreenPicture* pictures(int samples) {
     return slot.get();
 }
 
-void BM_TableFrame(benchmark::State& state) {
-    const int samples = static_cast<int>(state.range(0));
+// The renderer made current for a benchmark, or null (and the benchmark skipped) without one.
+host::Renderer* startRenderer(benchmark::State& state, int samples = 1) {
     host::OffscreenPicture* p = pictures(samples);
     if (p == nullptr) {
         state.SkipWithError("no off-screen renderer");
-        return;
+        return nullptr;
     }
-    p->context().makeCurrent();
+    p->context().makeCurrent(); // another benchmark's context may be current
+    return &p->renderer();
+}
+
+void BM_TableFrame(benchmark::State& state) {
+    const int samples = static_cast<int>(state.range(0));
+    host::Renderer* started = startRenderer(state, samples);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    host::Renderer& renderer = p->renderer();
+    const HudLayer hud;
     auto frame = [&](double time) {
+        renderer.invalidate(); // nothing kept: the cost of a frame in which everything changed
         renderer.beginFrame(width, height);
         renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, time);
-        return renderer.readPixels();
+        renderer.compositeOverlay(hud.layer({}));
+        renderer.endFrame();
+        renderer.finish();
     };
     frame(0.0); // uploads and shader builds happen here, outside the measurement
     double time = 0.0, own = 0.0, driver = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(frame(time));
+        frame(time);
         time += 1.0 / 60.0;
         own += renderer.statistics().ownCpuMilliseconds();
         driver += renderer.statistics().drawMilliseconds;
@@ -61,26 +104,102 @@ void BM_TableFrame(benchmark::State& state) {
     state.counters["driverDrawMs"] = driver / n;
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
-BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_TableAnimationFrame(benchmark::State& state) {
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
+    tools::DemoTable table = benchmarkTable();
+    std::shared_ptr<host::Entity> piece;
+    for (const auto& child : table.root->children()) {
+        if (child->name() == "piece") piece = child;
+    }
+    const host::Vec3 start = piece->position();
+    const HudLayer hud;
+    int frameNumber = 0;
+    auto frame = [&] {
+        // The piece glides over the board and back, a square's width every ten frames, and the
+        // layer's clock changes.
+        const float phase = static_cast<float>(frameNumber % 120) / 60.0f;
+        const float travel = phase <= 1.0f ? phase : 2.0f - phase;
+        piece->setPosition(start + host::Vec3(0.0f, 0.01f, -0.35f * travel));
+        renderer.beginFrame(width, height);
+        renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height},
+                           static_cast<double>(frameNumber) / 60.0);
+        renderer.compositeOverlay(hud.layer({host::PixelRect{width - 120, 12, 100, 24}}));
+        renderer.endFrame();
+        renderer.finish();
+        ++frameNumber;
+    };
+    frame(); // uploads and shader builds happen here, outside the measurement
+    std::vector<double> cpu;
+    double composed = 0.0;
+    for (auto _ : state) {
+        const double started = processCpuMilliseconds();
+        frame();
+        cpu.push_back(processCpuMilliseconds() - started);
+        composed += static_cast<double>(renderer.statistics().framePixelsComposed);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    const auto n = static_cast<double>(cpu.size());
+    state.counters["cpuMsMean"] = std::accumulate(cpu.begin(), cpu.end(), 0.0) / n;
+    state.counters["cpuMsP99"] = cpu[std::min(cpu.size() - 1, static_cast<std::size_t>(n * 0.99))];
+    state.counters["composedShare"] = composed / n / (width * height);
+}
+BENCHMARK(BM_TableAnimationFrame)->Iterations(120)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
+// pixel is drawn again, the whole frame is composed again.
+void BM_TableLayerFrame(benchmark::State& state) {
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
+    tools::DemoTable table = benchmarkTable();
+    const HudLayer hud;
+    auto frame = [&] {
+        renderer.beginFrame(width, height);
+        renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+        renderer.compositeOverlay(hud.layer({host::PixelRect{0, 0, width, height}}));
+        renderer.endFrame();
+        renderer.finish();
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["composedShare"] =
+        static_cast<double>(renderer.statistics().framePixelsComposed) / (width * height);
+}
+BENCHMARK(BM_TableLayerFrame)->Iterations(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Handing a finished frame over as pixels (a screenshot; the window's copy of its frame costs
+// about as much).
+void BM_ReadPixels(benchmark::State& state) {
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
+    tools::DemoTable table = benchmarkTable();
+    renderer.beginFrame(width, height);
+    renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+    renderer.finish();
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.readPixels());
+}
+BENCHMARK(BM_ReadPixels)->Iterations(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TableFrameCpuWork(benchmark::State& state) {
-    host::OffscreenPicture* p = pictures(1);
-    if (p == nullptr) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
-    p->context().makeCurrent(); // the other benchmark's context may be current
+    host::Renderer* started = startRenderer(state);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    host::Renderer& renderer = p->renderer();
     renderer.beginFrame(width, height);
     renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
     renderer.readPixels(); // uploads and shader builds happen here, outside the measurement
     for (auto _ : state) {
+        renderer.invalidate();
         renderer.beginFrame(width, height);
         renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
         state.SetIterationTime(renderer.statistics().ownCpuMilliseconds() / 1000.0);
         state.PauseTiming();
-        renderer.readPixels(); // let the rasteriser finish before the next frame is queued
+        renderer.finish(); // let the rasteriser finish before the next frame is queued
         state.ResumeTiming();
     }
     state.counters["drawCalls"] = renderer.statistics().drawCalls;

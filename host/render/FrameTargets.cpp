@@ -100,6 +100,7 @@ bool FrameTargets::resize(int width, int height, int samples) {
     height_ = height;
     requestedSamples_ = requested;
     samples_ = samples > 1 ? samples : 1;
+    ++generation_;
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
+    // Counts allocations: the buffers' content is undefined after each.
+    unsigned generation() const { return generation_; }
     const Buffer& scene() const { return samples_ > 1 ? multisampled_ : resolved_; }
     const Buffer& resolved() const { return resolved_; }
     const Buffer& output() const { return output_; }
@@ -39,6 +41,7 @@ private:
     int height_ = 0;
     int samples_ = 0;
     int requestedSamples_ = 0;
+    unsigned generation_ = 0;
     Buffer multisampled_;
     Buffer resolved_;
     Buffer output_;

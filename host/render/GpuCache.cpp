@@ -43,7 +43,8 @@ std::size_t mipChainBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
 }
 
-void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, TextureWrap wrap = TextureWrap::repeat) {
+void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotropy,
+                  TextureWrap wrap = TextureWrap::repeat) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -55,8 +56,8 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, TextureWrap wr
     const GLint mode = wrap == TextureWrap::clampToEdge ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46) {
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4.0f);
+    if (anisotropy > 1.0f && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46)) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
     }
 }
 
@@ -132,7 +133,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     }
     Texture& texture = it->second.value;
     if (texture.generation != resource->generation()) {
-        uploadBitmap(texture.id, resource->bitmap(), isSrgb(resource->semantic()), resource->wrap());
+        uploadBitmap(texture.id, resource->bitmap(), isSrgb(resource->semantic()), anisotropy_, resource->wrap());
         texture.generation = resource->generation();
         texture.bytes = mipChainBytes(resource->width(), resource->height());
     }
@@ -144,7 +145,7 @@ std::uint32_t GpuCache::ownTexture(int key, const RgbaBitmap& bitmap, bool srgb)
     if (it != ownTextures_.end()) return it->second.id;
     Texture texture;
     glGenTextures(1, &texture.id);
-    uploadBitmap(texture.id, bitmap, srgb);
+    uploadBitmap(texture.id, bitmap, srgb, anisotropy_);
     texture.bytes = mipChainBytes(bitmap.width, bitmap.height);
     ownTextures_.emplace(key, texture);
     return texture.id;

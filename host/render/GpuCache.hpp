@@ -45,6 +45,9 @@ public:
     // Uploads a bitmap once under a key of the renderer's own (default textures).
     std::uint32_t ownTexture(int key, const RgbaBitmap& bitmap, bool srgb);
 
+    // The anisotropic filtering of textures uploaded from now on (1: none).
+    void setAnisotropy(float anisotropy) { anisotropy_ = anisotropy; }
+
     // Deletes the GL objects of resources nobody holds any more.
     void collectGarbage();
     Usage usage() const;
@@ -59,6 +62,7 @@ private:
     std::map<const void*, Entry<const MeshResource, Mesh>> meshes_;
     std::map<const void*, Entry<TextureResource, Texture>> textures_;
     std::map<int, Texture> ownTextures_;
+    float anisotropy_ = 4.0f;
 };
 
 } // namespace host

@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cctype>
+
 namespace host {
 
 namespace {
@@ -163,6 +165,29 @@ GlProgram* MaterialPrograms::programFor(const Material& material) {
     }
     if (GlProgram* program = build(surface, geometry)) return program;
     return build("", "");
+}
+
+bool MaterialPrograms::readsTime(const Material& material) const {
+    const auto* custom = std::get_if<CustomMaterial>(&material);
+    if (custom == nullptr) return false;
+    auto mentionsTime = [](const std::string* source) {
+        return source != nullptr && (source->find("time") != std::string::npos || source->find("Time") != std::string::npos);
+    };
+    return (!custom->surfaceShader.empty() && mentionsTime(library_.surface(custom->surfaceShader))) ||
+           (!custom->geometryModifier.empty() && mentionsTime(library_.geometry(custom->geometryModifier)));
+}
+
+bool MaterialPrograms::movesVertices(const Material& material) const {
+    const auto* custom = std::get_if<CustomMaterial>(&material);
+    if (custom == nullptr || custom->geometryModifier.empty()) return false;
+    const std::string* source = library_.geometry(custom->geometryModifier);
+    if (source == nullptr) return false; // ignored when drawn
+    // A function with an empty body leaves the vertices where they are.
+    std::string compact;
+    for (char c : *source) {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) compact += c;
+    }
+    return compact != "voidcustomGeometry(inoutGeometryInputg){}";
 }
 
 std::uint32_t MaterialPrograms::textureOf(const std::optional<MaterialTexture>& texture) {

@@ -31,6 +31,10 @@ public:
     GlProgram* programFor(const Material& material);
     // Sets the material's uniforms and binds its textures on the program in use.
     void bind(GlProgram& program, const Material& material);
+    // Whether the material's custom functions read the time (so that it changes every frame),
+    // and whether they move its vertices (so that its pixels cannot be told from its bounds).
+    bool readsTime(const Material& material) const;
+    bool movesVertices(const Material& material) const;
     // The 1x1 white texture that stands in for absent textures.
     std::uint32_t whiteTexture();
 

@@ -6,6 +6,7 @@
 #include "host/render/FrameTargets.hpp"
 #include "host/render/GpuCache.hpp"
 #include "host/render/MaterialPrograms.hpp"
+#include "host/render/RedrawTracker.hpp"
 #include "host/render/ShaderSources.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 
@@ -37,6 +38,9 @@ bool isSoftwareRasteriser() {
     return false;
 }
 
+// The margin around a glass panel whose pixels its blur takes in.
+int blurMargin(float radiusPx) { return static_cast<int>(std::ceil(radiusPx * 2.0f)); }
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -54,6 +58,26 @@ struct Renderer::Impl {
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
     bool frameValid = false;
+
+    // The passes of a frame in order. The frame is composed from them at its end, only where
+    // something changed, which needs the whole frame's list.
+    struct Pass {
+        enum class Kind { view, blur, overlay };
+        Kind kind = Kind::view;
+        PixelRect rect; // frame pixels, rows downwards
+        float radius = 0.0f, corner = 0.0f;
+        Damage damage; // a view's pixels drawn again this frame (not part of its identity)
+        bool operator==(const Pass& other) const {
+            return kind == other.kind && rect == other.rect && radius == other.radius && corner == other.corner;
+        }
+    };
+    std::vector<Pass> passes, lastPasses;
+    std::size_t composedPasses = 0;
+    Damage overlayDirty;
+    bool composeWhole = true; // the next composition covers the whole frame
+    unsigned targetsGeneration = 0;
+    std::vector<RedrawTracker> trackers; // one per view, in the order the frame draws them
+    std::size_t viewCount = 0;
 
     // Image-based light derived from a sky texture: diffuse harmonics and the reflection atlas.
     struct Environment {
@@ -124,7 +148,10 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     auto impl = std::make_unique<Impl>();
     impl->output = output;
     impl->options = options;
-    if (impl->options.samples <= 0) impl->options.samples = isSoftwareRasteriser() ? 1 : 4;
+    const bool software = isSoftwareRasteriser();
+    if (impl->options.samples <= 0) impl->options.samples = software ? 1 : 4;
+    if (impl->options.anisotropy <= 0.0f) impl->options.anisotropy = software ? 1.0f : 4.0f;
+    impl->cache.setAnisotropy(impl->options.anisotropy);
     std::string message;
     auto build = [&](const char* name, const char* vertex, const char* fragment) {
         auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
@@ -149,19 +176,30 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
 }
 
 void Renderer::beginFrame(int widthPx, int heightPx) {
+    Impl& d = *impl_;
     statistics_ = {};
     collectGarbage();
-    impl_->frameValid = impl_->targets.resize(widthPx, heightPx, impl_->options.samples);
-    if (!impl_->frameValid) {
+    d.frameValid = d.targets.resize(widthPx, heightPx, d.options.samples);
+    d.lastPasses = std::move(d.passes);
+    d.passes.clear();
+    d.composedPasses = 0;
+    d.overlayDirty = Damage();
+    d.viewCount = 0;
+    if (!d.frameValid) {
         logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
                        " pixels");
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, impl_->targets.output().framebuffer);
-    glViewport(0, 0, widthPx, heightPx);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (d.targets.generation() != d.targetsGeneration || !d.options.redrawOnlyChanges) {
+        // New buffers hold nothing yet.
+        d.targetsGeneration = d.targets.generation();
+        invalidate();
+    }
+}
+
+void Renderer::invalidate() {
+    impl_->composeWhole = true;
+    for (RedrawTracker& tracker : impl_->trackers) tracker.forget();
 }
 
 void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBackground& background,
@@ -173,130 +211,205 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // GL counts rows from the bottom.
     const int glY = d.targets.height() - rect.y - rect.height;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
-    glViewport(rect.x, glY, rect.width, rect.height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(rect.x, glY, rect.width, rect.height);
-    Color clear = Color::black();
-    if (const auto* solid = std::get_if<SceneBackground::SolidColor>(&background.kind)) clear = solid->color;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     const float aspect = static_cast<float>(rect.width) / static_cast<float>(rect.height);
     const Mat4 view = PerspectiveCamera::viewMatrix(camera);
     const Mat4 projection = PerspectiveCamera::projectionMatrix(camera, aspect);
     const Mat4 viewProjection = projection * view;
     const Vec3 cameraPosition = Vec3(glm::inverse(view)[3]);
 
-    const Impl::Environment& environment = d.environmentFor(background);
-
-    if (const auto* skybox = std::get_if<SceneBackground::Skybox>(&background.kind)) {
-        auto sky = skybox->environment ? skybox->environment->skybox() : nullptr;
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        d.sky->use();
-        glUniformMatrix4fv(d.sky->location("uInverseViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(glm::inverse(projection * Mat4(glm::mat3(view)))));
-        glUniform1f(d.sky->location("uIntensity"), 1.0f);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, sky ? d.cache.texture(sky) : d.cache.ownTexture(defaultSkyKey, d.defaultSky, true));
-        glUniform1i(d.sky->location("uSky"), 0);
-        d.drawFullScreen();
-        ++statistics_.drawCalls;
-    }
-
     auto started = std::chrono::steady_clock::now();
     DrawList list = DrawList::build(scene, view, projection);
     statistics_.culledParts += static_cast<int>(list.culled);
+
+    // What changed since the last frame decides which pixels to draw again.
+    const std::size_t index = d.viewCount++;
+    if (d.trackers.size() <= index) d.trackers.resize(index + 1);
+    RedrawTracker& tracker = d.trackers[index];
+    const auto* skybox = std::get_if<SceneBackground::Skybox>(&background.kind);
+    std::shared_ptr<TextureResource> skyTexture =
+        skybox && skybox->environment ? skybox->environment->skybox() : nullptr;
+    ViewLook look;
+    look.viewport = rect;
+    look.view = view;
+    look.projection = projection;
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](const void* data, std::size_t size) {
+            const auto* p = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        };
+        const std::size_t kind = background.kind.index();
+        mix(&kind, sizeof kind);
+        if (const auto* solid = std::get_if<SceneBackground::SolidColor>(&background.kind)) {
+            mix(&solid->color, sizeof solid->color);
+        }
+        mix(&lighting_, sizeof lighting_);
+        const unsigned revision = shaders_.revision();
+        mix(&revision, sizeof revision);
+        look.settings = h;
+    }
+    look.textures.push_back(TextureUse::of(skyTexture));
+    look.textures.push_back(
+        TextureUse::of(background.lighting ? background.lighting->skybox() : std::shared_ptr<TextureResource>()));
+    Damage damage = tracker.update(look, list, [&](const Material& material) {
+        return PartBehaviour{d.materials->readsTime(material), d.materials->movesVertices(material)};
+    });
+    // Views that overlap share pixels of the scene buffer, so neither may keep its own.
+    bool overlaps = false;
+    for (const Impl::Pass& pass : d.passes)
+        overlaps = overlaps || (pass.kind == Impl::Pass::Kind::view && intersects(pass.rect, rect));
+    if (overlaps) {
+        for (std::size_t i = 0; i <= index; ++i) d.trackers[i].forget();
+        damage = Damage();
+        damage.add(rect);
+    }
+    if (!d.options.redrawOnlyChanges) {
+        damage = Damage();
+        damage.add(rect);
+    }
+    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage});
     statistics_.cullSortMilliseconds += millisecondsSince(started);
+    if (damage.isEmpty()) return;
+    statistics_.scenePixelsDrawn += damage.area();
+    const Impl::Environment& environment = d.environmentFor(background);
+    const bool hasOccluders = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& item) {
+        return item.pass == DrawItem::Pass::occlusion;
+    });
+    // Each rectangle of the damage is drawn on its own, with only the parts that reach into it.
+    for (const PixelRect& part : damage.rects()) {
+        const int damageGlY = d.targets.height() - part.y - part.height;
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    GlProgram* current = nullptr;
-    DrawItem::Pass currentPass = DrawItem::Pass::occlusion;
-    bool passStarted = false;
-    for (const DrawItem& item : list.items) {
-        if (!passStarted || item.pass != currentPass) {
-            passStarted = true;
-            currentPass = item.pass;
-            const bool occlusion = item.pass == DrawItem::Pass::occlusion;
-            const bool transparent = item.pass == DrawItem::Pass::transparent;
-            glColorMask(!occlusion, !occlusion, !occlusion, !occlusion);
-            glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-            if (transparent) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                // Decals and text planes lie a fraction of a millimetre above their surface.
-                glEnable(GL_POLYGON_OFFSET_FILL);
-                glPolygonOffset(-1.0f, -2.0f);
-                glDisable(GL_CULL_FACE);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
+        glViewport(rect.x, glY, rect.width, rect.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part.x, damageGlY, part.width, part.height);
+        Color clear = Color::black();
+        if (const auto* solid = std::get_if<SceneBackground::SolidColor>(&background.kind)) clear = solid->color;
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        // The sky goes where no opaque part lies: drawn after them, at the far plane, it is
+        // shaded only where it shows. Occluders leave no colour where they hide things, so with
+        // them in the view the sky goes first, under everything.
+        bool skyDrawn = skybox == nullptr;
+        auto drawSky = [&](bool behindParts) {
+            skyDrawn = true;
+            if (behindParts) {
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(GL_LEQUAL);
             } else {
-                glDisable(GL_BLEND);
-                glDisable(GL_POLYGON_OFFSET_FILL);
+                glDisable(GL_DEPTH_TEST);
             }
-        }
-        started = std::chrono::steady_clock::now();
-        GlProgram* program = d.materials->programFor(*item.material);
-        if (program == nullptr) continue;
-        if (program != current) {
-            current = program;
-            program->use();
-            glUniformMatrix4fv(program->location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-            glUniform3fv(program->location("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
-            glUniform1f(program->location("uTime"), static_cast<float>(timeSeconds));
-            const Vec3 light = glm::normalize(lighting_.keyDirection);
-            glUniform3fv(program->location("uLightDirection"), 1, glm::value_ptr(light));
-            glUniform3fv(program->location("uLightColor"), 1, glm::value_ptr(lighting_.keyColor));
-            glUniform3fv(program->location("uHarmonics"), 9, glm::value_ptr(environment.harmonics.coefficients[0]));
-            glUniform1f(program->location("uEnvironmentIntensity"), lighting_.environmentIntensity);
-            glUniform1f(program->location("uExposure"), lighting_.exposure);
-            glActiveTexture(GL_TEXTURE0 + unitEnvironment);
-            glBindTexture(GL_TEXTURE_2D, environment.reflections);
-        }
-        d.materials->bind(*program, *item.material);
-        glUniformMatrix4fv(program->location("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(program->location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        if (item.skin >= 0) {
-            const auto& joints = list.skins[static_cast<std::size_t>(item.skin)];
-            const auto count = static_cast<GLsizei>(std::min<std::size_t>(joints.size(), maxSkinJoints));
-            glUniformMatrix4fv(program->location("uJoints"), count, GL_FALSE, glm::value_ptr(joints[0]));
-        }
-        const GpuCache::Mesh& mesh = d.cache.mesh(*item.mesh);
-        glUniform1i(program->location("uSkinned"), item.skin >= 0 && mesh.skinned ? 1 : 0);
-        // A mirrored transform turns the winding around.
-        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
-        glBindVertexArray(mesh.vertexArray);
-        const auto drawStarted = std::chrono::steady_clock::now();
-        statistics_.uniformMilliseconds += std::chrono::duration<double, std::milli>(drawStarted - started).count();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.part->firstIndex) * 4));
-        statistics_.drawMilliseconds += millisecondsSince(drawStarted);
-        ++statistics_.drawCalls;
-        statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
+            glDepthMask(GL_FALSE);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDisable(GL_BLEND);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glDisable(GL_CULL_FACE);
+            d.sky->use();
+            glUniformMatrix4fv(d.sky->location("uInverseViewProjection"), 1, GL_FALSE,
+                               glm::value_ptr(glm::inverse(projection * Mat4(glm::mat3(view)))));
+            glUniform1f(d.sky->location("uIntensity"), 1.0f);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, skyTexture ? d.cache.texture(skyTexture)
+                                                    : d.cache.ownTexture(defaultSkyKey, d.defaultSky, true));
+            glUniform1i(d.sky->location("uSky"), 0);
+            d.drawFullScreen();
+            ++statistics_.drawCalls;
+        };
+        if (!skyDrawn && hasOccluders) drawSky(false);
 
-    if (d.targets.samples() > 1) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
-        glBlitFramebuffer(rect.x, glY, rect.x + rect.width, glY + rect.height, rect.x, glY, rect.x + rect.width,
-                          glY + rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        GlProgram* current = nullptr;
+        DrawItem::Pass currentPass = DrawItem::Pass::occlusion;
+        bool passStarted = false;
+        const std::vector<PixelRect>& itemRects = tracker.itemRects();
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
+            // Parts wholly outside the pixels drawn again cannot change them.
+            if (!intersects(itemRects[i], part)) continue;
+            if (!passStarted || item.pass != currentPass) {
+                if (!skyDrawn && item.pass == DrawItem::Pass::transparent) {
+                    drawSky(true);
+                    current = nullptr;
+                    glEnable(GL_CULL_FACE);
+                }
+                passStarted = true;
+                currentPass = item.pass;
+                const bool occlusion = item.pass == DrawItem::Pass::occlusion;
+                const bool transparent = item.pass == DrawItem::Pass::transparent;
+                glColorMask(!occlusion, !occlusion, !occlusion, !occlusion);
+                glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+                if (transparent) {
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    // Decals and text planes lie a fraction of a millimetre above their surface.
+                    glEnable(GL_POLYGON_OFFSET_FILL);
+                    glPolygonOffset(-1.0f, -2.0f);
+                    glDisable(GL_CULL_FACE);
+                } else {
+                    glDisable(GL_BLEND);
+                    glDisable(GL_POLYGON_OFFSET_FILL);
+                }
+            }
+            started = std::chrono::steady_clock::now();
+            GlProgram* program = d.materials->programFor(*item.material);
+            if (program == nullptr) continue;
+            if (program != current) {
+                current = program;
+                program->use();
+                glUniformMatrix4fv(program->location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+                glUniform3fv(program->location("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
+                glUniform1f(program->location("uTime"), static_cast<float>(timeSeconds));
+                const Vec3 light = glm::normalize(lighting_.keyDirection);
+                glUniform3fv(program->location("uLightDirection"), 1, glm::value_ptr(light));
+                glUniform3fv(program->location("uLightColor"), 1, glm::value_ptr(lighting_.keyColor));
+                glUniform3fv(program->location("uHarmonics"), 9, glm::value_ptr(environment.harmonics.coefficients[0]));
+                glUniform1f(program->location("uEnvironmentIntensity"), lighting_.environmentIntensity);
+                glUniform1f(program->location("uExposure"), lighting_.exposure);
+                glActiveTexture(GL_TEXTURE0 + unitEnvironment);
+                glBindTexture(GL_TEXTURE_2D, environment.reflections);
+            }
+            d.materials->bind(*program, *item.material);
+            glUniformMatrix4fv(program->location("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            glUniformMatrix3fv(program->location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            if (item.skin >= 0) {
+                const auto& joints = list.skins[static_cast<std::size_t>(item.skin)];
+                const auto count = static_cast<GLsizei>(std::min<std::size_t>(joints.size(), maxSkinJoints));
+                glUniformMatrix4fv(program->location("uJoints"), count, GL_FALSE, glm::value_ptr(joints[0]));
+            }
+            const GpuCache::Mesh& mesh = d.cache.mesh(*item.mesh);
+            glUniform1i(program->location("uSkinned"), item.skin >= 0 && mesh.skinned ? 1 : 0);
+            // A mirrored transform turns the winding around.
+            glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
+            glBindVertexArray(mesh.vertexArray);
+            const auto drawStarted = std::chrono::steady_clock::now();
+            statistics_.uniformMilliseconds += std::chrono::duration<double, std::milli>(drawStarted - started).count();
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.part->firstIndex) * 4));
+            statistics_.drawMilliseconds += millisecondsSince(drawStarted);
+            ++statistics_.drawCalls;
+            statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
+        }
+        if (!skyDrawn) drawSky(true);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+
+        if (d.targets.samples() > 1) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
+            glBlitFramebuffer(part.x, damageGlY, part.x + part.width, damageGlY + part.height, part.x, damageGlY,
+                              part.x + part.width, damageGlY + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
-    d.toneMap->use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, d.targets.resolved().texture);
-    glUniform1i(d.toneMap->location("uScene"), 0);
-    d.drawFullScreen();
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -305,17 +418,24 @@ void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float corne
     if (!d.frameValid) return;
     const PixelRect rect = rectPx.clipped(d.targets.width(), d.targets.height());
     if (rect.isEmpty()) return;
+    d.passes.push_back({Impl::Pass::Kind::blur, rect, radiusPx, cornerRadiusPx, {}});
+    if (d.composedPasses > 0) compose(); // read back mid-frame: go on as drawn
+}
+
+void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx) {
+    Impl& d = *impl_;
     const int fullW = d.targets.width(), fullH = d.targets.height();
     const int halfW = std::max(1, fullW / 2), halfH = std::max(1, fullH / 2);
     const int glY = fullH - rect.y - rect.height;
     // Blur a margin around the rectangle too, so that its edges take in what lies outside.
-    const int margin = static_cast<int>(std::ceil(radiusPx * 2.0f));
+    const int margin = blurMargin(radiusPx);
     const PixelRect padded = PixelRect{rect.x - margin, glY - margin, rect.width + 2 * margin,
                                        rect.height + 2 * margin}.clipped(fullW, fullH);
     const int hx = padded.x / 2, hy = padded.y / 2;
     const int hw = std::max(1, (padded.width + 1) / 2), hh = std::max(1, (padded.height + 1) / 2);
 
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(0).framebuffer);
     glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, hx, hy, hx + hw,
@@ -371,7 +491,8 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
     glBindTexture(GL_TEXTURE_2D, d.overlayTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, layer.stride / 4);
-    if (layer.width != d.overlayWidth || layer.height != d.overlayHeight) {
+    const bool whole = layer.width != d.overlayWidth || layer.height != d.overlayHeight;
+    if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width, layer.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, layer.pixels);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -391,20 +512,117 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const PixelRect frame{0, 0, d.targets.width(), d.targets.height()};
+    if (whole || layer.width != frame.width || layer.height != frame.height) {
+        d.overlayDirty.add(frame); // uploaded whole, or stretched over the frame
+    } else {
+        for (const PixelRect& dirty : layer.dirtyRects) d.overlayDirty.add(dirty.clipped(frame.width, frame.height));
+    }
+    d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}});
+    if (d.composedPasses > 0) compose();
+}
+
+void Renderer::runOverlay(const PixelRect& clip) {
+    Impl& d = *impl_;
     glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
     glViewport(0, 0, d.targets.width(), d.targets.height());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip.x, d.targets.height() - clip.y - clip.height, clip.width, clip.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.overlayTexture);
     d.overlay->use();
     glUniform1i(d.overlay->location("uLayer"), 0);
     d.drawFullScreen();
     statistics_.drawCalls++;
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::runView(const PixelRect& clip) {
+    Impl& d = *impl_;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
+    glViewport(0, 0, d.targets.width(), d.targets.height());
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip.x, d.targets.height() - clip.y - clip.height, clip.width, clip.height);
+    d.toneMap->use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.targets.resolved().texture);
+    glUniform1i(d.toneMap->location("uScene"), 0);
+    d.drawFullScreen();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::compose() {
+    Impl& d = *impl_;
+    if (!d.frameValid || d.composedPasses >= d.passes.size()) return;
+    using Kind = Impl::Pass::Kind;
+    const PixelRect frame{0, 0, d.targets.width(), d.targets.height()};
+    const bool midFrame = d.composedPasses > 0;
+    Damage damage;
+    if (midFrame || d.composeWhole || !(d.passes == d.lastPasses)) {
+        damage.add(frame);
+    } else {
+        damage = d.overlayDirty;
+        for (const Impl::Pass& pass : d.passes) {
+            if (pass.kind == Kind::view) damage.add(pass.damage);
+        }
+        // A blur takes in the pixels around its panel: where any of them changed, the panel
+        // and its surroundings are composed again.
+        for (bool grown = true; grown && !damage.isEmpty();) {
+            grown = false;
+            for (const Impl::Pass& pass : d.passes) {
+                if (pass.kind != Kind::blur) continue;
+                const int margin = blurMargin(pass.radius);
+                const PixelRect reach = PixelRect{pass.rect.x - margin, pass.rect.y - margin,
+                                                  pass.rect.width + 2 * margin, pass.rect.height + 2 * margin}
+                                            .clipped(frame.width, frame.height);
+                const std::size_t before = damage.area();
+                if (damage.intersects(reach)) damage.add(reach);
+                grown = grown || damage.area() != before;
+            }
+        }
+    }
+    // Passes added after a read-back run whole, as they come; the next frame starts afresh.
+    d.composeWhole = midFrame;
+    if (!midFrame) {
+        statistics_.framePixelsComposed += damage.area();
+        glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        for (const PixelRect& r : damage.rects()) {
+            glScissor(r.x, frame.height - r.y - r.height, r.width, r.height);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    for (std::size_t i = d.composedPasses; i < d.passes.size() && !damage.isEmpty(); ++i) {
+        const Impl::Pass& pass = d.passes[i];
+        switch (pass.kind) {
+        case Kind::view:
+            for (const PixelRect& r : damage.rects()) {
+                const PixelRect clip = intersection(pass.rect, r);
+                if (!clip.isEmpty()) runView(clip);
+            }
+            break;
+        case Kind::blur:
+            if (damage.intersects(pass.rect)) runBlur(pass.rect, pass.radius, pass.corner);
+            break;
+        case Kind::overlay:
+            for (const PixelRect& r : damage.rects()) runOverlay(r);
+            break;
+        }
+    }
+    d.composedPasses = d.passes.size();
 }
 
 void Renderer::endFrame() {
     Impl& d = *impl_;
+    compose();
     if (!d.frameValid || d.output != Output::window) return;
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, d.targets.width(), d.targets.height(), 0, 0, d.targets.width(), d.targets.height(),
@@ -416,19 +634,29 @@ RgbaBitmap Renderer::readPixels() {
     Impl& d = *impl_;
     RgbaBitmap bitmap;
     if (!d.frameValid) return bitmap;
+    compose();
     bitmap.width = d.targets.width();
     bitmap.height = d.targets.height();
     const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
-    std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(bitmap.height));
+    bitmap.pixels.resize(row * static_cast<std::size_t>(bitmap.height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    bitmap.pixels.resize(flipped.size());
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(bitmap.pixels.data() + static_cast<std::size_t>(y) * row,
-                    flipped.data() + static_cast<std::size_t>(bitmap.height - 1 - y) * row, row);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    // GL reads rows bottom to top.
+    std::vector<std::uint8_t> swap(row);
+    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* a = bitmap.pixels.data() + static_cast<std::size_t>(top) * row;
+        std::uint8_t* b = bitmap.pixels.data() + static_cast<std::size_t>(bottom) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
     }
     return bitmap;
+}
+
+void Renderer::finish() {
+    compose();
+    glFinish();
 }
 
 Renderer::GpuUsage Renderer::gpuUsage() const {

@@ -25,6 +25,14 @@ struct RendererOptions {
     // Multisampling of the 3D pass: 1 is none; 0 chooses 4 on a GPU and 1 on a software
     // rasteriser (Mesa's llvmpipe), where multisampling costs several times the frame.
     int samples = 0;
+    // Anisotropic filtering of textures seen at a slant: 1 is none; 0 chooses 4 on a GPU and 1
+    // on a software rasteriser, which takes many texture reads per pixel for it (a table frame
+    // cost three times as much with it).
+    float anisotropy = 0.0f;
+    // Keep the last frame's pixels and draw again only where something changed (a moved or
+    // changed part, an animated shader, a changed piece of the 2D layer). False draws every
+    // frame whole.
+    bool redrawOnlyChanges = true;
 };
 
 // What the last frame cost.
@@ -40,6 +48,10 @@ struct FrameStatistics {
     double drawMilliseconds = 0.0;
     double ownCpuMilliseconds() const { return cullSortMilliseconds + uniformMilliseconds; }
     std::size_t overlayBytesUploaded = 0;
+    // Pixels of the 3D views drawn again, and pixels of the frame composed again (3D, blurs
+    // and the 2D layer); the rest kept the last frame's.
+    std::size_t scenePixelsDrawn = 0;
+    std::size_t framePixelsComposed = 0;
 };
 
 // Draws host/scene with OpenGL 3.3 core into a frame, composites the 2D layer over it, and
@@ -51,6 +63,10 @@ struct FrameStatistics {
 //   renderer.compositeOverlay(layer);
 //   renderer.endFrame();        // window: copies the frame to the window's framebuffer
 //   RgbaBitmap picture = renderer.readPixels(); // off-screen: the frame as RGBA
+//
+// The frame's buffers persist: a view is drawn again only where its parts changed since the
+// last frame, and the frame is composed (3D views, blurs, 2D layer) only where any of them
+// changed. The composition happens at endFrame or readPixels.
 //
 // A GL context must be current on the calling thread for the renderer's whole life.
 class Renderer {
@@ -64,23 +80,27 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Starts a frame of the given size in pixels: clears it to opaque black and frees the GPU
-    // objects of resources nobody holds any more.
+    // Starts a frame of the given size in pixels (opaque black where no view or layer draws)
+    // and frees the GPU objects of resources nobody holds any more.
     void beginFrame(int widthPx, int heightPx);
     // Draws the scene as seen from `camera` (an entity with a PerspectiveCameraComponent, or
     // the defaults) into the viewport rectangle, behind anything already there.
     // `timeSeconds` drives custom shaders.
     void drawScene(const Scene& scene, const Entity& camera, const SceneBackground& background,
                    const PixelRect& viewportPx, double timeSeconds);
-    // Blurs what is drawn so far under the rectangle (a glass panel's backdrop).
+    // Blurs what the views drawn so far show under the rectangle (a glass panel's backdrop).
     void blurBackdrop(const PixelRect& rectPx, float radiusPx, float cornerRadiusPx = 0.0f);
     // Composites the premultiplied 2D layer over the frame, stretched to the frame's size.
     void compositeOverlay(const OverlayLayer& layer);
     // Window output: copies the frame into the default framebuffer (then swap the window).
     void endFrame();
+    // Draws the whole of the next frame (after the window's content was lost).
+    void invalidate();
 
     // The current frame as RGBA8, rows top to bottom.
     RgbaBitmap readPixels();
+    // Composes the frame and waits until the driver has drawn it.
+    void finish();
 
     const FrameStatistics& statistics() const { return statistics_; }
     LightingSettings& lighting() { return lighting_; }
@@ -99,6 +119,11 @@ public:
 private:
     struct Impl;
     explicit Renderer(std::unique_ptr<Impl> impl);
+    // Composes the frame's passes not composed yet, where anything changed.
+    void compose();
+    void runView(const PixelRect& clip);
+    void runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx);
+    void runOverlay(const PixelRect& clip);
     std::unique_ptr<Impl> impl_;
     FrameStatistics statistics_;
     LightingSettings lighting_;

@@ -312,8 +312,12 @@ void main() {
 const char* const toneMapFragment = R"(#version 330 core
 out vec4 fragColor;
 uniform sampler2D uScene;
+// The sRGB curve from three square roots instead of a power (within one step of 255 of it):
+// powers are slow on a software rasteriser, and this runs for every pixel of the frame.
 vec3 encodeSrgb(vec3 c) {
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
+    return mix(c * 12.92, curve, step(0.0031308, c));
 }
 void main() {
     vec4 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0);

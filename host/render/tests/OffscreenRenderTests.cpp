@@ -86,6 +86,45 @@ TEST(OffscreenRender, SkyboxBackgroundIsDrawnInsteadOfTheClearColour) {
     EXPECT_LT(down.g, 40);
 }
 
+TEST(OffscreenRender, SkyShowsAroundOpaquePartsUnderTransparentOnesAndThroughOccluders) {
+    Scene scene;
+    auto root = Entity::make("root");
+    scene.addAnchor(root);
+    auto camera = makeCamera({0, 0, 0}, {0, 0, -1});
+    // An opaque red box left, a half-transparent white one right, and an occluder in front of
+    // a red box in the middle.
+    auto left = makeBox("left", Vec3(0.5f), matte({0.8f, 0.05f, 0.05f, 1}));
+    left->setPosition({-0.8f, 0, -2});
+    UnlitMaterial glass;
+    glass.color.tint = Color::white();
+    glass.blending = Blending::transparent(0.5f);
+    auto right = makeBox("right", Vec3(0.5f), glass);
+    right->setPosition({0.8f, 0, -2});
+    auto hidden = makeBox("hidden", Vec3(0.3f), matte({0.8f, 0.05f, 0.05f, 1}));
+    hidden->setPosition({0, 0, -2.5f});
+    auto occluder = makeBox("occluder", Vec3(0.5f), OcclusionMaterial{});
+    occluder->setPosition({0, 0, -2});
+    for (const auto& e : {left, right, hidden, occluder}) root->addChild(e);
+    SceneBackground background;
+    background.kind = SceneBackground::Skybox{EnvironmentResource::make("green", TextureResource::make(solidBitmap(8, 4, 0, 200, 0)))};
+    for (bool withOccluder : {false, true}) {
+        occluder->setEnabled(withOccluder);
+        hidden->setEnabled(withOccluder);
+        RgbaBitmap picture = pictures().render(scene, *camera, background, width, height);
+        keepPicture(picture, withOccluder ? "sky_occluder" : "sky_parts");
+        EXPECT_GT(pixel(picture, 2, 2).g, 120) << "the sky around the parts";
+        EXPECT_TRUE(isRed(pixel(picture, width / 2 - 75, height / 2)));
+        const Rgb through = pixel(picture, width / 2 + 75, height / 2);
+        EXPECT_GT(through.r, 120) << "white blended over the sky, not the sky drawn over it";
+        EXPECT_GT(through.g, through.r);
+        if (withOccluder) {
+            const Rgb hole = pixel(picture, width / 2, height / 2);
+            EXPECT_GT(hole.g, 120) << "the sky shows where the occluder hides the red box";
+            EXPECT_LT(hole.r, 40);
+        }
+    }
+}
+
 TEST(OffscreenRender, ViewportRectangleLimitsTheSceneAndTheRestStaysBlack) {
     LitBoxScene s;
     Renderer& renderer = pictures().renderer();

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "host/render/DrawList.hpp"
+#include "host/render/PixelRect.hpp"
+#include "host/scene/TextureResource.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace host {
+
+// A texture as a drawing used it: which resource (held weakly, so that a released texture is
+// freed and a new one at the same address is still told apart) and which of its contents.
+struct TextureUse {
+    std::weak_ptr<TextureResource> resource;
+    const void* address = nullptr; // for hashing only
+    std::uint64_t generation = 0;
+
+    static TextureUse of(const std::shared_ptr<TextureResource>& texture);
+    bool operator==(const TextureUse& other) const;
+};
+
+// Everything outside its parts that decides a view's pixels: where it lies, the camera, the
+// background and the light. Any change redraws the whole view.
+struct ViewLook {
+    PixelRect viewport;
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    std::uint64_t settings = 0;       // background kind and colour, light, shader sources
+    std::vector<TextureUse> textures; // the sky drawn and the sky that lights
+
+    bool operator==(const ViewLook& other) const;
+};
+
+// The pixels of a frame to draw again: a few rectangles. Rectangles that meet, or that would
+// cost little more together than apart, are merged; past a handful the cheapest pair merges.
+class Damage {
+public:
+    static constexpr std::size_t maxRects = 6;
+
+    void add(const PixelRect& rect);
+    void add(const Damage& other);
+    // Only the parts inside the rectangle.
+    Damage within(const PixelRect& clip) const;
+    bool isEmpty() const { return rects_.empty(); }
+    bool intersects(const PixelRect& rect) const;
+    std::size_t area() const;
+    const std::vector<PixelRect>& rects() const { return rects_; }
+
+private:
+    std::vector<PixelRect> rects_;
+};
+
+// How the parts of a drawn part list may change from frame to frame.
+struct PartBehaviour {
+    bool animated = false;  // its shaders read the time: it changes every frame
+    bool unbounded = false; // its pixels cannot be told from its bounds (moved on the GPU)
+};
+
+// Remembers what one view drew in the last frame and tells which part of the view the next
+// frame has to draw again: where parts moved from and to, appeared, vanished or changed their
+// material or textures, and where parts that animate with time lie. Unchanged pixels stay in
+// the frame's colour and depth buffers, so a frame in which one piece moves costs the pixels
+// around that piece, not the whole table. Pure CPU work, kept apart from GL.
+class RedrawTracker {
+public:
+    using Classifier = std::function<PartBehaviour(const Material&)>;
+
+    // The part of `look.viewport` (frame pixels, rows downwards) to draw again; empty when the
+    // view would look exactly as before. Remembers this frame for the next.
+    Damage update(const ViewLook& look, const DrawList& list, const Classifier& classify);
+    // The pixels each item of the last updated list may cover, in the list's order (the whole
+    // viewport where that cannot be told).
+    const std::vector<PixelRect>& itemRects() const { return itemRects_; }
+    // The next update draws the whole view.
+    void forget();
+
+private:
+    struct PartRecord {
+        std::weak_ptr<const MeshResource> mesh;
+        const void* meshAddress = nullptr;
+        std::size_t part = 0;
+        int pass = 0;
+        Mat4 model{1.0f};
+        std::uint64_t material = 0;
+        std::vector<TextureUse> textures;
+        std::uint64_t skin = 0;
+        bool animated = false;
+        PixelRect screen;
+        std::uint64_t hash = 0;
+
+        bool drawsTheSameAs(const PartRecord& other) const;
+    };
+
+    bool remembered_ = false;
+    ViewLook look_;
+    std::vector<PartRecord> parts_;
+    std::vector<PixelRect> itemRects_;
+};
+
+// The smallest rectangle holding both (an empty one holds nothing).
+PixelRect unite(const PixelRect& a, const PixelRect& b);
+bool intersects(const PixelRect& a, const PixelRect& b);
+PixelRect intersection(const PixelRect& a, const PixelRect& b);
+
+} // namespace host

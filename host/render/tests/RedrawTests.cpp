@@ -1,0 +1,231 @@
+// Frames that keep the last frame's pixels and draw again only where something changed must
+// look exactly like frames drawn whole.
+#include "host/render/RedrawTracker.hpp"
+#include "host/render/tests/RenderTestSupport.hpp"
+
+#include <cstdlib>
+
+namespace host::testing {
+namespace {
+
+constexpr int width = 160, height = 100;
+
+// A lit table seen from above at a slant, with a red box and a blue box on it.
+struct Table {
+    Scene scene;
+    std::shared_ptr<Entity> root = Entity::make("root");
+    std::shared_ptr<Entity> camera = makeCamera({0, 2.2f, 1.2f}, {0, 0, 0});
+    SceneBackground background;
+    std::shared_ptr<ModelEntity> red = makeBox("red", Vec3(0.3f), matte({0.8f, 0.05f, 0.05f, 1}));
+    std::shared_ptr<ModelEntity> blue = makeBox("blue", Vec3(0.3f), matte({0.05f, 0.1f, 0.8f, 1}));
+
+    Table() {
+        background.kind = SceneBackground::SolidColor{{0.1f, 0.1f, 0.1f, 1}};
+        scene.addAnchor(root);
+        root->addChild(makeFloor(3.0f, matte({0.6f, 0.55f, 0.45f, 1})));
+        red->setPosition({-0.6f, 0.15f, 0});
+        blue->setPosition({0.6f, 0.15f, 0});
+        root->addChild(red);
+        root->addChild(blue);
+    }
+
+    Renderer* renderer = &pictures().renderer();
+
+    RgbaBitmap draw(double time = 0.0) {
+        Renderer& r = *renderer;
+        r.beginFrame(width, height);
+        r.drawScene(scene, *camera, background, {0, 0, width, height}, time);
+        return r.readPixels();
+    }
+    // The same frame drawn whole, for comparison.
+    RgbaBitmap drawWhole(double time = 0.0) {
+        renderer->invalidate();
+        return draw(time);
+    }
+};
+
+int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
+}
+
+const FrameStatistics& stats() {
+    return pictures().renderer().statistics();
+}
+
+constexpr std::size_t framePixels = static_cast<std::size_t>(width) * height;
+
+TEST(Damage, FarApartChangesStayApartMeetingOnesMergeAndManyFoldIntoAFew) {
+    Damage damage;
+    damage.add({10, 10, 20, 20});
+    damage.add({1000, 700, 30, 10}); // a clock in a far corner
+    EXPECT_EQ(damage.rects().size(), 2u);
+    EXPECT_EQ(damage.area(), 20u * 20u + 30u * 10u);
+    damage.add({25, 25, 20, 20}); // overlaps the first
+    EXPECT_EQ(damage.rects().size(), 2u);
+    EXPECT_TRUE(damage.intersects({40, 40, 1, 1}));
+    EXPECT_FALSE(damage.intersects({500, 400, 10, 10}));
+    Damage many;
+    std::vector<PixelRect> added;
+    for (int i = 0; i < 20; ++i) {
+        added.push_back({(i % 5) * 250, (i / 5) * 200, 8, 8});
+        many.add(added.back());
+    }
+    EXPECT_LE(many.rects().size(), Damage::maxRects);
+    for (const PixelRect& r : added) {
+        const bool covered = std::any_of(many.rects().begin(), many.rects().end(),
+                                         [&](const PixelRect& m) { return intersection(m, r) == r; });
+        EXPECT_TRUE(covered) << r.x << "," << r.y;
+    }
+    EXPECT_LT(many.area(), 1250u * 800u);
+    EXPECT_TRUE(many.within({0, 0, 100, 100}).intersects({0, 0, 8, 8}));
+    EXPECT_FALSE(many.within({0, 0, 100, 100}).intersects({250, 0, 8, 8}));
+}
+
+TEST(Redraw, AMovedPartIsRedrawnWhereItWasAndWhereItIsAndNowhereElse) {
+    Table table;
+    RgbaBitmap before = table.draw();
+    keepPicture(before, "redraw_before");
+    ASSERT_TRUE(isRed(meanColor(before, 54, 43, 6, 6))); // the red box, left of the centre
+    table.red->setPosition({-0.2f, 0.15f, 0.3f});
+    RgbaBitmap moved = table.draw();
+    keepPicture(moved, "redraw_moved");
+    EXPECT_GT(stats().scenePixelsDrawn, 0u);
+    EXPECT_LT(stats().scenePixelsDrawn, framePixels / 3); // the blue box and most of the table kept
+    EXPECT_FALSE(isRed(meanColor(moved, 54, 43, 6, 6)));  // no trace left where it was
+    EXPECT_EQ(largestDifference(moved, table.drawWhole()), 0);
+}
+
+TEST(Redraw, MultisampledFramesAreResolvedOnlyWhereTheyChanged) {
+    std::string error;
+    auto multisampled = OffscreenPicture::create(&error, RendererOptions{.samples = 4});
+    ASSERT_TRUE(multisampled) << error;
+    multisampled->context().makeCurrent();
+    Table table;
+    table.renderer = &multisampled->renderer();
+    table.draw();
+    table.red->setPosition({-0.2f, 0.15f, 0.3f});
+    RgbaBitmap moved = table.draw();
+    EXPECT_LT(table.renderer->statistics().scenePixelsDrawn, framePixels / 3);
+    EXPECT_EQ(largestDifference(moved, table.drawWhole()), 0);
+    multisampled.reset();
+    pictures().context().makeCurrent();
+}
+
+TEST(Redraw, ASkinnedMeshThatBendsIsRedrawnAroundItsJointsOnly) {
+    Table table;
+    // A strip whose right half follows a second joint.
+    MeshResource::Data d = MeshResource::generateHorizontalPlane(0.4f, 0.1f)->data();
+    for (const Vec3& position : d.positions) {
+        d.jointIndices.emplace_back(position.x > 0 ? 1 : 0, 0, 0, 0);
+        d.jointWeights.emplace_back(1, 0, 0, 0);
+    }
+    auto strip = ModelEntity::make("strip", ModelComponent{MeshResource::make(d), {matte({0.1f, 0.7f, 0.1f, 1})}});
+    strip->setPosition({0, 0.01f, 0.5f});
+    Transform rest;
+    ASSERT_TRUE(strip->setJoints({"a", "b"}, {rest, rest}));
+    ASSERT_TRUE(strip->setJointBinding({-1, -1}, {Mat4(1.0f), Mat4(1.0f)}));
+    table.root->addChild(strip);
+    table.draw();
+    strip->jointTransforms()[1].translation = {0, 0, 0.15f};
+    RgbaBitmap bent = table.draw();
+    keepPicture(bent, "redraw_skinned");
+    EXPECT_GT(stats().scenePixelsDrawn, 0u);
+    EXPECT_LT(stats().scenePixelsDrawn, framePixels / 3);
+    EXPECT_EQ(largestDifference(bent, table.drawWhole()), 0);
+}
+
+TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
+    Table table;
+    RgbaBitmap first = table.draw();
+    RgbaBitmap still = table.draw();
+    EXPECT_EQ(stats().scenePixelsDrawn, 0u);
+    EXPECT_EQ(stats().framePixelsComposed, 0u);
+    EXPECT_EQ(largestDifference(first, still), 0);
+}
+
+TEST(Redraw, ChangesOfMaterialVisibilityAndCameraShowInTheNextFrame) {
+    Table table;
+    table.draw();
+    // A new colour on the same box.
+    table.blue->model()->materials[0] = matte({0.05f, 0.8f, 0.1f, 1});
+    RgbaBitmap recoloured = table.draw();
+    EXPECT_EQ(largestDifference(recoloured, table.drawWhole()), 0);
+    EXPECT_GT(meanColor(recoloured, 99, 43, 6, 6).g, meanColor(recoloured, 99, 43, 6, 6).b);
+    // A box taken away.
+    table.red->setEnabled(false);
+    RgbaBitmap hidden = table.draw();
+    EXPECT_FALSE(isRed(meanColor(hidden, 54, 43, 6, 6)));
+    EXPECT_EQ(largestDifference(hidden, table.drawWhole()), 0);
+    // The camera moved: everything is drawn again.
+    table.camera = makeCamera({0.3f, 2.0f, 1.4f}, {0, 0, 0});
+    RgbaBitmap turned = table.draw();
+    EXPECT_EQ(stats().scenePixelsDrawn, framePixels);
+    EXPECT_EQ(largestDifference(turned, table.drawWhole()), 0);
+}
+
+TEST(Redraw, AMaterialThatReadsTheTimeIsDrawnAgainEveryFrame) {
+    Table table;
+    CustomMaterial pulse;
+    pulse.surfaceShader = "PulsatingEmissiveShader";
+    pulse.baseColor.tint = {0.05f, 0.05f, 0.05f, 1};
+    pulse.emissiveColor.color = {0.9f, 0.9f, 0.1f, 1};
+    table.red->model()->materials[0] = pulse;
+    table.draw(0.0);
+    RgbaBitmap bright = table.draw(0.35); // sin(4.5 t) near its top
+    const std::size_t drawn = stats().scenePixelsDrawn;
+    RgbaBitmap dim = table.draw(1.05); // near its bottom
+    EXPECT_GT(drawn, 0u);
+    EXPECT_LT(drawn, framePixels / 3);
+    EXPECT_GT(meanColor(bright, 54, 43, 6, 6).r, meanColor(dim, 54, 43, 6, 6).r + 40);
+    EXPECT_EQ(largestDifference(dim, table.drawWhole(1.05)), 0);
+}
+
+TEST(Redraw, ALayerChangeOverAStillSceneComposesOnlyItsRectangle) {
+    Table table;
+    std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
+    OverlayLayer overlay{width, height, width * 4, layer.data(), {}};
+    Renderer& r = pictures().renderer();
+    auto frame = [&](std::vector<PixelRect> dirty) {
+        overlay.dirtyRects = std::move(dirty);
+        r.beginFrame(width, height);
+        r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0);
+        r.compositeOverlay(overlay);
+        return r.readPixels();
+    };
+    frame({{0, 0, width, height}});
+    // An opaque white square in the layer, over the red box.
+    for (int y = 40; y < 60; ++y) {
+        for (int x = 50; x < 70; ++x) std::fill_n(layer.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
+    }
+    RgbaBitmap marked = frame({{50, 40, 20, 20}});
+    EXPECT_EQ(stats().scenePixelsDrawn, 0u);
+    EXPECT_EQ(stats().framePixelsComposed, 20u * 20u);
+    EXPECT_GT(meanColor(marked, 55, 45, 10, 10).g, 250);
+    EXPECT_GT(meanColor(marked, 99, 43, 6, 6).b, 100); // the blue box kept as it was
+    r.invalidate();
+    EXPECT_EQ(largestDifference(marked, frame({})), 0);
+}
+
+TEST(Redraw, AGlassPanelIsBlurredAgainWhenSomethingMovesBesideIt) {
+    Table table;
+    Renderer& r = pictures().renderer();
+    const PixelRect panel{10, 10, 50, 30};
+    auto frame = [&] {
+        r.beginFrame(width, height);
+        r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0);
+        r.blurBackdrop(panel, 6.0f, 4.0f);
+        return r.readPixels();
+    };
+    frame();
+    // The box moves a little, staying below the panel but within the blur's reach.
+    table.red->setPosition({-0.6f, 0.15f, -0.1f});
+    RgbaBitmap moved = frame();
+    EXPECT_GE(stats().framePixelsComposed, static_cast<std::size_t>(panel.width * panel.height));
+    r.invalidate();
+    EXPECT_EQ(largestDifference(moved, frame()), 0);
+}
+
+} // namespace
+} // namespace host::testing
