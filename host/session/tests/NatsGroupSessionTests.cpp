@@ -46,6 +46,9 @@ struct NatsSessionFixture : ::testing::Test {
 
 TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender)
 {
+    // Silence counts as leaving only after a minute here, far beyond every wait below: a
+    // leave seen within them came from the goodbye, whatever the machine's load.
+    settings.presenceTimeout = 60.0;
     // Each joins once the one before it is in, so the order they arrived in is known.
     Device a(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1; }, 10));
@@ -72,10 +75,8 @@ TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender)
     EXPECT_TRUE(a.got->empty());
 
     // A clean leave is seen at once, well before the silence timeout.
-    const double left = loop.now();
     c.session->leave();
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
-    EXPECT_LT(loop.now() - left, settings.presenceTimeout);
     EXPECT_TRUE(elsewhere.got->empty());
 }
 
