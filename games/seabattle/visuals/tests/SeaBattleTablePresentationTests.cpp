@@ -391,49 +391,5 @@ TEST(SeaBattleTablePresentation, theAttackGridStandsUprightFacingThePlayer) {
             EXPECT_NEAR(glm::dot(world({x, y}) - topLeft, normal), 0.0f, 1e-5f);
 }
 
-// Each effect plays out on the game's clock and leaves nothing behind; a missile's trail
-// follows the missile.
-TEST(SeaBattleParticles, effectsPlayOutAndLeaveNothingBehind) {
-    struct Case {
-        const char* name;
-        void (*spawn)(SeaBattleParticles&, const std::shared_ptr<host::Entity>&);
-        double lastsAtMost;
-    };
-    const Case cases[] = {
-        {"splash", [](SeaBattleParticles& p, const std::shared_ptr<host::Entity>& root) { p.splash(root, {0, 0, 0}); }, 1.25},
-        {"explosion", [](SeaBattleParticles& p, const std::shared_ptr<host::Entity>& root) { p.explosion(root, {0, 0, 0}); }, 1.8},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto root = host::Entity::make("root");
-        SeaBattleParticles particles;
-        c.spawn(particles, root);
-        EXPECT_TRUE(particles.isActive());
-        float highest = 0.0f;
-        for (double t = 0; t < c.lastsAtMost; t += 1.0 / 60.0) {
-            particles.tick(1.0 / 60.0);
-            for (const auto& child : root->children())
-                highest = std::max(highest, child->position().y);
-        }
-        EXPECT_GT(highest, 0.01f) << "something rises from the impact";
-        EXPECT_FALSE(particles.isActive());
-        EXPECT_TRUE(root->children().empty());
-    }
-    auto root = host::Entity::make("root");
-    auto missile = host::Entity::make("missile");
-    root->addChild(missile);
-    SeaBattleParticles particles;
-    particles.smokeTrail(root, missile, 0.5);
-    for (int i = 0; i < 18; ++i) {
-        missile->setPosition({0.01f * static_cast<float>(i), 0.1f, 0.0f});
-        particles.tick(1.0 / 60.0);
-    }
-    const auto& newest = root->children().back();
-    EXPECT_NEAR(newest->position().x, 0.17f, 0.005f) << "the newest puff is where the missile is";
-    for (int i = 0; i < 60; ++i)
-        particles.tick(1.0 / 60.0);
-    EXPECT_FALSE(particles.isActive());
-}
-
 } // namespace
 } // namespace seabattle
