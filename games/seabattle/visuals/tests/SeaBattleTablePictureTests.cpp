@@ -186,6 +186,13 @@ TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFac
     // Kept for review: the fleet and the two missiles in the air over the table.
     f.board->showIntro(geometry::intro::fleetFlies + 0.5, geometry::intro::length);
     f.take("seabattle-flight");
+    // The two big explosions blast the pools' covers open.
+    f.board->showIntro(geometry::intro::blasts - 0.02, geometry::intro::length);
+    for (int frame = 0; frame < 27; ++frame)
+        f.board->tick(1.0 / 60.0);
+    const auto blasts = f.take("seabattle-blasts");
+    ASSERT_TRUE(blasts);
+    EXPECT_GT(tally(*blasts).fire, 2000) << "the blasts' fire over the pools";
 }
 
 TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {

@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
+#include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 
@@ -12,6 +13,7 @@ namespace seabattle {
 namespace {
 
 using Type = SeaBattleShipType;
+using testing::fightingMatch;
 
 using RecordingListener = testing::RecordingTableListener;
 
@@ -34,20 +36,6 @@ struct TableFixture {
         }
     }
 };
-
-SeaBattleGameSerialized fightingMatch() {
-    SeaBattleGameSerialized match;
-    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, host::UUID::random());
-    for (std::int64_t seat = 0; seat < 2; ++seat) {
-        auto& board = match.gameDataNetworked.board(seat);
-        std::int64_t row = 0;
-        for (Type type : allShipTypes)
-            board.ships[type] = {type, seat, {{row++ * 2, 2}, SeaBattleOrientation::southNorth}};
-        board.shipsLocked = true;
-    }
-    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
-    return match;
-}
 
 // While a ship is dragged, the cells it would land on light up on the player's pool; over a
 // place it may not lie, off the pool or once it is let go, nothing is lit.

@@ -2,6 +2,7 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
+#include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 
@@ -21,6 +22,7 @@ namespace seabattle {
 namespace {
 
 using Type = SeaBattleShipType;
+using testing::fightingMatch;
 
 std::shared_ptr<host::Entity> model(const std::string& name) {
     host::CustomMaterial material;
@@ -64,20 +66,6 @@ SeaBattleTableModels sceneryModels() {
                model("soil"), model("cover"), model("cover blasted"), model("radar"), model("backboard")};
     m.particles = {model("explosion"), model("big explosion"), model("smoke"), model("splash")};
     return m;
-}
-
-SeaBattleGameSerialized fightingMatch() {
-    SeaBattleGameSerialized match;
-    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, host::UUID::random());
-    for (std::int64_t seat = 0; seat < 2; ++seat) {
-        auto& board = match.gameDataNetworked.board(seat);
-        std::int64_t row = 0;
-        for (Type type : allShipTypes)
-            board.ships[type] = {type, seat, {{row++ * 2, 2}, SeaBattleOrientation::southNorth}};
-        board.shipsLocked = true;
-    }
-    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
-    return match;
 }
 
 bool shown(const host::Entity& entity) {
