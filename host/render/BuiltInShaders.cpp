@@ -194,7 +194,12 @@ void customSurface(inout Surface s, SurfaceInput i) {
     s.unlit = true;
 })"},
     {"seaBattleBoardSoil", R"(
+// x: how far it has faded in, 0 gone to 1 whole (every lane 0: whole), by leaving out a
+// shrinking share of its pixels.
 void customSurface(inout Surface s, SurfaceInput i) {
+    float shown = i.custom == vec4(0.0) ? 1.0 : clamp(i.custom.x, 0.0, 1.0);
+    float noise = fract(sin(dot(floor(gl_FragCoord.xy), vec2(12.9898, 78.233))) * 43758.5453);
+    if (noise >= shown) discard;
     s.baseColor *= 0.9 + 0.1 * sin(i.worldPosition.x * 50.0) * sin(i.worldPosition.z * 47.0);
 })"},
     {"FlipBookUnlitSurf", R"(

@@ -250,7 +250,6 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(
     GameInstanceServices<seabattle::SeaBattle> services) {
     const auto& assets = *services.assets;
     seabattle::SeaBattleTableModels models;
-    models.ownPool = assets.ownPool.entity;
     models.targetPool = assets.radarGrid.entity;
     // In the order of SeaBattleShipType: afloat whole, sunk as the wreck in parts.
     models.ships = {assets.shipMergedCarrier.entity, assets.shipMergedBattleship.entity,
@@ -259,15 +258,29 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(
     models.sunkShips = {assets.shipSplitCarrierDestroyed.entity, assets.shipSplitBattleshipDestroyed.entity,
                         assets.shipSplitPatrolBoatDestroyed.entity, assets.shipSplitSubmarineDestroyed.entity,
                         assets.shipSplitDestroyerDestroyed.entity};
+    models.intactShips = {assets.shipSplitCarrierIntact.entity, assets.shipSplitBattleshipIntact.entity,
+                          assets.shipSplitPatrolBoatIntact.entity, assets.shipSplitSubmarineIntact.entity,
+                          assets.shipSplitDestroyerIntact.entity};
+    models.ripples = {assets.shipRipplesCarrier.entity, assets.shipRipplesBattleship.entity,
+                      assets.shipRipplesPatrolBoat.entity, assets.shipRipplesSubmarine.entity,
+                      assets.shipRipplesDestroyer.entity};
+    models.missileRipples = assets.missileRipples.entity;
+    models.decor = {assets.environmentWater.entity, assets.environmentBoardGrid.entity,
+                    assets.environmentWaterGrid.entity, assets.environmentShadowGrid.entity,
+                    assets.tableProps.entity, assets.tableSoil.entity, assets.tablePoolCoverFadeIn.entity,
+                    assets.tablePoolCover.entity, assets.radar.entity, assets.radarBackboard.entity};
+    models.targetRing = assets.attackButtonVisualsTargetRing.entity;
+    models.pressRipple = assets.attackButtonVisualsPressRipple.entity;
     models.missPeg = assets.missPeg.entity;
     models.hitPeg = assets.hitPeg.entity;
     models.attackButton = {assets.attackButtonVisualsAvailable.entity,
                            assets.attackButtonVisualsPressed.entity, assets.attackButtonVisualsMiss.entity,
-                           assets.attackButtonVisualsHit.entity, assets.attackButtonVisualsSunk.entity};
+                           assets.attackButtonVisualsHit.entity, assets.attackButtonVisualsSunk.entity,
+                           assets.attackButtonVisualsExplosion.entity};
     models.highlight = assets.cellHighlight.entity;
     models.missile = assets.missile.entity;
-    models.splash = assets.particleAssets[3].entity;
-    models.burst = assets.particleAssets[1].entity;
+    models.particles = {assets.particleAssets[0].entity, assets.particleAssets[1].entity,
+                        assets.particleAssets[2].entity, assets.particleAssets[3].entity};
     models.gameBox = assets.introGameBox.entity;
     // The box dissolves in and out through its shader: whole until the table fades it.
     if (models.gameBox)

@@ -12,8 +12,14 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
                                                  const std::shared_ptr<host::Entity>& gameRoot,
                                                  std::function<void()> confirm, std::function<void()> shuffle) {
     hint_ = widgets.makeHintBox(platform::QFString(), platform::QFString());
-    hint_->entity()->setPosition(geometry::hintBoxPosition());
-    gameRoot->addChild(hint_->entity());
+    // The box stands on a stand beside the pool, leaned back towards the player and larger than
+    // a flat one: read at a glance from where the player sits, not at a grazing angle.
+    hintStand_ = host::Entity::make("SeaBattle Hint Stand");
+    hintStand_->setPosition(geometry::hintBoxPosition());
+    hintStand_->setOrientation(glm::angleAxis(glm::radians(hintLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
+    hintStand_->setScale(glm::vec3(hintScale));
+    hintStand_->addChild(hint_->entity());
+    gameRoot->addChild(hintStand_);
     // Standing before the docks, leaning back towards the player.
     const glm::quat lean = glm::angleAxis(glm::radians(-35.0f), glm::vec3(1.0f, 0.0f, 0.0f));
     confirm_ = widgets.makeIconButton(platform::QFIconButtonStyle::play, {}, true, std::move(confirm));
@@ -64,6 +70,7 @@ SeaBattleTableWidgetSet::~SeaBattleTableWidgetSet() {
     confirm_->remove();
     shuffle_->remove();
     hint_->cleanUp();
+    hintStand_->removeFromParent();
 }
 
 void SeaBattleTableWidgetSet::setPlacementControls(bool visible, bool canConfirm, bool canShuffle) {

@@ -17,6 +17,9 @@ namespace seabattle {
 class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
 public:
     static constexpr double buttonGrowSeconds = 0.2;
+    // The hint box's stand: leaned back from lying flat towards the player, and its scale.
+    static constexpr float hintLeanDegrees = 45.0f;
+    static constexpr float hintScale = 1.4f;
 
     SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
                             std::function<void()> confirm, std::function<void()> shuffle);
@@ -31,6 +34,7 @@ public:
 
     // The buttons' entities, for tests.
     std::shared_ptr<host::Entity> confirmEntity() const { return confirm_->entity(); }
+    std::shared_ptr<host::Entity> hintEntity() const { return hint_->entity(); }
     std::shared_ptr<host::Entity> shuffleEntity() const { return shuffle_->entity(); }
 
 private:
@@ -43,6 +47,7 @@ private:
                         const glm::vec3& position, float leanDegrees) const;
 
     std::shared_ptr<platform::AnyHintBox> hint_;
+    std::shared_ptr<host::Entity> hintStand_;
     NameTag nearTag_, farTag_;
     std::shared_ptr<platform::AnyIconButton> confirm_;
     std::shared_ptr<platform::AnyIconButton> shuffle_;

@@ -1,5 +1,8 @@
 #include "games/seabattle/visuals/SeaBattleAttackButton.hpp"
 
+#include "games/seabattle/visuals/SeaBattleShading.hpp"
+
+#include <algorithm>
 #include <string>
 
 namespace seabattle {
@@ -17,7 +20,7 @@ std::shared_ptr<host::Entity> cloneLook(const std::shared_ptr<host::Entity>& mod
 SeaBattleAttackButton::SeaBattleAttackButton(const SeaBattleAttackButtonModels& models,
                                              const GridPosition& cell, host::Entity& parent,
                                              const glm::vec3& at)
-    : cell_(cell) {
+    : cell_(cell), fireModel_(models.fire) {
     const std::string name =
         "SeaBattle Attack Button - " + std::to_string(cell.x) + "," + std::to_string(cell.y);
     root_ = host::Entity::make(name);
@@ -39,6 +42,39 @@ void SeaBattleAttackButton::show(State state) {
 
 void SeaBattleAttackButton::reset() {
     show(State::available);
+    fireTimer_ = 0.0;
+    if (fire_)
+        fire_->setEnabled(false);
+}
+
+void SeaBattleAttackButton::ignite() {
+    if (!fireModel_)
+        return;
+    if (!fire_) {
+        fire_ = cloneLook(fireModel_, root_->name() + " Fire");
+        // Over the tile, tipped a little towards the viewer.
+        fire_->setPosition({0.0f, 0.003f, 0.0f});
+        fire_->setOrientation(glm::quat(0.99875027f, -0.04997917f, 0.0f, 0.0f));
+        fireShaded_ = platform::firstModelEntity(*fire_);
+        root_->addChild(fire_);
+    }
+    fireTimer_ = fireSeconds;
+    fire_->setEnabled(true);
+    tick(0.0);
+}
+
+void SeaBattleAttackButton::tick(double deltaTime) {
+    if (fireTimer_ <= 0.0)
+        return;
+    fireTimer_ -= std::max(0.0, deltaTime);
+    if (fireTimer_ <= 0.0) {
+        fireTimer_ = 0.0;
+        fire_->setEnabled(false);
+        return;
+    }
+    // The flip-book's progress, its sheet of 8 by 3 frames.
+    const glm::vec4 value(static_cast<float>(1.0 - fireTimer_ / fireSeconds), 8.0f, 3.0f, 0.0f);
+    shadeInPlace(fireShaded_, value);
 }
 
 void SeaBattleAttackButton::press() {
@@ -50,11 +86,15 @@ void SeaBattleAttackButton::strike(bool hit) {
     if (state_ == State::miss || state_ == State::sunkShip || (hit && state_ == State::hitPart))
         return;
     show(hit ? State::hitPart : State::miss);
+    if (hit)
+        ignite();
 }
 
 void SeaBattleAttackButton::sink() {
-    if (state_ != State::miss)
-        show(State::sunkShip);
+    if (state_ == State::miss)
+        return;
+    show(State::sunkShip);
+    ignite();
 }
 
 } // namespace seabattle

@@ -3,6 +3,7 @@
 #include "games/seabattle/rules/GridPosition.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/ModelEntity.hpp"
 
 #include <array>
 #include <memory>
@@ -16,6 +17,8 @@ struct SeaBattleAttackButtonModels {
     std::shared_ptr<host::Entity> miss;
     std::shared_ptr<host::Entity> hit;
     std::shared_ptr<host::Entity> sunk;
+    // The fire that burns on a cell for a while when it is hit, and when its ship goes down.
+    std::shared_ptr<host::Entity> fire;
 };
 
 // One cell of the radar as a button the player fires with. It shows one look at a time: a key
@@ -50,14 +53,26 @@ public:
     void strike(bool hit);
     // The hull under the cell has gone down; a miss (open water) cannot sink.
     void sink();
+    // Plays the fire on: its flip-book's progress runs over its 2.2 s.
+    void tick(double deltaTime);
+    bool isBurning() const { return fireTimer_ > 0.0; }
+    // The fire's clone, made the first time the cell burns.
+    const std::shared_ptr<host::Entity>& fire() const { return fire_; }
+
+    static constexpr double fireSeconds = 2.2;
 
 private:
     void show(State state);
+    void ignite();
 
     GridPosition cell_;
     std::shared_ptr<host::Entity> root_;
     std::array<std::shared_ptr<host::Entity>, 5> looks_; // by State
     State state_ = State::available;
+    std::shared_ptr<host::Entity> fireModel_;
+    std::shared_ptr<host::Entity> fire_;
+    std::shared_ptr<host::ModelEntity> fireShaded_;
+    double fireTimer_ = 0.0;
 };
 
 } // namespace seabattle

@@ -1,149 +1,220 @@
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
 
+#include "games/seabattle/visuals/SeaBattleShading.hpp"
+
+#include "platform/entities/EntityHelpers.hpp"
+#include "platform/foundation/TransformMath.hpp"
+
 #include "host/scene/Material.hpp"
-#include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelComponent.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace seabattle {
 
 namespace {
 
-constexpr float tau = 6.2831853f;
-constexpr double puffSpacing = 0.021;
-constexpr double puffLifetime = 0.5;
+std::size_t slot(SeaBattleParticles::Kind kind) { return static_cast<std::size_t>(kind); }
 
-const std::shared_ptr<const host::MeshResource>& ball() {
-    static const auto mesh = host::MeshResource::generateSphere(1.0f, 10);
-    return mesh;
+void placeAt(host::Entity& entity, const glm::vec3& translation, float scale) {
+    entity.setPosition(translation);
+    entity.setScale(glm::vec3(scale));
 }
-
-float easeOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t); }
 
 } // namespace
 
-SeaBattleParticles::SeaBattleParticles(std::uint32_t seed) : random_(seed) {}
+SeaBattleParticles::Recipe SeaBattleParticles::recipe(Kind kind) {
+    switch (kind) {
+    case Kind::explosion: return {1, 1, 1.6f, 0.0f};
+    case Kind::bigExplosion: return {1, 1, 2.2f, 0.0f};
+    case Kind::smokeTrail: return {2, 25, 0.5f, 0.53f};
+    case Kind::splash: return {1, 1, 1.22f, 0.0f};
+    }
+    return {1, 1, 1.0f, 0.0f};
+}
+
+SeaBattleParticles::SeaBattleParticles(SeaBattleParticleTemplates templates, std::uint32_t seed)
+    : templates_{templates.explosion, templates.bigExplosion, templates.smoke, templates.splash}, random_(seed) {}
 
 SeaBattleParticles::~SeaBattleParticles() { clear(); }
 
-float SeaBattleParticles::random(float from, float to) {
-    return std::uniform_real_distribution<float>(from, to)(random_);
+SeaBattleParticles::Particle SeaBattleParticles::take(Kind kind) {
+    auto& pool = pools_[slot(kind)];
+    if (!pool.empty()) {
+        Particle particle = std::move(pool.back());
+        pool.pop_back();
+        return particle;
+    }
+    const auto& model = templates_[slot(kind)];
+    Particle particle;
+    // Without a model (a table built bare) a particle is an empty entity that moves all the same.
+    particle.entity = model ? model->clone(true) : host::Entity::make();
+    particle.entity->setName("SeaBattle Particle");
+    particle.shaded = platform::firstModelEntity(*particle.entity);
+    ++clonesMade_;
+    return particle;
 }
 
-void SeaBattleParticles::add(const std::shared_ptr<host::Entity>& parent, Particle particle) {
+void SeaBattleParticles::giveBack(Kind kind, Particle particle) {
+    particle.entity->removeFromParent();
+    particle.entity->setEnabled(false);
+    pools_[slot(kind)].push_back(std::move(particle));
+}
+
+void SeaBattleParticles::spawn(Kind kind, const std::shared_ptr<host::Entity>& parent,
+                               const std::shared_ptr<host::Entity>& anchor, const glm::vec3& position) {
     if (!parent)
         return;
-    particle.entity = host::Entity::make("SeaBattle Particle");
-    particle.entity->set(host::ModelComponent{ball(), {host::UnlitMaterial{}}});
-    parent->addChild(particle.entity);
-    show(particle);
-    particles_.push_back(std::move(particle));
-}
-
-void SeaBattleParticles::splash(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position) {
-    const Look water{{0.82f, 0.92f, 1.0f}, 0.9f, false};
-    const Look foam{{0.93f, 0.97f, 1.0f}, 0.75f, false};
-    // A flat ring of foam spreading on the water, and droplets thrown up around the impact.
-    add(parent, {nullptr, position, glm::vec3(0.0f), 0.0f, 0.004f, 0.022f, 0.18f, foam, 0.0, 1.22});
-    for (int i = 0; i < 14; ++i) {
-        const float angle = tau * static_cast<float>(i) / 14.0f + random(-0.2f, 0.2f);
-        const float out = random(0.03f, 0.09f);
-        const glm::vec3 velocity(std::cos(angle) * out, random(0.28f, 0.48f), std::sin(angle) * out);
-        add(parent, {nullptr, position, velocity, 1.3f, random(0.0025f, 0.004f), 0.0015f, 1.0f, water,
-                     random(0.0f, 0.06f), random(0.55f, 0.8f)});
+    System system{kind, anchor, position, recipe(kind), {}};
+    const int n = system.recipe.count;
+    system.particles.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        Particle particle = take(kind);
+        particle.entity->setEnabled(false);
+        parent->addChild(particle.entity);
+        // Particle i starts i / n of the stagger after the first.
+        particle.timing = -static_cast<float>(i) / static_cast<float>(n) * system.recipe.stagger;
+        particle.loops = 0;
+        system.particles.push_back(std::move(particle));
     }
-}
-
-void SeaBattleParticles::explosion(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position, float size) {
-    const Look core{{1.0f, 0.92f, 0.55f}, 0.95f, true};
-    const Look fire{{1.0f, 0.5f, 0.12f}, 0.9f, true};
-    const Look smoke{{0.28f, 0.27f, 0.27f}, 0.7f, false};
-    // The fire ball grows quickly and fades as it rises by half a centimetre.
-    const float s = size;
-    add(parent, {nullptr, position, {0.0f, 0.006f * s, 0.0f}, 0.0f, 0.003f * s, 0.016f * s, 1.0f, core, 0.0, 0.45});
-    add(parent, {nullptr, position, {0.0f, 0.008f * s, 0.0f}, 0.0f, 0.005f * s, 0.024f * s, 1.0f, fire, 0.0, 0.8});
-    for (int i = 0; i < 10; ++i) {
-        const float angle = random(0.0f, tau);
-        const float out = random(0.05f, 0.14f) * s;
-        add(parent, {nullptr, position, {std::cos(angle) * out, random(0.15f, 0.35f) * s, std::sin(angle) * out}, 0.9f * s,
-                     0.002f * s, 0.0008f * s, 1.0f, fire, 0.0, random(0.35f, 0.6f)});
-    }
-    // Then dark smoke billows up from the wreck.
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec3 drift(random(-0.008f, 0.008f) * s, random(0.035f, 0.07f) * s, random(-0.008f, 0.008f) * s);
-        const glm::vec3 spread(random(-0.006f, 0.006f) * s, 0.004f * s, random(-0.006f, 0.006f) * s);
-        add(parent, {nullptr, position + spread, drift, 0.0f, 0.006f * s, random(0.02f, 0.03f) * s, 1.0f, smoke,
-                     0.12 + 0.07 * i, 1.3});
-    }
-}
-
-void SeaBattleParticles::smokeTrail(const std::shared_ptr<host::Entity>& parent,
-                                    const std::shared_ptr<host::Entity>& anchor, double seconds) {
-    if (parent && anchor)
-        trails_.push_back({parent, anchor, seconds});
-}
-
-void SeaBattleParticles::show(Particle& p) {
-    const double t = p.age - p.delay;
-    if (t < 0.0) {
-        p.entity->setEnabled(false);
-        return;
-    }
-    p.entity->setEnabled(true);
-    const float k = static_cast<float>(std::clamp(t / p.lifetime, 0.0, 1.0));
-    const float seconds = static_cast<float>(t);
-    p.entity->setPosition(p.origin + p.velocity * seconds + glm::vec3(0.0f, -0.5f * p.gravity * seconds * seconds, 0.0f));
-    const float size = p.startSize + (p.endSize - p.startSize) * easeOut(k);
-    p.entity->setScale({size, size * p.flatten, size});
-    host::UnlitMaterial material;
-    // Fire shines and cools towards red; smoke and water only fade.
-    const glm::vec3 color = p.look.glows ? p.look.color * glm::vec3(1.0f, 1.0f - 0.45f * k, 1.0f - 0.6f * k) : p.look.color;
-    material.color.tint = {color.r, color.g, color.b, 1.0f};
-    material.blending = host::Blending::transparent(p.look.opacity * (1.0f - k * k));
-    p.entity->set(host::ModelComponent{ball(), {material}});
+    systems_.push_back(std::move(system));
 }
 
 void SeaBattleParticles::tick(double deltaTime) {
-    const double dt = std::clamp(deltaTime, 0.0, 0.1);
-    const Look smoke{{0.86f, 0.86f, 0.84f}, 0.55f, false};
-    for (auto& trail : trails_) {
-        auto parent = trail.parent.lock();
-        auto anchor = trail.anchor.lock();
-        if (!parent || !anchor || !anchor->parent()) {
-            trail.left = 0.0;
+    // Finished effects leave first, then every other one plays on.
+    for (std::size_t i = systems_.size(); i-- > 0;) {
+        if (systems_[i].particles.empty())
+            systems_.erase(systems_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const float dt = static_cast<float>(std::max(0.0, deltaTime));
+    for (auto& system : systems_)
+        tick(system, dt);
+}
+
+void SeaBattleParticles::tick(System& system, float dt) {
+    finished_.clear();
+    for (std::size_t i = 0; i < system.particles.size(); ++i) {
+        Particle& particle = system.particles[i];
+        if (particle.loops >= system.recipe.loops) {
+            finished_.push_back(i);
+            particle.entity->setEnabled(false);
             continue;
         }
-        trail.untilNextPuff -= dt;
-        trail.left -= dt;
-        while (trail.untilNextPuff <= 0.0 && trail.left > 0.0) {
-            trail.untilNextPuff += puffSpacing;
-            add(parent, {nullptr, anchor->position(parent.get()), {0.0f, 0.01f, 0.0f}, 0.0f, 0.0035f, 0.0105f, 1.0f,
-                         smoke, 0.0, puffLifetime});
+        particle.timing += dt;
+        if (particle.timing > 0.0f && !particle.entity->isEnabled()) {
+            particle.entity->setEnabled(true);
+            start(system, particle);
         }
+        if (particle.timing > system.recipe.lifetime) {
+            ++particle.loops;
+            particle.timing -= system.recipe.lifetime;
+            particle.entity->setEnabled(false);
+        }
+        update(system, particle, std::max(particle.timing, 0.0f) / system.recipe.lifetime);
     }
-    trails_.erase(std::remove_if(trails_.begin(), trails_.end(), [](const Trail& t) { return t.left <= 0.0; }),
-                  trails_.end());
-    for (auto& particle : particles_) {
-        particle.age += dt;
-        show(particle);
+    for (auto it = finished_.rbegin(); it != finished_.rend(); ++it) {
+        giveBack(system.kind, std::move(system.particles[*it]));
+        system.particles.erase(system.particles.begin() + static_cast<std::ptrdiff_t>(*it));
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) {
-                                        if (p.age < p.delay + p.lifetime)
-                                            return false;
-                                        p.entity->removeFromParent();
-                                        return true;
-                                    }),
-                     particles_.end());
+}
+
+void SeaBattleParticles::start(System& system, Particle& particle) {
+    switch (system.kind) {
+    case Kind::explosion:
+    case Kind::bigExplosion:
+        randomizeOrientation(*particle.entity);
+        break;
+    case Kind::smokeTrail:
+        // A puff starts where the anchor is now and stays there for the rest of its loop.
+        if (auto anchor = system.anchor.lock()) {
+            const host::Transform at = anchor->transform();
+            particle.entity->setPosition(at.translation + at.rotation * system.position);
+        }
+        randomizeOrientation(*particle.entity);
+        break;
+    case Kind::splash:
+        break;
+    }
+}
+
+void SeaBattleParticles::update(const System& system, Particle& particle, float t) {
+    host::Entity& e = *particle.entity;
+    const glm::vec3& p = system.position;
+    switch (system.kind) {
+    case Kind::explosion: {
+        // Grows fast and slows (an ease-out), rising half a centimetre; the shader burns it away.
+        const float k = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+        placeAt(e, p + k * glm::vec3(0.0f, 0.005f, 0.0f), 0.2f * k);
+        shadeInPlace(particle.shaded, glm::vec4(t));
+        break;
+    }
+    case Kind::bigExplosion: {
+        // A blend from a steep ease-out at the start to a gentle one at the end; the cloud
+        // rises faster and faster.
+        const float u = 1.0f - t;
+        const float a = 1.0f - std::pow(u, 6.0f);
+        const float b = 1.0f - u * u;
+        const float k = a + (b - a) * t;
+        placeAt(e, p + t * t * glm::vec3(0.0f, 0.3f, 0.0f), 2.8f * k);
+        shadeInPlace(particle.shaded, glm::vec4(k));
+        break;
+    }
+    case Kind::smokeTrail: {
+        const float u = 1.0f - t;
+        e.setScale(glm::vec3((1.5f - u * u * u) * 1.8f));
+        shadeInPlace(particle.shaded, glm::vec4(1.0f - u * u, t, 0.0f, 0.0f));
+        break;
+    }
+    case Kind::splash:
+        placeAt(e, p, 2.0f);
+        shadeInPlace(particle.shaded, glm::vec4(t, 4.0f, 4.0f, 0.0f));
+        break;
+    }
+}
+
+void SeaBattleParticles::randomizeOrientation(host::Entity& entity) {
+    std::uniform_real_distribution<float> spread(-20.0f, 20.0f);
+    const glm::vec3 r1(spread(random_), spread(random_), spread(random_));
+    const glm::vec3 r2(spread(random_), spread(random_), spread(random_));
+    const glm::vec3 forward = r1 - r2;
+    if (glm::length(forward) < 1e-6f)
+        return;
+    entity.setOrientation(platform::lookRotation(glm::normalize(forward), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+void SeaBattleParticles::stopAll(Kind kind) {
+    for (auto& system : systems_) {
+        if (system.kind != kind)
+            continue;
+        for (auto& particle : system.particles)
+            giveBack(kind, std::move(particle));
+        system.particles.clear();
+    }
 }
 
 void SeaBattleParticles::clear() {
-    for (const auto& particle : particles_)
-        particle.entity->removeFromParent();
-    particles_.clear();
-    trails_.clear();
+    for (auto& system : systems_) {
+        for (auto& particle : system.particles)
+            giveBack(system.kind, std::move(particle));
+    }
+    systems_.clear();
+}
+
+std::size_t SeaBattleParticles::effectCount(Kind kind) const {
+    return static_cast<std::size_t>(
+        std::count_if(systems_.begin(), systems_.end(), [kind](const System& s) { return s.kind == kind && !s.particles.empty(); }));
+}
+
+std::size_t SeaBattleParticles::particleCount() const {
+    return std::accumulate(systems_.begin(), systems_.end(), std::size_t{0},
+                           [](std::size_t n, const System& s) { return n + s.particles.size(); });
+}
+
+std::size_t SeaBattleParticles::pooledCount() const {
+    return std::accumulate(pools_.begin(), pools_.end(), std::size_t{0},
+                           [](std::size_t n, const auto& pool) { return n + pool.size(); });
 }
 
 } // namespace seabattle

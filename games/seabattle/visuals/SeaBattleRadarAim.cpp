@@ -1,5 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
 
+#include "games/seabattle/visuals/SeaBattleShading.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +13,9 @@ SeaBattleRadarAim::SeaBattleRadarAim(std::shared_ptr<host::Entity> ring, std::sh
     clear();
 }
 
-void SeaBattleRadarAim::aim(const glm::vec3& cellCentre) {
+void SeaBattleRadarAim::aim(const glm::vec3& cellCentre, std::shared_ptr<host::Entity> pressedLook) {
     centre_ = cellCentre;
+    pressed_ = std::move(pressedLook);
     timer_ = homingSeconds;
     mark_->setPosition(centre_);
     mark_->setEnabled(true);
@@ -43,10 +46,12 @@ void SeaBattleRadarAim::tick(double deltaTime) {
 void SeaBattleRadarAim::show(double k) {
     const float f = static_cast<float>(std::clamp(k, 0.0, 1.0));
     // Scales are kept above zero: a zero scale has no inverse.
-    ring_->setScale(glm::vec3(std::max(0.001f, ringStartScale * (1.0f - f)), 1.0f, std::max(0.001f, ringStartScale * (1.0f - f))));
+    ring_->setScale(glm::vec3(std::max(0.001f, ringStartScale * (1.0f - f))));
     ring_->setPosition(centre_ + glm::vec3(0.0f, ringLift * (1.0f - f), 0.0f));
     const float spread = 0.1f + 0.9f * f;
-    ripples_->setScale(glm::vec3(spread, 1.0f, spread));
+    ripples_->setScale(glm::vec3(spread));
+    if (pressed_)
+        shadeFirstModel(*pressed_, glm::vec4(f, 0.0f, 0.0f, 0.0f));
     ripples_->setPosition(centre_ + glm::vec3(0.0f, ripplesRise * f, 0.0f));
 }
 

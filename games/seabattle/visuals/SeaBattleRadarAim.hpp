@@ -8,7 +8,7 @@
 
 namespace seabattle {
 
-// The cell of the radar the player has just fired at: a ring (a tile larger than the cell)
+// The cell of the radar the player has just fired at: the target ring
 // shrinks and sinks onto it while ripples spread from it, for 0.8 s; the cell stays marked
 // until the missile comes down. Runs on the frames' time steps.
 class SeaBattleRadarAim {
@@ -16,15 +16,16 @@ public:
     static constexpr double homingSeconds = 0.8;
     // The ring starts this far off the face and this much larger than a cell.
     static constexpr float ringLift = 0.04f;
-    static constexpr float ringStartScale = 1.5f;
+    static constexpr float ringStartScale = 1.0f;
     static constexpr float ripplesRise = 0.01f;
 
     // The ring, the ripples and the mark of the aimed cell, children of the radar, hidden.
     SeaBattleRadarAim(std::shared_ptr<host::Entity> ring, std::shared_ptr<host::Entity> ripples,
                       std::shared_ptr<host::Entity> mark);
 
-    // Starts the homing-in on the cell's centre (in the radar's space).
-    void aim(const glm::vec3& cellCentre);
+    // Starts the homing-in on the cell's centre (in the radar's space); the cell's pressed
+    // look (if any) fills through its shader as the ring comes down.
+    void aim(const glm::vec3& cellCentre, std::shared_ptr<host::Entity> pressedLook = nullptr);
     // The missile came down (or the match was shown anew): nothing is aimed at any more.
     void clear();
     void tick(double deltaTime);
@@ -39,6 +40,7 @@ private:
     void show(double k);
 
     std::shared_ptr<host::Entity> ring_, ripples_, mark_;
+    std::shared_ptr<host::Entity> pressed_;
     glm::vec3 centre_{0.0f};
     double timer_ = 0.0;
 };

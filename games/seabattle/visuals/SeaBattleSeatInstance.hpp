@@ -28,7 +28,17 @@ struct SeaBattleTableModels;
 class SeaBattleSeatInstance {
 public:
     struct Ship {
+        // The ship's root: it moves, is picked up and rocks; its looks hang below it.
         std::shared_ptr<host::Entity> hull;
+        // Whole while the fleet is placed; in parts, one a cell, in the fight: each part of the
+        // intact model gives way to its wrecked twin when its cell is hit.
+        std::shared_ptr<host::Entity> merged;
+        std::shared_ptr<host::Entity> splitIntact;
+        std::shared_ptr<host::Entity> splitDestroyed;
+        std::vector<std::shared_ptr<host::Entity>> partsIntact;
+        std::vector<std::shared_ptr<host::Entity>> partsDestroyed;
+        // The water's ripples around the hull while it floats in the fight.
+        std::shared_ptr<host::Entity> ripples;
         // The sunk look: in the pool near, laid on the radar far.
         std::shared_ptr<host::Entity> wreck;
         // The hull as the pick-up synchroniser sees it.
@@ -50,6 +60,11 @@ public:
     bool isNear() const { return near_; }
 
     const std::shared_ptr<host::Entity>& pool() const { return pool_; }
+    // The pool's grids: over the water while placing, on it in the fight (`onWater`).
+    void showGrids(bool shown, bool onWater);
+    const std::shared_ptr<host::Entity>& boardGrid() const { return boardGrid_; }
+    const std::shared_ptr<host::Entity>& waterGrid() const { return waterGrid_; }
+    const std::shared_ptr<host::Entity>& shadowGrid() const { return shadowGrid_; }
     SeaBattleMissileSilo& silo() { return *silo_; }
     const SeaBattleMissileSilo& silo() const { return *silo_; }
     Ship& ship(SeaBattleShipType type) { return ships_[index(type)]; }
@@ -67,11 +82,30 @@ public:
     // The ship at its resting place at once.
     void settleShip(SeaBattleShipType type);
 
+    // The fight's look (the ship in parts) or the placing look (whole).
+    void showSplit(SeaBattleShipType type, bool split);
+    // The part of the ship nearest a cell's centre (in the game root's space) is wrecked.
+    void wreckPart(SeaBattleShipType type, const glm::vec3& cellCentre);
+    // Every part whole again.
+    void repair(SeaBattleShipType type);
+    // The ripples follow the hull on the water (shown) or hide.
+    void showRipples(SeaBattleShipType type, bool shown);
+
     // The pegs of the attacks on this seat's water.
     void addPeg(const std::shared_ptr<host::Entity>& model, const GridPosition& cell, bool hit, float height,
                 const std::shared_ptr<host::Entity>& parent);
+    // A missile that fell into this seat's water floats at the cell with ripples around it.
+    struct FloatingMissile {
+        GridPosition cell;
+        std::shared_ptr<host::Entity> missile;
+        std::shared_ptr<host::Entity> ripple;
+    };
+    const FloatingMissile& addFloatingMissile(const std::shared_ptr<host::Entity>& missile,
+                                              const std::shared_ptr<host::Entity>& rippleModel, const GridPosition& cell,
+                                              const std::shared_ptr<host::Entity>& parent);
+    const std::vector<FloatingMissile>& floatingMissiles() const { return floating_; }
     void clearPegs();
-    std::size_t pegCount() const { return pegs_.size(); }
+    std::size_t pegCount() const { return pegs_.size() + floating_.size(); }
 
 private:
     static std::size_t index(SeaBattleShipType type) { return static_cast<std::size_t>(type); }
@@ -79,10 +113,12 @@ private:
     std::int64_t seat_;
     bool near_;
     std::shared_ptr<host::Entity> pool_;
+    std::shared_ptr<host::Entity> boardGrid_, waterGrid_, shadowGrid_;
     std::unique_ptr<SeaBattleMissileSilo> silo_;
     std::array<Ship, 5> ships_;
     std::array<glm::vec3, 5> docks_{};
     std::vector<std::shared_ptr<host::Entity>> pegs_;
+    std::vector<FloatingMissile> floating_;
 };
 
 } // namespace seabattle

@@ -23,6 +23,16 @@ inline constexpr float fightDraught = 0.0035f;    // and this much deeper once t
 inline constexpr float sunkDepth = 0.006f;        // a sunk hull settles this much lower
 inline constexpr float sunkTiltDegrees = 12.9f;   // and heels over by this much
 inline constexpr float pegHeight = 0.001f;        // a peg's foot above what it stands on
+inline constexpr float rippleLift = 0.0004f;      // ripples lie just over the water
+inline constexpr float waterModelWidth = 0.6f;     // the water model's size, cut to a pool's
+inline constexpr float waterModelDepth = 0.9f;
+inline constexpr float gridModelScale = 0.02f;    // the grid models are 17 wide: a pool's at this scale
+inline constexpr float boardGridLift = 0.001f;    // the placing grid just over the water
+inline constexpr float shadowGridDepth = 0.008f;  // the grid's shadow on the pool's floor
+inline constexpr float soilLift = 0.0001f;        // the soil just over the table while it fades in
+inline constexpr float backboardDepth = 0.007f;   // the radar's backboard behind its face
+inline constexpr float floatingMissileLift = 0.001f;  // a missile fallen into the water floats this high
+inline constexpr float floatingMissileScale = 0.5f;   // at the size it lands with
 inline constexpr float dockX = 0.215f;            // the first dock beside the player's pool
 inline constexpr float dockSpacing = 0.033f;
 inline constexpr float hoverLift = 0.012f;        // a hovered ship rises this much
@@ -58,6 +68,7 @@ inline constexpr double fleetFlies = 2.5, fleetSpacing = 0.1, shipSeconds = 0.8;
 inline constexpr double radarGrows = 3.2, radarSeconds = 0.5;
 inline constexpr double silosGrow = 4.2, silosSeconds = 0.3;
 inline constexpr double blasts = 5.3;
+inline constexpr double decorFadeSeconds = 3.0;  // the frames and soil fade in from poolsGrow on
 // Under the smoke of the blasts the table becomes the sea battle's own (the one with the pools' holes).
 inline constexpr double tableChanges = 6.0;
 } // namespace intro

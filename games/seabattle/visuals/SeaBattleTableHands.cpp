@@ -97,9 +97,11 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
         const bool fires = attackEnabled_ && listener->mayAttack(*cell);
         listener->attackPressed(*cell);
         if (fires) {
-            aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-            if (auto* button = findAttackButton(*cell))
+            auto* button = findAttackButton(*cell);
+            if (button)
                 button->press();
+            aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f),
+                      button ? button->look(SeaBattleAttackButton::State::pressed) : nullptr);
         }
     }
 }

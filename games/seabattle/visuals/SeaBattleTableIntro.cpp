@@ -5,6 +5,8 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "platform/entities/EntityHelpers.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,9 +45,6 @@ double SeaBattleTablePresentation::introAt() const {
 
 void SeaBattleTablePresentation::showIntroFrame() {
     const double at = introAt();
-    const float pools = progress(at, moments::poolsGrow, moments::poolsSeconds);
-    nearSide().pool()->setScale(grown(pools));
-    farSide().pool()->setScale(grown(pools));
     radar_->setScale(grown(progress(at, moments::radarGrows, moments::radarSeconds)));
     const float silos = progress(at, moments::silosGrow, moments::silosSeconds);
     for (const auto* silo : {&nearSide().silo(), &farSide().silo()}) {
@@ -53,13 +52,72 @@ void SeaBattleTablePresentation::showIntroFrame() {
         silo->entity()->setEnabled(silos > 0.0f);
     }
     showIntroProps(at);
+    showIntroDecor(at);
     showIntroFlight(at);
     if (!introBlasted_ && at >= moments::blasts) {
         introBlasted_ = true;
         for (bool near : {true, false})
-            particles_.explosion(gameRoot_, locators_.pool(near) + glm::vec3(0.0f, 0.06f, 0.0f), 2.5f);
+            particles_.bigExplosion(gameRoot_, locators_.pool(near));
     }
     showSeaBattleTable(at >= moments::tableChanges);
+}
+
+void SeaBattleTablePresentation::placeDecor() {
+    const auto& models = models_.decor;
+    const auto place = [this](const std::shared_ptr<host::Entity>& model, const std::string& name,
+                              const std::shared_ptr<host::Entity>& parent) -> std::shared_ptr<host::Entity> {
+        if (!model)
+            return nullptr;
+        auto entity = cloneNamed(model, name);
+        parent->addChild(entity);
+        return entity;
+    };
+    decor_.props = place(models.props, "SeaBattle Props", gameRoot_);
+    decor_.soil = place(models.soil, "SeaBattle Soil", gameRoot_);
+    decor_.poolCoverFadeIn = place(models.poolCoverFadeIn, "SeaBattle Pool Cover", gameRoot_);
+    decor_.poolCoverExplode = place(models.poolCoverExplode, "SeaBattle Pool Cover Blasted", gameRoot_);
+    decor_.radarFrame = place(models.radar, "SeaBattle Radar Frame", gameRoot_);
+    // The backboard stands behind the radar's face, in the face's own space.
+    decor_.radarBackboard = place(models.radarBackboard, "SeaBattle Radar Backboard", radar_);
+    if (decor_.radarBackboard)
+        decor_.radarBackboard->setPosition({0.0f, geometry::poolTop - geometry::backboardDepth, 0.0f});
+    // Only the blasts' moment shows a pool's cover; the other cover stays away.
+    if (decor_.poolCoverExplode)
+        decor_.poolCoverExplode->setEnabled(false);
+}
+
+void SeaBattleTablePresentation::showIntroDecor(double at) {
+    // The table changes under the opening: the frames and the soil fade in over three seconds
+    // with covers on the pools, until the blasts open the pools onto the water.
+    const bool changing = at >= moments::poolsGrow;
+    const bool open = at >= moments::tableChanges;
+    const float faded = static_cast<float>(std::clamp((at - moments::poolsGrow) / moments::decorFadeSeconds, 0.0, 1.0));
+    for (const auto& entity : {decor_.props, decor_.soil}) {
+        if (!entity)
+            continue;
+        entity->setEnabled(changing);
+        platform::setShaderVectorEverywhere(*entity, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
+    }
+    if (decor_.soil)
+        decor_.soil->setPosition({0.0f, changing ? geometry::soilLift : 0.0f, 0.0f});
+    if (decor_.poolCoverFadeIn) {
+        decor_.poolCoverFadeIn->setEnabled(changing && !open);
+        platform::setShaderVectorEverywhere(*decor_.poolCoverFadeIn, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
+    }
+    if (decor_.poolCoverExplode)
+        decor_.poolCoverExplode->setEnabled(false);
+    // The radar's frame grows with the radar.
+    if (decor_.radarFrame) {
+        const float radar = progress(at, moments::radarGrows, moments::radarSeconds);
+        decor_.radarFrame->setEnabled(radar > 0.0f);
+        decor_.radarFrame->setScale(grown(radar));
+    }
+    // The pools (the water and its grids) show once the blasts have opened them.
+    for (auto* side : {&nearSide(), &farSide()}) {
+        side->pool()->setEnabled(open);
+        if (!afloat_)
+            side->showGrids(open, false);
+    }
 }
 
 void SeaBattleTablePresentation::showSeaBattleTable(bool shown) {

@@ -32,7 +32,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
                                                        std::shared_ptr<host::Entity> gameRoot,
                                                        SeaBattleTableServices services)
     : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
-      services_(std::move(services)), bobber_(gameRoot_) {
+      services_(std::move(services)), bobber_(gameRoot_), particles_(models_.particles) {
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());
@@ -43,6 +43,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
                                                                        locators_, gameRoot_, radar_,
                                                                        services_.playSound);
     gameRoot_->addChild(radar_);
+    placeDecor();
     gameBox_ = cloneNamed(models_.gameBox, "SeaBattle Game Box");
     gameBox_->setPosition(locators_.gameBox());
     gameBox_->setEnabled(false);
@@ -80,8 +81,8 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
     radar_->addChild(cellHighlight_);
-    aim_ = std::make_unique<SeaBattleRadarAim>(cloneNamed(models_.highlight, "SeaBattle Aim Ring"),
-                                               cloneNamed(models_.highlight, "SeaBattle Aim Ripples"),
+    aim_ = std::make_unique<SeaBattleRadarAim>(cloneNamed(models_.targetRing, "SeaBattle Aim Ring"),
+                                               cloneNamed(models_.pressRipple, "SeaBattle Aim Ripples"),
                                                cloneNamed(models_.highlight, "SeaBattle Aimed Cell"));
     for (const auto& entity : {aim_->ring(), aim_->ripples(), aim_->mark()})
         radar_->addChild(entity);
@@ -174,15 +175,29 @@ void SeaBattleTablePresentation::setAfloat(bool afloat) {
         placeShipTarget(type);
         ship.hull->setPosition(ship.target);
         ship.hull->setOrientation(ship.targetOrientation);
-        if (afloat && ship.pose && ship.hull->isEnabled())
+        // In the fight a ship shows in parts, each cell's part wrecked where it was hit.
+        nearSide().showSplit(type, afloat);
+        farSide().showSplit(type, afloat);
+        const bool floats = afloat && ship.pose && ship.hull->isEnabled();
+        if (floats)
             bobber_.add(ship.hull);
+        nearSide().showRipples(type, floats);
     }
+    for (auto& side : seats_)
+        side->showGrids(true, afloat);
 }
 
 void SeaBattleTablePresentation::lowerFleets(double seconds) {
     afloat_ = true;
     lowerElapsed_ = 0.0;
     lowerSeconds_ = std::max(0.0, seconds);
+    for (SeaBattleShipType type : allShipTypes) {
+        nearSide().showSplit(type, true);
+        farSide().showSplit(type, true);
+    }
+    // The grids sink under the water with the fleet; the grid on the water shows when it is in.
+    for (auto& side : seats_)
+        side->showGrids(true, false);
     play(SeaBattleSound::lowerGrid, *nearSide().pool());
 }
 
@@ -200,8 +215,10 @@ void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk)
     ship.hull->setEnabled(!sunk);
     ship.wreck->setEnabled(sunk);
     // A wreck lies still: only hulls afloat rock.
-    if (sunk)
+    if (sunk) {
         bobber_.remove(*ship.hull);
+        nearSide().showRipples(type, false);
+    }
     if (sunk && ship.pose) {
         glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
         at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
@@ -322,6 +339,8 @@ void SeaBattleTablePresentation::placeFaces() {
 }
 
 void SeaBattleTablePresentation::clearPegs() {
+    for (const auto& f : nearSide().floatingMissiles())
+        bobber_.remove(*f.missile);
     nearSide().clearPegs();
     for (auto& button : attackButtons_)
         button.reset();
@@ -334,7 +353,29 @@ void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, boo
             button->strike(hit);
         return;
     }
-    nearSide().addPeg(hit ? models_.hitPeg : models_.missPeg, cell, hit, height, gameRoot_);
+    (void)height;
+    if (hit) {
+        // The part of the ship on the cell is wrecked.
+        for (SeaBattleShipType type : allShipTypes) {
+            const Ship& ship = nearSide().ship(type);
+            if (!ship.pose)
+                continue;
+            const auto cells = shipCells(type, *ship.pose);
+            if (std::find(cells.begin(), cells.end(), cell) != cells.end())
+                nearSide().wreckPart(type, geometry::cellCentre(true, cell));
+        }
+        return;
+    }
+    floatMissile(cloneNamed(models_.missile, "SeaBattle Floating Missile"), cell);
+}
+
+void SeaBattleTablePresentation::floatMissile(const std::shared_ptr<host::Entity>& missile, const GridPosition& cell) {
+    for (const auto& f : nearSide().floatingMissiles()) {
+        if (f.cell == cell)
+            bobber_.remove(*f.missile);
+    }
+    const auto& marker = nearSide().addFloatingMissile(missile, models_.missileRipples, cell, gameRoot_);
+    bobber_.add(marker.missile);
 }
 
 void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match) {
@@ -474,6 +515,8 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     ticker_.tick(deltaTime);
     particles_.tick(deltaTime);
     aim_->tick(deltaTime);
+    for (auto& button : attackButtons_)
+        button.tick(deltaTime);
     nearSide().silo().tick(deltaTime);
     farSide().silo().tick(deltaTime);
     bobber_.tick(deltaTime);
@@ -489,6 +532,8 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         placeShipTarget(type);
     if (lowerElapsed_ < lowerSeconds_)
         return;
+    for (auto& side : seats_)
+        side->showGrids(true, true);
     // In the water: each hull lands with a soft splash and rocks from now on.
     for (Ship& ship : nearSide().ships()) {
         if (!ship.pose || !ship.hull->isEnabled())
@@ -497,6 +542,10 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         ship.hull->setOrientation(ship.targetOrientation);
         play(SeaBattleSound::softWaterSplash, *ship.hull);
         bobber_.add(ship.hull);
+    }
+    for (SeaBattleShipType type : allShipTypes) {
+        const Ship& ship = nearSide().ship(type);
+        nearSide().showRipples(type, ship.pose && ship.hull->isEnabled() && bobber_.contains(*ship.hull));
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);

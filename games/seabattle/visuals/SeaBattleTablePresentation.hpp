@@ -28,21 +28,48 @@
 
 namespace seabattle {
 
+// The table's scenery, laid out for the game root's origin: the water of the pools, the grids
+// over them, the frames and soil around them, the covers on them while the table changes, and
+// the radar's frame with the backboard behind its face.
+struct SeaBattleTableDecor {
+    std::shared_ptr<host::Entity> water;
+    // A pool's grids, at a fiftieth of their size: over the water while the fleet is placed, on
+    // the water in the fight, and the grid's shadow on the pool's floor.
+    std::shared_ptr<host::Entity> boardGrid;
+    std::shared_ptr<host::Entity> waterGrid;
+    std::shared_ptr<host::Entity> shadowGrid;
+    std::shared_ptr<host::Entity> props;
+    std::shared_ptr<host::Entity> soil;
+    std::shared_ptr<host::Entity> poolCoverFadeIn;
+    std::shared_ptr<host::Entity> poolCoverExplode;
+    std::shared_ptr<host::Entity> radar;
+    std::shared_ptr<host::Entity> radarBackboard;
+};
+
 // The models the table clones.
 struct SeaBattleTableModels {
+    SeaBattleTableDecor decor;
     std::shared_ptr<host::Entity> ownPool;
     std::shared_ptr<host::Entity> targetPool;
     // By ship type, in the order of SeaBattleShipType.
     std::array<std::shared_ptr<host::Entity>, 5> ships;
     std::array<std::shared_ptr<host::Entity>, 5> sunkShips;
+    // The ships in parts, whole (their parts found by name), and the ripples around each.
+    std::array<std::shared_ptr<host::Entity>, 5> intactShips;
+    std::array<std::shared_ptr<host::Entity>, 5> ripples;
+    // The ripples around a missile floating where it fell into the water.
+    std::shared_ptr<host::Entity> missileRipples;
     std::shared_ptr<host::Entity> missPeg;
     std::shared_ptr<host::Entity> hitPeg;
     // The looks of the radar's attack buttons, one button per cell.
     SeaBattleAttackButtonModels attackButton;
     std::shared_ptr<host::Entity> highlight;
+    // The ring that comes down on the cell fired at and the ripples spreading from it.
+    std::shared_ptr<host::Entity> targetRing;
+    std::shared_ptr<host::Entity> pressRipple;
     std::shared_ptr<host::Entity> missile;
-    std::shared_ptr<host::Entity> splash;
-    std::shared_ptr<host::Entity> burst;
+    // The effects' particle models.
+    SeaBattleParticleTemplates particles;
     // The game box the fleet comes out of in the opening (its lid a child named "Lid"), and its
     // clip that swings the lid open (its first instant shows the box closed).
     std::shared_ptr<host::Entity> gameBox;
@@ -157,8 +184,17 @@ public:
     // The cells a held ship would land on, lit on the player's pool (one tile per cell).
     const std::array<std::shared_ptr<host::Entity>, 5>& dropPreview() const { return dropPreview_; }
     const std::shared_ptr<host::Entity>& radar() const { return radar_; }
+    // The scenery placed on the table (each a clone of its model, or none without one).
+    struct Decor {
+        std::shared_ptr<host::Entity> props, soil, poolCoverFadeIn, poolCoverExplode, radarFrame, radarBackboard;
+    };
+    const Decor& decor() const { return decor_; }
     // The attacks marked: pegs on the player's pool and struck buttons on the radar.
     std::size_t pegCount() const;
+    // The missiles floating on the player's water where the other seat missed.
+    const std::vector<SeaBattleSeatInstance::FloatingMissile>& floatingMissiles() const {
+        return nearSide().floatingMissiles();
+    }
     const SeaBattleParticles& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return (near ? nearSide() : farSide()).silo(); }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
@@ -209,6 +245,8 @@ private:
     SeaBattleAttackButton* findAttackButton(const GridPosition& cell);
     const SeaBattleAttackButton* findAttackButton(const GridPosition& cell) const;
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
+    // A missile fallen into the player's water floats and rocks at the cell, ripples around it.
+    void floatMissile(const std::shared_ptr<host::Entity>& missile, const GridPosition& cell);
     void clearPegs();
     // The missile in the air leaves the ticker and the scene.
     void removeMissileInFlight();
@@ -218,6 +256,8 @@ private:
     double introAt() const;
     void showIntroFrame();
     void showIntroProps(double at);
+    void placeDecor();
+    void showIntroDecor(double at);
     void makeIntroFlight();
     void showIntroFlight(double at);
     void placeFaces();
@@ -237,6 +277,7 @@ private:
     std::weak_ptr<SeaBattleTableListener> listener_;
     std::int64_t nearSeat_ = 0, farSeat_ = 1;
     std::shared_ptr<host::Entity> radar_;
+    Decor decor_;
     // The seats' scenes: the near side (the player's seat) first, then the far side.
     std::array<std::unique_ptr<SeaBattleSeatInstance>, 2> seats_;
     std::shared_ptr<host::Entity> gameBox_;

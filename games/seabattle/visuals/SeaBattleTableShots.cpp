@@ -37,7 +37,7 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
         ship.wreck, afloat, sunk, std::move(parts),
         [weak](const glm::vec3& at) {
             if (auto self = weak.lock()) {
-                self->particles_.explosion(self->gameRoot_, at, 0.7f);
+                self->particles_.explosion(self->gameRoot_, at);
                 self->play(SeaBattleSound::shotHitShip, *self->nearSide().pool());
             }
         },
@@ -63,7 +63,7 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     gameRoot_->addChild(missile);
     ticker_.add(std::make_unique<SeaBattleMissile>(missile, from, to, arcPeak, geometry::missilePeak,
                                                    geometry::missileSeconds));
-    particles_.smokeTrail(gameRoot_, missile, geometry::missileSeconds);
+    particles_.smokeTrail(gameRoot_, missile);
     play(SeaBattleSound::shotFired, *missile);
     missileInFlight_ = missile;
 }
@@ -77,9 +77,16 @@ void SeaBattleTablePresentation::removeMissileInFlight() {
 
 void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
                                         const SeaBattleGameSerialized& match) {
-    removeMissileInFlight();
     const bool hit = outcome != SeaBattleShotOutcome::miss;
-    addPeg(onNear, cell, hit, hit && onNear ? geometry::poolTop + 0.016f : geometry::poolTop);
+    // A missile fallen into the player's water stays there, afloat; any other leaves.
+    if (onNear && !hit && missileInFlight_) {
+        ticker_.removeAllMissiles();
+        auto missile = std::move(missileInFlight_);
+        floatMissile(missile, cell);
+    } else {
+        removeMissileInFlight();
+        addPeg(onNear, cell, hit, geometry::poolTop);
+    }
     // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
     glm::vec3 at = geometry::cellCentre(onNear, cell);
     if (hit) {
@@ -92,7 +99,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     if (!onNear) {
         aim_->clear();
         if (hit)
-            particles_.explosion(radar_, geometry::radarCellCentre(cell), 0.6f);
+            particles_.explosion(radar_, geometry::radarCellCentre(cell));
         else
             particles_.splash(radar_, geometry::radarCellCentre(cell));
     }
@@ -148,7 +155,7 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
             if (!self || *next >= cells.size())
                 return;
             self->charRadarPeg(cells[(*next)++]);
-            self->particles_.explosion(self->radar_, at, 0.6f);
+            self->particles_.explosion(self->radar_, at);
             self->play(SeaBattleSound::shotHitShip, *self->radar_);
         },
         [weak, type] {
@@ -181,7 +188,7 @@ void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64
     // The match as it is at the launch: the impact shows it, whatever comes after.
     auto landed = std::make_shared<SeaBattleGameSerialized>(match);
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
-    animator.enqueue(platform::MetaRigList{platform::metaInSequence({
+    platform::MetaRigList steps{
         platform::metaCall([weak, fromNear, cell] {
             if (auto self = weak.lock())
                 self->startFlight(fromNear, cell);
@@ -191,8 +198,12 @@ void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64
             if (auto self = weak.lock())
                 self->impact(!fromNear, cell, outcome, *landed);
         }),
-        platform::metaDelay(geometry::impactSeconds),
-    })});
+    };
+    // The next turn begins as the missile lands (a click on the radar then fires at once); a
+    // sinking ship first has its moment.
+    if (outcome == SeaBattleShotOutcome::sunk)
+        steps.push_back(platform::metaDelay(geometry::impactSeconds));
+    animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(steps))});
 }
 
 } // namespace seabattle

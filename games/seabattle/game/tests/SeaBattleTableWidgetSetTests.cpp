@@ -46,5 +46,23 @@ TEST(SeaBattleTableWidgetSet, thePlacementButtonsGrowInAndShrinkAway) {
     platform::installQFStringLocalizer(nullptr);
 }
 
+// The hint box leans back towards the player (its face turned up and towards the near side of
+// the table) and stands larger than a flat box, so that its text reads at a glance.
+TEST(SeaBattleTableWidgetSet, theHintBoxFacesThePlayer) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    auto root = host::Entity::make("game root");
+    SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
+                                    [] {});
+    const auto hint = widgets.hintEntity();
+    ASSERT_TRUE(hint->parent());
+    // (The hidden box itself has the scale 0: its turn is read from its own and its stand's.)
+    const glm::quat turn = hint->parent()->orientation() * hint->orientation();
+    const glm::vec3 face = turn * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_GT(face.z, 0.5f) << "turned towards the player";
+    EXPECT_GT(face.y, 0.5f) << "and up towards the camera";
+    EXPECT_GT(hint->parent()->scale().x, 1.2f);
+}
+
 } // namespace
 } // namespace seabattle

@@ -101,5 +101,28 @@ TEST_F(SeaBattleTableDrag, aCarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
     }
 }
 
+// Each turn's first click on the radar fires: after the radar was off for the other seat's
+// turn, a click with the pointer resting on a cell is not lost.
+TEST_F(SeaBattleTableDrag, everyTurnsFirstClickOnTheRadarFires) {
+    listener->placing = false;
+    listener->attacking = true;
+    table->setAttackEnabled(true);
+    play(0.1);
+    for (int turn = 0; turn < 6; ++turn) {
+        const GridPosition cell{1 + turn, 3};
+        const host::Vec2 at = screen(table->cellTile(cell)->position(nullptr));
+        hoverAt(at + host::Vec2(3.0f, 0.0f));
+        play(0.05);
+        hoverAt(at);
+        play(0.05);
+        const auto before = listener->attacks.size();
+        tap(at);
+        EXPECT_EQ(listener->attacks.size(), before + 1) << "turn " << turn;
+        table->setAttackEnabled(false);
+        play(2.0);
+        table->setAttackEnabled(true);
+        play(0.05);
+    }
+}
 } // namespace
 } // namespace seabattle

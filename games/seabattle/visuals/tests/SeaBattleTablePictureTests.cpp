@@ -33,17 +33,43 @@ SeaBattleTableModels catalogueModels() {
                    load(catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()),
                    load(catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()),
                    load(catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel())};
+    m.intactShips = {load(catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()),
+                     load(catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()),
+                     load(catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()),
+                     load(catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()),
+                     load(catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel())};
+    m.ripples = {load(catalogue::seaBattleRipplesRipplesCarrierRipplesModel()),
+                 load(catalogue::seaBattleRipplesRipplesBattleShipRipplesModel()),
+                 load(catalogue::seaBattleRipplesRipplesCruiserRipplesModel()),
+                 load(catalogue::seaBattleRipplesRipplesSubmarineRipplesModel()),
+                 load(catalogue::seaBattleRipplesRipplesDestroyerRipplesModel())};
+    m.missileRipples = load(catalogue::seaBattleRipplesRipplesMissileRipplesModel());
+    m.decor = {load(catalogue::seaBattleWaterseaWaterSurfaceModel()),
+               load(catalogue::seaBattleTheme1910SplitHoleWW1BoardGridModel()),
+               load(catalogue::seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel()),
+               load(catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel()),
+               load(catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel()),
+               load(catalogue::seaBattlePropsSoilWW1GameBoardSoilModel()),
+               load(catalogue::seaBattlePropsCoverSoilShaderPoolCoverlowModel()),
+               load(catalogue::seaBattlePropsCoverPropShaderPoolCoverlowModel()),
+               load(catalogue::seaBattleRadarPropsWW1RadarModel()),
+               load(catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel())};
+    m.targetRing = load(catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel());
+    m.pressRipple = load(catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel());
     m.missPeg = load(catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel());
     m.hitPeg = load(catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel());
     m.attackButton = {load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel()),
                       load(catalogue::seaBattleTileWithShaderToPressModel()),
                       load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel()),
                       load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel()),
-                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel())};
+                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel()),
+                      load(catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel())};
     m.highlight = load(catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
     m.missile = load(catalogue::seaBattleMissileDefaultDefaultMissileModel());
-    m.splash = load(catalogue::seaBattleVFXSplashWithShaderWaterSplashModel());
-    m.burst = load(catalogue::seaBattleVFXexplosionsmokeParticleBigModel());
+    m.particles = {load(catalogue::seaBattleVFXexplosionsmokeParticleBigModel()),
+                   load(catalogue::seaBattleVFXexplosionsmokeParticleBigModel()),
+                   load(catalogue::seaBattleVFXsmokesmokeParticleModel()),
+                   load(catalogue::seaBattleVFXSplashWithShaderWaterSplashModel())};
     m.locators = load(catalogue::seaBattleSeaBattleLocatorsModel());
     m.gameBox = load(catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel());
     m.gameBoxOpen = SeaBattleAnimationClips::gameBoxOpen(*m.gameBox);
@@ -160,6 +186,13 @@ TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFac
     // Kept for review: the fleet and the two missiles in the air over the table.
     f.board->showIntro(geometry::intro::fleetFlies + 0.5, geometry::intro::length);
     f.take("seabattle-flight");
+    // The two big explosions blast the pools' covers open.
+    f.board->showIntro(geometry::intro::blasts - 0.02, geometry::intro::length);
+    for (int frame = 0; frame < 27; ++frame)
+        f.board->tick(1.0 / 60.0);
+    const auto blasts = f.take("seabattle-blasts");
+    ASSERT_TRUE(blasts);
+    EXPECT_GT(tally(*blasts).fire, 2000) << "the blasts' fire over the pools";
 }
 
 TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {

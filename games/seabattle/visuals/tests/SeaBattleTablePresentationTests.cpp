@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
+#include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 
@@ -12,6 +13,7 @@ namespace seabattle {
 namespace {
 
 using Type = SeaBattleShipType;
+using testing::fightingMatch;
 
 using RecordingListener = testing::RecordingTableListener;
 
@@ -34,20 +36,6 @@ struct TableFixture {
         }
     }
 };
-
-SeaBattleGameSerialized fightingMatch() {
-    SeaBattleGameSerialized match;
-    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, host::UUID::random());
-    for (std::int64_t seat = 0; seat < 2; ++seat) {
-        auto& board = match.gameDataNetworked.board(seat);
-        std::int64_t row = 0;
-        for (Type type : allShipTypes)
-            board.ships[type] = {type, seat, {{row++ * 2, 2}, SeaBattleOrientation::southNorth}};
-        board.shipsLocked = true;
-    }
-    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
-    return match;
-}
 
 // While a ship is dragged, the cells it would land on light up on the player's pool; over a
 // place it may not lie, off the pool or once it is let go, nothing is lit.
@@ -389,50 +377,6 @@ TEST(SeaBattleTablePresentation, theAttackGridStandsUprightFacingThePlayer) {
     for (std::int64_t y = 0; y < 10; ++y)
         for (std::int64_t x = 0; x < 10; ++x)
             EXPECT_NEAR(glm::dot(world({x, y}) - topLeft, normal), 0.0f, 1e-5f);
-}
-
-// Each effect plays out on the game's clock and leaves nothing behind; a missile's trail
-// follows the missile.
-TEST(SeaBattleParticles, effectsPlayOutAndLeaveNothingBehind) {
-    struct Case {
-        const char* name;
-        void (*spawn)(SeaBattleParticles&, const std::shared_ptr<host::Entity>&);
-        double lastsAtMost;
-    };
-    const Case cases[] = {
-        {"splash", [](SeaBattleParticles& p, const std::shared_ptr<host::Entity>& root) { p.splash(root, {0, 0, 0}); }, 1.25},
-        {"explosion", [](SeaBattleParticles& p, const std::shared_ptr<host::Entity>& root) { p.explosion(root, {0, 0, 0}); }, 1.8},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto root = host::Entity::make("root");
-        SeaBattleParticles particles;
-        c.spawn(particles, root);
-        EXPECT_TRUE(particles.isActive());
-        float highest = 0.0f;
-        for (double t = 0; t < c.lastsAtMost; t += 1.0 / 60.0) {
-            particles.tick(1.0 / 60.0);
-            for (const auto& child : root->children())
-                highest = std::max(highest, child->position().y);
-        }
-        EXPECT_GT(highest, 0.01f) << "something rises from the impact";
-        EXPECT_FALSE(particles.isActive());
-        EXPECT_TRUE(root->children().empty());
-    }
-    auto root = host::Entity::make("root");
-    auto missile = host::Entity::make("missile");
-    root->addChild(missile);
-    SeaBattleParticles particles;
-    particles.smokeTrail(root, missile, 0.5);
-    for (int i = 0; i < 18; ++i) {
-        missile->setPosition({0.01f * static_cast<float>(i), 0.1f, 0.0f});
-        particles.tick(1.0 / 60.0);
-    }
-    const auto& newest = root->children().back();
-    EXPECT_NEAR(newest->position().x, 0.17f, 0.005f) << "the newest puff is where the missile is";
-    for (int i = 0; i < 60; ++i)
-        particles.tick(1.0 / 60.0);
-    EXPECT_FALSE(particles.isActive());
 }
 
 } // namespace
