@@ -2,7 +2,8 @@
 // there is no graphics card), at 1280x800:
 //   SessionStartToFirstTableFrame/<game>: from choosing "play" (the session's route is shown) to
 //     the first frame that draws its table with the in-game interface; counters: the peak
-//     resident memory while that table was open (PeakRSS_MiB) and the decoded texture files.
+//     resident memory while that table was open (PeakRSS_MiB), the frames drawn meanwhile
+//     (FramesToTable) and the texture files decoded.
 //   LaunchToGameList: the application started without its intro, off-screen, until its game list
 //     is ready to play (the time it logs itself), on a data folder made by a first run.
 // Run: build/release/bench/loading/bench_loading (PLAYDEN_RESOURCES may point at another copy).
@@ -99,7 +100,7 @@ Process& process() {
 
 // One session of `game` from its route being shown to its first table frame. Returns the seconds
 // taken, or a negative value when the table never came.
-double openTable(app::GameId game, double& peakMiB) {
+double openTable(app::GameId game, double& peakMiB, int& turns) {
     auto& p = process();
     const auto* table = app::tableGame(game);
     auto path = table->startSingleplayer(*p.database, app::makeSessionServices(p.services));
@@ -115,8 +116,10 @@ double openTable(app::GameId game, double& peakMiB) {
         app::FrameComposer composer;
         const auto start = Clock::now();
         auto last = start;
+        turns = 0;
         for (;;) {
             p.loop.runOnce();
+            ++turns;
             const auto now = Clock::now();
             const double elapsed = std::chrono::duration<double>(now - start).count();
             const bool tableShown = ui.find("ingame.home") != nullptr;
@@ -150,10 +153,13 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
     }
     double peak = 0;
     double worstPeak = 0;
+    int turns = 0;
+    double allTurns = 0;
     const auto decodedBefore = host::TextureResource::filesDecoded();
     for (auto _ : state) {
         resetPeakResident();
-        const double seconds = openTable(game, peak);
+        const double seconds = openTable(game, peak, turns);
+        allTurns += turns;
         if (seconds < 0) {
             state.SkipWithError("the table did not appear within 60 s");
             return;
@@ -162,6 +168,9 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
         state.SetIterationTime(seconds);
     }
     state.counters["PeakRSS_MiB"] = worstPeak;
+    // Frames drawn before the table showed: each main-loop turn here is one drawn frame, as in
+    // the application, so a slow frame multiplies every hop the loading makes through the loop.
+    state.counters["FramesToTable"] = allTurns / static_cast<double>(state.iterations());
     state.counters["TexturesDecoded"] =
         static_cast<double>(host::TextureResource::filesDecoded() - decodedBefore) / static_cast<double>(state.iterations());
     state.counters["RSSAfterLeaving_MiB"] = statusMiB("VmRSS:");
