@@ -5,6 +5,7 @@
 #include "app/GameView.hpp"
 #include "app/LaunchClock.hpp"
 #include "app/OrderlyExit.hpp"
+#include "app/ProcessServices.hpp"
 #include "host/ui/Clipboard.hpp"
 #include "app/SessionAssetLoaders.hpp"
 #include "app/SessionStarts.hpp"
@@ -12,28 +13,17 @@
 #include "app/StatisticsDatabase.hpp"
 
 #include "host/async/MainLoop.hpp"
-#include "host/audio/AudioEngine.hpp"
-#include "host/gameservice/LocalGameService.hpp"
-#include "host/http/HttpClient.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
 #include "host/render/Window.hpp"
 #include "host/storage/AppPaths.hpp"
-#include "host/storage/CloudKeyValueStore.hpp"
 #include "host/storage/HomeLock.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "localizations/Localizations.hpp"
-#include "platform/analytics/Analytics.hpp"
-#include "platform/analytics/AnalyticsSessionContext.hpp"
-#include "platform/analytics/CorvaneTelemetryService.hpp"
-#include "platform/analytics/TelemetryEndpoint.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/assets/audio/MusicPlayer.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "uicomponents/menus/InGameUiAssetsLoader.hpp"
 #include "platform/ingame/AppLanguage.hpp"
-#include "platform/widgets3d/QFFeedback.hpp"
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -72,55 +62,10 @@ std::function<void()> startupReporter(std::function<bool()> reachedGameList) {
     };
 }
 
-// The services that live as long as the process, made in the order the start-up needs them.
-struct ProcessServices {
-    std::shared_ptr<platform::AudioEnginePlayer> audioEngine;
-    std::shared_ptr<platform::CorvaneTelemetryService> telemetry;
-    std::shared_ptr<platform::AnalyticsSessionContext> analytics;
-    std::shared_ptr<platform::MusicPlayer> musicPlayer;
-    std::shared_ptr<host::GameService> gameService;
-    std::shared_ptr<SessionAssetLoaders> assetLoaders;
-};
-
-std::string localPlayerName() {
-    for (const char* variable : {"PLAYDEN_PLAYER_NAME", "USER", "LOGNAME"}) {
-        if (const char* value = std::getenv(variable); value && *value) return value;
-    }
-    return "Player";
-}
-
-ProcessServices makeProcessServices(host::MainLoop& loop) {
-    ProcessServices services;
-    auto settings = platform::AppSettings::shared();
-    services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
-    auto gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
-    // The desktop has no separate game-service sign-in: the first run signs the user in under
-    // their login name, and a later sign-out stays until they sign in again.
-    if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());
-    services.gameService = gameService;
-    platform::CorvaneTelemetryService::Dependencies dependencies;
-    dependencies.settings = settings;
-    dependencies.cloudStore = host::CloudKeyValueStore::standard();
-    dependencies.gameService = services.gameService;
-    dependencies.http = host::CurlHttpClient::shared();
-    dependencies.endpoint = platform::TelemetryEndpoint::configured(host::UserDefaults::standard().get());
-    services.telemetry =
-        platform::CorvaneTelemetryService::create({"emberwick", platform::Analytics::appVersion()}, dependencies);
-    platform::AnalyticsEnvironment environment;
-    environment.settings = settings;
-    environment.cloudStore = dependencies.cloudStore;
-    environment.gameService = services.gameService;
-    environment.deviceModel = "Linux";
-    services.analytics = platform::AnalyticsSessionContext::create(services.telemetry, environment);
-    services.musicPlayer = std::make_shared<platform::MusicPlayer>(services.audioEngine);
-    services.assetLoaders = std::make_shared<SessionAssetLoaders>(services.audioEngine, loop);
-    return services;
-}
-
 host::ui::View rootView(const AppOptions& options, const ProcessServices& services,
-                        const std::shared_ptr<LinkInbox>& links) {
+                        const std::shared_ptr<LinkInbox>& links, StartupSequence::DatabaseOpener openDatabase) {
     auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
-                                                      [] { return openStatisticsDatabase(); });
+                                                      std::move(openDatabase));
     GameViewServices gameServices;
     gameServices.analytics = services.analytics;
     gameServices.gameService = services.gameService;
@@ -129,19 +74,7 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
     optionsServices.audioEngine = services.audioEngine;
     optionsServices.gameService = services.gameService;
     gameServices.options = ui::withDefaults(optionsServices);
-    gameServices.sessionServices = [services] {
-        runner::SessionServices session;
-        session.gameService = services.gameService;
-        session.assetLoader = services.assetLoaders->make();
-        session.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
-        session.audioEngine = services.audioEngine;
-        session.musicPlayer = services.musicPlayer;
-        auto music = services.musicPlayer;
-        session.playInGameMusic = [music] { music->play(platform::MusicType::ingameMain); };
-        session.loadInGameUIAssets = ui::loadInGameUiAssets;
-        session.registerSystemsAndComponents = platform::SystemsAndComponentsRegistrator::registerAll;
-        return session;
-    };
+    gameServices.sessionServices = [services] { return makeSessionServices(services); };
     auto music = services.musicPlayer;
     gameServices.playMenuMusic = [music] { music->play(platform::MusicType::menu); };
     auto gameView = [gameServices](const platform::AppDatabase& database) {
@@ -273,6 +206,8 @@ int runApplication(const AppOptions& options) {
         return 1;
     }
 
+    // The statistics database opens while the rest of the start-up runs; the splash screen takes it.
+    auto openDatabase = openAhead(openStatisticsDatabase);
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
     loc::installLocalizations();
@@ -281,7 +216,7 @@ int runApplication(const AppOptions& options) {
 
     auto links = std::make_shared<LinkInbox>();
     auto views = std::make_unique<host::ui::ViewHost>(
-        rootView(options, services, links),
+        rootView(options, services, links, std::move(openDatabase)),
         host::Size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)});
     auto& ui = *views;
     ui.setEnvironment([locale = options.locale.value_or("en")](host::ui::EnvironmentValues& environment) {

@@ -10,6 +10,9 @@
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 #include "games/yacht/stats/YachtDatabaseStatistics.hpp"
 
+#include <future>
+#include <memory>
+
 namespace app {
 namespace {
 
@@ -34,5 +37,14 @@ std::vector<platform::AppDatabase::GameRegistration> statisticsRegistrations() {
 }
 
 platform::AppDatabase openStatisticsDatabase() { return platform::AppDatabase::create(statisticsRegistrations()); }
+
+} // namespace app
+
+namespace app {
+
+std::function<platform::AppDatabase()> openAhead(std::function<platform::AppDatabase()> open) {
+    auto opening = std::make_shared<std::future<platform::AppDatabase>>(std::async(std::launch::async, std::move(open)));
+    return [opening] { return opening->get(); };
+}
 
 } // namespace app

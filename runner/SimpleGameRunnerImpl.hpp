@@ -21,6 +21,25 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     auto tableRoot = host::Entity::make();
     auto uiRoot = platform::UiRoot::make();
     const auto loader = services.assetLoader;
+    // The table, the in-game interface and the game's own assets load side by side (their files
+    // decode on the workers at once); each is taken below where the set-up needs it. Loads still
+    // running when the set-up stops early are cancelled.
+    using Manifest = typename Game::AssetManifestType;
+    auto manifestLoad = host::spawn([loader, configuration = start.configuration]() -> host::Task<Manifest> {
+        co_return co_await GameSessionFactory<Game>::loadAssetManifest(loader, configuration);
+    });
+    std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>> uiAssetsLoad;
+    if (services.loadInGameUIAssets) {
+        uiAssetsLoad = host::spawn([load = services.loadInGameUIAssets, loader]() { return load(loader); });
+    }
+    struct CancelUnfinished {
+        std::vector<host::AnyTask> loads;
+        ~CancelUnfinished() {
+            for (const auto& load : loads)
+                if (!load.isFinished()) load.cancel();
+        }
+    } cancelUnfinished{{manifestLoad}};
+    if (uiAssetsLoad) cancelUnfinished.loads.push_back(*uiAssetsLoad);
     auto anchor = std::make_shared<TableAnchor>(tableRoot, uiRoot, start.sessionAnalytics, 1.0f, 1.0f);
     uiRoot->setName("UiRoot");
     anchor->place();
@@ -58,13 +77,13 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     self.network = start.network;
 
     std::shared_ptr<const platform::InGameUIAssetSet> uiAssets;
-    if (services.loadInGameUIAssets) uiAssets = co_await services.loadInGameUIAssets(loader);
+    if (uiAssetsLoad) uiAssets = co_await uiAssetsLoad->value();
     if (!uiAssets) uiAssets = std::make_shared<platform::InGameUIAssetSet>();
     self.inGameUI = platform::InGameUI<Game>::create(uiAssets, iconManager, self.materialFactory, input->coordinator());
 
     try {
-        auto manifest = co_await GameSessionFactory<Game>::loadAssetManifest(loader, start.configuration);
-        self.assets = std::make_shared<const typename Game::AssetManifestType>(std::move(manifest));
+        auto manifest = co_await manifestLoad.value();
+        self.assets = std::make_shared<const Manifest>(std::move(manifest));
     } catch (const std::exception& error) {
         platform::fatalError(std::string("Could not load game ") + error.what());
     }

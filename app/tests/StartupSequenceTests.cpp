@@ -1,5 +1,6 @@
 #include "app/StartupSequence.hpp"
 #include "app/StartupViews.hpp"
+#include "app/StatisticsDatabase.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/storage/KeyValueStore.hpp"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 #include <unistd.h>
 
 namespace app {
@@ -61,6 +63,31 @@ TEST(StartupSequence, PhasesMoveForwardOnceAndOpenTheDatabaseOnce) {
 
     sequence->introFinished();
     EXPECT_EQ(sequence->phase(), StartupPhase::game);
+}
+
+TEST(StartupSequence, TheDatabaseOpenedAheadIsOpenedAtOnceAndHandedOverWhenAsked) {
+    std::promise<void> started;
+    auto opened = std::make_shared<int>(0);
+    auto opener = openAhead([opened, &started] {
+        ++*opened;
+        started.set_value();
+        return platform::AppDatabase::inMemory({});
+    });
+    // The opening runs without anyone asking for it yet.
+    ASSERT_EQ(started.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+
+    host::TestMainLoop loop;
+    auto sequence = std::make_shared<StartupSequence>(StartupPhase::splashScreen, opener);
+    sequence->splashShown();
+    ASSERT_TRUE(loop.runUntilSettled());
+    EXPECT_EQ(sequence->phase(), StartupPhase::game);
+    EXPECT_TRUE(sequence->database().has_value());
+    EXPECT_EQ(*opened, 1);
+}
+
+TEST(StartupSequence, AnOpeningAheadThatFailsFailsWhereTheDatabaseIsAskedFor) {
+    auto opener = openAhead([]() -> platform::AppDatabase { throw std::runtime_error("disk gone"); });
+    EXPECT_THROW(opener(), std::runtime_error);
 }
 
 TEST(StartupSequence, SkippingTheIntroStartsAtTheSplash) {

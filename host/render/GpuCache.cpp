@@ -136,6 +136,8 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
         uploadBitmap(texture.id, resource->bitmap(), isSrgb(resource->semantic()), anisotropy_, resource->wrap());
         texture.generation = resource->generation();
         texture.bytes = mipChainBytes(resource->width(), resource->height());
+        // The driver holds the pixels now; a texture read from a file can read it again if needed.
+        resource->releasePixels();
     }
     return texture.id;
 }

@@ -2,7 +2,92 @@
 
 #include <stb_image.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <utility>
+
 namespace host {
+namespace {
+
+std::atomic<std::uint64_t> decodedFiles{0};
+
+// The textures read from files that something still holds, and the files being decoded right
+// now, so that two threads asking for one file decode it once.
+class LoadedTextures {
+public:
+    using Key = std::pair<std::string, TextureSemantic>;
+
+    static LoadedTextures& shared() {
+        static LoadedTextures* instance = new LoadedTextures; // outlives every static holder of a texture
+        return *instance;
+    }
+
+    template <class Decode> std::shared_ptr<TextureResource> get(const Key& key, std::string* error, Decode decode) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            auto found = live_.find(key);
+            if (found != live_.end()) {
+                if (auto texture = found->second.lock()) return texture;
+                live_.erase(found);
+            }
+            if (!decoding_.contains(key)) break;
+            decoded_.wait(lock);
+        }
+        decoding_.insert_or_assign(key, true);
+        lock.unlock();
+        std::shared_ptr<TextureResource> texture;
+        try {
+            texture = decode();
+        } catch (...) {
+            finish(key, nullptr);
+            throw;
+        }
+        finish(key, texture);
+        if (!texture && error && error->empty()) *error = "cannot read image " + key.first;
+        return texture;
+    }
+
+    void forget(const Key& key, const TextureResource* texture) {
+        std::lock_guard lock(mutex_);
+        auto found = live_.find(key);
+        if (found == live_.end()) return;
+        auto held = found->second.lock();
+        if (!held || held.get() == texture) live_.erase(found);
+    }
+
+private:
+    void finish(const Key& key, const std::shared_ptr<TextureResource>& texture) {
+        {
+            std::lock_guard lock(mutex_);
+            decoding_.erase(key);
+            if (texture) live_.insert_or_assign(key, texture);
+        }
+        decoded_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::map<Key, std::weak_ptr<TextureResource>> live_;
+    std::map<Key, bool> decoding_;
+};
+
+} // namespace
+
+std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* error) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (data == nullptr) {
+        if (error) *error = "cannot read image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+        return std::nullopt;
+    }
+    RgbaBitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.pixels.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(data);
+    return bitmap;
+}
 
 std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap) {
     if (!bitmap.isValid()) return nullptr;
@@ -11,25 +96,61 @@ std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, Textur
 
 std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, TextureSemantic semantic,
                                                        std::string* error) {
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (data == nullptr) {
-        if (error) *error = "cannot read image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
-        return nullptr;
+    return LoadedTextures::shared().get({path, semantic}, error, [&]() -> std::shared_ptr<TextureResource> {
+        auto bitmap = decodeImageFile(path, error);
+        if (!bitmap) return nullptr;
+        ++decodedFiles;
+        auto texture = make(std::move(*bitmap), semantic);
+        if (texture) texture->sourcePath_ = path;
+        return texture;
+    });
+}
+
+std::uint64_t TextureResource::filesDecoded() { return decodedFiles.load(); }
+
+const RgbaBitmap& TextureResource::bitmap() const {
+    std::lock_guard lock(pixelsMutex_);
+    if (bitmap_.pixels.empty() && sourcePath_) {
+        // Read back what was released; a file changed meanwhile to another size is not used.
+        if (auto again = decodeImageFile(*sourcePath_); again && again->width == width_ && again->height == height_) {
+            bitmap_ = std::move(*again);
+        } else {
+            bitmap_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+        }
     }
-    RgbaBitmap bitmap;
-    bitmap.width = width;
-    bitmap.height = height;
-    bitmap.pixels.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(data);
-    return make(std::move(bitmap), semantic);
+    return bitmap_;
 }
 
 bool TextureResource::replace(RgbaBitmap bitmap) {
     if (!bitmap.isValid()) return false;
-    bitmap_ = std::move(bitmap);
+    std::optional<std::string> source;
+    {
+        std::lock_guard lock(pixelsMutex_);
+        bitmap_ = std::move(bitmap);
+        width_ = bitmap_.width;
+        height_ = bitmap_.height;
+        source = std::exchange(sourcePath_, std::nullopt);
+    }
+    if (source) LoadedTextures::shared().forget({*source, semantic_}, this);
     ++generation_;
     return true;
+}
+
+bool TextureResource::canReleasePixels() const {
+    std::lock_guard lock(pixelsMutex_);
+    return sourcePath_.has_value();
+}
+
+void TextureResource::releasePixels() {
+    std::lock_guard lock(pixelsMutex_);
+    if (!sourcePath_) return;
+    bitmap_.pixels.clear();
+    bitmap_.pixels.shrink_to_fit();
+}
+
+bool TextureResource::holdsPixels() const {
+    std::lock_guard lock(pixelsMutex_);
+    return !bitmap_.pixels.empty();
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,36 +29,61 @@ struct RgbaBitmap {
     bool operator==(const RgbaBitmap&) const = default;
 };
 
+// Decodes a PNG (or any format stb_image reads) as RGBA8; nothing and a message on failure.
+std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* error = nullptr);
+
 // A texture shared by every material that uses it. Its content can be replaced in
 // place (a live texture), which every user then sees.
+//
+// A texture read from a file is decoded once while anything holds it: every load of the same
+// file with the same semantic gets the same resource. Once a renderer holds the pixels itself it
+// may let the texture drop its own copy (`releasePixels`); the file is read again only if
+// someone asks for the pixels later.
 class TextureResource {
 public:
     // Null when the bitmap's size and pixel count disagree.
     static std::shared_ptr<TextureResource> make(RgbaBitmap bitmap, TextureSemantic semantic = TextureSemantic::color,
                                                  TextureWrap wrap = TextureWrap::repeat);
-    // Loads a PNG (or any format stb_image reads) as RGBA8; null and a message on failure.
+    // Loads a PNG (or any format stb_image reads) as RGBA8; null and a message on failure. The
+    // same file and semantic give the same resource as long as one is alive. Safe on any thread.
     static std::shared_ptr<TextureResource> load(const std::string& path, TextureSemantic semantic,
                                                  std::string* error = nullptr);
+    // How many files `load` has decoded in this process (shared loads are not counted again).
+    static std::uint64_t filesDecoded();
 
-    int width() const { return bitmap_.width; }
-    int height() const { return bitmap_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     TextureSemantic semantic() const { return semantic_; }
     TextureWrap wrap() const { return wrap_; }
-    const RgbaBitmap& bitmap() const { return bitmap_; }
+    // The pixels; a texture whose copy was released reads its file again (main loop only then).
+    const RgbaBitmap& bitmap() const;
     // Counts replacements, so that a renderer can tell when to upload again.
     std::uint64_t generation() const { return generation_; }
 
-    // Replaces the content; false (and nothing changed) when the bitmap is invalid.
+    // Replaces the content; false (and nothing changed) when the bitmap is invalid. A replaced
+    // texture no longer stands for its file: later loads of the file decode it afresh.
     bool replace(RgbaBitmap bitmap);
+
+    // Whether the pixels can be dropped and read again from the file they came from.
+    bool canReleasePixels() const;
+    // Drops the decoded pixels of a texture read from a file (the renderer has uploaded them);
+    // nothing for any other texture.
+    void releasePixels();
+    bool holdsPixels() const;
 
 private:
     TextureResource(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap)
-        : bitmap_(std::move(bitmap)), semantic_(semantic), wrap_(wrap) {}
+        : bitmap_(std::move(bitmap)), width_(bitmap_.width), height_(bitmap_.height), semantic_(semantic), wrap_(wrap) {}
 
-    RgbaBitmap bitmap_;
+    mutable std::mutex pixelsMutex_;
+    mutable RgbaBitmap bitmap_;
+    int width_;
+    int height_;
     TextureSemantic semantic_;
     TextureWrap wrap_;
     std::uint64_t generation_ = 0;
+    // The file the pixels came from, while they still stand for it.
+    std::optional<std::string> sourcePath_;
 };
 
 } // namespace host

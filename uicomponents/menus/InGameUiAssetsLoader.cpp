@@ -6,6 +6,7 @@
 #include "platform/foundation/Logging.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 
+#include "host/async/Spawn.hpp"
 #include "host/storage/ResourceURL.hpp"
 
 namespace ui {
@@ -64,6 +65,15 @@ loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader) {
         {&assets->customFeedbackBaseModel_CancelHightlight, platform::QFModelAsset::uiFeedbackBaseCancelHightlightModel()},
         {&assets->customFeedbackBaseModel_Warning, platform::QFModelAsset::uiFeedbackBaseWarningModel()},
     };
+    // The interface sounds come through the shared loader when the session has it; they load
+    // while the models do, not after them.
+    using SoundLoad = host::TaskHandle<std::shared_ptr<platform::QFAudioGroup>>;
+    std::optional<SoundLoad> clickLoad, hoverLoad;
+    if (auto catalogue = std::dynamic_pointer_cast<runner::CatalogueAssetLoader>(loader); catalogue && catalogue->loader()) {
+        auto sounds = catalogue->loader();
+        clickLoad = host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiClick()); });
+        hoverLoad = host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiHover()); });
+    }
     runner::SessionKlumpDefinition definition;
     for (const auto& [field, asset] : flat) definition.modelsFlattened.push_back(asset);
     // The message plate keeps its skeleton: the hint box moves its corner joints.
@@ -80,11 +90,10 @@ loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader) {
     assets->hintBoxIconArrowUp = texture(U::arrowUpTexture());
     assets->hintBoxIconArrowLeft = texture(U::arrowLeftTexture());
     assets->hintBoxIconArrowRight = texture(U::arrowRightTexture());
-    // The interface sounds come through the shared loader when the session has it.
-    if (auto catalogue = std::dynamic_pointer_cast<runner::CatalogueAssetLoader>(loader); catalogue && catalogue->loader()) {
+    if (clickLoad && hoverLoad) {
         try {
-            assets->audioGroupClick = co_await catalogue->loader()->loadAudioGroup(platform::QFAudioGroupAsset::uiClick());
-            assets->audioGroupHoverDroppable = co_await catalogue->loader()->loadAudioGroup(platform::QFAudioGroupAsset::uiHover());
+            assets->audioGroupClick = co_await clickLoad->value();
+            assets->audioGroupHoverDroppable = co_await hoverLoad->value();
         } catch (const std::exception& error) {
             platform::loggerFor(platform::LogCategory::assetLoader).error(std::string("interface sounds: ") + error.what());
         }

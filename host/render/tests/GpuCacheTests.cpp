@@ -1,5 +1,10 @@
 #include "host/render/tests/RenderTestSupport.hpp"
 
+#include "host/render/Png.hpp"
+
+#include <filesystem>
+#include <unistd.h>
+
 namespace host::testing {
 namespace {
 
@@ -37,6 +42,27 @@ TEST(GpuCache, ReplacedTextureIsUploadedAgainAndTheNewContentShows) {
     Rgb after = plane.centre();
     EXPECT_LT(after.r, 20);
     EXPECT_GT(after.b, 200);
+}
+
+// Once uploaded, a texture read from a file keeps no second copy of its pixels; a later upload
+// (another renderer, a lost context) reads the file again and shows the same picture.
+TEST(GpuCache, AnUploadedFileTextureDropsItsPixelsAndShowsTheSameAfterwards) {
+    const auto path = std::filesystem::temp_directory_path() / ("playden-gpucache-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(writePng(solidBitmap(8, 8, 0, 220, 0), path.string()));
+    auto texture = TextureResource::load(path.string(), TextureSemantic::color);
+    ASSERT_NE(texture, nullptr);
+    Scene scene;
+    auto camera = makeCamera({0, 1, 0.001f}, {0, 0, 0});
+    UnlitMaterial m;
+    m.color.texture = MaterialTexture{texture};
+    auto root = Entity::make("root");
+    root->addChild(makeFloor(4.0f, m));
+    scene.addAnchor(root);
+    RgbaBitmap picture = pictures().render(scene, *camera, SceneBackground{}, size, size);
+    EXPECT_GT(meanColor(picture, size / 2 - 4, size / 2 - 4, 8, 8).g, 200);
+    EXPECT_FALSE(texture->holdsPixels()) << "the renderer holds the pixels now";
+    EXPECT_EQ(texture->bitmap(), solidBitmap(8, 8, 0, 220, 0));
+    std::filesystem::remove(path);
 }
 
 TEST(GpuCache, GpuObjectsAreFreedWhenTheSceneIsReleased) {

@@ -72,9 +72,10 @@ void WorkerAssetPlatform::loadImage(const std::string& path, Delivery<std::share
     onWorker<std::shared_ptr<const host::RgbaBitmap>>(
         loop_,
         [path]() -> std::variant<std::shared_ptr<const host::RgbaBitmap>, QFPlatformLoadError> {
+            // A picture for code to draw with: decoded straight into the one copy it keeps.
             std::string error;
-            if (auto texture = host::TextureResource::load(path, host::TextureSemantic::color, &error)) {
-                return std::make_shared<const host::RgbaBitmap>(texture->bitmap());
+            if (auto bitmap = host::decodeImageFile(path, &error)) {
+                return std::make_shared<const host::RgbaBitmap>(std::move(*bitmap));
             }
             return failure(path, error);
         },

@@ -1,0 +1,72 @@
+#include "app/ProcessServices.hpp"
+
+#include "host/audio/AudioEngine.hpp"
+#include "host/gameservice/LocalGameService.hpp"
+#include "host/http/HttpClient.hpp"
+#include "host/storage/AppPaths.hpp"
+#include "host/storage/CloudKeyValueStore.hpp"
+#include "host/storage/UserDefaults.hpp"
+#include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/TelemetryEndpoint.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/foundation/AppSettings.hpp"
+#include "platform/widgets3d/QFFeedback.hpp"
+#include "uicomponents/menus/InGameUiAssetsLoader.hpp"
+
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+std::string localPlayerName() {
+    for (const char* variable : {"PLAYDEN_PLAYER_NAME", "USER", "LOGNAME"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return "Player";
+}
+
+} // namespace
+
+ProcessServices makeProcessServices(host::MainLoop& loop) {
+    ProcessServices services;
+    auto settings = platform::AppSettings::shared();
+    services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
+    auto gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
+    // The desktop has no separate game-service sign-in: the first run signs the user in under
+    // their login name, and a later sign-out stays until they sign in again.
+    if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());
+    services.gameService = gameService;
+    platform::CorvaneTelemetryService::Dependencies dependencies;
+    dependencies.settings = settings;
+    dependencies.cloudStore = host::CloudKeyValueStore::standard();
+    dependencies.gameService = services.gameService;
+    dependencies.http = host::CurlHttpClient::shared();
+    dependencies.endpoint = platform::TelemetryEndpoint::configured(host::UserDefaults::standard().get());
+    services.telemetry =
+        platform::CorvaneTelemetryService::create({"emberwick", platform::Analytics::appVersion()}, dependencies);
+    platform::AnalyticsEnvironment environment;
+    environment.settings = settings;
+    environment.cloudStore = dependencies.cloudStore;
+    environment.gameService = services.gameService;
+    environment.deviceModel = "Linux";
+    services.analytics = platform::AnalyticsSessionContext::create(services.telemetry, environment);
+    services.musicPlayer = std::make_shared<platform::MusicPlayer>(services.audioEngine);
+    services.assetLoaders = std::make_shared<SessionAssetLoaders>(services.audioEngine, loop);
+    return services;
+}
+
+runner::SessionServices makeSessionServices(const ProcessServices& services) {
+    runner::SessionServices session;
+    session.gameService = services.gameService;
+    session.assetLoader = services.assetLoaders->make();
+    session.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
+    session.audioEngine = services.audioEngine;
+    session.musicPlayer = services.musicPlayer;
+    auto music = services.musicPlayer;
+    session.playInGameMusic = [music] { music->play(platform::MusicType::ingameMain); };
+    session.loadInGameUIAssets = ui::loadInGameUiAssets;
+    session.registerSystemsAndComponents = platform::SystemsAndComponentsRegistrator::registerAll;
+    return session;
+}
+
+} // namespace app
