@@ -39,6 +39,8 @@ std::string usageText() {
            "  --screenshot FILE  write a PNG of the first settled frame after the intro and exit\n"
            "                     (off-screen when there is no display)\n"
            "  --skip-intro       go straight to the game list\n"
+           "  --frame-stats      log every few seconds the frames drawn, their time and the\n"
+           "                     processor time they took\n"
            "  --help             show this text\n"
            "\n"
            "A playden:// link is handled as an opened link, for example\n"
@@ -60,6 +62,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             options.fullscreen = true;
         } else if (argument == "--skip-intro") {
             options.skipIntro = true;
+        } else if (argument == "--frame-stats") {
+            options.frameStatistics = true;
         } else if (argument == "--home") {
             auto dir = value();
             if (!dir) return UsageError{"--home needs a folder"};

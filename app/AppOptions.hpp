@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<std::string> openedUrl;     // a playden:// link, handled as an opened link
     std::optional<std::string> screenshotPath; // --screenshot FILE: picture of the first settled frame, then exit
     bool skipIntro = false;                   // --skip-intro
+    bool frameStatistics = false;             // --frame-stats: a line about the frames every few seconds
     bool operator==(const AppOptions&) const = default;
 };
 

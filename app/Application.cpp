@@ -8,6 +8,7 @@
 #include "app/SessionStarts.hpp"
 #include "app/StartupViews.hpp"
 #include "app/StatisticsDatabase.hpp"
+#include "app/WindowSurface.hpp"
 
 #include "host/async/MainLoop.hpp"
 #include "host/audio/AudioEngine.hpp"
@@ -49,6 +50,8 @@ constexpr double regularWidthPoints = 700;
 constexpr double screenshotSettleSeconds = 1.5;
 // ...and gives up when the start-up has not reached the game list by then.
 constexpr double screenshotTimeoutSeconds = 60;
+// --frame-stats prints a line this often.
+constexpr double frameStatisticsPeriodSeconds = 5;
 
 const host::Logger& logger() {
     static const host::Logger instance = platform::makeLogger("app");
@@ -196,9 +199,13 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
         std::cerr << "playden: cannot draw into the window: " << error << "\n";
         return 1;
     }
-    FrameLoop frames(*window, *renderer, loop, ui);
+    WindowSurface surface(*window, *renderer);
+    FrameLoop frames(surface, loop, ui);
     followLifecycle(frames, services);
     frames.afterFrame = startupReporter(reachedGameList);
+    if (options.frameStatistics) {
+        frames.reportStatistics(frameStatisticsPeriodSeconds, [](const std::string& line) { logger().info(line); });
+    }
     frames.run();
     return 0;
 }
@@ -225,7 +232,7 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
         const double delta = std::chrono::duration<double>(now - last).count();
         last = now;
         const double elapsed = std::chrono::duration<double>(now - start).count();
-        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight, std::min(delta, 0.1),
+        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight, std::min(delta, FrameLoop::longestStepSeconds),
                       elapsed);
         reportStartup();
         if (!listShownAt && reachedGameList()) listShownAt = now;
