@@ -48,19 +48,28 @@ void FrameLoop::run() {
 }
 
 bool FrameLoop::runPass() {
+    // A frame drawn lets the next one start one display refresh later at the soonest, even
+    // when events keep coming (a fast mouse), unless showing it waited for the display.
+    double wait = wait_;
+    if (const double early = nextFrameAt_ - mainLoop_.now(); early > 0) {
+        surface_.sleep(early);
+        wait = std::max(0.0, wait - early);
+    }
     const double before = mainLoop_.now();
-    const auto events = surface_.waitEvents(wait_);
+    const auto events = surface_.waitEvents(wait);
     const double start = mainLoop_.now();
     passStart_ = start;
 
-    bool woken = handleEvents(events);
+    const bool input = handleEvents(events);
     if (surface_.takeLostPicture()) composer_.invalidateLayer();
-    if (mainLoop_.runOnce() > 0) woken = true;
+    // A job may have changed a view (a move from the network, a finished load): the views
+    // look again soon, but no more often than the display shows frames, however often jobs run.
+    if (mainLoop_.runOnce() > 0) nextStillStep_ = std::min(nextStillStep_, lastStep_ + surface_.refreshSeconds());
 
-    // The views advance when something may have changed them, while they move, and every
+    // The views advance at once after input, at the display's rate while they move, and every
     // so often while still; each time by the real time since they last advanced.
     const double now = mainLoop_.now();
-    const bool advanceViews = woken || viewsActive(now) || (hadViews_ && now >= nextStillStep_);
+    const bool advanceViews = input || viewsActive(now) || (hadViews_ && now >= nextStillStep_);
     double step = 0;
     if (advanceViews) {
         step = std::clamp(now - lastStep_, 0.0, longestStepSeconds);
@@ -80,6 +89,7 @@ bool FrameLoop::runPass() {
         surface_.present(composer_, ui_, now);
         ++framesDrawn_;
         if (afterFrame) afterFrame();
+        nextFrameAt_ = surface_.presentWaitsForRefresh() ? 0 : start + surface_.refreshSeconds();
     }
     const double end = mainLoop_.now();
     wait_ = waitAfterPass(end, draw);

@@ -79,6 +79,7 @@ private:
     bool textInputOn_ = false;
     double wait_ = 0;
     double passStart_ = 0;
+    double nextFrameAt_ = 0;
     double lastStep_ = 0;
     double nextStillStep_ = 0;
     double lastViewChange_ = -1e9;

@@ -20,6 +20,8 @@ public:
     virtual std::vector<host::InputEvent> waitEvents(double timeoutSeconds) = 0;
     // Ends a waitEvents early. Safe from any thread.
     virtual void wake() = 0;
+    // Sleeps `seconds` whatever happens meanwhile (keeps frames to the display's rate).
+    virtual void sleep(double seconds) = 0;
     // Draws the frame the composer holds and shows it.
     virtual void present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) = 0;
     virtual void setTextInput(bool on) = 0;

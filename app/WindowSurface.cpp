@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace app {
 namespace {
@@ -44,6 +45,10 @@ WindowSurface::WindowSurface(host::Window& window, host::Renderer& renderer)
 
 std::vector<host::InputEvent> WindowSurface::waitEvents(double timeoutSeconds) {
     return window_.waitEvents(timeoutSeconds);
+}
+
+void WindowSurface::sleep(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void WindowSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) {

@@ -16,6 +16,7 @@ public:
 
     std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override;
     void wake() override { host::Window::wake(); }
+    void sleep(double seconds) override;
     void present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override;
     void setTextInput(bool on) override;
     host::ResizeEvent size() const override;

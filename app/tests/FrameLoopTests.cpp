@@ -34,6 +34,7 @@ public:
         woken_ = true;
         ++wakes;
     }
+    void sleep(double seconds) override { loop_.clock().advance(seconds); }
     void present(FrameComposer&, host::ui::ViewHost&, double) override {
         ++presented;
         loop_.clock().advance(drawSeconds);
@@ -150,6 +151,25 @@ TEST_F(FrameLoopFixture, AMovingViewDrawsAtTheDisplayRateUntilItStops) {
     EXPECT_EQ(runFor(frames, 10), 0);
 }
 
+TEST_F(FrameLoopFixture, EventsComingFasterThanTheDisplayDoNotDrawFasterThanIt) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    // Every event moves the box, and events keep coming.
+    viewport->onStep = [this](double) {
+        auto position = viewport->box->position();
+        viewport->box->setPosition({position.x + 0.01f, 0, 0});
+    };
+    const double start = loop.now();
+    int drawn = 0;
+    for (int i = 0; i < 100; ++i) {
+        surface.pending.push_back(hover());
+        drawn += frames.runPass() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 100);
+    EXPECT_GE(loop.now() - start, 99 * displayFrame - 1e-9);
+}
+
 TEST_F(FrameLoopFixture, ASlowFrameAdvancesTheViewsByTheRealInterval) {
     auto ui = table();
     FrameLoop frames(surface, loop.loop(), *ui);
@@ -217,6 +237,19 @@ TEST_F(FrameLoopFixture, APostFromAnotherThreadWakesTheLoop) {
     frames.runPass();
     EXPECT_TRUE(ran);
     EXPECT_EQ(loop.now(), before); // woken, not timed out
+}
+
+TEST_F(FrameLoopFixture, AViewChangedByAJobFromAnotherThreadIsDrawnWithinADisplayFrame) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    std::thread worker([&] { loop.loop().post([&] { viewport->box->setPosition({0.2f, 0, 0}); }); });
+    worker.join();
+    const double start = loop.now();
+    bool drawn = false;
+    while (!drawn && loop.now() - start < 1) drawn = frames.runPass();
+    EXPECT_TRUE(drawn);
+    EXPECT_LE(loop.now() - start, displayFrame + 1e-9);
 }
 
 TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {

@@ -14,6 +14,7 @@
 #include "bench/runner/TestGameSession.hpp"
 
 #include "host/ui/Shape.hpp"
+#include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,7 @@ public:
         return {};
     }
     void wake() override {}
+    void sleep(double seconds) override { loop_.clock().advance(seconds); }
     void present(app::FrameComposer&, host::ui::ViewHost&, double) override {}
     void setTextInput(bool) override {}
     host::ResizeEvent size() const override { return {1280, 800, 1}; }
@@ -43,7 +45,7 @@ private:
 
 host::ui::View gameTile(int index) {
     using namespace host::ui;
-    return VStack({Color(Rgba::hex(0x2a6f97)).frame(180, 120),
+    return VStack({Color(host::Rgba::hex(0x2a6f97)).frame(180, 120),
                    Text("Game " + std::to_string(index)),
                    Button("Play", [] {})})
         .padding(12);

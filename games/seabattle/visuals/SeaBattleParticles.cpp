@@ -106,7 +106,7 @@ void SeaBattleParticles::show(Particle& p) {
 }
 
 void SeaBattleParticles::tick(double deltaTime) {
-    const double dt = std::clamp(deltaTime, 0.0, 0.1);
+    const double dt = std::clamp(deltaTime, 0.0, 1.0);
     const Look smoke{{0.86f, 0.86f, 0.84f}, 0.55f, false};
     for (auto& trail : trails_) {
         auto parent = trail.parent.lock();
