@@ -77,7 +77,7 @@ bool FrameLoop::runPass() {
         // others last ran.
         if (!viewsRunning_) step = std::min(step, surface_.refreshSeconds());
         lastStep_ = now;
-        nextStillStep_ = now + stillStepSeconds;
+        nextStillStep_ = now + (now - lastViewChange_ < longStillAfterSeconds ? stillStepSeconds : longStillStepSeconds);
     }
     const FrameChanges changes = composer_.advance(ui_, step, advanceViews);
     hadViews_ = changes.hasViews;

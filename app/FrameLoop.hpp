@@ -27,8 +27,11 @@ class FrameLoop {
 public:
     // A 3D view that changed keeps the loop at the display's rate this long after.
     static constexpr double quietSeconds = 0.5;
-    // How often still views are advanced.
+    // How often still views are advanced, and how often once they have been still a while
+    // (what waits that long is a reminder or a time-out, where a quarter second is nothing).
     static constexpr double stillStepSeconds = 0.1;
+    static constexpr double longStillStepSeconds = 0.25;
+    static constexpr double longStillAfterSeconds = 5.0;
     // The longest step a view is advanced by at once. A stall (a dragged window, a stopped
     // process) would otherwise throw every animation to its end in one frame; a slow frame
     // of a software renderer stays well below it, so animations keep real time there.

@@ -129,11 +129,14 @@ TEST_F(FrameLoopFixture, AStillScreenDrawsNoFrameAndSleepsUntilSomethingHappens)
     EXPECT_LE(surface.waits.size(), 8u);
 }
 
-TEST_F(FrameLoopFixture, AStillTableDrawsNoFrame) {
+TEST_F(FrameLoopFixture, AStillTableDrawsNoFrameAndAdvancesItsViewsLessOftenTheLongerItIsStill) {
     auto ui = table();
     FrameLoop frames(surface, loop.loop(), *ui);
     runFor(frames, 1);
     EXPECT_EQ(runFor(frames, 10), 0);
+    const std::size_t stepsBefore = viewport->steps.size();
+    EXPECT_EQ(runFor(frames, 10), 0);
+    EXPECT_LE(viewport->steps.size() - stepsBefore, 10 / FrameLoop::longStillStepSeconds + 1);
 }
 
 TEST_F(FrameLoopFixture, AMovingViewDrawsAtTheDisplayRateUntilItStops) {

@@ -15,6 +15,7 @@
 //   BM_WindowStill/0, /1         the game list, the table, drawn only when they change
 //   BM_WindowEveryFrame/0, /1    the same, drawn every display frame whatever changed, as a
 //                                loop that always draws does (the comparison)
+// corePercent counts every thread of the process; loopCorePercent the loop's thread alone.
 #include "app/FrameLoop.hpp"
 #include "app/FrameStatistics.hpp"
 #include "app/WindowSurface.hpp"
@@ -27,10 +28,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
 constexpr double measuredSeconds = 10;
+
+double mainThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 // The window as the loop sees it, on the manual clock: waiting moves the clock on.
 class CountingSurface final : public app::FrameSurface {
@@ -197,7 +205,7 @@ void windowBenchmark(benchmark::State& state, bool everyFrame) {
     app::FrameLoop frames(surface, session.loop.loop(), ui);
     app::FrameComposer composer;
     std::size_t frameCount = 0;
-    double processor = 0, seconds = 0;
+    double processor = 0, seconds = 0, mainThread = 0;
     const auto drawEveryFrame = [&] {
         surface.waitEvents(0);
         session.loop.loop().runOnce();
@@ -211,17 +219,20 @@ void windowBenchmark(benchmark::State& state, bool everyFrame) {
     for (auto _ : state) {
         const std::size_t framesBefore = frames.framesDrawn();
         const double processorBefore = app::FrameStatistics::processorSeconds();
+        const double mainThreadBefore = mainThreadSeconds();
         const double start = session.loop.now();
         frameCount = 0;
         while (session.loop.now() < start + measuredSeconds) everyFrame ? drawEveryFrame() : (void)frames.runPass();
         processor += app::FrameStatistics::processorSeconds() - processorBefore;
         seconds += session.loop.now() - start;
+        mainThread += mainThreadSeconds() - mainThreadBefore;
         frameCount += frames.framesDrawn() - framesBefore;
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["framesDrawn"] = static_cast<double>(frameCount) / runs;
     state.counters["processorMs"] = processor * 1e3 / runs;
     state.counters["corePercent"] = processor * 100 / seconds;
+    state.counters["loopCorePercent"] = mainThread * 100 / seconds;
 }
 
 void BM_WindowStill(benchmark::State& state) { windowBenchmark(state, false); }
