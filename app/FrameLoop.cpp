@@ -63,8 +63,8 @@ bool FrameLoop::runPass() {
     const bool input = handleEvents(events);
     if (surface_.takeLostPicture()) composer_.invalidateLayer();
     // A job may have changed a view (a move from the network, a finished load): the views
-    // look again soon, but no more often than the display shows frames, however often jobs run.
-    if (mainLoop_.runOnce() > 0) nextStillStep_ = std::min(nextStillStep_, lastStep_ + surface_.refreshSeconds());
+    // look again soon, however often jobs run.
+    if (mainLoop_.runOnce() > 0) nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
 
     // The views advance at once after input, at the display's rate while they move, and every
     // so often while still; each time by the real time since they last advanced.

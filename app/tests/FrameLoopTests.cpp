@@ -242,7 +242,7 @@ TEST_F(FrameLoopFixture, APostFromAnotherThreadWakesTheLoop) {
     EXPECT_EQ(loop.now(), before); // woken, not timed out
 }
 
-TEST_F(FrameLoopFixture, AViewChangedByAJobFromAnotherThreadIsDrawnWithinADisplayFrame) {
+TEST_F(FrameLoopFixture, AViewChangedByAJobFromAnotherThreadIsDrawnSoon) {
     auto ui = table();
     FrameLoop frames(surface, loop.loop(), *ui);
     runFor(frames, 1);
@@ -252,7 +252,20 @@ TEST_F(FrameLoopFixture, AViewChangedByAJobFromAnotherThreadIsDrawnWithinADispla
     bool drawn = false;
     while (!drawn && loop.now() - start < 1) drawn = frames.runPass();
     EXPECT_TRUE(drawn);
-    EXPECT_LE(loop.now() - start, displayFrame + 1e-9);
+    EXPECT_LE(loop.now() - start, FrameLoop::jobLookSeconds + 1e-9);
+}
+
+TEST_F(FrameLoopFixture, JobsRunningOftenDoNotAdvanceStillViewsAsOften) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 6);
+    // A timer every 10 ms, as a silent audio clock keeps.
+    std::function<void()> clockStep = [&] { loop.loop().postAfter(0.01, clockStep); };
+    clockStep();
+    surface.pending.push_back(hover());
+    const std::size_t stepsBefore = viewport->steps.size();
+    EXPECT_EQ(runFor(frames, 1), 0);
+    EXPECT_LE(viewport->steps.size() - stepsBefore, 1 / FrameLoop::jobLookSeconds + 2);
 }
 
 TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {
