@@ -42,6 +42,8 @@ std::string usageText() {
            "  --skip-intro       go straight to the game list\n"
            "  --link-stdin       read the link from the first line of standard input, so that\n"
            "                     a join link's code does not show in the process list\n"
+           "  --frame-stats      log every few seconds the frames drawn, their time and the\n"
+           "                     processor time they took\n"
            "  --help             show this text\n"
            "\n"
            "A playden:// link is handled as an opened link, for example\n"
@@ -71,6 +73,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             options.fullscreen = true;
         } else if (argument == "--skip-intro") {
             options.skipIntro = true;
+        } else if (argument == "--frame-stats") {
+            options.frameStatistics = true;
         } else if (argument == "--home") {
             auto dir = value();
             if (!dir) return UsageError{"--home needs a folder"};

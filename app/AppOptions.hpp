@@ -19,6 +19,7 @@ struct AppOptions {
     bool linkFromStandardInput = false;       // --link-stdin: the link comes as a line on standard input
     std::optional<std::string> screenshotPath; // --screenshot FILE: picture of the first settled frame, then exit
     bool skipIntro = false;                   // --skip-intro
+    bool frameStatistics = false;             // --frame-stats: a line about the frames every few seconds
     bool operator==(const AppOptions&) const = default;
 };
 

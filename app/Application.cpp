@@ -11,6 +11,7 @@
 #include "app/SessionStarts.hpp"
 #include "app/StartupViews.hpp"
 #include "app/StatisticsDatabase.hpp"
+#include "app/WindowSurface.hpp"
 
 #include "host/async/MainLoop.hpp"
 #include "host/render/OffscreenPicture.hpp"
@@ -43,6 +44,8 @@ constexpr double regularWidthPoints = 700;
 constexpr double screenshotSettleSeconds = 1.5;
 // ...and gives up when the start-up has not reached the game list by then.
 constexpr double screenshotTimeoutSeconds = 60;
+// --frame-stats prints a line this often.
+constexpr double frameStatisticsPeriodSeconds = 5;
 
 const host::Logger& logger() {
     static const host::Logger instance = platform::makeLogger("app");
@@ -141,9 +144,13 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
         SDL_free(text);
         return value;
     });
-    FrameLoop frames(*window, *renderer, loop, ui);
+    WindowSurface surface(*window, *renderer);
+    FrameLoop frames(surface, loop, ui);
     followLifecycle(frames, services);
     frames.afterFrame = startupReporter(reachedGameList);
+    if (options.frameStatistics) {
+        frames.reportStatistics(frameStatisticsPeriodSeconds, [](const std::string& line) { logger().info(line); });
+    }
     // A signal closes the application the way closing its window does.
     TerminationRequest::install();
     TerminationRequest::watch(loop, [&frames] { frames.stop(); });
@@ -173,7 +180,7 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
         const double delta = std::chrono::duration<double>(now - last).count();
         last = now;
         const double elapsed = std::chrono::duration<double>(now - start).count();
-        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight, std::min(delta, 0.1),
+        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight, std::min(delta, FrameLoop::longestStepSeconds),
                       elapsed);
         reportStartup();
         if (!listShownAt && reachedGameList()) listShownAt = now;

@@ -1,25 +1,49 @@
 #pragma once
 
 #include "host/render/Renderer.hpp"
+#include "host/scene/SceneChangeTracker.hpp"
 #include "host/ui/ViewHost.hpp"
 
+#include <map>
+
 namespace app {
+
+// What one pass over the 2D tree and the 3D views changed.
+struct FrameChanges {
+    bool layerRedrawn = false;  // the 2D tree redrew part of its layer
+    bool viewsChanged = false;  // a 3D view would look different (or a view came or went)
+    bool hasViews = false;      // the 2D tree shows at least one 3D view
+    bool any() const { return layerRedrawn || viewsChanged; }
+};
 
 // One frame as the player sees it: every 3D viewport the 2D tree laid out is advanced and
 // drawn into its rectangle, glass panels blur what lies under them, and the 2D layer goes on
 // top. The same code draws into the window and off-screen (screenshots, tests).
+// The window's loop calls advance() and draws only when something changed; off-screen
+// pictures call draw(), which does both.
 class FrameComposer {
 public:
-    // Advances the viewports by `deltaSeconds`, renders the 2D tree and draws everything into
-    // the renderer's current target of widthPx × heightPx pixels.
+    // Renders the 2D tree (it decides where the viewports are), then, when `advanceViews`,
+    // advances every viewport by `deltaSeconds` and compares what it would show with what
+    // was last drawn.
+    FrameChanges advance(host::ui::ViewHost& ui, double deltaSeconds, bool advanceViews = true);
+    // Draws the views and the layer as they are into the renderer's current target of
+    // widthPx × heightPx pixels.
+    void render(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx, double timeSeconds);
+    // advance() then render().
     void draw(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx,
               double deltaSeconds, double timeSeconds);
 
-    // The next frame uploads the whole 2D layer (after the window or the renderer changed).
-    void invalidateLayer() { uploadWholeLayer_ = true; }
+    // The next frame uploads the whole 2D layer and counts as changed (after the window or
+    // the renderer changed).
+    void invalidateLayer();
 
 private:
     bool uploadWholeLayer_ = true;
+    bool wholeFrameChanged_ = true;
+    // The layer's rectangles redrawn since the last render, in window points.
+    std::vector<host::ui::Rect> pendingLayerRects_;
+    std::map<const host::ui::SceneViewport*, host::SceneChangeTracker> trackers_;
 };
 
 } // namespace app

@@ -1,44 +1,120 @@
 #include "app/FrameLoop.hpp"
 
+#include "host/async/MainLoopWake.hpp"
+
 #include <algorithm>
-#include <chrono>
+#include <mutex>
 
 namespace app {
 namespace {
 
-// A frame after a stall (a dragged window, a breakpoint) advances animations by at most this
-// much, so nothing jumps across the table.
-constexpr double longestFrameSeconds = 0.1;
-
-double secondsSinceStart() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// The longest single wait: nothing is due, but a loop that never wakes is harder to reason
+// about than one that looks round once in a while.
+constexpr double longestWaitSeconds = 10.0;
 
 } // namespace
 
-FrameLoop::FrameLoop(host::Window& window, host::Renderer& renderer, host::MainLoop& mainLoop, host::ui::ViewHost& ui)
-    : window_(window), renderer_(renderer), mainLoop_(mainLoop), ui_(ui) {
-    ui_.resize({static_cast<double>(window_.widthPoints()), static_cast<double>(window_.heightPoints())},
-               window_.pixelScale());
+// Lets other threads wake the loop while it exists, and never after.
+struct FrameLoop::Waker {
+    std::mutex mutex;
+    FrameSurface* surface = nullptr;
+    void wake() {
+        std::lock_guard lock(mutex);
+        if (surface != nullptr) surface->wake();
+    }
+};
+
+FrameLoop::FrameLoop(FrameSurface& surface, host::MainLoop& mainLoop, host::ui::ViewHost& ui)
+    : surface_(surface), mainLoop_(mainLoop), ui_(ui), waker_(std::make_shared<Waker>()) {
+    const host::ResizeEvent size = surface_.size();
+    ui_.resize({static_cast<double>(size.width), static_cast<double>(size.height)}, size.pixelScale);
+    waker_->surface = &surface_;
+    host::setWakeHandler(mainLoop_, [waker = waker_] { waker->wake(); });
+    lastStep_ = mainLoop_.now();
+}
+
+FrameLoop::~FrameLoop() {
+    host::setWakeHandler(mainLoop_, nullptr);
+    std::lock_guard lock(waker_->mutex);
+    waker_->surface = nullptr;
+}
+
+void FrameLoop::reportStatistics(double periodSeconds, std::function<void(const std::string&)> report) {
+    statistics_.emplace(periodSeconds, std::move(report));
 }
 
 void FrameLoop::run() {
-    double last = secondsSinceStart();
-    while (running_) {
-        handleEvents();
-        mainLoop_.runOnce();
-        const double now = secondsSinceStart();
-        const double delta = std::clamp(now - last, 0.0, longestFrameSeconds);
-        last = now;
-        drawFrame(delta);
-        if (afterFrame) afterFrame();
-        // swap() waits for the display's refresh, which paces the loop.
-    }
+    while (running_) runPass();
 }
 
-void FrameLoop::handleEvents() {
-    for (const host::InputEvent& event : window_.pollEvents()) {
+bool FrameLoop::runPass() {
+    // A frame drawn lets the next one start one display refresh later at the soonest, even
+    // when events keep coming (a fast mouse), unless showing it waited for the display.
+    double wait = wait_;
+    if (const double early = nextFrameAt_ - mainLoop_.now(); early > 0) {
+        surface_.sleep(early);
+        wait = std::max(0.0, wait - early);
+    }
+    const double before = mainLoop_.now();
+    const auto events = surface_.waitEvents(wait);
+    const double start = mainLoop_.now();
+    passStart_ = start;
+
+    const bool input = handleEvents(events);
+    if (surface_.takeLostPicture()) composer_.invalidateLayer();
+    // A job may have changed a view (a move from the network, a finished load): the views
+    // look again soon, however often jobs run.
+    if (mainLoop_.runOnce() > 0) nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
+
+    // The views advance at once after input, at the display's rate while they move, and every
+    // so often while still; each time by the real time since they last advanced.
+    const double now = mainLoop_.now();
+    const bool advanceViews = input || viewsActive(now) || (hadViews_ && now >= nextStillStep_);
+    double step = 0;
+    if (advanceViews) {
+        step = std::clamp(now - lastStep_, 0.0, longestStepSeconds);
+        // Views that were not running start with one display frame, not the time since
+        // others last ran.
+        if (!viewsRunning_) step = std::min(step, surface_.refreshSeconds());
+        lastStep_ = now;
+        nextStillStep_ = now + (now - lastViewChange_ < longStillAfterSeconds ? stillStepSeconds : longStillStepSeconds);
+    }
+    const FrameChanges changes = composer_.advance(ui_, step, advanceViews);
+    hadViews_ = changes.hasViews;
+    viewsRunning_ = hadViews_ && (viewsRunning_ || advanceViews);
+    if (changes.viewsChanged) lastViewChange_ = now;
+
+    const bool draw = changes.any();
+    if (draw) {
+        surface_.present(composer_, ui_, now);
+        ++framesDrawn_;
+        if (afterFrame) afterFrame();
+        nextFrameAt_ = surface_.presentWaitsForRefresh() ? 0 : start + surface_.refreshSeconds();
+    }
+    const double end = mainLoop_.now();
+    wait_ = waitAfterPass(end, draw);
+    if (statistics_) statistics_->pass(start, end, start - before, draw);
+    return draw;
+}
+
+bool FrameLoop::viewsActive(double now) const { return hadViews_ && now - lastViewChange_ < quietSeconds; }
+
+double FrameLoop::waitAfterPass(double now, bool drew) const {
+    if (!running_ || mainLoop_.hasReadyWork()) return 0;
+    if (ui_.needsFrame() || viewsActive(now)) {
+        // Moving: one pass per display refresh. A swap that waits for the display has
+        // already spent the interval; otherwise sleep what is left of it.
+        if (drew && surface_.presentWaitsForRefresh()) return 0;
+        return std::max(0.0, passStart_ + surface_.refreshSeconds() - now);
+    }
+    double wait = longestWaitSeconds;
+    if (hadViews_) wait = std::min(wait, nextStillStep_ - now);
+    if (const auto due = mainLoop_.nextTimerDue()) wait = std::min(wait, *due - now);
+    return std::max(0.0, wait);
+}
+
+bool FrameLoop::handleEvents(const std::vector<host::InputEvent>& events) {
+    for (const host::InputEvent& event : events) {
         if (const auto* resize = std::get_if<host::ResizeEvent>(&event)) {
             ui_.resize({static_cast<double>(resize->width), static_cast<double>(resize->height)},
                        resize->pixelScale);
@@ -57,15 +133,9 @@ void FrameLoop::handleEvents() {
     }
     if (ui_.wantsTextInput() != textInputOn_) {
         textInputOn_ = ui_.wantsTextInput();
-        if (textInputOn_) window_.startTextInput();
-        else window_.stopTextInput();
+        surface_.setTextInput(textInputOn_);
     }
-}
-
-void FrameLoop::drawFrame(double deltaSeconds) {
-    const auto [widthPx, heightPx] = window_.drawableSize();
-    composer_.draw(renderer_, ui_, widthPx, heightPx, deltaSeconds, secondsSinceStart());
-    window_.swap();
+    return !events.empty();
 }
 
 } // namespace app

@@ -1,27 +1,65 @@
 #pragma once
 
 #include "app/FrameComposer.hpp"
+#include "app/FrameStatistics.hpp"
+#include "app/FrameSurface.hpp"
 #include "app/InputRouter.hpp"
 
 #include "host/async/MainLoop.hpp"
-#include "host/render/Renderer.hpp"
-#include "host/render/Window.hpp"
 #include "host/ui/ViewHost.hpp"
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace app {
 
 // The application's frame: window events (2D tree first, then the 3D view), one pump of the
-// main loop on the real clock, the viewports' update, the 3D pass, the 2D layer, swap.
-// The display's refresh paces the loop; the 2D layer itself redraws only what changed.
+// main loop, the viewports' update by the real time that passed, and a frame drawn only
+// when something on screen changed.
+//
+// When nothing moves the loop sleeps in the surface's event wait until an event, the next
+// main-loop timer, or a post from another thread (which wakes it). While a 3D view changes
+// it runs at the display's rate; once the views have been still for a moment it goes on
+// advancing them a few times a second without drawing, so that whatever counts frame time
+// to wait (a pause between two steps of a game's timeline) still ends on time.
 class FrameLoop {
 public:
-    FrameLoop(host::Window& window, host::Renderer& renderer, host::MainLoop& mainLoop, host::ui::ViewHost& ui);
+    // A 3D view that changed keeps the loop at the display's rate this long after.
+    static constexpr double quietSeconds = 0.5;
+    // How often still views are advanced, and how often once they have been still a while
+    // (what waits that long is a reminder or a time-out, where a quarter second is nothing).
+    static constexpr double stillStepSeconds = 0.1;
+    static constexpr double longStillStepSeconds = 0.25;
+    static constexpr double longStillAfterSeconds = 5.0;
+    // Views look for changes made by main-loop jobs at most this often: jobs may run far more
+    // often than anything on the table changes (a silent audio clock steps every 10 ms), and a
+    // move from a bot or the network seen 50 ms later is not seen late.
+    static constexpr double jobLookSeconds = 0.05;
+    // The longest step a view is advanced by at once. A stall (a dragged window, a stopped
+    // process) would otherwise throw every animation to its end in one frame; a slow frame
+    // of a software renderer stays well below it, so animations keep real time there.
+    static constexpr double longestStepSeconds = 1.0;
+
+    FrameLoop(FrameSurface& surface, host::MainLoop& mainLoop, host::ui::ViewHost& ui);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     // Runs until the window is closed or `stop` is called.
     void run();
+    // One pass: wait as long as nothing needs the loop, take the events, pump the main loop,
+    // advance and (when something changed) draw. True when it drew a frame.
+    bool runPass();
     void stop() { running_ = false; }
+    bool isRunning() const { return running_; }
+
+    // How long the next pass will wait for events, in seconds.
+    double nextWaitSeconds() const { return wait_; }
+    std::size_t framesDrawn() const { return framesDrawn_; }
+
+    // Prints a line about the frames every `periodSeconds` (the --frame-stats option).
+    void reportStatistics(double periodSeconds, std::function<void(const std::string&)> report);
 
     // Asked when the user closes the window; true lets it close. The application tears a
     // running match down here exactly as the Home button does.
@@ -32,17 +70,29 @@ public:
     std::function<void()> afterFrame;
 
 private:
-    void handleEvents();
-    void drawFrame(double deltaSeconds);
+    struct Waker;
+    bool handleEvents(const std::vector<host::InputEvent>& events);
+    bool viewsActive(double now) const;
+    double waitAfterPass(double now, bool drew) const;
 
-    host::Window& window_;
-    host::Renderer& renderer_;
+    FrameSurface& surface_;
     host::MainLoop& mainLoop_;
     host::ui::ViewHost& ui_;
     InputRouter router_;
     FrameComposer composer_;
+    std::shared_ptr<Waker> waker_;
+    std::optional<FrameStatistics> statistics_;
     bool running_ = true;
     bool textInputOn_ = false;
+    double wait_ = 0;
+    double passStart_ = 0;
+    double nextFrameAt_ = 0;
+    double lastStep_ = 0;
+    double nextStillStep_ = 0;
+    double lastViewChange_ = -1e9;
+    bool hadViews_ = false;
+    bool viewsRunning_ = false;
+    std::size_t framesDrawn_ = 0;
 };
 
 } // namespace app

@@ -15,7 +15,7 @@ TEST(AppOptions, DefaultsWithoutArguments) {
 
 TEST(AppOptions, ReadsEveryOption) {
     auto parsed = parseCommandLine({"--home", "/tmp/h", "--locale", "de", "--window", "390x844", "--fullscreen",
-                                    "--screenshot", "out.png", "--skip-intro",
+                                    "--screenshot", "out.png", "--skip-intro", "--frame-stats",
                                     "playden://launch?target=resumewordgame&language=de"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     const auto& options = std::get<AppOptions>(parsed);
@@ -26,6 +26,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(options.fullscreen);
     EXPECT_EQ(options.screenshotPath, "out.png");
     EXPECT_TRUE(options.skipIntro);
+    EXPECT_TRUE(options.frameStatistics);
     EXPECT_EQ(options.openedUrl, "playden://launch?target=resumewordgame&language=de");
 }
 

@@ -1,4 +1,5 @@
 #include "host/async/MainLoop.hpp"
+#include "host/async/MainLoopWake.hpp"
 
 #include "host/async/TaskContext.hpp"
 #include "host/log/Log.hpp"
@@ -49,6 +50,30 @@ struct MainLoopState {
 
 namespace {
 std::atomic<MainLoop*> installedLoop{nullptr};
+
+// The wake handlers by loop. Only posts from other threads than the loop's look here.
+struct WakeHandlers {
+    std::mutex mutex;
+    std::unordered_map<const MainLoop*, std::shared_ptr<const std::function<void()>>> byLoop;
+};
+
+WakeHandlers& wakeHandlers() {
+    static WakeHandlers* handlers = new WakeHandlers(); // outlives every loop, even static ones
+    return *handlers;
+}
+
+void wakeIfAway(const MainLoop& loop) {
+    if (loop.isLoopThread()) return;
+    std::shared_ptr<const std::function<void()>> wake;
+    {
+        WakeHandlers& handlers = wakeHandlers();
+        std::lock_guard lock(handlers.mutex);
+        auto found = handlers.byLoop.find(&loop);
+        if (found == handlers.byLoop.end()) return;
+        wake = found->second;
+    }
+    (*wake)();
+}
 
 // A job that throws is a bug in that job; the loop logs it and goes on with the others.
 void runJob(const std::function<void()>& job) {
@@ -106,6 +131,7 @@ MainLoop::MainLoop(std::shared_ptr<Clock> clock)
 }
 
 MainLoop::~MainLoop() {
+    setWakeHandler(*this, nullptr);
     shutDown();
     MainLoop* self = this;
     installedLoop.compare_exchange_strong(self, nullptr);
@@ -159,6 +185,17 @@ void MainLoop::post(std::function<void()> job) {
         state_->jobs.push_back(std::move(job));
     }
     state_->changed.notify_all();
+    wakeIfAway(*this);
+}
+
+void setWakeHandler(MainLoop& loop, std::function<void()> handler) {
+    WakeHandlers& handlers = wakeHandlers();
+    std::lock_guard lock(handlers.mutex);
+    if (handler) {
+        handlers.byLoop[&loop] = std::make_shared<const std::function<void()>>(std::move(handler));
+    } else {
+        handlers.byLoop.erase(&loop);
+    }
 }
 
 TimerHandle MainLoop::postAfter(double seconds, std::function<void()> job) {
@@ -171,6 +208,7 @@ TimerHandle MainLoop::postAfter(double seconds, std::function<void()> job) {
         state_->timerDue.emplace(id, due);
     }
     state_->changed.notify_all();
+    wakeIfAway(*this);
     return TimerHandle(state_, id);
 }
 

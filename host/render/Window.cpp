@@ -2,9 +2,18 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace host {
 
 namespace {
+
+// An event of our own that only ends a wait; nothing translates it.
+Uint32 wakeEventType() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
 
 void setError(std::string* error, const std::string& what) {
     if (error != nullptr) *error = what + ": " + SDL_GetError();
@@ -50,10 +59,15 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
-    // Adaptive vsync where the driver has it, else plain vsync.
-    if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    // Adaptive vsync where the driver has it, else plain vsync; the frame loop keeps to the
+    // display's rate itself where the driver has neither.
+    if (options.vsync) {
+        window->vsyncAccepted_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
     window->refreshMetrics();
+    wakeEventType(); // registered here, on the thread that owns the window
     return window;
 }
 
@@ -71,17 +85,53 @@ void Window::refreshMetrics() {
     translator_.setWindowMetrics(widthPoints_, heightPoints_, pixelScale_);
 }
 
+void Window::collect(const SDL_Event& e, std::vector<InputEvent>& events) {
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+        refreshMetrics();
+    }
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+        exposed_ = true;
+    }
+    for (InputEvent& event : translator_.translate(e)) events.push_back(std::move(event));
+}
+
 std::vector<InputEvent> Window::pollEvents() {
     std::vector<InputEvent> events;
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) {
-        if (e.type == SDL_WINDOWEVENT &&
-            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
-            refreshMetrics();
-        }
-        for (InputEvent& event : translator_.translate(e)) events.push_back(std::move(event));
-    }
+    while (SDL_PollEvent(&e) != 0) collect(e, events);
     return events;
+}
+
+std::vector<InputEvent> Window::waitEvents(double timeoutSeconds) {
+    std::vector<InputEvent> events;
+    if (timeoutSeconds > 0) {
+        // Whole milliseconds, rounded up so that a timer is never woken for too early.
+        const double milliseconds = std::ceil(std::min(timeoutSeconds, 3600.0) * 1000.0);
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(milliseconds)) != 0) collect(e, events);
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) collect(e, events);
+    return events;
+}
+
+void Window::wake() {
+    const Uint32 type = wakeEventType();
+    if (type == static_cast<Uint32>(-1)) return;
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+double Window::refreshSeconds() const {
+    constexpr double fallbackHz = 60;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 1.0 / fallbackHz;
+    return 1.0 / mode.refresh_rate;
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }

@@ -35,6 +35,16 @@ public:
 
     // Everything that happened since the last call, in order. Never blocks.
     std::vector<InputEvent> pollEvents();
+    // Like pollEvents, but first waits at most `timeoutSeconds` for an event or a wake().
+    std::vector<InputEvent> waitEvents(double timeoutSeconds);
+    // Ends a waitEvents early. Safe from any thread.
+    static void wake();
+    // True once after the window's content was lost (uncovered, shown again): draw again.
+    bool takeExposed() { return std::exchange(exposed_, false); }
+    // The display's refresh interval in seconds (60 Hz when the display does not say).
+    double refreshSeconds() const;
+    // Whether the driver accepted to wait for the display's refresh on swap.
+    bool vsyncAccepted() const { return vsyncAccepted_; }
     // Shows the frame the renderer copied into the window's framebuffer (waits for vsync).
     void swap();
     // Makes this window's GL context current on the calling thread.
@@ -55,6 +65,7 @@ public:
 private:
     Window() = default;
     void refreshMetrics();
+    void collect(const SDL_Event& event, std::vector<InputEvent>& events);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -62,6 +73,8 @@ private:
     int widthPoints_ = 0;
     int heightPoints_ = 0;
     float pixelScale_ = 1.0f;
+    bool exposed_ = false;
+    bool vsyncAccepted_ = false;
 };
 
 } // namespace host

@@ -67,7 +67,7 @@ glm::vec3 SeaBattleMissileSilo::launch() {
 void SeaBattleMissileSilo::tick(double deltaTime) {
     if (!playback_ || playback_->time() >= playback_->clip()->duration())
         return;
-    playback_->setTime(playback_->time() + std::clamp(deltaTime, 0.0, 0.1));
+    playback_->setTime(playback_->time() + std::clamp(deltaTime, 0.0, 1.0));
     showMissile();
 }
 

@@ -497,7 +497,7 @@ void SeaBattleTablePresentation::play(SeaBattleSound sound, host::Entity& at) {
 // MARK: - Frames
 
 void SeaBattleTablePresentation::tick(double deltaTime) {
-    const float dt = static_cast<float>(std::clamp(deltaTime, 0.0, 0.1));
+    const float dt = static_cast<float>(std::clamp(deltaTime, 0.0, 1.0));
     const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
     if (inIntro) {
         introElapsed_ += deltaTime;

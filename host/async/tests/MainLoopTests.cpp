@@ -1,9 +1,11 @@
 #include "host/async/MainLoop.hpp"
+#include "host/async/MainLoopWake.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -11,6 +13,25 @@
 
 namespace host {
 namespace {
+
+TEST(MainLoopTests, PostsFromOtherThreadsCallTheWakeHandlerAndThoseOfTheLoopDoNot) {
+    TestMainLoop test;
+    std::atomic<int> wakes{0};
+    setWakeHandler(test.loop(), [&] { ++wakes; });
+    test.loop().post([] {});
+    test.loop().postAfter(1, [] {});
+    EXPECT_EQ(wakes.load(), 0);
+    std::thread worker([&] {
+        test.loop().post([] {});
+        test.loop().postAfter(1, [] {});
+    });
+    worker.join();
+    EXPECT_EQ(wakes.load(), 2);
+    setWakeHandler(test.loop(), nullptr);
+    std::thread later([&] { test.loop().post([] {}); });
+    later.join();
+    EXPECT_EQ(wakes.load(), 2);
+}
 
 TEST(MainLoopTests, PostedJobsRunLaterInPostingOrder) {
     TestMainLoop test;

@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace host {
 namespace {
 
@@ -33,6 +35,22 @@ TEST(Window, OpensDrawsAFrameAndReportsPushedEvents) {
         if (const auto* k = std::get_if<KeyEvent>(&event)) sawEscape = sawEscape || k->key == Key::escape;
     }
     EXPECT_TRUE(sawEscape);
+}
+
+// Needs a display, as above.
+TEST(Window, AWakeFromAnotherThreadEndsTheWaitForEvents) {
+    std::string error;
+    auto window = Window::create(WindowOptions{.title = "test", .widthPoints = 320, .heightPoints = 200,
+                                               .resizable = false, .vsync = false, .hidden = true},
+                                 &error);
+    if (!window) GTEST_SKIP() << "no window here: " << error;
+    window->pollEvents();
+    std::thread waker([] { Window::wake(); });
+    waker.join();
+    // The wait returns (without the wake it would sleep for the hour), and the wake is no
+    // event anyone sees.
+    EXPECT_TRUE(window->waitEvents(3600).empty());
+    EXPECT_GT(window->refreshSeconds(), 0.0);
 }
 
 TEST(Window, WithoutAVideoDeviceCreationFailsWithAMessage) {

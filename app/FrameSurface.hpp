@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/events/InputEvent.hpp"
+#include "host/ui/ViewHost.hpp"
+
+#include <vector>
+
+namespace app {
+
+class FrameComposer;
+
+// Where the frame loop gets its events and shows its frames: the window, or a stand-in in
+// tests that moves a manual clock instead of waiting.
+class FrameSurface {
+public:
+    virtual ~FrameSurface() = default;
+
+    // Waits at most `timeoutSeconds` (not at all for 0) for an event or a wake(), then
+    // returns every event that is pending, in order.
+    virtual std::vector<host::InputEvent> waitEvents(double timeoutSeconds) = 0;
+    // Ends a waitEvents early. Safe from any thread.
+    virtual void wake() = 0;
+    // Sleeps `seconds` whatever happens meanwhile (keeps frames to the display's rate).
+    virtual void sleep(double seconds) = 0;
+    // Draws the frame the composer holds and shows it.
+    virtual void present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) = 0;
+    virtual void setTextInput(bool on) = 0;
+    // True once after what the surface showed was lost (a window uncovered): draw again.
+    virtual bool takeLostPicture() { return false; }
+    // The size the 2D tree starts with.
+    virtual host::ResizeEvent size() const = 0;
+    // The display's frame interval, in seconds.
+    virtual double refreshSeconds() const = 0;
+    // True when showing a frame waits for the display's refresh (vsync), so that the loop
+    // need not sleep to keep to the display's rate.
+    virtual bool presentWaitsForRefresh() const = 0;
+};
+
+} // namespace app

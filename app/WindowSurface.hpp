@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/FrameSurface.hpp"
+
+#include "host/render/Renderer.hpp"
+#include "host/render/Window.hpp"
+
+namespace app {
+
+// The window as the frame loop's surface: SDL's event wait, the renderer's frame, the swap.
+// It watches whether swaps really wait for the display (some drivers accept a swap interval
+// and ignore it) and says once how the loop is paced.
+class WindowSurface final : public FrameSurface {
+public:
+    WindowSurface(host::Window& window, host::Renderer& renderer);
+
+    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override;
+    void wake() override { host::Window::wake(); }
+    void sleep(double seconds) override;
+    void present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override;
+    void setTextInput(bool on) override;
+    host::ResizeEvent size() const override;
+    double refreshSeconds() const override { return refreshSeconds_; }
+    bool presentWaitsForRefresh() const override { return swapWaits_; }
+    bool takeLostPicture() override { return window_.takeExposed(); }
+
+private:
+    void judgeSwaps(double swapSeconds);
+
+    host::Window& window_;
+    host::Renderer& renderer_;
+    double refreshSeconds_;
+    bool swapWaits_;
+    int swapsJudged_ = 0;
+    double swapSecondsSum_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,281 @@
+#include "app/FrameLoop.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/ui/Shape.hpp"
+#include "host/ui/Views.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <deque>
+#include <thread>
+
+namespace app {
+namespace {
+
+constexpr double displayFrame = 1.0 / 60;
+
+// Stands in for the window: waiting moves the manual clock, showing a frame may take time.
+class TestSurface final : public FrameSurface {
+public:
+    explicit TestSurface(host::TestMainLoop& loop) : loop_(loop) {}
+
+    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
+        waits.push_back(timeoutSeconds);
+        std::vector<host::InputEvent> events(pending.begin(), pending.end());
+        pending.clear();
+        if (events.empty() && !woken_.exchange(false) && timeoutSeconds > 0) loop_.clock().advance(timeoutSeconds);
+        return events;
+    }
+    void wake() override {
+        woken_ = true;
+        ++wakes;
+    }
+    void sleep(double seconds) override { loop_.clock().advance(seconds); }
+    void present(FrameComposer&, host::ui::ViewHost&, double) override {
+        ++presented;
+        loop_.clock().advance(drawSeconds);
+    }
+    void setTextInput(bool) override {}
+    host::ResizeEvent size() const override { return {320, 200, 1}; }
+    double refreshSeconds() const override { return displayFrame; }
+    bool presentWaitsForRefresh() const override { return false; }
+
+    std::deque<host::InputEvent> pending;
+    std::vector<double> waits;
+    double drawSeconds = 0;
+    int presented = 0;
+    std::atomic<int> wakes{0};
+
+private:
+    host::TestMainLoop& loop_;
+    std::atomic<bool> woken_{false};
+};
+
+// A 3D view with one box. Each advance hands its step to `onStep`, which may move the box.
+class TestViewport final : public host::ui::SceneViewport {
+public:
+    TestViewport() {
+        box->set(host::ModelComponent{host::MeshResource::generateBox(0.1f), {host::SimpleMaterial{}}});
+        auto anchor = host::Entity::make("anchor");
+        anchor->addChild(box);
+        anchor->addChild(camera_);
+        camera_->look({0, 0, 0}, {0, 0, 2}, {0, 1, 0}, nullptr);
+        scene_->addAnchor(anchor);
+    }
+    std::shared_ptr<host::Scene> scene() const override { return scene_; }
+    std::shared_ptr<host::Entity> camera() const override { return camera_; }
+    host::SceneBackground background() const override { return {}; }
+    void setViewSize(float, float, float) override {}
+    void frame(double deltaSeconds) override {
+        steps.push_back(deltaSeconds);
+        if (onStep) onStep(deltaSeconds);
+    }
+
+    std::shared_ptr<host::ModelEntity> box = host::ModelEntity::make("box");
+    std::vector<double> steps;
+    std::function<void(double)> onStep;
+
+private:
+    std::shared_ptr<host::Scene> scene_ = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> camera_ = host::PerspectiveCamera::makeEntity();
+};
+
+host::PointerEvent hover() {
+    host::PointerEvent event;
+    event.phase = host::PointerEvent::Phase::moved;
+    event.x = 5;
+    event.y = 5;
+    return event;
+}
+
+struct FrameLoopFixture : ::testing::Test {
+    host::TestMainLoop loop;
+    TestSurface surface{loop};
+    std::shared_ptr<TestViewport> viewport = std::make_shared<TestViewport>();
+
+    std::unique_ptr<host::ui::ViewHost> still() {
+        return std::make_unique<host::ui::ViewHost>(host::ui::Color(host::Rgba::hex(0x336699)));
+    }
+    std::unique_ptr<host::ui::ViewHost> table() {
+        return std::make_unique<host::ui::ViewHost>(host::ui::SceneView(viewport));
+    }
+    // Passes until `seconds` of the loop's clock went by; returns the frames drawn meanwhile.
+    int runFor(FrameLoop& frames, double seconds) {
+        const std::size_t before = frames.framesDrawn();
+        const double end = loop.now() + seconds;
+        while (loop.now() < end) frames.runPass();
+        return static_cast<int>(frames.framesDrawn() - before);
+    }
+    // Moves the box one metre over one second of the steps it is given.
+    void moveForOneSecond() {
+        viewport->onStep = [this, elapsed = 0.0](double step) mutable {
+            elapsed = std::min(1.0, elapsed + step);
+            viewport->box->setPosition({static_cast<float>(elapsed), 0, 0});
+        };
+    }
+};
+
+TEST_F(FrameLoopFixture, AStillScreenDrawsNoFrameAndSleepsUntilSomethingHappens) {
+    auto ui = still();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    EXPECT_EQ(runFor(frames, 10), 0);
+    // Nothing is due: the loop does not come round at the display's rate.
+    EXPECT_GE(frames.nextWaitSeconds(), 1.0);
+    EXPECT_LE(surface.waits.size(), 8u);
+}
+
+TEST_F(FrameLoopFixture, AStillTableDrawsNoFrameAndAdvancesItsViewsLessOftenTheLongerItIsStill) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    EXPECT_EQ(runFor(frames, 10), 0);
+    const std::size_t stepsBefore = viewport->steps.size();
+    EXPECT_EQ(runFor(frames, 10), 0);
+    EXPECT_LE(viewport->steps.size() - stepsBefore, 10 / FrameLoop::longStillStepSeconds + 1);
+}
+
+TEST_F(FrameLoopFixture, AMovingViewDrawsAtTheDisplayRateUntilItStops) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    moveForOneSecond();
+    surface.pending.push_back(hover());
+    const int moving = runFor(frames, 1);
+    EXPECT_GE(moving, 50);
+    EXPECT_LE(moving, 62);
+    EXPECT_FLOAT_EQ(viewport->box->position().x, 1.0f);
+    // Stopped: nothing more is drawn.
+    EXPECT_LE(runFor(frames, 1), 1);
+    EXPECT_EQ(runFor(frames, 10), 0);
+}
+
+TEST_F(FrameLoopFixture, EventsComingFasterThanTheDisplayDoNotDrawFasterThanIt) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    // Every event moves the box, and events keep coming.
+    viewport->onStep = [this](double) {
+        auto position = viewport->box->position();
+        viewport->box->setPosition({position.x + 0.01f, 0, 0});
+    };
+    const double start = loop.now();
+    int drawn = 0;
+    for (int i = 0; i < 100; ++i) {
+        surface.pending.push_back(hover());
+        drawn += frames.runPass() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 100);
+    EXPECT_GE(loop.now() - start, 99 * displayFrame - 1e-9);
+}
+
+TEST_F(FrameLoopFixture, ASlowFrameAdvancesTheViewsByTheRealInterval) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    moveForOneSecond();
+    surface.drawSeconds = 0.45;
+    surface.pending.push_back(hover());
+    int frameCount = 0;
+    while (viewport->box->position().x < 1.0f && frameCount < 20) frameCount += frames.runPass() ? 1 : 0;
+    // A one-second move at 0.45 s a frame ends within the third frame after it starts.
+    EXPECT_LE(frameCount, 4);
+}
+
+TEST_F(FrameLoopFixture, AStallAdvancesTheViewsByAtMostTheLongestStep) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    moveForOneSecond();
+    surface.drawSeconds = 30;
+    surface.pending.push_back(hover());
+    while (!frames.runPass()) {
+    }
+    frames.runPass();
+    EXPECT_LE(viewport->steps.back(), FrameLoop::longestStepSeconds);
+    EXPECT_GT(viewport->steps.back(), 0.5);
+}
+
+TEST_F(FrameLoopFixture, StillViewsKeepAdvancingSoThatAWaitCountedInStepsEnds) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    // The box jumps once two seconds of steps have passed, and nothing changes before.
+    viewport->onStep = [this, waited = 0.0](double step) mutable {
+        waited += step;
+        if (waited >= 2.0) viewport->box->setPosition({0.5f, 0, 0});
+    };
+    runFor(frames, 2.2);
+    EXPECT_FLOAT_EQ(viewport->box->position().x, 0.5f);
+}
+
+TEST_F(FrameLoopFixture, ATimerDueLaterWakesTheLoopAtItsTime) {
+    auto ui = still();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    // Set while a pass handles an event, as the application's own timers are.
+    bool ran = false;
+    const double start = loop.now();
+    loop.loop().postAfter(3, [&] { ran = true; });
+    surface.pending.push_back(hover());
+    frames.runPass();
+    EXPECT_NEAR(frames.nextWaitSeconds(), 3, 1e-9);
+    frames.runPass();
+    EXPECT_TRUE(ran);
+    EXPECT_NEAR(loop.now(), start + 3, 1e-9);
+}
+
+TEST_F(FrameLoopFixture, APostFromAnotherThreadWakesTheLoop) {
+    auto ui = still();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    bool ran = false;
+    std::thread worker([&] { loop.loop().post([&] { ran = true; }); });
+    worker.join();
+    EXPECT_EQ(surface.wakes.load(), 1);
+    const double before = loop.now();
+    frames.runPass();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(loop.now(), before); // woken, not timed out
+}
+
+TEST_F(FrameLoopFixture, AViewChangedByAJobFromAnotherThreadIsDrawnSoon) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    std::thread worker([&] { loop.loop().post([&] { viewport->box->setPosition({0.2f, 0, 0}); }); });
+    worker.join();
+    const double start = loop.now();
+    bool drawn = false;
+    while (!drawn && loop.now() - start < 1) drawn = frames.runPass();
+    EXPECT_TRUE(drawn);
+    EXPECT_LE(loop.now() - start, FrameLoop::jobLookSeconds + 1e-9);
+}
+
+TEST_F(FrameLoopFixture, JobsRunningOftenDoNotAdvanceStillViewsAsOften) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 6);
+    // A timer every 10 ms, as a silent audio clock keeps.
+    std::function<void()> clockStep = [&] { loop.loop().postAfter(0.01, clockStep); };
+    clockStep();
+    surface.pending.push_back(hover());
+    const std::size_t stepsBefore = viewport->steps.size();
+    EXPECT_EQ(runFor(frames, 1), 0);
+    EXPECT_LE(viewport->steps.size() - stepsBefore, 1 / FrameLoop::jobLookSeconds + 2);
+}
+
+TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {
+    auto ui = still();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    ui->setRoot(host::ui::Color(host::Rgba::hex(0x996633)).frame(50, 50));
+    EXPECT_TRUE(frames.runPass());
+    EXPECT_EQ(runFor(frames, 5), 0);
+}
+
+} // namespace
+} // namespace app
