@@ -38,7 +38,9 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
         Catalogue::backgammonThemeClassicURingURingDarkModel(),
         Catalogue::backgammonThemeClassicURingBarHighlightClassicModel(),
     };
-    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::twoDiceThrow()};
+    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::twoDiceThrow(),
+                              platform::QFAudioGroupAsset::oneDieThrow(),  platform::QFAudioGroupAsset::respawnDie(),
+                              platform::QFAudioGroupAsset::dieLock(),      platform::QFAudioGroupAsset::uiClick()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     backgammon::BackgammonAssetManifest manifest;
     const auto& flat = definition.modelsFlattened;
@@ -60,6 +62,10 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
     // A silent loader has no groups: the table then plays without sound.
     manifest.movePieceSound = klump.audioGroup(definition.audioGroups[0]);
     manifest.diceThrowSound = klump.audioGroup(definition.audioGroups[1]);
+    manifest.cubeThrowSound = klump.audioGroup(definition.audioGroups[2]);
+    manifest.diceSpawnSound = klump.audioGroup(definition.audioGroups[3]);
+    manifest.dicePlaceSound = klump.audioGroup(definition.audioGroups[4]);
+    manifest.buttonPressedSound = klump.audioGroup(definition.audioGroups[5]);
     manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;
