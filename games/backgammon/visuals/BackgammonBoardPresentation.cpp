@@ -301,11 +301,13 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
     }
 
     if (services_.pointOfInterest) {
-        // The board with its trays and the hint box in front of it, seen from light's side.
+        // The board with its trays, a thin margin round it, and the near edge of the hint box in
+        // front of it, seen from light's side at a slant that lets the board's width fill the
+        // window rather than its depth and the box.
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{-0.3f, 0.02f, -0.21f}, {0.3f, 0.02f, -0.21f}, {0.3f, 0.02f, 0.21f}, {-0.3f, 0.02f, 0.21f},
-             {0.0f, 0.0f, 0.36f}},
-            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 5.0f, 1.6f)), 0.0f,
+            {{-0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, 0.225f}, {-0.315f, 0.02f, 0.225f},
+             {0.0f, 0.0f, 0.33f}},
+            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
             runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f})));
     }
 }

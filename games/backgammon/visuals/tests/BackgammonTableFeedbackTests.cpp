@@ -22,7 +22,10 @@ void playLightsTurn(TableFixture& f)
         const auto mover = f.instance->highlights().pickable.front();
         const auto place = f.instance->destinationsOf(mover).front();
         const int before = f.movesInLog();
-        f.instance->piecePressed(mover);
+        // A press on the piece already chosen would let it go.
+        if (f.instance->highlights().selected != mover) {
+            f.instance->piecePressed(mover);
+        }
         f.instance->placePressed(place);
         ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before && f.instance->isIdle(); }, 5.0));
     }
@@ -87,12 +90,19 @@ TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEnds
 
     // A confirmed turn is logged as the hand-over of the turn.
     const int confirms = countOf(f.instance->gameState(), BackgammonAction::Kind::pass);
+    const std::size_t loggedBefore = f.instance->gameState().moves.size();
     done.button().pressedUpPressable({done.entity()});
     done.button().pressedUpPressable({done.entity()});
     EXPECT_FALSE(done.isShown());
-    ASSERT_TRUE(f.playUntil([&] { return f.instance->gameState().currentTurn == BackgammonColor::dark; }, 3.0));
-    f.play(0.5);
-    EXPECT_EQ(countOf(f.instance->gameState(), BackgammonAction::Kind::pass), confirms + 1);
+    ASSERT_TRUE(f.playUntil(
+        [&] { return countOf(f.instance->gameState(), BackgammonAction::Kind::pass) > confirms; }, 3.0));
+    // Light's turn ended with one hand-over; what follows is dark's turn (the bot may have
+    // played all of it by now), never a second hand-over.
+    const auto& log = f.instance->gameState().moves;
+    const auto handOver = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(loggedBefore), log.end(),
+                                       [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::pass; });
+    ASSERT_NE(handOver, log.end());
+    EXPECT_TRUE(handOver + 1 == log.end() || (handOver + 1)->kind == BackgammonAction::Kind::diceroll);
 }
 
 // A held piece over a place it may go lights the dice that move would use, and only those;
@@ -137,6 +147,7 @@ TEST(BackgammonTableFeedback, AHoveredDropLightsTheDiceItWouldUse)
 // took it, showing the new stake when it lands.
 TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
 {
+    host::TestMainLoop loop;
     platform::TablePicture picture;
     auto board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
     BackgammonGameConfiguration withCube;
