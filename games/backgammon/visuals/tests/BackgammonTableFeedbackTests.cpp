@@ -6,6 +6,7 @@
 namespace backgammon {
 namespace {
 
+using testing::smallPicture;
 using testing::TableFixture;
 
 int countOf(const BackgammonGameState& state, BackgammonAction::Kind kind)
@@ -39,10 +40,15 @@ TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWi
         SCOPED_TRACE(seed);
         TableFixture f;
         f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
-        const BackgammonGameState opening = f.instance->gameState();
-        const BackgammonDiceRoll roll = opening.currentRoll();
+        // The bot may have played dark's whole opening already: the log says how it began.
+        const auto& log = f.instance->gameState().moves;
+        ASSERT_FALSE(log.empty());
+        ASSERT_EQ(log[0].kind, BackgammonAction::Kind::diceroll);
+        const BackgammonDiceRoll roll = log[0].roll;
         const BackgammonColor winner = roll.dice1 > roll.dice2 ? BackgammonColor::light : BackgammonColor::dark;
-        ASSERT_EQ(opening.currentTurn, winner);
+        if (log.size() > 1 && log[1].kind == BackgammonAction::Kind::move) {
+            EXPECT_EQ(colorOf(log[1].moveAction.withDie), winner) << "the higher value moves first";
+        }
         const int darkIndex = winner == BackgammonColor::dark ? 1 : 0;
         const auto enabledDice = [&] {
             int shown = 0;
@@ -182,11 +188,6 @@ TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
 
 namespace backgammon {
 namespace {
-
-std::optional<host::RgbaBitmap> smallPicture(const TableFixture& f, const std::string& name)
-{
-    return platform::takePicture(*f.picture.scene, *f.picture.camera, f.picture.background, name, 640, 400);
-}
 
 // The opening roll, a held piece over a place two dice reach, the done button and the cube
 // thrown to light after a double: pictures to look at (PLAYDEN_PICTURES keeps them). The done

@@ -49,4 +49,10 @@ struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
     }
 };
 
+// A picture of the fixture's table, small enough to render quickly (PLAYDEN_PICTURES keeps it).
+inline std::optional<host::RgbaBitmap> smallPicture(const TableFixture& f, const std::string& name)
+{
+    return platform::takePicture(*f.picture.scene, *f.picture.camera, f.picture.background, name, 640, 400);
+}
+
 } // namespace backgammon::testing
