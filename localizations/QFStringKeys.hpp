@@ -319,6 +319,7 @@ namespace Backgammon {
         inline ::platform::QFString TapDiceToRoll() { return ::platform::QFString::localized("Backgammon.Hint.TapDiceToRoll"); }
         inline ::platform::QFString TapDiceToFinish() { return ::platform::QFString::localized("Backgammon.Hint.TapDiceToFinish"); }
         inline ::platform::QFString NoMovesTapDice() { return ::platform::QFString::localized("Backgammon.Hint.NoMovesTapDice"); }
+        inline ::platform::QFString NoMovesTapCheckmark() { return ::platform::QFString::localized("Backgammon.Hint.NoMovesTapCheckmark"); }
         inline ::platform::QFString OpponentsTurn() { return ::platform::QFString::localized("Backgammon.Hint.OpponentsTurn"); }
         inline ::platform::QFString AnswerDouble() { return ::platform::QFString::localized("Backgammon.Hint.AnswerDouble"); }
     } // namespace Hint

@@ -76,10 +76,28 @@ struct BackgammonAssetManifest {
     platform::QFModel diceDark;
     platform::QFModel diceConsumed;
     platform::QFModel doublingCube;
+    // The done button (plate, pressed plate, check mark, the cross over an unused die), the check
+    // mark beside a double offered to this device, and a point's pips (a start place or a place a
+    // die reaches; a place only both dice reach). Without them the table draws plain shapes.
+    platform::QFModel doneButton;
+    platform::QFModel doneButtonPressed;
+    platform::QFModel doneButtonCheck;
+    platform::QFModel doneButtonCross;
+    platform::QFModel backToDoublingPanelButton;
+    platform::QFModel backToDoublingPanelButtonPressed;
+    platform::QFModel backToDoublingPanelButtonCheck;
+    platform::QFModel selectedHighlightedPip;
+    platform::QFModel selectedHighlightedDoublePip;
     BackgammonBoardLayout layout;
     // Without sounds the table plays silently.
     std::shared_ptr<platform::QFAudioGroup> movePieceSound;
     std::shared_ptr<platform::QFAudioGroup> diceThrowSound;
+    // The cube thrown to the side that took a double, a die popping up, a die or the cube landing.
+    std::shared_ptr<platform::QFAudioGroup> cubeThrowSound;
+    std::shared_ptr<platform::QFAudioGroup> diceSpawnSound;
+    std::shared_ptr<platform::QFAudioGroup> dicePlaceSound;
+    // The done button and the check mark beside a double, pressed.
+    std::shared_ptr<platform::QFAudioGroup> buttonPressedSound;
     BackgammonGameConfiguration configuration;
 };
 

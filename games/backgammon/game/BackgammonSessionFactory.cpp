@@ -37,8 +37,19 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
         Catalogue::backgammonThemeClassicURingURingLightModel(),
         Catalogue::backgammonThemeClassicURingURingDarkModel(),
         Catalogue::backgammonThemeClassicURingBarHighlightClassicModel(),
+        Catalogue::backgammonThemeClassicButtonsDoneButtonModel(),
+        Catalogue::backgammonThemeClassicButtonsDoneButtonPressedModel(),
+        Catalogue::backgammonThemeClassicButtonsDoneButtonCheckModel(),
+        Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel(),
+        Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonModel(),
+        Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel(),
+        Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel(),
+        Catalogue::backgammonThemeClassicButtonsPipModel(),
+        Catalogue::backgammonThemeClassicButtonsPipDoubleModel(),
     };
-    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::twoDiceThrow()};
+    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::twoDiceThrow(),
+                              platform::QFAudioGroupAsset::oneDieThrow(),  platform::QFAudioGroupAsset::respawnDie(),
+                              platform::QFAudioGroupAsset::dieLock(),      platform::QFAudioGroupAsset::uiClick()};
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
     backgammon::BackgammonAssetManifest manifest;
     const auto& flat = definition.modelsFlattened;
@@ -57,9 +68,22 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
     manifest.boardTurnIndicatorLight = klump.modelFlattened(flat[11]);
     manifest.boardTurnIndicatorDark = klump.modelFlattened(flat[12]);
     manifest.barIndicator = klump.modelFlattened(flat[13]);
+    manifest.doneButton = klump.modelFlattened(flat[14]);
+    manifest.doneButtonPressed = klump.modelFlattened(flat[15]);
+    manifest.doneButtonCheck = klump.modelFlattened(flat[16]);
+    manifest.doneButtonCross = klump.modelFlattened(flat[17]);
+    manifest.backToDoublingPanelButton = klump.modelFlattened(flat[18]);
+    manifest.backToDoublingPanelButtonPressed = klump.modelFlattened(flat[19]);
+    manifest.backToDoublingPanelButtonCheck = klump.modelFlattened(flat[20]);
+    manifest.selectedHighlightedPip = klump.modelFlattened(flat[21]);
+    manifest.selectedHighlightedDoublePip = klump.modelFlattened(flat[22]);
     // A silent loader has no groups: the table then plays without sound.
     manifest.movePieceSound = klump.audioGroup(definition.audioGroups[0]);
     manifest.diceThrowSound = klump.audioGroup(definition.audioGroups[1]);
+    manifest.cubeThrowSound = klump.audioGroup(definition.audioGroups[2]);
+    manifest.diceSpawnSound = klump.audioGroup(definition.audioGroups[3]);
+    manifest.dicePlaceSound = klump.audioGroup(definition.audioGroups[4]);
+    manifest.buttonPressedSound = klump.audioGroup(definition.audioGroups[5]);
     manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;

@@ -49,11 +49,9 @@ std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependenc
         return self && self->isLocal(color);
     };
     parts.answerDouble = [weak](BackgammonColor requester, bool accept) {
-        auto self = weak.lock();
-        if (!self || !self->answersDouble() || self->state_.moves.back().requester != requester) {
-            return;
+        if (auto self = weak.lock()) {
+            self->answerDouble(requester, accept);
         }
-        self->sendRequest(accept ? Update{Update::doubleAccept{requester}} : Update{Update::doubleReject{requester}});
     };
     instance->visual_ = BackgammonVisualState::make(std::move(parts), instance->state_);
     if (instance->deps_.table) {
@@ -667,31 +665,65 @@ bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece, const std::op
 
 bool BackgammonGameInstance::acceptsDice() const
 {
-    if (answersDouble()) {
-        return true;
-    }
-    if (!localTakesInput()) {
-        return false;
-    }
-    if (state_.canRollDice()) {
-        return true;
-    }
-    return state_.possibleMoves.count() == 0;
+    return localTakesInput() && state_.canRollDice();
 }
 
 void BackgammonGameInstance::dicePressed()
 {
-    if (!acceptsDice()) {
+    if (acceptsDice()) {
+        sendRequest({Update::rollDice{}});
+    }
+}
+
+bool BackgammonGameInstance::waitsForConfirmation() const
+{
+    return localTakesInput() && !state_.canRollDice() && state_.possibleMoves.count() == 0;
+}
+
+void BackgammonGameInstance::donePressed(BackgammonColor color)
+{
+    // Once: the request on its way puts the button away until the next turn.
+    if (waitsForConfirmation() && color == state_.currentTurn) {
+        sendRequest({Update::confirm{color}});
+    }
+}
+
+void BackgammonGameInstance::answerDouble(BackgammonColor requester, bool accept)
+{
+    if (!answersDouble() || state_.moves.back().requester != requester) {
         return;
     }
-    if (answersDouble()) {
-        // Giving up the round at the cube's present stake.
-        sendRequest({Update::doubleReject{state_.moves.back().requester}});
-    } else if (state_.canRollDice()) {
-        sendRequest({Update::rollDice{}});
-    } else {
-        sendRequest({Update::confirm{state_.currentTurn}});
+    sendRequest(accept ? Update{Update::doubleAccept{requester}} : Update{Update::doubleReject{requester}});
+}
+
+void BackgammonGameInstance::backToDoublingPressed()
+{
+    if (!answersDouble() || !deps_.pages) {
+        return;
     }
+    std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
+    const BackgammonColor requester = state_.moves.back().requester;
+    auto answer = [weak, requester](bool accept) {
+        if (auto self = weak.lock()) {
+            self->answerDouble(requester, accept);
+        }
+    };
+    deps_.pages->showDoubleOffer(requester, [answer] { answer(true); }, [answer] { answer(false); });
+}
+
+std::vector<BackgammonDiceId> BackgammonGameInstance::diceForDrop(BackgammonPieceId piece,
+                                                                  const BackgammonPosition& place) const
+{
+    std::vector<BackgammonDiceId> dice;
+    if (!acceptsPiece(piece)) {
+        return dice;
+    }
+    if (const auto sequence = sequenceTo(piece, place)) {
+        for (const auto& move : *sequence) {
+            dice.push_back(move.withDie);
+        }
+    }
+    return dice;
 }
 
 bool BackgammonGameInstance::acceptsCube() const
@@ -732,6 +764,12 @@ void BackgammonGameInstance::refreshHighlights()
         if (selected_ && acceptsPiece(*selected_)) {
             highlights.selected = selected_;
             highlights.destinations = destinationsOf(*selected_);
+            for (const auto& place : highlights.destinations) {
+                const auto sequence = sequenceTo(*selected_, place);
+                if (sequence && sequence->size() == 1) {
+                    highlights.oneDieDestinations.push_back(place);
+                }
+            }
         }
     }
     highlights.diceActive = acceptsDice();
@@ -739,6 +777,9 @@ void BackgammonGameInstance::refreshHighlights()
     highlights_ = highlights;
     if (deps_.table) {
         deps_.table->showHighlights(highlights_);
+        deps_.table->showDoneButton(waitsForConfirmation() ? std::optional(state_.currentTurn) : std::nullopt, state_);
+        deps_.table->showBackToDoublingButton(answersDouble() ? std::optional(opponent(state_.moves.back().requester))
+                                                              : std::nullopt);
     }
     if (deps_.pages) {
         deps_.pages->showHint(currentHint());

@@ -108,6 +108,11 @@ public:
     void dicePressed() override;
     bool acceptsCube() const override;
     void cubePressed() override;
+    void donePressed(BackgammonColor color) override;
+    void backToDoublingPressed() override;
+    std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId piece, const BackgammonPosition& place) const override;
+    // Every move of this device's turn is played (or none can be): the done button ends it.
+    bool waitsForConfirmation() const;
 
 private:
     explicit BackgammonGameInstance(Dependencies dependencies);
@@ -144,8 +149,10 @@ private:
     void refreshHighlights();
     BackgammonHint currentHint() const;
     // A double offered to a seat of this device waits for its answer: the cube accepts it, the
-    // dice give the round up.
+    // page the check mark beside it brings back accepts or gives the round up.
     bool answersDouble() const;
+    // This device's answer to the double `requester` offered, sent once while it is awaited.
+    void answerDouble(BackgammonColor requester, bool accept);
     void save();
     // Switches the bar's undo and bear-off buttons to what the match allows now.
     void refreshButtons();

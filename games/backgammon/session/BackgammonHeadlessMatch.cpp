@@ -97,14 +97,17 @@ bool BackgammonMatchTraits::answerPage(Device& device, std::mt19937_64& random)
 bool BackgammonMatchTraits::canAct(const Device& device)
 {
     const auto& lit = device.table->highlights;
-    return device.instance->isIdle() && (lit.diceActive || lit.cubeActive || !lit.pickable.empty());
+    return device.instance->isIdle() &&
+           (lit.diceActive || lit.cubeActive || !lit.pickable.empty() || device.table->doneButton);
 }
 
 void BackgammonMatchTraits::act(Device& device, std::mt19937_64& random)
 {
     auto& instance = *device.instance;
     const auto lit = device.table->highlights;
-    if (lit.cubeActive && (!lit.diceActive || random() % 5 == 0)) {
+    if (device.table->doneButton) {
+        instance.donePressed(*device.table->doneButton);
+    } else if (lit.cubeActive && (!lit.diceActive || random() % 5 == 0)) {
         instance.cubePressed();
     } else if (lit.diceActive) {
         instance.dicePressed();

@@ -31,14 +31,21 @@ public:
     // The doubling cube offers a double.
     virtual bool acceptsCube() const = 0;
     virtual void cubePressed() = 0;
+    // The done button of the colour ends its turn once every move is played.
+    virtual void donePressed(BackgammonColor) {}
+    // The check mark beside a double offered to this device brings its answer back.
+    virtual void backToDoublingPressed() {}
+    // The dice the held piece's move to the place would use; none when it may not go there.
+    virtual std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId, const BackgammonPosition&) const { return {}; }
 };
 
 // What the table lights for the local player. Empty lists light nothing.
 struct BackgammonTurnHighlights {
     std::vector<BackgammonPieceId> pickable;
     std::optional<BackgammonPieceId> selected;
-    // Places (points and nests) the selected piece may go to.
+    // Places (points and nests) the selected piece may go to; those of them one die reaches.
     std::vector<BackgammonPosition> destinations;
+    std::vector<BackgammonPosition> oneDieDestinations;
     // The dice wait for a press: a roll, or the end of the turn.
     bool diceActive = false;
     bool cubeActive = false;
@@ -66,6 +73,22 @@ public:
     // Queues a throw of the dice showing the roll of `after`; the dice change when it starts.
     virtual void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
     virtual void showHighlights(const BackgammonTurnHighlights& highlights) = 0;
+    // Queues the opening layout: the pieces fly one after another to their places.
+    virtual void playOpening(const BackgammonGameState& state, platform::MetaAnimator&) { showState(state); }
+    // Queues the opening roll of a round: one die each, the higher starts with both values.
+    virtual void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
+    {
+        playRoll(after, animator);
+    }
+    // Queues the cube's throw to the side that took the double, showing the new stake.
+    virtual void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator&) { showTurn(after); }
+    // Queues a short slide of every piece, die and the cube to where the state has them.
+    virtual void playReset(const BackgammonGameState& state, platform::MetaAnimator&) { showState(state); }
+    // The done button of the colour, showing the turn's dice (those no move used crossed out);
+    // none hides both.
+    virtual void showDoneButton(std::optional<BackgammonColor>, const BackgammonGameState&) {}
+    // The check mark that brings back the answer to a double, on the answering colour's side.
+    virtual void showBackToDoublingButton(std::optional<BackgammonColor>) {}
     // The turn indicator on the side of the colour on turn; none puts both out.
     virtual void showTurnIndicator(std::optional<BackgammonColor>) {}
     // The bar indicator: pieces of this device's player wait on the bar and come in first.

@@ -2,6 +2,8 @@
 
 #include "games/backgammon/session/BackgammonTable.hpp"
 
+#include "platform/animation/MetaRigs.hpp"
+
 namespace backgammon {
 
 // A table that shows nothing, for headless matches and tests; it remembers the last highlights.
@@ -20,6 +22,20 @@ public:
     void showTurnIndicator(std::optional<BackgammonColor> color) override { turnIndicator = color; }
     void showBarIndicator(bool shown) override { barIndicator = shown; }
     void showScores(const BackgammonGameState&) override { ++scoresShown; }
+    // Counted when their turn on the animator comes (the table outlives the animator that holds
+    // the parts' table).
+    void playOpening(const BackgammonGameState&, platform::MetaAnimator& animator) override { countShownState(animator); }
+    void playReset(const BackgammonGameState&, platform::MetaAnimator& animator) override { countShownState(animator); }
+    void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator&) override
+    {
+        ++cubeThrows;
+        cubeOwner = after.doublingCube.owner;
+    }
+    void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState&) override
+    {
+        doneButton = color;
+    }
+    void showBackToDoublingButton(std::optional<BackgammonColor> color) override { backToDoublingButton = color; }
     void tick(double) override {}
     void tearDown() override {}
 
@@ -30,6 +46,15 @@ public:
     int movesPlayed = 0;
     int rollsPlayed = 0;
     BackgammonTurnHighlights highlights;
+    void countShownState(platform::MetaAnimator& animator)
+    {
+        animator.enqueue(platform::MetaRigList{platform::metaCall([this] { ++statesShown; })});
+    }
+
+    int cubeThrows = 0;
+    BackgammonCubeOwner cubeOwner = BackgammonCubeOwner::none;
+    std::optional<BackgammonColor> doneButton;
+    std::optional<BackgammonColor> backToDoublingButton;
 };
 
 // Pages that show nothing; they count what they were asked to show.

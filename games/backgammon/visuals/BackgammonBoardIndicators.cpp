@@ -56,12 +56,12 @@ constexpr float spotOffset = -0.088f;
 constexpr float pipOffset = -0.042f;
 constexpr float scoreOffset = 0.03f;
 
-// Light's numbers in dark brown, dark's in a deep shade of dark's red: the labels lie on the
-// table beside the board, where pale inks do not read.
+// Light's numbers in dark brown, dark's in near black: the labels lie on the wood beside the
+// board, where pale or reddish inks do not read.
 platform::QFLabelStyle labelStyle(BackgammonColor color)
 {
     const host::Rgba ink = color == BackgammonColor::light ? platform::QFTextColors::darkBrown()
-                                                           : host::Rgba::hex(0x8E2433);
+                                                           : host::Rgba::hex(0x16120F);
     return platform::QFLabelStyle::make({ink}, platform::QFLabelCasing::notAltered,
                                         platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, labelRowMm, 0.0f,
                                         platform::QFLabelStyle::defaultShadow());
@@ -106,9 +106,14 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
             entity->setOrientation(lyingFor(BackgammonColor::light));
             gameRoot->addChild(entity);
         }
-        // The colour's spot stands before its two numbers.
-        auto spot = strip(std::string("Backgammon Score Spot ") + std::string(caseName(color)),
-                          {spotSize, 0.0005f, spotSize}, color == BackgammonColor::light ? lightTint : darkTint);
+        // The colour's spot, round as its checkers, stands before its two numbers: a flattened
+        // sphere, a disc seen from above.
+        host::SimpleMaterial spotMaterial;
+        spotMaterial.color = tint(color == BackgammonColor::light ? lightTint : darkTint);
+        auto spot = host::ModelEntity::make(
+            std::string("Backgammon Score Spot ") + std::string(caseName(color)),
+            host::ModelComponent{host::MeshResource::generateSphere(spotSize / 2, 24), {spotMaterial}});
+        spot->setScale({1.0f, 0.06f, 1.0f});
         spot->setPosition(places[0] + glm::vec3(spotOffset, labelHeight, 0.0f));
         gameRoot->addChild(spot);
     }

@@ -1,5 +1,7 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
+#include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
@@ -7,6 +9,8 @@
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/CompositeRigs.hpp"
 #include "platform/animation/EntitySteps.hpp"
+#include "platform/animation/LinearValue.hpp"
+#include "platform/animation/MetaRigs.hpp"
 #include "platform/animation/TransformRigs.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -38,24 +42,44 @@ constexpr float returnRate = 18.0f;
 constexpr float pi = 3.14159265358979f;
 
 platform::Easer easeInOut() { return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})}; }
+platform::Easer easeOut(platform::EasingType::Value type) { return {platform::EasingMode::easeOut(type)}; }
 
-// The die turned so that `value` faces up (the die's faces: 1 up, 6 down, 5 +z, 2 -z, 3 -x, 4 +x).
-glm::quat dieOrientation(int value, float spin)
+// The opening layout: each piece a little after the one before, dropping in from this height.
+constexpr double openingStagger = 0.04;
+constexpr float openingDrop = 0.08f;
+// The opening roll: the wait before the toss, and between its steps.
+constexpr double openingPause = 0.5;
+// The cube's throw to the side that took a double.
+constexpr double cubeThrowSeconds = 1.2;
+// Reset and undo: every piece slides to its place in this time.
+constexpr double resetSeconds = 0.1;
+// The done button and the check mark beside a double, by each colour's edge of the board
+// (dark's turned to face dark), left of the bar.
+constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
+constexpr float litDieScale = 1.2f;
+constexpr float pipRadius = 0.006f;
+constexpr std::int64_t diceSynchronizationBase = 1000;
+
+std::shared_ptr<platform::PlayAudioFireAndForget> sound(const std::shared_ptr<platform::QFAudioGroup>& group,
+                                                        const std::shared_ptr<host::Entity>& entity)
 {
-    const glm::quat around = glm::angleAxis(spin, glm::vec3(0, 1, 0));
-    switch (value) {
-    case 2:
-        return around * glm::angleAxis(pi / 2, glm::vec3(1, 0, 0));
-    case 3:
-        return around * glm::angleAxis(-pi / 2, glm::vec3(0, 0, 1));
-    case 4:
-        return around * glm::angleAxis(pi / 2, glm::vec3(0, 0, 1));
-    case 5:
-        return around * glm::angleAxis(-pi / 2, glm::vec3(1, 0, 0));
-    case 6:
-        return around * glm::angleAxis(pi, glm::vec3(1, 0, 0));
-    default:
-        return around;
+    return group ? std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, entity) : nullptr;
+}
+
+// A step that sets the entity's uniform scale from `from` to `to`.
+platform::RigPtr scaling(const std::shared_ptr<host::Entity>& entity, double seconds, float from, float to,
+                         platform::Easer easing)
+{
+    return std::make_shared<platform::LinearValue<float>>(seconds, from, to, easing,
+                                                          [entity](float value) { entity->setScale(glm::vec3(value)); });
+}
+
+// The rigs with a sound `after` seconds in, when there is a sound.
+void addSound(platform::RigList& rigs, const std::shared_ptr<platform::QFAudioGroup>& group,
+              const std::shared_ptr<host::Entity>& entity, double after)
+{
+    if (group) {
+        rigs.push_back(platform::inSequence({platform::delay(after), sound(group, entity)}));
     }
 }
 
@@ -69,23 +93,6 @@ std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::s
     return entity;
 }
 
-// Two red bars crossed over the top face of a die.
-std::shared_ptr<host::Entity> blockedCross()
-{
-    host::SimpleMaterial red;
-    red.color = {0.8f, 0.1f, 0.12f, 1.0f};
-    auto cross = host::Entity::make("Backgammon Blocked Die");
-    for (float angle : {pi / 4, -pi / 4}) {
-        auto bar = host::ModelEntity::make(
-            "Backgammon Blocked Die Bar",
-            host::ModelComponent{host::MeshResource::generateBox(glm::vec3(dieEdge * 1.2f, 0.001f, dieEdge * 0.18f)), {red}});
-        bar->setOrientation(glm::angleAxis(angle, glm::vec3(0, 1, 0)));
-        bar->setPosition({0.0f, dieEdge * 0.5f + 0.0008f, 0.0f});
-        cross->addChild(bar);
-    }
-    return cross;
-}
-
 bool hasRoll(const BackgammonGameState& state)
 {
     return std::any_of(state.moves.begin(), state.moves.end(),
@@ -96,24 +103,37 @@ bool hasRoll(const BackgammonGameState& state)
 
 BackgammonBoardModels BackgammonBoardModels::from(const BackgammonAssetManifest& assets)
 {
-    return {assets.board.entity,
-            assets.boardShadow.entity,
-            assets.boardTurnIndicatorLight.entity,
-            assets.boardTurnIndicatorDark.entity,
-            assets.barIndicator.entity,
-            assets.lightPiece.entity,
-            assets.darkPiece.entity,
-            assets.selectedPoint.entity,
-            assets.hoveredPoint.entity,
-            assets.nestHighlight.entity,
-            assets.nestHover.entity,
-            assets.diceLight.entity,
-            assets.diceDark.entity,
-            assets.diceConsumed.entity,
-            assets.doublingCube.entity,
-            assets.layout,
-            assets.movePieceSound,
-            assets.diceThrowSound};
+    BackgammonBoardModels models;
+    models.board = assets.board.entity;
+    models.boardShadow = assets.boardShadow.entity;
+    models.turnIndicatorLight = assets.boardTurnIndicatorLight.entity;
+    models.turnIndicatorDark = assets.boardTurnIndicatorDark.entity;
+    models.barIndicator = assets.barIndicator.entity;
+    models.lightPiece = assets.lightPiece.entity;
+    models.darkPiece = assets.darkPiece.entity;
+    models.pointGlow = assets.selectedPoint.entity;
+    models.pointHover = assets.hoveredPoint.entity;
+    models.nestGlow = assets.nestHighlight.entity;
+    models.nestHover = assets.nestHover.entity;
+    models.diceLight = assets.diceLight.entity;
+    models.diceDark = assets.diceDark.entity;
+    models.diceConsumed = assets.diceConsumed.entity;
+    models.doublingCube = assets.doublingCube.entity;
+    models.doneButton = {assets.doneButton.entity, assets.doneButtonPressed.entity, assets.doneButtonCheck.entity,
+                         assets.doneButtonCross.entity};
+    models.backToDoublingButton = {assets.backToDoublingPanelButton.entity,
+                                   assets.backToDoublingPanelButtonPressed.entity,
+                                   assets.backToDoublingPanelButtonCheck.entity, nullptr};
+    models.pip = assets.selectedHighlightedPip.entity;
+    models.doublePip = assets.selectedHighlightedDoublePip.entity;
+    models.layout = assets.layout;
+    models.moveSound = assets.movePieceSound;
+    models.diceSound = assets.diceThrowSound;
+    models.cubeThrowSound = assets.cubeThrowSound;
+    models.diceSpawnSound = assets.diceSpawnSound;
+    models.dicePlaceSound = assets.dicePlaceSound;
+    models.buttonSound = assets.buttonPressedSound;
+    return models;
 }
 
 BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels models,
@@ -147,6 +167,40 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         addPlaceTarget(BackgammonPosition::board(boardPositionFromIndex(23 - i), 0),
                        base + glm::vec3(0, 0, pointLength / 2), glm::angleAxis(pi, glm::vec3(0, 1, 0)),
                        *models_.pointGlow, *models_.pointHover, pointSize, {0, 0, pointLength / 2});
+    }
+    // The 24 pips, one at each point's locator: a small golden disc, a smaller orange one for a
+    // place only both dice reach.
+    host::SimpleMaterial gold;
+    gold.color = {0.99215686f, 0.9490196f, 0.49803922f, 1.0f};
+    host::SimpleMaterial orange;
+    orange.color = {0.95f, 0.64f, 0.23f, 1.0f};
+    const auto pipMesh = host::MeshResource::generateSphere(pipRadius, 16);
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        const auto& place = targets_[i].place();
+        const int raw = rawValue(place.point());
+        const auto& pips = raw < 12 ? models_.layout.lightHomePips : models_.layout.darkHomePips;
+        const auto index = static_cast<std::size_t>(raw < 12 ? raw : 23 - raw);
+        if (index >= pips.size()) {
+            continue;
+        }
+        std::array<std::shared_ptr<host::Entity>, 2> holders;
+        for (std::size_t kind = 0; kind < holders.size(); ++kind) {
+            const bool isDouble = kind == 1;
+            holders[kind] = host::Entity::make((isDouble ? "BackgammonDoublePip(" : "BackgammonPip(") +
+                                               std::to_string(raw) + ")");
+            holders[kind]->setPosition(pips[index] + glm::vec3(0.0f, 0.0008f, 0.0f));
+            const auto& model = isDouble ? models_.doublePip : models_.pip;
+            if (model) {
+                holders[kind]->addChild(model->clone(true));
+            } else {
+                auto pip = host::ModelEntity::make("Backgammon Pip",
+                                                   host::ModelComponent{pipMesh, {isDouble ? orange : gold}});
+                pip->setScale(isDouble ? glm::vec3(0.75f, 0.15f, 0.75f) : glm::vec3(1.0f, 0.15f, 1.0f));
+                holders[kind]->addChild(pip);
+            }
+            gameRoot_->addChild(holders[kind]);
+        }
+        targets_[i].setPips(holders[0], holders[1]);
     }
     for (BackgammonColor color : allColors) {
         const auto& nest = color == BackgammonColor::light ? models_.layout.lightNestPositions
@@ -189,7 +243,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
             die.live = (color == BackgammonColor::light ? models_.diceLight : models_.diceDark)->clone(true);
             die.consumed = models_.diceConsumed->clone(true);
             die.consumed->setEnabled(false);
-            die.blocked = blockedCross();
+            die.blocked = dieCross(dieEdge, "Backgammon Blocked Die");
             die.blocked->setEnabled(false);
             die.root->addChild(die.live);
             die.root->addChild(die.consumed);
@@ -199,6 +253,14 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
             gameRoot_->addChild(die.root);
             if (services_.listen) {
                 services_.listen(die.root);
+            }
+            // The pick-up synchroniser knows the dice under 1000 and their identity's number;
+            // they are thrown, never dragged, so no other device's drag moves them.
+            const auto index = static_cast<std::size_t>(seatIndex(color) * 4 + i);
+            relayedDice_[index] = std::make_shared<BackgammonRelayedPiece>(die.root);
+            if (services_.pickupSynchronizer) {
+                services_.pickupSynchronizer->enableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(index),
+                                                                   relayedDice_[index]);
             }
         }
     }
@@ -211,12 +273,41 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         services_.listen(cube_);
     }
 
+    for (BackgammonColor color : allColors) {
+        const auto i = static_cast<std::size_t>(seatIndex(color));
+        const bool light = color == BackgammonColor::light;
+        const glm::vec3 place{lightButtonPlace.x, top + 0.013f, light ? lightButtonPlace.z : -lightButtonPlace.z};
+        const glm::quat facing = light ? glm::quat(1, 0, 0, 0) : glm::angleAxis(pi, glm::vec3(0, 1, 0));
+        doneButtons_[i] = std::make_unique<BackgammonDoneButton>(
+            color, light ? *models_.diceLight : *models_.diceDark, models_.doneButton, models_.buttonSound,
+            services_.inputCoordinator,
+            [this, color] {
+                if (auto listener = listener_.lock()) {
+                    listener->donePressed(color);
+                }
+            });
+        backButtons_[i] = std::make_unique<BackgammonBackToDoublingButton>(models_.backToDoublingButton,
+                                                                           models_.buttonSound, services_.inputCoordinator);
+        backButtons_[i]->onClick = [this] {
+            if (auto listener = listener_.lock()) {
+                listener->backToDoublingPressed();
+            }
+        };
+        for (const auto& entity : {doneButtons_[i]->entity(), backButtons_[i]->entity()}) {
+            entity->setPosition(place);
+            entity->setOrientation(facing);
+            gameRoot_->addChild(entity);
+        }
+    }
+
     if (services_.pointOfInterest) {
-        // The board with its trays and the hint box in front of it, seen from light's side.
+        // The board with its trays, a thin margin round it, and the near edge of the hint box in
+        // front of it, seen from light's side at a slant that lets the board's width fill the
+        // window rather than its depth and the box.
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{-0.3f, 0.02f, -0.21f}, {0.3f, 0.02f, -0.21f}, {0.3f, 0.02f, 0.21f}, {-0.3f, 0.02f, 0.21f},
-             {0.0f, 0.0f, 0.36f}},
-            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 5.0f, 1.6f)), 0.0f,
+            {{-0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, 0.225f}, {-0.315f, 0.02f, 0.225f},
+             {0.0f, 0.0f, 0.33f}},
+            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
             runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f})));
     }
 }
@@ -329,18 +420,37 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
         die.root->setScale(glm::vec3(1.0f));
         die.root->setEnabled(true);
     }
+    showCube(state);
+}
+
+glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& state) const
+{
     const auto& cube = models_.layout.doublingCubePositions;
-    const BackgammonDoublingCube& state3 = state.doublingCube;
-    const bool cubeUsed = state.moveCalculator.config.doublingCube == BackgammonDoublingCubeUse::enabled;
-    cube_->setEnabled(cubeUsed);
+    const BackgammonCubeOwner owner = state.doublingCube.owner;
     // Raised so that the larger cube still stands on the board.
-    cube_->setPosition((state3.owner == BackgammonCubeOwner::light  ? cube.light
-                        : state3.owner == BackgammonCubeOwner::dark ? cube.dark
-                                                                    : cube.center) +
-                       glm::vec3(0.0f, (cubeScale - 1.0f) * cubeEdge / 2, 0.0f));
+    return (owner == BackgammonCubeOwner::light  ? cube.light
+            : owner == BackgammonCubeOwner::dark ? cube.dark
+                                                 : cube.center) +
+           glm::vec3(0.0f, (cubeScale - 1.0f) * cubeEdge / 2, 0.0f);
+}
+
+glm::quat BackgammonBoardPresentation::cubeOrientation(const BackgammonGameState& state) const
+{
     // The face of the cube's stake faces up; a cube at one shows 64.
-    const int face = state3.value == BackgammonCubeValue::one ? 6 : static_cast<int>(state3.value);
-    cube_->setOrientation(dieOrientation(face, 0.0f));
+    const BackgammonCubeValue value = state.doublingCube.value;
+    return dieOrientation(value == BackgammonCubeValue::one ? 6 : static_cast<int>(value), 0.0f);
+}
+
+void BackgammonBoardPresentation::showCube(const BackgammonGameState& state)
+{
+    cube_->setEnabled(state.moveCalculator.config.doublingCube == BackgammonDoublingCubeUse::enabled);
+    cube_->setPosition(cubePosition(state));
+    cube_->setOrientation(cubeOrientation(state));
+}
+
+int BackgammonBoardPresentation::dieFace(BackgammonColor color, int index) const
+{
+    return dieFaceUp(die(color, index)->orientation());
 }
 
 void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
@@ -403,6 +513,20 @@ platform::MetaRigList BackgammonBoardPresentation::travelSteps(
     return group;
 }
 
+platform::MetaRigPtr BackgammonBoardPresentation::toss(const std::shared_ptr<host::Entity>& die, glm::quat rest) const
+{
+    const glm::vec3 end = die->position();
+    const glm::vec3 start = end + glm::vec3(0.0f, 0.0f, 0.06f);
+    die->setPosition(start);
+    die->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
+    const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
+    return std::make_shared<platform::WithEntity>(
+        platform::RigList{platform::inParallel(platform::RigList{
+            std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut()),
+            std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)})},
+        die);
+}
+
 void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
 {
     // The dice change when the toss starts, not before: the throw before it may still be
@@ -412,26 +536,190 @@ void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, pla
         showDice(after);
         platform::MetaRigList group;
         for (auto& die : dice_) {
-            if (!die.root->isEnabled()) {
-                continue;
+            if (die.root->isEnabled()) {
+                group.push_back(toss(die.root, die.root->orientation()));
             }
-            const glm::vec3 end = die.root->position();
-            const glm::quat rest = die.root->orientation();
-            glm::vec3 start = end + glm::vec3(0.0f, 0.0f, 0.06f);
-            die.root->setPosition(start);
-            die.root->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
-            const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
-            group.push_back(std::make_shared<platform::WithEntity>(
-                platform::RigList{platform::inParallel(platform::RigList{
-                    std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut()),
-                    std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)})},
-                die.root));
         }
         if (models_.diceSound && !group.empty()) {
-            group.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.diceSound, 0.0, dice_.front().root));
+            group.push_back(sound(models_.diceSound, dice_.front().root));
         }
         return group;
     })});
+}
+
+// One die each, thrown together: light's shows the roll's first value, dark's the second. The
+// higher starts: its second die pops up beside its first showing the other value (so the
+// winner's pair stands as every later roll does, first value left), the loser's die shrinks away.
+void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
+{
+    const BackgammonDiceRoll roll = after.currentRoll();
+    const BackgammonColor winner = after.currentTurn;
+    // Dark's die stands where dark's first value will if dark wins: at its second place.
+    const int darkIndex = winner == BackgammonColor::dark ? 1 : 0;
+    const auto& lightDie = die(BackgammonColor::light, 0);
+    const auto& darkDie = die(BackgammonColor::dark, darkIndex);
+    const auto& loserDie = winner == BackgammonColor::light ? darkDie : lightDie;
+    const auto& secondDie = winner == BackgammonColor::light ? die(BackgammonColor::light, 1) : die(BackgammonColor::dark, 0);
+    const int secondValue = winner == BackgammonColor::light ? roll.dice2 : roll.dice1;
+    platform::MetaRigList steps;
+    steps.push_back(platform::metaCall([this] {
+        for (auto& each : dice_) {
+            each.root->setEnabled(false);
+            each.live->setEnabled(true);
+            each.consumed->setEnabled(false);
+            each.blocked->setEnabled(false);
+            each.root->setScale(glm::vec3(1.0f));
+        }
+    }));
+    steps.push_back(platform::metaDelay(openingPause));
+    steps.push_back(std::make_shared<platform::MetaInParallel>([this, lightDie, darkDie, darkIndex, roll] {
+        const auto place = [this](BackgammonColor color, int index) {
+            return (color == BackgammonColor::light ? models_.layout.lightDicePositions
+                                                    : models_.layout.darkDicePositions)[static_cast<std::size_t>(index)];
+        };
+        lightDie->setPosition(place(BackgammonColor::light, 0));
+        darkDie->setPosition(place(BackgammonColor::dark, darkIndex));
+        lightDie->setEnabled(true);
+        darkDie->setEnabled(true);
+        platform::MetaRigList group{toss(lightDie, dieOrientation(roll.dice1, 0.0f)),
+                                    toss(darkDie, dieOrientation(roll.dice2, 0.15f * static_cast<float>(darkIndex)))};
+        if (models_.diceSound) {
+            group.push_back(sound(models_.diceSound, lightDie));
+        }
+        return group;
+    }));
+    steps.push_back(platform::metaDelay(openingPause));
+    steps.push_back(std::make_shared<platform::MetaInParallel>([this, secondDie, secondValue, winner] {
+        const auto& places = winner == BackgammonColor::light ? models_.layout.lightDicePositions
+                                                               : models_.layout.darkDicePositions;
+        secondDie->setPosition(places[winner == BackgammonColor::light ? 1 : 0]);
+        secondDie->setOrientation(dieOrientation(secondValue, winner == BackgammonColor::light ? 0.15f : 0.0f));
+        secondDie->setScale(glm::vec3(0.0001f));
+        secondDie->setEnabled(true);
+        platform::RigList pop{scaling(secondDie, 0.2, 0.0001f, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
+        addSound(pop, models_.diceSpawnSound, secondDie, 0.0);
+        return platform::MetaRigList{std::make_shared<platform::WithEntity>(pop, secondDie)};
+    }));
+    steps.push_back(platform::metaDelay(openingPause));
+    steps.push_back(std::make_shared<platform::WithEntity>(
+        platform::RigList{platform::inSequence({scaling(loserDie, 0.3, 1.0f, 0.00001f, easeOut(platform::EasingType::circle{})),
+                                                platform::call([loserDie] { loserDie->setEnabled(false); })})},
+        loserDie));
+    // Everything as the state has it, which is where the steps above left it.
+    steps.push_back(platform::metaCall([this, after] { showDice(after); }));
+    animator.enqueue(std::move(steps));
+}
+
+// The pieces fly in one after another from above their places, each landing with two small
+// bounces and a knock; the dice go, the cube stands where the state has it.
+void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator)
+{
+    platform::MetaRigList steps;
+    steps.push_back(platform::metaCall([this, state] {
+        returning_.clear();
+        heldPiece_.reset();
+        for (auto& each : dice_) {
+            each.root->setEnabled(false);
+        }
+        showCube(state);
+        for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+            const auto& entity = piece(placed.piece.id);
+            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
+            entity->setPosition(restingPosition(placed.position) + glm::vec3(0.0f, openingDrop, 0.0f));
+            entity->setOrientation(restingOrientation(placed.position));
+            entity->setScale(glm::vec3(0.0001f));
+            entity->setEnabled(false);
+        }
+    }));
+    steps.push_back(std::make_shared<platform::MetaInStaggeredSequence>(
+        [&] {
+            platform::MetaRigList flights;
+            for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+                const auto& entity = piece(placed.piece.id);
+                const glm::vec3 target = restingPosition(placed.position);
+                platform::RigList flight{
+                    platform::call([entity] { entity->setEnabled(true); }),
+                    scaling(entity, 0.1, 0.0001f, 1.0f, {}),
+                    platform::inSequence({platform::delay(0.05),
+                                          std::make_shared<platform::LinearTranslation>(
+                                              0.4, target, easeOut(platform::EasingType::bounce{2, 2}))})};
+                addSound(flight, models_.moveSound, entity, 0.2);
+                flights.push_back(
+                    std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(flight)}, entity));
+            }
+            return flights;
+        }(),
+        openingStagger));
+    steps.push_back(platform::metaCall([this] { refreshGlows(); }));
+    animator.enqueue(std::move(steps));
+}
+
+// The cube rises from where it stands, turns to show the new stake and drops at the place of
+// the side that took the double: thrown like a die, the throw and the landing heard.
+void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator)
+{
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
+        cube_->setEnabled(true);
+        const glm::vec3 start = cube_->position();
+        const glm::vec3 end = cubePosition(after);
+        const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.12f, 0.0f);
+        platform::RigList throwing{
+            std::make_shared<platform::QuadraticTranslation>(cubeThrowSeconds, start, top, end,
+                                                             easeOut(platform::EasingType::quadratic{})),
+            platform::inSequence({platform::delay(0.1),
+                                  std::make_shared<platform::LinearRotation>(0.8, cubeOrientation(after), easeInOut())})};
+        addSound(throwing, models_.cubeThrowSound ? models_.cubeThrowSound : models_.diceSound, cube_, 0.1);
+        addSound(throwing, models_.dicePlaceSound, cube_, 0.9);
+        return platform::MetaRigList{
+            std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(throwing)}, cube_)};
+    })});
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] { showCube(after); })});
+}
+
+// Every piece slides from where it stands to where the state has it, together, in a tenth of a
+// second; the dice and the cube change at the end.
+void BackgammonBoardPresentation::playReset(const BackgammonGameState& state, platform::MetaAnimator& animator)
+{
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, state] {
+        returning_.clear();
+        heldPiece_.reset();
+        platform::MetaRigList group;
+        for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+            const auto& entity = piece(placed.piece.id);
+            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
+            entity->setEnabled(true);
+            group.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{platform::inParallel(platform::RigList{
+                    std::make_shared<platform::LinearTranslation>(resetSeconds, restingPosition(placed.position)),
+                    std::make_shared<platform::LinearRotation>(resetSeconds, restingOrientation(placed.position)),
+                    scaling(entity, resetSeconds, entity->scale().x, 1.0f, {})})},
+                entity));
+        }
+        return group;
+    })});
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] {
+        showState(state);
+    })});
+}
+
+// MARK: - Buttons
+
+void BackgammonBoardPresentation::showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState& state)
+{
+    for (const auto& button : doneButtons_) {
+        if (button->color() == color) {
+            button->place(state);
+        } else if (button->isShown()) {
+            button->hide();
+        }
+    }
+}
+
+void BackgammonBoardPresentation::showBackToDoublingButton(std::optional<BackgammonColor> color)
+{
+    for (BackgammonColor each : allColors) {
+        backToDoublingButton(each).show(each == color);
+    }
 }
 
 // MARK: - Glows
@@ -472,7 +760,10 @@ void BackgammonBoardPresentation::refreshGlows()
                                 return restingPlaces_[static_cast<std::size_t>(id)].samePlace(target.place());
                             });
         const bool hovered = destination && hoveredPlace_ && hoveredPlace_->samePlace(target.place());
-        target.want(pickup, destination, hovered);
+        const bool far = destination && std::none_of(highlights_.oneDieDestinations.begin(),
+                                                     highlights_.oneDieDestinations.end(),
+                                                     [&](const auto& p) { return p.samePlace(target.place()); });
+        target.want(pickup, destination, hovered, far);
     }
     for (int i = 0; i < pieceIdCount; ++i) {
         const auto id = static_cast<BackgammonPieceId>(i);
@@ -497,10 +788,14 @@ void BackgammonBoardPresentation::tick(double deltaTime)
 {
     time_ += deltaTime;
     // Dice that wait for a press breathe.
+    // A die the held piece's move would use stands larger. Only dice so changed are written:
+    // the others may be in the middle of an animation of their own.
     const float pulse = highlights_.diceActive ? 1.0f + 0.06f * static_cast<float>(std::sin(time_ * 5.0)) : 1.0f;
-    for (auto& die : dice_) {
-        if (die.root->isEnabled()) {
-            die.root->setScale(glm::vec3(diceHovered_ && highlights_.diceActive ? 1.12f : pulse));
+    for (std::size_t i = 0; i < dice_.size(); ++i) {
+        const float scale = litDice_[i] ? litDieScale : diceHovered_ && highlights_.diceActive ? 1.12f : pulse;
+        if (dice_[i].root->isEnabled() && (scale != 1.0f || diceScaled_[i])) {
+            dice_[i].root->setScale(glm::vec3(scale));
+            diceScaled_[i] = scale != 1.0f;
         }
     }
     cube_->setScale(glm::vec3(cubeScale * (highlights_.cubeActive ? 1.0f + 0.05f * static_cast<float>(std::sin(time_ * 5.0)) : 1.0f)));
@@ -551,9 +846,16 @@ bool BackgammonBoardPresentation::isReturning(BackgammonPieceId id) const
 
 void BackgammonBoardPresentation::tearDown()
 {
+    for (std::size_t i = 0; i < doneButtons_.size(); ++i) {
+        doneButtons_[i]->button().detachInput();
+        backButtons_[i]->button().detachInput();
+    }
     if (services_.pickupSynchronizer) {
         for (int i = 0; i < pieceIdCount; ++i) {
             services_.pickupSynchronizer->disableSynchronization(i);
+        }
+        for (std::size_t i = 0; i < relayedDice_.size(); ++i) {
+            services_.pickupSynchronizer->disableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(i));
         }
     }
     if (services_.pointOfInterest) {
@@ -716,7 +1018,20 @@ void BackgammonBoardPresentation::heldMoved(const host::Entity& entity)
         return;
     }
     hoveredPlace_ = under;
+    lightDiceForDrop();
     refreshGlows();
+}
+
+void BackgammonBoardPresentation::lightDiceForDrop()
+{
+    litDice_.fill(false);
+    const auto listener = listener_.lock();
+    if (!listener || !heldPiece_ || !hoveredPlace_) {
+        return;
+    }
+    for (const BackgammonDiceId id : listener->diceForDrop(*heldPiece_, *hoveredPlace_)) {
+        litDice_[static_cast<std::size_t>(seatIndex(colorOf(id)) * 4 + dieIndex(id))] = true;
+    }
 }
 
 void BackgammonBoardPresentation::dropped(const host::Entity& entity)
@@ -739,6 +1054,7 @@ void BackgammonBoardPresentation::letGo(BackgammonPieceId id, const std::optiona
 {
     heldPiece_.reset();
     hoveredPlace_.reset();
+    litDice_.fill(false);
     // Released before the move or the drop leaves, so that every device has the piece where it
     // was let go when either arrives.
     if (services_.pickupSynchronizer) {

@@ -5,6 +5,7 @@
 #include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
+#include "games/backgammon/visuals/BackgammonTableButtons.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -35,10 +36,20 @@ struct BackgammonBoardModels {
     std::shared_ptr<host::Entity> diceDark;
     std::shared_ptr<host::Entity> diceConsumed;
     std::shared_ptr<host::Entity> doublingCube;
+    // The done button's and the check mark's models, and a point's pip lit for a start place or a
+    // place a die reaches, and for a place only both dice reach; drawn as plain shapes without.
+    BackgammonButtonModels doneButton;
+    BackgammonButtonModels backToDoublingButton;
+    std::shared_ptr<host::Entity> pip;
+    std::shared_ptr<host::Entity> doublePip;
     BackgammonBoardLayout layout;
     // Without sounds the table plays silently.
     std::shared_ptr<platform::QFAudioGroup> moveSound;
     std::shared_ptr<platform::QFAudioGroup> diceSound;
+    std::shared_ptr<platform::QFAudioGroup> cubeThrowSound;
+    std::shared_ptr<platform::QFAudioGroup> diceSpawnSound;
+    std::shared_ptr<platform::QFAudioGroup> dicePlaceSound;
+    std::shared_ptr<platform::QFAudioGroup> buttonSound;
 
     static BackgammonBoardModels from(const BackgammonAssetManifest& assets);
 };
@@ -48,6 +59,8 @@ struct BackgammonBoardServices {
     // Registers a piece, a point, a tray, a die or the cube with the input coordinator.
     std::function<void(const std::shared_ptr<host::Entity>&)> listen;
     std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+    // The done buttons and the check marks beside a double listen here.
+    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
     // The camera frames the board from light's side; the point goes at teardown.
     std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
     // Soft shadows under the pieces, drawn on the board.
@@ -75,6 +88,21 @@ public:
                    const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void showHighlights(const BackgammonTurnHighlights& highlights) override;
+    void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
+    void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void playReset(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
+    void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState& state) override;
+    void showBackToDoublingButton(std::optional<BackgammonColor> color) override;
+    BackgammonDoneButton& doneButton(BackgammonColor color) { return *doneButtons_[static_cast<std::size_t>(seatIndex(color))]; }
+    BackgammonBackToDoublingButton& backToDoublingButton(BackgammonColor color)
+    {
+        return *backButtons_[static_cast<std::size_t>(seatIndex(color))];
+    }
+    // Whether the die is lit: the held piece's move to the place under it would use it.
+    bool isDieLit(BackgammonColor color, int index) const { return litDice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]; }
+    // The value the die shows on top.
+    int dieFace(BackgammonColor color, int index) const;
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
@@ -143,6 +171,13 @@ private:
     // The place an entity stands for: a target, or the place of a piece resting there.
     std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
     void showDice(const BackgammonGameState& state);
+    void showCube(const BackgammonGameState& state);
+    glm::vec3 cubePosition(const BackgammonGameState& state) const;
+    glm::quat cubeOrientation(const BackgammonGameState& state) const;
+    // A die tossed from near its place onto it, turning to `rest` as it lands.
+    platform::MetaRigPtr toss(const std::shared_ptr<host::Entity>& die, glm::quat rest) const;
+    // Lights the dice the held piece's move to the place under it would use.
+    void lightDiceForDrop();
     // Whether the piece rests on the point (or bar) of the selected piece.
     bool isOnSelectedPoint(BackgammonPieceId id) const;
     void refreshGlows();
@@ -163,6 +198,7 @@ private:
     std::array<BackgammonPosition, 30> restingPlaces_{};
     std::vector<BackgammonPlaceGlow> targets_;
     std::array<VisualDie, 8> dice_;
+    std::array<std::shared_ptr<BackgammonRelayedPiece>, 8> relayedDice_;
     std::shared_ptr<host::Entity> cube_;
     std::shared_ptr<host::Entity> shadowPlane_;
     BackgammonTurnHighlights highlights_;
@@ -174,6 +210,11 @@ private:
     std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
     double time_ = 0.0;
     std::unique_ptr<BackgammonBoardIndicators> indicators_;
+    std::array<std::unique_ptr<BackgammonDoneButton>, 2> doneButtons_;
+    std::array<std::unique_ptr<BackgammonBackToDoublingButton>, 2> backButtons_;
+    std::array<bool, 8> litDice_{};
+    // The dice whose scale the frame's breathing or lighting changed, to be set back once.
+    std::array<bool, 8> diceScaled_{};
     std::optional<BackgammonColor> viewer_;
 };
 

@@ -99,6 +99,7 @@ BackgammonBoardServices BackgammonPieceInput::services(const std::shared_ptr<pla
                                                        const std::shared_ptr<BackgammonPieceInput>& input)
 {
     BackgammonBoardServices services;
+    services.inputCoordinator = coordinator;
     std::weak_ptr<platform::AnyInputCoordinator> weakCoordinator = coordinator;
     services.listen = [weakCoordinator, input](const std::shared_ptr<host::Entity>& entity) {
         if (auto c = weakCoordinator.lock()) {

@@ -10,6 +10,8 @@ constexpr float stepSize = 0.1f;
 // The pick-up glow runs the length of the point but narrower than a drop glow, so that it shows
 // beside and beyond the stack that may move.
 constexpr float pickupWidth = 0.45f;
+// A place more than one die away glows at this share of the width of one a die reaches.
+constexpr float farWidth = 0.6f;
 
 float towards(float value, bool wanted)
 {
@@ -30,8 +32,16 @@ BackgammonPlaceGlow::BackgammonPlaceGlow(BackgammonPosition place, std::shared_p
     }
 }
 
-void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered)
+void BackgammonPlaceGlow::setPips(std::shared_ptr<host::Entity> pip, std::shared_ptr<host::Entity> doublePip)
 {
+    pip_ = std::move(pip);
+    doublePip_ = std::move(doublePip);
+    show();
+}
+
+void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered, bool far)
+{
+    far_ = far;
     wantsPickup_ = pickup;
     wantsDrop_ = drop;
     hovered_ = hovered;
@@ -61,8 +71,18 @@ void BackgammonPlaceGlow::show()
     const float drop = std::max(drop_, 0.00001f);
     glow_->setEnabled(drop_ > 0.0f && !hovered_);
     hover_->setEnabled(drop_ > 0.0f && hovered_);
-    glow_->setScale(glm::vec3(drop));
-    hover_->setScale(glm::vec3(drop));
+    const glm::vec3 scale{far_ ? drop * farWidth : drop, drop, drop};
+    glow_->setScale(scale);
+    hover_->setScale(scale);
+    if (pip_ && doublePip_) {
+        const float strength = std::max(pickup_, drop_);
+        const bool isDouble = far_ && drop_ > pickup_;
+        const glm::vec3 pipScale{std::max(strength, 0.00001f), 1.0f, std::max(strength, 0.00001f)};
+        pip_->setEnabled(strength > 0.0f && !isDouble);
+        doublePip_->setEnabled(strength > 0.0f && isDouble);
+        pip_->setScale(pipScale);
+        doublePip_->setScale(pipScale);
+    }
 }
 
 } // namespace backgammon

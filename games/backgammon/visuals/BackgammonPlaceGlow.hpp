@@ -22,10 +22,17 @@ public:
                         const host::Entity& hoverModel, glm::vec3 base);
 
     const BackgammonPosition& place() const { return place_; }
+    // The point's pips: small markers at its tip that show either glow, so that a lit point
+    // reads even where its pieces cover the point's own glow; the second one for a place only
+    // both dice reach.
+    void setPips(std::shared_ptr<host::Entity> pip, std::shared_ptr<host::Entity> doublePip);
+    const std::shared_ptr<host::Entity>& pip() const { return pip_; }
+    const std::shared_ptr<host::Entity>& doublePip() const { return doublePip_; }
     const std::shared_ptr<host::Entity>& root() const { return root_; }
 
-    // What the place should show. A glow wanted but not showing starts at once, at a tenth.
-    void want(bool pickup, bool drop, bool hovered);
+    // What the place should show. A glow wanted but not showing starts at once, at a tenth. A
+    // place only both dice reach (`far`) shows a narrower drop glow than one a die reaches.
+    void want(bool pickup, bool drop, bool hovered, bool far = false);
     // One frame: each strength a tenth closer to what is wanted.
     void step();
 
@@ -33,6 +40,7 @@ public:
     float pickupStrength() const { return pickup_; }
     float dropStrength() const { return drop_; }
     bool showsHover() const { return hover_->isEnabled(); }
+    bool showsFar() const { return far_; }
 
 private:
     void show();
@@ -42,9 +50,12 @@ private:
     std::shared_ptr<host::Entity> pickupGlow_;
     std::shared_ptr<host::Entity> glow_;
     std::shared_ptr<host::Entity> hover_;
+    std::shared_ptr<host::Entity> pip_;
+    std::shared_ptr<host::Entity> doublePip_;
     bool wantsPickup_ = false;
     bool wantsDrop_ = false;
     bool hovered_ = false;
+    bool far_ = false;
     float pickup_ = 0.0f;
     float drop_ = 0.0f;
 };

@@ -3,9 +3,18 @@
 #include "localizations/QFStringKeys.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace backgammon {
 
 namespace Keys = loc::QFString::Backgammon;
+
+namespace {
+
+constexpr float nameTagX = 0.36f;
+constexpr float nameTagZ = 0.16f;
+
+} // namespace
 
 std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
     const std::shared_ptr<host::Entity>& gameRoot, const std::shared_ptr<platform::InGameUI<Backgammon>>& inGameUI,
@@ -18,21 +27,63 @@ std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
                                                                         platform::QFString::verbatim(""));
         pages->box_->entity()->setPosition({0.0f, 0.001f, 0.3f});
         gameRoot->addChild(pages->box_->entity());
+        const auto widgets = platform::InGameWidgets::of(*inGameUI);
+        const platform::QFLabelStyle nameStyle = platform::QFLabelStyle::make(
+            {platform::QFTextColors::darkBrown()}, platform::QFLabelCasing::notAltered,
+            platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, 18.0f, 0.0f,
+            platform::QFLabelStyle::defaultShadow());
+        for (BackgammonColor color : allColors) {
+            NameTag& tag = pages->tags_[static_cast<std::size_t>(seatIndex(color))];
+            tag.root = host::Entity::make(std::string("Backgammon Name Tag ") + std::string(caseName(color)));
+            // Right of the board by the colour's edge, leaning towards the camera.
+            tag.root->setPosition({nameTagX, 0.012f, color == BackgammonColor::light ? nameTagZ : -nameTagZ});
+            tag.root->setOrientation(glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+            tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
+            tag.plate->entity()->setScale(glm::vec3(0.6f));
+            tag.name = platform::QFLabel::initWithStyledString(platform::QFString::verbatim(" "), nameStyle);
+            tag.name->entity()->setPosition({0.0f, -0.026f, 0.0f});
+            tag.root->addChild(tag.plate->entity());
+            tag.root->addChild(tag.name->entity());
+            tag.root->setEnabled(false);
+            gameRoot->addChild(tag.root);
+        }
+        pages->refreshNameTags();
     }
     return pages;
 }
 
-void BackgammonTablePages::show(const platform::QFString& message)
+void BackgammonTablePages::refreshNameTags()
+{
+    if (!playerSlots_.playerSlots) {
+        return;
+    }
+    for (BackgammonColor color : allColors) {
+        NameTag& tag = tags_[static_cast<std::size_t>(seatIndex(color))];
+        const platform::PlayerSlotOccupant occupant = playerSlots_.occupant(seatIndex(color));
+        if (!tag.root || tag.shown == occupant) {
+            continue;
+        }
+        tag.plate->update(occupant);
+        tag.name->setText(occupant.displayName());
+        tag.root->setEnabled(true);
+        tag.shown = occupant;
+    }
+}
+
+void BackgammonTablePages::show(const platform::QFString& message, const platform::QFString& header)
 {
     if (!box_) {
         return;
     }
+    box_->setHeaderText(header, platform::QFLabelStyle::plainLightMedium12());
     box_->setMessage(message);
     box_->show();
 }
 
 void BackgammonTablePages::showHint(BackgammonHint hint)
 {
+    // Asked after every action and seat change, never every frame.
+    refreshNameTags();
     if (hint == shownHint_) {
         return;
     }
@@ -57,20 +108,21 @@ void BackgammonTablePages::showHint(BackgammonHint hint)
     case BackgammonHint::pickPlace:
         return show(Keys::Hint::PickAPoint());
     case BackgammonHint::endTurn:
-        return show(Keys::Hint::TapDiceToFinish());
+        return show(Keys::Hint::TapCheckmarkToFinish());
     case BackgammonHint::noMoves:
-        return show(Keys::Hint::NoMovesTapDice());
+        return show(Keys::Hint::NoMovesTapCheckmark());
     case BackgammonHint::answerDouble:
         return show(Keys::Hint::AnswerDouble());
     case BackgammonHint::opponentsTurn:
-        return show(Keys::Hint::OpponentsTurn());
+        return show(Keys::Hint::OpponentsTurn(), loc::QFString::Turn::TheirTurn());
     }
 }
 
 void BackgammonTablePages::showRoundEnd(const BackgammonGameState& finishedRound)
 {
     show(Keys::Result::RoundScore(finishedRound.rounds.total(BackgammonColor::light),
-                                  finishedRound.rounds.total(BackgammonColor::dark)));
+                                  finishedRound.rounds.total(BackgammonColor::dark)),
+         loc::QFString::Games::BackgammonTitle());
     showingResult_ = true;
     shownHint_.reset();
 }
@@ -79,7 +131,7 @@ void BackgammonTablePages::showWin(const BackgammonGameState& finalState)
 {
     const BackgammonColor winning = winner(finalState.endingReason);
     const bool won = playerSlots_.playerSlots && playerSlots_.isLocalPlayerSlot(seatIndex(winning));
-    show(won ? Keys::Result::YouWin() : Keys::Result::OpponentWins());
+    show(won ? Keys::Result::YouWin() : Keys::Result::OpponentWins(), loc::QFString::Games::BackgammonTitle());
     showingResult_ = true;
     shownHint_.reset();
 }

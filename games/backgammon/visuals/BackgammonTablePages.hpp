@@ -7,10 +7,15 @@
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/ingame/InGameUI.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
+#include "platform/widgets3d/QFNameTagIcon.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "localizations/QFStringKeys.hpp"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace backgammon {
 
@@ -33,11 +38,29 @@ public:
     // Moves the hint box's growing and shrinking on.
     void tick(double deltaTime) override;
     const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return box_; }
+    // The plate of the seat of that colour (none without the interface assets).
+    std::shared_ptr<host::Entity> nameTag(BackgammonColor color) const
+    {
+        return tags_[static_cast<std::size_t>(seatIndex(color))].root;
+    }
 
 private:
-    void show(const platform::QFString& message);
+    // The header says whose turn it is: this player's, unless told otherwise.
+    void show(const platform::QFString& message,
+              const platform::QFString& header = loc::QFString::Turn::YourTurn());
+
+    // Who plays each colour: the seat's plate and name, by that colour's side of the board,
+    // refreshed when the seat's occupant changes.
+    struct NameTag {
+        std::shared_ptr<host::Entity> root;
+        std::shared_ptr<platform::AnyNameTagIcon> plate;
+        std::shared_ptr<platform::QFLabel> name;
+        std::optional<platform::PlayerSlotOccupant> shown;
+    };
+    void refreshNameTags();
 
     std::shared_ptr<platform::AnyHintBox> box_;
+    std::array<NameTag, 2> tags_;
     platform::GamePlayerSlots<Backgammon> playerSlots_;
     // A round's or the match's result stays until the next hint that asks for something.
     bool showingResult_ = false;

@@ -259,6 +259,17 @@ const RegisterMesh backgammonPlaneGlow("backgammonPlaneGlow", [](const Params& p
                             {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.5f});
 });
 
+// The cross over a die no move used: two bars crossed at the origin, lying flat, `size` across.
+const RegisterMesh backgammonCross("backgammonCross", [](const Params& p) {
+    const float half = static_cast<float>(p.number("size", 0.024)) / 2;
+    const float t = static_cast<float>(p.number("thickness", 0.004)), h = static_cast<float>(p.number("height", 0.0015));
+    Geometry g = stroke({-half, -half}, {half, half}, t, 0, h);
+    g.append(stroke({-half, half}, {half, -half}, t, 0, h));
+    g.transform(layFlat());
+    return GlbScene::single(p.text("node", "Cross"), std::move(g),
+                            {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.5f});
+});
+
 } // namespace
 
 } // namespace tools::assetforge

@@ -81,6 +81,51 @@ const platform::QFTextureAsset& pieceRoughnessTexture() {
     return entry;
 }
 
+const platform::QFTextureAsset& buttonCheckBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "ButtonCheck_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& buttonCheckEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "ButtonCheck_Emissive", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& buttonCrossBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "ButtonCross_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& doneButtonPressedBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "DoneButtonPressed_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& doneButtonBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "DoneButton_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pipDoubleBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "PipDouble_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pipDoubleEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "PipDouble_Emissive", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pipBaseColorTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "Pip_BaseColor", "png")};
+    return entry;
+}
+
+const platform::QFTextureAsset& pipEmissiveTexture() {
+    static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "Pip_Emissive", "png")};
+    return entry;
+}
+
 const platform::QFTextureAsset& diceConsumedBaseColorTexture() {
     static const platform::QFTextureAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Dice", "DiceConsumed_BaseColor", "png")};
     return entry;
@@ -186,6 +231,51 @@ const platform::QFMeshAsset& spikeHighlightClassicMesh() {
     return entry;
 }
 
+const platform::QFMeshAsset& backToDoublingPanelButtonMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "BackToDoublingPanelButton", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& backToDoublingPanelButtonCheckMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "BackToDoublingPanelButtonCheck", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& backToDoublingPanelButtonPressedMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "BackToDoublingPanelButtonPressed", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& doneButtonMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "DoneButton", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& doneButtonCheckMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "DoneButtonCheck", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& doneButtonCrossMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "DoneButtonCross", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& doneButtonPressedMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "DoneButtonPressed", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& pipMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "Pip", "usdc")};
+    return entry;
+}
+
+const platform::QFMeshAsset& pipDoubleMesh() {
+    static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Buttons", "PipDouble", "usdc")};
+    return entry;
+}
+
 const platform::QFMeshAsset& diceConsumedMesh() {
     static const platform::QFMeshAsset entry{platform::catalogueFileURL("Backgammon3DAssets_Backgammon3DAssetsSmall", "Backgammon/Theme/Classic/Dice", "DiceConsumed", "usdc")};
     return entry;
@@ -253,6 +343,69 @@ const platform::QFMaterialAsset& backgammonThemeClassicBoardLightPieceMaterial()
     static const platform::QFMaterialAsset entry{"BackgammonThemeClassicBoard/BackgammonThemeClassicBoardLightPiece_Material",
         platform::QFMaterialDefinition{std::nullopt, platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
             assets3d::catalogueTextureMap({{Channel::baseColor, pieceLightBaseColorTexture()}, {Channel::metallic, pieceMetallicTexture()}, {Channel::roughness, pieceRoughnessTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsBackToDoublingPanelButtonCheckMaterial",
+        platform::QFMaterialDefinition{std::string("BackToDoublingPanelButtonCheck"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, buttonCheckBaseColorTexture()}, {Channel::emissive, buttonCheckEmissiveTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsBackToDoublingPanelButtonMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsBackToDoublingPanelButtonMaterial",
+        platform::QFMaterialDefinition{std::string("BackToDoublingPanelButton"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, doneButtonBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsBackToDoublingPanelButtonPressedMaterial",
+        platform::QFMaterialDefinition{std::string("BackToDoublingPanelButtonPressed"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, doneButtonPressedBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsDoneButtonCheckMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonCheckMaterial",
+        platform::QFMaterialDefinition{std::string("DoneButtonCheck"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, buttonCheckBaseColorTexture()}, {Channel::emissive, buttonCheckEmissiveTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsDoneButtonCrossMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonCrossMaterial",
+        platform::QFMaterialDefinition{std::string("DoneButtonCross"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, buttonCrossBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsDoneButtonMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonMaterial",
+        platform::QFMaterialDefinition{std::string("DoneButton"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, doneButtonBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsDoneButtonPressedMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonPressedMaterial",
+        platform::QFMaterialDefinition{std::string("DoneButtonPressed"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, doneButtonPressedBaseColorTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsPipDoubleMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsPipDoubleMaterial",
+        platform::QFMaterialDefinition{std::string("PipDouble"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, pipDoubleBaseColorTexture()}, {Channel::emissive, pipDoubleEmissiveTexture()}})}};
+    return entry;
+}
+
+const platform::QFMaterialAsset& backgammonThemeClassicButtonsPipMaterial() {
+    static const platform::QFMaterialAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsPipMaterial",
+        platform::QFMaterialDefinition{std::string("Pip"), platform::QFMaterialType{platform::QFMaterialType::physicallyBased{}},
+            assets3d::catalogueTextureMap({{Channel::baseColor, pipBaseColorTexture()}, {Channel::emissive, pipEmissiveTexture()}})}};
     return entry;
 }
 
@@ -515,6 +668,60 @@ const platform::QFModelAsset& backgammonThemeClassicBoardLightPieceBackgammonPie
     return entry;
 }
 
+const platform::QFModelAsset& backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel",
+        platform::QFModelDefinition{backToDoublingPanelButtonCheckMesh(), {backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsBackToDoublingPanelButtonModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsBackToDoublingPanelButtonModel",
+        platform::QFModelDefinition{backToDoublingPanelButtonMesh(), {backgammonThemeClassicButtonsBackToDoublingPanelButtonMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel",
+        platform::QFModelDefinition{backToDoublingPanelButtonPressedMesh(), {backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsDoneButtonCheckModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonCheckModel",
+        platform::QFModelDefinition{doneButtonCheckMesh(), {backgammonThemeClassicButtonsDoneButtonCheckMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsDoneButtonCrossModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonCrossModel",
+        platform::QFModelDefinition{doneButtonCrossMesh(), {backgammonThemeClassicButtonsDoneButtonCrossMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsDoneButtonModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonModel",
+        platform::QFModelDefinition{doneButtonMesh(), {backgammonThemeClassicButtonsDoneButtonMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsDoneButtonPressedModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsDoneButtonPressedModel",
+        platform::QFModelDefinition{doneButtonPressedMesh(), {backgammonThemeClassicButtonsDoneButtonPressedMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsPipDoubleModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsPipDoubleModel",
+        platform::QFModelDefinition{pipDoubleMesh(), {backgammonThemeClassicButtonsPipDoubleMaterial()}, std::nullopt}};
+    return entry;
+}
+
+const platform::QFModelAsset& backgammonThemeClassicButtonsPipModel() {
+    static const platform::QFModelAsset entry{"BackgammonThemeClassicButtons/BackgammonThemeClassicButtonsPipModel",
+        platform::QFModelDefinition{pipMesh(), {backgammonThemeClassicButtonsPipMaterial()}, std::nullopt}};
+    return entry;
+}
+
 const platform::QFModelAsset& backgammonThemeClassicDiceDiceConsumedModel() {
     static const platform::QFModelAsset entry{"BackgammonThemeClassicDice/BackgammonThemeClassicDiceDiceConsumedModel",
         platform::QFModelDefinition{diceConsumedMesh(), {backgammonThemeClassicDiceDiceConsumedMaterial0(), backgammonThemeClassicDiceDiceConsumedMaterial1(), backgammonThemeClassicDiceDiceConsumedMaterial2(), backgammonThemeClassicDiceDiceConsumedMaterial3(), backgammonThemeClassicDiceDiceConsumedMaterial4(), backgammonThemeClassicDiceDiceConsumedMaterial5(), backgammonThemeClassicDiceDiceConsumedMaterial6()}, std::nullopt}};
@@ -559,12 +766,12 @@ const platform::QFModelAsset& backgammonThemeClassicURingURingLightModel() {
 
 const assets3d::CatalogueContents& contents() {
     static const assets3d::CatalogueContents all{"Backgammon3DAssetsSmall", "Backgammon3DAssets_Backgammon3DAssetsSmall.bundle",
-        {&boardBaseColorTexture(), &boardMetallicTexture(), &boardNormalTexture(), &boardRoughnessTexture(), &glowHoverBaseColorTexture(), &glowHoverEmissiveTexture(), &glowHoverOpacityTexture(), &glowBaseColorTexture(), &glowEmissiveTexture(), &glowOpacityTexture(), &pieceDarkBaseColorTexture(), &pieceLightBaseColorTexture(), &pieceMetallicTexture(), &pieceRoughnessTexture(), &diceConsumedBaseColorTexture(), &diceDarkBaseColorTexture(), &diceLightBaseColorTexture(), &diceMetallicTexture(), &diceNormalTexture(), &diceRoughnessTexture(), &cubeMetallicTexture(), &cubeNormalTexture(), &cubeRoughnessTexture(), &doublingCubeBaseColorTexture(), &barHighlightBaseColorTexture(), &barHighlightEmissiveTexture(), &uRingDarkBaseColorTexture(), &uRingDarkEmissiveTexture(), &uRingLightBaseColorTexture(), &uRingLightEmissiveTexture()},
-        {&backgammonBoardClassicMesh(), &backgammonNestHighlightClassicMesh(), &backgammonPieceClassicBlackMesh(), &backgammonPieceClassicWhiteMesh(), &spikeHighlightClassicMesh(), &diceConsumedMesh(), &diceDarkMesh(), &diceLightMesh(), &doublingCubeMesh(), &barHighlightClassicMesh(), &uRingDarkMesh(), &uRingLightMesh()},
+        {&boardBaseColorTexture(), &boardMetallicTexture(), &boardNormalTexture(), &boardRoughnessTexture(), &glowHoverBaseColorTexture(), &glowHoverEmissiveTexture(), &glowHoverOpacityTexture(), &glowBaseColorTexture(), &glowEmissiveTexture(), &glowOpacityTexture(), &pieceDarkBaseColorTexture(), &pieceLightBaseColorTexture(), &pieceMetallicTexture(), &pieceRoughnessTexture(), &buttonCheckBaseColorTexture(), &buttonCheckEmissiveTexture(), &buttonCrossBaseColorTexture(), &doneButtonPressedBaseColorTexture(), &doneButtonBaseColorTexture(), &pipDoubleBaseColorTexture(), &pipDoubleEmissiveTexture(), &pipBaseColorTexture(), &pipEmissiveTexture(), &diceConsumedBaseColorTexture(), &diceDarkBaseColorTexture(), &diceLightBaseColorTexture(), &diceMetallicTexture(), &diceNormalTexture(), &diceRoughnessTexture(), &cubeMetallicTexture(), &cubeNormalTexture(), &cubeRoughnessTexture(), &doublingCubeBaseColorTexture(), &barHighlightBaseColorTexture(), &barHighlightEmissiveTexture(), &uRingDarkBaseColorTexture(), &uRingDarkEmissiveTexture(), &uRingLightBaseColorTexture(), &uRingLightEmissiveTexture()},
+        {&backgammonBoardClassicMesh(), &backgammonNestHighlightClassicMesh(), &backgammonPieceClassicBlackMesh(), &backgammonPieceClassicWhiteMesh(), &spikeHighlightClassicMesh(), &backToDoublingPanelButtonMesh(), &backToDoublingPanelButtonCheckMesh(), &backToDoublingPanelButtonPressedMesh(), &doneButtonMesh(), &doneButtonCheckMesh(), &doneButtonCrossMesh(), &doneButtonPressedMesh(), &pipMesh(), &pipDoubleMesh(), &diceConsumedMesh(), &diceDarkMesh(), &diceLightMesh(), &doublingCubeMesh(), &barHighlightClassicMesh(), &uRingDarkMesh(), &uRingLightMesh()},
         {},
         {},
-        {&backgammonThemeClassicBoardBoardMaterial(), &backgammonThemeClassicBoardDarkPieceMaterial(), &backgammonThemeClassicBoardHighlightMaterial(), &backgammonThemeClassicBoardHoverMaterial(), &backgammonThemeClassicBoardLightPieceMaterial(), &backgammonThemeClassicDiceDiceConsumedMaterial0(), &backgammonThemeClassicDiceDiceConsumedMaterial1(), &backgammonThemeClassicDiceDiceConsumedMaterial2(), &backgammonThemeClassicDiceDiceConsumedMaterial3(), &backgammonThemeClassicDiceDiceConsumedMaterial4(), &backgammonThemeClassicDiceDiceConsumedMaterial5(), &backgammonThemeClassicDiceDiceConsumedMaterial6(), &backgammonThemeClassicDiceDiceDarkMaterial0(), &backgammonThemeClassicDiceDiceDarkMaterial1(), &backgammonThemeClassicDiceDiceDarkMaterial2(), &backgammonThemeClassicDiceDiceDarkMaterial3(), &backgammonThemeClassicDiceDiceDarkMaterial4(), &backgammonThemeClassicDiceDiceDarkMaterial5(), &backgammonThemeClassicDiceDiceDarkMaterial6(), &backgammonThemeClassicDiceDiceLightMaterial0(), &backgammonThemeClassicDiceDiceLightMaterial1(), &backgammonThemeClassicDiceDiceLightMaterial2(), &backgammonThemeClassicDiceDiceLightMaterial3(), &backgammonThemeClassicDiceDiceLightMaterial4(), &backgammonThemeClassicDiceDiceLightMaterial5(), &backgammonThemeClassicDiceDiceLightMaterial6(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial0(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial1(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial2(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial3(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial4(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial5(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial6(), &backgammonThemeClassicURingBarHighlightMaterial(), &backgammonThemeClassicURingURingDarkMaterial(), &backgammonThemeClassicURingURingLightMaterial()},
-        {&backgammonThemeClassicBoardBoardBackgammonBoardClassicModel(), &backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel(), &backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel(), &backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHoverSpikeHighlightClassicModel(), &backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel(), &backgammonThemeClassicDiceDiceConsumedModel(), &backgammonThemeClassicDiceDiceDarkModel(), &backgammonThemeClassicDiceDiceLightModel(), &backgammonThemeClassicDoublingCubeDoublingCubeModel(), &backgammonThemeClassicURingBarHighlightClassicModel(), &backgammonThemeClassicURingURingDarkModel(), &backgammonThemeClassicURingURingLightModel()},
+        {&backgammonThemeClassicBoardBoardMaterial(), &backgammonThemeClassicBoardDarkPieceMaterial(), &backgammonThemeClassicBoardHighlightMaterial(), &backgammonThemeClassicBoardHoverMaterial(), &backgammonThemeClassicBoardLightPieceMaterial(), &backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckMaterial(), &backgammonThemeClassicButtonsBackToDoublingPanelButtonMaterial(), &backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedMaterial(), &backgammonThemeClassicButtonsDoneButtonCheckMaterial(), &backgammonThemeClassicButtonsDoneButtonCrossMaterial(), &backgammonThemeClassicButtonsDoneButtonMaterial(), &backgammonThemeClassicButtonsDoneButtonPressedMaterial(), &backgammonThemeClassicButtonsPipDoubleMaterial(), &backgammonThemeClassicButtonsPipMaterial(), &backgammonThemeClassicDiceDiceConsumedMaterial0(), &backgammonThemeClassicDiceDiceConsumedMaterial1(), &backgammonThemeClassicDiceDiceConsumedMaterial2(), &backgammonThemeClassicDiceDiceConsumedMaterial3(), &backgammonThemeClassicDiceDiceConsumedMaterial4(), &backgammonThemeClassicDiceDiceConsumedMaterial5(), &backgammonThemeClassicDiceDiceConsumedMaterial6(), &backgammonThemeClassicDiceDiceDarkMaterial0(), &backgammonThemeClassicDiceDiceDarkMaterial1(), &backgammonThemeClassicDiceDiceDarkMaterial2(), &backgammonThemeClassicDiceDiceDarkMaterial3(), &backgammonThemeClassicDiceDiceDarkMaterial4(), &backgammonThemeClassicDiceDiceDarkMaterial5(), &backgammonThemeClassicDiceDiceDarkMaterial6(), &backgammonThemeClassicDiceDiceLightMaterial0(), &backgammonThemeClassicDiceDiceLightMaterial1(), &backgammonThemeClassicDiceDiceLightMaterial2(), &backgammonThemeClassicDiceDiceLightMaterial3(), &backgammonThemeClassicDiceDiceLightMaterial4(), &backgammonThemeClassicDiceDiceLightMaterial5(), &backgammonThemeClassicDiceDiceLightMaterial6(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial0(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial1(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial2(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial3(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial4(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial5(), &backgammonThemeClassicDoublingCubeDoublingCubeMaterial6(), &backgammonThemeClassicURingBarHighlightMaterial(), &backgammonThemeClassicURingURingDarkMaterial(), &backgammonThemeClassicURingURingLightMaterial()},
+        {&backgammonThemeClassicBoardBoardBackgammonBoardClassicModel(), &backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel(), &backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel(), &backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel(), &backgammonThemeClassicBoardHoverSpikeHighlightClassicModel(), &backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel(), &backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel(), &backgammonThemeClassicButtonsBackToDoublingPanelButtonModel(), &backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel(), &backgammonThemeClassicButtonsDoneButtonCheckModel(), &backgammonThemeClassicButtonsDoneButtonCrossModel(), &backgammonThemeClassicButtonsDoneButtonModel(), &backgammonThemeClassicButtonsDoneButtonPressedModel(), &backgammonThemeClassicButtonsPipDoubleModel(), &backgammonThemeClassicButtonsPipModel(), &backgammonThemeClassicDiceDiceConsumedModel(), &backgammonThemeClassicDiceDiceDarkModel(), &backgammonThemeClassicDiceDiceLightModel(), &backgammonThemeClassicDoublingCubeDoublingCubeModel(), &backgammonThemeClassicURingBarHighlightClassicModel(), &backgammonThemeClassicURingURingDarkModel(), &backgammonThemeClassicURingURingLightModel()},
         {}};
     return all;
 }

@@ -70,10 +70,12 @@ void BackgammonAnimateToStartPositionsVisualSubstate::enter()
         if (parts.table) {
             parts.table->showTurnIndicator(std::nullopt);
             parts.table->showBarIndicator(false);
-            parts.table->showState(state);
             parts.table->showScores(state);
         }
     });
+    if (parts_->table) {
+        parts_->table->playOpening(state_, parts_->animator);
+    }
     handOver(next_, state_);
 }
 
@@ -89,7 +91,7 @@ void BackgammonFirstRollVisualSubstate::enter()
 {
     // The toss is queued behind the opening layout.
     if (parts_->table) {
-        parts_->table->playRoll(state_, parts_->animator);
+        parts_->table->playOpeningRoll(state_, parts_->animator);
     }
     handOver(BackgammonVisualSubstateType::waitForMove(), state_);
 }
@@ -147,9 +149,11 @@ BackgammonExecuteAcceptedDoublingVisualSubstate::BackgammonExecuteAcceptedDoubli
 
 void BackgammonExecuteAcceptedDoublingVisualSubstate::enter()
 {
+    if (parts_->table) {
+        parts_->table->playCubeThrow(state_, parts_->animator);
+    }
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         if (parts.table) {
-            parts.table->showTurn(state);
             parts.table->showScores(state);
         }
     });
@@ -198,10 +202,12 @@ void BackgammonResetBoardVisualSubstate::enter()
         if (parts.table) {
             parts.table->showTurnIndicator(std::nullopt);
             parts.table->showBarIndicator(false);
-            parts.table->showState(state);
             parts.table->showScores(state);
         }
     });
+    if (parts_->table) {
+        parts_->table->playReset(state_, parts_->animator);
+    }
     handOver(next_, state_);
 }
 
@@ -218,10 +224,12 @@ void BackgammonUndoVisualSubstate::enter()
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         parts.setButton(BackgammonCustomButton::undo, false);
         if (parts.table) {
-            parts.table->showState(state);
             parts.table->showScores(state);
         }
     });
+    if (parts_->table) {
+        parts_->table->playReset(state_, parts_->animator);
+    }
     handOver(BackgammonVisualSubstateType::waitForMove(), state_);
 }
 

@@ -30,6 +30,16 @@ inline BackgammonBoardModels catalogueBoardModels()
     models.diceDark = load(Catalogue::backgammonThemeClassicDiceDiceDarkModel());
     models.diceConsumed = load(Catalogue::backgammonThemeClassicDiceDiceConsumedModel());
     models.doublingCube = load(Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel());
+    models.doneButton = {load(Catalogue::backgammonThemeClassicButtonsDoneButtonModel()),
+                         load(Catalogue::backgammonThemeClassicButtonsDoneButtonPressedModel()),
+                         load(Catalogue::backgammonThemeClassicButtonsDoneButtonCheckModel()),
+                         load(Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel())};
+    models.backToDoublingButton = {load(Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonModel()),
+                                   load(Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel()),
+                                   load(Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel()),
+                                   nullptr};
+    models.pip = load(Catalogue::backgammonThemeClassicButtonsPipModel());
+    models.doublePip = load(Catalogue::backgammonThemeClassicButtonsPipDoubleModel());
     models.layout = BackgammonBoardLayout::fromBoard(*models.board);
     return models;
 }

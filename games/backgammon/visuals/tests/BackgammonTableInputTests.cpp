@@ -1,9 +1,4 @@
-#include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
-#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
-#include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
-
-#include "platform/headless/LocalMatchFixture.hpp"
-#include "platform/pictures/TablePicture.hpp"
+#include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,43 +7,8 @@
 namespace backgammon {
 namespace {
 
-using Seat = platform::PlayerSlotState<Backgammon>;
-
-// One match on one device with the real table: light is this device's player, dark a bot.
-struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
-    platform::TablePicture picture;
-    std::shared_ptr<BackgammonBoardPresentation> board;
-
-    TableFixture()
-        : LocalMatchFixture({Seat::localSingleplayer(), Seat::ai(platform::EmberwickAIConfiguration::easy(),
-                                                                 platform::AIColor::red)})
-    {
-        board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
-        presentation = board;
-    }
-
-    // A new match whose opening roll is light's, played until light may pick a piece.
-    bool startWithLightToMove()
-    {
-        for (std::int64_t seed = 1; seed < 40; ++seed) {
-            start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
-            // Light's opening: the bot of a dark opening may have played it already.
-            if (instance->gameState().currentTurn == BackgammonColor::light && instance->gameState().moves.size() == 1) {
-                return playUntil([&] { return !instance->highlights().pickable.empty(); }, 5.0);
-            }
-            receiving.cancel();
-            loop.runUntilSettled();
-        }
-        return false;
-    }
-    int movesInLog() const
-    {
-        const auto& log = instance->gameState().moves;
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
-            return a.kind == BackgammonAction::Kind::move;
-        }));
-    }
-};
+using testing::Seat;
+using testing::TableFixture;
 
 // A click on a piece that may move selects it and lights where it may go; a click on it again
 // lets it go; a click on a piece standing on a lit point moves the selected piece there (the
@@ -102,26 +62,26 @@ TEST(BackgammonTableInput, PicturesOfTheTable)
     ASSERT_TRUE(f.startWithLightToMove());
     f.picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
     f.play(0.5); // the glows of the points whose pieces may move, at full strength
-    const auto start = f.picture.take("backgammon-start");
+    const auto start = smallPicture(f, "backgammon-start");
     if (!start) {
         GTEST_SKIP() << "no off-screen rendering here";
     }
     const auto id = f.instance->highlights().pickable.front();
     f.board->pressed(*f.board->piece(id));
     f.play(0.2);
-    ASSERT_TRUE(f.picture.take("backgammon-selected"));
+    ASSERT_TRUE(smallPicture(f, "backgammon-selected"));
     // Bots on both sides from here on: some turns later, mid-match.
     f.slots->setState(0, Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::blue));
     f.instance->playerSlotsChanged(platform::GamePlayerSlots<Backgammon>{f.slots});
-    f.playUntil([&] { return f.movesInLog() >= 20; }, 120.0);
+    ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() >= 8; }, 60.0));
     f.play(1.0);
-    const auto mid = f.picture.take("backgammon-mid");
+    const auto mid = smallPicture(f, "backgammon-mid");
     ASSERT_TRUE(mid);
     // Both colours of checkers are on the board: light pixels and dark pixels in the middle.
     int light = 0;
     int dark = 0;
-    for (int y = 150; y < 570; y += 3) {
-        for (int x = 250; x < 1030; x += 3) {
+    for (int y = 83; y < 317; y += 2) {
+        for (int x = 125; x < 515; x += 2) {
             const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mid->width) +
                              static_cast<std::size_t>(x)) * 4;
             const int r = mid->pixels[at], g = mid->pixels[at + 1], b = mid->pixels[at + 2];
@@ -133,8 +93,8 @@ TEST(BackgammonTableInput, PicturesOfTheTable)
             dark += grey && sum < 200 ? 1 : 0;
         }
     }
-    EXPECT_GT(light, 50);
-    EXPECT_GT(dark, 50);
+    EXPECT_GT(light, 25);
+    EXPECT_GT(dark, 25);
 }
 
 } // namespace

@@ -1,0 +1,251 @@
+#include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace backgammon {
+namespace {
+
+using testing::smallPicture;
+using testing::TableFixture;
+
+int countOf(const BackgammonGameState& state, BackgammonAction::Kind kind)
+{
+    return static_cast<int>(std::count_if(state.moves.begin(), state.moves.end(),
+                                          [kind](const BackgammonAction& a) { return a.kind == kind; }));
+}
+
+// Light plays every move of its turn by clicks, the table showing each one.
+void playLightsTurn(TableFixture& f)
+{
+    for (int step = 0; step < 4 && f.instance->gameState().possibleMoves.count() > 0; ++step) {
+        ASSERT_FALSE(f.instance->highlights().pickable.empty());
+        const auto mover = f.instance->highlights().pickable.front();
+        const auto place = f.instance->destinationsOf(mover).front();
+        const int before = f.movesInLog();
+        // A press on the piece already chosen would let it go.
+        if (f.instance->highlights().selected != mover) {
+            f.instance->piecePressed(mover);
+        }
+        f.instance->placePressed(place);
+        ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before && f.instance->isIdle(); }, 5.0));
+    }
+}
+
+// The opening roll: one die each, thrown together, light's showing the roll's first value and
+// dark's the second; the higher starts, with both values on its two dice, the other die gone.
+TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWithBoth)
+{
+    for (std::int64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        TableFixture f;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+        // The bot may have played dark's whole opening already: the log says how it began.
+        const auto& log = f.instance->gameState().moves;
+        ASSERT_FALSE(log.empty());
+        ASSERT_EQ(log[0].kind, BackgammonAction::Kind::diceroll);
+        const BackgammonDiceRoll roll = log[0].roll;
+        const BackgammonColor winner = roll.dice1 > roll.dice2 ? BackgammonColor::light : BackgammonColor::dark;
+        if (log.size() > 1 && log[1].kind == BackgammonAction::Kind::move) {
+            EXPECT_EQ(colorOf(log[1].moveAction.withDie), winner) << "the higher value moves first";
+        }
+        const int darkIndex = winner == BackgammonColor::dark ? 1 : 0;
+        const auto enabledDice = [&] {
+            int shown = 0;
+            for (BackgammonColor color : allColors) {
+                for (int i = 0; i < 4; ++i) {
+                    shown += f.board->die(color, i)->isEnabled() ? 1 : 0;
+                }
+            }
+            return shown;
+        };
+        // One die each while they fly and land.
+        ASSERT_TRUE(f.playUntil([&] {
+            return f.board->die(BackgammonColor::light, 0)->isEnabled() &&
+                   f.board->die(BackgammonColor::dark, darkIndex)->isEnabled();
+        }, 6.0));
+        EXPECT_EQ(enabledDice(), 2);
+        f.play(0.8); // landed
+        EXPECT_EQ(f.board->dieFace(BackgammonColor::light, 0), roll.dice1);
+        EXPECT_EQ(f.board->dieFace(BackgammonColor::dark, darkIndex), roll.dice2);
+        // Then the winner holds both values and the loser's die is gone.
+        ASSERT_TRUE(f.playUntil([&] {
+            return f.board->die(winner, 0)->isEnabled() && f.board->die(winner, 1)->isEnabled() &&
+                   !f.board->die(opponent(winner), 0)->isEnabled() && !f.board->die(opponent(winner), 1)->isEnabled();
+        }, 3.0));
+        EXPECT_EQ(f.board->dieFace(winner, 0), roll.dice1);
+        EXPECT_EQ(f.board->dieFace(winner, 1), roll.dice2);
+    }
+}
+
+// The done button shows only once every move of the turn is played, with the turn's dice on
+// its face; its click ends the turn once however often it is clicked.
+TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEndsTheTurnOnce)
+{
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    BackgammonDoneButton& done = f.board->doneButton(BackgammonColor::light);
+    EXPECT_FALSE(done.isShown());
+    const BackgammonDiceRoll roll = f.instance->gameState().currentRoll();
+    playLightsTurn(f);
+    ASSERT_EQ(f.instance->gameState().possibleMoves.count(), 0);
+    ASSERT_TRUE(f.playUntil([&] { return done.isShown(); }, 2.0));
+    EXPECT_FALSE(f.board->doneButton(BackgammonColor::dark).isShown());
+    EXPECT_EQ(done.diceShown(), roll.isDouble() ? 4 : 2);
+    EXPECT_FALSE(f.instance->acceptsDice()) << "the dice no longer end the turn";
+
+    // A confirmed turn is logged as the hand-over of the turn.
+    const int confirms = countOf(f.instance->gameState(), BackgammonAction::Kind::pass);
+    const std::size_t loggedBefore = f.instance->gameState().moves.size();
+    done.button().pressedUpPressable({done.entity()});
+    done.button().pressedUpPressable({done.entity()});
+    EXPECT_FALSE(done.isShown());
+    ASSERT_TRUE(f.playUntil(
+        [&] { return countOf(f.instance->gameState(), BackgammonAction::Kind::pass) > confirms; }, 3.0));
+    // Light's turn ended with one hand-over; what follows is dark's turn (the bot may have
+    // played all of it by now), never a second hand-over.
+    const auto& log = f.instance->gameState().moves;
+    const auto handOver = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(loggedBefore), log.end(),
+                                       [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::pass; });
+    ASSERT_NE(handOver, log.end());
+    EXPECT_TRUE(handOver + 1 == log.end() || (handOver + 1)->kind == BackgammonAction::Kind::diceroll);
+}
+
+// A held piece over a place it may go lights the dice that move would use, and only those;
+// letting it go puts them out.
+TEST(BackgammonTableFeedback, AHoveredDropLightsTheDiceItWouldUse)
+{
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    const auto mover = f.instance->highlights().pickable.front();
+    const auto places = f.instance->destinationsOf(mover);
+    ASSERT_FALSE(places.empty());
+    // The farthest place uses the most dice.
+    const auto place = places.back();
+    const auto used = f.instance->diceForDrop(mover, place);
+    ASSERT_FALSE(used.empty());
+    const auto& entity = f.board->piece(mover);
+    f.board->pickedUp(*entity);
+    entity->setPosition(f.board->restingPosition(place) + glm::vec3(0.0f, 0.03f, 0.0f));
+    f.board->heldMoved(*entity);
+    f.play(0.1);
+    for (int i = 0; i < 4; ++i) {
+        const bool wanted = std::any_of(used.begin(), used.end(), [&](BackgammonDiceId id) {
+            return colorOf(id) == BackgammonColor::light && static_cast<int>(id) % 4 == i;
+        });
+        EXPECT_EQ(f.board->isDieLit(BackgammonColor::light, i), wanted) << "die " << i;
+        if (wanted) {
+            EXPECT_GT(f.board->die(BackgammonColor::light, i)->scale().x, 1.1f);
+        }
+    }
+    // Over a place it may not go nothing is lit.
+    entity->setPosition(glm::vec3(0.0f, 0.1f, 0.6f));
+    f.board->heldMoved(*entity);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(f.board->isDieLit(BackgammonColor::light, i));
+    }
+    f.board->pickupCancelled(*entity);
+    f.play(0.1);
+    EXPECT_FLOAT_EQ(f.board->die(BackgammonColor::light, 0)->scale().x, 1.0f);
+}
+
+// An accepted double throws the cube from the middle up and over to the place of the side that
+// took it, showing the new stake when it lands.
+TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
+{
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    auto board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    BackgammonGameConfiguration withCube;
+    withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
+    const BackgammonGameState start =
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5).startRound(true);
+    board->showState(start);
+    const glm::vec3 centre = board->cube()->position();
+    BackgammonGameState accepted = start;
+    accepted.doublingCube.owner = BackgammonCubeOwner::dark;
+    accepted.doublingCube.value = BackgammonCubeValue::two;
+
+    platform::MetaAnimator animator;
+    board->playCubeThrow(accepted, animator);
+    double time = 0.0;
+    float highest = centre.y;
+    while (!animator.isIdle() && time < 3.0) {
+        time += 1.0 / 30.0;
+        animator.update(time);
+        highest = std::max(highest, board->cube()->position().y);
+    }
+    EXPECT_GT(highest, centre.y + 0.04f) << "thrown, not slid";
+    EXPECT_GE(time, 1.1) << "a throw takes its time";
+    const auto& places = testing::catalogueBoardModels().layout.doublingCubePositions;
+    EXPECT_NEAR(board->cube()->position().x, places.dark.x, 1e-4);
+    EXPECT_NEAR(board->cube()->position().z, places.dark.z, 1e-4);
+    EXPECT_EQ(dieFaceUp(board->cube()->orientation()), 1) << "the face that reads 2";
+}
+
+} // namespace
+} // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+// The opening roll, a held piece over a place two dice reach, the done button and the cube
+// thrown to light after a double: pictures to look at (PLAYDEN_PICTURES keeps them). The done
+// button's teal plate shows by light's edge.
+TEST(BackgammonTableFeedback, PicturesOfTheOpeningTheDropTheDoneButtonAndTheCube)
+{
+    {
+        TableFixture f;
+        f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), 2}});
+        f.picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
+        ASSERT_TRUE(f.playUntil([&] { return f.board->die(BackgammonColor::light, 0)->isEnabled(); }, 6.0));
+        f.play(0.7);
+        if (!smallPicture(f, "backgammon-opening-roll")) {
+            GTEST_SKIP() << "no off-screen rendering here";
+        }
+    }
+    TableFixture f;
+    f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+    ASSERT_TRUE(f.startWithLightToMove());
+    f.picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
+    const auto mover = f.instance->highlights().pickable.front();
+    const auto place = f.instance->destinationsOf(mover).back();
+    const auto& entity = f.board->piece(mover);
+    f.board->pickedUp(*entity);
+    entity->setPosition(f.board->restingPosition(place) + glm::vec3(0.0f, 0.03f, 0.0f));
+    f.board->heldMoved(*entity);
+    f.play(0.3);
+    ASSERT_TRUE(smallPicture(f, "backgammon-hovered-drop"));
+    f.board->pickupCancelled(*entity);
+    f.play(0.3);
+
+    playLightsTurn(f);
+    ASSERT_TRUE(f.playUntil([&] { return f.board->doneButton(BackgammonColor::light).isShown(); }, 2.0));
+    const auto done = smallPicture(f, "backgammon-done-button");
+    ASSERT_TRUE(done);
+    // The button's plate, a teal the wooden table and the board do not have, under its spot.
+    int teal = 0;
+    for (int y = 0; y < done->height; y += 2) {
+        for (int x = 0; x < done->width; x += 2) {
+            const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(done->width) +
+                             static_cast<std::size_t>(x)) * 4;
+            const int r = done->pixels[at], g = done->pixels[at + 1], b = done->pixels[at + 2];
+            teal += g > r + 30 && b > r + 30 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(teal, 40);
+
+    BackgammonGameState accepted = f.instance->gameState();
+    accepted.doublingCube.owner = BackgammonCubeOwner::light;
+    accepted.doublingCube.value = BackgammonCubeValue::two;
+    platform::MetaAnimator animator;
+    f.board->playCubeThrow(accepted, animator);
+    for (double time = 0.0; time < 2.0 && !animator.isIdle(); time += 1.0 / 30.0) {
+        animator.update(time);
+    }
+    ASSERT_TRUE(smallPicture(f, "backgammon-accepted-double"));
+}
+
+} // namespace
+} // namespace backgammon
