@@ -7,6 +7,7 @@
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,7 +19,13 @@ template <typename Game>
 struct RecordingSaveService final : GameSaveService<Game> {
     int saves = 0;
     int finishes = 0;
-    void save() override { ++saves; }
+    // Called at each save, when a test wants to see what would be stored then.
+    std::function<void()> onSave;
+    void save() override {
+        ++saves;
+        if (onSave)
+            onSave();
+    }
     void finish() override { ++finishes; }
     void setInstance(const std::shared_ptr<typename Game::GameInstanceType>&) override {}
 };
