@@ -4,15 +4,28 @@
 #include "platform/headless/HeadlessSeatTable.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/analytics/AchievementManager.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+// The achievements reported, in order.
+struct RecordingAchievements final : AchievementHandler {
+    std::vector<AchievementIdentifier> reports;
+    host::Task<void> report(AchievementIdentifier id, std::int64_t) override {
+        reports.push_back(id);
+        co_return;
+    }
+    host::Task<std::optional<AchievementData>> achievementData(AchievementIdentifier) override { co_return std::nullopt; }
+    long count(AchievementIdentifier id) const { return std::count(reports.begin(), reports.end(), id); }
+};
 
 // A save service that counts what it was asked to do.
 template <typename Game>

@@ -58,7 +58,9 @@ struct PictureFixture : ChessMatchFixture {
         const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
             co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
         });
-        board = ChessBoardPresentation::make(manifest, picture.gameRoot);
+        ChessBoardServices services;
+        services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        board = ChessBoardPresentation::make(manifest, picture.gameRoot, services);
         presentation = board;
     }
 

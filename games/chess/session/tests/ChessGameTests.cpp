@@ -1,7 +1,5 @@
 #include "games/chess/session/tests/ChessMatchFixture.hpp"
 
-#include "platform/analytics/AchievementManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,18 +67,6 @@ TEST(ChessGame, aResumedMatchAgainstTheBotContinuesWithThePersonToMove) {
     EXPECT_TRUE(resumed.instance->canPickUp(BoardLocation(GridPosition::d2)));
 }
 
-struct RecordingAchievements final : platform::AchievementHandler {
-    std::vector<platform::AchievementIdentifier> reports;
-    host::Task<void> report(platform::AchievementIdentifier id, std::int64_t) override {
-        reports.push_back(id);
-        co_return;
-    }
-    host::Task<std::optional<platform::AchievementData>> achievementData(platform::AchievementIdentifier) override {
-        co_return std::nullopt;
-    }
-    long count(platform::AchievementIdentifier id) const { return std::count(reports.begin(), reports.end(), id); }
-};
-
 // An en-passant capture by the player here is reported once; one by the bot is not.
 TEST(ChessGame, anEnPassantCaptureIsReportedOnceForThePlayerWhoMadeIt) {
     struct Case {
@@ -94,7 +80,7 @@ TEST(ChessGame, anEnPassantCaptureIsReportedOnceForThePlayerWhoMadeIt) {
     };
     for (const Case& c : cases) {
         ChessMatchFixture f(c.seats);
-        auto recorder = std::make_shared<RecordingAchievements>();
+        auto recorder = std::make_shared<platform::RecordingAchievements>();
         f.achievements = std::make_shared<platform::AchievementManager>(recorder);
         f.start(creationFromFen("4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1"));
         f.drop(GridPosition::d7, GridPosition::d5);

@@ -51,7 +51,7 @@ struct TableFixture : ChessMatchFixture {
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
                           const ChessAssetManifest& models = emptyModels())
-        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr, nullptr})) {
+        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr, nullptr, nullptr})) {
         presentation = board;
     }
 
