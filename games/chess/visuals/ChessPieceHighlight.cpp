@@ -26,7 +26,7 @@ bool hasCustomMaterial(host::Entity& entity) {
     return false;
 }
 
-// Full in the middle, fading out over the outer third: drawn once, shared by every halo.
+// Full in the middle, fading out over the outer half: drawn once, shared by every halo.
 const std::shared_ptr<host::TextureResource>& haloTexture() {
     static const std::shared_ptr<host::TextureResource> texture = [] {
         constexpr int size = 64;
@@ -35,7 +35,7 @@ const std::shared_ptr<host::TextureResource>& haloTexture() {
             for (int x = 0; x < size; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
                 const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
-                const float fade = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.35f, 0.0f, 1.0f);
+                const float fade = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.45f, 0.0f, 1.0f);
                 const auto value = static_cast<std::uint8_t>(std::lround(fade * fade * 255.0f));
                 auto* pixel = &bitmap.pixels[static_cast<std::size_t>((y * size + x) * 4)];
                 pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
@@ -80,8 +80,8 @@ void showHalo(host::Entity& halo, platform::EntityHighlightType type) {
 } // namespace
 
 void ChessPieceUISystem::addGlow(host::Entity& piece, float radius) {
-    // Half again as wide as the piece, just above the board under it.
-    const float size = radius * 3.0f;
+    // Reaching 0.8 of the piece's radius beyond its edge, just above the board under it.
+    const float size = radius * 3.6f;
     auto halo = host::ModelEntity::make(
         glowEntityName, host::ModelComponent{host::MeshResource::generateHorizontalPlane(size, size),
                                              {haloMaterial(platform::EntityHighlightType::hover)}});
