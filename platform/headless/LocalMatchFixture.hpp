@@ -4,21 +4,41 @@
 #include "platform/headless/HeadlessSeatTable.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/analytics/AchievementManager.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
+// The achievements reported, in order.
+struct RecordingAchievements final : AchievementHandler {
+    std::vector<AchievementIdentifier> reports;
+    host::Task<void> report(AchievementIdentifier id, std::int64_t) override {
+        reports.push_back(id);
+        co_return;
+    }
+    host::Task<std::optional<AchievementData>> achievementData(AchievementIdentifier) override { co_return std::nullopt; }
+    long count(AchievementIdentifier id) const { return std::count(reports.begin(), reports.end(), id); }
+};
+
 // A save service that counts what it was asked to do.
 template <typename Game>
 struct RecordingSaveService final : GameSaveService<Game> {
     int saves = 0;
     int finishes = 0;
-    void save() override { ++saves; }
+    // Called at each save, when a test wants to see what would be stored then.
+    std::function<void()> onSave;
+    void save() override {
+        ++saves;
+        if (onSave)
+            onSave();
+    }
     void finish() override { ++finishes; }
     void setInstance(const std::shared_ptr<typename Game::GameInstanceType>&) override {}
 };

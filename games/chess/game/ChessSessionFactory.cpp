@@ -12,6 +12,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 
 namespace runner {
@@ -80,6 +81,7 @@ GameSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::C
     boardServices.inputCoordinator = services.inputCoordinator;
     boardServices.pointOfInterest = services.pointsOfInterest;
     boardServices.pickupSynchronizer = services.pickupSynchronizer;
+    boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     if (services.inGameUI)
         boardServices.widgets =
             std::make_shared<chess::ChessTableWidgetSet>(platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);

@@ -35,7 +35,15 @@ void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white
 void ChessTableWidgetSet::setHintMessage(const platform::QFString& header, const platform::QFString& message) {
     hint_->setHeaderText(header, platform::QFLabelStyle::plainLightMedium12());
     hint_->showHeader();
-    hint_->setMessage(message);
+    hint_->setStyledMessage(message, platform::QFLabelStyle::shadowedGray71Semibold18());
+}
+
+void ChessTableWidgetSet::setHintNote(const platform::QFString& message, bool alert) {
+    hint_->hideHeader();
+    if (alert)
+        hint_->setStyledMessage(message, platform::QFLabelStyle::shadowedSalmon16());
+    else
+        hint_->setStyledMessage(message, platform::QFLabelStyle::shadowedGray71Semibold18());
 }
 
 void ChessTableWidgetSet::showHint() {

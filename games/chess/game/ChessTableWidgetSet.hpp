@@ -18,6 +18,7 @@ public:
 
     void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) override;
     void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
+    void setHintNote(const platform::QFString& message, bool alert) override;
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;

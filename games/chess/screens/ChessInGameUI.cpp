@@ -82,7 +82,7 @@ View ChessInGameOptionsButtons(std::shared_ptr<Dependencies> dependencies) {
                                           send(Event{Event::dismissMenu{}});
                                       },
                                       true, "chess.forfeit.confirm"),
-                           MenuButton(tr("Menu.Settings.VirtualEnvironment.Revert"), [confirming] { confirming.set(false); },
+                           MenuButton(tr("Menu.Cancel"), [confirming] { confirming.set(false); },
                                       false, "chess.forfeit.cancel")})
                 .accessibilityIdentifier("chess.forfeit");
         }

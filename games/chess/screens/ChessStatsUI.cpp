@@ -83,7 +83,7 @@ std::vector<ui::LabelDataInstance> ChessLifetimeFigures::tableRows() const {
     r.count("Chess.EndResult.ChecksGiven", checksGiven);
     r.count("Chess.EndResult.ChecksReceived", checksReceived);
     r.count("Chess.EndResult.Checkmates", checkmates);
-    r.count("Result.StalemateTitleText", stalemates);
+    r.count("Chess.EndResult.Stalemates", stalemates);
     r.count("Chess.EndResult.EnPassants", enPassants);
     r.count("Chess.EndResult.Promotions", promotions);
     r.count("Menu.Stats.Moves.Fewest", fewestMoves);

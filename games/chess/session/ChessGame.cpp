@@ -381,7 +381,6 @@ void ChessGame::endTurn(Color color) {
     deps_.playerSlots.endTurn(seatOf(color));
     platform::logMessage("Ending turn for " + std::string(chesswright::string(color)) + " player",
                          platform::LogCategory::statistics);
-    save();
 }
 
 ChessGameSummary ChessGame::summarise(ChessEndType endType) {

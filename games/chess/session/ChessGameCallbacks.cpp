@@ -39,6 +39,9 @@ void ChessGame::gameDidRemovePiece(chesswright::Game&, const chesswright::Piece&
     capturedPieces_.push_back(captured);
     statistics_.recordCapture(piece, enPassant);
     completeLastMoveWithCapture(eventQueue_, piece.tag, enPassant);
+    // Reported once per capture, on the device of the player who made it.
+    if (enPassant && deps_.achievementManager && isLocalPlayer(toChessPieceColor(chesswright::opposite(piece.color))))
+        deps_.achievementManager->report(platform::AchievementIdentifier::chessEnPassant, 1);
 }
 
 void ChessGame::gameDidMovePiece(chesswright::Game& game, const chesswright::Piece& piece,
@@ -60,13 +63,15 @@ void ChessGame::gameDidTransformPiece(chesswright::Game& game, const chesswright
 
 void ChessGame::gameDidEndUpdates(chesswright::Game& game) {
     eventQueue_.enqueue(std::make_shared<GameDidEndUpdates>(game.shared_from_this()));
-    save();
 }
 
 void ChessGame::gameDidChangeCurrentPlayer(chesswright::Game& game) {
     eventQueue_.enqueue(std::make_shared<GameDidChangeCurrentPlayer>(game.shared_from_this()));
     if (auto color = colorToMove())
         deps_.playerSlots.startTurn(static_cast<std::int64_t>(*color));
+    // Saved only now that the turn has passed: a save taken while the mover is still the
+    // side to move would let it move twice when the match is resumed.
+    save();
     checkForBotTurn();
 }
 

@@ -25,7 +25,7 @@ std::shared_ptr<ChessNetwork> ChessMatchTraits::makeInstance(platform::HeadlessI
                                     parts.table,
                                     parts.pages,
                                     parts.saves,
-                                    nullptr,
+                                    parts.achievements,
                                     parts.trackMatchEnd};
     return ChessNetwork::create(std::move(deps), start);
 }

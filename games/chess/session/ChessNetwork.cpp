@@ -1,5 +1,6 @@
 #include "games/chess/session/ChessNetwork.hpp"
 
+#include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -66,12 +67,25 @@ bool ChessNetwork::setUp(const ChessCreateSessionMessageData& data, const platfo
 
 void ChessNetwork::tick(double deltaTime) {
     deps_.table->tick(deltaTime);
+    // The table holds the end of the match for a while; the win page follows once it is idle.
     if (winPending_ && deps_.table->isIdle()) {
         winPending_ = false;
         winShown_ = true;
-        deps_.pages->showWin({deps_.playerSlots.occupant(0), deps_.playerSlots.occupant(1)},
-                             *controller_->endSummary());
+        deps_.table->hideHint();
+        const ChessGameSummary& summary = *controller_->endSummary();
+        if (!controller_->isDoingChessReplay())
+            markReviewMomentAfter(summary);
+        deps_.pages->showWin({deps_.playerSlots.occupant(0), deps_.playerSlots.occupant(1)}, summary);
     }
+}
+
+// A person here who has just beaten the easy bot is in a good mood to be asked for a rating.
+void ChessNetwork::markReviewMomentAfter(const ChessGameSummary& summary) const {
+    const auto winner = summary.endType.winner();
+    if (!winner || !isLocalColor(*winner) || !deps_.playerSlots.isAiSlot(1))
+        return;
+    if (deps_.playerSlots.aiConfiguration(1).level == platform::EmberwickAIConfiguration::Level::easy)
+        platform::AppReview::markReviewDue();
 }
 
 void ChessNetwork::handleInGameUIEvent(ChessInGameEvent event) {
@@ -164,8 +178,8 @@ void ChessNetwork::populateEvents(ChessGameEventQueue& queue) {
 // pieces that give check are marked on the board.
 void ChessNetwork::refreshTurnPresentation() {
     if (!controller_->isPlaying()) {
+        // The table shows the end of the match in the hint until the win page opens.
         deps_.table->showCheck({});
-        deps_.table->hideHint();
         deps_.table->followRemoteDrags(std::nullopt);
         return;
     }

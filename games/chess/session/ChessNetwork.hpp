@@ -96,6 +96,7 @@ private:
     bool setUp(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots);
     void refreshTurnPresentation();
     void showPromotionIfLocal();
+    void markReviewMomentAfter(const ChessGameSummary& summary) const;
     void trackMatchResult();
     bool isLocalColor(ChessPieceColor color) const;
 

@@ -39,13 +39,24 @@ inline std::optional<chesswright::BoardLocation> squareAt(const host::Vec3& poin
     return chesswright::BoardLocation::initWithXY(static_cast<int>(file), static_cast<int>(rank));
 }
 
-// The place of the n-th captured piece of a colour beside the board: white's captures lie on
-// black's right, black's on white's right, in two files of eight.
-inline host::Vec3 graveyardSlot(bool whitePiece, int index) {
+// The graveyards beside the board: forty plots a colour, four files outwards from the board's
+// edge by ten along it, 4.5 cm apart and each a little off its grid point, so that the
+// captured pieces do not stand in a drill line. White's captures lie on the -x side, starting
+// at white's end; black's on the +x side, starting at black's end. Filled one file at a time.
+inline constexpr int graveyardFiles = 4;
+inline constexpr int graveyardRows = 10;
+inline constexpr int graveyardPlotCount = graveyardFiles * graveyardRows;
+inline constexpr float graveyardSpacing = 0.045f;
+// The farthest a plot lies from its grid point along each axis.
+inline constexpr float graveyardJitter = graveyardSpacing * 0.01f;
+
+// The n-th plot of a colour's graveyard on the exact grid; `jitter` (each -1..1) moves it off.
+inline host::Vec3 graveyardSlot(bool whitePiece, int index, float jitterAcross = 0.0f, float jitterAlong = 0.0f) {
     const float side = whitePiece ? -1.0f : 1.0f;
-    const int column = index / 8, row = index % 8;
-    return {side * (0.27f + 0.045f * static_cast<float>(column)), 0.0f,
-            side * (-0.175f + squareSize * static_cast<float>(row))};
+    const int column = index / graveyardRows, row = index % graveyardRows;
+    const float across = 0.25f + graveyardSpacing * static_cast<float>(column) + graveyardJitter * jitterAcross;
+    const float along = graveyardSpacing * static_cast<float>(row) + graveyardJitter * jitterAlong;
+    return {side * across, 0.0f, side * (-0.2f + along)};
 }
 
 } // namespace chess::geometry

@@ -3,6 +3,7 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
 #include "platform/input/PieceInputSessions.hpp"
+#include "platform/input/PressableInputSessions.hpp"
 
 namespace chess {
 
@@ -98,6 +99,18 @@ void ChessSquareInput::pressedUpPressable(const platform::EntityList& entities) 
         else
             board->markerClicked(*entity);
     }
+}
+
+void ChessSquareInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.markerHovered(e, true); });
+}
+
+void ChessSquareInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.markerHovered(e, false); });
+}
+
+void ChessSquareInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
+    hoverEnded(session);
 }
 
 } // namespace chess

@@ -38,6 +38,10 @@ public:
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
     void pressedUpPressable(const platform::EntityList& entities) override;
+    // A lit square under the pointer is lit brighter while a piece is selected.
+    void hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) override;
+    void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
+    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override;
 
 private:
     std::weak_ptr<ChessBoardPresentation> board_;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 namespace chess {
 
@@ -25,6 +27,8 @@ constexpr float liftHeight = 0.008f;
 constexpr float liftedScale = 1.2f;
 // A queen in the middle of an empty board reaches 27 squares; a king two more by castling.
 constexpr int markerCount = 29;
+// The flat tokens seen from above.
+constexpr float topDownTokenRadius = 0.021f;
 
 void log(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::chess);
@@ -54,18 +58,48 @@ const char* colorName(ChessPieceColor color) {
     return color == ChessPieceColor::white ? "White" : "Black";
 }
 
-// A warning on a square: a translucent red plate just above the board's surface.
-std::shared_ptr<host::Entity> makeCheckMarker(int index) {
+// A translucent plate on a square, just above the board's surface; hidden until placed.
+std::shared_ptr<host::Entity> makeSquarePlate(std::string name, host::Color color, float opacity, float size = 0.92f) {
     host::UnlitMaterial material;
-    material.color.tint = host::Color{0.86f, 0.12f, 0.1f, 1.0f};
-    material.blending = host::Blending::transparent(0.6f);
+    material.color.tint = color;
+    material.blending = host::Blending::transparent(opacity);
     auto marker = host::ModelEntity::make(
-        "Chess Check Marker " + std::to_string(index),
-        host::ModelComponent{host::MeshResource::generateHorizontalPlane(geometry::squareSize * 0.92f,
-                                                                         geometry::squareSize * 0.92f),
-                             {material}});
+        std::move(name), host::ModelComponent{host::MeshResource::generateHorizontalPlane(geometry::squareSize * size,
+                                                                                          geometry::squareSize * size),
+                                              {material}});
     marker->setEnabled(false);
     return marker;
+}
+
+// A warning on a square: a red plate.
+std::shared_ptr<host::Entity> makeCheckMarker(int index) {
+    return makeSquarePlate("Chess Check Marker " + std::to_string(index), host::Color{0.86f, 0.12f, 0.1f, 1.0f}, 0.6f);
+}
+
+// The pause of a new board before anything else, of a castling between its two pieces, and of
+// the end of a match before the table is idle (and the win page may open).
+constexpr double introSeconds = 2.0;
+constexpr double castlingSeconds = 0.7;
+constexpr double endSeconds = 3.0;
+
+platform::QFString endText(const ChessEndType& end) {
+    return std::visit(
+        [](const auto& value) {
+            using Case = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Case, ChessEndType::checkMate>)
+                return platform::QFString::localized("Chess.Checkmate");
+            else if constexpr (std::is_same_v<Case, ChessEndType::staleMate>)
+                return platform::QFString::localized("Chess.Stalemate");
+            else if constexpr (std::is_same_v<Case, ChessEndType::outOfTime>)
+                return platform::QFString::localized("Chess.OutOfTime");
+            else {
+                // Names the side that gave up.
+                const char* loser = value.winner == ChessPieceColor::white ? "Multiplayer.Color.Black" : "Multiplayer.Color.White";
+                return platform::QFString::localized("Game.Forfeited",
+                                                     {platform::QFString::localized(loser).description()});
+            }
+        },
+        end.value);
 }
 
 } // namespace
@@ -101,6 +135,9 @@ void ChessBoardPresentation::build() {
         {},
         true});
     root_->addChild(board_);
+    shadowPlane_ = host::Entity::make("Chess Shadow Plane");
+    shadowPlane_->setPosition({0.0f, geometry::boardTop, 0.0f});
+    root_->addChild(shadowPlane_);
     // The soft shadow lies on the table under the board; the jade and brass board is smaller.
     if (assets_.boardShadow.entity) {
         auto shadow = cloneNamed(assets_.boardShadow.entity, "Chess Board Shadow");
@@ -125,6 +162,13 @@ void ChessBoardPresentation::build() {
         checkMarkers_[i] = makeCheckMarker(static_cast<int>(i));
         root_->addChild(checkMarkers_[i]);
     }
+    // The held piece's own square: a grey plate (a drop there puts the piece back); the square it
+    // would go to now: a bright frame-filling plate over its lit marker.
+    cancelMarker_ = makeSquarePlate("Chess Cancel Marker", host::Color{0.35f, 0.37f, 0.42f, 1.0f}, 0.55f);
+    root_->addChild(cancelMarker_);
+    hoverMarker_ = makeSquarePlate("Chess Hover Marker", host::Color{1.0f, 0.93f, 0.55f, 1.0f}, 0.5f, 0.98f);
+    root_->addChild(hoverMarker_);
+    makeGraveyardPlots();
     if (services_.pickupSynchronizer) {
         // Held here alone: the synchroniser holds its listener weakly.
         auto weak = weak_from_this();
@@ -186,8 +230,22 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor colo
     ChessCaptureFight::showResting(*entity);
     entity->set(ChessPieceUISystem::componentFor(*entity));
     entity->set(EntityHighlightComponent{});
+    // The flat tokens, seen from above, show their highlight as a halo.
+    if (assets_.isTopDown())
+        ChessPieceUISystem::addGlow(*entity, topDownTokenRadius);
     root_->addChild(entity);
     return entity;
+}
+
+void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& entity, ChessPieceType type) {
+    if (!services_.shadows)
+        return;
+    const float radius =
+        assets_.isTopDown() ? topDownTokenRadius
+                            : ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type).value_or(0.012f);
+    services_.shadows->addEffect(entity, runner::SimpleAmbientOcclusionHandler::Shape::circular(radius),
+                                 runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                                     shadowPlane_, {0.0f, 0.0f}, 8 * geometry::squareSize, 8 * geometry::squareSize));
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above: every symbol
@@ -213,6 +271,8 @@ void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity
         return;
     offsets_->unregisterPiece(*entity);
     stopListeningTo(entity);
+    if (services_.shadows)
+        services_.shadows->removeEffects(entity);
     entity->removeFromParent();
 }
 
@@ -234,6 +294,7 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
             offsets_->registerPiece(view.entity, *radius);
         pieces_[*piece->tag] = view;
+        castShadow(view.entity, view.type);
         relay(*piece->tag, view.entity);
         dropIn(view, arrivals++);
     }
@@ -241,9 +302,8 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
     // The graveyard pieces of a restored match only lie there: they are never touched again.
     int graveyardTag = -1;
     for (const auto& piece : captured) {
-        const bool white = piece.chessPieceColor == ChessPieceColor::white;
         auto entity = spawn(piece.chessPieceColor, piece.chessPieceType, graveyardTag);
-        const host::Vec3 slot = geometry::graveyardSlot(white, graveyardCount_[white ? 0 : 1]++);
+        const host::Vec3 slot = reserveGraveyardSlot(piece.chessPieceColor);
         entity->setPosition(slot);
         const PieceView view{entity, piece.chessPieceColor, piece.chessPieceType, std::nullopt};
         pieces_[graveyardTag--] = view;
@@ -291,7 +351,10 @@ void ChessBoardPresentation::resetBoard() {
         despawn(view.entity);
     pieces_.clear();
     graveyardCount_[0] = graveyardCount_[1] = 0;
+    makeGraveyardPlots();
     animations_.clear();
+    hoveredMarkerSquare_.reset();
+    note_.reset();
     castlingKingMoved_ = false;
     grab_.clear();
     awaitingMove_.reset();
@@ -329,6 +392,11 @@ void ChessBoardPresentation::populateEvents(ChessGameEventQueue& queue) {
 void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
+        queuePause(introSeconds, std::nullopt);
+    } else if (auto won = eventAs<GameWonByPlayer>(event)) {
+        queueEnd(won->summary.endType);
+    } else if (auto stalemate = eventAs<GameEndedInStaleMate>(event)) {
+        queueEnd(stalemate->summary.endType);
     } else if (auto move = eventAs<GameDidMovePiece>(event)) {
         if (!pieces_.count(move->pieceID)) {
             log("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
@@ -343,7 +411,16 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         castlingKingMoved_ =
             move->pieceType == chesswright::PieceType::king && std::abs(move->to.x() - move->from.x()) == 2;
         const ChessPieceColor mover = pieces_[move->pieceID].color;
+        // Between the king and its rook the table pauses, and says that this is a castling.
+        if (path == Path::jump)
+            queuePause(castlingSeconds, platform::QFString::localized("Chess.CastlingText"));
+        const bool enPassant = move->isEnPassantCapture.value_or(false);
+        if (enPassant)
+            queueNote(platform::QFString::localized(mover == ChessPieceColor::black ? "Chess.Hint.EnPassant.Black"
+                                                                                   : "Chess.Hint.EnPassant.White"));
         queueMove(move->pieceID, move->to, move->capturePieceID, move->isMakingHumanMove, path);
+        if (path == Path::jump || enPassant)
+            queueNote(std::nullopt);
         markLastMove(move->from, move->to);
         // A person's move made elsewhere is marked once it has been shown (a castling's rook follows
         // its king unmarked).
@@ -476,8 +553,24 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
 }
 
 host::Vec3 ChessBoardPresentation::reserveGraveyardSlot(ChessPieceColor color) {
-    const bool white = color == ChessPieceColor::white;
-    return geometry::graveyardSlot(white, std::min(graveyardCount_[white ? 0 : 1]++, 15));
+    const int index = color == ChessPieceColor::white ? 0 : 1;
+    return graveyardPlots_[static_cast<std::size_t>(index)][static_cast<std::size_t>(
+        std::min(graveyardCount_[index]++, geometry::graveyardPlotCount - 1))];
+}
+
+host::Vec3 ChessBoardPresentation::graveyardPlot(ChessPieceColor color, int index) const {
+    const std::size_t side = color == ChessPieceColor::white ? 0 : 1;
+    return graveyardPlots_[side][static_cast<std::size_t>(std::clamp(index, 0, geometry::graveyardPlotCount - 1))];
+}
+
+// Each board draws its plots anew.
+void ChessBoardPresentation::makeGraveyardPlots() {
+    std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
+    for (std::size_t side = 0; side < 2; ++side) {
+        for (int i = 0; i < geometry::graveyardPlotCount; ++i)
+            graveyardPlots_[side][static_cast<std::size_t>(i)] =
+                geometry::graveyardSlot(side == 0, i, jitter(jitter_), jitter(jitter_));
+    }
 }
 
 void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host::Vec3& slot) {
@@ -552,6 +645,7 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                               replacement->set(*collision);
                           despawn(view.entity);
                           view.entity = replacement;
+                          castShadow(replacement, type);
                           if (auto relayed = relayed_.find(tag); relayed != relayed_.end())
                               relayed->second->setEntity(replacement);
                           if (view.square) {
@@ -569,8 +663,103 @@ void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) 
     lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift), geometry::squareCentre(to, geometry::boardTop + lift));
 }
 
+void ChessBoardPresentation::queuePause(double seconds, std::optional<platform::QFString> note, bool alert) {
+    const bool changesNote = note.has_value();
+    animations_.push({[this, seconds, note = std::move(note), changesNote, alert] {
+                          if (changesNote) {
+                              note_ = note;
+                              noteIsAlert_ = alert;
+                              refreshHint();
+                          }
+                          return seconds;
+                      },
+                      [](float) {}, nullptr});
+}
+
+void ChessBoardPresentation::queueNote(std::optional<platform::QFString> note, bool alert) {
+    animations_.pushAction([this, note = std::move(note), alert] {
+        note_ = note;
+        noteIsAlert_ = alert;
+        refreshHint();
+    });
+}
+
+void ChessBoardPresentation::queueEnd(const ChessEndType& end) {
+    animations_.pushAction([this] {
+        // Nothing stays in the player's hand once the match is over.
+        if (auto held = grab_.heldTag(); held && pieces_.count(*held)) {
+            grab_.clear();
+            clearTargets();
+            releaseOwnership();
+            offsets_->releaseAll(pieces_.at(*held).entity.get());
+            lower(*held);
+        }
+        showHint();
+    });
+    queuePause(endSeconds, endText(end), true);
+}
+
+void ChessBoardPresentation::refreshHint() {
+    Hint hint;
+    if (note_) {
+        hint.message = *note_;
+        hint.alert = noteIsAlert_;
+    } else {
+        hint.header = turnHeader_;
+        hint.message = grab_.heldTag() ? platform::QFString::localized("Chess.Hint.PickValidSquare") : turnMessage_;
+    }
+    if (hint == hintShown_)
+        return;
+    hintShown_ = hint;
+    if (!services_.widgets)
+        return;
+    if (hint.header)
+        services_.widgets->setHintMessage(*hint.header, hint.message);
+    else
+        services_.widgets->setHintNote(hint.message, hint.alert);
+}
+
+// The held piece's square carries the cancel marker; the square it would go to now is lit: the
+// one under the carried piece, or the lit marker under the pointer, when the piece may go there,
+// else its own square.
+void ChessBoardPresentation::updateMoveFeedback() {
+    std::optional<BoardLocation> origin;
+    if (const auto* selected = std::get_if<ChessGrabState::SelectedPiece>(&grab_.state())) {
+        origin = selected->origin;
+        grab_.hoveredTile = hoveredMarkerSquare_;
+    } else if (const auto* picked = std::get_if<ChessGrabState::PickedUpPiece>(&grab_.state())) {
+        origin = picked->origin;
+        auto carried = pieceEntity(picked->tag);
+        grab_.hoveredTile = carried ? geometry::squareAt(carried->position(root_.get())) : std::nullopt;
+    } else {
+        grab_.hoveredTile.reset();
+    }
+    if (grab_.hoveredTile &&
+        std::find(targetSquares_.begin(), targetSquares_.end(), *grab_.hoveredTile) == targetSquares_.end())
+        grab_.hoveredTile.reset();
+    cancelMarker_->setEnabled(origin.has_value());
+    hoverMarker_->setEnabled(origin.has_value());
+    if (!origin)
+        return;
+    cancelMarker_->setPosition(geometry::squareCentre(*origin, geometry::boardTop + 0.0006f));
+    hoverMarker_->setPosition(geometry::squareCentre(grab_.hoveredTile.value_or(*origin), geometry::boardTop + 0.0012f));
+}
+
+void ChessBoardPresentation::markerHovered(const host::Entity& marker, bool hovered) {
+    for (std::size_t i = 0; i < targetMarkers_.size() && i < targetSquares_.size(); ++i) {
+        if (targetMarkers_[i].get() != &marker)
+            continue;
+        if (hovered)
+            hoveredMarkerSquare_ = targetSquares_[i];
+        else if (hoveredMarkerSquare_ == targetSquares_[i])
+            hoveredMarkerSquare_.reset();
+    }
+}
+
 void ChessBoardPresentation::tick(double deltaTime) {
     animations_.tick(deltaTime);
+    updateMoveFeedback();
+    refreshHint();
     if (auto carried = grab_.pickedUpTag()) {
         if (auto held = pieceEntity(*carried))
             offsets_->offsetNeighbours(*held);
@@ -580,6 +769,8 @@ void ChessBoardPresentation::tick(double deltaTime) {
             offsets_->offsetNeighbours(*carried);
     }
     offsets_->updateAnimations(deltaTime);
+    if (services_.shadows)
+        services_.shadows->tick(deltaTime);
     lastMove_->tick(deltaTime);
     moveMark_->tick(deltaTime);
     // The board may still be arriving when the check is known: the king is found each frame.
@@ -595,8 +786,9 @@ void ChessBoardPresentation::tick(double deltaTime) {
 bool ChessBoardPresentation::hovers(const host::Entity& piece) const {
     auto tag = tagOf(piece);
     auto listener = listener_.lock();
+    // A piece with no square to go to is not offered at all.
     return tag && listener && isIdle() && !grab_.pickedUpTag() && !awaitingMove_ &&
-           listener->canPickUp(*pieces_.at(*tag).square);
+           listener->canPickUp(*pieces_.at(*tag).square) && !listener->legalTargets(*pieces_.at(*tag).square).empty();
 }
 
 void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovered) {
@@ -663,8 +855,14 @@ void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
 
 void ChessBoardPresentation::dropped(const host::Entity& piece) {
     auto tag = tagOf(piece);
-    if (!tag || grab_.pickedUpTag() != tag)
+    if (!tag)
         return;
+    if (grab_.pickedUpTag() != tag) {
+        // Taken from the hand meanwhile (the match ended): it goes back onto its square.
+        if (!grab_.heldTag() && awaitingMove_ != tag)
+            lower(*tag);
+        return;
+    }
     grab_.moveHeldPieceTo(piece.position(root_.get()), putDownAction());
 }
 
@@ -828,6 +1026,7 @@ void ChessBoardPresentation::lightTargets(int tag) {
 
 void ChessBoardPresentation::clearTargets() {
     targetSquares_.clear();
+    hoveredMarkerSquare_.reset();
     for (const auto& marker : targetMarkers_)
         marker->setEnabled(false);
 }
@@ -844,8 +1043,9 @@ void ChessBoardPresentation::setOccupants(const platform::PlayerSlotOccupant& wh
 }
 
 void ChessBoardPresentation::setHintMessage(const platform::QFString& header, const platform::QFString& message) {
-    if (services_.widgets)
-        services_.widgets->setHintMessage(header, message);
+    turnHeader_ = header;
+    turnMessage_ = message;
+    refreshHint();
 }
 
 void ChessBoardPresentation::showHint() {

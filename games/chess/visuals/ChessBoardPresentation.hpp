@@ -3,6 +3,7 @@
 #include "games/chess/assets/ChessAssetManifest.hpp"
 #include "games/chess/session/ChessTable.hpp"
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
+#include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessGrabState.hpp"
 #include "games/chess/visuals/ChessLastMoveMarkers.hpp"
 #include "games/chess/visuals/ChessMoveCheckMark.hpp"
@@ -13,6 +14,7 @@
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <array>
@@ -21,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +39,9 @@ public:
     virtual ~ChessTableWidgets() = default;
     virtual void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) = 0;
     virtual void setHintMessage(const platform::QFString& header, const platform::QFString& message) = 0;
+    // A message without the header: a note while something happens on the board, or (alert) a
+    // warning or the end of the match.
+    virtual void setHintNote(const platform::QFString& message, bool alert) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
     virtual void tick(double deltaTime) = 0;
@@ -51,6 +57,8 @@ struct ChessBoardServices {
     // Lets the other devices follow the piece this device's player carries, and this one follow
     // theirs. A piece in play is known to it by its tag.
     std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
+    // Soft shadows under the pieces in play, drawn on the board.
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
 };
 
 // Chess on the 3D table: the board and the pieces of the skin under one root (turned half a
@@ -77,6 +85,13 @@ struct ChessBoardServices {
 // pushes its neighbours as a local one does; let go over a square it may reach, it waits there
 // for its move, anywhere else it goes back to its square, and it is put back at once when its
 // player leaves.
+//
+// While a piece is held, its square carries a cancel marker and the square it would go to now
+// (under the carried piece, or the lit square under the pointer) is lit brighter; the hint then
+// asks for a square. A new board holds the table for 2 s before anything else is shown, a
+// castling pauses 0.7 s between its king and its rook and says so in the hint, an en-passant
+// capture is named there while it is shown, and the end of a match stands on the table for 3 s
+// with its text before the table is idle.
 class ChessBoardPresentation final : public ChessTable, public std::enable_shared_from_this<ChessBoardPresentation> {
 public:
     static std::shared_ptr<ChessBoardPresentation> make(const ChessAssetManifest& assets,
@@ -110,6 +125,8 @@ public:
     // A click on a lit square marker, or on the board (which deselects).
     void markerClicked(const host::Entity& marker);
     void boardClicked() { deselect(); }
+    // The pointer came over (or left) a square marker.
+    void markerHovered(const host::Entity& marker, bool hovered);
 
     // --- what a test looks at
     const std::shared_ptr<host::Entity>& root() const { return root_; }
@@ -121,6 +138,15 @@ public:
     // The warnings on the squares of the pieces that give check (two at most: a double check).
     const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const { return checkMarkers_; }
     std::optional<int> selectedTag() const { return grab_.selectedTag(); }
+    // The held piece's own square (a drop there puts it back) and the square lit as the one it
+    // would go to now.
+    const std::shared_ptr<host::Entity>& cancelMarker() const { return cancelMarker_; }
+    const std::shared_ptr<host::Entity>& hoverMarker() const { return hoverMarker_; }
+    // What the hint box says now: its header (none while hidden) and its message.
+    const std::optional<platform::QFString>& hintHeaderShown() const { return hintShown_.header; }
+    const platform::QFString& hintMessageShown() const { return hintShown_.message; }
+    // The place of a colour's n-th captured piece beside the board.
+    host::Vec3 graveyardPlot(ChessPieceColor color, int index) const;
     const ChessGrabState& grabState() const { return grab_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
     const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
@@ -150,6 +176,8 @@ private:
     // The arrival of a piece of a new board: the `order`-th to show up.
     void dropIn(const PieceView& view, int order);
     void despawn(const std::shared_ptr<host::Entity>& entity);
+    // A piece on the board casts its soft shadow there.
+    void castShadow(const std::shared_ptr<host::Entity>& entity, ChessPieceType type);
     // Registers with the input coordinator once; forgets only what was registered.
     void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type);
     void stopListeningTo(const std::shared_ptr<host::Entity>& entity);
@@ -171,6 +199,16 @@ private:
     // How a piece of a colour stands at rest.
     host::Quat restingOrientation(ChessPieceColor color) const;
     void markLastMove(chesswright::BoardLocation from, chesswright::BoardLocation to);
+    // The queue waits this long showing `note` in the hint (none: the hint is left as it is).
+    void queuePause(double seconds, std::optional<platform::QFString> note, bool alert = false);
+    void queueNote(std::optional<platform::QFString> note, bool alert = false);
+    // The end of a match: nothing is held any more, and its text stands for a while.
+    void queueEnd(const ChessEndType& end);
+    // The hint as the turn, the held piece and the note on the board make it.
+    void refreshHint();
+    // The markers of the held piece's square and of where it would go now.
+    void updateMoveFeedback();
+    void makeGraveyardPlots();
 
     // Where a piece in play rests: on its square's centre, turned as at rest.
     std::optional<host::Transform> restingTransform(const host::Entity& entity) const;
@@ -209,10 +247,29 @@ private:
     std::unordered_set<const host::Entity*> listened_;
     std::shared_ptr<host::Entity> root_;
     std::shared_ptr<host::Entity> board_;
+    // The plane of the board's playing field, where the pieces' shadows lie.
+    std::shared_ptr<host::Entity> shadowPlane_;
     std::map<int, PieceView> pieces_;
     int graveyardCount_[2] = {0, 0};
     std::vector<std::shared_ptr<host::Entity>> targetMarkers_;
     std::vector<chesswright::BoardLocation> targetSquares_;
+    std::shared_ptr<host::Entity> cancelMarker_;
+    std::shared_ptr<host::Entity> hoverMarker_;
+    // The lit square the pointer is over while a piece is selected.
+    std::optional<chesswright::BoardLocation> hoveredMarkerSquare_;
+    struct Hint {
+        std::optional<platform::QFString> header;
+        platform::QFString message;
+        bool alert = false;
+        bool operator==(const Hint&) const = default;
+    };
+    // The turn's hint as the match gives it, a note of the board over it, and what is shown.
+    platform::QFString turnHeader_, turnMessage_;
+    std::optional<platform::QFString> note_;
+    bool noteIsAlert_ = false;
+    Hint hintShown_;
+    std::array<std::array<host::Vec3, geometry::graveyardPlotCount>, 2> graveyardPlots_{};
+    std::mt19937 jitter_{std::random_device{}()};
     std::unique_ptr<ChessLastMoveMarkers> lastMove_;
     std::unique_ptr<ChessMoveCheckMark> moveMark_;
     std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;

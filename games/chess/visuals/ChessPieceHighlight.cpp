@@ -3,8 +3,12 @@
 #include "games/chess/assets/ChessCosmetics.hpp"
 
 #include "platform/entities/EntityHelpers.hpp"
+#include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "host/scene/TextureResource.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace chess {
@@ -22,7 +26,69 @@ bool hasCustomMaterial(host::Entity& entity) {
     return false;
 }
 
+// Full in the middle, fading out over the outer half: drawn once, shared by every halo.
+const std::shared_ptr<host::TextureResource>& haloTexture() {
+    static const std::shared_ptr<host::TextureResource> texture = [] {
+        constexpr int size = 64;
+        host::RgbaBitmap bitmap{size, size, std::vector<std::uint8_t>(size * size * 4)};
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
+                const float fade = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.45f, 0.0f, 1.0f);
+                const auto value = static_cast<std::uint8_t>(std::lround(fade * fade * 255.0f));
+                auto* pixel = &bitmap.pixels[static_cast<std::size_t>((y * size + x) * 4)];
+                pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
+            }
+        }
+        return host::TextureResource::make(std::move(bitmap), host::TextureSemantic::raw, host::TextureWrap::clampToEdge);
+    }();
+    return texture;
+}
+
+host::UnlitMaterial haloMaterial(platform::EntityHighlightType type) {
+    host::UnlitMaterial material;
+    float opacity = 0.0f;
+    switch (type) {
+    case platform::EntityHighlightType::none: break;
+    case platform::EntityHighlightType::hover:
+        material.color.tint = host::Color{1.0f, 0.95f, 0.8f, 1.0f};
+        opacity = 0.65f;
+        break;
+    case platform::EntityHighlightType::selected:
+        material.color.tint = host::Color{1.0f, 0.8f, 0.3f, 1.0f};
+        opacity = 0.9f;
+        break;
+    case platform::EntityHighlightType::threat:
+        material.color.tint = host::Color{1.0f, 0.15f, 0.1f, 1.0f};
+        opacity = 0.9f;
+        break;
+    }
+    material.blending = host::Blending::transparent(opacity, host::MaterialTexture{haloTexture()});
+    return material;
+}
+
+void showHalo(host::Entity& halo, platform::EntityHighlightType type) {
+    halo.setEnabled(type != platform::EntityHighlightType::none);
+    if (const auto* model = halo.get<host::ModelComponent>()) {
+        host::ModelComponent changed = *model;
+        changed.materials = {haloMaterial(type)};
+        halo.set(std::move(changed));
+    }
+}
+
 } // namespace
+
+void ChessPieceUISystem::addGlow(host::Entity& piece, float radius) {
+    // Reaching 0.8 of the piece's radius beyond its edge, just above the board under it.
+    const float size = radius * 3.6f;
+    auto halo = host::ModelEntity::make(
+        glowEntityName, host::ModelComponent{host::MeshResource::generateHorizontalPlane(size, size),
+                                             {haloMaterial(platform::EntityHighlightType::hover)}});
+    halo->setPosition({0.0f, 0.0005f, 0.0f});
+    halo->setEnabled(false);
+    piece.addChild(halo);
+}
 
 ChessPieceUIComponent ChessPieceUISystem::componentFor(host::Entity& piece) {
     ChessPieceUIComponent component;
@@ -51,6 +117,8 @@ void ChessPieceUISystem::update(host::Entity& piece) {
     host::Entity& model = component->defaultModelEntity ? *component->defaultModelEntity : piece;
     if (type && hasCustomMaterial(model))
         highlighter_.highlight(piece, model, *type);
+    if (auto halo = piece.findEntity(glowEntityName); halo && type)
+        showHalo(*halo, *type);
     component->currentHighlightState = component->nextHighlightState;
     component->currentIsThreatened = component->nextIsThreatened;
 }

@@ -32,11 +32,15 @@ struct EntityHighlightComponent {
 
 // Turns a piece's requested highlight into the tint of its model, once per change: threatened
 // first, else hover, grabbed (shown as selected) or none; undefined records the change and
-// leaves the tint as it is. A model without a custom material (the flat tokens) is not tinted.
+// leaves the tint as it is. A piece with a glow (the flat tokens, seen from straight above,
+// whose rim never faces the viewer) shows the highlight as a halo of its colour around it.
 class ChessPieceUISystem {
 public:
+    static constexpr const char* glowEntityName = "Chess Highlight Glow";
     // The component a new piece starts with: its resting look is the model to tint.
     static ChessPieceUIComponent componentFor(host::Entity& piece);
+    // Gives a piece of this radius the halo it shows its highlight with (hidden at first).
+    static void addGlow(host::Entity& piece, float radius);
     // A piece without the component is skipped.
     void update(host::Entity& piece);
 

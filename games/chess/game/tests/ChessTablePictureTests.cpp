@@ -58,7 +58,9 @@ struct PictureFixture : ChessMatchFixture {
         const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
             co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
         });
-        board = ChessBoardPresentation::make(manifest, picture.gameRoot);
+        ChessBoardServices services;
+        services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        board = ChessBoardPresentation::make(manifest, picture.gameRoot, services);
         presentation = board;
     }
 
@@ -92,7 +94,7 @@ Tally tally(const host::RgbaBitmap& image) {
 TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
     PictureFixture f(3);
     f.start(Chess::newGameCreationData({}));
-    f.play(2.0); // every piece has dropped onto its square
+    f.play(2.1); // every piece has dropped onto its square
     const auto image = f.take("chess-start-topdown");
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
@@ -104,7 +106,7 @@ TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
 TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
     PictureFixture f(0, {localSeat(), localSeat()});
     f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4"));
-    f.play(2.0);
+    f.play(2.1);
     f.dragAndDrop(GridPosition::f3, GridPosition::g5);
     f.play(0.6);
     f.dragAndDrop(GridPosition::d7, GridPosition::d5);
@@ -133,7 +135,7 @@ TEST(ChessTablePicture, aMoveFromAnotherDeviceIsMarkedWithACheckMark) {
     elsewhere.id = 77;
     PictureFixture f(0, {localSeat(), platform::PlayerSlotState<Chess>::player(platform::NetworkPlayer{elsewhere, {}})});
     f.start(Chess::newGameCreationData({}));
-    f.play(2.0);
+    f.play(2.1);
     f.dragAndDrop(GridPosition::e2, GridPosition::e4);
     f.play(1.0);
     f.execute(ChessStateUpdateType{ChessStateUpdateType::humanMove{
@@ -161,7 +163,7 @@ TEST(ChessTablePicture, theJadeAndBrassSetFightsACapture) {
             f.picture.scene->update(1.0 / 60);
         }
     };
-    playWithClips(2.0);
+    playWithClips(2.1);
     const int victim = *f.at(GridPosition::d5)->tag;
     f.dragAndDrop(GridPosition::e4, GridPosition::d5);
     // The pawn has stopped short, both face each other, and the strike has just landed.
@@ -182,15 +184,56 @@ TEST(ChessTablePicture, theJadeAndBrassSetFightsACapture) {
 TEST(ChessTablePicture, theEndOfAMatchWithItsGraveyards) {
     PictureFixture f(3, {localSeat(), localSeat()});
     f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4"));
-    f.play(2.0);
+    f.play(2.1);
     f.dragAndDrop(GridPosition::h5, GridPosition::f7);
-    f.play(3.0); // the queen arrives and the taken pawn reaches its graveyard
+    f.play(2.0); // the queen arrives and the taken pawn reaches its graveyard
     EXPECT_FALSE(f.instance->isPlaying()) << "scholar's mate";
-    EXPECT_EQ(f.pages->page, SilentChessPages::Page::win);
+    EXPECT_EQ(f.pages->page, SilentChessPages::Page::none) << "the end stands on the table for a while";
+    EXPECT_EQ(f.board->hintMessageShown(), platform::QFString::localized("Chess.Checkmate"));
     const auto image = f.take("chess-end-topdown");
+    f.play(2.0);
+    EXPECT_EQ(f.pages->page, SilentChessPages::Page::win);
     if (!image)
         GTEST_SKIP() << "no off-screen rendering here";
     EXPECT_GT(tally(*image).dark, 8000);
+}
+
+// The flat tokens from above: a carried pawn lights the square under it and glows, its own square
+// carries the cancel marker; a castling's pause; a king in check glowing red.
+TEST(ChessTablePicture, theTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
+    PictureFixture f(3, {localSeat(), localSeat()});
+    f.start(creationFromFen("r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R w KQkq - 0 1"));
+    f.play(2.1);
+    host::Entity& pawn = *f.board->pieceEntity(*f.at(GridPosition::b2)->tag);
+    f.board->pickedUp(pawn);
+    pawn.setPosition(geometry::squareCentre(BoardLocation(GridPosition::b4), 0.03f), f.board->root().get());
+    f.play(0.3);
+    EXPECT_EQ(f.board->grabState().hoveredTile, BoardLocation(GridPosition::b4));
+    const auto carried = f.take("chess-carried-topdown");
+    f.board->dropped(pawn);
+    f.loop.runUntilSettled();
+    f.play(0.5);
+
+    f.dragAndDrop(GridPosition::e8, GridPosition::g8);
+    f.play(0.3);
+    EXPECT_EQ(f.board->hintMessageShown(), platform::QFString::localized("Chess.CastlingText"));
+    const auto castling = f.take("chess-castling-topdown");
+    f.play(1.5);
+
+    f.instance->restart(creationFromFen("6k1/5pp1/8/8/8/8/5PPP/3R2K1 w - - 0 1"), platform::GamePlayerSlots<Chess>{f.slots});
+    f.loop.runUntilSettled();
+    f.play(2.1);
+    f.dragAndDrop(GridPosition::d1, GridPosition::d8);
+    f.play(1.2);
+    EXPECT_TRUE(f.instance->isPlaying()) << "the king escapes to h7";
+    const auto check = f.take("chess-check-topdown");
+    if (!carried || !castling || !check)
+        GTEST_SKIP() << "no off-screen rendering here";
+    EXPECT_GT(tally(*carried).green, 300) << "the carried pawn's squares";
+    int red = 0;
+    for (std::size_t i = 0; i + 3 < check->pixels.size(); i += 4)
+        red += check->pixels[i] > 170 && check->pixels[i + 1] < 90 && check->pixels[i + 2] < 90;
+    EXPECT_GT(red, 200) << "the checking rook's square and the king's halo";
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
     EXPECT_EQ(names(empty.tableRows()),
               (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon", "Chess.EndResult.ChecksGiven",
                                         "Chess.EndResult.ChecksReceived", "Chess.EndResult.Checkmates",
-                                        "Result.StalemateTitleText", "Chess.EndResult.EnPassants",
+                                        "Chess.EndResult.Stalemates", "Chess.EndResult.EnPassants",
                                         "Chess.EndResult.Promotions"}));
 
     const std::optional<std::int64_t> winners[] = {0, 0, 0, 1};

@@ -43,6 +43,57 @@ TEST(ChessGame, aDropTravelsAsARequestAndTheBotAnswersAfterItsPause) {
     EXPECT_EQ(f.table->hintHeader, platform::QFString::localized("Turn.YourTurn"));
 }
 
+// What is stored at each save is what a resume starts from: after the bot's answer it must be
+// the person's turn, and the resumed match waits for the person instead of letting the bot
+// move again.
+TEST(ChessGame, aResumedMatchAgainstTheBotContinuesWithThePersonToMove) {
+    ChessCreateSessionMessageData stored;
+    {
+        ChessMatchFixture f;
+        f.saves->onSave = [&f, &stored] { stored = f.instance->currentCreationData(); };
+        f.start(Chess::newGameCreationData({}));
+        f.drop(GridPosition::e2, GridPosition::e4);
+        ASSERT_TRUE(f.playUntil([&f] { return f.instance->controller().colorToMove() == ChessPieceColor::white; }, 5.0));
+        ASSERT_EQ(f.instance->controller().statistics().moveMade.size(), 2u);
+    }
+    EXPECT_EQ(stored.state.currentPlayerColor, "White");
+    EXPECT_EQ(stored.statitics.moveMade.size(), 2u);
+
+    ChessMatchFixture resumed;
+    resumed.start(stored);
+    resumed.play(4.0);
+    EXPECT_EQ(resumed.instance->controller().colorToMove(), ChessPieceColor::white) << "the bot moved again";
+    EXPECT_EQ(resumed.instance->controller().statistics().moveMade.size(), 2u);
+    EXPECT_TRUE(resumed.instance->canPickUp(BoardLocation(GridPosition::d2)));
+}
+
+// An en-passant capture by the player here is reported once; one by the bot is not.
+TEST(ChessGame, anEnPassantCaptureIsReportedOnceForThePlayerWhoMadeIt) {
+    struct Case {
+        const char* name;
+        std::vector<platform::PlayerSlotState<Chess>> seats;
+        long reports;
+    };
+    const Case cases[] = {
+        {"the person takes", {localSeat(), localSeat()}, 1},
+        {"the bot takes", {botSeat(), localSeat()}, 0},
+    };
+    for (const Case& c : cases) {
+        ChessMatchFixture f(c.seats);
+        auto recorder = std::make_shared<platform::RecordingAchievements>();
+        f.achievements = std::make_shared<platform::AchievementManager>(recorder);
+        f.start(creationFromFen("4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1"));
+        f.drop(GridPosition::d7, GridPosition::d5);
+        if (c.reports == 1)
+            f.drop(GridPosition::e5, GridPosition::d6);
+        else
+            f.execute({ChessStateUpdateType::aiMove{Move::single(BoardLocation(GridPosition::e5), BoardLocation(GridPosition::d6), 0.0), {}}});
+        f.play(0.5);
+        EXPECT_EQ(f.at(GridPosition::d5), nullptr) << c.name << ": taken en passant";
+        EXPECT_EQ(recorder->count(platform::AchievementIdentifier::chessEnPassant), c.reports) << c.name;
+    }
+}
+
 // A drop the engine refuses sends the piece back from where it was dropped, on every device.
 TEST(ChessGame, aRefusedDropSendsThePieceBackWithItsReason) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
 #include "platform/entities/tests/RecordingAudio.hpp"
+#include "platform/foundation/AppReview.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,15 @@ struct TableFixture : ChessMatchFixture {
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
                           const ChessAssetManifest& models = emptyModels())
-        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr, nullptr})) {
+        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr, nullptr, nullptr})) {
         presentation = board;
     }
 
-    // Starts the match and lets every piece of the new board arrive on its square.
+    // Starts the match and lets every piece of the new board arrive on its square, and the
+    // table's opening hold pass.
     void startSettled(const ChessCreateSessionMessageData& creation) {
         start(creation);
-        play(2.0);
+        play(2.1);
     }
 
     int tagOn(GridPosition square) const { return *at(square)->tag; }
@@ -132,8 +134,12 @@ TEST(ChessBoardPresentation, theNewBoardsPiecesDropOntoTheirSquares) {
     EXPECT_GT(a1.position(f.board->root().get()).y, geometry::boardTop + 0.01f) << "still falling";
     EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2)));
     f.play(1.6);
-    EXPECT_TRUE(f.board->isIdle());
     EXPECT_TRUE(h8.isEnabled());
+    EXPECT_FALSE(f.board->isIdle()) << "a new board holds the table for 2 s";
+    EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2)));
+    f.play(0.2);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_TRUE(f.board->picksUp(f.entityOn(GridPosition::e2)));
     EXPECT_NEAR(h8.scale().x, 1.0f, 1e-6f);
     EXPECT_NEAR(h8.position(f.board->root().get()).y, geometry::boardTop, 1e-5f);
 }
@@ -208,13 +214,14 @@ TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes)
     const std::size_t fixed = f.input->listened.size() - 2; // the board and its markers
     EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e1)));
     EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e8)));
-    const host::Entity* oldKing = &f.entityOn(GridPosition::e1);
+    // Held, so that no entity of the new match can take its address.
+    const std::shared_ptr<host::Entity> oldKing = f.board->pieceEntity(f.tagOn(GridPosition::e1));
 
     f.instance->restart(Chess::newGameCreationData({}), platform::GamePlayerSlots<Chess>{f.slots});
     f.loop.runUntilSettled();
     f.play(2.0);
     EXPECT_EQ(f.input->listened.size(), fixed + 32);
-    EXPECT_FALSE(f.input->listened.count(oldKing));
+    EXPECT_FALSE(f.input->listened.count(oldKing.get()));
     f.board->tearDown();
     EXPECT_TRUE(f.input->listened.empty());
 }
@@ -253,7 +260,7 @@ TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     EXPECT_TRUE(f.board->isIdle());
     EXPECT_NEAR(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 0.0f, 1e-4f);
     EXPECT_FALSE(f.board->squareOf(victim).has_value());
-    EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x, geometry::graveyardSlot(false, 0).x, 1e-4f);
+    EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x, f.board->graveyardPlot(ChessPieceColor::black, 0).x, 1e-4f);
 
     // Black answers by a click on a lit marker.
     f.board->pieceClicked(f.entityOn(GridPosition::e8));
@@ -316,7 +323,7 @@ TEST(ChessBoardPresentation, aCaptureIsFoughtWhenBothPiecesCanFight) {
         EXPECT_TRUE(f.board->isIdle());
         EXPECT_NEAR(distanceToD5(pawn), 0.0f, 1e-4f);
         EXPECT_NEAR(glm::angle(f.board->pieceEntity(pawn)->orientation()), 0.0f, 1e-4f) << "white stands as at rest";
-        const host::Vec3 slot = geometry::graveyardSlot(false, 0);
+        const host::Vec3 slot = f.board->graveyardPlot(ChessPieceColor::black, 0);
         EXPECT_NEAR(glm::distance(victimEntity.position(f.board->root().get()), slot), 0.0f, 1e-4f);
         EXPECT_EQ(strike->count(Play::play), fighting ? 1 : 0);
         EXPECT_EQ(taken->count(Play::play), 1);
@@ -415,7 +422,7 @@ TEST(ChessBoardPresentation, aCapturedPieceIsPushedBesideTheBoardAndGlidesBackTo
     const int victim = f.tagOn(GridPosition::d5);
     f.dragAndDrop(GridPosition::e4, geometry::squareCentre(BoardLocation(GridPosition::d5)));
     f.play(3.0);
-    const host::Vec3 slot = geometry::graveyardSlot(false, 0);
+    const host::Vec3 slot = f.board->graveyardPlot(ChessPieceColor::black, 0);
     auto taken = f.board->pieceEntity(victim);
     ASSERT_NEAR(glm::distance(taken->position(f.board->root().get()), slot), 0.0f, 1e-4f);
     f.dragAndDrop(GridPosition::e8, geometry::squareCentre(BoardLocation(GridPosition::d8)));
@@ -436,6 +443,161 @@ TEST(ChessBoardPresentation, aCapturedPieceIsPushedBesideTheBoardAndGlidesBackTo
     EXPECT_NEAR(glm::distance(taken->position(f.board->root().get()), slot), 0.0f, 1e-5f) << "back in its place";
     EXPECT_NEAR(glm::distance(f.positionOf(GridPosition::e1), geometry::squareCentre(BoardLocation(GridPosition::e1))),
                 0.0f, 1e-5f);
+}
+
+// Only a piece that has somewhere to go answers the pointer: at the start the rooks do not.
+TEST(ChessBoardPresentation, onlyAPieceThatCanMoveIsLiftedUnderThePointer) {
+    TableFixture f;
+    f.startSettled(Chess::newGameCreationData({}));
+    EXPECT_FALSE(f.board->hovers(f.entityOn(GridPosition::a1)));
+    EXPECT_FALSE(f.board->hovers(f.entityOn(GridPosition::e1)));
+    EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::b1)));
+    EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::e2)));
+    f.board->hoverChanged(f.entityOn(GridPosition::a1), true);
+    EXPECT_NEAR(f.entityOn(GridPosition::a1).scale().x, 1.0f, 1e-6f) << "not lifted";
+}
+
+// A carried piece lights the lit square under it and leaves a cancel marker on its own square;
+// off its squares its own square is the one lit. The hint asks for a square meanwhile.
+TEST(ChessBoardPresentation, theSquareUnderACarriedPieceLightsAndUnlights) {
+    TableFixture f;
+    f.startSettled(Chess::newGameCreationData({}));
+    const auto hint = [&f] { return f.board->hintMessageShown(); };
+    EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidPiece"));
+    EXPECT_FALSE(f.board->cancelMarker()->isEnabled());
+    EXPECT_FALSE(f.board->hoverMarker()->isEnabled());
+
+    host::Entity& pawn = f.entityOn(GridPosition::e2);
+    f.board->pickedUp(pawn);
+    const auto at = [&f](const std::shared_ptr<host::Entity>& marker, GridPosition square) {
+        const host::Vec3 centre = geometry::squareCentre(BoardLocation(square));
+        const host::Vec3 p = marker->position(f.board->root().get());
+        return marker->isEnabled() && std::abs(p.x - centre.x) < 1e-5f && std::abs(p.z - centre.z) < 1e-5f;
+    };
+    struct Step {
+        const char* name;
+        host::Vec3 over;
+        std::optional<GridPosition> lit;
+    };
+    const Step steps[] = {
+        {"over e4", geometry::squareCentre(BoardLocation(GridPosition::e4)) + host::Vec3(0.01f, 0.03f, 0.0f), GridPosition::e4},
+        {"over e5, out of reach", geometry::squareCentre(BoardLocation(GridPosition::e5)), std::nullopt},
+        {"over e3", geometry::squareCentre(BoardLocation(GridPosition::e3)), GridPosition::e3},
+        {"off the board", {0.4f, 0.03f, 0.0f}, std::nullopt},
+    };
+    for (const Step& step : steps) {
+        pawn.setPosition(step.over, f.board->root().get());
+        f.frame();
+        EXPECT_EQ(f.board->grabState().hoveredTile, step.lit ? std::optional(BoardLocation(*step.lit)) : std::nullopt) << step.name;
+        EXPECT_TRUE(at(f.board->hoverMarker(), step.lit.value_or(GridPosition::e2))) << step.name;
+        EXPECT_TRUE(at(f.board->cancelMarker(), GridPosition::e2)) << step.name;
+        EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidSquare")) << step.name;
+    }
+    pawn.setPosition(geometry::squareCentre(BoardLocation(GridPosition::e2)), f.board->root().get());
+    f.board->dropped(pawn);
+    f.frame();
+    EXPECT_FALSE(f.board->grabState().hoveredTile.has_value());
+    EXPECT_FALSE(f.board->cancelMarker()->isEnabled());
+    EXPECT_FALSE(f.board->hoverMarker()->isEnabled());
+    EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidPiece"));
+}
+
+// A selected piece lights the lit square the pointer is over.
+TEST(ChessBoardPresentation, theLitSquareUnderThePointerLightsForASelectedPiece) {
+    TableFixture f;
+    f.startSettled(Chess::newGameCreationData({}));
+    f.board->pieceClicked(f.entityOn(GridPosition::g1));
+    const auto lit = f.board->litSquares();
+    ASSERT_EQ(lit.size(), 2u);
+    f.board->markerHovered(*f.board->markers()[1], true);
+    f.frame();
+    EXPECT_EQ(f.board->grabState().hoveredTile, lit[1]);
+    EXPECT_NEAR(f.board->hoverMarker()->position(f.board->root().get()).x, geometry::squareCentre(lit[1]).x, 1e-5f);
+    f.board->markerHovered(*f.board->markers()[1], false);
+    f.frame();
+    EXPECT_FALSE(f.board->grabState().hoveredTile.has_value());
+    EXPECT_NEAR(f.board->hoverMarker()->position(f.board->root().get()).x,
+                geometry::squareCentre(BoardLocation(GridPosition::g1)).x, 1e-5f);
+}
+
+// Between a castling's king and its rook the table pauses 0.7 s and the hint says "Castling";
+// then the rook jumps and the turn's hint returns.
+TEST(ChessBoardPresentation, aCastlingPausesWithItsHintBeforeTheRookJumps) {
+    TableFixture f({localSeat(), localSeat()});
+    f.startSettled(creationFromFen("4k3/8/8/8/8/8/8/4K2R w K - 0 1"));
+    const int rook = f.tagOn(GridPosition::h1);
+    const auto rookAt = [&f, rook](GridPosition square) {
+        return glm::distance(f.board->pieceEntity(rook)->position(f.board->root().get()),
+                             geometry::squareCentre(BoardLocation(square))) < 1e-4f;
+    };
+    const auto castling = platform::QFString::localized("Chess.CastlingText");
+    f.dragAndDrop(GridPosition::e1, geometry::squareCentre(BoardLocation(GridPosition::g1)));
+    ASSERT_TRUE(f.playUntil([&] { return f.board->hintMessageShown() == castling; }, 1.0));
+    EXPECT_FALSE(f.board->hintHeaderShown().has_value());
+    f.play(0.6);
+    EXPECT_EQ(f.board->hintMessageShown(), castling);
+    EXPECT_TRUE(rookAt(GridPosition::h1)) << "the rook waits";
+    f.play(1.0);
+    EXPECT_TRUE(rookAt(GridPosition::f1));
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_EQ(f.board->hintHeaderShown(), platform::QFString::localized("Turn.YourTurn"));
+    EXPECT_EQ(f.board->hintMessageShown(), platform::QFString::localized("Chess.Hint.PickValidPiece"));
+}
+
+// A checkmate stands on the table with its text for 3 s; only then does the win page open,
+// and a person who beat the easy bot is asked for a rating later.
+TEST(ChessBoardPresentation, aCheckmateHoldsTheTableBeforeTheWinPage) {
+    platform::AppReview::resetReviewDue();
+    TableFixture f;
+    f.startSettled(creationFromFen("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
+    f.dragAndDrop(GridPosition::a1, geometry::squareCentre(BoardLocation(GridPosition::a8)));
+    f.play(0.5);
+    EXPECT_EQ(f.board->hintMessageShown(), platform::QFString::localized("Chess.Checkmate"));
+    f.play(2.2);
+    EXPECT_EQ(f.pages->winsShown, 0) << "the end is still shown on the table";
+    EXPECT_FALSE(platform::AppReview::isReviewDue());
+    f.play(0.5);
+    EXPECT_EQ(f.pages->winsShown, 1);
+    EXPECT_TRUE(platform::AppReview::isReviewDue());
+    platform::AppReview::resetReviewDue();
+}
+
+// Each end of a match has its own text; a forfeit names the side that gave up.
+TEST(ChessBoardPresentation, theEndOfAMatchIsToldInTheHint) {
+    TableFixture f({localSeat(), localSeat()});
+    f.startSettled(Chess::newGameCreationData({}));
+    f.instance->handleInGameUIEvent(ChessInGameEvent::forfeit);
+    f.loop.runUntilSettled();
+    f.play(0.2);
+    EXPECT_EQ(f.board->hintMessageShown(),
+              platform::QFString::localized("Game.Forfeited", {platform::QFString::localized("Multiplayer.Color.White").description()}));
+
+    TableFixture stalemate({localSeat(), localSeat()});
+    stalemate.startSettled(creationFromFen("7k/8/5QK1/8/8/8/8/8 w - - 0 1"));
+    stalemate.dragAndDrop(GridPosition::f6, geometry::squareCentre(BoardLocation(GridPosition::f7)));
+    stalemate.play(0.2);
+    EXPECT_EQ(stalemate.board->hintMessageShown(), platform::QFString::localized("Chess.Stalemate"));
+}
+
+// The captured pieces of a colour lie in four files of ten beside the board, each plot a little
+// off its grid point, drawn anew for every board.
+TEST(ChessBoardPresentation, theGraveyardsHaveFortyJitteredPlotsAColour) {
+    TableFixture f;
+    f.startSettled(Chess::newGameCreationData({}));
+    int offGrid = 0;
+    for (const auto color : {ChessPieceColor::white, ChessPieceColor::black}) {
+        for (int i = 0; i < geometry::graveyardPlotCount; ++i) {
+            const host::Vec3 plot = f.board->graveyardPlot(color, i);
+            const host::Vec3 grid = geometry::graveyardSlot(color == ChessPieceColor::white, i);
+            EXPECT_LE(std::abs(plot.x - grid.x), geometry::graveyardJitter + 1e-6f);
+            EXPECT_LE(std::abs(plot.z - grid.z), geometry::graveyardJitter + 1e-6f);
+            EXPECT_GT(std::abs(plot.x), geometry::boardSize / 2) << "beside the board";
+            offGrid += glm::distance(plot, grid) > 1e-6f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(offGrid, 70);
+    EXPECT_NEAR(geometry::graveyardSlot(false, 10).x - geometry::graveyardSlot(false, 0).x, 0.045f, 1e-6f) << "the 11th starts the next file";
+    EXPECT_NEAR(geometry::graveyardSlot(false, 9).z - geometry::graveyardSlot(false, 0).z, 9 * 0.045f, 1e-6f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/entities/ShaderParameters.hpp"
 #include "platform/entities/tests/ModelFixtures.hpp"
 
+#include "host/scene/ModelEntity.hpp"
 #include "host/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,44 @@ TEST(ChessPieceUISystem, aPieceWithoutACustomMaterialIsNotTinted) {
     system.update(*token);
     EXPECT_TRUE(token->get<ChessPieceUIComponent>()->currentIsThreatened);
     EXPECT_FALSE(token->has<std::shared_ptr<platform::AnimateMaterialComponent>>());
+}
+
+// A flat token seen from above shows its highlight as a halo of the highlight's colour; none hides
+// it, and undefined leaves it as it is.
+TEST(ChessPieceUISystem, aTokenWithAGlowShowsItsHighlightAsAHalo) {
+    HighlightFixture f;
+    ChessPieceUISystem::addGlow(*f.piece, 0.021f);
+    auto halo = f.piece->findEntity(ChessPieceUISystem::glowEntityName);
+    ASSERT_NE(halo, nullptr);
+    EXPECT_FALSE(halo->isEnabled());
+    const auto tint = [&halo]() -> std::optional<host::Color> {
+        const auto* model = halo->get<host::ModelComponent>();
+        if (!model || model->materials.empty())
+            return std::nullopt;
+        const auto* unlit = std::get_if<host::UnlitMaterial>(&model->materials.front());
+        return unlit ? std::optional(unlit->color.tint) : std::nullopt;
+    };
+    struct Step {
+        const char* name;
+        State state;
+        bool threatened;
+        bool shown;
+        float green;
+    };
+    const Step steps[] = {
+        {"hovered", State::hover, false, true, 0.95f},
+        {"grabbed", State::grabbed, false, true, 0.8f},
+        {"threatened", State::grabbed, true, true, 0.15f},
+        {"none", State::none, false, false, 0.15f},
+    };
+    for (const Step& step : steps) {
+        f.request(step.state, step.threatened);
+        EXPECT_EQ(halo->isEnabled(), step.shown) << step.name;
+        if (step.shown) {
+            ASSERT_TRUE(tint().has_value()) << step.name;
+            EXPECT_NEAR(tint()->g, step.green, 1e-6f) << step.name;
+        }
+    }
 }
 
 } // namespace

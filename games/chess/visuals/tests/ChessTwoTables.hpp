@@ -36,7 +36,7 @@ struct TwoTables : platform::testing::TwoDeviceTables<Chess, ChessBoardPresentat
                                                           std::make_shared<SilentChessPages>(), nullptr, nullptr, {}},
                                                          start);
               }) {
-        play(2.0); // every piece of the new boards arrives on its square
+        play(2.1); // every piece of the new boards arrives on its square, and the opening hold passes
     }
 
     int tagOn(const Device& device, chesswright::BoardLocation square) const {
