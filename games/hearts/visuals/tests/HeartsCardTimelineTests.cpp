@@ -452,7 +452,7 @@ TEST(HeartsCardTimelines, aSecondPersonsTableIsFramedFromTheFrontLikeTheFirsts) 
     };
     const auto first = framingFor({true, false, false, false});
     ASSERT_TRUE(first);
-    for (const std::vector<bool> seats : {std::vector<bool>{false, true, false, false}, {false, false, true, false},
+    for (const std::vector<bool>& seats : {std::vector<bool>{false, true, false, false}, {false, false, true, false},
                                           {false, false, false, true}}) {
         const auto other = framingFor(seats);
         ASSERT_TRUE(other);

@@ -7,6 +7,8 @@
 #include "host/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -109,8 +111,10 @@ TEST_F(PanelFixture, aRejectionScalesInHoldsAndScalesOut) {
 TEST_F(PanelFixture, aRejectionIsDarkOnTheWhiteBoxAndStaysInsideIt) {
     show("WordGame.InvalidWord.NotInWordList");
     const host::Rgba text = panel.label()->styledStrings().front().style.colors.front();
-    // Dark enough on white for a glance: luminance well under a tenth of the box's.
-    EXPECT_LT(0.2126 * text.r + 0.7152 * text.g + 0.0722 * text.b, 0.1);
+    // Dark enough on the white box for a glance: a contrast of at least 7 to 1.
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(text.r) + 0.7152 * linear(text.g) + 0.0722 * linear(text.b);
+    EXPECT_GE(1.05 / (luminance + 0.05), 7.0);
     EXPECT_LE(panel.label()->size().x, 0.17f);
     EXPECT_LE(panel.label()->size().y, 0.034f);
 }
