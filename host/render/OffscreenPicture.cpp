@@ -11,6 +11,13 @@ std::unique_ptr<OffscreenPicture> OffscreenPicture::create(std::string* error, R
     return picture;
 }
 
+OffscreenPicture::~OffscreenPicture() {
+    // The renderer frees its GL objects as it goes, so its own context must be current, whichever
+    // context another picture made current since (a picture kept for a whole test program goes last).
+    if (context_ && renderer_) context_->makeCurrent();
+    renderer_.reset();
+}
+
 RgbaBitmap OffscreenPicture::render(const Scene& scene, const Entity& camera, const SceneBackground& background,
                                     int widthPx, int heightPx, double timeSeconds, const OverlayLayer* overlay) {
     context_->makeCurrent();

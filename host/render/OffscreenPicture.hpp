@@ -21,6 +21,7 @@ namespace host {
 class OffscreenPicture {
 public:
     static std::unique_ptr<OffscreenPicture> create(std::string* error = nullptr, RendererOptions options = {});
+    ~OffscreenPicture();
 
     RgbaBitmap render(const Scene& scene, const Entity& camera, const SceneBackground& background, int widthPx,
                       int heightPx, double timeSeconds = 0.0, const OverlayLayer* overlay = nullptr);
