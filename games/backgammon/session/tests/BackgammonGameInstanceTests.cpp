@@ -180,19 +180,29 @@ namespace {
 // its own settings cannot replay the offer, but the log shows the cube in play, and the bot
 // answers instead of leaving the match waiting. A log that no settings replay (its dice are not
 // those of its seed) still gets no answer, and nothing breaks.
-// An accepted double is shown as the cube's throw to the side that took it; a declined one
-// throws nothing.
-TEST(BackgammonGameInstance, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
-{
+// A match to three points with the cube, where doubles may be asked.
+BackgammonGameConfiguration cubeMatchOfThree() {
     BackgammonGameConfiguration withCube;
     withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
     withCube.matchScore = BackgammonMatchScore::three;
-    InstanceFixture f(newGame(9), withCube);
+    return withCube;
+}
+
+// The bots play on until the side on turn may offer a double.
+void playUntilADoubleMayBeAsked(InstanceFixture& f) {
     for (int step = 0; step < 40 && !f.state().canRequestDouble(f.state().currentTurn); ++step) {
         const auto request = botRequest(f.state());
         ASSERT_TRUE(request);
         f.receiver->receiveStateUpdate(*request);
     }
+}
+
+// An accepted double is shown as the cube's throw to the side that took it; a declined one
+// throws nothing.
+TEST(BackgammonGameInstance, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
+{
+    InstanceFixture f(newGame(9), cubeMatchOfThree());
+    playUntilADoubleMayBeAsked(f);
     const BackgammonColor requester = f.state().currentTurn;
     ASSERT_TRUE(f.state().canRequestDouble(requester));
     f.receiver->receiveStateUpdate({Update::requestDouble{requester}});
@@ -205,15 +215,8 @@ TEST(BackgammonGameInstance, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
 
 TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube)
 {
-    BackgammonGameConfiguration withCube;
-    withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
-    withCube.matchScore = BackgammonMatchScore::three;
-    InstanceFixture f(newGame(9), withCube);
-    for (int step = 0; step < 40 && !f.state().canRequestDouble(f.state().currentTurn); ++step) {
-        const auto request = botRequest(f.state());
-        ASSERT_TRUE(request);
-        f.receiver->receiveStateUpdate(*request);
-    }
+    InstanceFixture f(newGame(9), cubeMatchOfThree());
+    playUntilADoubleMayBeAsked(f);
     const BackgammonColor requester = f.state().currentTurn;
     ASSERT_TRUE(f.state().canRequestDouble(requester));
     f.receiver->receiveStateUpdate({Update::requestDouble{requester}});
