@@ -475,6 +475,7 @@ namespace Chess {
         inline ::platform::QFString AvgTimePerMove() { return ::platform::QFString::localized("Chess.EndResult.AvgTimePerMove"); }
         inline ::platform::QFString CapturedPieces() { return ::platform::QFString::localized("Chess.EndResult.CapturedPieces"); }
         inline ::platform::QFString Checkmates() { return ::platform::QFString::localized("Chess.EndResult.Checkmates"); }
+        inline ::platform::QFString Stalemates() { return ::platform::QFString::localized("Chess.EndResult.Stalemates"); }
         inline ::platform::QFString ChecksGiven() { return ::platform::QFString::localized("Chess.EndResult.ChecksGiven"); }
         inline ::platform::QFString ChecksReceived() { return ::platform::QFString::localized("Chess.EndResult.ChecksReceived"); }
         inline ::platform::QFString DrawByAgreement() { return ::platform::QFString::localized("Chess.EndResult.DrawByAgreement"); }
