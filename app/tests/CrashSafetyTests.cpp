@@ -71,9 +71,12 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
     const std::string pipeSetting = std::string(childVariable) + "=" + std::to_string(fds[1]);
     const std::string homeSetting = "PLAYDEN_HOME=" + home.string();
     std::vector<std::string> environment{pipeSetting, homeSetting};
+    // The child runs its one test whole: this run's home and its shard of the suite stay here.
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("PLAYDEN_HOME=", 0) != 0) environment.push_back(entry);
+        const bool ours = entry.rfind("PLAYDEN_HOME=", 0) == 0 || entry.rfind("GTEST_TOTAL_SHARDS=", 0) == 0 ||
+                          entry.rfind("GTEST_SHARD_INDEX=", 0) == 0;
+        if (!ours) environment.push_back(entry);
     }
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());

@@ -43,9 +43,11 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // the three "Multiplayer.SessionCode" texts of a group session joined by code, and
     // "Notifications.MatchNotRecorded", told when a match's statistics could not be written; seven
     // of backgammon's table hints and results; "WordGame.WinScreen.TimeOver", the end of a day
-    // whose puzzle ran out of time; "Backgammon.Config.MatchScore.DropdownOne", a match of one point.
-    EXPECT_EQ(allKeys().size(), 899u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 527}, {4, 177}, {5, 18}}));
+    // whose puzzle ran out of time; "Backgammon.Config.MatchScore.DropdownOne", a match of one point;
+    // "Backgammon.Hint.NoMovesTapCheckmark", a roll without moves passed with the done button; and
+    // "Chess.EndResult.Stalemates", the count label of the stalemate row.
+    EXPECT_EQ(allKeys().size(), 901u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 529}, {4, 177}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -67,8 +69,8 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     EXPECT_EQ(namespaces.size(), 233u);
     EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 141}, {2, 52}, {3, 7}}));
     const std::map<std::string, int> expected = {
-        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 78}, {"Card", 5},
-        {"Checkers", 46},    {"Chess", 48},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
+        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 79}, {"Card", 5},
+        {"Checkers", 46},    {"Chess", 49},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
         {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},

@@ -26,6 +26,12 @@ struct SingleDevice : ::testing::Test {
                                     platform::PlayerSlotState<TestGame>::ai({}, platform::AIColor::red)},
                         analytics.context);
     }
+    // The session goes while the loop still runs, so the tasks it cancels (the statistics'
+    // save loop on the worker pool) finish rather than outlive the loop.
+    ~SingleDevice() override {
+        session.reset();
+        loop.runUntilSettled(5.0);
+    }
     Scene& scene() { return *session->scene; }
     Journal& journal() { return *session->journal; }
     void load() {

@@ -45,7 +45,7 @@ TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
     EXPECT_EQ(shown(CheckersStatisticsRows::totals(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesWon", "0"},
                                 {"Checkers.Statistics.Total.MatchesDraw", "0"},
-                                {"Checkers.Statistics.Total.WinPercentage", "0"},
+                                {"Checkers.Statistics.Total.WinPercentage", "0%"},
                                 {"Checkers.Statistics.Average.Moves", "0"},
                                 {"Checkers.Statistics.Average.Captures", "0"},
                                 {"Checkers.Statistics.Average.Crowns", "0"},
@@ -55,7 +55,7 @@ TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
     EXPECT_EQ(shown(CheckersStatisticsRows::difficulty(database, EmberwickAIConfiguration::hard())),
               (std::vector<Row>{{"Checkers.Statistics.Difficulty.MatchesWon", "0"},
                                 {"Checkers.Statistics.Difficulty.MatchesDraw", "0"},
-                                {"Checkers.Statistics.Difficulty.WinPercentage", "0"}}));
+                                {"Checkers.Statistics.Difficulty.WinPercentage", "0%"}}));
 }
 
 // Two wins of three: 67 without a sign; averages in whole numbers; a match against a person
@@ -69,7 +69,7 @@ TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
     EXPECT_EQ(shown(CheckersStatisticsRows::totalsHeader(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesPlayed", "3"}}));
     EXPECT_EQ(totals[0], (Row{"Checkers.Statistics.Total.MatchesWon", "2"}));
-    EXPECT_EQ(totals[2], (Row{"Checkers.Statistics.Total.WinPercentage", "67"}));
+    EXPECT_EQ(totals[2], (Row{"Checkers.Statistics.Total.WinPercentage", "67%"}));
     EXPECT_EQ(totals[3], (Row{"Checkers.Statistics.Average.Moves", "21"}));
     EXPECT_EQ(totals[6], (Row{"Checkers.Statistics.Doubles", "3"}));
     struct Case {

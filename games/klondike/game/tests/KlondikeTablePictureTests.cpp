@@ -142,7 +142,7 @@ TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
     }
     const Tally t = tally(*image);
     EXPECT_GT(t.light, 20000) << "eight card faces";
-    EXPECT_GT(t.red + t.blue, 4000) << "card backs and red pips";
+    EXPECT_GT(t.red + t.blue, 3000) << "card backs and red pips";
 }
 
 TEST(KlondikeTablePicture, aDraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheStock) {

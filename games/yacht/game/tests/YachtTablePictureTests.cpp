@@ -175,7 +175,9 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     const auto end = middle.take("yacht-end");
     ASSERT_TRUE(end);
     EXPECT_GT(tally(*end).ink, 1500) << "a full sheet of numbers";
-    EXPECT_EQ(tally(*end).pencil, 0) << "no possible scores once the match is over";
+    // Pencilled scores cover more than fifteen pixels (above); a stray edge pixel of the pad's
+    // shading may fall in the pencil's colours.
+    EXPECT_LT(tally(*end).pencil, 5) << "no possible scores once the match is over";
 }
 
 } // namespace
