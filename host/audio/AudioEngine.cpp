@@ -28,6 +28,10 @@ AudioEngine::~AudioEngine() {
     graph_->shutDown();
 }
 
+namespace {
+constexpr double silentStepSeconds = 0.05;
+} // namespace
+
 std::unique_ptr<AudioEngine> AudioEngine::makeDefault(MainLoop& completionLoop) {
     std::string error;
     std::shared_ptr<AudioOutput> output = SdlAudioOutput::open(&error);
@@ -36,7 +40,9 @@ std::unique_ptr<AudioEngine> AudioEngine::makeDefault(MainLoop& completionLoop) 
         if (!logged.exchange(true)) {
             Logger("com.playden.app", "music").info("no sound device (" + error + "): playing silently");
         }
-        output = std::make_shared<ClockAudioOutput>(completionLoop, false);
+        // Nobody hears it, so it renders in steps of 50 ms: a still screen playing music should
+        // not wake the program a hundred times a second. Completions come at most that late.
+        output = std::make_shared<ClockAudioOutput>(completionLoop, false, 48000, silentStepSeconds);
     }
     return std::make_unique<AudioEngine>(std::move(output), completionLoop);
 }
