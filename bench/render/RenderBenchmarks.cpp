@@ -75,6 +75,12 @@ host::Renderer* startRenderer(benchmark::State& state, int samples = 1) {
     return &p->renderer();
 }
 
+// Starts a frame of the benchmark's size and draws the table into the whole of it.
+void drawTable(host::Renderer& renderer, const tools::DemoTable& table, double timeSeconds = 0.0) {
+    renderer.beginFrame(width, height);
+    renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, timeSeconds);
+}
+
 void BM_TableFrame(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
     host::Renderer* started = startRenderer(state, samples);
@@ -84,8 +90,7 @@ void BM_TableFrame(benchmark::State& state) {
     const HudLayer hud;
     auto frame = [&](double time) {
         renderer.invalidate(); // nothing kept: the cost of a frame in which everything changed
-        renderer.beginFrame(width, height);
-        renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, time);
+        drawTable(renderer, table, time);
         renderer.compositeOverlay(hud.layer({}));
         renderer.endFrame();
         renderer.finish();
@@ -124,9 +129,7 @@ void BM_TableAnimationFrame(benchmark::State& state) {
         const float phase = static_cast<float>(frameNumber % 120) / 60.0f;
         const float travel = phase <= 1.0f ? phase : 2.0f - phase;
         piece->setPosition(start + host::Vec3(0.0f, 0.01f, -0.35f * travel));
-        renderer.beginFrame(width, height);
-        renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height},
-                           static_cast<double>(frameNumber) / 60.0);
+        drawTable(renderer, table, static_cast<double>(frameNumber) / 60.0);
         renderer.compositeOverlay(hud.layer({host::PixelRect{width - 120, 12, 100, 24}}));
         renderer.endFrame();
         renderer.finish();
@@ -158,8 +161,7 @@ void BM_TableLayerFrame(benchmark::State& state) {
     tools::DemoTable table = benchmarkTable();
     const HudLayer hud;
     auto frame = [&] {
-        renderer.beginFrame(width, height);
-        renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+        drawTable(renderer, table);
         renderer.compositeOverlay(hud.layer({host::PixelRect{0, 0, width, height}}));
         renderer.endFrame();
         renderer.finish();
@@ -178,8 +180,7 @@ void BM_ReadPixels(benchmark::State& state) {
     if (started == nullptr) return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    renderer.beginFrame(width, height);
-    renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+    drawTable(renderer, table);
     renderer.finish();
     for (auto _ : state) benchmark::DoNotOptimize(renderer.readPixels());
 }
@@ -190,13 +191,11 @@ void BM_TableFrameCpuWork(benchmark::State& state) {
     if (started == nullptr) return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    renderer.beginFrame(width, height);
-    renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+    drawTable(renderer, table);
     renderer.readPixels(); // uploads and shader builds happen here, outside the measurement
     for (auto _ : state) {
         renderer.invalidate();
-        renderer.beginFrame(width, height);
-        renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+        drawTable(renderer, table);
         state.SetIterationTime(renderer.statistics().ownCpuMilliseconds() / 1000.0);
         state.PauseTiming();
         renderer.finish(); // let the rasteriser finish before the next frame is queued
