@@ -84,7 +84,8 @@ bool FrameLoop::runPass() {
     viewsRunning_ = hadViews_ && (viewsRunning_ || advanceViews);
     if (changes.viewsChanged) lastViewChange_ = now;
 
-    const bool draw = changes.any();
+    // A view drawn smaller while it moved is drawn sharp by the first frame after it stopped.
+    const bool draw = changes.any() || surface_.owesSharpFrame();
     if (draw) {
         surface_.present(composer_, ui_, now);
         ++framesDrawn_;
@@ -101,7 +102,7 @@ bool FrameLoop::viewsActive(double now) const { return hadViews_ && now - lastVi
 
 double FrameLoop::waitAfterPass(double now, bool drew) const {
     if (!running_ || mainLoop_.hasReadyWork()) return 0;
-    if (ui_.needsFrame() || viewsActive(now)) {
+    if (ui_.needsFrame() || viewsActive(now) || surface_.owesSharpFrame()) {
         // Moving: one pass per display refresh. A swap that waits for the display has
         // already spent the interval; otherwise sleep what is left of it.
         if (drew && surface_.presentWaitsForRefresh()) return 0;

@@ -20,7 +20,8 @@ namespace app {
 //
 // When nothing moves the loop sleeps in the surface's event wait until an event, the next
 // main-loop timer, or a post from another thread (which wakes it). While a 3D view changes
-// it runs at the display's rate; once the views have been still for a moment it goes on
+// it runs at the display's rate (a view drawn smaller while it moved gets one sharp frame as
+// soon as it stops); once the views have been still for a moment it goes on
 // advancing them a few times a second without drawing, so that whatever counts frame time
 // to wait (a pause between two steps of a game's timeline) still ends on time.
 class FrameLoop {

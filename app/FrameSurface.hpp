@@ -27,6 +27,9 @@ public:
     virtual void setTextInput(bool on) = 0;
     // True once after what the surface showed was lost (a window uncovered): draw again.
     virtual bool takeLostPicture() { return false; }
+    // The last frame showed a 3D view drawn smaller while it moved: draw one more frame once
+    // it is still, which draws it sharp, even though nothing changed.
+    virtual bool owesSharpFrame() const { return false; }
     // The size the 2D tree starts with.
     virtual host::ResizeEvent size() const = 0;
     // The display's frame interval, in seconds.

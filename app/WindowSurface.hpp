@@ -23,6 +23,7 @@ public:
     double refreshSeconds() const override { return refreshSeconds_; }
     bool presentWaitsForRefresh() const override { return swapWaits_; }
     bool takeLostPicture() override { return window_.takeExposed(); }
+    bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
 
 private:
     void judgeSwaps(double swapSeconds);

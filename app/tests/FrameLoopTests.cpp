@@ -37,8 +37,11 @@ public:
     void sleep(double seconds) override { loop_.clock().advance(seconds); }
     void present(FrameComposer&, host::ui::ViewHost&, double) override {
         ++presented;
+        owesSharp = reducedPresents > 0;
+        if (reducedPresents > 0) --reducedPresents;
         loop_.clock().advance(drawSeconds);
     }
+    bool owesSharpFrame() const override { return owesSharp; }
     void setTextInput(bool) override {}
     host::ResizeEvent size() const override { return {320, 200, 1}; }
     double refreshSeconds() const override { return displayFrame; }
@@ -48,6 +51,9 @@ public:
     std::vector<double> waits;
     double drawSeconds = 0;
     int presented = 0;
+    // The next presents draw the views smaller, as a software renderer does while they move.
+    int reducedPresents = 0;
+    bool owesSharp = false;
     std::atomic<int> wakes{0};
 
 private:
@@ -210,6 +216,17 @@ TEST_F(FrameLoopFixture, StillViewsKeepAdvancingSoThatAWaitCountedInStepsEnds) {
     };
     runFor(frames, 2.2);
     EXPECT_FLOAT_EQ(viewport->box->position().x, 0.5f);
+}
+
+TEST_F(FrameLoopFixture, AViewDrawnSmallerWhileItMovedGetsOneSharpFrameOnceStill) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    surface.reducedPresents = 1;
+    viewport->box->setPosition({0.3f, 0, 0});
+    EXPECT_EQ(runFor(frames, 1), 2); // the change, drawn smaller, then the same drawn sharp
+    EXPECT_FALSE(surface.owesSharp);
+    EXPECT_EQ(runFor(frames, 3), 0);
 }
 
 TEST_F(FrameLoopFixture, ATimerDueLaterWakesTheLoopAtItsTime) {

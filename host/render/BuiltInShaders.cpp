@@ -12,6 +12,13 @@ struct Source {
     const char* glsl;
 };
 
+// A geometry function and how far it moves a vertex (see GeometryReach), read off its source.
+struct GeometrySource {
+    const char* name;
+    const char* glsl;
+    GeometryReach reach;
+};
+
 const Source surfaces[] = {
     {"BrighterUnlit", R"(
 void customSurface(inout Surface s, SurfaceInput i) {
@@ -216,29 +223,29 @@ void customSurface(inout Surface s, SurfaceInput i) {
 })"},
 };
 
-const Source geometries[] = {
+const GeometrySource geometries[] = {
     {"seaSurfaceGeometry", R"(
 void customGeometry(inout GeometryInput g) {
     g.position.y += 0.004 * sin(g.position.x * 20.0 + uTime * 1.5) * cos(g.position.z * 17.0 + uTime * 1.2);
-})"},
+})", {0.004f, {}}},
     {"seaRipplesGeometry", R"(
 void customGeometry(inout GeometryInput g) {
     float d = length(g.uv - 0.5);
     g.position.y += 0.003 * sin(d * 60.0 - uTime * 8.0) * exp(-d * 6.0) * uCustomValue.x;
-})"},
+})", {0.0f, {0.003f, 0.0f, 0.0f, 0.0f}}},
     {"gridSurfaceGeometry", R"(
-void customGeometry(inout GeometryInput g) {})"},
+void customGeometry(inout GeometryInput g) {})", {}},
     {"seaBattleBoardProps", R"(
 void customGeometry(inout GeometryInput g) {
     // y: a gentle bob of floating props.
     g.position.y += 0.002 * sin(uTime * 1.7 + g.position.x * 9.0) * uCustomValue.y;
-})"},
+})", {0.0f, {0.0f, 0.002f, 0.0f, 0.0f}}},
     {"explosionPushVerts", R"(
 void customGeometry(inout GeometryInput g) {
     g.position += normalize(g.normal) * 0.05 * uCustomValue.x;
-})"},
+})", {0.0f, {0.05f, 0.0f, 0.0f, 0.0f}}},
     {"FlipBook", R"(
-void customGeometry(inout GeometryInput g) {})"},
+void customGeometry(inout GeometryInput g) {})", {}},
 };
 
 } // namespace
@@ -246,7 +253,7 @@ void customGeometry(inout GeometryInput g) {})"},
 ShaderLibrary ShaderLibrary::withBuiltIns() {
     ShaderLibrary library;
     for (const Source& s : surfaces) library.registerSurface(s.name, s.glsl);
-    for (const Source& g : geometries) library.registerGeometry(g.name, g.glsl);
+    for (const GeometrySource& g : geometries) library.registerGeometry(g.name, g.glsl, g.reach);
     return library;
 }
 

@@ -63,6 +63,8 @@ void FrameTargets::release() {
     host::release(output_);
     host::release(blur_[0]);
     host::release(blur_[1]);
+    host::release(reduced_);
+    reducedWidth_ = reducedHeight_ = 0;
     width_ = height_ = samples_ = requestedSamples_ = 0;
 }
 
@@ -101,6 +103,22 @@ bool FrameTargets::resize(int width, int height, int samples) {
     requestedSamples_ = requested;
     samples_ = samples > 1 ? samples : 1;
     ++generation_;
+    return true;
+}
+
+bool FrameTargets::ensureReduced(int width, int height) {
+    if (width <= reducedWidth_ && height <= reducedHeight_ && reduced_.framebuffer != 0) return true;
+    host::release(reduced_);
+    reducedWidth_ = reducedHeight_ = 0;
+    if (width <= 0 || height <= 0) return false;
+    const bool ok = makeTextureBuffer(reduced_, width, height, GL_RGBA16F, GL_HALF_FLOAT, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        host::release(reduced_);
+        return false;
+    }
+    reducedWidth_ = width;
+    reducedHeight_ = height;
     return true;
 }
 

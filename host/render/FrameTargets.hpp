@@ -5,7 +5,8 @@
 namespace host {
 
 // The framebuffers of one frame: the 3D scene in linear HDR (multisampled when asked, then
-// resolved), the displayable frame (8-bit, sRGB-encoded), and two half-size buffers for blurs.
+// resolved), the displayable frame (8-bit, sRGB-encoded), two half-size buffers for blurs and,
+// when asked, a smaller scene buffer for views drawn at a reduced scale while they move.
 // Reallocated when the frame size changes. Use with the GL context current.
 class FrameTargets {
 public:
@@ -23,6 +24,9 @@ public:
 
     // False when the driver refuses the buffers (the frame is then not drawn).
     bool resize(int width, int height, int samples);
+    // The reduced scene buffer (linear HDR with depth, one sample) of at least the given size,
+    // made on first use and kept until the frame size changes. False when the driver refuses it.
+    bool ensureReduced(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -33,6 +37,9 @@ public:
     const Buffer& resolved() const { return resolved_; }
     const Buffer& output() const { return output_; }
     const Buffer& blur(int i) const { return blur_[i]; }
+    const Buffer& reduced() const { return reduced_; }
+    int reducedWidth() const { return reducedWidth_; }
+    int reducedHeight() const { return reducedHeight_; }
 
 private:
     void release();
@@ -46,6 +53,9 @@ private:
     Buffer resolved_;
     Buffer output_;
     Buffer blur_[2];
+    Buffer reduced_;
+    int reducedWidth_ = 0;
+    int reducedHeight_ = 0;
 };
 
 } // namespace host

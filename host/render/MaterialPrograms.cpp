@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <cctype>
+#include <cmath>
 
 namespace host {
 
@@ -177,17 +178,24 @@ bool MaterialPrograms::readsTime(const Material& material) const {
            (!custom->geometryModifier.empty() && mentionsTime(library_.geometry(custom->geometryModifier)));
 }
 
-bool MaterialPrograms::movesVertices(const Material& material) const {
+std::optional<float> MaterialPrograms::vertexReach(const Material& material) const {
     const auto* custom = std::get_if<CustomMaterial>(&material);
-    if (custom == nullptr || custom->geometryModifier.empty()) return false;
+    if (custom == nullptr || custom->geometryModifier.empty()) return 0.0f;
     const std::string* source = library_.geometry(custom->geometryModifier);
-    if (source == nullptr) return false; // ignored when drawn
+    if (source == nullptr) return 0.0f; // ignored when drawn
     // A function with an empty body leaves the vertices where they are.
     std::string compact;
     for (char c : *source) {
         if (std::isspace(static_cast<unsigned char>(c)) == 0) compact += c;
     }
-    return compact != "voidcustomGeometry(inoutGeometryInputg){}";
+    if (compact == "voidcustomGeometry(inoutGeometryInputg){}") return 0.0f;
+    const GeometryReach* reach = library_.geometryReach(custom->geometryModifier);
+    if (reach == nullptr) return std::nullopt;
+    float distance = reach->distance;
+    const Vec4& lanes = custom->custom.value;
+    for (int lane = 0; lane < 4; ++lane) distance += std::abs(lanes[lane]) * reach->perCustomLane[static_cast<std::size_t>(lane)];
+    if (!std::isfinite(distance)) return std::nullopt;
+    return distance;
 }
 
 std::uint32_t MaterialPrograms::textureOf(const std::optional<MaterialTexture>& texture) {

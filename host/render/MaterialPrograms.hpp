@@ -32,9 +32,10 @@ public:
     // Sets the material's uniforms and binds its textures on the program in use.
     void bind(GlProgram& program, const Material& material);
     // Whether the material's custom functions read the time (so that it changes every frame),
-    // and whether they move its vertices (so that its pixels cannot be told from its bounds).
+    // and how far they move its vertices, in the model's units: 0 when they leave them where
+    // they are, none when that cannot be told (so that its pixels cannot be told from its bounds).
     bool readsTime(const Material& material) const;
-    bool movesVertices(const Material& material) const;
+    std::optional<float> vertexReach(const Material& material) const;
     // The 1x1 white texture that stands in for absent textures.
     std::uint32_t whiteTexture();
 

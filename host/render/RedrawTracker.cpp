@@ -296,6 +296,10 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, const C
         r.animated = behaviour.animated;
         BoundingBox bounds = mesh->bounds();
         if (item.skin >= 0) bounds = skinnedBounds(*mesh, list.skins[static_cast<std::size_t>(item.skin)]);
+        if (behaviour.reach > 0.0f && !bounds.isEmpty()) {
+            bounds.min -= Vec3(behaviour.reach);
+            bounds.max += Vec3(behaviour.reach);
+        }
         const bool unbounded = behaviour.unbounded || bounds.isEmpty();
         r.screen = unbounded ? viewport : screenRect(bounds, viewProjection * item.model, viewport);
         Hasher h;
@@ -315,8 +319,10 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, const C
     }
 
     Damage damage;
+    Damage changed;
     if (!remembered_ || !(look == look_)) {
         damage.add(viewport);
+        changed.add(viewport);
     } else {
         std::unordered_multimap<std::uint64_t, std::size_t> before;
         before.reserve(parts_.size());
@@ -333,12 +339,17 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, const C
                 }
             }
             if (!found || now.animated) damage.add(now.screen);
+            if (!found) changed.add(now.screen);
         }
         for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (!matched[i]) damage.add(parts_[i].screen);
+            if (!matched[i]) {
+                damage.add(parts_[i].screen);
+                changed.add(parts_[i].screen);
+            }
         }
         damage = damage.within(viewport);
     }
+    changedArea_ = changed.within(viewport).area();
     remembered_ = true;
     look_ = look;
     parts_ = std::move(parts);

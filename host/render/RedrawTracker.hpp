@@ -57,6 +57,9 @@ private:
 struct PartBehaviour {
     bool animated = false;  // its shaders read the time: it changes every frame
     bool unbounded = false; // its pixels cannot be told from its bounds (moved on the GPU)
+    // How far its vertex function may move a vertex, in the model's own units: the part's
+    // bounds grow by this much on every side.
+    float reach = 0.0f;
 };
 
 // Remembers what one view drew in the last frame and tells which part of the view the next
@@ -74,6 +77,9 @@ public:
     // The pixels each item of the last updated list may cover, in the list's order (the whole
     // viewport where that cannot be told).
     const std::vector<PixelRect>& itemRects() const { return itemRects_; }
+    // Of the last update's pixels, those that changed in what was drawn (the whole viewport
+    // for a new look), leaving out parts drawn again only because they animate with time.
+    std::size_t changedArea() const { return changedArea_; }
     // The next update draws the whole view.
     void forget();
 
@@ -98,6 +104,7 @@ private:
     ViewLook look_;
     std::vector<PartRecord> parts_;
     std::vector<PixelRect> itemRects_;
+    std::size_t changedArea_ = 0;
 };
 
 // The smallest rectangle holding both (an empty one holds nothing).

@@ -13,6 +13,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -53,7 +54,8 @@ struct Renderer::Impl {
     GpuCache cache;
     FrameTargets targets;
     std::unique_ptr<MaterialPrograms> materials;
-    std::unique_ptr<GlProgram> sky, toneMap, blur, roundedCopy, overlay;
+    std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, blur, roundedCopy, overlay;
+    float movingScale = 1.0f;
     std::uint32_t emptyVertexArray = 0;
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
@@ -67,6 +69,8 @@ struct Renderer::Impl {
         PixelRect rect; // frame pixels, rows downwards
         float radius = 0.0f, corner = 0.0f;
         Damage damage; // a view's pixels drawn again this frame (not part of its identity)
+        bool reduced = false;   // a view drawn at the moving scale ...
+        PixelRect reducedGl;    // ... into this part of the reduced buffer (rows upwards)
         bool operator==(const Pass& other) const {
             return kind == other.kind && rect == other.rect && radius == other.radius && corner == other.corner;
         }
@@ -77,6 +81,7 @@ struct Renderer::Impl {
     bool composeWhole = true; // the next composition covers the whole frame
     unsigned targetsGeneration = 0;
     std::vector<RedrawTracker> trackers; // one per view, in the order the frame draws them
+    std::vector<char> viewReduced;       // per view: the last frame drew it at the moving scale
     std::size_t viewCount = 0;
 
     // Image-based light derived from a sky texture: diffuse harmonics and the reflection atlas.
@@ -152,6 +157,9 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     if (impl->options.samples <= 0) impl->options.samples = software ? 1 : 4;
     if (impl->options.anisotropy <= 0.0f) impl->options.anisotropy = software ? 1.0f : 4.0f;
     impl->cache.setAnisotropy(impl->options.anisotropy);
+    impl->movingScale = impl->options.movingScale > 0.0f ? std::min(impl->options.movingScale, 1.0f)
+                        : software && output == Output::window ? 0.5f
+                                                               : 1.0f;
     std::string message;
     auto build = [&](const char* name, const char* vertex, const char* fragment) {
         auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
@@ -161,10 +169,11 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     if (error != nullptr) error->clear();
     impl->sky = build("sky", shaders::fullScreenVertex, shaders::skyFragment);
     impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment);
+    impl->scaledToneMap = build("scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment);
     impl->blur = build("blur", shaders::fullScreenVertex, shaders::blurFragment);
     impl->roundedCopy = build("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment);
     impl->overlay = build("overlay", shaders::fullScreenVertex, shaders::overlayFragment);
-    if (!impl->sky || !impl->toneMap || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
+    if (!impl->sky || !impl->toneMap || !impl->scaledToneMap || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
     impl->defaultSky = defaultEnvironmentSky();
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
@@ -184,6 +193,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.passes.clear();
     d.composedPasses = 0;
     d.overlayDirty = Damage();
+    d.viewReduced.resize(d.viewCount); // views gone from the last frame owe nothing
     d.viewCount = 0;
     if (!d.frameValid) {
         logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
@@ -196,6 +206,12 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
         invalidate();
     }
 }
+
+bool Renderer::owesSharpFrame() const {
+    return std::any_of(impl_->viewReduced.begin(), impl_->viewReduced.end(), [](char reduced) { return reduced != 0; });
+}
+
+float Renderer::movingScale() const { return impl_->movingScale; }
 
 void Renderer::invalidate() {
     impl_->composeWhole = true;
@@ -252,7 +268,8 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     look.textures.push_back(
         TextureUse::of(background.lighting ? background.lighting->skybox() : std::shared_ptr<TextureResource>()));
     Damage damage = tracker.update(look, list, [&](const Material& material) {
-        return PartBehaviour{d.materials->readsTime(material), d.materials->movesVertices(material)};
+        const std::optional<float> reach = d.materials->vertexReach(material);
+        return PartBehaviour{d.materials->readsTime(material), !reach.has_value(), reach.value_or(0.0f)};
     });
     // Views that overlap share pixels of the scene buffer, so neither may keep its own.
     bool overlaps = false;
@@ -267,10 +284,35 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         damage = Damage();
         damage.add(rect);
     }
-    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage});
+    // A view that changes as a whole (its camera moves, most of its parts change) is drawn
+    // smaller while it does, and whole at full size by the first frame that changes less.
+    if (d.viewReduced.size() <= index) d.viewReduced.resize(index + 1, 0);
+    const float scale = d.movingScale;
+    PixelRect reducedGl;
+    bool reduce = scale < 1.0f && d.options.redrawOnlyChanges && !overlaps &&
+                  tracker.changedArea() * 2 >= static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
+    if (reduce) {
+        const auto scaled = [scale](int v) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); };
+        const auto scaledUp = [scale](int v) {
+            return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * scale)));
+        };
+        reducedGl = {scaled(rect.x), scaled(glY), scaledUp(rect.width), scaledUp(rect.height)};
+        reduce = d.targets.ensureReduced(scaledUp(d.targets.width()) + 1, scaledUp(d.targets.height()) + 1);
+    }
+    if (reduce || d.viewReduced[index] != 0) {
+        damage = Damage();
+        damage.add(rect);
+    }
+    d.viewReduced[index] = reduce ? 1 : 0;
+    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage, reduce, reducedGl});
     statistics_.cullSortMilliseconds += millisecondsSince(started);
     if (damage.isEmpty()) return;
-    statistics_.scenePixelsDrawn += damage.area();
+    if (reduce) {
+        ++statistics_.reducedViews;
+        statistics_.scenePixelsDrawn += static_cast<std::size_t>(reducedGl.width) * static_cast<std::size_t>(reducedGl.height);
+    } else {
+        statistics_.scenePixelsDrawn += damage.area();
+    }
     const Impl::Environment& environment = d.environmentFor(background);
     const bool hasOccluders = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& item) {
         return item.pass == DrawItem::Pass::occlusion;
@@ -279,10 +321,17 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     for (const PixelRect& part : damage.rects()) {
         const int damageGlY = d.targets.height() - part.y - part.height;
 
-        glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
-        glViewport(rect.x, glY, rect.width, rect.height);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(part.x, damageGlY, part.width, part.height);
+        if (reduce) {
+            glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reduced().framebuffer);
+            glViewport(reducedGl.x, reducedGl.y, reducedGl.width, reducedGl.height);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(reducedGl.x, reducedGl.y, reducedGl.width, reducedGl.height);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
+            glViewport(rect.x, glY, rect.width, rect.height);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part.x, damageGlY, part.width, part.height);
+        }
         Color clear = Color::black();
         if (const auto* solid = std::get_if<SceneBackground::SolidColor>(&background.kind)) clear = solid->color;
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -403,7 +452,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         glDisable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
 
-        if (d.targets.samples() > 1) {
+        if (d.targets.samples() > 1 && !reduce) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
             glBlitFramebuffer(part.x, damageGlY, part.x + part.width, damageGlY + part.height, part.x, damageGlY,
@@ -418,7 +467,7 @@ void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float corne
     if (!d.frameValid) return;
     const PixelRect rect = rectPx.clipped(d.targets.width(), d.targets.height());
     if (rect.isEmpty()) return;
-    d.passes.push_back({Impl::Pass::Kind::blur, rect, radiusPx, cornerRadiusPx, {}});
+    d.passes.push_back({Impl::Pass::Kind::blur, rect, radiusPx, cornerRadiusPx, {}, false, {}});
     if (d.composedPasses > 0) compose(); // read back mid-frame: go on as drawn
 }
 
@@ -518,7 +567,7 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
     } else {
         for (const PixelRect& dirty : layer.dirtyRects) d.overlayDirty.add(dirty.clipped(frame.width, frame.height));
     }
-    d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}});
+    d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}, false, {}});
     if (d.composedPasses > 0) compose();
 }
 
@@ -540,17 +589,34 @@ void Renderer::runOverlay(const PixelRect& clip) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::runView(const PixelRect& clip) {
+void Renderer::runView(std::size_t passIndex, const PixelRect& clip) {
     Impl& d = *impl_;
+    const Impl::Pass& pass = d.passes[passIndex];
     glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
     glViewport(0, 0, d.targets.width(), d.targets.height());
     glDisable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glScissor(clip.x, d.targets.height() - clip.y - clip.height, clip.width, clip.height);
-    d.toneMap->use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, d.targets.resolved().texture);
-    glUniform1i(d.toneMap->location("uScene"), 0);
+    if (pass.reduced) {
+        // Stretched from the smaller picture drawn while the view moves.
+        GlProgram& program = *d.scaledToneMap;
+        program.use();
+        glBindTexture(GL_TEXTURE_2D, d.targets.reduced().texture);
+        glUniform1i(program.location("uScene"), 0);
+        const PixelRect& r = pass.reducedGl;
+        glUniform4f(program.location("uView"), static_cast<float>(pass.rect.x),
+                    static_cast<float>(d.targets.height() - pass.rect.y - pass.rect.height),
+                    static_cast<float>(pass.rect.width), static_cast<float>(pass.rect.height));
+        glUniform4f(program.location("uReduced"), static_cast<float>(r.x), static_cast<float>(r.y),
+                    static_cast<float>(r.width), static_cast<float>(r.height));
+        glUniform2f(program.location("uReducedSize"), static_cast<float>(d.targets.reducedWidth()),
+                    static_cast<float>(d.targets.reducedHeight()));
+    } else {
+        d.toneMap->use();
+        glBindTexture(GL_TEXTURE_2D, d.targets.resolved().texture);
+        glUniform1i(d.toneMap->location("uScene"), 0);
+    }
     d.drawFullScreen();
     glDisable(GL_SCISSOR_TEST);
 }
@@ -604,7 +670,7 @@ void Renderer::compose() {
         case Kind::view:
             for (const PixelRect& r : damage.rects()) {
                 const PixelRect clip = intersection(pass.rect, r);
-                if (!clip.isEmpty()) runView(clip);
+                if (!clip.isEmpty()) runView(i, clip);
             }
             break;
         case Kind::blur:

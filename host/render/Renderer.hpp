@@ -33,6 +33,13 @@ struct RendererOptions {
     // changed part, an animated shader, a changed piece of the 2D layer). False draws every
     // frame whole.
     bool redrawOnlyChanges = true;
+    // The share of a 3D view's width and height drawn while it changes as a whole (the camera
+    // moves, the view is resized, most of its parts change): such a frame is drawn with fewer
+    // pixels and stretched over the view, and the next frame that changes less (or nothing,
+    // see `owesSharpFrame`) draws the view whole at full size. 1 never reduces. 0 chooses: 0.5
+    // on a software rasteriser drawing into a window, where a whole view costs a quarter of a
+    // second, else 1 (off-screen pictures are single frames to keep).
+    float movingScale = 0.0f;
 };
 
 // What the last frame cost.
@@ -52,6 +59,8 @@ struct FrameStatistics {
     // and the 2D layer); the rest kept the last frame's.
     std::size_t scenePixelsDrawn = 0;
     std::size_t framePixelsComposed = 0;
+    // Views drawn at the reduced moving scale.
+    int reducedViews = 0;
 };
 
 // Draws host/scene with OpenGL 3.3 core into a frame, composites the 2D layer over it, and
@@ -96,6 +105,11 @@ public:
     void endFrame();
     // Draws the whole of the next frame (after the window's content was lost).
     void invalidate();
+    // The last frame drew a view at the reduced moving scale: the next frame draws it sharp,
+    // whether or not anything changed, so draw one once the view is still.
+    bool owesSharpFrame() const;
+    // The moving scale in use (after choosing for the driver).
+    float movingScale() const;
 
     // The current frame as RGBA8, rows top to bottom.
     RgbaBitmap readPixels();
@@ -121,7 +135,7 @@ private:
     explicit Renderer(std::unique_ptr<Impl> impl);
     // Composes the frame's passes not composed yet, where anything changed.
     void compose();
-    void runView(const PixelRect& clip);
+    void runView(std::size_t passIndex, const PixelRect& clip);
     void runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx);
     void runOverlay(const PixelRect& clip);
     std::unique_ptr<Impl> impl_;

@@ -7,7 +7,12 @@ void ShaderLibrary::registerSurface(std::string name, std::string source) {
     ++revision_;
 }
 
-void ShaderLibrary::registerGeometry(std::string name, std::string source) {
+void ShaderLibrary::registerGeometry(std::string name, std::string source, std::optional<GeometryReach> reach) {
+    if (reach) {
+        reaches_[name] = *reach;
+    } else {
+        reaches_.erase(name);
+    }
     geometries_[std::move(name)] = std::move(source);
     ++revision_;
 }
@@ -20,6 +25,11 @@ const std::string* ShaderLibrary::surface(const std::string& name) const {
 const std::string* ShaderLibrary::geometry(const std::string& name) const {
     auto it = geometries_.find(name);
     return it != geometries_.end() ? &it->second : nullptr;
+}
+
+const GeometryReach* ShaderLibrary::geometryReach(const std::string& name) const {
+    auto it = reaches_.find(name);
+    return it != reaches_.end() ? &it->second : nullptr;
 }
 
 std::vector<std::string> ShaderLibrary::surfaceNames() const {

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace host {
+
+// How far a geometry function may move a vertex from where the mesh has it, in the model's
+// own units: `distance` plus, for each lane of the material's custom value, its size times
+// `perCustomLane`. What the renderer knows of it decides how much of the screen a part that
+// moves its vertices may cover; a function registered without one may cover any pixel.
+struct GeometryReach {
+    float distance = 0.0f;
+    std::array<float, 4> perCustomLane{};
+};
 
 // The GLSL functions custom materials name (CustomMaterial::surfaceShader and
 // ::geometryModifier), registered by those names.
@@ -20,11 +31,13 @@ public:
 
     // Replaces any source registered under the name.
     void registerSurface(std::string name, std::string source);
-    void registerGeometry(std::string name, std::string source);
+    void registerGeometry(std::string name, std::string source, std::optional<GeometryReach> reach = std::nullopt);
 
     // Null when nothing is registered under the name.
     const std::string* surface(const std::string& name) const;
     const std::string* geometry(const std::string& name) const;
+    // Null when the function was registered without a reach (or not at all).
+    const GeometryReach* geometryReach(const std::string& name) const;
     std::vector<std::string> surfaceNames() const;
     std::vector<std::string> geometryNames() const;
     // Counts registrations, so that a renderer knows when to rebuild its programs.
@@ -33,6 +46,7 @@ public:
 private:
     std::map<std::string, std::string> surfaces_;
     std::map<std::string, std::string> geometries_;
+    std::map<std::string, GeometryReach> reaches_;
     unsigned revision_ = 0;
 };
 

@@ -309,21 +309,42 @@ void main() {
 }
 )";
 
+// The sRGB curve from three square roots instead of a power (within one step of 255 of it):
+// powers are slow on a software rasteriser, and this runs for every pixel of the frame.
+#define PLAYDEN_ENCODE_SRGB                                                                   \
+    "vec3 encodeSrgb(vec3 c) {\n"                                                            \
+    "    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);\n"                                 \
+    "    vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;\n" \
+    "    return mix(c * 12.92, curve, step(0.0031308, c));\n"                                 \
+    "}\n"
+
 const char* const toneMapFragment = R"(#version 330 core
 out vec4 fragColor;
 uniform sampler2D uScene;
-// The sRGB curve from three square roots instead of a power (within one step of 255 of it):
-// powers are slow on a software rasteriser, and this runs for every pixel of the frame.
-vec3 encodeSrgb(vec3 c) {
-    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-    vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
-    return mix(c * 12.92, curve, step(0.0031308, c));
-}
+)" PLAYDEN_ENCODE_SRGB R"(
 void main() {
     vec4 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0);
     fragColor = vec4(encodeSrgb(clamp(c.rgb, 0.0, 1.0)), 1.0);
 }
 )";
+
+const char* const scaledToneMapFragment = R"(#version 330 core
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform vec4 uView;        // the view in frame pixels (rows upwards): x, y, width, height
+uniform vec4 uReduced;     // where the view lies in the reduced buffer, in its pixels
+uniform vec2 uReducedSize; // the reduced buffer's size
+)" PLAYDEN_ENCODE_SRGB R"(
+void main() {
+    vec2 local = (gl_FragCoord.xy - uView.xy) / uView.zw;
+    // Stay half a texel inside the view's pixels, so that nothing beside it bleeds in.
+    vec2 p = uReduced.xy + clamp(local * uReduced.zw, vec2(0.5), uReduced.zw - vec2(0.5));
+    vec4 c = texture(uScene, p / uReducedSize);
+    fragColor = vec4(encodeSrgb(clamp(c.rgb, 0.0, 1.0)), 1.0);
+}
+)";
+
+#undef PLAYDEN_ENCODE_SRGB
 
 const char* const blurFragment = R"(#version 330 core
 in vec2 vUV;

@@ -20,6 +20,8 @@ extern const char* const fullScreenVertex;
 extern const char* const skyFragment;
 // Turns the linear scene into display colours (sRGB encoding).
 extern const char* const toneMapFragment;
+// The same for a view drawn smaller (while it moves), stretched over its rectangle.
+extern const char* const scaledToneMapFragment;
 // One direction of a separable Gaussian blur.
 extern const char* const blurFragment;
 // Draws a texture into a rectangle, optionally with rounded corners (the blurred backdrop).

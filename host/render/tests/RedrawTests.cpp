@@ -4,6 +4,7 @@
 #include "host/render/tests/RenderTestSupport.hpp"
 
 #include <cstdlib>
+#include <optional>
 
 namespace host::testing {
 namespace {
@@ -134,6 +135,117 @@ TEST(Redraw, ASkinnedMeshThatBendsIsRedrawnAroundItsJointsOnly) {
     EXPECT_GT(stats().scenePixelsDrawn, 0u);
     EXPECT_LT(stats().scenePixelsDrawn, framePixels / 3);
     EXPECT_EQ(largestDifference(bent, table.drawWhole()), 0);
+}
+
+TEST(Redraw, VertexFunctionsAreRedrawnAroundTheirPartWhenTheirReachIsKnown) {
+    struct Case {
+        const char* name;
+        std::optional<GeometryReach> reach;
+        bool wholeView;
+    };
+    const Case cases[] = {
+        {"bobKnown", GeometryReach{0.02f, {}}, false},
+        {"bobByLane", GeometryReach{0.0f, {0.02f, 0.0f, 0.0f, 0.0f}}, false},
+        {"bobAnywhere", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table table;
+        table.renderer->shaders().registerGeometry(c.name, R"(
+void customGeometry(inout GeometryInput g) {
+    g.position.y += 0.02 * sin(uTime * 5.0) * max(uCustomValue.x, 0.0);
+})", c.reach);
+        CustomMaterial bobbing;
+        bobbing.geometryModifier = c.name;
+        bobbing.baseColor.tint = {0.8f, 0.05f, 0.05f, 1};
+        bobbing.custom.value = {1, 0, 0, 0};
+        table.red->model()->materials[0] = bobbing;
+        table.draw(0.0);
+        RgbaBitmap bobbed = table.draw(0.3);
+        if (c.wholeView) {
+            EXPECT_EQ(stats().scenePixelsDrawn, framePixels);
+        } else {
+            EXPECT_GT(stats().scenePixelsDrawn, 0u);
+            EXPECT_LT(stats().scenePixelsDrawn, framePixels / 3);
+        }
+        EXPECT_EQ(largestDifference(bobbed, table.drawWhole(0.3)), 0);
+    }
+}
+
+// A renderer that draws views smaller while they change whole, on its own context.
+struct MovingScaleRenderer {
+    std::unique_ptr<OffscreenPicture> pictures;
+    MovingScaleRenderer() {
+        std::string error;
+        pictures = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.5f});
+        EXPECT_TRUE(pictures) << error;
+        if (pictures) pictures->context().makeCurrent();
+    }
+    ~MovingScaleRenderer() {
+        pictures.reset();
+        testing::pictures().context().makeCurrent();
+    }
+};
+
+// The same table drawn whole at full size by the shared renderer, for comparison.
+RgbaBitmap drawnWholeAtFullSize(Table& table, OffscreenPicture& own) {
+    pictures().context().makeCurrent();
+    Renderer* ownRenderer = table.renderer;
+    table.renderer = &pictures().renderer();
+    RgbaBitmap whole = table.drawWhole();
+    table.renderer = ownRenderer;
+    own.context().makeCurrent();
+    return whole;
+}
+
+double meanDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+TEST(Redraw, AViewThatChangesWholeIsDrawnSmallerAndSharpByTheNextFrame) {
+    MovingScaleRenderer moving;
+    ASSERT_TRUE(moving.pictures);
+    Table table;
+    table.renderer = &moving.pictures->renderer();
+    const Renderer& r = *table.renderer;
+    EXPECT_EQ(r.movingScale(), 0.5f);
+
+    // A view seen for the first time changes whole.
+    RgbaBitmap first = table.draw();
+    keepPicture(first, "redraw_reduced");
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    EXPECT_LE(r.statistics().scenePixelsDrawn, (width / 2 + 1) * (height / 2 + 1));
+    EXPECT_TRUE(r.owesSharpFrame());
+    EXPECT_TRUE(isRed(meanColor(first, 54, 43, 6, 6)));
+    RgbaBitmap whole = drawnWholeAtFullSize(table, *moving.pictures);
+    EXPECT_LT(meanDifference(first, whole), 4.0); // alike, only softer
+
+    // Nothing changed: the frame owed draws the view whole and sharp.
+    RgbaBitmap sharp = table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 0);
+    EXPECT_EQ(r.statistics().scenePixelsDrawn, framePixels);
+    EXPECT_FALSE(r.owesSharpFrame());
+    EXPECT_EQ(largestDifference(sharp, whole), 0);
+    table.draw();
+    EXPECT_EQ(r.statistics().scenePixelsDrawn, 0u);
+
+    // The camera moves: smaller again; then a small change draws the view sharp at once.
+    table.camera = makeCamera({0.3f, 2.0f, 1.4f}, {0, 0, 0});
+    table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    table.red->setPosition({-0.5f, 0.15f, 0.1f});
+    RgbaBitmap moved = table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 0);
+    EXPECT_FALSE(r.owesSharpFrame());
+    EXPECT_EQ(largestDifference(moved, drawnWholeAtFullSize(table, *moving.pictures)), 0);
+    // A small change alone is drawn where it happened, at full size.
+    table.red->setPosition({-0.6f, 0.15f, 0.1f});
+    RgbaBitmap nudged = table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 0);
+    EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels / 3);
+    EXPECT_EQ(largestDifference(nudged, drawnWholeAtFullSize(table, *moving.pictures)), 0);
 }
 
 TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
