@@ -7,6 +7,11 @@
 //   BM_TableAnimationFrame a frame while one piece glides across the board and a small part of
 //                          the 2D layer changes, as during a move; counters give the mean and
 //                          99th percentile of the processor time per frame (all threads)
+//   BM_TableCameraFrame/S  a frame while the camera turns around the table (every pixel of the
+//                          view changes), with the view drawn at S% of its width and height
+//                          while it moves (100: whole; 50: what a window on a software
+//                          rasteriser does); same counters, and the cost of the one sharp
+//                          frame that follows once the camera stops (sharpFrameCpuMs)
 //   BM_TableFrameCpuWork   the frame's own CPU work: culling, sorting, uniforms and textures
 //   BM_TableDrawList       culling and sorting alone
 #include "host/render/DrawList.hpp"
@@ -18,6 +23,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -53,20 +60,20 @@ struct HudLayer {
     }
 };
 
-host::OffscreenPicture* pictures(int samples) {
-    static std::unique_ptr<host::OffscreenPicture> single, multi;
-    auto& slot = samples > 1 ? multi : single;
+host::OffscreenPicture* pictures(int samples, float movingScale) {
+    static std::map<std::pair<int, float>, std::unique_ptr<host::OffscreenPicture>> made;
+    auto& slot = made[{samples, movingScale}];
     if (!slot) {
         std::string error;
-        slot = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = samples});
+        slot = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = samples, .movingScale = movingScale});
         if (!slot) std::fprintf(stderr, "no off-screen renderer: %s\n", error.c_str());
     }
     return slot.get();
 }
 
 // The renderer made current for a benchmark, or null (and the benchmark skipped) without one.
-host::Renderer* startRenderer(benchmark::State& state, int samples = 1) {
-    host::OffscreenPicture* p = pictures(samples);
+host::Renderer* startRenderer(benchmark::State& state, int samples = 1, float movingScale = 1.0f) {
+    host::OffscreenPicture* p = pictures(samples, movingScale);
     if (p == nullptr) {
         state.SkipWithError("no off-screen renderer");
         return nullptr;
@@ -111,6 +118,23 @@ void BM_TableFrame(benchmark::State& state) {
 // Few iterations: on a software rasteriser one frame takes seconds.
 BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// Runs `frame` once per iteration and sets the mean and 99th percentile of the processor time
+// per frame (all threads); `afterFrame` reads the renderer's statistics.
+void measureFrames(benchmark::State& state, const std::function<void()>& frame,
+                   const std::function<void()>& afterFrame = nullptr) {
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        const double started = processCpuMilliseconds();
+        frame();
+        cpu.push_back(processCpuMilliseconds() - started);
+        if (afterFrame) afterFrame();
+    }
+    std::sort(cpu.begin(), cpu.end());
+    const auto n = static_cast<double>(cpu.size());
+    state.counters["cpuMsMean"] = std::accumulate(cpu.begin(), cpu.end(), 0.0) / n;
+    state.counters["cpuMsP99"] = cpu[std::min(cpu.size() - 1, static_cast<std::size_t>(n * 0.99))];
+}
+
 void BM_TableAnimationFrame(benchmark::State& state) {
     host::Renderer* started = startRenderer(state);
     if (started == nullptr) return;
@@ -136,21 +160,49 @@ void BM_TableAnimationFrame(benchmark::State& state) {
         ++frameNumber;
     };
     frame(); // uploads and shader builds happen here, outside the measurement
-    std::vector<double> cpu;
     double composed = 0.0;
-    for (auto _ : state) {
-        const double started = processCpuMilliseconds();
-        frame();
-        cpu.push_back(processCpuMilliseconds() - started);
-        composed += static_cast<double>(renderer.statistics().framePixelsComposed);
-    }
-    std::sort(cpu.begin(), cpu.end());
-    const auto n = static_cast<double>(cpu.size());
-    state.counters["cpuMsMean"] = std::accumulate(cpu.begin(), cpu.end(), 0.0) / n;
-    state.counters["cpuMsP99"] = cpu[std::min(cpu.size() - 1, static_cast<std::size_t>(n * 0.99))];
-    state.counters["composedShare"] = composed / n / (width * height);
+    measureFrames(state, frame, [&] { composed += static_cast<double>(renderer.statistics().framePixelsComposed); });
+    state.counters["composedShare"] = composed / static_cast<double>(state.iterations()) / (width * height);
 }
 BENCHMARK(BM_TableAnimationFrame)->Iterations(120)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_TableCameraFrame(benchmark::State& state) {
+    const float scale = static_cast<float>(state.range(0)) / 100.0f;
+    host::Renderer* started = startRenderer(state, 1, scale);
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
+    tools::DemoTable table = benchmarkTable();
+    const host::Transform rest = table.camera->transform();
+    const HudLayer hud;
+    int frameNumber = 0;
+    auto frame = [&] {
+        // A quarter of a degree a frame around the table's upright axis, and back.
+        const float phase = static_cast<float>(frameNumber % 120) / 60.0f;
+        const float angle = glm::radians(15.0f) * (phase <= 1.0f ? phase : 2.0f - phase);
+        const host::Quat turn = glm::angleAxis(angle, host::Vec3(0, 1, 0));
+        host::Transform turned = rest;
+        turned.translation = turn * rest.translation;
+        turned.rotation = turn * rest.rotation;
+        table.camera->setTransform(turned);
+        drawTable(renderer, table);
+        renderer.compositeOverlay(hud.layer({}));
+        renderer.endFrame();
+        renderer.finish();
+        ++frameNumber;
+    };
+    frame();
+    double reduced = 0.0;
+    measureFrames(state, frame, [&] { reduced += renderer.statistics().reducedViews; });
+    state.counters["reducedShare"] = reduced / static_cast<double>(state.iterations());
+    // The camera stops: the next frame draws the view sharp.
+    const double before = processCpuMilliseconds();
+    drawTable(renderer, table);
+    renderer.compositeOverlay(hud.layer({}));
+    renderer.endFrame();
+    renderer.finish();
+    state.counters["sharpFrameCpuMs"] = processCpuMilliseconds() - before;
+}
+BENCHMARK(BM_TableCameraFrame)->Arg(100)->Arg(50)->Arg(35)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
 // pixel is drawn again, the whole frame is composed again.
