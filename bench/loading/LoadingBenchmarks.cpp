@@ -4,10 +4,18 @@
 //     the first frame that draws its table with the in-game interface; counters: the peak
 //     resident memory while that table was open (PeakRSS_MiB), the frames drawn meanwhile
 //     (FramesToTable) and the texture files decoded.
+//   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
+//     frame that behaves as a window on this GL would (views drawn smaller while they change
+//     whole, then sharp): the processor time of each frame drawn during the first 6 s after the
+//     table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
+//     the 10 s after that (StillFrames: 0 once the table is still). With PLAYDEN_BENCH_PICTURES
+//     set to a folder, each table's first frame (drawn smaller) and its last are kept there.
 //   LaunchToGameList: the application started without its intro, off-screen, until its game list
 //     is ready to play (the time it logs itself), on a data folder made by a first run.
 // Run: build/release/bench/loading/bench_loading (PLAYDEN_RESOURCES may point at another copy).
 #include "app/FrameComposer.hpp"
+#include "app/FrameLoop.hpp"
+#include "app/FrameStatistics.hpp"
 #include "app/GameView.hpp"
 #include "app/ProcessServices.hpp"
 #include "app/StatisticsDatabase.hpp"
@@ -15,6 +23,7 @@
 
 #include "host/async/MainLoop.hpp"
 #include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
 #include "host/scene/TextureResource.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "localizations/Localizations.hpp"
@@ -28,7 +37,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <regex>
 #include <string>
 #include <thread>
@@ -98,21 +109,44 @@ Process& process() {
     return *instance;
 }
 
+// A single-player session of `game`, started as choosing "play" starts it.
+struct StartedSession {
+    app::Path path;
+    std::shared_ptr<app::AnyPlaying> playing() const { return std::get<app::Path::PlayingRoute>(path.route).playing; }
+    // The session's whole screen: table and in-game interface.
+    host::ui::View body() const {
+        auto& p = process();
+        ui::OptionsServices optionServices;
+        optionServices.audioEngine = p.services.audioEngine;
+        optionServices.gameService = p.services.gameService;
+        return playing()->body(p.services.analytics, [](runner::SimpleRunnerEvent) {}, ui::withDefaults(optionServices));
+    }
+};
+
+StartedSession startSession(app::GameId game) {
+    auto& p = process();
+    return {app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services))};
+}
+
+// After a session: its loader, table and textures go; what stays is the process's own.
+void endSession(StartedSession& session) {
+    auto& p = process();
+    session.playing()->leave();
+    for (int turn = 0; turn < 100; ++turn) p.loop.runOnce();
+    p.loop.runUntilIdle();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // One session of `game` from its route being shown to its first table frame. Returns the seconds
 // taken, or a negative value when the table never came.
 double openTable(app::GameId game, double& peakMiB, int& turns) {
     auto& p = process();
-    const auto* table = app::tableGame(game);
-    auto path = table->startSingleplayer(*p.database, app::makeSessionServices(p.services));
-    const auto& playing = std::get<app::Path::PlayingRoute>(path.route).playing;
-    ui::OptionsServices optionServices;
-    optionServices.audioEngine = p.services.audioEngine;
-    optionServices.gameService = p.services.gameService;
-    auto options = ui::withDefaults(optionServices);
+    StartedSession session = startSession(game);
     double seconds = -1;
     {
-        host::ui::ViewHost ui(playing->body(p.services.analytics, [](runner::SimpleRunnerEvent) {}, options),
-                              {static_cast<double>(widthPx), static_cast<double>(heightPx)});
+        host::ui::ViewHost ui(session.body(), {static_cast<double>(widthPx), static_cast<double>(heightPx)});
         app::FrameComposer composer;
         const auto start = Clock::now();
         auto last = start;
@@ -135,14 +169,8 @@ double openTable(app::GameId game, double& peakMiB, int& turns) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         peakMiB = statusMiB("VmHWM:");
-        playing->leave();
     }
-    // The session ends: its loader, table and textures go; what stays is the process's own.
-    for (int turn = 0; turn < 100; ++turn) p.loop.runOnce();
-    p.loop.runUntilIdle();
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    endSession(session);
     return seconds;
 }
 
@@ -174,6 +202,111 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
     state.counters["TexturesDecoded"] =
         static_cast<double>(host::TextureResource::filesDecoded() - decodedBefore) / static_cast<double>(state.iterations());
     state.counters["RSSAfterLeaving_MiB"] = statusMiB("VmRSS:");
+}
+
+// An off-screen frame that the frame loop waits on, draws into and shows as it would a window:
+// waits take real time, drawn frames are timed in processor time (all threads).
+class OffscreenSurface final : public app::FrameSurface {
+public:
+    explicit OffscreenSurface(host::Renderer& renderer) : renderer_(renderer) {}
+    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
+        sleep(std::min(timeoutSeconds, 0.05));
+        return {};
+    }
+    void wake() override {}
+    void sleep(double seconds) override {
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
+        const double before = app::FrameStatistics::processorSeconds();
+        composer.render(renderer_, ui, widthPx, heightPx, timeSeconds);
+        renderer_.finish();
+        frameMilliseconds.push_back((app::FrameStatistics::processorSeconds() - before) * 1e3);
+        if (keepNext) {
+            keepNext = false;
+            kept = renderer_.readPixels();
+        }
+    }
+    void setTextInput(bool) override {}
+    host::ResizeEvent size() const override { return {widthPx, heightPx, 1}; }
+    double refreshSeconds() const override { return 1.0 / 60; }
+    bool presentWaitsForRefresh() const override { return false; }
+    bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
+
+    std::vector<double> frameMilliseconds;
+    bool keepNext = false; // read the next frame drawn back into `kept`
+    host::RgbaBitmap kept;
+
+private:
+    host::Renderer& renderer_;
+};
+
+host::Renderer* windowLikeRenderer() {
+    static std::unique_ptr<host::OffscreenPicture> pictures = [] {
+        std::string error;
+        auto made = host::OffscreenPicture::create(&error, host::RendererOptions{.movingScale = 0.5f});
+        if (!made) std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
+        return made;
+    }();
+    if (!pictures) return nullptr;
+    pictures->context().makeCurrent();
+    return &pictures->renderer();
+}
+
+void keepPicture(const host::RgbaBitmap& picture, const std::string& name) {
+    const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
+    if (folder == nullptr || picture.pixels.empty()) return;
+    host::writePng(picture, (std::filesystem::path(folder) / (name + ".png")).string());
+}
+
+void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
+    auto& p = process();
+    host::Renderer* renderer = windowLikeRenderer();
+    if (renderer == nullptr) {
+        state.SkipWithError("no off-screen GL");
+        return;
+    }
+    std::vector<double> animated;
+    double still = 0;
+    for (auto _ : state) {
+        StartedSession session = startSession(game);
+        {
+            host::ui::ViewHost ui(session.body(), {static_cast<double>(widthPx), static_cast<double>(heightPx)});
+            OffscreenSurface surface(*renderer);
+            app::FrameLoop frames(surface, p.loop, ui);
+            const auto runFor = [&](double seconds) {
+                const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+                while (Clock::now() < end) frames.runPass();
+            };
+            const auto shown = Clock::now() + std::chrono::seconds(60);
+            while (ui.find("ingame.home") == nullptr && Clock::now() < shown) frames.runPass();
+            surface.frameMilliseconds.clear();
+            surface.keepNext = true;
+            runFor(6);
+            keepPicture(surface.kept, std::string(name) + "-opening");
+            animated.insert(animated.end(), surface.frameMilliseconds.begin(), surface.frameMilliseconds.end());
+            const std::size_t before = frames.framesDrawn();
+            runFor(10);
+            still += static_cast<double>(frames.framesDrawn() - before);
+            if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr) {
+                // What the loop showed last, and the same screen drawn whole at full size.
+                keepPicture(renderer->readPixels(), std::string(name) + "-still");
+                p.pictures->context().makeCurrent();
+                app::FrameComposer reference;
+                reference.render(p.pictures->renderer(), ui, widthPx, heightPx, 0.0);
+                keepPicture(p.pictures->renderer().readPixels(), std::string(name) + "-whole");
+                windowLikeRenderer();
+            }
+        }
+        endSession(session);
+    }
+    std::sort(animated.begin(), animated.end());
+    const auto n = static_cast<double>(std::max<std::size_t>(animated.size(), 1));
+    state.counters["Frames"] = static_cast<double>(animated.size()) / static_cast<double>(state.iterations());
+    state.counters["cpuMsMean"] = std::accumulate(animated.begin(), animated.end(), 0.0) / n;
+    state.counters["cpuMsP99"] =
+        animated.empty() ? 0.0 : animated[std::min(animated.size() - 1, static_cast<std::size_t>(n * 0.99))];
+    state.counters["StillFrames"] = still / static_cast<double>(state.iterations());
 }
 
 // The application's own start, as scripts/startup-time measures it.
@@ -216,4 +349,13 @@ BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, checkers, app::GameId::checkers
 BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, backgammon, app::GameId::backgammon)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, seabattle, app::GameId::seaBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, yacht, app::GameId::yacht)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableFrames, klondike, app::GameId::klondike, "klondike")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, chess, app::GameId::chess, "chess")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, wordgame, app::GameId::wordGame, "wordgame")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, hearts, app::GameId::hearts, "hearts")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, reversi, app::GameId::reversi, "reversi")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, checkers, app::GameId::checkers, "checkers")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, backgammon, app::GameId::backgammon, "backgammon")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, seabattle, app::GameId::seaBattle, "seabattle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, yacht, app::GameId::yacht, "yacht")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LaunchToGameList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
