@@ -112,6 +112,7 @@ void BM_TableFrame(benchmark::State& state) {
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.statistics().drawCalls;
+    state.counters["triangles"] = renderer.statistics().triangles;
     state.counters["ownCpuMs"] = own / n;
     state.counters["driverDrawMs"] = driver / n;
 }

@@ -5,6 +5,7 @@
 #include "host/render/EnvironmentLighting.hpp"
 #include "host/render/FrameTargets.hpp"
 #include "host/render/GpuCache.hpp"
+#include "host/render/LayerCoverage.hpp"
 #include "host/render/MaterialPrograms.hpp"
 #include "host/render/RedrawTracker.hpp"
 #include "host/render/ShaderSources.hpp"
@@ -59,6 +60,7 @@ struct Renderer::Impl {
     std::uint32_t emptyVertexArray = 0;
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
+    LayerCoverage overlayCoverage; // where the 2D layer holds anything
     bool frameValid = false;
 
     // The passes of a frame in order. The frame is composed from them at its end, only where
@@ -561,6 +563,12 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (whole) {
+        d.overlayCoverage.reset(layer.width, layer.height);
+        d.overlayCoverage.update(layer.pixels, layer.stride, {0, 0, layer.width, layer.height});
+    } else {
+        for (const PixelRect& dirty : layer.dirtyRects) d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
+    }
     const PixelRect frame{0, 0, d.targets.width(), d.targets.height()};
     if (whole || layer.width != frame.width || layer.height != frame.height) {
         d.overlayDirty.add(frame); // uploaded whole, or stretched over the frame
@@ -573,18 +581,25 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
 
 void Renderer::runOverlay(const PixelRect& clip) {
     Impl& d = *impl_;
+    // A layer of the frame's size adds nothing where it is wholly transparent (blending a
+    // transparent premultiplied pixel keeps what lies under it); a stretched one is drawn whole.
+    const bool frameSized = d.overlayWidth == d.targets.width() && d.overlayHeight == d.targets.height();
+    const std::vector<PixelRect> parts = frameSized ? d.overlayCoverage.coveredWithin(clip) : std::vector{clip};
+    if (parts.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
     glViewport(0, 0, d.targets.width(), d.targets.height());
     glEnable(GL_SCISSOR_TEST);
-    glScissor(clip.x, d.targets.height() - clip.y - clip.height, clip.width, clip.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, d.overlayTexture);
     d.overlay->use();
     glUniform1i(d.overlay->location("uLayer"), 0);
-    d.drawFullScreen();
-    statistics_.drawCalls++;
+    for (const PixelRect& part : parts) {
+        glScissor(part.x, d.targets.height() - part.y - part.height, part.width, part.height);
+        d.drawFullScreen();
+        statistics_.drawCalls++;
+    }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -659,6 +674,11 @@ void Renderer::compose() {
         glEnable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         for (const PixelRect& r : damage.rects()) {
+            // A view lying over all of it writes every pixel there.
+            const bool underAView = std::any_of(d.passes.begin(), d.passes.end(), [&](const Impl::Pass& pass) {
+                return pass.kind == Kind::view && intersection(pass.rect, r) == r;
+            });
+            if (underAView) continue;
             glScissor(r.x, frame.height - r.y - r.height, r.width, r.height);
             glClear(GL_COLOR_BUFFER_BIT);
         }
