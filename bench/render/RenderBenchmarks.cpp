@@ -192,9 +192,13 @@ void BM_TableCameraFrame(benchmark::State& state) {
         ++frameNumber;
     };
     frame();
-    double reduced = 0.0;
-    measureFrames(state, frame, [&] { reduced += renderer.statistics().reducedViews; });
+    double reduced = 0.0, driver = 0.0;
+    measureFrames(state, frame, [&] {
+        reduced += renderer.statistics().reducedViews;
+        driver += renderer.statistics().drawMilliseconds;
+    });
     state.counters["reducedShare"] = reduced / static_cast<double>(state.iterations());
+    state.counters["driverDrawMs"] = driver / static_cast<double>(state.iterations());
     // The camera stops: the next frame draws the view sharp.
     const double before = processCpuMilliseconds();
     drawTable(renderer, table);
