@@ -1,5 +1,7 @@
 #include "tools/bgtrainer/TdTrainer.hpp"
 
+#include "tools/bgtrainer/NetworkPass.hpp"
+
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
@@ -16,44 +18,6 @@ namespace {
 
 constexpr std::size_t inputCount = BackgammonEvaluatorInputs::count;
 constexpr int turnLimit = 10000;
-
-float sigmoid(float x) { return 1.0f / (1.0f + std::exp(-x)); }
-
-std::uint64_t splitMix(std::uint64_t x)
-{
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
-
-// The seed of game g of a run: a non-negative number (the generator treats s and -s alike).
-std::int64_t gameSeed(std::int64_t seed, long game)
-{
-    const auto mixed = splitMix(static_cast<std::uint64_t>(seed) ^ splitMix(static_cast<std::uint64_t>(game)));
-    return static_cast<std::int64_t>(mixed >> 1);
-}
-
-// The network's output for one input vector; fills the hidden activations.
-float forward(const host::DenseNetwork& network, const float* x, std::vector<float>& hidden)
-{
-    const auto& l1 = network.layers()[0];
-    const auto& l2 = network.layers()[1];
-    const auto h = static_cast<std::size_t>(l1.outputs);
-    hidden.assign(l1.biases.begin(), l1.biases.end());
-    for (std::size_t i = 0; i < inputCount; ++i) {
-        const float xi = x[i];
-        if (xi == 0.0f) continue;
-        const float* row = l1.weights.data() + i * h;
-        for (std::size_t o = 0; o < h; ++o) hidden[o] += xi * row[o];
-    }
-    float out = l2.biases[0];
-    for (std::size_t o = 0; o < h; ++o) {
-        hidden[o] = sigmoid(hidden[o]);
-        out += hidden[o] * l2.weights[o];
-    }
-    return sigmoid(out);
-}
 
 } // namespace
 

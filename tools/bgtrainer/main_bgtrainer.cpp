@@ -4,9 +4,11 @@
 // The result depends on the seed, N, H and A; a run resumed from its own checkpoint of game G
 // ends exactly as the run that never stopped.
 #include "tools/CommandLine.hpp"
+#include "tools/bgtrainer/PlyDistiller.hpp"
 #include "tools/bgtrainer/TdTrainer.hpp"
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -17,8 +19,85 @@
 namespace {
 constexpr const char* usage =
     "bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A] "
-    "[--resume FILE --resume-games G] --out path.pdnn";
+    "[--resume FILE --resume-games G] --out path.pdnn\n"
+    "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
+    "bgtrainer --average A.pdnn,B.pdnn,... --out path.pdnn";
+
+std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path)
+{
+    auto loaded = host::DenseNetwork::load(path);
+    if (!loaded.network) {
+        std::cerr << loaded.error << "\n";
+        return std::nullopt;
+    }
+    const auto& layers = loaded.network->layers();
+    if (layers.size() != 2 || layers[0].inputs != static_cast<int>(backgammon::BackgammonEvaluatorInputs::count) ||
+        layers[1].outputs != 1) {
+        std::cerr << path << ": not an evaluator network of one hidden layer\n";
+        return std::nullopt;
+    }
+    return std::move(*loaded.network);
 }
+
+int distillRun(const std::string& teacherPath, const bgtrainer::PlyDistillerSettings& settings, const std::string& out)
+{
+    const auto teacher = evaluatorNetwork(teacherPath);
+    if (!teacher) return 1;
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto student = bgtrainer::distill(*teacher, settings, [&](const std::string& line) {
+        std::cout << line << " (" << seconds() << " s)" << std::endl;
+    });
+    std::string error;
+    if (!student.save(out, &error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    std::cout << "distilled " << settings.games << " games in " << seconds() << " s, seed " << settings.seed << " -> "
+              << out << std::endl;
+    return 0;
+}
+
+// The mean of the networks' weights, summed in the order given.
+int averageRun(const std::string& list, const std::string& out)
+{
+    std::vector<host::DenseNetwork> networks;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const auto end = std::min(list.find(',', start), list.size());
+        auto network = evaluatorNetwork(list.substr(start, end - start));
+        if (!network) return 1;
+        if (!networks.empty() && network->layers()[0].outputs != networks.front().layers()[0].outputs) {
+            std::cerr << list.substr(start, end - start) << ": another shape than the first network\n";
+            return 1;
+        }
+        networks.push_back(std::move(*network));
+        start = end + 1;
+    }
+    host::DenseNetwork mean = networks.front();
+    const float share = 1.0f / static_cast<float>(networks.size());
+    for (std::size_t l = 0; l < mean.layers().size(); ++l) {
+        auto& layer = mean.mutableLayers()[l];
+        for (std::size_t k = 0; k < layer.weights.size(); ++k) {
+            float sum = 0.0f;
+            for (const auto& network : networks) sum += network.layers()[l].weights[k];
+            layer.weights[k] = sum * share;
+        }
+        for (std::size_t k = 0; k < layer.biases.size(); ++k) {
+            float sum = 0.0f;
+            for (const auto& network : networks) sum += network.layers()[l].biases[k];
+            layer.biases[k] = sum * share;
+        }
+    }
+    std::string error;
+    if (!mean.save(out, &error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    std::cout << "averaged " << networks.size() << " networks -> " << out << std::endl;
+    return 0;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,6 +106,8 @@ int main(int argc, char** argv)
     long checkpoint = 0;
     std::string out = "TDGammon.pdnn", resume;
     long resumeGames = 0;
+    std::string teacher, average;
+    int epochs = 4, threads = 1;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -45,24 +126,25 @@ int main(int argc, char** argv)
         else if (flag == "--resume") resume = value;
         else if (flag == "--resume-games") resumeGames = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--out") out = value;
+        else if (flag == "--distill") teacher = value;
+        else if (flag == "--average") average = value;
+        else if (flag == "--epochs") epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
+        else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else tools::usageError("unknown option " + flag, usage);
     }
+    if (!average.empty()) return averageRun(average, out);
+    if (!teacher.empty()) return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
     if (resume.empty() != (resumeGames == 0))
         tools::usageError("--resume and --resume-games go together", usage);
     std::optional<bgtrainer::TdTrainer> resumed;
     if (!resume.empty()) {
-        auto loaded = host::DenseNetwork::load(resume);
-        if (!loaded.network) {
-            std::cerr << loaded.error << "\n";
-            return 1;
-        }
-        const auto& layers = loaded.network->layers();
-        if (layers.size() != 2 || layers[0].inputs != static_cast<int>(backgammon::BackgammonEvaluatorInputs::count) ||
-            layers[0].outputs != settings.hiddenUnits || layers[1].outputs != 1) {
+        auto loaded = evaluatorNetwork(resume);
+        if (!loaded) return 1;
+        if (loaded->layers()[0].outputs != settings.hiddenUnits) {
             std::cerr << resume << ": not a checkpoint of a network with " << settings.hiddenUnits << " hidden units\n";
             return 1;
         }
-        resumed.emplace(settings, std::move(*loaded.network), resumeGames);
+        resumed.emplace(settings, std::move(*loaded), resumeGames);
     }
     bgtrainer::TdTrainer trainer = resumed ? std::move(*resumed) : bgtrainer::TdTrainer(settings);
     const auto start = std::chrono::steady_clock::now();

@@ -89,13 +89,13 @@ bool inContact(const Side& mover, const Side& other)
 
 } // namespace
 
-float blotExposure(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
+namespace {
+
+// The number of the 36 rolls on which the other side hits a blot of `own` that `counts` accepts.
+template <class Counts> int rollsHitting(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar, Counts counts)
 {
-    const auto blotAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] == 1; };
+    const auto blotAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] == 1 && counts(i); };
     const auto blockedAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] >= 2; };
-    if (std::none_of(own.begin(), own.end(), [](int n) { return n == 1; })) {
-        return 0.0f;
-    }
     // Pieces on the bar must enter first: only they can hit, and with two or more there,
     // each die enters one of them, so only direct entries hit.
     std::array<int, 25> sources{};
@@ -129,7 +129,28 @@ float blotExposure(const std::array<int, 24>& own, const std::array<int, 24>& ot
             if (hit) hits += d1 == d2 ? 1 : 2;
         }
     }
-    return static_cast<float>(hits) / 36.0f;
+    return hits;
+}
+
+} // namespace
+
+float blotExposure(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
+{
+    if (std::none_of(own.begin(), own.end(), [](int n) { return n == 1; })) {
+        return 0.0f;
+    }
+    return static_cast<float>(rollsHitting(own, other, otherBar, [](int) { return true; })) / 36.0f;
+}
+
+std::array<bool, 24> hittableBlots(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
+{
+    std::array<bool, 24> hittable{};
+    for (int i = 0; i < 24; ++i) {
+        if (own[static_cast<std::size_t>(i)] == 1) {
+            hittable[static_cast<std::size_t>(i)] = rollsHitting(own, other, otherBar, [i](int at) { return at == i; }) > 0;
+        }
+    }
+    return hittable;
 }
 
 BackgammonEvaluatorInputs evaluatorInputs(const BackgammonEncoding& encoding)

@@ -38,5 +38,8 @@ BackgammonEvaluatorInputs evaluatorInputs(const BackgammonEncoding& encoding);
 // sides' pieces are given in the frame of `own` (index 0 is its own 1-point, it moves towards
 // 0); the other side moves towards 23 and enters from the bar at index die - 1.
 float blotExposure(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar);
+// In the same frame: for each index, whether a blot of `own` stands there that the other side
+// can hit with at least one of the 36 rolls.
+std::array<bool, 24> hittableBlots(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar);
 
 } // namespace backgammon

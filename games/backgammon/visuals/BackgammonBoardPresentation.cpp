@@ -1,5 +1,6 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
@@ -12,6 +13,7 @@
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/animation/TransformRigs.hpp"
+#include "platform/entities/MaterialAnimation.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -57,6 +59,9 @@ constexpr double resetSeconds = 0.1;
 // (dark's turned to face dark), left of the bar.
 constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
 constexpr float litDieScale = 1.2f;
+// The red that a blot the other side may hit glows in.
+constexpr host::Color threatTint{0.6f, 0.0f, 0.0f, 1.0f};
+constexpr host::Color threatBaseTint{1.0f, 0.3f, 0.3f, 1.0f};
 constexpr float pipRadius = 0.006f;
 constexpr std::int64_t diceSynchronizationBase = 1000;
 
@@ -781,6 +786,52 @@ void BackgammonBoardPresentation::refreshGlows()
         position.y = restingPosition(restingPlaces_[static_cast<std::size_t>(i)]).y +
                      (lifted ? liftHeight : pickable ? pickableLift : 0.0f);
         entity->setPosition(position);
+    }
+    refreshThreats();
+}
+
+void BackgammonBoardPresentation::refreshThreats()
+{
+    // Each colour's pieces counted in its own frame (index 0 its 1-point): light's is the raw
+    // numbering, dark's the reverse.
+    std::array<std::array<int, 24>, 2> own{};
+    std::array<int, 2> bar{};
+    for (int i = 0; i < pieceIdCount; ++i) {
+        const int seat = i < 15 ? 0 : 1;
+        const auto& place = restingPlaces_[static_cast<std::size_t>(i)];
+        if (place.kind() == BackgammonPosition::Kind::board) {
+            const int raw = rawValue(place.point());
+            ++own[static_cast<std::size_t>(seat)][static_cast<std::size_t>(seat == 0 ? raw : 23 - raw)];
+        } else if (place.kind() == BackgammonPosition::Kind::bar) {
+            ++bar[static_cast<std::size_t>(seat)];
+        }
+    }
+    const auto reversed = [](const std::array<int, 24>& points) {
+        std::array<int, 24> result{};
+        for (std::size_t k = 0; k < 24; ++k) result[k] = points[23 - k];
+        return result;
+    };
+    const std::array<std::array<bool, 24>, 2> hittable{hittableBlots(own[0], reversed(own[1]), bar[1]),
+                                                       hittableBlots(own[1], reversed(own[0]), bar[0])};
+    for (int i = 0; i < pieceIdCount; ++i) {
+        const int seat = i < 15 ? 0 : 1;
+        const auto& place = restingPlaces_[static_cast<std::size_t>(i)];
+        bool threatened = false;
+        if (place.kind() == BackgammonPosition::Kind::board) {
+            const int raw = rawValue(place.point());
+            threatened = hittable[static_cast<std::size_t>(seat)][static_cast<std::size_t>(seat == 0 ? raw : 23 - raw)];
+        }
+        auto& shown = threatened_[static_cast<std::size_t>(i)];
+        if (shown == threatened) {
+            continue;
+        }
+        shown = threatened;
+        // The piece models' materials are lit ones without a custom shader: the threat shows as
+        // a red glow of the piece's own material over a base colour drawn towards red, which
+        // the glow alone would not show on a light piece.
+        auto& entity = *pieces_[static_cast<std::size_t>(i)];
+        platform::setEmissiveColor(entity, threatened ? threatTint : host::Color::black());
+        platform::setTint(entity, threatened ? threatBaseTint : host::Color::white());
     }
 }
 

@@ -149,6 +149,9 @@ public:
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)].root;
     }
     const std::shared_ptr<host::Entity>& cube() const { return cube_; }
+    // Whether the piece stands alone on its point where the other colour's next roll may hit it:
+    // such a piece glows red.
+    bool isThreatened(BackgammonPieceId id) const { return threatened_[static_cast<std::size_t>(id)]; }
     // Whether the drop glow of the place (a point or a tray) is lit, or lighting up.
     bool isLit(const BackgammonPosition& place) const;
     // The place's glows as they show now; nothing for a place without glows (a bar).
@@ -181,6 +184,8 @@ private:
     // Whether the piece rests on the point (or bar) of the selected piece.
     bool isOnSelectedPoint(BackgammonPieceId id) const;
     void refreshGlows();
+    // Tints the blots the other colour may hit, as the pieces rest now.
+    void refreshThreats();
     // One step of a move: the travelling pieces fly from where they stand to their places.
     platform::MetaRigList travelSteps(const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels);
     // The held piece is let go: the other devices no longer follow it; the listener hears of
@@ -213,6 +218,7 @@ private:
     std::array<std::unique_ptr<BackgammonDoneButton>, 2> doneButtons_;
     std::array<std::unique_ptr<BackgammonBackToDoublingButton>, 2> backButtons_;
     std::array<bool, 8> litDice_{};
+    std::array<bool, 30> threatened_{};
     // The dice whose scale the frame's breathing or lighting changed, to be set back once.
     std::array<bool, 8> diceScaled_{};
     std::optional<BackgammonColor> viewer_;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float nameTagX = 0.36f;
 constexpr float nameTagZ = 0.16f;
+// High enough that the name under the leaning plate stays clear of the table.
+constexpr float nameTagHeight = 0.032f;
 
 } // namespace
 
@@ -30,18 +32,18 @@ std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
         const auto widgets = platform::InGameWidgets::of(*inGameUI);
         const platform::QFLabelStyle nameStyle = platform::QFLabelStyle::make(
             {platform::QFTextColors::darkBrown()}, platform::QFLabelCasing::notAltered,
-            platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, 18.0f, 0.0f,
+            platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, 26.0f, 0.0f,
             platform::QFLabelStyle::defaultShadow());
         for (BackgammonColor color : allColors) {
             NameTag& tag = pages->tags_[static_cast<std::size_t>(seatIndex(color))];
             tag.root = host::Entity::make(std::string("Backgammon Name Tag ") + std::string(caseName(color)));
             // Right of the board by the colour's edge, leaning towards the camera.
-            tag.root->setPosition({nameTagX, 0.012f, color == BackgammonColor::light ? nameTagZ : -nameTagZ});
+            tag.root->setPosition({nameTagX, nameTagHeight, color == BackgammonColor::light ? nameTagZ : -nameTagZ});
             tag.root->setOrientation(glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
             tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
-            tag.plate->entity()->setScale(glm::vec3(0.6f));
+            tag.plate->entity()->setScale(glm::vec3(0.8f));
             tag.name = platform::QFLabel::initWithStyledString(platform::QFString::verbatim(" "), nameStyle);
-            tag.name->entity()->setPosition({0.0f, -0.026f, 0.0f});
+            tag.name->entity()->setPosition({0.0f, -0.03f, 0.0f});
             tag.root->addChild(tag.plate->entity());
             tag.root->addChild(tag.name->entity());
             tag.root->setEnabled(false);

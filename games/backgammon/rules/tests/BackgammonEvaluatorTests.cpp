@@ -135,6 +135,36 @@ TEST(BackgammonEvaluator, BlotExposureCountsTheRollsThatHit)
     }
 }
 
+// Each blot is judged on its own: one in reach beside one out of reach, one shielded by made
+// points beside one a combination still reaches.
+TEST(BackgammonEvaluator, HittableBlotsNamesEachBlotTheOtherSideReaches)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> own;
+        std::vector<std::pair<int, int>> other;
+        int otherBar;
+        std::vector<int> hittable;
+    };
+    const std::vector<Case> cases{
+        {"one ahead of the hitter, one behind", {{10, 1}, {3, 1}}, {{6, 1}}, 0, {10}},
+        {"a made point is no blot", {{10, 2}}, {{6, 1}}, 0, {}},
+        {"sixteen away, 4-4 over open points", {{18, 1}}, {{2, 1}}, 0, {18}},
+        {"sixteen away, every four-step blocked", {{18, 1}, {6, 2}}, {{2, 1}}, 0, {}},
+        {"from the bar only the entry points", {{2, 1}, {9, 1}}, {{20, 1}}, 2, {2}},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 24> own{}, other{};
+        for (auto [i, n] : c.own) own[static_cast<std::size_t>(i)] = n;
+        for (auto [i, n] : c.other) other[static_cast<std::size_t>(i)] = n;
+        const auto hittable = hittableBlots(own, other, c.otherBar);
+        for (int i = 0; i < 24; ++i) {
+            const bool expected = std::find(c.hittable.begin(), c.hittable.end(), i) != c.hittable.end();
+            EXPECT_EQ(hittable[static_cast<std::size_t>(i)], expected) << c.name << ", index " << i;
+        }
+    }
+}
+
 TEST(BackgammonEvaluator, OlderRawNetworksReadTheSideThatHasJustMoved)
 {
     host::DenseNetwork::Layer layer{198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};

@@ -1,6 +1,8 @@
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
+#include "platform/entities/EntityHelpers.hpp"
+
 #include <gtest/gtest.h>
 
 namespace backgammon {
@@ -181,6 +183,68 @@ TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
     EXPECT_NEAR(board->cube()->position().x, places.dark.x, 1e-4);
     EXPECT_NEAR(board->cube()->position().z, places.dark.z, 1e-4);
     EXPECT_EQ(dieFaceUp(board->cube()->orientation()), 1) << "the face that reads 2";
+}
+
+// A blot the other colour's next roll may hit glows red; a blot out of reach, a made point and a
+// piece whose danger has passed do not.
+TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed)
+{
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    auto board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    const BackgammonGameState start =
+        BackgammonGameState(host::UUID::random(), BackgammonGameConfiguration{}, BackgammonMatchScore::one, {}, 5)
+            .startRound(true);
+    // Moves the top piece of one point (numbered 1 to 24) onto another; the moved piece.
+    const auto moveTop = [](BackgammonGameState& state, int from, int to) {
+        const auto fromPoint = boardPositionFromIndex(from - 1);
+        const auto toPoint = boardPositionFromIndex(to - 1);
+        const auto piece = state.board.removePiece(
+            BackgammonPosition::board(fromPoint, state.board.point(fromPoint).size() - 1));
+        state.board.placePiece(piece, BackgammonPosition::board(toPoint, state.board.point(toPoint).size()));
+        return piece.id;
+    };
+    const auto threatenedPieces = [&] {
+        std::vector<BackgammonPieceId> ids;
+        for (int i = 0; i < pieceIdCount; ++i) {
+            if (board->isThreatened(static_cast<BackgammonPieceId>(i))) ids.push_back(static_cast<BackgammonPieceId>(i));
+        }
+        return ids;
+    };
+    const auto glow = [&](BackgammonPieceId id) {
+        const auto model = platform::firstModelEntity(*board->piece(id));
+        const auto& material = std::get<host::PhysicallyBasedMaterial>(model->model()->materials.front());
+        return material.emissiveColor.color;
+    };
+
+    board->showState(start);
+    EXPECT_TRUE(threatenedPieces().empty()) << "the starting position has no blots";
+
+    // Light slips one piece from its 6-point to its 5-point: dark's back pieces on the 1-point
+    // hit it with any four.
+    BackgammonGameState slipped = start;
+    const auto slip = moveTop(slipped, 6, 5);
+    board->showState(slipped);
+    EXPECT_EQ(threatenedPieces(), std::vector<BackgammonPieceId>{slip});
+    EXPECT_EQ(glow(slip), (host::Color{0.6f, 0.0f, 0.0f, 1.0f}));
+
+    // With dark's back pieces gone past it, the same blot is out of reach and its glow goes.
+    BackgammonGameState escaped = slipped;
+    moveTop(escaped, 1, 12);
+    moveTop(escaped, 1, 12);
+    board->showState(escaped);
+    EXPECT_TRUE(threatenedPieces().empty());
+    EXPECT_EQ(glow(slip), host::Color::black());
+
+    // A dark blot on its 20-point (dark moves up), four pips in front of light's back pieces.
+    BackgammonGameState darkBlot = start;
+    const auto darkSlip = moveTop(darkBlot, 19, 20);
+    board->showState(darkBlot);
+    EXPECT_EQ(threatenedPieces(), std::vector<BackgammonPieceId>{darkSlip});
+
+    picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
+    board->showState(slipped);
+    platform::takePicture(*picture.scene, *picture.camera, picture.background, "backgammon-threatened-blot", 640, 400);
 }
 
 } // namespace
