@@ -6,16 +6,29 @@ namespace ui {
 
 using namespace host::ui;
 
-View ResponsiveHVStack(View top, View bottom) {
-    return Component("ResponsiveHVStack", [top, bottom](Context& ctx) {
-        if (ctx.environment().horizontalSizeClass == SizeClass::regular) {
-            return HStack({top, bottom});
+View ResponsiveHVStack(ResponsiveHVStackLayout layout, std::function<View()> topView, std::function<View()> bottomView) {
+    return Component("ResponsiveHVStack", [layout, topView, bottomView](Context& ctx) {
+        const auto sizeClass = ctx.environment().horizontalSizeClass;
+        if (sizeClass == SizeClass::regular) {
+            const bool topFirst = layout.layoutOrder == ResponsiveHVStackLayout::LayoutOrder::topGoesLeft;
+            // The builders run in the order their views stand in the row.
+            View first = topFirst ? topView() : bottomView();
+            View second = topFirst ? bottomView() : topView();
+            return HStack(layout.alignment.vertical, layout.horizontalSpacing.value_or(defaultSpacing),
+                          {std::move(first), std::move(second)});
         }
-        return VStack({top, bottom});
+        if (sizeClass == SizeClass::compact) {
+            View top = topView();
+            View bottom = bottomView();
+            return VStack(layout.alignment.horizontal, layout.verticalSpacing.value_or(defaultSpacing),
+                          {std::move(top), std::move(bottom)});
+        }
+        return EmptyView();
     });
 }
 
-View scrollIfNecessary(const View& content) { return ScrollView(content, Axis::vertical); }
+// The scroll view moves and bounces only when its content overflows, and only vertically.
+View scrollIfNecessary(const View& content) { return ScrollView(content, Axis::vertical, true); }
 
 View WrappingHStack(std::vector<View> children, HorizontalAlignment alignment, FlowSpacing spacing, double lineSpacing) {
     return FlowStack(alignment, spacing, lineSpacing, std::move(children));

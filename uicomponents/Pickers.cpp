@@ -5,6 +5,8 @@
 #include "platform/foundation/FatalError.hpp"
 
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numbers>
 
 namespace ui::detail {
@@ -54,6 +56,72 @@ View pickerItem(View content, bool selected, double cornerRadius, std::function<
     View background = selected ? View(shape.fill(Rgba::white(0.8f))) : View(shape.stroke(Rgba::white(0.3f), 1));
     View item = content.foregroundColor(selected ? Rgba::black() : Rgba::white()).background(background).contentShape(shape);
     return buttonStyle(Button(item, std::move(tap)), plainButtonStyle);
+}
+
+namespace {
+// Where each segment (by index) and the row itself (index -1) lie in the window.
+using SegmentFrames = std::map<long, Rect>;
+const PreferenceKey<SegmentFrames>& segmentFramesKey() {
+    static const PreferenceKey<SegmentFrames> key{"SegmentFrames", {}, [](const SegmentFrames& a, const SegmentFrames& b) {
+                                                      SegmentFrames merged = a;
+                                                      for (const auto& [index, frame] : b) merged[index] = frame;
+                                                      return merged;
+                                                  }};
+    return key;
+}
+View reportFrame(long index) {
+    return GeometryReader([index](const GeometryProxy& proxy) {
+        return preference(View(Color(Rgba::clear())), segmentFramesKey(), SegmentFrames{{index, proxy.frameInWindow}});
+    });
+}
+} // namespace
+
+View segmentedRow(std::vector<View> contents, std::function<std::optional<std::size_t>()> selectedIndex,
+                  std::vector<std::function<void()>> taps) {
+    return Component("SegmentedPicker", [contents, selectedIndex, taps](Context& ctx) {
+        auto frames = ctx.state(SegmentFrames{});
+        const std::optional<std::size_t> selected = selectedIndex();
+        const SegmentFrames& measured = *frames;
+        const bool placed = selected && measured.count(-1) && measured.count(static_cast<long>(*selected));
+        Shape shape = RoundedRectangle(6);
+        FrameBounds tallAsTheRow;
+        tallAsTheRow.maxHeight = std::numeric_limits<double>::infinity();
+        std::vector<View> segments;
+        for (std::size_t i = 0; i < contents.size(); ++i) {
+            const bool isSelected = selected == i;
+            // Until the row is measured the fill stands in the segment itself.
+            View background = isSelected ? (placed ? View(Color(Rgba::clear())) : View(shape.fill(Rgba::white(0.8f))))
+                                         : View(shape.stroke(Rgba::white(0.3f), 1));
+            View item = contents[i]
+                            .textCaseUppercase()
+                            .padding(8)
+                            .frame(tallAsTheRow)
+                            .font(host::Font::system(17))
+                            .foregroundColor(isSelected ? Rgba::black() : Rgba::white())
+                            .background(background)
+                            .background(reportFrame(static_cast<long>(i)))
+                            .contentShape(shape);
+            segments.push_back(buttonStyle(Button(item, taps[i]), plainButtonStyle).id(std::to_string(i)));
+        }
+        View fill = EmptyView();
+        if (placed) {
+            const Rect row = measured.at(-1);
+            const Rect target = measured.at(static_cast<long>(*selected));
+            // Placed by its frame, which animates, from the row's top-left corner.
+            fill = shape.fill(Rgba::white(0.8f))
+                       .frame(target.width, target.height)
+                       .accessibilityIdentifier("segmented.selection")
+                       .padding(EdgeInsets{target.y - row.y, target.x - row.x, 0, 0});
+        }
+        View rowView = HStack(VerticalAlignment::center, 2, segments)
+                           .fixedSize(false, true)
+                           .background(ZStack(Alignment::topLeading(), {reportFrame(-1), fill.id("selection")}), Alignment::topLeading())
+                           .padding(2)
+                           .background(RoundedRectangle(8).stroke(Rgba::white(0.3f), 2));
+        return onPreferenceChange<SegmentFrames>(rowView, segmentFramesKey(), [frames](const SegmentFrames& reported) {
+            if (reported != *frames) frames.set(reported);
+        });
+    });
 }
 
 View tabStrip(std::vector<View> tabs) {

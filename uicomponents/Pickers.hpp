@@ -7,6 +7,7 @@
 #include "platform/foundation/QFString.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ host::ui::View pickerItem(host::ui::View content, bool selected, double cornerRa
 // One theme tile: the picture with a thick ring when chosen, a thin one otherwise.
 host::ui::View themeTile(host::ui::View picture, bool chosen, std::function<void()> tap);
 host::ui::View tabStrip(std::vector<host::ui::View> tabs);
+// The segmented picker's row; `selected` gives the index of the segment equal to the selection.
+// The fill is one view (identifier "segmented.selection") placed over the selected segment's
+// measured frame, so a change of selection moves it rather than drawing it anew elsewhere.
+host::ui::View segmentedRow(std::vector<host::ui::View> contents, std::function<std::optional<std::size_t>()> selected,
+                            std::vector<std::function<void()>> taps);
 [[noreturn]] void tabbedPickerWithoutOptions();
 } // namespace detail
 
@@ -62,27 +68,29 @@ host::ui::View DropdownPicker(host::ui::Binding<T> selected, std::vector<T> choi
     });
 }
 
-// A row of segments, one per option, the selected one filled: a tap selects (quick spring).
+// A row of segments, one per option, each as wide as its content and as tall as the tallest;
+// the selected one stands on a light fill. A tap selects in a quick spring, and the fill glides
+// from the segment that had the selection to the tapped one.
 template <class T>
 host::ui::View SegmentedPicker(host::ui::Binding<T> selection, std::vector<T> options,
                                std::function<host::ui::View(const T&)> view) {
     using namespace host::ui;
-    std::vector<View> segments;
+    std::vector<View> contents;
+    std::vector<std::function<void()>> taps;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const T option = options[i];
-        segments.push_back(detail::pickerItem(view(option).textCaseUppercase().padding(EdgeInsets{4, 8, 4, 8}),
-                                              option == selection.get(), 6,
-                                              [selection, option] {
-                                                  withAnimation(Animation::spring(0.1, 1.0, 0),
-                                                                [&] { selection.set(option); });
-                                              })
-                               .id(std::to_string(i)));
+        contents.push_back(view(option));
+        taps.push_back([selection, option] {
+            withAnimation(Animation::spring(0.1, 1.0, 0), [&] { selection.set(option); });
+        });
     }
-    return HStack(VerticalAlignment::center, 2, segments)
-        .fixedSize(false, true)
-        .padding(2)
-        // The outline is drawn over the segments but takes no taps from them.
-        .overlay(RoundedRectangle(8).stroke(host::Rgba::white(0.3f), 1).allowsHitTesting(false));
+    // Asked on every build, so a change made elsewhere shows at once.
+    auto selected = [selection, options]() -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i] == selection.get()) return i;
+        return std::nullopt;
+    };
+    return detail::segmentedRow(std::move(contents), std::move(selected), std::move(taps));
 }
 
 // The raised outline of the chosen tab, running on as a base line under the whole strip.

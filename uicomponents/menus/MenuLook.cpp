@@ -1,5 +1,7 @@
 #include "uicomponents/menus/MenuLook.hpp"
 
+#include "uicomponents/Pickers.hpp"
+
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/TextStyle.hpp"
 
@@ -126,24 +128,23 @@ View MenuSlider(Binding<float> value, const std::string& identifier) {
 
 View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> selection, bool disabled,
                      const std::string& identifier) {
-    std::vector<View> options;
-    for (int i = 0; i < static_cast<int>(titles.size()); ++i) {
-        const bool chosen = selection.get() == i;
-        ButtonStyle style = [chosen](const ButtonConfiguration& c) {
-            View shape = chosen ? View(RoundedRectangle(10, true).fill(host::Rgba::white(0.8f)))
-                                : View(RoundedRectangle(10, true).strokeBorder(host::Rgba::white(0.3f), 2));
-            return c.label.font(host::Font::system(15, host::FontWeight::semibold)).textCaseUppercase().lineLimit(1).fixedSize()
-                .foregroundColor(chosen ? host::Rgba::black() : cream())
-                .frame(bounds(50, std::nullopt)).padding(Edges(Edge::leading) | Edge::trailing, 14)
-                .padding(Edges(Edge::top) | Edge::bottom, 8).background(shape).opacity(c.isEnabled ? 1.0 : 0.5);
-        };
-        options.push_back(buttonStyle(Button(titles[static_cast<std::size_t>(i)], [selection, i] {
-                                          if (selection.get() != i) selection.set(i);
-                                      }),
-                                      style)
-                              .accessibilityIdentifier(identifier + "." + std::to_string(i)));
-    }
-    return HStack(VerticalAlignment::center, 8, std::move(options)).disabled(disabled).accessibilityIdentifier(identifier);
+    std::vector<int> indices(titles.size());
+    for (std::size_t i = 0; i < titles.size(); ++i) indices[i] = static_cast<int>(i);
+    // The kit's picker, so the selection glides; each segment keeps its own identifier.
+    View picker = ui::SegmentedPicker<int>(
+        Binding<int>::custom([selection] { return selection.get(); },
+                             [selection](int i) {
+                                 if (selection.get() != i) selection.set(i);
+                             }),
+        indices, [titles, identifier](const int& i) {
+            return View(Text(titles[static_cast<std::size_t>(i)])
+                            .font(host::Font::system(15, host::FontWeight::semibold))
+                            .lineLimit(1)
+                            .fixedSize()
+                            .padding(Edges(Edge::leading) | Edge::trailing, 6))
+                .accessibilityIdentifier(identifier + "." + std::to_string(i));
+        });
+    return picker.disabled(disabled).opacity(disabled ? 0.5 : 1.0).accessibilityIdentifier(identifier);
 }
 
 } // namespace ui::menulook

@@ -2,11 +2,14 @@
 
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/menus/OptionsPages.hpp"
+#include "uicomponents/AdaptiveLayout.hpp"
 
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/AppLanguage.hpp"
 
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -48,14 +51,35 @@ bool openExternalURL(const std::string& url) {
     return true;
 }
 
+platform::AppSettings::Key<std::string> communityURLSetting() {
+    return {"communityURL", "https://playden.org/community"};
+}
+platform::AppSettings::Key<std::string> surveyURLSetting() { return {"surveyURL", "https://playden.org/feedback"}; }
+
 OptionsServices withDefaults(OptionsServices services) {
     if (!services.openURL) services.openURL = [](const std::string& url) { openExternalURL(url); };
-    if (services.communityURL.empty())
-        if (const char* v = std::getenv("PLAYDEN_COMMUNITY_URL")) services.communityURL = v;
-    if (services.surveyURL.empty())
-        if (const char* v = std::getenv("PLAYDEN_SURVEY_URL")) services.surveyURL = v;
     if (!services.settings) services.settings = platform::AppSettings::shared();
+    // The environment overrides the stored setting, which falls back to the maker's pages.
+    auto address = [&](const char* variable, const platform::AppSettings::Key<std::string>& setting) {
+        if (const char* v = std::getenv(variable)) return std::string(v);
+        return services.settings->value(setting);
+    };
+    if (!services.communityURL) services.communityURL = address("PLAYDEN_COMMUNITY_URL", communityURLSetting());
+    if (!services.surveyURL) services.surveyURL = address("PLAYDEN_SURVEY_URL", surveyURLSetting());
     return services;
+}
+
+bool isWebAddress(const std::string& url) {
+    const auto rest = [&](std::string_view scheme) -> std::optional<std::string_view> {
+        if (url.rfind(scheme, 0) != 0) return std::nullopt;
+        return std::string_view(url).substr(scheme.size());
+    };
+    auto host = rest("https://");
+    if (!host) host = rest("http://");
+    if (!host || host->empty() || host->front() == '/') return false;
+    for (char c : *host)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\') return false;
+    return true;
 }
 
 View OptionView(const std::string& title, View content) {
@@ -74,15 +98,21 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
     entry(OptionsPath::language, "options.language");
     entry(OptionsPath::analytics, "options.analytics");
     entry(OptionsPath::credits, "options.credits");
-    rows.push_back(Subtitle(tr("Menu.ConnectWithUs")).padding(Edges(Edge::top), 20).padding(Edges(Edge::bottom), 10));
     std::vector<View> links;
     auto open = services.openURL;
-    if (!services.communityURL.empty())
-        links.push_back(MenuButton(tr("Menu.Groups"), [open, url = services.communityURL] { open(url); }, false, "options.community"));
-    if (!services.surveyURL.empty())
-        links.push_back(MenuButton(tr("Menu.WriteUs"), [open, url = services.surveyURL] { open(url); }, false, "options.survey"));
-    rows.push_back(HStack(VerticalAlignment::center, 50, std::move(links)));
-    return ScrollView(VStack(HorizontalAlignment::center, 12, std::move(rows)).padding(Edges(Edge::leading) | Edge::trailing, 25));
+    // An address that does not parse leaves its link out; without links the heading goes too.
+    if (isWebAddress(*services.communityURL))
+        links.push_back(MenuButton(tr("Menu.Groups"), [open, url = *services.communityURL] { open(url); }, false, "options.community"));
+    if (isWebAddress(*services.surveyURL))
+        links.push_back(MenuButton(tr("Menu.WriteUs"), [open, url = *services.surveyURL] { open(url); }, false, "options.survey"));
+    if (!links.empty()) {
+        rows.push_back(Subtitle(tr("Menu.ConnectWithUs"))
+                           .padding(Edges(Edge::top), 20)
+                           .padding(Edges(Edge::bottom), 10)
+                           .accessibilityIdentifier("options.connect"));
+        rows.push_back(HStack(VerticalAlignment::center, 50, std::move(links)));
+    }
+    return scrollIfNecessary(VStack(HorizontalAlignment::center, 12, std::move(rows)).padding(Edges(Edge::leading) | Edge::trailing, 25));
 }
 
 View OptionsPathView(OptionsPath path, OptionsServices services) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -21,9 +22,11 @@ struct OptionsServices {
     std::shared_ptr<host::GameService> gameService;
     // Opens a web address outside the application (default: the desktop's opener).
     std::function<void(const std::string&)> openURL;
-    // Addresses of the community page and the feedback survey; a link without one is left out.
-    std::string communityURL;
-    std::string surveyURL;
+    // Addresses of the community page and the feedback survey; absent: PLAYDEN_COMMUNITY_URL and
+    // PLAYDEN_SURVEY_URL, else the settings "communityURL" and "surveyURL" (which default to the
+    // maker's pages). A link whose address is not a web address is left out.
+    std::optional<std::string> communityURL;
+    std::optional<std::string> surveyURL;
 };
 
 // The whole options screen on one card: the root list and one page per entry. `back` runs
@@ -38,9 +41,13 @@ host::ui::View OptionView(const std::string& title, host::ui::View content);
 
 // The localized key of a path's title.
 const char* titleKey(OptionsPath path);
-// The services with the environment's defaults filled in (links from PLAYDEN_COMMUNITY_URL and
-// PLAYDEN_SURVEY_URL, the desktop opener).
+// The settings holding the two link addresses, with the maker's pages as defaults.
+platform::AppSettings::Key<std::string> communityURLSetting();
+platform::AppSettings::Key<std::string> surveyURLSetting();
+// The services with the defaults filled in (the link addresses, the desktop opener).
 OptionsServices withDefaults(OptionsServices services);
+// Whether an address is an http(s) address with a host and no blanks: links show only these.
+bool isWebAddress(const std::string& url);
 // Opens an http(s) address with xdg-open (arguments, never a shell); other addresses are refused.
 bool openExternalURL(const std::string& url);
 

@@ -184,3 +184,60 @@ TEST(InteractiveControls, ATableLaysItsCellsOutInRowsAndLinedUpColumns) {
 
 } // namespace
 } // namespace ui
+
+namespace ui {
+namespace {
+
+using namespace host::ui;
+namespace support = host::ui::testing;
+
+// The fill under the selection is one view that moves between segments of different widths.
+TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
+    host::TestMainLoop loop;
+    auto chosen = std::make_shared<std::string>("a");
+    View picker = Component("Owner", [chosen](Context& ctx) {
+        auto value = ctx.state(std::string("a"));
+        *chosen = *value;
+        return SegmentedPicker<std::string>(value.binding(), {"a", "bbbbbbbb", "cc"},
+                                            [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); });
+    });
+    ViewHost host(picker, {400, 100});
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i) {
+            host.render();
+            loop.runUntilIdle();
+        }
+    };
+    settle();
+    auto fillFrame = [&] { return host.find("segmented.selection")->presentedFrame(loop.now()); };
+    ASSERT_TRUE(host.find("segmented.selection"));
+    const Rect first = fillFrame();
+    EXPECT_NEAR(first.center().x, host.frameOf("a")->center().x, 1);
+
+    support::click(host, host.frameOf("cc")->center());
+    host.render();
+    EXPECT_EQ(*chosen, "cc");
+    loop.advance(0.03);
+    host.render();
+    const Rect midway = fillFrame();
+    const double target = host.frameOf("cc")->center().x;
+    EXPECT_GT(midway.center().x, first.center().x + 1);
+    EXPECT_LT(midway.center().x, target - 1);
+    loop.advance(1);
+    settle();
+    EXPECT_NEAR(fillFrame().center().x, target, 1);
+    EXPECT_GT(fillFrame().width, first.width); // it takes the new segment's width
+
+    // A value equal to no option: no fill at all.
+    *chosen = "z";
+    ViewHost other(SegmentedPicker<std::string>(Binding<std::string>::cell(chosen), {"a", "cc"},
+                                                [](const std::string& s) { return View(Text(s)); }),
+                   {400, 100});
+    other.render();
+    loop.runUntilIdle();
+    other.render();
+    EXPECT_FALSE(other.find("segmented.selection"));
+}
+
+} // namespace
+} // namespace ui

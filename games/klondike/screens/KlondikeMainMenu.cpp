@@ -97,7 +97,8 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMai
                       }
                   }).accessibilityIdentifier("klondike.menu.custom");
     std::vector<View> choices{ui::textStyle(label("Klondike.subtitle"), ui::TextStyle::bodyLight),
-                              ui::ResponsiveHVStack(std::move(daily), std::move(custom))};
+                              ui::ResponsiveHVStack({20, 20, Alignment::top(), ui::ResponsiveHVStackLayout::LayoutOrder::topGoesRight},
+                                                    [daily] { return daily; }, [custom] { return custom; })};
     if (services.playTogether) {
         choices.push_back(Button(label("Menu.Game.PlayMultiplayerButton"), [weak] {
                               if (auto m = weak.lock()) {

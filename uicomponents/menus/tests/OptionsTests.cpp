@@ -17,6 +17,7 @@ struct OptionsFixture : testing::MenuFixture {
         s.settings = settings;
         s.openURL = [this](const std::string& url) { opened.push_back(url); };
         s.communityURL = "https://example.org/community";
+        s.surveyURL = "";
         return s;
     }
     std::vector<std::string> opened;
@@ -39,6 +40,39 @@ TEST_F(OptionsFixture, EntriesOpenTheirPagesAndTheCardGoesBackThenCloses) {
     EXPECT_EQ(backs, 0);
     ASSERT_TRUE(tap(*host, "menu.close"));
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(OptionsFixture, TheLinksComeFromSettingsWithDefaultsAndTheHeadingGoesWithThem) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedCommunity, storedSurvey;
+        bool community, survey;
+    };
+    const Case cases[] = {
+        {"defaults", std::nullopt, std::nullopt, true, true},
+        {"stored addresses", "https://example.org/group", "http://example.org/ask", true, true},
+        {"one cleared", "", std::nullopt, false, true},
+        {"both cleared", "", "", false, false},
+        {"not web addresses", "javascript:alert(1)", "https://", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->remove(communityURLSetting());
+        settings->remove(surveyURLSetting());
+        if (c.storedCommunity) settings->set(*c.storedCommunity, communityURLSetting());
+        if (c.storedSurvey) settings->set(*c.storedSurvey, surveyURLSetting());
+        OptionsServices s = services();
+        s.communityURL.reset();
+        s.surveyURL.reset();
+        auto host = show(OptionsListView(s, [](OptionsPath) {}));
+        EXPECT_EQ(host->frameOf("options.community").has_value(), c.community);
+        EXPECT_EQ(host->frameOf("options.survey").has_value(), c.survey);
+        EXPECT_EQ(host->frameOf("options.connect").has_value(), c.community || c.survey);
+        opened.clear();
+        if (c.community && tap(*host, "options.community")) {
+            EXPECT_EQ(opened.front(), c.storedCommunity.value_or(communityURLSetting().defaultValue));
+        }
+    }
 }
 
 TEST_F(OptionsFixture, SlidersSetAndPersistTheVolumes) {
