@@ -44,10 +44,14 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
                      .multilineTextAlignment(host::TextAlignment::center)
                      .foregroundColor(rgba(Color::QFSwatches::cream()))
                      .padding(12);
+    // The title gives way on a narrow window (the line art keeps its own width and spills over
+    // the spacers) so that the sheet never grows wider than the window.
+    FrameBounds titleBounds = maximumWidthFrame(250);
+    titleBounds.minWidth = 0;
     View title = ZStack({UIAssets::Icons::lines.image().resizable().aspectRatio(std::nullopt, ContentMode::fill).offset(0, -5),
                          titleIcon.scaledToFit().scaleEffect(0.95)})
                      .frame(std::nullopt, 40)
-                     .frame(maximumWidthFrame(250))
+                     .frame(titleBounds)
                      .offset(0, -10);
     std::vector<View> header;
     if (didPressDismiss) {
@@ -64,7 +68,9 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
     header.push_back(title);
     header.push_back(Spacer());
     if (header.size() == 4) {
-        header.push_back(Spacer(0).frame(80, std::nullopt));
+        // A strut only as wide as the chevron: with a free height the lone spacer would take all
+        // the height offered and push the content down out of the sheet.
+        header.push_back(Spacer(0).frame(80, 0));
     }
     View panel = ZStack({VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, header), block})})
                      .padding(Edge::bottom, 35)

@@ -100,39 +100,17 @@ View MenuCard(const std::string& title, View content, std::function<void()> onCl
         .onExitCommand(escape ? escape : [] {});
 }
 
-View MenuSlider(Binding<float> value, const std::string& identifier) {
-    return GeometryReader([value](const GeometryProxy& proxy) {
-               const double width = std::max(1.0, proxy.size.width);
-               const double knob = 26;
-               const double usable = std::max(1.0, width - knob);
-               const float current = std::clamp(value.get(), 0.0f, 1.0f);
-               auto setAt = [value, usable, knob](double x) {
-                   value.set(static_cast<float>(std::clamp((x - knob / 2) / usable, 0.0, 1.0)));
-               };
-               auto frame = proxy.frameInWindow;
-               return ZStack(Alignment::leading(), {
-                          Capsule().fill(cream().withAlpha(0.3f)).frame(std::nullopt, 8).padding(Edges(Edge::leading) | Edge::trailing, knob / 2),
-                          Capsule().fill(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()}), UnitPoint::leading(), UnitPoint::trailing()})
-                              .frame(knob / 2 + usable * current, 8),
-                          Circle().fill(cream()).frame(knob, knob).shadow(host::Rgba::black(0.35f), 3, 0, 1)
-                              .offset(usable * current, 0),
-                      })
-                   .frame(std::nullopt, 32)
-                   .contentShape(Rectangle())
-                   .gesture(DragGesture{0, [setAt, frame](const DragValue& d) { setAt(d.location.x - frame.x); },
-                                        [setAt, frame](const DragValue& d) { setAt(d.location.x - frame.x); }});
-           })
-        .frame(std::nullopt, 32)
-        .accessibilityIdentifier(identifier);
-}
-
 View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> selection, bool disabled,
-                     const std::string& identifier) {
+                     const std::string& identifier, int shownWhenUnset) {
     std::vector<int> indices(titles.size());
     for (std::size_t i = 0; i < titles.size(); ++i) indices[i] = static_cast<int>(i);
-    // The kit's picker, so the selection glides; each segment keeps its own identifier.
+    // The kit's picker, so the selection glides; each segment keeps its own identifier. A choice
+    // never made shows `shownWhenUnset` without storing it: only a tap stores.
     View picker = ui::SegmentedPicker<int>(
-        Binding<int>::custom([selection] { return selection.get(); },
+        Binding<int>::custom([selection, shownWhenUnset] {
+                                 const int current = selection.get();
+                                 return current >= 0 ? current : shownWhenUnset;
+                             },
                              [selection](int i) {
                                  if (selection.get() != i) selection.set(i);
                              }),

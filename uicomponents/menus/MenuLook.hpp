@@ -47,12 +47,11 @@ hu::View RoundIconButton(const std::string& symbol, std::function<void()> action
 hu::View MenuCard(const std::string& title, hu::View content, std::function<void()> onClose,
                   std::function<void()> onBack = nullptr);
 
-// A horizontal slider over 0...1; a click on the track sets the value, a drag moves it.
-hu::View MenuSlider(hu::Binding<float> value, const std::string& identifier);
-
 // Options side by side: the chosen one filled white at 0.8 with dark text, the others outlined
-// in white at 0.3. With no selection (nothing chosen yet) every option is outlined.
+// in white at 0.3. A tap writes the selection when it differs. With no selection yet (-1) the
+// option `shownWhenUnset` is drawn as chosen (what is in effect until the player picks), and a
+// tap on it still writes it; with -1 there every option is outlined.
 hu::View SegmentedPicker(const std::vector<std::string>& titles, hu::Binding<int> selection, bool disabled,
-                         const std::string& identifier);
+                         const std::string& identifier, int shownWhenUnset = -1);
 
 } // namespace ui::menulook

@@ -1,5 +1,6 @@
 #include "uicomponents/menus/OptionsPages.hpp"
 
+#include "uicomponents/Controls.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 #include "platform/ingame/AppLanguage.hpp"
@@ -16,16 +17,19 @@ View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
         ctx.onReceive(audioEngine->musicVolumePublisher(), [](const float&) {});
         ctx.onReceive(audioEngine->soundEffectsVolumePublisher(), [](const float&) {});
         std::weak_ptr<platform::AudioEnginePlayer> weak = audioEngine;
-        auto effects = Binding<float>::custom([weak] { auto a = weak.lock(); return a ? a->soundEffectsVolume() : 0.0f; },
-                                              [weak](const float& v) { if (auto a = weak.lock()) a->setSoundEffectsVolume(v); });
-        auto music = Binding<float>::custom([weak] { auto a = weak.lock(); return a ? a->musicVolume() : 0.0f; },
-                                            [weak](const float& v) { if (auto a = weak.lock()) a->setMusicVolume(v); });
-        auto row = [](const std::string& label, View slider) {
-            return HStack(VerticalAlignment::center, 16, {BodyText(label).frame(180, std::nullopt, Alignment::leading()), std::move(slider)});
+        auto effects = Binding<double>::custom([weak] { auto a = weak.lock(); return a ? a->soundEffectsVolume() : 0.0; },
+                                               [weak](const double& v) { if (auto a = weak.lock()) a->setSoundEffectsVolume(static_cast<float>(v)); });
+        auto music = Binding<double>::custom([weak] { auto a = weak.lock(); return a ? a->musicVolume() : 0.0; },
+                                             [weak](const double& v) { if (auto a = weak.lock()) a->setMusicVolume(static_cast<float>(v)); });
+        // The kit's slider: a press alone or a wobble under its drag threshold leaves the volume
+        // as it is; a drag moves it by how far the pointer travelled.
+        auto row = [](const std::string& label, Binding<double> volume, const std::string& identifier) {
+            return HStack(VerticalAlignment::center, 16, {BodyText(label).frame(180, std::nullopt, Alignment::leading()),
+                                                          EmberwickSlider(volume, 0, 1).accessibilityIdentifier(identifier)});
         };
         return VStack(HorizontalAlignment::center, 20, {
-                   row(tr("Menu.Settings.Audio.SoundEffectVolume"), MenuSlider(effects, "audio.effects")),
-                   row(tr("Menu.Settings.Audio.MusicVolume"), MenuSlider(music, "audio.music")),
+                   row(tr("Menu.Settings.Audio.SoundEffectVolume"), effects, "audio.effects"),
+                   row(tr("Menu.Settings.Audio.MusicVolume"), music, "audio.music"),
                })
             .fixedSize(false, true);
     });
@@ -94,7 +98,10 @@ View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings, std::shar
             HStack(VerticalAlignment::center, 12, {
                 BodyText(tr("Menu.Settings.ShareData")),
                 Spacer(0),
-                SegmentedPicker({tr("Menu.Settings.Off"), tr("Menu.Settings.On")}, selection, !choice.canChoose, "analytics.picker"),
+                // Until the player answers nothing is shared, so "off" shows; tapping it still
+                // stores the answer.
+                SegmentedPicker({tr("Menu.Settings.Off"), tr("Menu.Settings.On")}, selection, !choice.canChoose,
+                                "analytics.picker", 0),
             }),
         });
     });

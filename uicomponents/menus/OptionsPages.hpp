@@ -13,7 +13,8 @@ host::ui::View NotificationsOptions();
 // English or German, switched at once and remembered.
 host::ui::View LanguageOptions(std::shared_ptr<platform::AppSettings> settings);
 // Consent to usage analytics. Only a signed-in adult may choose; the page always shows what is
-// in effect (nothing chosen yet selects neither option) and stores the first explicit choice.
+// in effect (with nothing chosen yet nothing is shared: "off") and stores the first explicit
+// choice, "off" included.
 host::ui::View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings, std::shared_ptr<host::GameService> gameService);
 host::ui::View CreditsView();
 

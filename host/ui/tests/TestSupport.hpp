@@ -73,6 +73,40 @@ inline bool tapAndSettle(ViewHost& host, TestMainLoop& loop, const std::string& 
     return true;
 }
 
+// Where the text containing `needle` is drawn and can be seen: its bounds after every clip,
+// within the window; nothing when it is clipped away or not drawn.
+inline std::optional<Rect> visibleText(const ViewHost& host, const std::string& needle) {
+    const Rect window{0, 0, host.size().width, host.size().height};
+    for (const DisplayItem& item : host.displayList()) {
+        const auto* text = std::get_if<draw::Text>(&item.op);
+        if (!text || text->text.plainText().find(needle) == std::string::npos)
+            continue;
+        const Rect seen = item.bounds.intersected(window);
+        if (!seen.isEmpty())
+            return seen;
+    }
+    return std::nullopt;
+}
+
+// Turns the wheel down over `at`, a notch at a time, until the text containing `needle` is in
+// view whole (as tall as `lineHeight`); false when it never is.
+inline bool scrollUntilVisible(ViewHost& host, TestMainLoop& loop, Point at, const std::string& needle,
+                               double lineHeight, int notches = 60) {
+    for (int i = 0; i <= notches; ++i) {
+        if (auto seen = visibleText(host, needle); seen && seen->height >= lineHeight)
+            return true;
+        ScrollEvent wheel;
+        wheel.x = static_cast<float>(at.x);
+        wheel.y = static_cast<float>(at.y);
+        wheel.dy = 40;
+        host.handle(wheel);
+        host.render();
+        loop.advance(0.1);
+        host.render();
+    }
+    return false;
+}
+
 // With PLAYDEN_PICTURES=<folder>, keeps the 2D layer as drawn under that name for a look.
 inline void keepPicture(const ViewHost& host, const std::string& name) {
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))

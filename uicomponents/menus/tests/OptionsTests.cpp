@@ -75,15 +75,27 @@ TEST_F(OptionsFixture, TheLinksComeFromSettingsWithDefaultsAndTheHeadingGoesWith
     }
 }
 
-TEST_F(OptionsFixture, SlidersSetAndPersistTheVolumes) {
+// A slider follows the drag from where it began; a press, or a wobble under ten points, leaves the
+// volume alone (a nine-point slip while reaching for a slider used to set it).
+TEST_F(OptionsFixture, SlidersFollowTheDragAndIgnoreSmallSlips) {
     auto host = show(OptionsPathView(OptionsPath::audio, services()));
-    auto track = *host->frameOf("audio.music");
-    host::ui::testing::drag(*host, {track.center().x, track.center().y}, {track.x - 20, track.center().y}); // past the start
-    loop.runUntilIdle();
-    EXPECT_NEAR(audio->musicVolume(), 0.0f, 1e-6);
-    host::ui::testing::drag(*host, {track.x + 2, track.center().y}, {track.x + track.width * 0.5 + 0.0, track.center().y});
-    loop.runUntilIdle();
-    EXPECT_NEAR(audio->musicVolume(), 0.5f, 0.05f);
+    const auto track = *host->frameOf("audio.music");
+    const double y = track.center().y, x = track.center().x, span = track.width - 4;
+    struct Step { double from, by; float music; };
+    const Step steps[] = {
+        {x, 9, 1.0f},                          // under the threshold: nothing
+        {track.x + 5, 0, 1.0f},                // a press alone: nothing
+        {x, -9, 1.0f},
+        {x, -(track.width + 40), 0.0f},        // past the start clamps
+        {x, span * 0.25, 0.25f},               // moves by the distance dragged, not to the pointer
+        {track.x + 10, span * 0.25, 0.5f},
+        {x, 9.5, 0.5f},
+    };
+    for (const auto& step : steps) {
+        host::ui::testing::drag(*host, {step.from, y}, {step.from + step.by, y});
+        loop.runUntilIdle();
+        EXPECT_NEAR(audio->musicVolume(), step.music, 1e-3) << step.from << " by " << step.by;
+    }
     EXPECT_NEAR(audio->soundEffectsVolume(), 1.0f, 1e-6);
 }
 
@@ -130,6 +142,33 @@ TEST_F(OptionsFixture, TheConsentPageShowsWhatIsInEffect) {
     auto host = show(OptionsPathView(OptionsPath::analytics, withService));
     ASSERT_TRUE(tap(*host, "analytics.picker.0"));
     EXPECT_EQ(settings->value(platform::AppSettings::hasConsentedToAnalytics()), std::optional<bool>(false));
+}
+
+// The picker draws the answer in effect: with nothing stored nothing is shared, so "off" is filled
+// (an option's white fill shows beside its label); tapping it still stores the answer.
+TEST_F(OptionsFixture, TheConsentPickerShowsOffUntilAnsweredAndStoresTheTap) {
+    auto gameService = host::LocalGameService::open(dir / "gs.sqlite");
+    gameService->signIn("Ada");
+    gameService->setFlags(false, false);
+    auto withService = services();
+    withService.gameService = gameService;
+    auto filled = [](host::ui::ViewHost& host, const std::string& option) {
+        const auto frame = *host.frameOf(option);
+        return host.layer().pixel(static_cast<int>(frame.x + 5), static_cast<int>(frame.center().y)).r > 0.6f;
+    };
+    struct Case { std::optional<bool> stored; bool offFilled, onFilled; };
+    const Case cases[] = {{std::nullopt, true, false}, {false, true, false}, {true, false, true}};
+    for (const auto& c : cases) {
+        settings->set(c.stored, platform::AppSettings::hasConsentedToAnalytics());
+        auto host = show(OptionsPathView(OptionsPath::analytics, withService));
+        EXPECT_EQ(filled(*host, "analytics.picker.0"), c.offFilled) << c.stored.value_or(-1);
+        EXPECT_EQ(filled(*host, "analytics.picker.1"), c.onFilled) << c.stored.value_or(-1);
+    }
+    settings->set(std::optional<bool>(), platform::AppSettings::hasConsentedToAnalytics());
+    auto host = show(OptionsPathView(OptionsPath::analytics, withService));
+    ASSERT_TRUE(tap(*host, "analytics.picker.0"));
+    EXPECT_EQ(settings->value(platform::AppSettings::hasConsentedToAnalytics()), std::optional<bool>(false));
+    EXPECT_TRUE(filled(*host, "analytics.picker.0"));
 }
 
 TEST_F(OptionsFixture, PicturesOfEveryPageInEnglishAndGerman) {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace reversi {
 namespace {
 
@@ -148,6 +151,37 @@ TEST_F(ReversiStatisticsUITest, theBarButtonOpensThePageAndItsChevronClosesIt) {
     ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
     EXPECT_TRUE(stack->stack().empty());
     EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+}
+
+// The statistics sheet fits the window: its chevron is in view, the first totals row shows
+// under the header band at the default size, and the last section's bar can be scrolled into
+// view even at the smallest window the program allows.
+TEST_F(ReversiStatisticsUITest, theSheetFitsOrScrollsAtEveryWindowSize) {
+    addMatch(true, "ai_easy", "Black", 40, 24, 10);
+    struct Case {
+        Size window;
+        bool firstRowWithoutScrolling;
+    };
+    for (const Case& c : {Case{{1280, 800}, true}, Case{{320, 320}, false}, Case{{1024, 1366}, true}}) {
+        SCOPED_TRACE(std::to_string(c.window.width) + "x" + std::to_string(c.window.height));
+        stack->setStack({ReversiInGamePage{ReversiInGamePage::statistics{}}});
+        ViewHost view(ReversiInGameUI{stack}.body(dependencies), c.window);
+        settle(view);
+        const Rect window{0, 0, c.window.width, c.window.height};
+        const auto chevron = view.frameOf("bottomPanel.dismiss");
+        ASSERT_TRUE(chevron);
+        EXPECT_TRUE(window.contains(chevron->center()));
+        if (c.firstRowWithoutScrolling) {
+            const auto seen = host::ui::testing::visibleText(view, text("Reversi.Statistics.Total.MatchesWon"));
+            EXPECT_TRUE(seen && seen->height >= 28);
+        }
+        const auto page = *view.frameOf("reversi.statistics");
+        const Point inside{window.midX(), std::min(window.maxY(), page.maxY()) - 60};
+        std::string hard = text("Game.Difficulty.Hard"); // the section bars show their titles in capitals
+        std::transform(hard.begin(), hard.end(), hard.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        EXPECT_TRUE(host::ui::testing::scrollUntilVisible(view, loop, inside, hard, 20));
+        host::ui::testing::keepPicture(view, "reversi-statistics-" + std::to_string(int(c.window.width)) + ".png");
+    }
 }
 
 } // namespace
