@@ -152,7 +152,12 @@ TEST_F(OptionsFixture, TheConsentPickerShowsOffUntilAnsweredAndStoresTheTap) {
     gameService->setFlags(false, false);
     auto withService = services();
     withService.gameService = gameService;
-    auto filled = [](host::ui::ViewHost& host, const std::string& option) {
+    // The picker's fill takes its place once the row has been measured: settle before reading.
+    auto filled = [this](host::ui::ViewHost& host, const std::string& option) {
+        for (int i = 0; i < 2; ++i) {
+            loop.runUntilIdle();
+            host.render();
+        }
         const auto frame = *host.frameOf(option);
         return host.layer().pixel(static_cast<int>(frame.x + 5), static_cast<int>(frame.center().y)).r > 0.6f;
     };
