@@ -84,8 +84,10 @@ bool FrameLoop::runPass() {
     viewsRunning_ = hadViews_ && (viewsRunning_ || advanceViews);
     if (changes.viewsChanged) lastViewChange_ = now;
 
-    // A view drawn smaller while it moved is drawn sharp by the first frame after it stopped.
-    const bool draw = changes.any() || surface_.owesSharpFrame();
+    // A view drawn smaller while it moved is drawn sharp once it has stopped for a moment (a
+    // pause between two steps of an animation is not worth a whole sharp frame).
+    const bool sharpen = surface_.owesSharpFrame() && now - lastViewChange_ >= sharpAfterSeconds;
+    const bool draw = changes.any() || sharpen;
     if (draw) {
         surface_.present(composer_, ui_, now);
         ++framesDrawn_;

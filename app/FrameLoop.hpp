@@ -20,14 +20,16 @@ namespace app {
 //
 // When nothing moves the loop sleeps in the surface's event wait until an event, the next
 // main-loop timer, or a post from another thread (which wakes it). While a 3D view changes
-// it runs at the display's rate (a view drawn smaller while it moved gets one sharp frame as
-// soon as it stops); once the views have been still for a moment it goes on
+// it runs at the display's rate (a view drawn smaller while it moved gets one sharp frame once
+// it stops); once the views have been still for a moment it goes on
 // advancing them a few times a second without drawing, so that whatever counts frame time
 // to wait (a pause between two steps of a game's timeline) still ends on time.
 class FrameLoop {
 public:
     // A 3D view that changed keeps the loop at the display's rate this long after.
     static constexpr double quietSeconds = 0.5;
+    // A view drawn smaller while it moved is drawn sharp once it has been still this long.
+    static constexpr double sharpAfterSeconds = 0.15;
     // How often still views are advanced, and how often once they have been still a while
     // (what waits that long is a reminder or a time-out, where a quarter second is nothing).
     static constexpr double stillStepSeconds = 0.1;

@@ -224,7 +224,11 @@ TEST_F(FrameLoopFixture, AViewDrawnSmallerWhileItMovedGetsOneSharpFrameOnceStill
     runFor(frames, 1);
     surface.reducedPresents = 1;
     viewport->box->setPosition({0.3f, 0, 0});
-    EXPECT_EQ(runFor(frames, 1), 2); // the change, drawn smaller, then the same drawn sharp
+    const int before = surface.presented;
+    frames.runPass();
+    EXPECT_EQ(surface.presented - before, 1); // the change, drawn smaller
+    EXPECT_EQ(runFor(frames, FrameLoop::sharpAfterSeconds * 0.5), 0);
+    EXPECT_EQ(runFor(frames, 1), 1); // then the same drawn sharp, once still for a moment
     EXPECT_FALSE(surface.owesSharp);
     EXPECT_EQ(runFor(frames, 3), 0);
 }

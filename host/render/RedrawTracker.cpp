@@ -267,7 +267,7 @@ void RedrawTracker::forget() {
     parts_.clear();
 }
 
-Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, const Classifier& classify) {
+Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool animate, const Classifier& classify) {
     const PixelRect& viewport = look.viewport;
     const Mat4 viewProjection = look.projection * look.view;
     std::vector<PartRecord> parts;
@@ -338,7 +338,7 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, const C
                     break;
                 }
             }
-            if (!found || now.animated) damage.add(now.screen);
+            if (!found || (now.animated && animate)) damage.add(now.screen);
             if (!found) changed.add(now.screen);
         }
         for (std::size_t i = 0; i < parts_.size(); ++i) {

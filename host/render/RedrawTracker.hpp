@@ -72,8 +72,9 @@ public:
     using Classifier = std::function<PartBehaviour(const Material&)>;
 
     // The part of `look.viewport` (frame pixels, rows downwards) to draw again; empty when the
-    // view would look exactly as before. Remembers this frame for the next.
-    Damage update(const ViewLook& look, const DrawList& list, const Classifier& classify);
+    // view would look exactly as before. Parts that animate with time count as changed only
+    // when `animate`. Remembers this frame for the next.
+    Damage update(const ViewLook& look, const DrawList& list, bool animate, const Classifier& classify);
     // The pixels each item of the last updated list may cover, in the list's order (the whole
     // viewport where that cannot be told).
     const std::vector<PixelRect>& itemRects() const { return itemRects_; }

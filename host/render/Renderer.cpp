@@ -83,7 +83,14 @@ struct Renderer::Impl {
     bool composeWhole = true; // the next composition covers the whole frame
     unsigned targetsGeneration = 0;
     std::vector<RedrawTracker> trackers; // one per view, in the order the frame draws them
-    std::vector<char> viewReduced;       // per view: the last frame drew it at the moving scale
+    // Per view, in the order the frame draws them.
+    struct ViewState {
+        bool reduced = false;     // the last frame drew it at the moving scale
+        double shaderTime = 0.0;  // the time its parts' shaders were last drawn with
+        bool shaderTimeSet = false;
+    };
+    std::vector<ViewState> views;
+    float animatedInterval = 0.0f;
     std::size_t viewCount = 0;
 
     // Image-based light derived from a sky texture: diffuse harmonics and the reflection atlas.
@@ -159,6 +166,9 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     if (impl->options.samples <= 0) impl->options.samples = software ? 1 : 4;
     if (impl->options.anisotropy <= 0.0f) impl->options.anisotropy = software ? 1.0f : 4.0f;
     impl->cache.setAnisotropy(impl->options.anisotropy);
+    impl->animatedInterval = impl->options.animatedInterval >= 0.0f ? impl->options.animatedInterval
+                             : software && output == Output::window ? 0.1f
+                                                                    : 0.0f;
     impl->movingScale = impl->options.movingScale > 0.0f ? std::min(impl->options.movingScale, 1.0f)
                         : software && output == Output::window ? 0.5f
                                                                : 1.0f;
@@ -195,7 +205,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.passes.clear();
     d.composedPasses = 0;
     d.overlayDirty = Damage();
-    d.viewReduced.resize(d.viewCount); // views gone from the last frame owe nothing
+    d.views.resize(d.viewCount); // views gone from the last frame owe nothing
     d.viewCount = 0;
     if (!d.frameValid) {
         logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
@@ -210,7 +220,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
 }
 
 bool Renderer::owesSharpFrame() const {
-    return std::any_of(impl_->viewReduced.begin(), impl_->viewReduced.end(), [](char reduced) { return reduced != 0; });
+    return std::any_of(impl_->views.begin(), impl_->views.end(), [](const Impl::ViewState& view) { return view.reduced; });
 }
 
 float Renderer::movingScale() const { return impl_->movingScale; }
@@ -269,7 +279,19 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     look.textures.push_back(TextureUse::of(skyTexture));
     look.textures.push_back(
         TextureUse::of(background.lighting ? background.lighting->skybox() : std::shared_ptr<TextureResource>()));
-    Damage damage = tracker.update(look, list, [&](const Material& material) {
+    // Parts that animate with time are drawn again at most every `animatedInterval`, and every
+    // part is drawn with the time they were last drawn with, so that one drawn in between
+    // (around a moved piece) matches them.
+    if (d.views.size() <= index) d.views.resize(index + 1);
+    Impl::ViewState& state = d.views[index];
+    const bool animate = d.animatedInterval <= 0.0f || !state.shaderTimeSet || timeSeconds < state.shaderTime ||
+                         timeSeconds - state.shaderTime >= d.animatedInterval;
+    if (animate) {
+        state.shaderTime = timeSeconds;
+        state.shaderTimeSet = true;
+    }
+    const double shaderTime = state.shaderTime;
+    Damage damage = tracker.update(look, list, animate, [&](const Material& material) {
         const std::optional<float> reach = d.materials->vertexReach(material);
         return PartBehaviour{d.materials->readsTime(material), !reach.has_value(), reach.value_or(0.0f)};
     });
@@ -288,7 +310,6 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     }
     // A view that changes as a whole (its camera moves, most of its parts change) is drawn
     // smaller while it does, and whole at full size by the first frame that changes less.
-    if (d.viewReduced.size() <= index) d.viewReduced.resize(index + 1, 0);
     const float scale = d.movingScale;
     PixelRect reducedGl;
     bool reduce = scale < 1.0f && d.options.redrawOnlyChanges && !overlaps &&
@@ -301,11 +322,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         reducedGl = {scaled(rect.x), scaled(glY), scaledUp(rect.width), scaledUp(rect.height)};
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width()) + 1, scaledUp(d.targets.height()) + 1);
     }
-    if (reduce || d.viewReduced[index] != 0) {
+    if (reduce || state.reduced) {
         damage = Damage();
         damage.add(rect);
     }
-    d.viewReduced[index] = reduce ? 1 : 0;
+    state.reduced = reduce;
     d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage, reduce, reducedGl});
     statistics_.cullSortMilliseconds += millisecondsSince(started);
     if (damage.isEmpty()) return;
@@ -413,7 +434,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                 program->use();
                 glUniformMatrix4fv(program->location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
                 glUniform3fv(program->location("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
-                glUniform1f(program->location("uTime"), static_cast<float>(timeSeconds));
+                glUniform1f(program->location("uTime"), static_cast<float>(shaderTime));
                 const Vec3 light = glm::normalize(lighting_.keyDirection);
                 glUniform3fv(program->location("uLightDirection"), 1, glm::value_ptr(light));
                 glUniform3fv(program->location("uLightColor"), 1, glm::value_ptr(lighting_.keyColor));

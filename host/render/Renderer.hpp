@@ -40,6 +40,11 @@ struct RendererOptions {
     // on a software rasteriser drawing into a window, where a whole view costs a quarter of a
     // second, else 1 (off-screen pictures are single frames to keep).
     float movingScale = 0.0f;
+    // Parts whose shaders read the time (water, glows) are drawn again at most this often, in
+    // seconds, and always with the time of that drawing (0: every frame). Negative chooses:
+    // 0.1 on a software rasteriser drawing into a window, where sea battle's two pools of
+    // water cost most of a frame, else 0.
+    float animatedInterval = -1.0f;
 };
 
 // What the last frame cost.

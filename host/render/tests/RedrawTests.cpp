@@ -294,6 +294,37 @@ TEST(Redraw, AMaterialThatReadsTheTimeIsDrawnAgainEveryFrame) {
     EXPECT_EQ(largestDifference(dim, table.drawWhole(1.05)), 0);
 }
 
+TEST(Redraw, PartsThatAnimateWithTimeAreDrawnAgainOnlyEveryIntervalAndAlwaysWithItsTime) {
+    std::string error;
+    auto throttled = OffscreenPicture::create(&error, RendererOptions{.animatedInterval = 0.1f});
+    ASSERT_TRUE(throttled) << error;
+    throttled->context().makeCurrent();
+    Table table;
+    table.renderer = &throttled->renderer();
+    const Renderer& r = *table.renderer;
+    // The floor glows with time, as sea battle's water moves.
+    CustomMaterial pulse;
+    pulse.surfaceShader = "PulsatingEmissiveShader";
+    pulse.baseColor.tint = {0.3f, 0.3f, 0.3f, 1};
+    pulse.emissiveColor.color = {0.9f, 0.9f, 0.1f, 1};
+    auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
+    ASSERT_TRUE(floor);
+    floor->model()->materials[0] = pulse;
+    table.draw(0.0);
+    table.draw(0.05);
+    EXPECT_EQ(r.statistics().scenePixelsDrawn, 0u); // not yet due
+    RgbaBitmap due = table.draw(0.35);
+    EXPECT_GT(r.statistics().scenePixelsDrawn, framePixels / 3);
+    // A box moves in between: the floor around it is drawn with the glow of 0.35, as the rest.
+    table.blue->setPosition({0.5f, 0.15f, 0.2f});
+    RgbaBitmap moved = table.draw(0.4);
+    EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels / 3);
+    EXPECT_EQ(largestDifference(moved, table.drawWhole(0.4)), 0);
+    EXPECT_GT(largestDifference(due, table.drawWhole(0.9)), 20); // due again, and dimmer
+    throttled.reset();
+    pictures().context().makeCurrent();
+}
+
 TEST(Redraw, ALayerChangeOverAStillSceneComposesOnlyItsRectangle) {
     Table table;
     std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
