@@ -3,13 +3,14 @@
 // 95% interval and the gammon shares.
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
 //           [--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T]
-//           [--widest-candidates W --reply-budget B] [--tally-every K]
+//           [--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
 // quicker comparison of two networks than the hard bot's one-ply search. The last two options
 // widen the tested bot's one-ply look-ahead (the opponent keeps the game's). Game g's dice and
 // colours depend on the seed and g alone, so a match can be played in slices (--first-game, an
-// even number) by separate processes and their tallies added.
+// even number) by separate processes and their tallies added. --bearoff gives the tested bot's
+// evaluator the exact bear-off table, as the game's has it; the opponent plays without.
 #include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
                               "[--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T] "
-                              "[--widest-candidates W --reply-budget B] [--tally-every K]";
+                              "[--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE]";
 
 // Who plays one side of a game.
 struct Player {
@@ -111,7 +112,8 @@ struct Tally {
     }
 };
 
-std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
+std::shared_ptr<const TDGammon> loadNetwork(const std::string& path,
+                                            std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr)
 {
     auto loaded = host::DenseNetwork::load(path);
     if (!loaded.network) {
@@ -122,13 +124,14 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path)
         std::cerr << path << ": not a backgammon evaluator network\n";
         std::exit(1);
     }
-    return std::make_shared<const TDGammon>(std::move(*loaded.network));
+    return std::make_shared<const TDGammon>(std::move(*loaded.network), std::move(bearoff));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::string bearoffPath;
     std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard";
     long games = 10000, firstGame = 0, tallyEvery = 1000;
     std::int64_t seed = 1;
@@ -142,6 +145,7 @@ int main(int argc, char** argv)
         if (flag == "--weights") weights = value;
         else if (flag == "--opponent-weights") opponentWeights = value;
         else if (flag == "--opponent") opponentKind = value;
+        else if (flag == "--bearoff") bearoffPath = value;
         else if (flag == "--level") level = value;
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
@@ -159,7 +163,17 @@ int main(int argc, char** argv)
     if (level != "hard" && level != "greedy") tools::usageError("unknown level " + level, usage);
     if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" && opponentKind != "medium")
         tools::usageError("unknown opponent " + opponentKind, usage);
-    const auto tested = loadNetwork(weights);
+    std::shared_ptr<const BackgammonBearoffTable> bearoff;
+    if (!bearoffPath.empty()) {
+        std::string error;
+        auto table = BackgammonBearoffTable::load(bearoffPath, &error);
+        if (!table) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+        bearoff = std::make_shared<const BackgammonBearoffTable>(std::move(*table));
+    }
+    const auto tested = loadNetwork(weights, bearoff);
     const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights) : tested;
     const bool greedy = level == "greedy";
 

@@ -27,6 +27,15 @@ std::int64_t gameSeed(std::int64_t seed, long game)
     return static_cast<std::int64_t>(mixed >> 1);
 }
 
+backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1, int& d2)
+{
+    do {
+        d1 = die();
+        d2 = die();
+    } while (d1 == d2);
+    return d2 > d1 ? backgammon::BackgammonColor::dark : backgammon::BackgammonColor::light;
+}
+
 float forward(const host::DenseNetwork& network, const float* x, std::vector<float>& hidden)
 {
     constexpr std::size_t inputCount = backgammon::BackgammonEvaluatorInputs::count;

@@ -52,11 +52,7 @@ std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, s
     std::vector<float> hidden;
     auto board = BackgammonBoardState::start();
     int d1 = 0, d2 = 0;
-    do {
-        d1 = die();
-        d2 = die();
-    } while (d1 == d2);
-    auto mover = d2 > d1 ? BackgammonColor::dark : BackgammonColor::light;
+    auto mover = openingRoll(die, d1, d2);
     for (int turn = 0; turn < turnLimit; ++turn) {
         const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, d1, d2, board);
         if (!tree.children.empty()) {

@@ -89,11 +89,7 @@ bool TdTrainer::playGame()
 
     auto board = BackgammonBoardState::start();
     int d1 = 0, d2 = 0;
-    do {
-        d1 = die();
-        d2 = die();
-    } while (d1 == d2);
-    auto mover = d2 > d1 ? BackgammonColor::dark : BackgammonColor::light;
+    auto mover = openingRoll(die, d1, d2);
     bool havePrevious = false;
     float previous = 0.0f;
     bool lightWon = false;

@@ -168,4 +168,20 @@ BackgammonEvaluatorInputs evaluatorInputs(const BackgammonEncoding& encoding)
     return inputs;
 }
 
+std::optional<BackgammonHomeBoards> homeBoardsOnly(const BackgammonEncoding& encoding)
+{
+    const bool lightToMove = !(encoding[197] > encoding[196]);
+    const auto seen = lightToMove ? encoding : mirroredEncoding(encoding);
+    const Side mover = decode(seen, 0, false);
+    const Side other = decode(seen, 98, true);
+    BackgammonHomeBoards homes;
+    for (const auto& [side, home] : {std::pair{&mover, &homes.mover}, std::pair{&other, &homes.other}}) {
+        if (side->bar > 0 || std::any_of(side->points.begin() + 6, side->points.end(), [](int n) { return n > 0; })) {
+            return std::nullopt;
+        }
+        std::copy(side->points.begin(), side->points.begin() + 6, home->begin());
+    }
+    return homes;
+}
+
 } // namespace backgammon

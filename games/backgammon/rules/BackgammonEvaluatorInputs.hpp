@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace backgammon {
 
@@ -33,6 +34,14 @@ struct BackgammonEvaluatorInputs {
 
 // The side to move is read from units 196 and 197; an encoding with neither set counts as light's.
 BackgammonEvaluatorInputs evaluatorInputs(const BackgammonEncoding& encoding);
+
+// Both sides' six home points, each in its own frame (index 0 its 1-point), the side to move first.
+struct BackgammonHomeBoards {
+    std::array<int, 6> mover{};
+    std::array<int, 6> other{};
+};
+// The home boards when every piece of both sides is home or borne off; nothing otherwise.
+std::optional<BackgammonHomeBoards> homeBoardsOnly(const BackgammonEncoding& encoding);
 
 // The share of the 36 rolls on which the other side can hit at least one blot of `own`. Both
 // sides' pieces are given in the frame of `own` (index 0 is its own 1-point, it moves towards

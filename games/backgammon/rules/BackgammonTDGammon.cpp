@@ -58,9 +58,11 @@ TDGammon::TDGammon()
     }
     kind_ = *kind;
     network_ = std::move(loaded.network);
+    bearoff_ = BackgammonBearoffTable::shipped();
 }
 
-TDGammon::TDGammon(host::DenseNetwork network)
+TDGammon::TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff)
+    : bearoff_(std::move(bearoff))
 {
     const auto kind = kindOf(network);
     if (!kind) {
@@ -81,11 +83,12 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
     std::vector<float> scores;
     scores.reserve(inputs.size());
     std::vector<float> flat, raw;
-    std::vector<bool> lightToMove;
+    std::vector<bool> lightToMove, race;
     for (std::size_t start = 0; start < inputs.size(); start += batchSize) {
         const std::size_t count = std::min(batchSize, inputs.size() - start);
         flat.resize(count * width);
         lightToMove.assign(count, true);
+        race.assign(count, false);
         for (std::size_t i = 0; i < count; ++i) {
             float* row = flat.data() + i * width;
             const auto& x = inputs[start + i];
@@ -96,6 +99,7 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
                 const auto seen = evaluatorInputs(x);
                 std::copy(seen.values.begin(), seen.values.end(), row);
                 lightToMove[i] = seen.lightToMove;
+                race[i] = seen.values.back() == 0.0f;
             }
         }
         raw.resize(count * outputs);
@@ -105,7 +109,13 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
             if (kind_ == Kind::raw) {
                 scores.push_back(p);
             } else {
-                const float moverChance = onGrid(p);
+                float moverChance = onGrid(p);
+                // Only a race can have every piece home.
+                if (bearoff_ && race[i]) {
+                    if (const auto homes = homeBoardsOnly(inputs[start + i])) {
+                        moverChance = onGrid(bearoff_->moverWinChance(homes->mover, homes->other));
+                    }
+                }
                 scores.push_back(lightToMove[i] ? moverChance : 1.0f - moverChance);
             }
         }

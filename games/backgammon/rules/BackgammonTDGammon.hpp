@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/backgammon/rules/BackgammonBearoffTable.hpp"
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
 #include "host/ml/DenseNetwork.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +28,14 @@ class TDGammon {
 public:
     enum class Kind { sideToMove, raw };
 
-    // Loads the network from the backgammon resource bundle. A missing or damaged file is
-    // logged and leaves an evaluator that rates every position 0.5, so bots still play legal moves.
+    // Loads the network and the bear-off table from the backgammon resource bundle. A missing or
+    // damaged network is logged and leaves an evaluator that rates every position 0.5, so bots
+    // still play legal moves; without the table the network rates bear-offs too.
     TDGammon();
     // A network of either kind; one of any other shape rates every position 0.5 (see isLoaded).
-    explicit TDGammon(host::DenseNetwork network);
+    // With a bear-off table, a side-to-move network leaves the positions with every piece home
+    // to the table's exact odds.
+    explicit TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr);
     static std::optional<std::filesystem::path> defaultModelPath();
     // The kind a network of this shape is, if any.
     static std::optional<Kind> kindOf(const host::DenseNetwork& network);
@@ -42,6 +47,7 @@ public:
 
 private:
     std::optional<host::DenseNetwork> network_;
+    std::shared_ptr<const BackgammonBearoffTable> bearoff_;
     Kind kind_ = Kind::sideToMove;
 };
 
