@@ -2,7 +2,9 @@
 
 #include "games/backgammon/screens/BackgammonGameBox.hpp"
 #include "games/chess/screens/ChessGameBox.hpp"
+#include "games/hearts/screens/HeartsScreens.hpp"
 #include "games/seabattle/screens/SeaBattleGameBox.hpp"
+#include "games/yacht/screens/YachtScreens.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 namespace app {
@@ -19,7 +21,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::chess, Games::ChessTitle(), Games::ChessSubtitle(), GameBoxSize::wide, Rgba::hex(0x6B7489),
          Rgba::hex(0x2B3042), "\u265A", chess::ChessGameBox},
         {GameId::yacht, Games::YachtTitle(), Games::YachtSubtitle(), GameBoxSize::half, Rgba::hex(0xE8684E),
-         Rgba::hex(0xA62100), "\u2684"},
+         Rgba::hex(0xA62100), "\u2684", yacht::YachtGameBox},
         {GameId::seaBattle, Games::SeaBattleTitle(), Games::SeaBattleSubtitle(), GameBoxSize::half,
          Rgba::hex(0x638BC7), Rgba::hex(0x22477F), "\u2693", seabattle::SeaBattleGameBox},
         {GameId::checkers, Games::CheckersTitle(), Games::CheckersSubtitle(), GameBoxSize::half, Rgba::hex(0xD85976),
@@ -27,7 +29,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::backgammon, Games::BackgammonTitle(), Games::backgammonSubtitle(), GameBoxSize::half,
          Rgba::hex(0xC99A5B), Rgba::hex(0x6E4518), "\u25B2\u25BC", backgammon::BackgammonGameBox},
         {GameId::hearts, Games::HeartsTitle(), Games::HeartsSubtitle(), GameBoxSize::half, Rgba::hex(0xC5435B),
-         Rgba::hex(0x6A1426), "\u2665"},
+         Rgba::hex(0x6A1426), "\u2665", hearts::HeartsGameBox},
         {GameId::reversi, Games::ReversiTitle(), Games::reversiSubtitle(), GameBoxSize::half, Rgba::hex(0x4E9E7E),
          Rgba::hex(0x1E5C45), "\u25D0"},
     };

@@ -718,6 +718,7 @@ namespace Lobby {
 } // namespace Lobby
 
 namespace Menu {
+    inline ::platform::QFString Achievements() { return ::platform::QFString::localized("Menu.Achievements"); }
     inline ::platform::QFString AppMenu() { return ::platform::QFString::localized("Menu.AppMenu"); }
     inline ::platform::QFString Available() { return ::platform::QFString::localized("Menu.Available"); }
     inline ::platform::QFString BackButtonLabel() { return ::platform::QFString::localized("Menu.BackButtonLabel"); }
@@ -766,6 +767,10 @@ namespace Menu {
     inline ::platform::QFString YourStatsThisWeek() { return ::platform::QFString::localized("Menu.YourStatsThisWeek"); }
     inline ::platform::QFString menu() { return ::platform::QFString::localized("Menu.menu"); }
     inline ::platform::QFString okButtonLabel() { return ::platform::QFString::localized("Menu.okButtonLabel"); }
+    namespace Leaderboard {
+        inline ::platform::QFString AllTime() { return ::platform::QFString::localized("Menu.Leaderboard.AllTime"); }
+        inline ::platform::QFString Today() { return ::platform::QFString::localized("Menu.Leaderboard.Today"); }
+    } // namespace Leaderboard
     namespace Customize {
         inline ::platform::QFString Back() { return ::platform::QFString::localized("Menu.Customize.Back"); }
         inline ::platform::QFString Theme() { return ::platform::QFString::localized("Menu.Customize.Theme"); }

@@ -4,6 +4,7 @@
 #include "host/json/Date.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -96,6 +97,11 @@ public:
     virtual Task<LeaderboardEntries> loadEntries(std::string leaderboardID, LeaderboardPlayerScopeKind playerScope,
                                                  LeaderboardTimeScopeKind timeScope, std::int64_t rangeStart,
                                                  std::int64_t length) = 0;
+    // Where the player's photo lies (a PNG or JPEG file), or nothing for a player without one.
+    virtual std::optional<std::filesystem::path> photoFile(const GameServicePlayer& player) const {
+        (void)player;
+        return std::nullopt;
+    }
     // The entries of the given players (the local player's entry is always answered).
     virtual Task<LeaderboardEntries> loadEntriesForPlayers(std::string leaderboardID,
                                                            std::vector<GameServicePlayer> players,

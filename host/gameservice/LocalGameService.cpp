@@ -1,5 +1,7 @@
 #include "host/gameservice/LocalGameService.hpp"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 
@@ -246,6 +248,21 @@ Task<LeaderboardEntries> LocalGameService::loadEntriesForPlayers(std::string lea
         }
     }
     co_return answer;
+}
+
+std::optional<std::filesystem::path> LocalGameService::photoFile(const GameServicePlayer& player) const {
+    const LocalPlayerState local = localPlayer();
+    if (!local.isAuthenticated || player.playerID.empty() || player.playerID != local.player.playerID) return std::nullopt;
+    std::error_code error;
+    if (const char* named = std::getenv("PLAYDEN_PLAYER_PHOTO"); named && *named) {
+        if (std::filesystem::is_regular_file(named, error)) return std::filesystem::path(named);
+        return std::nullopt;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        const auto face = std::filesystem::path(home) / ".face";
+        if (std::filesystem::is_regular_file(face, error)) return face;
+    }
+    return std::nullopt;
 }
 
 } // namespace host

@@ -33,6 +33,9 @@ public:
     void setFlags(bool isUnderage, bool isMultiplayerGamingRestricted);
 
     LocalPlayerState localPlayer() const override;
+    // The signed-in player's photo: the file PLAYDEN_PLAYER_PHOTO names, else the desktop's
+    // user picture ~/.face; nothing for other players or when neither file exists.
+    std::optional<std::filesystem::path> photoFile(const GameServicePlayer& player) const override;
     ObserverId addAuthenticationObserver(std::function<void()> observer) override;
     void removeAuthenticationObserver(ObserverId id) override;
 

@@ -45,9 +45,11 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // of backgammon's table hints and results; "WordGame.WinScreen.TimeOver", the end of a day
     // whose puzzle ran out of time; "Backgammon.Config.MatchScore.DropdownOne", a match of one point;
     // "Backgammon.Hint.NoMovesTapCheckmark", a roll without moves passed with the done button; and
-    // "Chess.EndResult.Stalemates", the count label of the stalemate row.
-    EXPECT_EQ(allKeys().size(), 901u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 177}, {3, 529}, {4, 177}, {5, 18}}));
+    // "Chess.EndResult.Stalemates", the count label of the stalemate row; and the leaderboard
+    // screen's two periods "Menu.Leaderboard.Today" and "Menu.Leaderboard.AllTime", and the
+    // player page's "Menu.Achievements".
+    EXPECT_EQ(allKeys().size(), 904u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 178}, {3, 531}, {4, 177}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -65,14 +67,15 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
                 ++namespacesByDepth[i];
         }
     }
-    // Backgammon's table hints and results add one namespace below "Backgammon".
-    EXPECT_EQ(namespaces.size(), 233u);
-    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 141}, {2, 52}, {3, 7}}));
+    // Backgammon's table hints and results add one namespace below "Backgammon", the
+    // leaderboard screen's periods one below "Menu".
+    EXPECT_EQ(namespaces.size(), 234u);
+    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 142}, {2, 52}, {3, 7}}));
     const std::map<std::string, int> expected = {
         {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 79}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 191},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
+        {"Menu", 194},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},    {"Survey", 19},     {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 62},  {"Yacht", 17}};

@@ -69,6 +69,10 @@ public:
     void showDashboard() { present({0, GameServicePresentingItem::dashboard{}}); }
     void dismiss();
 
+    // The leaderboards the page of leaderboards lists (the service answers only for known ones).
+    const std::vector<std::string>& leaderboardIdentifiers() const { return leaderboardIdentifiers_; }
+    void setLeaderboardIdentifiers(std::vector<std::string> identifiers) { leaderboardIdentifiers_ = std::move(identifiers); }
+
     // Which screens want the access point (a stack of requests; the last one wins).
     void requestAccessPoint(std::uint64_t requester, bool visible);
     void withdrawAccessPoint(std::uint64_t requester);
@@ -84,6 +88,7 @@ private:
     std::optional<host::GameService::ObserverId> observer_;
     std::uint64_t nextItemId_ = 1;
     std::vector<std::pair<std::uint64_t, bool>> accessPoint_;
+    std::vector<std::string> leaderboardIdentifiers_;
 };
 
 } // namespace platform

@@ -1,11 +1,21 @@
 #include "tools/uigallery/ImageArt.hpp"
 
+#include "host/graphics/TextLayout.hpp"
+
 #include <cstdio>
 
 namespace tools::uigallery {
 
 host::LinearGradient vertical(host::Rgba top, host::Rgba bottom, double y0, double y1) {
     return {host::evenStops({top, bottom}), {0, y0}, {0, y1}};
+}
+
+void centredText(host::Canvas& c, const std::string& text, const host::Font& font, double cx, double cy,
+                 const host::Paint& paint) {
+    host::TextAttributes a;
+    a.font = font;
+    host::TextLayout layout(host::AttributedText::plain(text, a), host::TextLayoutOptions{});
+    c.drawText(layout, {cx - layout.size().width / 2, cy - layout.size().height / 2}, paint);
 }
 
 bool writeImageArt(const std::filesystem::path& bundle, const std::vector<ui::ImageAsset>& assets,

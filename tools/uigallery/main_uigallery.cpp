@@ -4,11 +4,13 @@
 #include "localizations/Localizations.hpp"
 #include "tools/CommandLine.hpp"
 #include "tools/uigallery/BackgammonImageArt.hpp"
+#include "tools/uigallery/CardImageArt.hpp"
 #include "tools/uigallery/ChessImageArt.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
 #include "tools/uigallery/SeaBattleImageArt.hpp"
+#include "tools/uigallery/YachtImageArt.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +51,15 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::string(argv[1]) == "--seabattle-images") {
         return tools::uigallery::drawSeaBattleImages(argv[2]) ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--card-images") {
+        return tools::uigallery::drawCardImages(argv[2]) ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--hearts-images") {
+        return tools::uigallery::drawHeartsImages(argv[2]) ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--yacht-images") {
+        return tools::uigallery::drawYachtImages(argv[2]) ? 0 : 1;
     }
     if (argc > 2 && std::string(argv[1]) == "--kit-images") {
         return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;

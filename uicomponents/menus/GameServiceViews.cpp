@@ -1,6 +1,7 @@
 #include "uicomponents/menus/GameServiceViews.hpp"
 
 #include "uicomponents/menus/MenuLook.hpp"
+#include "uicomponents/Pickers.hpp"
 
 #include "host/gameservice/LocalGameService.hpp"
 
@@ -32,15 +33,18 @@ View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
     });
 }
 
-View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, Item::leaderboard board) {
-    return Component("GameServiceLeaderboard", [manager, board](Context& ctx) {
+// The entries of one leaderboard for one period and scope.
+View leaderboardEntries(std::shared_ptr<host::GameService> service, Item::leaderboard board) {
+    return Component("GameServiceLeaderboardEntries", [service, board](Context& ctx) {
         auto entries = ctx.state(std::shared_ptr<const host::LeaderboardEntries>());
         auto failed = ctx.state(false);
-        std::vector<View> rows{Subtitle(board.identifier)};
+        std::vector<View> rows;
         if (*failed) {
-            rows.push_back(BodyText("—"));
+            rows.push_back(BodyText("\u2014"));
         } else if (!*entries) {
             rows.push_back(ProgressView());
+        } else if ((*entries)->entries.empty()) {
+            rows.push_back(BodyText("\u2014").accessibilityIdentifier("gameservice.noEntries"));
         } else {
             for (const auto& entry : (*entries)->entries) {
                 rows.push_back(HStack(VerticalAlignment::center, 12, {
@@ -48,15 +52,10 @@ View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, 
                     BodyText(entry.player.alias),
                     Spacer(),
                     BodyText(entry.formattedScore.empty() ? std::to_string(entry.score) : entry.formattedScore),
-                }));
+                }).accessibilityIdentifier("gameservice.entry." + std::to_string(entry.rank)));
             }
         }
-        std::weak_ptr<platform::GameServiceViewManager> weak = manager;
-        return VStack(HorizontalAlignment::center, 10, std::move(rows)).task([weak, board, entries, failed]() -> host::Task<void> {
-            auto m = weak.lock();
-            if (!m) co_return;
-            auto service = m->gameService();
-            m.reset();
+        return VStack(HorizontalAlignment::center, 10, std::move(rows)).task([service, board, entries, failed]() -> host::Task<void> {
             try {
                 auto loaded = co_await service->loadEntries(board.identifier, board.playerScope, board.timeScope, 1, 25);
                 entries.set(std::make_shared<const host::LeaderboardEntries>(std::move(loaded)));
@@ -67,29 +66,116 @@ View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, 
     });
 }
 
+using TimeScope = host::LeaderboardTimeScopeKind;
+using PlayerScope = host::LeaderboardPlayerScopeKind;
+
+const char* timeScopeKey(TimeScope scope) {
+    switch (scope) {
+    case TimeScope::today: return "Menu.Leaderboard.Today";
+    case TimeScope::week: return "Menu.Stats.ThisWeek";
+    case TimeScope::allTime: break;
+    }
+    return "Menu.Leaderboard.AllTime";
+}
+
+const char* playerScopeKey(PlayerScope scope) {
+    return scope == PlayerScope::friendsOnly ? "Klondike.Leaderboard.Friends" : "Klondike.Leaderboard.Global";
+}
+
+// One leaderboard: its period (today, this week, all time) and its scope (everyone or friends)
+// chosen above its entries; it opens on the period and scope it was asked for.
+View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, Item::leaderboard board) {
+    return Component("GameServiceLeaderboard", [manager, board](Context& ctx) {
+        auto timeScope = ctx.state(board.timeScope);
+        auto playerScope = ctx.state(board.playerScope);
+        View periods = ui::SegmentedPicker<TimeScope>(timeScope.binding(), {TimeScope::today, TimeScope::week, TimeScope::allTime},
+                                                  [](const TimeScope& scope) {
+                                                      return View(Text(tr(timeScopeKey(scope))))
+                                                          .accessibilityIdentifier(std::string("gameservice.period.") +
+                                                                                   std::to_string(static_cast<int>(scope)));
+                                                  });
+        View scopes = ui::SegmentedPicker<PlayerScope>(playerScope.binding(), {PlayerScope::global, PlayerScope::friendsOnly},
+                                                   [](const PlayerScope& scope) {
+                                                       return View(Text(tr(playerScopeKey(scope))))
+                                                           .accessibilityIdentifier(std::string("gameservice.scope.") +
+                                                                                    std::to_string(static_cast<int>(scope)));
+                                                   });
+        Item::leaderboard shown{board.identifier, *playerScope, *timeScope};
+        const std::string key = std::to_string(static_cast<int>(shown.timeScope)) + "." +
+                                std::to_string(static_cast<int>(shown.playerScope));
+        return VStack(HorizontalAlignment::center, 14,
+                      {Subtitle(board.identifier), periods, scopes,
+                       // A new period or scope is a new list, which loads its entries again.
+                       leaderboardEntries(manager->gameService(), shown).id("entries." + key)});
+    });
+}
+
+// The player's achievements: each one's title and how far along it is (hidden ones only once
+// earned).
+View achievementsList(std::shared_ptr<host::GameService> service) {
+    return Component("GameServiceAchievements", [service](Context& ctx) {
+        using Rows = std::vector<std::pair<std::string, double>>;
+        auto rows = ctx.state(std::shared_ptr<const Rows>());
+        std::vector<View> views{Subtitle(tr("Menu.Achievements"))};
+        if (!*rows) views.push_back(ProgressView());
+        else if ((*rows)->empty()) views.push_back(BodyText("\u2014"));
+        else
+            for (const auto& [title, percent] : **rows) {
+                views.push_back(HStack(VerticalAlignment::center, 12,
+                                       {BodyText((percent >= 100.0 ? "\u2713 " : "") + title), Spacer(),
+                                        BodyText(std::to_string(static_cast<int>(std::clamp(percent, 0.0, 100.0))) + " %")})
+                                    .accessibilityIdentifier("gameservice.achievement"));
+            }
+        return VStack(HorizontalAlignment::center, 8, std::move(views)).task([service, rows]() -> host::Task<void> {
+            Rows loaded;
+            try {
+                const auto descriptions = co_await service->loadAchievementDescriptions();
+                const auto progress = co_await service->loadAchievements();
+                for (const auto& description : descriptions) {
+                    double percent = 0;
+                    for (const auto& achievement : progress)
+                        if (achievement.identifier == description.identifier) percent = achievement.percentComplete;
+                    if (description.isHidden && percent < 100.0) continue;
+                    loaded.emplace_back(description.title.empty() ? description.identifier : description.title, percent);
+                }
+            } catch (const std::exception&) {
+            }
+            rows.set(std::make_shared<const Rows>(std::move(loaded)));
+        });
+    });
+}
+
+// The player's page: who is signed in, the game's leaderboards (each opens on today's scores
+// of everyone) and the achievements.
 View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
     return Component("GameServiceDashboard", [manager](Context& ctx) {
+        ctx.observe(manager);
         auto boards = ctx.state(std::shared_ptr<const std::vector<host::Leaderboard>>());
-        std::vector<View> rows{Subtitle(tr("Menu.ViewLeaderboard"))};
+        std::vector<View> rows;
+        if (auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&manager->authenticationState().value))
+            rows.push_back(Subtitle(signedIn->player.alias).accessibilityIdentifier("gameservice.player"));
+        rows.push_back(Subtitle(tr("Menu.ViewLeaderboard")));
         if (!*boards) rows.push_back(ProgressView());
         else
             for (const auto& board : **boards) {
                 rows.push_back(MenuButton(board.baseLeaderboardID, [manager, id = board.baseLeaderboardID] {
-                    manager->showLeaderboard(id, host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::allTime);
-                }, false));
+                    manager->showLeaderboard(id, host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::today);
+                }, false, "gameservice.board." + board.baseLeaderboardID));
             }
+        rows.push_back(achievementsList(manager->gameService()));
         std::weak_ptr<platform::GameServiceViewManager> weak = manager;
-        return VStack(HorizontalAlignment::center, 10, std::move(rows)).task([weak, boards]() -> host::Task<void> {
+        return ScrollView(VStack(HorizontalAlignment::center, 10, std::move(rows)).task([weak, boards]() -> host::Task<void> {
             auto m = weak.lock();
             if (!m) co_return;
             auto service = m->gameService();
+            auto identifiers = m->leaderboardIdentifiers();
             m.reset();
             try {
-                boards.set(std::make_shared<const std::vector<host::Leaderboard>>(co_await service->loadLeaderboards({})));
+                boards.set(std::make_shared<const std::vector<host::Leaderboard>>(co_await service->loadLeaderboards(identifiers)));
             } catch (const std::exception&) {
                 boards.set(std::make_shared<const std::vector<host::Leaderboard>>());
             }
-        });
+        }));
     });
 }
 

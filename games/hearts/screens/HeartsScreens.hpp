@@ -1,6 +1,15 @@
 #pragma once
 
+#include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/screens/HeartsInGameUI.hpp"
+
+#include "host/ui/View.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/PlayerSlotState.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace hearts {
 
@@ -9,21 +18,45 @@ struct Hearts;
 // The view records the game type binds for its 2D screens. Their bodies are built on the 2D
 // view framework and the interface kit by the screens of this folder.
 
-// The game's main menu: resume, new game, statistics, rules.
+using HeartsSeats = std::vector<platform::PlayerSlotState<Hearts>>;
+
+// The game's main menu: the standard menu with hearts' icon by the title, the cover, and the
+// play and play-together pages' heads.
 struct HeartsMainMenu {
     using Game = Hearts;
+    static host::ui::View titleImage();
+    static host::ui::View coverImage();
+    static host::ui::View singleplayerCoverImage();
+    static host::ui::View multiplayerCoverImage();
 };
+// Hearts' half tile of the game list: the shared game box over hearts' own box picture.
+host::ui::View HeartsGameBox();
 // The in-game options menu: restart, rules, quit.
 struct HeartsInGameOptionsUI {
     using Game = Hearts;
     static constexpr const char* rulesBundle = "hearts"; // its how-to-play articles
 };
-// The configuration in the game list's short form (the deck theme), and the full screen.
+// The difficulty of the first bot seat; nothing when no seat holds a bot.
+std::optional<platform::EmberwickAIConfiguration> heartsBotDifficulty(const HeartsSeats& seats);
+// The seats with every bot playing at `difficulty`, each keeping its colour and seat; people and
+// empty seats are unchanged.
+HeartsSeats withBotDifficulty(const HeartsSeats& seats, const platform::EmberwickAIConfiguration& difficulty);
+
+// Hearts offers no short configuration: an empty view whatever it is given.
 struct HeartsShortConfigUI {
     using Game = Hearts;
+    static host::ui::View body(const HeartsGameConfiguration& config,
+                               std::function<void(const HeartsGameConfigurationUpdate&)> update, const HeartsSeats& seats,
+                               std::function<void(HeartsSeats)> setSeats);
 };
+// The full configuration: the bots' difficulty (only while a seat holds a bot and the seats may
+// be changed; a choice hands the host new seats), then the deck theme, each theme shown by its
+// preview picture. A theme choice sends one theme update and nothing else.
 struct HeartsConfigUI {
     using Game = Hearts;
+    static host::ui::View body(const HeartsGameConfiguration& config,
+                               std::function<void(const HeartsGameConfigurationUpdate&)> update, const HeartsSeats& seats,
+                               std::function<void(HeartsSeats)> setSeats);
 };
 
 } // namespace hearts

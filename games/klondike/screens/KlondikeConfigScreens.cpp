@@ -8,6 +8,7 @@
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
+#include "games/cards/screens/DeckThemePreview.hpp"
 
 #include <array>
 
@@ -131,6 +132,11 @@ PreviewLook previewLook(Theme theme) {
 } // namespace
 
 View KlondikeThemePreview(Theme theme) {
+    return cards::DeckThemePreview(theme).accessibilityIdentifier(std::string("klondike.theme.") +
+                                                                  std::string(cards::caseName(theme)));
+}
+
+View KlondikeCoverCard(Theme theme) {
     const PreviewLook look = previewLook(theme);
     View corner = VStack(HorizontalAlignment::center, 0,
                          {Text("A").font(look.corner).foregroundColor(look.ink), Text(look.suit).font(look.corner).foregroundColor(look.ink)})
@@ -142,8 +148,7 @@ View KlondikeThemePreview(Theme theme) {
                     .frame(54, 76);
     return VStack(HorizontalAlignment::center, 4,
                   {std::move(card), ui::textStyle(ui::QFText(cards::title(theme)), ui::TextStyle::caption).lineLimit(1)})
-        .padding(6)
-        .accessibilityIdentifier(std::string("klondike.theme.") + std::string(cards::caseName(theme)));
+        .padding(6);
 }
 
 View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,

@@ -37,7 +37,9 @@ struct KlondikeConfigUI {
                                std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)> setSeats);
 };
 
-// The little card that stands for a deck theme in the theme picker.
+// A deck theme's tile in the theme picker: the theme's preview picture over its name.
 host::ui::View KlondikeThemePreview(cards::CardAssetDatabase::Theme theme);
+// A little card drawn in a deck theme's style, for the menu's cover.
+host::ui::View KlondikeCoverCard(cards::CardAssetDatabase::Theme theme);
 
 } // namespace klondike

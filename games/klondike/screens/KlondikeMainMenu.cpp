@@ -182,7 +182,7 @@ View coverArt(int variant) {
     const double middle = (static_cast<double>(fan.size()) - 1) / 2;
     for (std::size_t i = 0; i < fan.size(); ++i) {
         const double step = static_cast<double>(i) - middle;
-        cards.push_back(KlondikeThemePreview(fan[i]).rotationEffect(step * 0.22).offset(step * 46, std::abs(step) * 8));
+        cards.push_back(KlondikeCoverCard(fan[i]).rotationEffect(step * 0.22).offset(step * 46, std::abs(step) * 8));
     }
     const host::Rgba green = KlondikeMainMenu::color();
     return ZStack({Rectangle().fill(LinearGradientStyle{host::evenStops({green.mixed(host::Rgba::white(), 0.15f),

@@ -198,6 +198,7 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.table.inputCoordinator = services.inputCoordinator;
     deps.table.pickupSynchronizer = services.pickupSynchronizer;
     deps.table.pointsOfInterest = services.pointsOfInterest;
+    deps.table.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     deps.table.devicePoseProvider = services.devicePoseProvider;
     // The pad of a device in the hand: picked up, it floats before the viewer (here the camera,
     // which the pose provider follows) and a click beside it puts it down.

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "games/yacht/rules/YachtGameConfiguration.hpp"
+
+#include "host/ui/View.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/PlayerSlotState.hpp"
+
+#include <functional>
+#include <vector>
+
 namespace yacht {
 
 struct Yacht;
@@ -10,21 +19,44 @@ struct Yacht;
 struct YachtInGameUI;
 struct YachtButtonLayout;
 
-// The game's main menu: resume, new game, statistics.
+using YachtSeatList = std::vector<platform::PlayerSlotState<Yacht>>;
+
+// The game's main menu: the standard menu with yacht's icon by the title, the cover, and the
+// play and play-together pages' heads.
 struct YachtMainMenu {
     using Game = Yacht;
+    static host::ui::View titleImage();
+    static host::ui::View coverImage();
+    static host::ui::View singleplayerCoverImage();
+    static host::ui::View multiplayerCoverImage();
 };
+// Yacht's half tile of the game list: the shared game box over yacht's own box picture.
+host::ui::View YachtGameBox();
 // The in-game options menu: restart, rules, quit.
 struct YachtInGameOptionsUI {
     using Game = Yacht;
     static constexpr const char* rulesBundle = "yacht"; // its how-to-play articles
 };
-// The configuration in the game list's short form (seats, dice) and the full screen.
+// The difficulty the selector shows: the first bot seat's, or easy when no seat holds a bot.
+platform::EmberwickAIConfiguration seatDifficulty(const YachtSeatList& seats);
+// The seats with every bot playing at `difficulty`, each keeping its colour; people and empty
+// seats are unchanged (so seats without a bot come back as they were).
+YachtSeatList setSeatDifficulty(const YachtSeatList& seats, const platform::EmberwickAIConfiguration& difficulty);
+
+// Yacht offers no short configuration: an empty view whatever it is given.
 struct YachtShortConfigUI {
     using Game = Yacht;
+    static host::ui::View body(const YachtGameConfiguration& config,
+                               std::function<void(const YachtGameConfigurationUpdate&)> update, const YachtSeatList& seats,
+                               std::function<void(YachtSeatList)> setSeats);
 };
+// The full configuration: the bots' difficulty (whenever the seats may be changed), then the
+// four dice looks, each shown by its picture. A look's choice sends one theme update.
 struct YachtConfigUI {
     using Game = Yacht;
+    static host::ui::View body(const YachtGameConfiguration& config,
+                               std::function<void(const YachtGameConfigurationUpdate&)> update, const YachtSeatList& seats,
+                               std::function<void(YachtSeatList)> setSeats);
 };
 
 // What the in-game interface tells the game: the throw button of the bar (or the keyboard), and

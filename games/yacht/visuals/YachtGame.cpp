@@ -21,6 +21,10 @@ namespace {
 constexpr float dieEdge = 0.03696f;
 constexpr float dieModelScale = 2.2f;
 constexpr float lockModelScale = 0.03f;
+// The footprint of a die's shadow decal on the table: the die's own, so that the soft edge
+// (the decal is 1.7 times the footprint) shows around the die.
+constexpr float dieShadowSide = dieEdge;
+constexpr float dieShadowCornerRadius = 0.004f;
 const host::Vec3 lockModelOffset{0.0015f, -0.08f, 0.0f};
 // Far enough from the seat that the hint box fits between the pad's near edge and the dice.
 const host::Vec3 padRestPosition{0.0f, 0.0f, -0.065f};
@@ -243,6 +247,12 @@ void YachtGame::spawnDice() {
         die->setLockedState(platform::Dice::State::normal, assets.unlockedMaterial);
         die->entity->setPosition({-0.125f, height(random), 0.195f + jitter(random)});
         setup_.rootEntity->addChild(die->entity);
+        if (setup_.shadows) {
+            setup_.shadows->addEffect(die->entity,
+                                      runner::SimpleAmbientOcclusionHandler::Shape::roundedRectangle(
+                                          dieShadowSide, dieShadowSide, dieShadowCornerRadius),
+                                      runner::SimpleAmbientOcclusionHandler::AffectedSurface::table());
+        }
         if (setup_.inputCoordinator) {
             setup_.inputCoordinator->listen(die->entity, platform::InputHandlerType::dice(diceThrowHandler_));
         }
@@ -319,6 +329,8 @@ void YachtGame::subscribe() {
 
 void YachtGame::tick(double deltaTime) {
     diceThrowHandler_->update(deltaTime);
+    // After the dice moved, so that each shadow sits under its die in this frame.
+    if (setup_.shadows) setup_.shadows->tick(deltaTime);
     refreshPad(showingPossibleScores_);
     padPose_->update(deltaTime);
     scorePad_->update();
@@ -334,6 +346,9 @@ void YachtGame::tearDown() {
         if (throwButtonRoot_) setup_.inputCoordinator->stopListening(throwButtonRoot_);
     }
     if (setup_.pointsOfInterest) setup_.pointsOfInterest->removePointOfInterest();
+    if (setup_.shadows) {
+        for (const auto& die : dice_) setup_.shadows->removeEffects(die->entity);
+    }
     subscriptions_.clear();
     dice_.clear();
 }

@@ -13,6 +13,7 @@
 #include "host/reactive/Cancellable.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <memory>
@@ -41,6 +42,8 @@ public:
         std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;     // may be null (headless)
         std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;    // may be null
         std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest; // may be null
+        // The soft shadows under the dice on the table (one decal each, no extra pass); may be null.
+        std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
         // The throw button's looks (default, hovered, disabled); none: no button.
         std::shared_ptr<host::Entity> throwButton, throwButtonHovered, throwButtonDisabled;
         YachtScorePad::Drawer padDrawer = drawScoreSheet;

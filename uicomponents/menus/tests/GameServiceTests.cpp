@@ -3,6 +3,7 @@
 
 #include "MenuTestSupport.hpp"
 
+#include "host/async/Spawn.hpp"
 #include "host/gameservice/LocalGameService.hpp"
 
 namespace ui {
@@ -53,6 +54,48 @@ TEST_F(GameServiceFixture, TheSignInPageSignsInAndCoversTheScreenMeanwhile) {
     EXPECT_FALSE(host->frameOf("gameservice.cover"));
     ASSERT_TRUE(tap(*host, "below"));
     EXPECT_EQ(taps, 1);
+}
+
+// A leaderboard opens on the period and scope asked for; choosing another period or scope
+// loads that list. The player's page lists the leaderboards and the achievements.
+TEST_F(GameServiceFixture, LeaderboardsShowByPeriodAndScopeOverTheScreen) {
+    service->signIn("Ada");
+    service->declareLeaderboard({"KlondikeDaily", host::LeaderboardType::classic, 0, 0});
+    manager->setLeaderboardIdentifiers({"KlondikeDaily"});
+    manager->authenticate();
+    host::spawn([this]() -> host::Task<void> { co_await service->submitScore("KlondikeDaily", 4200, 0); });
+    loop.runUntilSettled();
+    int presses = 0;
+    auto host = show(GameServiceOverlay(host::ui::Button("under", [&presses] { ++presses; }).accessibilityIdentifier("under"),
+                                        manager));
+    manager->showDashboard();
+    loop.runUntilSettled();
+    host->render();
+    loop.runUntilSettled();
+    host->render();
+    EXPECT_TRUE(host->frameOf("gameservice.player"));
+    ASSERT_TRUE(tap(*host, "gameservice.board.KlondikeDaily"));
+    loop.runUntilSettled();
+    host->render();
+    ASSERT_TRUE(manager->item());
+    const auto* board = std::get_if<platform::GameServicePresentingItem::leaderboard>(&manager->item()->screen);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->timeScope, host::LeaderboardTimeScopeKind::today);
+    for (const char* choice : {"gameservice.period.2", "gameservice.scope.0", "gameservice.period.1"}) {
+        SCOPED_TRACE(choice);
+        ASSERT_TRUE(tap(*host, choice));
+        loop.runUntilSettled();
+        host->render();
+        EXPECT_TRUE(host->frameOf("gameservice.entry.1")) << "Ada's score in every period";
+    }
+    picture(*host, "gameservice-leaderboard-" + platform::AppLanguage::current());
+    // The screen under the cover takes no clicks.
+    host::ui::testing::click(*host, {5, 5});
+    EXPECT_EQ(presses, 0);
+    manager->dismiss();
+    loop.runUntilSettled();
+    host->render();
+    EXPECT_FALSE(host->frameOf("gameservice.cover"));
 }
 
 TEST_F(GameServiceFixture, TheConsentQuestionStoresEitherAnswer) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace yacht::testing {
 namespace {
 
@@ -178,6 +181,40 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     // Pencilled scores cover more than fifteen pixels (above); a stray edge pixel of the pad's
     // shading may fall in the pencil's colours.
     EXPECT_LT(tally(*end).pencil, 5) << "no possible scores once the match is over";
+}
+
+// Each die casts a soft shadow decal on the table, darker than the bare table around it; the
+// decals go with the dice.
+TEST(YachtTablePicture, theDiceCastSoftShadowsOnTheTable) {
+    auto darkness = [](const host::RgbaBitmap& image) {
+        double sum = 0;
+        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+            sum += 765.0 - image.pixels[i] - image.pixels[i + 1] - image.pixels[i + 2];
+        return sum;
+    };
+    PictureMatch bare;
+    bare.start(YachtMatchFixture::newGame());
+    bare.play(1.0);
+    PictureMatch shaded;
+    shaded.shadows = runner::SimpleAmbientOcclusionHandler::make(true, shaded.root, 1.0f);
+    shaded.start(YachtMatchFixture::newGame());
+    shaded.play(1.0);
+    ASSERT_EQ(shaded.shadows->effects().size(), 5u);
+    std::set<std::string> shaded_dice;
+    for (const auto& effect : shaded.shadows->effects()) shaded_dice.insert(effect.entity->name());
+    EXPECT_EQ(shaded_dice, (std::set<std::string>{"Die 0", "Die 1", "Die 2", "Die 3", "Die 4"}));
+
+    // Close to the dice, where the shadows lie.
+    for (PictureMatch* match : {&bare, &shaded}) match->aim({-0.02f, 0.0f, 0.2f}, glm::normalize(glm::vec3(0.3f, 2.0f, 1.4f)), 0.28f);
+    const auto without = bare.take("yacht-dice-unshaded");
+    if (!without) GTEST_SKIP() << "no off-screen rendering here";
+    const auto with = shaded.take("yacht-dice-shadows");
+    ASSERT_TRUE(with);
+    EXPECT_GT(darkness(*with), darkness(*without) * 1.001) << "shadows darken the table under the dice";
+
+    shaded.instance->tearDown();
+    EXPECT_TRUE(shaded.shadows->effects().empty());
+    shaded.instance = nullptr;
 }
 
 } // namespace

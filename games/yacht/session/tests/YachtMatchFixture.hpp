@@ -89,6 +89,7 @@ struct YachtMatchFixture {
     std::shared_ptr<YachtScoresheetConfiguration> scoresheetConfiguration;
     // The viewer a picked-up pad floats before; none: no viewer.
     std::shared_ptr<const platform::DevicePoseProvider> devicePoseProvider;
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows; // none: the dice cast no shadow
 
     explicit YachtMatchFixture(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()},
                                std::uint64_t botSeed = 7)
@@ -123,6 +124,7 @@ struct YachtMatchFixture {
         deps.table.padChannels = padChannels;
         deps.table.scoresheetConfiguration = scoresheetConfiguration;
         deps.table.devicePoseProvider = devicePoseProvider;
+        deps.table.shadows = shadows;
         deps.table.seed = 99;
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);

@@ -1,0 +1,25 @@
+#include "games/cards/screens/DeckThemePreview.hpp"
+
+#include "games/cards/screens/CardUIAssets.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Views.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+
+#include <string>
+
+namespace cards {
+
+using namespace host::ui;
+
+ui::ImageAsset previewAsset(CardAssetDatabase::Theme theme) { return {previewImage(theme), cardsBundleName}; }
+
+View DeckThemePreview(CardAssetDatabase::Theme theme) {
+    return VStack(HorizontalAlignment::center, 4,
+                  {previewAsset(theme).image().resizable().scaledToFit().frame(64, 64),
+                   ui::textStyle(ui::QFText(title(theme)), ui::TextStyle::caption).lineLimit(1).minimumScaleFactor(0.5)})
+        .padding(6)
+        .accessibilityIdentifier("cards.theme." + std::string(caseName(theme)));
+}
+
+} // namespace cards

@@ -1,0 +1,77 @@
+#include "games/hearts/screens/HeartsAssets.hpp"
+#include "games/hearts/screens/HeartsScreens.hpp"
+#include "games/hearts/session/Hearts.hpp"
+
+#include "games/cards/screens/DeckThemePreview.hpp"
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "uicomponents/GameBox.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/GameMenu.hpp"
+
+namespace hearts {
+
+using namespace host::ui;
+using platform::EmberwickAIConfiguration;
+using platform::QFString;
+using Theme = cards::CardAssetDatabase::Theme;
+
+View HeartsMainMenu::titleImage() { return HeartsAssets::icon.image().resizable(); }
+View HeartsMainMenu::coverImage() { return HeartsAssets::CoverImages::coverImage1.image().resizable(); }
+View HeartsMainMenu::singleplayerCoverImage() { return HeartsAssets::CoverImages::coverImage2.image().resizable(); }
+View HeartsMainMenu::multiplayerCoverImage() { return HeartsAssets::CoverImages::coverImage3.image().resizable(); }
+
+View HeartsGameBox() {
+    namespace Games = loc::QFString::Games;
+    return ui::GameBox(Games::HeartsTitle(), Games::HeartsSubtitle(),
+                       HeartsAssets::icon.image().resizable().scaledToFit().frame(40, 40),
+                       HeartsAssets::gameBox.image().resizable(), ui::GameBoxSize::half);
+}
+
+std::optional<EmberwickAIConfiguration> heartsBotDifficulty(const HeartsSeats& seats) {
+    for (const auto& seat : seats) {
+        if (auto difficulty = seat.aiConfiguration()) return difficulty;
+    }
+    return std::nullopt;
+}
+
+HeartsSeats withBotDifficulty(const HeartsSeats& seats, const EmberwickAIConfiguration& difficulty) {
+    HeartsSeats result;
+    for (const auto& seat : seats) {
+        if (auto color = seat.aiColor())
+            result.push_back(platform::PlayerSlotState<Hearts>::ai(difficulty, *color));
+        else
+            result.push_back(seat);
+    }
+    return result;
+}
+
+View HeartsShortConfigUI::body(const HeartsGameConfiguration&, std::function<void(const HeartsGameConfigurationUpdate&)>,
+                               const HeartsSeats&, std::function<void(HeartsSeats)>) {
+    return EmptyView();
+}
+
+View HeartsConfigUI::body(const HeartsGameConfiguration& config,
+                          std::function<void(const HeartsGameConfigurationUpdate&)> update, const HeartsSeats& seats,
+                          std::function<void(HeartsSeats)> setSeats) {
+    std::vector<View> items{
+        ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
+    // Seats that may not be changed have no difficulty to choose.
+    const auto difficulty = setSeats ? heartsBotDifficulty(seats) : std::nullopt;
+    if (difficulty) {
+        items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
+            *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) { setSeats(withBotDifficulty(seats, chosen)); }));
+    }
+    items.push_back(ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+    auto theme = Binding<Theme>::custom([config] { return config.theme; },
+                                        [update](const Theme& chosen) { update(HeartsGameConfigurationUpdate::theme(chosen)); });
+    const std::vector<Theme> themes(cards::CardAssetDatabase::selectableThemes.begin(),
+                                    cards::CardAssetDatabase::selectableThemes.end());
+    items.push_back(ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) { return cards::DeckThemePreview(t); })
+                        .accessibilityIdentifier("hearts.config.theme"));
+    return VStack(HorizontalAlignment::center, std::move(items));
+}
+
+} // namespace hearts

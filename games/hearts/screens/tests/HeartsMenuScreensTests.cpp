@@ -1,0 +1,123 @@
+#include "games/hearts/screens/HeartsAssets.hpp"
+#include "games/hearts/screens/HeartsScreens.hpp"
+#include "games/hearts/session/Hearts.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace hearts {
+namespace {
+
+using namespace host::ui;
+using platform::AIColor;
+using platform::EmberwickAIConfiguration;
+using Seat = platform::PlayerSlotState<Hearts>;
+using Theme = cards::CardAssetDatabase::Theme;
+
+TEST(HeartsPictures, everyPictureShipsInTheGamesBundle) {
+    for (const ui::ImageAsset& asset : HeartsAssets::all()) {
+        const auto image = asset.bitmap();
+        ASSERT_TRUE(image) << asset.name;
+        EXPECT_GT(image->image.width(), 0) << asset.name;
+    }
+}
+
+struct HeartsConfigViewTest : ::testing::Test {
+    host::TestMainLoop loop;
+    std::vector<HeartsGameConfigurationUpdate> updates;
+    std::vector<HeartsSeats> seatChanges;
+    std::function<void(const HeartsGameConfigurationUpdate&)> update = [this](const HeartsGameConfigurationUpdate& u) {
+        updates.push_back(u);
+    };
+    std::function<void(HeartsSeats)> setSeats = [this](HeartsSeats s) { seatChanges.push_back(std::move(s)); };
+
+    HeartsConfigViewTest() { loc::installLocalizations(); }
+    ~HeartsConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
+
+    void settle(ViewHost& view) {
+        view.render();
+        loop.advance(0.5);
+        view.render();
+    }
+};
+
+// The difficulty shown is the first bot's; a choice gives every bot that difficulty and keeps
+// each bot's colour and seat. Without a bot, or with seats that may not change, there is no
+// difficulty row, while the titles and the theme picker stay.
+TEST_F(HeartsConfigViewTest, theDifficultyRowFollowsTheBotsAndReachesEveryBot) {
+    const auto easy = EmberwickAIConfiguration::easy(), hard = EmberwickAIConfiguration::hard();
+    struct Case {
+        const char* name;
+        HeartsSeats seats;
+        bool changeable;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"bots of different strengths",
+         {Seat::localSingleplayer(), Seat::ai(hard, AIColor::red), Seat::ai(easy, AIColor::blue), Seat::ai(easy, AIColor::yellow)},
+         true, true},
+        {"no bot", {Seat::localSingleplayer(), Seat::empty(), Seat::empty(), Seat::empty()}, true, false},
+        {"seats that may not change", {Seat::localSingleplayer(), Seat::ai(hard, AIColor::red), Seat::empty(), Seat::empty()},
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seatChanges.clear();
+        ViewHost view(HeartsConfigUI::body(HeartsGameConfiguration{}, update, c.seats, c.changeable ? setSeats : nullptr),
+                      {700, 900});
+        settle(view);
+        EXPECT_TRUE(view.frameOf("hearts.config.theme"));
+        EXPECT_EQ(view.frameOf("menu.difficulty").has_value(), c.shown);
+        if (!c.shown) continue;
+        // The first bot plays hard: its segment is the selected one, and choosing easy reaches all.
+        host::ui::testing::click(view, view.frameOf("menu.difficulty.0")->center());
+        settle(view);
+        ASSERT_EQ(seatChanges.size(), 1u);
+        const HeartsSeats& chosen = seatChanges.front();
+        ASSERT_EQ(chosen.size(), c.seats.size());
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (auto color = c.seats[i].aiColor())
+                EXPECT_EQ(chosen[i], Seat::ai(easy, *color));
+            else
+                EXPECT_EQ(chosen[i], c.seats[i]);
+        }
+    }
+    EXPECT_EQ(heartsBotDifficulty(cases[0].seats), hard);
+    EXPECT_TRUE(updates.empty());
+}
+
+// Every selectable deck shows its preview; a tile sends exactly that theme and nothing else.
+TEST_F(HeartsConfigViewTest, aDeckTileSendsOneThemeUpdate) {
+    const HeartsSeats seats{Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red),
+                            Seat::ai(EmberwickAIConfiguration::medium(), AIColor::blue),
+                            Seat::ai(EmberwickAIConfiguration::medium(), AIColor::yellow)};
+    ViewHost view(ZStack({Color(host::Rgba::hex(0x4F4138)), HeartsConfigUI::body(HeartsGameConfiguration{}, update, seats, setSeats)}), {700, 900});
+    settle(view);
+    if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+        view.layer().writePng(std::filesystem::path(folder) / "hearts-config.png");
+    for (Theme theme : cards::CardAssetDatabase::selectableThemes) {
+        SCOPED_TRACE(std::string(cards::caseName(theme)));
+        updates.clear();
+        const auto tile = view.frameOf("cards.theme." + std::string(cards::caseName(theme)));
+        ASSERT_TRUE(tile);
+        host::ui::testing::click(view, tile->center());
+        settle(view);
+        EXPECT_EQ(updates, std::vector<HeartsGameConfigurationUpdate>{HeartsGameConfigurationUpdate::theme(theme)});
+    }
+    EXPECT_TRUE(seatChanges.empty());
+
+    ViewHost shortForm(HeartsShortConfigUI::body(HeartsGameConfiguration{}, update, seats, setSeats), {500, 200});
+    settle(shortForm);
+    EXPECT_FALSE(shortForm.frameOf("hearts.config.theme"));
+    EXPECT_FALSE(shortForm.frameOf("menu.difficulty"));
+}
+
+} // namespace
+} // namespace hearts

@@ -1,0 +1,94 @@
+#include "games/yacht/screens/YachtAssets.hpp"
+#include "games/yacht/screens/YachtScreens.hpp"
+#include "games/yacht/session/Yacht.hpp"
+
+#include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "uicomponents/GameBox.hpp"
+#include "uicomponents/Pickers.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/GameMenu.hpp"
+
+#include <string>
+
+namespace yacht {
+
+using namespace host::ui;
+using platform::EmberwickAIConfiguration;
+using platform::QFString;
+
+View YachtMainMenu::titleImage() { return YachtAssets::icon.image().resizable(); }
+View YachtMainMenu::coverImage() { return YachtAssets::CoverImages::coverImage1.image().resizable(); }
+View YachtMainMenu::singleplayerCoverImage() { return YachtAssets::CoverImages::coverImage2.image().resizable(); }
+View YachtMainMenu::multiplayerCoverImage() { return YachtAssets::CoverImages::coverImage3.image().resizable(); }
+
+View YachtGameBox() {
+    namespace Games = loc::QFString::Games;
+    return ui::GameBox(Games::YachtTitle(), Games::YachtSubtitle(),
+                       YachtAssets::icon.image().resizable().scaledToFit().frame(40, 40),
+                       YachtAssets::gameBox.image().resizable(), ui::GameBoxSize::half);
+}
+
+EmberwickAIConfiguration seatDifficulty(const YachtSeatList& seats) {
+    for (const auto& seat : seats) {
+        if (auto difficulty = seat.aiConfiguration()) return *difficulty;
+    }
+    return EmberwickAIConfiguration::easy();
+}
+
+YachtSeatList setSeatDifficulty(const YachtSeatList& seats, const EmberwickAIConfiguration& difficulty) {
+    YachtSeatList result;
+    result.reserve(seats.size());
+    for (const auto& seat : seats) {
+        if (auto color = seat.aiColor())
+            result.push_back(platform::PlayerSlotState<Yacht>::ai(difficulty, *color));
+        else
+            result.push_back(seat);
+    }
+    return result;
+}
+
+namespace {
+std::string themeName(DiceTheme theme) {
+    switch (theme) {
+    case DiceTheme::classic: return "classic";
+    case DiceTheme::woodGold: return "woodGold";
+    case DiceTheme::gold: return "gold";
+    case DiceTheme::red: return "red";
+    }
+    return "classic";
+}
+
+// One tile of the dice choice: the look's picture.
+View themeTile(DiceTheme theme) {
+    return themeImage(theme).image().resizable().scaledToFit().frame(76, 76).padding(4).accessibilityIdentifier(
+        "yacht.theme." + themeName(theme));
+}
+} // namespace
+
+View YachtShortConfigUI::body(const YachtGameConfiguration&, std::function<void(const YachtGameConfigurationUpdate&)>,
+                              const YachtSeatList&, std::function<void(YachtSeatList)>) {
+    return EmptyView();
+}
+
+View YachtConfigUI::body(const YachtGameConfiguration& config, std::function<void(const YachtGameConfigurationUpdate&)> update,
+                         const YachtSeatList& seats, std::function<void(YachtSeatList)> setSeats) {
+    std::vector<View> items{
+        ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
+    // Without a way to change the seats there is no difficulty to choose.
+    if (setSeats) {
+        items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
+            seatDifficulty(seats),
+            [seats, setSeats](const EmberwickAIConfiguration& chosen) { setSeats(setSeatDifficulty(seats, chosen)); }));
+    }
+    items.push_back(ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+    auto theme = Binding<DiceTheme>::custom([config] { return config.theme; },
+                                            [update](const DiceTheme& chosen) { update(YachtGameConfigurationUpdate::theme(chosen)); });
+    items.push_back(ui::ThemePicker<DiceTheme>(theme, {DiceTheme::classic, DiceTheme::woodGold, DiceTheme::gold, DiceTheme::red},
+                                               themeTile)
+                        .accessibilityIdentifier("yacht.config.theme"));
+    return VStack(HorizontalAlignment::center, std::move(items));
+}
+
+} // namespace yacht

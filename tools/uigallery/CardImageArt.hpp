@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tools::uigallery {
+
+// Writes the card layer's deck previews into its bundle (resources/Cards_Cards.bundle).
+bool drawCardImages(const std::filesystem::path& bundle);
+// Writes hearts' icon, box and covers into its bundle (resources/Hearts_Hearts.bundle).
+bool drawHeartsImages(const std::filesystem::path& bundle);
+
+} // namespace tools::uigallery
