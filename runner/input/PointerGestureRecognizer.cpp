@@ -99,19 +99,16 @@ void PointerGestureRecognizer::pressMoved(const host::Vec2& p) {
     pressPositions_.enqueue(p);
 }
 
+// A drag takes what the press came down on, wherever the pointer is by the time it passes the
+// threshold: a fast mouse (or a pointer that jumps) may be over another card of a fan by then,
+// or over nothing. A press on nothing drags nothing, whatever the pointer crosses or where
+// earlier presses were.
 void PointerGestureRecognizer::panBegan(const host::Vec2& p) {
     auto t = dragTransform(p);
     if (!t) return;
     auto receiver = receiver_.lock();
     if (!receiver) return;
-    if (auto hit = hitTest(p)) {
-        receiver->dragBegan(hit, *t);
-        return;
-    }
-    // The pointer may already have left a small piece: try where the press was recently.
-    auto earlier = pressPositions_.dequeue();
-    if (!earlier) return;
-    if (auto hit = hitTest(*earlier)) receiver->dragBegan(hit, *t);
+    if (auto hit = hitTest(press_->start)) receiver->dragBegan(hit, *t);
 }
 
 void PointerGestureRecognizer::pressUp(const host::Vec2& p, bool cancelled) {

@@ -229,6 +229,7 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
     }
     deps_.table->setPlayableCards({});
     updateRemoteDrags();
+    retireStaleHints();
     // The drop itself lands on its seat's queue while the seats pass; the exchange of the
     // passes, once every seat has passed, plays on the table's queue after all of them.
     platform::MetaAnimator* queue = &animatorForDrop(pile);
@@ -313,7 +314,7 @@ std::optional<std::int64_t> HeartsGame::localSeatToAct() const {
 // Each seat played on this device is told its part: while the seats pass, which way to pass,
 // or, once it has passed, that the others still choose; in a trick, the seat to play that it
 // should. Every other box stays empty.
-void HeartsGame::updateHint() {
+std::vector<platform::QFString> HeartsGame::currentHints() const {
     const HeartsRulesMarshall rules;
     const bool passing = !rules.isTradingComplete(referee_.ledger());
     const char* passKey = "Hearts.Hint.TradeLeft";
@@ -341,7 +342,31 @@ void HeartsGame::updateHint() {
             hints[static_cast<std::size_t>(seat)] = platform::QFString::localized(key);
         }
     }
-    deps_.table->setHints(hints);
+    return hints;
+}
+
+void HeartsGame::updateHint() {
+    shownHints_ = currentHints();
+    deps_.table->setHints(shownHints_);
+}
+
+void HeartsGame::retireStaleHints() {
+    auto hints = currentHints();
+    shownHints_.resize(hints.size(), platform::QFString::empty());
+    bool changed = false;
+    for (std::size_t seat = 0; seat < hints.size(); ++seat) {
+        if (hints[seat] == shownHints_[seat]) {
+            continue;
+        }
+        if (hints[seat].key != "Hearts.Hint.WaitingForOthers") {
+            hints[seat] = platform::QFString::empty();
+        }
+        changed = changed || hints[seat] != shownHints_[seat];
+    }
+    if (changed) {
+        shownHints_ = hints;
+        deps_.table->setHints(shownHints_);
+    }
 }
 
 void HeartsGame::refreshScores() {

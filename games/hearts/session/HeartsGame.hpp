@@ -119,7 +119,13 @@ private:
     // The cards another device's player may drag now: the movable cards of every seat played
     // on another device that may act.
     void updateRemoteDrags();
+    // What each seat played on this device is told now (see updateHint).
+    std::vector<platform::QFString> currentHints() const;
     void updateHint();
+    // Right after a drop: a seat no longer asked to do what its hint says loses the hint at once
+    // (a seat that has passed is told the others still choose); what it is asked next shows
+    // once the table has settled.
+    void retireStaleHints();
     void refreshScores();
     // Gives the turn to the seats that may act (none once the match is over) and marks them on
     // the table.
@@ -154,6 +160,8 @@ private:
     // card is not pressed twice, and once a request has evidently been lost they may be
     // pressed again.
     std::vector<cards::RankAndSuit> pendingCards_;
+    // The hints as last shown, seat by seat.
+    std::vector<platform::QFString> shownHints_;
     double awaitingExecutionFor_ = -1.0;
     // What each bot seat was last asked to act on, so a seat is asked once per situation.
     std::map<std::int64_t, std::string> botRequests_;

@@ -85,8 +85,42 @@ TEST_F(Gestures, ADragThatLeftASmallPieceStartsWhereThePressWas) {
     down(screen(a));
     move(screen(a) + host::Vec2(30, 0)); // already off the 2 cm piece when the pan begins
     EXPECT_EQ(without("hovered"), (Log{"pressBegan(a)", "dragBegan(a)"}));
-    EXPECT_TRUE(pointer.latestPressGesturePositions().que().size() == 1u) << "the fallback consumed a position";
     up(screen(a) + host::Vec2(30, 0));
+}
+
+// However far the pointer has gone when the drag begins, and whatever earlier presses touched,
+// the drag takes what the press came down on (a jump onto the next card of a fan lifted that
+// card; a press on the bare table lifted what an earlier press had touched).
+TEST_F(Gestures, ADragTakesWhatThePressCameDownOn) {
+    auto a = place("a", {0, 0, 0});
+    auto b = place("b", {0.1f, 0, 0});
+    const host::Vec2 bare = screen(host::Vec3(-0.2f, 0, 0.15f));
+    struct Case {
+        const char* name;
+        std::vector<host::Vec2> tapsBefore;
+        host::Vec2 press, jumpTo;
+        Log drags;
+    };
+    const Case cases[] = {
+        {"jump from a onto b", {}, screen(a), screen(b), {"dragBegan(a)"}},
+        {"jump from b onto a", {}, screen(b), screen(a), {"dragBegan(b)"}},
+        {"jump from a onto bare table", {}, screen(a), bare, {"dragBegan(a)"}},
+        {"bare table after a tap on b", {screen(b)}, bare, bare + host::Vec2(40, 0), {}},
+        {"bare table onto a", {}, bare, screen(a), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& p : c.tapsBefore) tap(p);
+        receiver->calls.clear();
+        down(c.press);
+        move(c.jumpTo);
+        up(c.jumpTo);
+        Log drags;
+        for (const auto& call : receiver->calls) {
+            if (call.rfind("dragBegan", 0) == 0) drags.push_back(call);
+        }
+        EXPECT_EQ(drags, c.drags);
+    }
 }
 
 TEST_F(Gestures, ADoubleClickIsTwoTapsAndADoubleTap) {

@@ -92,6 +92,33 @@ TEST(HeartsGame, aNewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     EXPECT_TRUE(f.game().isPlaying());
 }
 
+// The pass hint goes as soon as the player's third card is passed: while the exchange plays it
+// says nothing (or that the others still choose), never which way to pass.
+TEST(HeartsGame, thePassHintGoesWithThePlayersPass) {
+    struct Case {
+        const char* name;
+        double botsFirst; // seconds the bots have to pass before the player does
+    };
+    for (const Case& c : {Case{"the bots passed first", 3.0}, Case{"the player passes first", 0.0}}) {
+        SCOPED_TRACE(c.name);
+        HeartsMatchFixture f;
+        f.start(HeartsMatchFixture::newGame(7));
+        f.play(c.botsFirst);
+        const auto passLeft = platform::QFString::localized("Hearts.Hint.TradeLeft");
+        ASSERT_EQ(f.table->hint, passLeft);
+        for (int card = 0; card < 3; ++card) {
+            ASSERT_FALSE(f.table->playable.empty());
+            f.table->press(f.table->playable.front());
+            f.play(0.05);
+        }
+        // Each step after the last card is passed, until the table settles after the exchange.
+        for (double t = 0; t < 8.0; t += 0.1) {
+            f.play(0.1);
+            EXPECT_NE(f.table->hint, passLeft) << t;
+        }
+    }
+}
+
 // The seats that may act have the turn, in the seat table and on the table's score card: every
 // seat while the pass is open, the seat to play once it is done, nobody after the match.
 TEST(HeartsGame, theTurnFollowsTheSeatsThatMayAct) {
