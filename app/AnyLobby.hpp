@@ -2,7 +2,9 @@
 
 #include "host/gameservice/GameService.hpp"
 #include "host/json/UUID.hpp"
+#include "host/session/GroupSession.hpp"
 #include "host/ui/View.hpp"
+#include "platform/contract/AppDatabase.hpp"
 #include "runner/SessionServices.hpp"
 
 #include <functional>
@@ -46,6 +48,14 @@ public:
 private:
     host::UUID id_;
     std::optional<std::string> invitation_;
+};
+
+// Makes the lobbies of Game over a group session: defined in app/Lobby.hpp and compiled for
+// each game in app/tables.
+template <typename Game> struct LobbyFactory {
+    static std::shared_ptr<AnyLobby> make(std::shared_ptr<host::GroupSession> session,
+                                          const platform::AppDatabase& appDatabase,
+                                          std::optional<std::string> invitation);
 };
 
 } // namespace app

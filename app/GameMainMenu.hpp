@@ -2,9 +2,9 @@
 
 // A game's own main menu, generic over its type, and the parts of the game menus that are not.
 
+#include "app/AnyPlaying.hpp"
 #include "app/GameList.hpp"
 #include "app/MainMenuView.hpp"
-#include "app/Playing.hpp"
 #include "host/ui/Component.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/ingame/GameMenuServices.hpp"

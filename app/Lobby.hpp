@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/AnyLobby.hpp"
+#include "app/GroupSessions.hpp"
 #include "app/LobbyModel.hpp"
 #include "app/LobbyScreens.hpp"
 #include "app/Path.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
 #include "uicomponents/menus/GameConfigView.hpp"
 
 #include <memory>
@@ -180,5 +182,15 @@ private:
     platform::AppDatabase appDatabase_;
     std::function<std::string()> sessionFailure_;
 };
+
+template <typename Game>
+std::shared_ptr<AnyLobby> LobbyFactory<Game>::make(std::shared_ptr<host::GroupSession> session,
+                                                   const platform::AppDatabase& appDatabase,
+                                                   std::optional<std::string> invitation) {
+    auto failure = sessionFailureOf(session);
+    std::shared_ptr<platform::Network<Game>> network = platform::ShareplayNetwork<Game>::create(std::move(session));
+    return std::make_shared<Lobby<Game>>(std::move(network), appDatabase, std::move(invitation), host::UUID::random(),
+                                         std::move(failure));
+}
 
 } // namespace app

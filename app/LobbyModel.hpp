@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/AnyPlaying.hpp"
 #include "app/Path.hpp"
-#include "app/Playing.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/reactive/Cancellable.hpp"
 #include "host/ui/Component.hpp"
@@ -282,9 +282,9 @@ private:
     // participants and allowed seats): every device, the starter included, enters the match.
     void openMatch(const typename Message::StartGame& start)
     {
-        route(Path::playing(std::make_shared<Playing<Game>>(start.config, start.state, start.initialPlayerSlots,
-                                                            start.spectators, start.arbitrator, network_, appDatabase_,
-                                                            sessionServices_)));
+        route(Path::playing(PlayingFactory<Game>::make(start.config, start.state, start.initialPlayerSlots,
+                                                       start.spectators, start.arbitrator, network_, appDatabase_,
+                                                       sessionServices_)));
     }
 
     // The lobby ends once, by whichever way comes first: leaving the session after a version

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AnyLobby.hpp"
-#include "app/Playing.hpp"
+#include "app/AnyPlaying.hpp"
 #include "platform/contract/NetworkVersion.hpp"
 
 #include <memory>

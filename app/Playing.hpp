@@ -1,5 +1,8 @@
 #pragma once
 
+// The match of one game type: its session's 3D view under the in-game interface.
+
+#include "app/AnyPlaying.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/json/UUID.hpp"
 #include "host/ui/Component.hpp"
@@ -18,30 +21,6 @@
 #include <memory>
 
 namespace app {
-
-// What every running game offers the root view, whatever the game: its screen and identity.
-class AnyPlaying {
-public:
-    explicit AnyPlaying(host::UUID id) : id_(id) {}
-    virtual ~AnyPlaying() = default;
-
-    // The session's screen: its 3D view with the in-game interface over it (the options menu's
-    // pages use `options`). A new identity always builds a new session, even for the same game.
-    virtual host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
-                                std::function<void(runner::SimpleRunnerEvent)> onEvent,
-                                const ui::OptionsServices& options) const = 0;
-    const host::UUID& id() const { return id_; }
-    // Whether other devices take part (a group session rather than the loop-back network).
-    virtual bool isMultiplayer() const = 0;
-    // Leaves the session's network: called when another route replaces the match, so that
-    // peers see this device go instead of a silent participant. Leaving twice is harmless.
-    virtual void leave() const = 0;
-    // The transport under the match (shared with the lobby that started it).
-    virtual const void* transport() const = 0;
-
-private:
-    host::UUID id_;
-};
 
 // The route of a running game of type Game over a network.
 template <typename Game> class Playing final : public AnyPlaying {
@@ -118,19 +97,27 @@ private:
     runner::SessionServices services_;
 };
 
-// A single-player session of Game on the loop-back network: the local device is the
-// arbitrator and there are no spectators.
 template <typename Game>
-std::shared_ptr<AnyPlaying> makeSingleplayerPlaying(typename Game::ConfigurationType config,
-                                                    typename Game::GameCreationDataType state,
-                                                    std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
-                                                    platform::AppDatabase appDatabase,
-                                                    runner::SessionServices services) {
+std::shared_ptr<AnyPlaying> PlayingFactory<Game>::make(Configuration config, CreationData state,
+                                                       std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+                                                       std::vector<platform::NetworkPlayer> spectators,
+                                                       platform::NetworkParticipant arbitrator,
+                                                       std::shared_ptr<platform::Network<Game>> network,
+                                                       platform::AppDatabase appDatabase, runner::SessionServices services) {
+    return std::make_shared<Playing<Game>>(std::move(config), std::move(state), std::move(initialPlayerSlots),
+                                           std::move(spectators), std::move(arbitrator), std::move(network),
+                                           std::move(appDatabase), std::move(services));
+}
+
+template <typename Game>
+std::shared_ptr<AnyPlaying> PlayingFactory<Game>::singleplayer(Configuration config, CreationData state,
+                                                               std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+                                                               platform::AppDatabase appDatabase,
+                                                               runner::SessionServices services) {
     auto network = std::make_shared<platform::SingleplayerNetwork<Game>>();
     auto arbitrator = network->localParticipant();
-    return std::make_shared<Playing<Game>>(std::move(config), std::move(state), std::move(initialPlayerSlots),
-                                           std::vector<platform::NetworkPlayer>{}, std::move(arbitrator),
-                                           std::move(network), std::move(appDatabase), std::move(services));
+    return make(std::move(config), std::move(state), std::move(initialPlayerSlots), {}, std::move(arbitrator),
+                std::move(network), std::move(appDatabase), std::move(services));
 }
 
 } // namespace app

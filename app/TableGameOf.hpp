@@ -1,14 +1,13 @@
 #pragma once
 
 // How a game's entry of the list of table games is made from its type; each file under tables/
-// makes one game's entry with it.
+// makes one game's entry with it. Its match and its lobby are compiled in units of their own
+// (made from the templates under tables/ for each game), so this one holds only the menus.
 
+#include "app/AnyLobby.hpp"
+#include "app/AnyPlaying.hpp"
 #include "app/GameMainMenu.hpp"
-#include "app/GroupSessions.hpp"
-#include "app/Lobby.hpp"
-#include "app/Playing.hpp"
 #include "app/TableGames.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
 
 #include <type_traits>
 
@@ -31,13 +30,7 @@ template <typename Game> TableGame tableGameOf(GameId game) {
             return gameMainMenu<Game>(game, context);
         }
     };
-    table.lobby = [](std::shared_ptr<host::GroupSession> session, const platform::AppDatabase& appDatabase,
-                     std::optional<std::string> invitation) -> std::shared_ptr<AnyLobby> {
-        auto failure = sessionFailureOf(session);
-        std::shared_ptr<platform::Network<Game>> network = platform::ShareplayNetwork<Game>::create(std::move(session));
-        return std::make_shared<Lobby<Game>>(std::move(network), appDatabase, std::move(invitation), host::UUID::random(),
-                                             std::move(failure));
-    };
+    table.lobby = &LobbyFactory<Game>::make;
     return table;
 }
 

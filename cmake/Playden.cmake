@@ -219,6 +219,7 @@ function(playden_test)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   _playden_register_test_shards(${T_NAME} ${T_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY PLAYDEN_TEST_PROGRAMS ${T_NAME})
 endfunction()
 
 function(playden_benchmark)

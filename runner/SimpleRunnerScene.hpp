@@ -2,6 +2,7 @@
 
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "runner/SimpleGameRunner.hpp"
+#include "runner/SimpleRunnerEvent.hpp"
 
 #include <functional>
 #include <memory>
@@ -10,22 +11,6 @@
 #include <variant>
 
 namespace runner {
-
-// What the session reports to the application.
-struct SimpleRunnerEvent {
-    struct didReceiveIncompatibleVersion {
-        platform::NetworkVersionType localVersion;
-        platform::NetworkVersionType remoteVersion;
-    };
-    struct didPressOpenLeaderboard {
-        std::string id;
-        platform::LeaderboardPlayerScope playerScope;
-        platform::LeaderboardTimeScope timeScope;
-    };
-    struct didDisconnect {};
-    struct didPressQuit {};
-    std::variant<didReceiveIncompatibleVersion, didPressOpenLeaderboard, didDisconnect, didPressQuit> value;
-};
 
 // What loading hands to the scene view and its overlays.
 template <typename Game> struct SceneLoadResult {
@@ -151,9 +136,10 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
             if (auto self = weak.lock()) self->handleInGameUiEvent(event);
         },
         configuration.gameConfig, configuration.appDatabase,
-        [weakRunner] {
+        // Once the session is gone (its menu outlived it) the match's own start stands in.
+        [weakRunner, initial = configuration.gameState] {
             auto r = weakRunner.lock();
-            return r ? r->gameNetworkReceiver->currentCreationData() : r->initialState;
+            return r ? r->gameNetworkReceiver->currentCreationData() : initial;
         });
     co_return SceneLoadResult<Game>{runner->virtualEnvironmentManager,  runner->pointOfInterestController,
                                     runner->inGameUI,                   dependencies,

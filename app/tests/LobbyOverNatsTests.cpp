@@ -1,4 +1,5 @@
 #include "app/LobbyModel.hpp"
+#include "app/Playing.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "host/async/MainLoop.hpp"
