@@ -13,6 +13,7 @@
 #include "runner/GameInstanceServices.hpp"
 #include "runner/RunnerAdapters.hpp"
 #include "runner/RunnerInput.hpp"
+#include "runner/RunningMatchHandover.hpp"
 #include "runner/SessionServices.hpp"
 #include "runner/StandInAssetLoader.hpp"
 #include "runner/TableAnchor.hpp"
@@ -38,6 +39,9 @@ template <typename Game> struct RunnerStart {
     std::shared_ptr<platform::AnalyticsMatchContext<Game>> matchAnalytics;
     platform::AppDatabase appDatabase;
     std::shared_ptr<platform::Network<Game>> network;
+    // A match already running that this device comes back into: the others play on, so
+    // nobody is waited for.
+    bool resumed = false;
 };
 
 // The players a session waits for and announces: the seated players in seat order, then the
@@ -106,10 +110,14 @@ public:
     std::shared_ptr<platform::BotExecutor<Game>> botExecutor;
     std::shared_ptr<platform::NetworkedPickupSynchronizer> pickupSynchronizer;
     std::shared_ptr<platform::PlatformNotificationController> platformNotificationController;
+    // Gives the match to a device of it that comes back.
+    std::shared_ptr<RunningMatchHandover<Game>> handover;
     SessionServices services;
     std::vector<host::AnyCancellable> cancellables;
 
 private:
+    static host::Task<void> answerInGame(std::weak_ptr<RunningMatchHandover<Game>> handover,
+                                         platform::LobbyMessage<Game> message, platform::NetworkParticipant sender);
     void endRun(std::optional<platform::TickerTicket>& ticket);
     void showBanner(const std::vector<platform::NetworkParticipant>& participants,
                     const std::vector<platform::NetworkPlayer>& known, bool left);

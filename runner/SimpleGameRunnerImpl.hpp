@@ -140,14 +140,14 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     }
     self.gameAnalytics = start.matchAnalytics;
 
-    {
+    if (!start.resumed) {
         auto finished = platform::NetworkMessage<Game>::lobby(platform::LobbyMessage<Game>::finishedLoading());
         auto everyone = start.network->participants()->currentParticipants();
         auto network = start.network;
         co_await network->send(std::move(finished), std::move(everyone));
     }
     const auto known = playersToLoad(start.initialPlayerSlots, start.spectators);
-    {
+    if (!start.resumed) {
         // Everyone in the session loads before the match starts; who leaves is no longer awaited.
         std::vector<platform::NetworkPlayer> awaited(start.spectators);
         for (const auto& seat : start.initialPlayerSlots) {
@@ -188,12 +188,21 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     saveService->setInstance(self.instance);
     self.saveService = saveService;
     self.gameNetworkReceiver = Game::makeNetworkReceiver(self.instance);
+    self.handover = std::make_shared<RunningMatchHandover<Game>>(typename RunningMatchHandover<Game>::Match{
+        start.network, start.configuration, start.arbitrator, start.spectators, self.playerSlots,
+        [receiver = std::weak_ptr<Receiver>(self.gameNetworkReceiver), initial = start.creationData] {
+            auto alive = receiver.lock();
+            return alive ? alive->currentCreationData() : initial;
+        }});
 
     std::weak_ptr<SimpleGameRunner> weak = runner;
     auto participants = start.network->participants();
     participants->participantsJoinedPublisher()
         .sink([weak, known](const std::vector<platform::NetworkParticipant>& list) {
-            if (auto r = weak.lock()) r->showBanner(list, known, false);
+            auto r = weak.lock();
+            if (!r) return;
+            r->showBanner(list, known, false);
+            host::spawn([handover = r->handover, list]() -> host::Task<void> { co_await handover->participantsJoined(list); });
         })
         .store(self.cancellables);
     participants->participantsLeftPublisher()
@@ -255,12 +264,23 @@ template <typename Game> host::Task<platform::ConnectionReturnReason> SimpleGame
                                                  playerSlots,
                                                  std::make_shared<MatchRestartAnalytics<Game>>(gameAnalytics),
                                                  inGameUI,
-                                                 tableAnchor};
+                                                 tableAnchor,
+                                                 [handover = std::weak_ptr<RunningMatchHandover<Game>>(handover)](
+                                                     const platform::LobbyMessage<Game>& message,
+                                                     const platform::NetworkParticipant& sender) {
+                                                     return answerInGame(handover, message, sender);
+                                                 }};
     auto reason = co_await platform::receiveInGame<Game>(network, std::move(context));
     guard.ended = true;
     endRun(ticket);
     co_await network->disconnect();
     co_return reason;
+}
+
+template <typename Game>
+host::Task<void> SimpleGameRunner<Game>::answerInGame(std::weak_ptr<RunningMatchHandover<Game>> handover,
+                                                     platform::LobbyMessage<Game> message, platform::NetworkParticipant sender) {
+    if (auto alive = handover.lock()) co_await alive->lobbyMessage(message, sender);
 }
 
 template <typename Game> void SimpleGameRunner<Game>::endRun(std::optional<platform::TickerTicket>& ticket) {

@@ -19,7 +19,11 @@ struct SimpleRunnerEvent {
         platform::LeaderboardPlayerScope playerScope;
         platform::LeaderboardTimeScope timeScope;
     };
-    struct didDisconnect {};
+    struct didDisconnect {
+        // The match says so on the table ("Connection lost", with its way home): the
+        // application leaves the route to that notice.
+        bool toldOnTable = false;
+    };
     struct didPressQuit {};
     std::variant<didReceiveIncompatibleVersion, didPressOpenLeaderboard, didDisconnect, didPressQuit> value;
 };

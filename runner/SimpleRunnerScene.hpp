@@ -21,6 +21,9 @@ template <typename Game> struct SceneLoadResult {
     std::shared_ptr<typename Game::GameInstanceType> gameInstance;
     std::shared_ptr<platform::PlatformNotificationController> platformNotificationController;
     std::shared_ptr<platform::GameButtonController<Game>> buttonController;
+    // Whether the match can be taken up again once this device leaves it: a local game saves
+    // as it goes; a networked one can be rejoined while a device that can hand it back stays.
+    std::function<bool()> isKept;
 };
 
 // The host of one game session as the 3D view sees it: loads the runner under a root entity,
@@ -39,6 +42,8 @@ public:
         std::shared_ptr<platform::Network<Game>> network;
         platform::AppDatabase appDatabase;
         std::function<void(SimpleRunnerEvent)> onEvent;
+        // A running match this device comes back into (see RunnerStart).
+        bool resumed = false;
     };
     enum class State { none, loading, running };
 
@@ -103,7 +108,8 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
                             configuration.analytics,
                             matchAnalytics,
                             configuration.appDatabase,
-                            configuration.network};
+                            configuration.network,
+                            configuration.resumed};
     auto runner = co_await SimpleGameRunner<Game>::create(std::move(start), std::move(services), universalInput);
     if (!runner) {
         state_ = State::none;
@@ -123,7 +129,9 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
             onEvent({SimpleRunnerEvent::didReceiveIncompatibleVersion{incompatible->localVersion,
                                                                       incompatible->remoteVersion}});
         } else if (reason.isDisconnected()) {
-            onEvent({SimpleRunnerEvent::didDisconnect{}});
+            // The session is gone under the match: the table says so and keeps its way home.
+            runner->inGameUI->showNetworkError();
+            onEvent({SimpleRunnerEvent::didDisconnect{true}});
         }
     });
     state_ = State::running;
@@ -144,7 +152,12 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
     co_return SceneLoadResult<Game>{runner->virtualEnvironmentManager,  runner->pointOfInterestController,
                                     runner->inGameUI,                   dependencies,
                                     runner->instance,                   runner->platformNotificationController,
-                                    runner->buttonController};
+                                    runner->buttonController,
+                                    [network = configuration.network, handover = std::weak_ptr(runner->handover)] {
+                                        if (!network->isNetworked()) return true;
+                                        auto alive = handover.lock();
+                                        return alive && alive->canHandBack();
+                                    }};
 }
 
 template <typename Game> void SimpleRunnerScene<Game>::handleInGameUiEvent(const platform::InGameUiEvent<Game>& event) {

@@ -25,6 +25,9 @@ enum class GroupSessionState { waiting, joined, invalidated };
 struct SessionMessage {
     std::vector<std::uint8_t> payload;
     SessionParticipant source;
+    // Kept by the session from before this device (last) joined it: a device that comes back
+    // hears what it was sent in an earlier run, which its game no longer expects.
+    bool sentBeforeJoining = false;
 };
 
 // A failed send: the session is gone or the message was refused.

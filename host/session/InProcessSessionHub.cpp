@@ -187,7 +187,7 @@ bool InProcessSessionHub::deliverNext()
     }
     auto to = find(message.to);
     if (to && to->isJoined()) {
-        to->receive(SessionMessage{std::move(message.payload), message.from});
+        to->receive(SessionMessage{std::move(message.payload), message.from, false});
         ++delivered_;
     }
     return true;

@@ -225,9 +225,11 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         // never saw them, so they count like anyone's.
         if (event.sender == selfKey && event.senderSequence >= resumedFrom) return;
         const SessionParticipant source = natsParticipant(event.sender);
+        // Everything before this run's own arrival in the stream was sent before it joined.
+        const bool earlier = !ownArrivalSeen;
         for (auto& message : event.record.messages) {
             const bool forMe = message.recipients.empty() || std::find(message.recipients.begin(), message.recipients.end(), self) != message.recipients.end();
-            if (forMe) continuation.yield(SessionMessage{std::move(message.payload), source});
+            if (forMe) continuation.yield(SessionMessage{std::move(message.payload), source, earlier});
         }
     }
 

@@ -58,6 +58,9 @@ struct LobbyMessage {
         NetworkParticipant arbitrator;
         std::vector<PlayerSlotState<Game>> initialPlayerSlots;
         std::vector<NetworkPlayer> spectators;
+        // A match already running, sent to a device that comes back into it: it enters at
+        // the state given, without waiting for the others to load.
+        bool resumed = false;
     };
     struct UpdateConfig {
         Configuration config;
@@ -91,6 +94,7 @@ void encodeCoded(host::Encoder& encoder, const LobbyMessage<Game>& message)
         payload.encode("arbitrator", s->arbitrator);
         payload.encode("initialPlayerSlots", s->initialPlayerSlots);
         payload.encode("spectators", s->spectators);
+        if (s->resumed) payload.encode("resumed", true);
     } else if (auto c = std::get_if<typename M::UpdateConfig>(&message.value)) {
         auto payload = host::encodeCaseKey(encoder, "updateConfig").keyed();
         payload.encode("config", c->config);
@@ -123,8 +127,9 @@ void decodeCoded(const host::Decoder& decoder, LobbyMessage<Game>& message)
         auto arbitrator = payload.template decode<NetworkParticipant>("arbitrator");
         auto slots = payload.template decode<std::vector<PlayerSlotState<Game>>>("initialPlayerSlots");
         auto spectators = payload.template decode<std::vector<NetworkPlayer>>("spectators");
+        const bool resumed = payload.template decodeIfPresent<bool>("resumed").value_or(false);
         message = M{typename M::StartGame{std::move(config), std::move(state), std::move(arbitrator), std::move(slots),
-                                          std::move(spectators)}};
+                                          std::move(spectators), resumed}};
         break;
     }
     case 1: {

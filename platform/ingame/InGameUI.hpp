@@ -98,6 +98,11 @@ public:
     void showIngameHamburger() { change(Showing{typename Showing::ingameHamburger{}}, nullptr); }
     void showNetworkError() { change(Showing{typename Showing::networkError{}}, nullptr); }
     void showOpponentDisconnected() override { change(Showing{typename Showing::opponentDisconnected{}}, nullptr); }
+    // The players who left are back: their notice goes (any other cover stays).
+    void showOpponentsBack() override {
+        if (showing().template is<typename Showing::opponentDisconnected>()) dismiss();
+    }
+    void showConnectionLost() override { showNetworkError(); }
 
     // Ends what is showing: a game screen is forgotten; a cover returns to the remembered
     // screen, or to nothing. The completion runs on the main loop once the change has settled,

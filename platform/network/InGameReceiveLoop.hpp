@@ -11,8 +11,8 @@
 #include "platform/network/PickupSynchronizer.hpp"
 #include "platform/network/RequestAuthority.hpp"
 
+#include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -24,11 +24,14 @@ public:
     virtual void trackRestart() = 0;
 };
 
-// Tells the player that an opponent has left.
+// Tells the player that an opponent has left, that every opponent is back, or that this
+// device lost the session.
 class OpponentDisconnectedNotice {
 public:
     virtual ~OpponentDisconnectedNotice() = default;
     virtual void showOpponentDisconnected() = 0;
+    virtual void showOpponentsBack() {}
+    virtual void showConnectionLost() {}
 };
 
 // What the in-game loop works with; the runner passes its own fields.
@@ -41,16 +44,26 @@ struct InGameReceiveContext {
     std::shared_ptr<MatchRestartTracker> analytics;
     std::shared_ptr<OpponentDisconnectedNotice> inGameUI;
     std::shared_ptr<TableAnchorSpatialMode> tableAnchor;
+    // Lobby messages that reach the running match (a device coming back asks to join); none:
+    // they are dropped.
+    std::function<host::Task<void>(const LobbyMessage<Game>&, const NetworkParticipant&)> lobbyMessage = nullptr;
 };
 
 namespace detail {
 
 inline void logNetwork(const std::string& message) { logMessage(message, LogCategory::network); }
 
-// Empties the seats of players who left and tells the player when a seated one did.
+// Tells the player when a seated player left, and when all are back. A player who left keeps
+// the seat: joining the session again, the device takes it back and the match goes on (the
+// others wait behind the notice meanwhile). An empty list is this device's own session gone.
 template <typename Game>
 void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const std::vector<NetworkParticipant>& list)
 {
+    if (list.empty()) {
+        logNetwork("this device lost the session, so the game stops");
+        if (context.inGameUI) context.inGameUI->showConnectionLost();
+        return;
+    }
     bool playersLeft = false;
     for (const auto& state : context.playerSlots->states()) {
         auto player = state.player();
@@ -59,13 +72,12 @@ void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const st
         for (const auto& p : list) present = present || p.id == player->networkParticipant.id;
         playersLeft = playersLeft || !present;
     }
-    const std::unordered_set<NetworkParticipant> present(list.begin(), list.end());
-    context.playerSlots->participantsChanged(context.receiver, present);
-    if (playersLeft || list.empty()) {
+    if (playersLeft) {
         logNetwork("Some players left that was a player so we'll stop the game");
         if (context.inGameUI) context.inGameUI->showOpponentDisconnected();
     } else {
         logNetwork("Someone left that was not a player so we'll continue");
+        if (context.inGameUI) context.inGameUI->showOpponentsBack();
     }
 }
 
@@ -125,8 +137,12 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
             co_return;
         }
         context.receiver->receiveStateUpdate(state->_0.update());
-    } else if (std::holds_alternative<typename Envelope::Lobby>(incoming.message.type)) {
-        if (isArbitrator) logNetwork("cannot receive lobby messages while in game view");
+    } else if (auto lobby = std::get_if<typename Envelope::Lobby>(&incoming.message.type)) {
+        if (context.lobbyMessage && !lobby->_0.isFinishedLoading()) {
+            co_await context.lobbyMessage(lobby->_0, sender);
+        } else if (isArbitrator) {
+            logNetwork("cannot receive lobby messages while in game view");
+        }
     } else {
         const auto& pickup = std::get<typename Envelope::PickupSynchronization>(incoming.message.type)._0;
         if (context.pickupSynchronizer) context.pickupSynchronizer->handle(pickup, sender);

@@ -72,7 +72,7 @@ public:
         const auto& seating = seating_.element();
         std::vector<NetworkPlayer> spectators(seating.unseated.begin(), seating.unseated.end());
         auto message = Envelope::lobby(Message{StartGame{configuration_.element(), std::move(state), network_->localParticipant(),
-                                                         seating.slots, std::move(spectators)}});
+                                                         seating.slots, std::move(spectators), false}});
         co_await network_->send(std::move(message), network_->participants()->currentParticipants());
     }
 
@@ -242,6 +242,7 @@ private:
             log("refused start from " + participantLogText(sender) + " since the game has started");
             return;
         }
+        if (start.resumed) return acceptResume(start, sender);
         if (start.arbitrator.id != sender.id) {
             log("refused start from " + participantLogText(sender) + " since it names another arbitrator");
             return;
@@ -254,6 +255,43 @@ private:
         for (const auto& slot : start.initialPlayerSlots) bots += slot.isAi() ? 1 : 0;
         if (bots > Game::metaData().maxNumberOfAis) {
             log("refused start from " + participantLogText(sender) + " since it seats more bots than the game allows");
+            return;
+        }
+        startedGame_ = start;
+        if (onStartGame) onStartGame(start);
+    }
+
+    // A running match this device comes back into. It comes from the match's arbitrator or,
+    // when this device is the arbitrator coming back, from a player seated in it. Players
+    // away from the session may keep their seats; this device must be one of the match's.
+    void acceptResume(const StartGame& start, const NetworkParticipant& sender)
+    {
+        const auto local = network_->localParticipant();
+        bool senderSeated = false, localInMatch = false;
+        std::set<std::int64_t> seen;
+        bool unique = true;
+        std::int64_t bots = 0;
+        auto count = [&](const NetworkPlayer& player) {
+            unique = unique && seen.insert(player.networkParticipant.id).second;
+            localInMatch = localInMatch || player.networkParticipant.id == local.id;
+        };
+        for (const auto& slot : start.initialPlayerSlots) {
+            bots += slot.isAi() ? 1 : 0;
+            if (auto player = slot.player()) {
+                count(*player);
+                senderSeated = senderSeated || player->networkParticipant.id == sender.id;
+            }
+        }
+        for (const auto& spectator : start.spectators) count(spectator);
+        const bool fromArbitrator = start.arbitrator.id == sender.id;
+        const bool forReturningArbitrator = start.arbitrator.id == local.id && senderSeated;
+        if (!fromArbitrator && !forReturningArbitrator) {
+            log("refused the running match from " + participantLogText(sender) + " since it does not arbitrate it");
+            return;
+        }
+        if (!localInMatch || !unique || bots > Game::metaData().maxNumberOfAis ||
+            !Game::metaData().playerSlotCountRange.contains(static_cast<std::int64_t>(start.initialPlayerSlots.size()))) {
+            log("refused the running match from " + participantLogText(sender) + " since its seats are not valid for this device");
             return;
         }
         startedGame_ = start;

@@ -158,6 +158,13 @@ private:
     void received(host::SessionMessage message)
     {
         const auto sender = participantFromSessionParticipant(message.source.id);
+        // A device that comes back into a session is sent the match as it stands now (see the
+        // runner); what an earlier run of it was sent would only replay an old lobby and
+        // start an old match again.
+        if (message.sentBeforeJoining) {
+            if (skippedEarlier_++ == 0) logMessage("left out the session's messages from before this device joined", LogCategory::network);
+            return;
+        }
         try {
             const std::string_view text(reinterpret_cast<const char*>(message.payload.data()), message.payload.size());
             auto envelope = host::decodeJson<Envelope>(text);
@@ -197,6 +204,7 @@ private:
     std::weak_ptr<TableAnchorSpatialMode> tableAnchor_;
     bool closed_ = false;
     bool disconnected_ = false;
+    std::size_t skippedEarlier_ = 0;
 };
 
 } // namespace platform

@@ -179,12 +179,14 @@ host::ui::View GameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
 
 // The in-game controls: home and the bar (the game's buttons and the options button), or the
 // question whether to go home in their place.
+// The question says the game is saved only while `isKept` says so (none: always).
 template <typename Game>
 host::ui::View ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> buttonController,
-                                        std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies) {
+                                        std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
+                                        std::function<bool()> isKept = nullptr) {
     using namespace host::ui;
     using Event = platform::InGameUiEvent<Game>;
-    return Component("ScreenspaceIngameButtons", [buttonController, dependencies](Context& ctx) {
+    return Component("ScreenspaceIngameButtons", [buttonController, dependencies, isKept](Context& ctx) {
         auto revision = ctx.state(0);
         ctx.onReceive(buttonController->enabledButtonsPublisher(), [revision](const auto&) {
             host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
@@ -192,7 +194,7 @@ host::ui::View ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonCont
         auto send = dependencies->sendEvent;
         auto buttons = GameOverlayParts<Game>::barButtons(buttonController, dependencies);
         buttons.push_back(ui::InGameOptionsButtonFor<Game>(*dependencies));
-        return HomeAndBar(std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); });
+        return HomeAndBar(std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept);
     });
 }
 
@@ -204,9 +206,10 @@ host::ui::View InGameOverlay(const SceneLoadResult<Game>& loaded, ui::OptionsSer
     auto dependencies = loaded.inGameUIDependencies;
     auto notifications = loaded.platformNotificationController;
     auto inGameUI = loaded.inGameUI;
+    auto isKept = loaded.isKept;
     return ui::InGameOverlayManager(
-        [controller, dependencies, notifications] {
-            return host::ui::ZStack({ScreenspaceIngameButtons<Game>(controller, dependencies),
+        [controller, dependencies, notifications, isKept] {
+            return host::ui::ZStack({ScreenspaceIngameButtons<Game>(controller, dependencies, isKept),
                                      ui::PlatformNotificationView(notifications)});
         },
         [inGameUI, dependencies, options] { return SheetGameOverlay<Game>(inGameUI, dependencies, options); });

@@ -68,7 +68,7 @@ View InGameView(Binding<bool> showExitPanel, std::vector<View> barButtons) {
     });
 }
 
-View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHomeScreen) {
+View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHomeScreen, bool kept) {
     auto cancel = [showExitPanel] { withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(false); }); };
     View buttons =
         HStack(VerticalAlignment::center, 10,
@@ -78,18 +78,20 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
                             ui::EmberwickButtonStyle::destructive())
                     .accessibilityIdentifier("ingame.home.confirm")})
             .padding(10);
-    View content = VStack(HorizontalAlignment::center, 8,
-                          {ui::textStyle(ui::QFText(QFString::localized("Menu.Pause.BackToHome")), ui::TextStyle::title),
-                           ui::QFText(QFString::localized("Menu.Pause.BackToHomeSubtitle")), buttons});
+    std::vector<View> rows{ui::textStyle(ui::QFText(QFString::localized("Menu.Pause.BackToHome")), ui::TextStyle::title)};
+    if (kept) rows.push_back(ui::QFText(QFString::localized("Menu.Pause.BackToHomeSubtitle")).accessibilityIdentifier("ingame.home.kept"));
+    rows.push_back(buttons);
+    View content = VStack(HorizontalAlignment::center, 8, std::move(rows));
     return ui::BottomPanel(ui::UIAssets::Icons::home.image(), content, cancel)
         .ignoresSafeArea()
         .accessibilityIdentifier("ingame.confirmHome");
 }
 
-View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScreen) {
-    return Component("HomeAndBar", [barButtons, goToHomeScreen](Context& ctx) {
+View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScreen, std::function<bool()> isKept) {
+    return Component("HomeAndBar", [barButtons, goToHomeScreen, isKept](Context& ctx) {
         auto showExitPanel = ctx.state(false);
-        if (*showExitPanel) return ui::hideViewPort(ConfirmToHomeView(showExitPanel.binding(), goToHomeScreen));
+        if (*showExitPanel)
+            return ui::hideViewPort(ConfirmToHomeView(showExitPanel.binding(), goToHomeScreen, !isKept || isKept()));
         return InGameView(showExitPanel.binding(), barButtons);
     });
 }

@@ -19,12 +19,15 @@ inline constexpr double barThickness = 90;
 host::ui::View InGameView(host::ui::Binding<bool> showExitPanel, std::vector<host::ui::View> barButtons);
 
 // The question whether to go home, in place of the bar; it hides the game's sheet while it is
-// up. Cancel (or the chevron) puts the bar back; Home calls `goToHomeScreen`.
-host::ui::View ConfirmToHomeView(host::ui::Binding<bool> showExitPanel, std::function<void()> goToHomeScreen);
+// up. Cancel (or the chevron) puts the bar back; Home calls `goToHomeScreen`. It says the game
+// is saved only when `kept`: the match can be taken up again after leaving.
+host::ui::View ConfirmToHomeView(host::ui::Binding<bool> showExitPanel, std::function<void()> goToHomeScreen, bool kept = true);
 
 // Home and the bar, or the question whether to go home in their place (it starts with the bar):
-// what the runner lays over every match.
-host::ui::View HomeAndBar(std::vector<host::ui::View> barButtons, std::function<void()> goToHomeScreen);
+// what the runner lays over every match. `isKept` is asked as the question comes up (none:
+// the match is kept).
+host::ui::View HomeAndBar(std::vector<host::ui::View> barButtons, std::function<void()> goToHomeScreen,
+                          std::function<bool()> isKept = nullptr);
 
 // The notice of a lost connection or of an opponent who left: its text (a string key) and the
 // one way out, back to home. It has no close button.

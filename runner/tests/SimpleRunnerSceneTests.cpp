@@ -99,6 +99,13 @@ TEST_F(SingleDevice, TheEngineTickablesTickFirstAndTheInstanceOnlyWhileTheRunIsA
     loop.runUntilIdle();
     EXPECT_EQ(frame(), (std::vector<std::string>{"input"}));
     EXPECT_EQ(session->eventCount<runner::SimpleRunnerEvent::didDisconnect>(), 1u);
+    // The table says the connection was lost and keeps its way home.
+    EXPECT_TRUE(scene().runner()->inGameUI->showing().is<platform::InGameUI<TestGame>::Showing::networkError>());
+    for (const auto& event : session->events) {
+        if (auto lost = std::get_if<runner::SimpleRunnerEvent::didDisconnect>(&event.value)) {
+            EXPECT_TRUE(lost->toldOnTable);
+        }
+    }
     EXPECT_EQ(network->disconnects, 1);
     EXPECT_EQ(scene().runner()->gameRoot->parent(), nullptr);
 }

@@ -159,10 +159,18 @@ TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant)
     EXPECT_EQ((*again.got)[0].payload, bytes("a: move 1"));
     EXPECT_EQ((*again.got)[0].source, firstId);
     EXPECT_EQ((*again.got)[1].payload, bytes("b: move 2"));
+    // Both were sent before this run joined, and say so; what comes after does not.
+    EXPECT_TRUE((*again.got)[0].sentBeforeJoining);
+    EXPECT_TRUE((*again.got)[1].sentBeforeJoining);
+    EXPECT_FALSE((*b.got)[0].sentBeforeJoining);
     again.send(bytes("a: move 3"), {});
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 2; }, 20));
+    b.send(bytes("b: move 4"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 2 && again.got->size() == 3; }, 20));
     EXPECT_EQ((*b.got)[1].payload, bytes("a: move 3"));
     EXPECT_EQ((*b.got)[1].source, firstId);
+    EXPECT_FALSE((*b.got)[1].sentBeforeJoining);
+    EXPECT_EQ((*again.got)[2].payload, bytes("b: move 4"));
+    EXPECT_FALSE((*again.got)[2].sentBeforeJoining);
     // Another installation is someone else.
     auto theirs = settings;
     theirs.deviceSecret = std::array<std::uint8_t, 32>{8};

@@ -15,9 +15,13 @@ using State = PlayerSlotState<NetTestGame>;
 
 struct Notices : OpponentDisconnectedNotice, MatchRestartTracker, TableAnchorSpatialMode {
     int disconnectedNotices = 0;
+    int backNotices = 0;
+    int lostNotices = 0;
     int restarts = 0;
     std::vector<bool> spatial;
     void showOpponentDisconnected() override { ++disconnectedNotices; }
+    void showOpponentsBack() override { ++backNotices; }
+    void showConnectionLost() override { ++lostNotices; }
     void trackRestart() override { ++restarts; }
     void setIsSpatial(bool s) override { spatial.push_back(s); }
 };
@@ -51,6 +55,10 @@ struct InGameLoopTest : ::testing::Test {
     host::TaskHandle<ConnectionReturnReason> running;
 
     // Runs the loop on the device of `local`, with `arbitrator` arbitrating.
+    // Lobby messages the running match hands on, with their senders.
+    std::vector<std::pair<LobbyMessage<NetTestGame>, NetworkParticipant>> lobbyMessages;
+    bool hearLobbyMessages = false;
+
     void start(const NetworkParticipant& local, const NetworkParticipant& arbitrator)
     {
         network = std::make_shared<RecordingNetwork<NetTestGame>>(local);
@@ -61,6 +69,12 @@ struct InGameLoopTest : ::testing::Test {
                                     State::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
                           local.id == arbitrator.id);
         InGameReceiveContext<NetTestGame> context{receiver, arbitrator, pickup, table, notices, notices, notices};
+        if (hearLobbyMessages) {
+            context.lobbyMessage = [heard = &lobbyMessages](LobbyMessage<NetTestGame> message, NetworkParticipant sender) -> host::Task<void> {
+                heard->emplace_back(std::move(message), std::move(sender));
+                co_return;
+            };
+        }
         std::shared_ptr<Network<NetTestGame>> transport = network;
         running = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
         loop.runUntilIdle();
@@ -137,6 +151,20 @@ TEST_F(InGameLoopTest, RestartsAreRecordedThenApplied)
     EXPECT_EQ(receiver->state.matchId, "again");
 }
 
+// A device that comes back asks to join from its lobby: the running match hears it; the
+// loading notices of others stay dropped.
+TEST_F(InGameLoopTest, AJoinRequestReachesTheRunningMatchWhenItListens)
+{
+    hearLobbyMessages = true;
+    start(one, one);
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), two);
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::RequestJoinLobby{}}), two);
+    loop.runUntilIdle();
+    ASSERT_EQ(lobbyMessages.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<LobbyMessage<NetTestGame>::RequestJoinLobby>(lobbyMessages[0].first.value));
+    EXPECT_EQ(lobbyMessages[0].second.id, two.id);
+}
+
 TEST_F(InGameLoopTest, LobbyAndPickupMessagesGoWhereTheyBelong)
 {
     start(one, one);
@@ -149,7 +177,9 @@ TEST_F(InGameLoopTest, LobbyAndPickupMessagesGoWhereTheyBelong)
     EXPECT_EQ(pickup->handled[0].second.id, 2); // the synchroniser learns the sender
 }
 
-TEST_F(InGameLoopTest, DeparturesOfSeatedPlayersEmptyTheirSeatsAndShowTheNotice)
+// A seated player who leaves keeps the seat, so that coming back it takes it again; the notice
+// goes when every seated player is back. Losing the session is told apart from a leave.
+TEST_F(InGameLoopTest, ASeatedPlayerWhoLeavesKeepsTheSeatAndTheNoticeGoesWhenItIsBack)
 {
     start(one, one);
     EXPECT_TRUE(log.contains("Someone left that was not a player so we'll continue"));
@@ -159,9 +189,21 @@ TEST_F(InGameLoopTest, DeparturesOfSeatedPlayersEmptyTheirSeatsAndShowTheNotice)
     network->participants()->removeParticipant(two);
     loop.runUntilIdle();
     EXPECT_EQ(notices->disconnectedNotices, 1);
-    EXPECT_TRUE(table->states()[1].isEmpty());
+    EXPECT_EQ(table->states()[1], State::player(seatedPerson(two)));
     EXPECT_TRUE(log.contains("Some players left that was a player so we'll stop the game"));
+    const int backBefore = notices->backNotices;
+    network->participants()->addParticipant(two);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->backNotices, backBefore + 1);
+    EXPECT_EQ(notices->disconnectedNotices, 1);
+    EXPECT_EQ(notices->lostNotices, 0);
     EXPECT_FALSE(running.isFinished());
+
+    // The list empties: this device is out of the session, which is no opponent leaving.
+    for (const auto& p : {two, one}) network->participants()->removeParticipant(p);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->lostNotices, 1);
+    EXPECT_EQ(notices->disconnectedNotices, 2); // `two` going first is a leave
 }
 
 TEST_F(InGameLoopTest, EndsDisconnectedWhenTheStreamEndsAndDoneWhenCancelled)

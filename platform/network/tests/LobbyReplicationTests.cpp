@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace platform::nettest {
@@ -167,6 +168,61 @@ TEST(LobbyReplication, SeatingsWithStrangersDuplicatesOrBadSeatCountsAreRefused)
     s.settle();
     EXPECT_EQ(s.devices[1].lobby->seating().generation(), 0);
     EXPECT_TRUE(log.contains("refused seating from " + emojiForId(a.id)));
+}
+
+// A running match handed to a device that came back: from its arbitrator, or from a player
+// seated in it when the device itself arbitrates; a player away may keep a seat. Anything else
+// is refused, once per start.
+TEST(LobbyReplication, ARunningMatchIsTakenOnlyFromWhoMayHandItOver)
+{
+    using Start = LobbyMessage<NetTestGame>::StartGame;
+    const auto away = participantFromId(77);
+    auto player = [](const NetworkParticipant& p) { return State::player(NetworkPlayer{p, PlayerData{}}); };
+    struct Case {
+        const char* what;
+        // Devices 0 (the sender) and 1 (the one coming back); seats and arbitrator from them.
+        std::function<Start(const NetworkParticipant& sender, const NetworkParticipant& back)> start;
+        bool accepted;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"from the arbitrator, a seat held by a player away",
+         [&](const auto& sender, const auto& back) { return Start{{}, {"running", {}, 0, {}}, sender, {player(back), player(away)}, {}, true}; },
+         true, ""},
+        {"from a seated player to the arbitrator coming back",
+         [&](const auto& sender, const auto& back) { return Start{{}, {"running", {}, 0, {}}, back, {player(back), player(sender)}, {}, true}; },
+         true, ""},
+        {"from a device that neither arbitrates nor sits in it",
+         [&](const auto&, const auto& back) { return Start{{}, {"running", {}, 0, {}}, back, {player(back), player(away)}, {}, true}; },
+         false, "since it does not arbitrate it"},
+        {"a match this device is not in",
+         [&](const auto& sender, const auto&) { return Start{{}, {"running", {}, 0, {}}, sender, {player(sender), player(away)}, {}, true}; },
+         false, "since its seats are not valid for this device"},
+        {"a seat count the game does not have",
+         [&](const auto& sender, const auto& back) { return Start{{}, {"running", {}, 0, {}}, sender, {player(back)}, {}, true}; },
+         false, "since its seats are not valid for this device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ScopedLogCapture log;
+        LobbySession s(2, 3);
+        const auto sender = s.devices[0].network->localParticipant(), back = s.devices[1].network->localParticipant();
+        auto message = NetworkMessage<NetTestGame>::lobby(LobbyMessage<NetTestGame>{c.start(sender, back)});
+        auto network = s.devices[0].network;
+        const auto to = std::vector<NetworkParticipant>(1, back);
+        host::spawn([network, message, to]() -> host::Task<void> { co_await network->send(message, to); });
+        s.loop.runUntilIdle();
+        s.settle();
+        const auto& started = s.devices[1].lobby->startedGame();
+        EXPECT_EQ(started.has_value(), c.accepted);
+        if (started) {
+            EXPECT_TRUE(started->resumed);
+            EXPECT_EQ(started->state.matchId, "running");
+        }
+        if (!c.accepted) {
+            EXPECT_TRUE(log.contains(c.refusal));
+        }
+    }
 }
 
 TEST(ShareplayNetwork, MalformedBytesAreLoggedAndTheSessionGoesOn)

@@ -92,6 +92,21 @@ TEST_F(ControlsFixture, HomeAsksFirstAndHidesTheSheetWhileAsking) {
     EXPECT_TRUE(host.frameOf("ingame.confirmHome")) << "the question stays until the match is taken down";
 }
 
+// The question says the game is saved only while the match can be taken up again, asked as
+// the question comes up.
+TEST_F(ControlsFixture, TheQuestionSaysTheGameIsSavedOnlyWhenItIsKept) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        auto isKept = std::make_shared<bool>(!kept);
+        ViewHost host(HomeAndBar({}, [] {}, [isKept] { return *isKept; }), {1280, 800});
+        settle(host);
+        *isKept = kept;
+        tap(host, "ingame.home");
+        ASSERT_TRUE(host.frameOf("ingame.confirmHome"));
+        EXPECT_EQ(host.frameOf("ingame.home.kept").has_value(), kept);
+    }
+}
+
 TEST_F(ControlsFixture, ANoticeLeavesOnlyByBackToHome) {
     int backs = 0;
     ViewHost host(MatchEndedNotice("Menu.Multiplayer.ConnectionLost", [&] { ++backs; }), {1280, 800});
