@@ -38,7 +38,7 @@ public:
     std::shared_ptr<host::Entity> hitTest(const host::Vec2& point) const;
     // The drag transform of a point: its point on the table plane, when the ray meets it.
     std::optional<host::Transform> dragTransform(const host::Vec2& point) const;
-    // Recent press positions, oldest first; a pan that starts on nothing tries the oldest.
+    // Recent press positions, oldest first. A pan drags what lies where its press began.
     const platform::FixedSizeQueue<host::Vec2>& latestPressGesturePositions() const { return pressPositions_; }
 
 private:

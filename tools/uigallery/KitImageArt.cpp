@@ -217,8 +217,11 @@ void heroArt(Canvas& c, double w, double h) {
     disc(w * 0.86, h * 0.58, 52, Rgba::hex(0x1A1A1A));
     die(w * 0.62, h * 0.20, 90, 5);
     die(w * 0.72, h * 0.28, 90, 3);
-    card(w * 0.30, h * 0.60, "\u2665", Rgba::hex(0xB3261E));
-    card(w * 0.40, h * 0.64, "\u2660", Rgba::hex(0x1D1D1D));
+    // The cards lie to the left: the loading text sits over the middle of the lower half, and
+    // depending on the window's shape anywhere from 0.3 to 0.7 of the width and 0.5 to 0.9 of
+    // the height of the artwork is under it. That stretch of table stays bare.
+    card(w * 0.07, h * 0.58, "\u2665", Rgba::hex(0xB3261E));
+    card(w * 0.17, h * 0.63, "\u2660", Rgba::hex(0x1D1D1D));
     // The lamp: warm light in the middle, the corners in shadow.
     c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.28f), Rgba::hex(0xFFD79A).withAlpha(0)}),
                                                   {w / 2, h * 0.42}, 0, w * 0.45});

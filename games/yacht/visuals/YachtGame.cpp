@@ -492,11 +492,9 @@ void YachtGame::refreshPad(bool showPossibleScores) {
     if (!scorePad_ || !engine_) return;
     const bool pressable = diceThrowHandler_->canLocalPlayerScore() && isLocalPlayerSlot(engine_->realState.currentPlayer);
     scoresheetViewModel_->setPressable(pressable);
+    // The pad stays where it is after the last throw too: the player looks at the dice first
+    // and picks the pad up (or marks a row on it) when ready.
     scoresheetViewModel_->redrawScoresheet(showPossibleScores);
-    // With no throw left the local player must choose: the pad comes up by itself.
-    if (scorePad_->data().pressable && engine_->realState.currentThrowsLeft <= 0 && !padCamera_->isPadPickedUp()) {
-        pickUpPad();
-    }
 }
 
 void YachtGame::refreshThrowButton() {

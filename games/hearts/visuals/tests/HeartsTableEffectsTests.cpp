@@ -2,6 +2,8 @@
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+#include "games/cards/FrenchCardSize.hpp"
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "localizations/Localizations.hpp"
@@ -282,6 +284,39 @@ TEST(HeartsTableEffects, theSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
         EXPECT_NEAR(h.half->orientation().w, 0.98769f, 1e-4f);
     }
     EXPECT_NEAR(glm::length(heart->leftHalf()->position() - leftAt), 0.0f, 1e-5f);
+}
+
+// As the player sees the table (the framing's view direction), the sign in the middle stays in the
+// open square between the four trick cards, whole, breaking and broken: it never hides a trick
+// card's index.
+TEST(HeartsTableEffects, theSignStaysClearOfTheTrickCards) {
+    const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
+    auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
+    const glm::vec3 towardsViewer = glm::normalize(glm::vec3{0.0f, 2.0f, 1.1f});
+    const float open = placeholders::trickDistance - cards::FrenchCardSize::dimensions.z / 2;
+    float reach = 0.0f; // the farthest the sign reaches from the centre, seen on the table
+    const auto measure = [&] {
+        const host::BoundingBox box = heart->entity()->visualBounds(true, nullptr);
+        ASSERT_FALSE(box.isEmpty());
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+            // Along the line of sight down to the table.
+            const glm::vec3 onTable = p - towardsViewer * (p.y / towardsViewer.y);
+            reach = std::max({reach, std::abs(onTable.x), std::abs(onTable.z)});
+        }
+    };
+    heart->show(HeartsBrokenHeart::Look::whole);
+    measure();
+    platform::MetaAnimator animator;
+    animator.enqueue(platform::MetaRigList{heart->breakApart()});
+    double time = 0.0;
+    for (int frame = 0; frame < 150; ++frame) {
+        time += 1.0 / 60.0;
+        animator.update(time);
+        measure();
+    }
+    EXPECT_LT(reach, open);
 }
 
 // A model without the sign's parts is logged and the sign stays empty, but it still plays.

@@ -142,9 +142,9 @@ TEST(YachtMatch, aSelectedCellIsMarkedOnConfirmAndHandsTheTurnOn) {
     EXPECT_EQ(match.real().scores(1).size(), 1u);
 }
 
-// The pad is picked up for the camera: by a click on the pad outside an open cell (another click
-// puts it down), or by itself once the last throw leaves a category to choose; marking one puts
-// it down and the camera goes back to the table.
+// The pad is picked up for the camera by a click on the pad outside an open cell (another click
+// puts it down); it never comes up by itself, not even after the last throw, when it would hide
+// the dice just thrown; marking a row puts it down and the camera goes back to the table.
 TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
     using Focus = runner::PointOfInterest::Focus;
     YachtMatchFixture match;
@@ -170,8 +170,17 @@ TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
         // The dice fly (the pad offers nothing), then land and show what they score.
         ASSERT_TRUE(match.playUntil([&] { return !pad.data().pressable; }, 10.0)) << n;
         ASSERT_TRUE(match.playUntil([&] { return pad.data().pressable; }, 10.0)) << n;
-        EXPECT_EQ(camera.isPadPickedUp(), n == 2) << n;
+        EXPECT_FALSE(camera.isPadPickedUp()) << n;
+        EXPECT_FALSE(framesThePad()) << n;
     }
+    // Picked up and closed again with no throw left, it stays down (it used to come straight
+    // back up, so its close button seemed to do nothing).
+    game.scorePad()->pressedUpPressable({pad.pickUpRegion()});
+    ASSERT_TRUE(camera.isPadPickedUp());
+    game.scorePad()->closeButtonPressed();
+    match.play(1.0);
+    EXPECT_FALSE(camera.isPadPickedUp());
+    game.scorePad()->pressedUpPressable({pad.pickUpRegion()});
     EXPECT_TRUE(framesThePad());
     game.scorePad()->pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
     game.scorePad()->confirmSelection();
