@@ -2,7 +2,16 @@
 
 #include "app/MenuStyle.hpp"
 #include "app/TableGames.hpp"
+#include "app/GameMainMenu.hpp"
+#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
+#include "games/wordgame/screens/WordGameMainMenu.hpp"
+#include "games/wordgame/screens/WordGameScreenServices.hpp"
+#include "host/async/RunOnWorker.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/PlayerBadge.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/UIAssets.hpp"
 #include "host/async/Cancellation.hpp"
 #include "host/async/Sleep.hpp"
 #include "host/text/Locale.hpp"
@@ -20,8 +29,23 @@ namespace {
 using namespace host::ui;
 
 
-View challengeButton(const std::string& title, bool finished, std::function<void()> action, const std::string& id) {
-    return menuButton((finished ? "\u2713 " : "") + title, MenuButtonRole::primary, std::move(action), id);
+// The menu's colour.
+const host::Rgba dailyColor{0.561f, 0.498f, 0.443f, 1.0f};
+
+// A challenge's button: the game's icon, its title and a box ticked once today's is finished.
+View challengeButton(const std::string& title, View icon, bool finished, std::function<void()> action, const std::string& id) {
+    return buttonStyle(Button(Text(title), std::move(action)), ui::EmberwickButtonStyle::initColor(dailyColor, icon, finished))
+        .accessibilityIdentifier(finished ? id + ".done" : id);
+}
+
+// Whether today's word puzzle, in the language last chosen, is played (a statistics row).
+// Reads the configuration and the statistics: run it on a worker.
+bool wordGameDailyFinished(const platform::AppDatabase& database) {
+    GameMenuStores<wordgame::WordGame> stores;
+    wordgame::WordGameMenuContext menu;
+    menu.dependencies = platform::GameMenuUIDependencies<wordgame::WordGame>::over(stores.saves, stores.configurations);
+    menu.appDatabase = database;
+    return wordgame::WordGameMenu::hasFinishedDaily(menu);
 }
 
 // The game's own daily start, or a plain match where it has none.
@@ -45,25 +69,43 @@ View DailyMenuView(const MainMenuContext& context) {
     return Component("DailyMenuView", [context](Context& ui) {
         auto now = ui.state(host::Date::now());
         auto klondikeDone = ui.state(false);
+        auto wordGameDone = ui.state(false);
         auto navigation = context.navigation;
+        auto gameServiceViews = context.gameServiceViews;
+        View rank = buttonStyle(Button(Text(loc::QFString::Menu::Rank().description()),
+                                       [gameServiceViews] {
+                                           if (gameServiceViews) gameServiceViews->showDashboard();
+                                           else platform::makeLogger("app").info("no game service runs to show leaderboards");
+                                       }),
+                                ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::leaderboard, true})
+                         .accessibilityIdentifier("daily.rank");
         View card = VStack(HorizontalAlignment::center, 20,
-                           {menuTitle(loc::QFString::Menu::DailyChallenges().description()),
+                           {ui::CoverImage(ui::UIAssets::dailyChallengesCoverImage.image()),
+                            menuTitle(loc::QFString::Menu::DailyChallenges().description()),
                             menuBody(loc::QFString::Menu::Daily::Body().description()),
                             menuBody(loc::QFString::Menu::Daily::Timer(dailyTimeLeftText(*now)).description())
                                 .accessibilityIdentifier("daily.timer"),
-                            challengeButton(loc::QFString::Games::WordGameTitle().description(), false,
-                                            [context] { context.startSingleplayer(GameId::wordGame); }, "daily.wordGame"),
-                            challengeButton(loc::QFString::Klondike::Daily::Title().description(), *klondikeDone,
-                                            [context] { startDailyChallenge(GameId::klondike, context); }, "daily.klondike"),
-                            menuButton(loc::QFString::Menu::Rank().description(), MenuButtonRole::secondary,
-                                       [] { platform::makeLogger("app").info("the leaderboards open in the game service"); },
-                                       "daily.rank"),
+                            challengeButton(loc::QFString::Games::WordGameTitle().description(), wordgame::WordGameIcon(30),
+                                            *wordGameDone, [context] { context.startSingleplayer(GameId::wordGame); },
+                                            "daily.wordGame"),
+                            challengeButton(loc::QFString::Klondike::Daily::Title().description(), klondike::KlondikeIcon(),
+                                            *klondikeDone, [context] { startDailyChallenge(GameId::klondike, context); },
+                                            "daily.klondike"),
+                            rank,
                             menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::destructive,
                                        [navigation] { navigation->reset(); }, "daily.back")});
         auto database = context.appDatabase;
         return menuCard(card, 520)
-            .onAppear([klondikeDone, database] {
-                klondikeDone.set(klondike::KlondikeDatabaseStatistics::hasCompletedDaily(host::Date::now(), database));
+            // Both flags once per showing: Klondike's first, then the word game's (off the loop).
+            .task([klondikeDone, wordGameDone, database]() -> host::Task<void> {
+                const auto klondikeJob = [database] {
+                    return klondike::KlondikeDatabaseStatistics::hasCompletedDaily(host::Date::now(), database);
+                };
+                const bool klondike = co_await host::runOnWorker(klondikeJob);
+                klondikeDone.set(klondike);
+                const auto wordGameJob = [database] { return wordGameDailyFinished(database); };
+                const bool word = co_await host::runOnWorker(wordGameJob);
+                wordGameDone.set(word);
             })
             // The countdown ticks once a second while the card is up.
             .task([now]() -> host::Task<void> {

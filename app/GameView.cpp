@@ -2,12 +2,16 @@
 
 #include "app/LobbyScreens.hpp"
 #include "app/MainMenuView.hpp"
+#include "app/ProcessServices.hpp"
 #include "app/RouteController.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/analytics/Leaderboards.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/ingame/GameServiceViewManager.hpp"
+#include "uicomponents/menus/GameServiceViews.hpp"
 
 namespace app {
 namespace {
@@ -69,7 +73,17 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                     return makeLobby(game, std::move(session), appDatabase, std::move(code));
                 });
         });
-        MainMenuContext context{navigation, routes, appDatabase, services, startSession};
+        // The game service's screens are shown over every route, for the life of the root.
+        std::shared_ptr<platform::GameServiceViewManager> gameServiceViews;
+        if (services.gameService) {
+            gameServiceViews = ui.stateObject<platform::GameServiceViewManager>(
+                [&] {
+                    auto manager = std::make_shared<platform::GameServiceViewManager>(services.gameService);
+                    manager->setLeaderboardIdentifiers(dailyLeaderboardIdentifiers());
+                    return manager;
+                });
+        }
+        MainMenuContext context{navigation, routes, appDatabase, services, startSession, gameServiceViews};
         ui.onReceive(*services.offers, [routes, listener](const SessionOffer& offer) {
             if (auto path = listener->receive(offer)) routes->offerPath(std::move(*path));
         });
@@ -81,9 +95,14 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
         const auto& route = routes->path().route;
         View screen;
         if (const auto* playing = std::get_if<Path::PlayingRoute>(&route)) {
-            screen = playing->playing->body(services.analytics, [toMainMenu](runner::SimpleRunnerEvent event) {
-                if (std::holds_alternative<runner::SimpleRunnerEvent::didPressOpenLeaderboard>(event.value)) {
-                    logger().info("a leaderboard was asked for; the game service screens show leaderboards");
+            screen = playing->playing->body(services.analytics, [toMainMenu, gameServiceViews](runner::SimpleRunnerEvent event) {
+                if (const auto* open = std::get_if<runner::SimpleRunnerEvent::didPressOpenLeaderboard>(&event.value)) {
+                    if (gameServiceViews) {
+                        gameServiceViews->showLeaderboard(open->id, platform::toService(open->playerScope),
+                                                          platform::toService(open->timeScope));
+                    } else {
+                        logger().info("a leaderboard was asked for, but no game service runs");
+                    }
                     return;
                 }
                 toMainMenu();
@@ -106,7 +125,11 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                          });
         }
         // Nothing opaque under the screen: a running game's table is drawn beneath the 2D layer.
-        return screen.transition(routeTransition);
+        screen = screen.transition(routeTransition);
+        if (!gameServiceViews) return screen;
+        // The access point's badge sits over the top trailing corner while a screen wants it.
+        return ui::GameServiceOverlay(ZStack(Alignment::topTrailing(), {screen, ui::GameServiceAccessPoint(gameServiceViews)}),
+                                      gameServiceViews);
     });
 }
 

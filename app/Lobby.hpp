@@ -3,6 +3,7 @@
 #include "app/AnyLobby.hpp"
 #include "app/GroupSessions.hpp"
 #include "app/LobbyModel.hpp"
+#include "uicomponents/menus/WaitForIconDataView.hpp"
 #include "app/LobbyScreens.hpp"
 #include "app/Path.hpp"
 #include "host/async/Spawn.hpp"
@@ -166,7 +167,13 @@ public:
                    dependencies.setPath = context.setPath;
                    dependencies.sessionFailure = sessionFailure;
                    if (context.sessionServices) dependencies.sessionServices = context.sessionServices();
-                   return LobbyLoggedInView<Game>(std::move(dependencies), invitation);
+                   // The seats show the local player's photo: it is loaded before they appear.
+                   return ui::WaitForIconDataView(context.gameService, player.player,
+                                                  [dependencies, invitation](const platform::GameCenterIconData& icon) {
+                                                      auto withIcon = dependencies;
+                                                      withIcon.localPlayerIconData = icon.rawBitData;
+                                                      return LobbyLoggedInView<Game>(std::move(withIcon), invitation);
+                                                  });
                })
             .id(id().uuidString());
     }

@@ -9,6 +9,7 @@
 #include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/NewsRegistry.hpp"
+#include "uicomponents/menus/GameServiceViews.hpp"
 #include "uicomponents/menus/NewsView.hpp"
 #include "uicomponents/menus/OptionsView.hpp"
 
@@ -83,7 +84,15 @@ View MainMenuView(MainMenuContext context) {
                             mainMenuDestination(*node, context)
                                 .transition(Transition::move(Edge::bottom).combined(Transition::opacity()))});
         }
-        return ZStack({GameListView(actions), layer})
+        View list = GameListView(actions);
+        if (auto gameServiceViews = context.gameServiceViews) {
+            // The game list signs the player in and shows the access point; a card over it hides it.
+            list = ui::gameServiceAccessPoint(list, gameServiceViews, true).onAppear([gameServiceViews] {
+                gameServiceViews->authenticate();
+            });
+            if (navigation->current()) layer = ui::gameServiceAccessPoint(layer, gameServiceViews, false);
+        }
+        return ZStack({list, layer})
             .onExitCommand([navigation] {
                 if (navigation->current()) navigation->reset();
             })

@@ -1,5 +1,9 @@
 #include "app/ProcessServices.hpp"
 
+#include "games/klondike/rules/KlondikeLeaderboards.hpp"
+#include "games/wordgame/rules/SaveSlot.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
+
 #include "host/audio/AudioEngine.hpp"
 #include "host/gameservice/LocalGameService.hpp"
 #include "host/http/HttpClient.hpp"
@@ -27,6 +31,12 @@ std::string localPlayerName() {
 
 } // namespace
 
+const std::vector<std::string>& dailyLeaderboardIdentifiers() {
+    static const std::vector<std::string> identifiers{klondike::KlondikeLeaderboards::dailyIdentifier,
+                                                      wordgame::WordGameLeaderboards::dailyIdentifier};
+    return identifiers;
+}
+
 ProcessServices makeProcessServices(host::MainLoop& loop) {
     ProcessServices services;
     auto settings = platform::AppSettings::shared();
@@ -35,6 +45,11 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     // The desktop has no separate game-service sign-in: the first run signs the user in under
     // their login name, and a later sign-out stays until they sign in again.
     if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());
+    // The two daily leaderboards start over with each day of the daily challenges.
+    for (const std::string& identifier : dailyLeaderboardIdentifiers()) {
+        gameService->declareLeaderboard({identifier, host::LeaderboardType::recurring,
+                                         platform::DailyPeriods::dayStart(0).timeIntervalSince1970(), 24.0 * 3600.0});
+    }
     services.gameService = gameService;
     platform::CorvaneTelemetryService::Dependencies dependencies;
     dependencies.settings = settings;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/SessionAssetLoaders.hpp"
 
 #include "host/async/MainLoop.hpp"
@@ -13,6 +16,10 @@
 #include <memory>
 
 namespace app {
+
+// The leaderboards of the daily challenges (Klondike's deal, the word puzzle), which the game
+// service's pages list.
+const std::vector<std::string>& dailyLeaderboardIdentifiers();
 
 // The services that live as long as the process, made in the order the start-up needs them.
 struct ProcessServices {

@@ -7,7 +7,15 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "app/StatisticsDatabase.hpp"
+#include "games/wordgame/rules/Language.hpp"
+#include "games/wordgame/screens/WordGameMainMenu.hpp"
+#include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
+#include "host/gameservice/FakeGameService.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/SQLConfigurationService.hpp"
+#include "platform/ingame/GameServiceViewManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +110,41 @@ TEST_F(GameMenuHostFixture, ASavedGameCanBeResumed) {
     ASSERT_TRUE(tap(host, "menu.playVsAi"));
     ASSERT_TRUE(tap(host, "menu.resume"));
     EXPECT_TRUE(playing());
+}
+
+// The daily challenges tick a word puzzle played today (in the language last chosen), and
+// "Rank" opens the game service's page of leaderboards.
+TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLeaderboards) {
+    context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
+    ASSERT_TRUE(context.appDatabase.hasConnection());
+    context.gameServiceViews = std::make_shared<platform::GameServiceViewManager>(std::make_shared<host::FakeGameService>());
+    context.navigation->navigate(AppPath::dailyMenu);
+    {
+        host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
+        settle(host);
+        loop.runUntilSettled();
+        settle(host);
+        EXPECT_TRUE(host.frameOf("daily.wordGame")) << "nothing played today";
+    }
+    const auto language = platform::SQLConfigurationService<wordgame::WordGame>().loadConfiguration().language;
+    const std::int64_t today = platform::DailyPeriods::dayNumber(host::Date::now());
+    const std::string id = wordgame::WordGameDatabaseStatistics::matchIdentifier(today, language);
+    context.appDatabase.dbQueue->write([&](host::Database& db) {
+        db.execute(R"(INSERT INTO wordgameMatches VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 0,
+                   'AB', 'C', ?, ?, 0, 3))",
+                   {id, std::string(wordgame::languageCode(language)), today});
+    });
+    host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
+    settle(host);
+    loop.runUntilSettled();
+    settle(host);
+    EXPECT_TRUE(host.frameOf("daily.wordGame.done"));
+    EXPECT_TRUE(host.frameOf("daily.klondike")) << "no Klondike deal finished today";
+
+    ASSERT_TRUE(tap(host, "daily.rank"));
+    const auto& item = context.gameServiceViews->item();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(std::holds_alternative<platform::GameServicePresentingItem::dashboard>(item->screen));
 }
 
 } // namespace

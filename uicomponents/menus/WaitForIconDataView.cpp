@@ -99,9 +99,14 @@ platform::GameCenterIconData iconDataFromPhotoFile(const std::filesystem::path& 
 }
 
 host::Task<platform::GameCenterIconData> loadIconData(std::shared_ptr<host::GameService> service, host::GameServicePlayer player) {
-    const auto file = service ? service->photoFile(player) : std::nullopt;
+    std::optional<std::filesystem::path> file;
+    if (service) file = service->photoFile(player);
     if (!file) co_return platform::GameCenterIconData{};
-    co_return co_await host::runOnWorker([path = *file] { return iconDataFromPhotoFile(path); });
+    // Named before the await: temporaries inside an awaited expression are not safe here.
+    const std::string path = file->string();
+    const auto job = [path] { return iconDataFromPhotoFile(path); };
+    platform::GameCenterIconData data = co_await host::runOnWorker(job);
+    co_return data;
 }
 
 View WaitForIconDataView(std::shared_ptr<host::GameService> service, host::GameServicePlayer player,
@@ -122,7 +127,7 @@ View WaitForIconDataView(std::shared_ptr<host::GameService> service, host::GameS
         View waiting = textStyle(Text(*text), TextStyle::loading)
                            .accessibilityIdentifier("iconwait.text")
                            .task([service, player, loaded]() -> host::Task<void> {
-                               auto data = co_await loadIconData(service, player);
+                               platform::GameCenterIconData data = co_await loadIconData(service, player);
                                loaded.set(std::move(data));
                            })
                            .task([text]() -> host::Task<void> {

@@ -5,6 +5,7 @@
 #include "games/cards/screens/DeckThemePreview.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 #include "uicomponents/GameBox.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -31,21 +32,11 @@ View HeartsGameBox() {
 }
 
 std::optional<EmberwickAIConfiguration> heartsBotDifficulty(const HeartsSeats& seats) {
-    for (const auto& seat : seats) {
-        if (auto difficulty = seat.aiConfiguration()) return difficulty;
-    }
-    return std::nullopt;
+    return platform::firstBotDifficulty(seats);
 }
 
 HeartsSeats withBotDifficulty(const HeartsSeats& seats, const EmberwickAIConfiguration& difficulty) {
-    HeartsSeats result;
-    for (const auto& seat : seats) {
-        if (auto color = seat.aiColor())
-            result.push_back(platform::PlayerSlotState<Hearts>::ai(difficulty, *color));
-        else
-            result.push_back(seat);
-    }
-    return result;
+    return platform::withBotDifficulty(seats, difficulty);
 }
 
 View HeartsShortConfigUI::body(const HeartsGameConfiguration&, std::function<void(const HeartsGameConfigurationUpdate&)>,

@@ -4,6 +4,7 @@
 
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 #include "uicomponents/GameBox.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -31,22 +32,11 @@ View YachtGameBox() {
 }
 
 EmberwickAIConfiguration seatDifficulty(const YachtSeatList& seats) {
-    for (const auto& seat : seats) {
-        if (auto difficulty = seat.aiConfiguration()) return *difficulty;
-    }
-    return EmberwickAIConfiguration::easy();
+    return platform::firstBotDifficulty(seats).value_or(EmberwickAIConfiguration::easy());
 }
 
 YachtSeatList setSeatDifficulty(const YachtSeatList& seats, const EmberwickAIConfiguration& difficulty) {
-    YachtSeatList result;
-    result.reserve(seats.size());
-    for (const auto& seat : seats) {
-        if (auto color = seat.aiColor())
-            result.push_back(platform::PlayerSlotState<Yacht>::ai(difficulty, *color));
-        else
-            result.push_back(seat);
-    }
-    return result;
+    return platform::withBotDifficulty(seats, difficulty);
 }
 
 namespace {
