@@ -35,9 +35,11 @@ void addBox(std::vector<glm::vec3>& points, const glm::vec3& centre, float x, fl
             points.push_back(centre + glm::vec3(dx, 0.0f, dz));
 }
 
-// Room around a button's centre and around the hint box's.
+// Room around a button's centre and around the hint box's. The box's message is up to 0.185 m
+// wide and, with its header, 0.065 m deep; it shows at 1.3 times that, on a stand 1.4 times larger.
 constexpr float buttonHalf = 0.03f;
-constexpr float hintHalfWidth = 0.07f, hintHalfDepth = 0.035f;
+constexpr float hintShownScale = 1.3f * 1.4f;
+constexpr float hintHalfWidth = 0.185f / 2 * hintShownScale, hintHalfDepth = 0.065f / 2 * hintShownScale;
 
 PointOfInterest framing(std::vector<glm::vec3> points, const glm::vec3& direction, const glm::vec3& focus) {
     return PointOfInterest(std::move(points), PointOfInterest::Priority::game, direction, 0.0f,

@@ -47,10 +47,14 @@ TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
     }
     placing.push_back(geometry::confirmButtonPosition() + glm::vec3(0.025f, 0.0f, 0.0f));
     placing.push_back(geometry::shuffleButtonPosition() + glm::vec3(-0.025f, 0.0f, 0.0f));
-    placing.push_back(geometry::hintBoxPosition());
+    // The hint box's two ends: its widest message (0.165 m) at its shown size (1.3) on its stand (1.4).
+    const float hintHalf = 0.165f / 2 * 1.3f * 1.4f;
+    for (const float dx : {-hintHalf, 0.0f, hintHalf})
+        placing.push_back(geometry::hintBoxPosition() + glm::vec3(dx, 0.0f, 0.0f));
     for (const auto& corner : poolCorners(true))
         fight.push_back(corner);
-    fight.push_back(geometry::hintBoxPosition());
+    for (const float dx : {-hintHalf, 0.0f, hintHalf})
+        fight.push_back(geometry::hintBoxPosition() + glm::vec3(dx, 0.0f, 0.0f));
     const Case cases[] = {{State::intro, opening, 0.1f, 0.6f},
                           {State::placingShips, placing, 20.0f, 1000.0f},
                           {State::fighting, fight, 0.6f, 1.6f}};
