@@ -58,12 +58,18 @@ public:
           arbitrator_(std::move(arbitrator)), network_(std::move(network)), appDatabase_(std::move(appDatabase)),
           services_(std::move(services)) {}
 
+    // What the session's scene is built from.
+    typename runner::SimpleRunnerScene<Game>::Configuration
+    sceneConfiguration(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
+                       std::function<void(runner::SimpleRunnerEvent)> onEvent) const {
+        return {state_,     config_,       initialPlayerSlots_, spectators_, arbitrator_, std::move(analytics),
+                network_,   appDatabase_,  std::move(onEvent),  resumed_};
+    }
+
     host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
                         std::function<void(runner::SimpleRunnerEvent)> onEvent,
                         const ui::OptionsServices& options) const override {
-        typename runner::SimpleRunnerScene<Game>::Configuration configuration{
-            state_, config_, initialPlayerSlots_, spectators_, arbitrator_, analytics, network_, appDatabase_,
-            std::move(onEvent)};
+        auto configuration = sceneConfiguration(std::move(analytics), std::move(onEvent));
         auto services = services_;
         auto participants = network_->participants();
         auto playersToLoad = this->playersToLoad();
@@ -91,6 +97,9 @@ public:
     }
 
     bool isMultiplayer() const override { return network_->isNetworked(); }
+    // This device comes back into a match the others play on (see the lobby's resumed start).
+    void setResumed(bool resumed) { resumed_ = resumed; }
+    bool isResumed() const { return resumed_; }
     const void* transport() const override { return network_.get(); }
     void leave() const override {
         auto network = network_;
@@ -116,6 +125,7 @@ private:
     std::shared_ptr<platform::Network<Game>> network_;
     platform::AppDatabase appDatabase_;
     runner::SessionServices services_;
+    bool resumed_ = false;
 };
 
 // A single-player session of Game on the loop-back network: the local device is the
