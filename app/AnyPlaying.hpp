@@ -54,13 +54,15 @@ template <typename Game> struct PlayingFactory {
     using Configuration = typename Game::ConfigurationType;
     using CreationData = typename Game::GameCreationDataType;
 
-    // A match over a network, as a lobby starts it.
+    // A match over a network, as a lobby starts it; `resumed` when this device comes back into a
+    // match the others play on.
     static std::shared_ptr<AnyPlaying> make(Configuration config, CreationData state,
                                             std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
                                             std::vector<platform::NetworkPlayer> spectators,
                                             platform::NetworkParticipant arbitrator,
                                             std::shared_ptr<platform::Network<Game>> network,
-                                            platform::AppDatabase appDatabase, runner::SessionServices services);
+                                            platform::AppDatabase appDatabase, runner::SessionServices services,
+                                            bool resumed = false);
     // A single-player match on the loop-back network: the local device is the arbitrator and
     // there are no spectators.
     static std::shared_ptr<AnyPlaying> singleplayer(Configuration config, CreationData state,

@@ -105,6 +105,8 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                     }
                     return;
                 }
+                // A lost session is told on the table, whose notice leads home.
+                if (const auto* lost = std::get_if<runner::SimpleRunnerEvent::didDisconnect>(&event.value); lost && lost->toldOnTable) return;
                 toMainMenu();
             }, services.options);
         } else if (const auto* lobby = std::get_if<Path::LobbyRoute>(&route)) {

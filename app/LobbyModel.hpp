@@ -81,7 +81,12 @@ public:
                                                               platform::NetworkParticipant sender) -> host::Task<void> {
             if (auto model = weak.lock()) co_await model->handleLobbyMessage(std::move(message), std::move(sender));
         };
-        const auto reason = co_await platform::receiveInLobby<Game>(network_, handler);
+        // Named rather than made inside the awaited call: the compiler mishandles such temporaries.
+        std::function<bool()> ended = [weak] {
+            auto model = weak.lock();
+            return !model || model->ended_;
+        };
+        const auto reason = co_await platform::receiveInLobby<Game>(network_, handler, ended);
         if (const auto* mismatch = reason.incompatible()) {
             route(Path::incompatibleLobby(mismatch->localVersion, mismatch->remoteVersion));
         } else if (reason.isDisconnected()) {
@@ -144,7 +149,7 @@ public:
         auto state = Game::newGameCreationData(configuration);
         std::vector<platform::NetworkPlayer> spectators(seating().unseated.begin(), seating().unseated.end());
         auto message = Envelope::lobby(Message{typename Message::StartGame{
-            configuration, std::move(state), network_->localParticipant(), std::move(slots), std::move(spectators)}});
+            configuration, std::move(state), network_->localParticipant(), std::move(slots), std::move(spectators), false}});
         co_await network_->send(std::move(message), network_->participants()->currentParticipants());
     }
 
@@ -280,11 +285,12 @@ private:
 
     // A start the replication accepted (from the arbitrator it names, once, with current
     // participants and allowed seats): every device, the starter included, enters the match.
+    // A resumed start takes this device back into a match the others play on.
     void openMatch(const typename Message::StartGame& start)
     {
         route(Path::playing(PlayingFactory<Game>::make(start.config, start.state, start.initialPlayerSlots,
                                                        start.spectators, start.arbitrator, network_, appDatabase_,
-                                                       sessionServices_)));
+                                                       sessionServices_, start.resumed)));
     }
 
     // The lobby ends once, by whichever way comes first: leaving the session after a version

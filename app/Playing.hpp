@@ -37,12 +37,18 @@ public:
           arbitrator_(std::move(arbitrator)), network_(std::move(network)), appDatabase_(std::move(appDatabase)),
           services_(std::move(services)) {}
 
+    // What the session's scene is built from.
+    typename runner::SimpleRunnerScene<Game>::Configuration
+    sceneConfiguration(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
+                       std::function<void(runner::SimpleRunnerEvent)> onEvent) const {
+        return {state_,     config_,       initialPlayerSlots_, spectators_, arbitrator_, std::move(analytics),
+                network_,   appDatabase_,  std::move(onEvent),  resumed_};
+    }
+
     host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
                         std::function<void(runner::SimpleRunnerEvent)> onEvent,
                         const ui::OptionsServices& options) const override {
-        typename runner::SimpleRunnerScene<Game>::Configuration configuration{
-            state_, config_, initialPlayerSlots_, spectators_, arbitrator_, analytics, network_, appDatabase_,
-            std::move(onEvent)};
+        auto configuration = sceneConfiguration(std::move(analytics), std::move(onEvent));
         auto services = services_;
         auto participants = network_->participants();
         auto playersToLoad = this->playersToLoad();
@@ -70,6 +76,9 @@ public:
     }
 
     bool isMultiplayer() const override { return network_->isNetworked(); }
+    // This device comes back into a match the others play on (see the lobby's resumed start).
+    void setResumed(bool resumed) { resumed_ = resumed; }
+    bool isResumed() const { return resumed_; }
     const void* transport() const override { return network_.get(); }
     void leave() const override {
         auto network = network_;
@@ -95,6 +104,7 @@ private:
     std::shared_ptr<platform::Network<Game>> network_;
     platform::AppDatabase appDatabase_;
     runner::SessionServices services_;
+    bool resumed_ = false;
 };
 
 template <typename Game>
@@ -103,10 +113,13 @@ std::shared_ptr<AnyPlaying> PlayingFactory<Game>::make(Configuration config, Cre
                                                        std::vector<platform::NetworkPlayer> spectators,
                                                        platform::NetworkParticipant arbitrator,
                                                        std::shared_ptr<platform::Network<Game>> network,
-                                                       platform::AppDatabase appDatabase, runner::SessionServices services) {
-    return std::make_shared<Playing<Game>>(std::move(config), std::move(state), std::move(initialPlayerSlots),
-                                           std::move(spectators), std::move(arbitrator), std::move(network),
-                                           std::move(appDatabase), std::move(services));
+                                                       platform::AppDatabase appDatabase, runner::SessionServices services,
+                                                       bool resumed) {
+    auto playing = std::make_shared<Playing<Game>>(std::move(config), std::move(state), std::move(initialPlayerSlots),
+                                                   std::move(spectators), std::move(arbitrator), std::move(network),
+                                                   std::move(appDatabase), std::move(services));
+    playing->setResumed(resumed);
+    return playing;
 }
 
 template <typename Game>

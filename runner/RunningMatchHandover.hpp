@@ -86,12 +86,18 @@ public:
 private:
     host::Task<void> handOver(platform::NetworkParticipant requester) {
         auto network = match_.network;
-        typename Message::StartGame start{match_.configuration, match_.state(), match_.arbitrator, match_.seats->states(),
-                                          match_.spectators, true};
+        auto envelope = resumedStart();
         platform::logMessage("handing the running match to " + platform::participantLogText(requester) + ", who came back",
                              platform::LogCategory::network);
         std::vector<platform::NetworkParticipant> to(1, requester);
-        co_await network->send(Envelope::lobby(Message{std::move(start)}), std::move(to));
+        co_await network->send(std::move(envelope), std::move(to));
+    }
+
+    // Built outside the coroutine: the compiler mishandles aggregate temporaries inside one.
+    Envelope resumedStart() const {
+        typename Message::StartGame start{match_.configuration, match_.state(), match_.arbitrator, match_.seats->states(),
+                                          match_.spectators, true};
+        return Envelope::lobby(Message{std::move(start)});
     }
 
     bool isMember(const platform::NetworkParticipant& participant) const {

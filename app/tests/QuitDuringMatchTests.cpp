@@ -1,0 +1,146 @@
+// The real program in a networked match over a real NATS server, ended by a signal as a desktop
+// ends it: it exits successfully, cleanly, with what it stored intact.
+#include "games/reversi/session/Reversi.hpp"
+#include "host/async/MainLoop.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/session/NatsGroupSession.hpp"
+#include "host/session/NatsServerProcess.hpp"
+#include "host/sql/Database.hpp"
+#include "platform/network/ShareplayNetwork.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Game = reversi::Reversi;
+using Envelope = platform::NetworkMessage<Game>;
+using Message = platform::LobbyMessage<Game>;
+
+constexpr double patience = 60; // the program under the sanitizers starts slowly
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The program, started off-screen with its link on standard input; its output goes to a file.
+struct Program {
+    pid_t pid = -1;
+    std::filesystem::path log;
+
+    Program(const std::filesystem::path& home, const std::string& url, const std::string& key, const std::string& link)
+        : log(home / "log.txt") {
+        const auto linkFile = home / "link.txt";
+        std::ofstream(linkFile) << link << "\n";
+        const std::string command = "exec env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PLAYDEN_NATS_URL=" + url +
+                                    " PLAYDEN_NATS_KEY=" + key + " PLAYDEN_PLAYER_NAME=Guest " + PLAYDEN_EXECUTABLE +
+                                    " --home " + home.string() + " --skip-intro --window 640x400 --link-stdin < " +
+                                    linkFile.string() + " > " + log.string() + " 2>&1";
+        pid = ::fork();
+        if (pid == 0) {
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~Program() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    // The exit status once it ended, within `seconds`; nothing when it still runs.
+    std::optional<int> waitForExit(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+};
+
+TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
+    if (!host::NatsServerProcess::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
+    const auto home = std::filesystem::temp_directory_path() / ("playden-quit-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const auto trust = host::NatsTrust::generate();
+    auto server = host::NatsServerProcess::startSingle(trust);
+    host::MainLoop mainLoop;
+    host::MainLoopScope scope{mainLoop};
+
+    // This test is the host: it opens the session the program joins by its link.
+    host::NatsSessionSettings settings;
+    settings.servers = {server->url()};
+    settings.playerKey = trust.playerKey();
+    const auto code = host::SessionCode::generate();
+    auto opened = host::NatsGroupSession::connect(settings, code, mainLoop);
+    ASSERT_TRUE(opened.session) << opened.error;
+    auto network = platform::ShareplayNetwork<Game>::create(opened.session);
+    const auto self = network->localParticipant();
+
+    Program program(home, server->url(), trust.playerKey().text(), "playden://join?game=reversi&code=" + code.text());
+    ASSERT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 2; }, patience))
+        << "the program joins the session; see " << program.log;
+    platform::NetworkParticipant guest;
+    for (const auto& p : network->participants()->currentParticipants()) {
+        if (p.id != self.id) guest = p;
+    }
+
+    // Both seated, the host arbitrating; the program enters the match and loads it.
+    auto seat = [](const platform::NetworkParticipant& p) {
+        return platform::PlayerSlotState<Game>::player(platform::NetworkPlayer{p, platform::PlayerData{}});
+    };
+    auto configuration = Game::defaultConfiguration();
+    Message::StartGame start{configuration, Game::newGameCreationData(configuration), self, {seat(self), seat(guest)}, {}, false};
+    auto everyone = network->participants()->currentParticipants();
+    host::spawn([network, start, everyone]() -> host::Task<void> {
+        co_await network->send(Envelope::lobby(Message{start}), everyone);
+        co_await network->send(Envelope::lobby(Message::finishedLoading()), everyone);
+    });
+    ASSERT_TRUE(mainLoop.runUntil([&] {
+        return network->participants()->haveAllLoaded({platform::NetworkPlayer{guest, platform::PlayerData{}}});
+    }, patience)) << "the program loads the match; see " << program.log;
+    // A moment of play, then the desktop ends the program.
+    mainLoop.runUntil([] { return false; }, 1.0);
+    ASSERT_EQ(::kill(program.pid, SIGTERM), 0);
+    const auto status = program.waitForExit(patience);
+    ASSERT_TRUE(status) << "the program did not end; see " << program.log;
+    const auto output = readFile(program.log);
+    EXPECT_TRUE(WIFEXITED(*status)) << output;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << output;
+    EXPECT_EQ(output.find("no main loop"), std::string::npos) << output;
+    EXPECT_EQ(output.find("leaked its continuation"), std::string::npos) << output;
+    EXPECT_EQ(output.find("terminate called"), std::string::npos) << output;
+
+    // The others hear it go.
+    EXPECT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 1; }, patience));
+    // What it stored reads back whole: its settings (the installation's session secret among
+    // them) and its statistics database.
+    const auto defaults = nlohmann::json::parse(readFile(home / "defaults.json"), nullptr, false);
+    ASSERT_TRUE(defaults.is_object());
+    EXPECT_TRUE(defaults.contains("natsDeviceSecret"));
+    auto database = host::Database::open(home / "ApplicationSupport" / "app_database" / "db.sqlite");
+    EXPECT_EQ(database.fetchOne("PRAGMA integrity_check")->get<std::string>("integrity_check"), "ok");
+    opened.session->leave();
+    mainLoop.runUntilSettled(5);
+    std::filesystem::remove_all(home);
+}
+
+} // namespace
