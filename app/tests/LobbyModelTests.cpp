@@ -228,12 +228,10 @@ TEST(LobbyModel, AStartRoutesEveryDeviceIntoTheSameMatchWithTheStarterArbitratin
         ASSERT_NE(playing, nullptr);
         EXPECT_TRUE(playing->isMultiplayer());
     }
-    // A second start after the first is refused everywhere.
-    host::ScopedLogCapture log;
+    // A second start after the first is taken nowhere: a lobby stops reading once its match began.
     for (auto& d : s.devices) d.route->reset();
     s.on(0, [](Model& m) { return m.startGame(); });
     for (const auto& d : s.devices) EXPECT_FALSE(d.route->has_value());
-    EXPECT_TRUE(log.contains("since the game has started"));
 }
 
 TEST(LobbyModel, ForgedOrMalformedStartsAndSeatingsAreRefused) {
