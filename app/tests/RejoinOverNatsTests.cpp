@@ -2,6 +2,7 @@
 // it: the lobby starts it and each machine's session runner plays it. The guest's program goes
 // away mid-match, starts again and joins with the same code.
 #include "app/LobbyModel.hpp"
+#include "app/Playing.hpp"
 #include "games/reversi/game/ReversiGame.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
