@@ -31,6 +31,9 @@ struct MainLoopState {
     std::uint64_t nextTimerId = 1;
     std::size_t externalWork = 0;
     std::unordered_map<const TaskContext*, std::weak_ptr<TaskContext>> tasks;
+    // The loop while it exists: outside work that outlives it must not reach it any more.
+    const MainLoop* loop = nullptr;
+    std::thread::id owner;
 
     void cancelTimer(std::uint64_t id) {
         std::function<void()> dropped; // destroyed outside the lock
@@ -62,17 +65,16 @@ WakeHandlers& wakeHandlers() {
     return *handlers;
 }
 
+std::shared_ptr<const std::function<void()>> wakeHandlerOf(const MainLoop& loop) {
+    WakeHandlers& handlers = wakeHandlers();
+    std::lock_guard lock(handlers.mutex);
+    auto found = handlers.byLoop.find(&loop);
+    return found == handlers.byLoop.end() ? nullptr : found->second;
+}
+
 void wakeIfAway(const MainLoop& loop) {
     if (loop.isLoopThread()) return;
-    std::shared_ptr<const std::function<void()>> wake;
-    {
-        WakeHandlers& handlers = wakeHandlers();
-        std::lock_guard lock(handlers.mutex);
-        auto found = handlers.byLoop.find(&loop);
-        if (found == handlers.byLoop.end()) return;
-        wake = found->second;
-    }
-    (*wake)();
+    if (auto wake = wakeHandlerOf(loop)) (*wake)();
 }
 
 // A job that throws is a bug in that job; the loop logs it and goes on with the others.
@@ -114,6 +116,21 @@ ExternalWork::~ExternalWork() {
     release();
 }
 
+bool ExternalWork::post(std::function<void()> job) {
+    if (!loop_) return false;
+    std::shared_ptr<const std::function<void()>> wake;
+    {
+        // The loop clears `loop` under this lock before it goes, so it is alive while held.
+        std::lock_guard lock(loop_->mutex);
+        if (loop_->loop == nullptr) return false;
+        loop_->jobs.push_back(std::move(job));
+        if (std::this_thread::get_id() != loop_->owner) wake = wakeHandlerOf(*loop_->loop);
+    }
+    loop_->changed.notify_all();
+    if (wake) (*wake)();
+    return true;
+}
+
 void ExternalWork::release() {
     if (auto loop = std::exchange(loop_, nullptr)) {
         {
@@ -128,9 +145,15 @@ MainLoop::MainLoop(std::shared_ptr<Clock> clock)
     : clock_(std::move(clock)), state_(std::make_shared<detail::MainLoopState>()),
       owner_(std::this_thread::get_id()) {
     manual_ = dynamic_cast<ManualClock*>(clock_.get());
+    state_->loop = this;
+    state_->owner = owner_;
 }
 
 MainLoop::~MainLoop() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->loop = nullptr;
+    }
     setWakeHandler(*this, nullptr);
     shutDown();
     MainLoop* self = this;

@@ -43,6 +43,9 @@ public:
     ExternalWork& operator=(ExternalWork&& other) noexcept;
     ~ExternalWork();
     void release();
+    // Posts `job` to the loop from any thread, if the loop still exists; a loop destroyed
+    // meanwhile drops it (on the calling thread). False when dropped.
+    bool post(std::function<void()> job);
 
 private:
     friend class MainLoop;

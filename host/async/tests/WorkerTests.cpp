@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -101,6 +102,29 @@ TEST(WorkerTests, WorkerTaskHopsToTheMainLoopAndBack) {
         },
         RunOn::workerPool);
     EXPECT_EQ(hops, (std::vector<bool>{false, true, false}));
+}
+
+} // namespace
+} // namespace host
+
+namespace host {
+namespace {
+
+// A worker that finishes after its loop was destroyed (a test torn down mid-load) must not reach
+// the dead loop: its result is dropped on the worker, and a live loop still gets it.
+TEST(WorkerTests, OutsideWorkPostsBackOnlyWhileItsLoopLives) {
+    auto loop = std::make_unique<MainLoop>();
+    auto work = std::make_shared<ExternalWork>(loop->beginExternalWork());
+    bool ran = false;
+    std::thread([work, &ran] { EXPECT_TRUE(work->post([&ran] { ran = true; })); }).join();
+    loop->runUntilIdle();
+    EXPECT_TRUE(ran);
+
+    auto late = std::make_shared<ExternalWork>(loop->beginExternalWork());
+    loop.reset();
+    ran = false;
+    std::thread([late, &ran] { EXPECT_FALSE(late->post([&ran] { ran = true; })); }).join();
+    EXPECT_FALSE(ran);
 }
 
 } // namespace

@@ -10,13 +10,14 @@ namespace platform {
 namespace {
 
 // Runs `work` on the shared pool and hands its result to `delivery` on the loop. The loop counts
-// the job as outside work meanwhile, so tests can settle on it.
+// the job as outside work meanwhile, so tests can settle on it. A loop that is gone by the time
+// the work ends (a test torn down mid-load) gets nothing.
 template <class T, class Work>
 void onWorker(host::MainLoop& loop, Work work, QFAssetPlatform::Delivery<T> delivery) {
     auto pending = std::make_shared<host::ExternalWork>(loop.beginExternalWork());
-    host::WorkerPool::shared().execute([&loop, work = std::move(work), delivery = std::move(delivery), pending]() mutable {
+    host::WorkerPool::shared().execute([work = std::move(work), delivery = std::move(delivery), pending]() mutable {
         auto result = std::make_shared<std::variant<T, QFPlatformLoadError>>(work());
-        loop.post([delivery = std::move(delivery), result, pending] {
+        pending->post([delivery = std::move(delivery), result, pending] {
             delivery(std::move(*result));
             pending->release();
         });
