@@ -196,7 +196,7 @@ function(_playden_register_test_shards target)
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
     set(name ${target}.shard${number}of${shards})
-    add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-shard $<TARGET_FILE:${target}> --gtest_brief=1)
     # Tests find the repository's resources and never touch the user's own data. A shard
     # that hangs fails after fifteen minutes instead of eating the CI run.
     set_tests_properties(${name} PROPERTIES
