@@ -1,5 +1,6 @@
 #include "host/session/NatsLink.hpp"
 
+#include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsTrust.hpp"
 
 #include <nats/nats.h>
@@ -55,14 +56,7 @@ natsStatus giveToken(char** jwt, char** customError, void* closure)
 
 natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce, void* closure)
 {
-    (void)customError;
-    const auto& hooks = *static_cast<HookRef*>(closure);
-    const auto bytes = hooks->user->sign(std::span(reinterpret_cast<const std::uint8_t*>(nonce), std::strlen(nonce)));
-    *signature = static_cast<unsigned char*>(malloc(bytes.size()));
-    if (!*signature) return NATS_NO_MEMORY;
-    std::memcpy(*signature, bytes.data(), bytes.size());
-    *length = static_cast<int>(bytes.size());
-    return NATS_OK;
+    return signNatsNonce(*(*static_cast<HookRef*>(closure))->user, nonce, signature, length, customError);
 }
 
 void onClosed(natsConnection*, void* closure)
@@ -106,24 +100,31 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
     if (settings.playerKey) link->hooks_->token = settings.playerKey->userToken(user);
     link->native_ = std::make_unique<Native>();
 
-    natsOptions* options = nullptr;
-    if (natsOptions_Create(&options) != NATS_OK) return {nullptr, "the NATS client could not start"};
-    std::vector<const char*> servers;
-    for (const auto& url : settings.servers) servers.push_back(url.c_str());
-    natsOptions_SetServers(options, servers.data(), static_cast<int>(servers.size()));
-    natsOptions_SetNoRandomize(options, !settings.randomizeServers);
-    natsOptions_SetName(options, "playden");
-    natsOptions_SetTimeout(options, 3000);
-    // Keep trying other nodes for about a minute before the session is given up.
-    natsOptions_SetMaxReconnect(options, 240);
-    natsOptions_SetReconnectWait(options, 250);
-    natsOptions_SetPingInterval(options, 2000);
-    natsOptions_SetMaxPingsOut(options, 3);
-    auto* credentialsRef = new HookRef(link->hooks_);
-    if (settings.playerKey) natsOptions_SetUserCredentialsCallbacks(options, giveToken, credentialsRef, signNonce, credentialsRef);
-    natsOptions_SetClosedCB(options, onClosed, credentialsRef);
-    const natsStatus status = natsConnection_Connect(&link->native_->connection, options);
-    natsOptions_Destroy(options);
+    // Each attempt has options of its own. Only a connection that was made calls the closed
+    // handler, which frees its reference; a failed attempt's reference is freed here.
+    HookRef* credentialsRef = nullptr;
+    const natsStatus status = connectWithSendableSignature([&] {
+        natsOptions* options = nullptr;
+        if (natsOptions_Create(&options) != NATS_OK) return NATS_NO_MEMORY;
+        std::vector<const char*> servers;
+        for (const auto& url : settings.servers) servers.push_back(url.c_str());
+        natsOptions_SetServers(options, servers.data(), static_cast<int>(servers.size()));
+        natsOptions_SetNoRandomize(options, !settings.randomizeServers);
+        natsOptions_SetName(options, "playden");
+        natsOptions_SetTimeout(options, 3000);
+        // Keep trying other nodes for about a minute before the session is given up.
+        natsOptions_SetMaxReconnect(options, 240);
+        natsOptions_SetReconnectWait(options, 250);
+        natsOptions_SetPingInterval(options, 2000);
+        natsOptions_SetMaxPingsOut(options, 3);
+        delete credentialsRef;
+        credentialsRef = new HookRef(link->hooks_);
+        if (settings.playerKey) natsOptions_SetUserCredentialsCallbacks(options, giveToken, credentialsRef, signNonce, credentialsRef);
+        natsOptions_SetClosedCB(options, onClosed, credentialsRef);
+        const natsStatus attempt = natsConnection_Connect(&link->native_->connection, options);
+        natsOptions_Destroy(options);
+        return attempt;
+    });
     if (status != NATS_OK) {
         delete credentialsRef; // never connected: libnats will not call back
         link->native_->connection = nullptr;

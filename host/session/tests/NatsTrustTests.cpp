@@ -1,4 +1,5 @@
 #include "host/session/NatsKey.hpp"
+#include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsServerProcess.hpp"
 #include "host/session/NatsTrust.hpp"
 
@@ -66,12 +67,7 @@ natsStatus giveToken(char** userJwt, char** customError, void* closure)
 
 natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce, void* closure)
 {
-    (void)customError;
-    const auto bytes = static_cast<Credentials*>(closure)->user.sign(bytesOf(nonce));
-    *signature = static_cast<unsigned char*>(malloc(bytes.size()));
-    std::memcpy(*signature, bytes.data(), bytes.size());
-    *length = static_cast<int>(bytes.size());
-    return NATS_OK;
+    return signNatsNonce(static_cast<Credentials*>(closure)->user, nonce, signature, length, customError);
 }
 
 natsStatus connectAs(Connection& connection, const std::string& url, Credentials& credentials)
@@ -81,7 +77,7 @@ natsStatus connectAs(Connection& connection, const std::string& url, Credentials
     natsOptions_SetURL(options, url.c_str());
     natsOptions_SetUserCredentialsCallbacks(options, giveToken, &credentials, signNonce, &credentials);
     natsOptions_SetMaxReconnect(options, 0);
-    const auto status = natsConnection_Connect(&connection.nc, options);
+    const auto status = connectWithSendableSignature([&] { return natsConnection_Connect(&connection.nc, options); });
     natsOptions_Destroy(options);
     return status;
 }
