@@ -130,10 +130,12 @@ public:
         std::size_t meshes = 0;
         std::size_t textures = 0;
         std::size_t bytes = 0;
+        std::size_t programs = 0; // material programs, the standard one included
     };
     GpuUsage gpuUsage() const;
-    // Frees GPU objects of resources nobody holds any more (beginFrame does it too).
-    void collectGarbage();
+    // Frees GPU objects of resources nobody holds any more, and the material programs that drew
+    // only those (beginFrame does it too). Returns how many objects went.
+    std::size_t collectGarbage();
 
 private:
     struct Impl;
