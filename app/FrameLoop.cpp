@@ -99,7 +99,7 @@ bool FrameLoop::runPass() {
         nextFrameAt_ = surface_.presentWaitsForRefresh() ? 0 : start + surface_.refreshSeconds();
         releaseOwed_ = true;
     } else if (releaseOwed_ && now - lastRelease_ >= releaseEverySeconds) {
-        surface_.releaseUnused();
+        surface_.releaseUnused(hadViews_);
         releaseOwed_ = false;
         lastRelease_ = now;
     }

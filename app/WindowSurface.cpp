@@ -63,9 +63,11 @@ void WindowSurface::sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-void WindowSurface::releaseUnused() {
+void WindowSurface::releaseUnused(bool viewsShown) {
     // The window's context is current on this thread for the whole run.
-    if (renderer_.collectGarbage() > 0) returnFreedMemory();
+    std::size_t freed = renderer_.collectGarbage();
+    if (!viewsShown) freed += renderer_.releaseUnusedPrograms();
+    if (freed > 0) returnFreedMemory();
 }
 
 void WindowSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) {

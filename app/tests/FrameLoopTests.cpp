@@ -42,7 +42,10 @@ public:
         loop_.clock().advance(drawSeconds);
     }
     bool owesSharpFrame() const override { return owesSharp; }
-    void releaseUnused() override { released.push_back(loop_.now()); }
+    void releaseUnused(bool viewsShown) override {
+        released.push_back(loop_.now());
+        releasedWithViews.push_back(viewsShown);
+    }
     void setTextInput(bool) override {}
     host::ResizeEvent size() const override { return {320, 200, 1}; }
     double refreshSeconds() const override { return displayFrame; }
@@ -57,6 +60,7 @@ public:
     bool owesSharp = false;
     std::atomic<int> wakes{0};
     std::vector<double> released; // when the loop asked to free what nobody shows
+    std::vector<bool> releasedWithViews;
 
 private:
     host::TestMainLoop& loop_;
@@ -301,7 +305,8 @@ TEST_F(FrameLoopFixture, WhatALeftTableHeldIsFreedSoonOnAStillScreenAndNotAskedF
     ui->setRoot(host::ui::Color(host::Rgba::hex(0x336699))); // Home: the table goes
     runFor(frames, 1);
     const std::size_t afterLeaving = surface.released.size();
-    EXPECT_GE(afterLeaving, 1u);
+    ASSERT_GE(afterLeaving, 1u);
+    EXPECT_FALSE(surface.releasedWithViews.back()) << "no table is shown: its shaders may go too";
     EXPECT_EQ(runFor(frames, 20), 0);
     EXPECT_EQ(surface.released.size(), afterLeaving) << "nothing happened that could have let go of anything";
 

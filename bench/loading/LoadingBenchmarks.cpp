@@ -20,6 +20,7 @@
 #include "app/FrameStatistics.hpp"
 #include "app/GameView.hpp"
 #include "app/ProcessServices.hpp"
+#include "app/SessionAssetLoaders.hpp"
 #include "app/StatisticsDatabase.hpp"
 #include "app/TableGames.hpp"
 
@@ -138,9 +139,11 @@ void endSession(StartedSession& session) {
     session.playing()->leave();
     for (int turn = 0; turn < 100; ++turn) p.loop.runOnce();
     p.loop.runUntilIdle();
+    app::SessionAssetLoaders::releaseWhatTablesLeft(); // a second after, in the application
     if (p.pictures) {
         p.pictures->context().makeCurrent();
         p.pictures->renderer().collectGarbage();
+        p.pictures->renderer().releaseUnusedPrograms();
     }
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -240,7 +243,10 @@ public:
     double refreshSeconds() const override { return 1.0 / 60; }
     bool presentWaitsForRefresh() const override { return false; }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
-    void releaseUnused() override { renderer_.collectGarbage(); }
+    void releaseUnused(bool viewsShown) override {
+        renderer_.collectGarbage();
+        if (!viewsShown) renderer_.releaseUnusedPrograms();
+    }
 
     std::vector<double> frameMilliseconds;
     bool keepNext = false; // read the next frame drawn back into `kept`
@@ -308,7 +314,9 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             }
         }
         endSession(session);
-        windowLikeRenderer()->collectGarbage(); // the loop's own renderer, as its still screen would
+        host::Renderer* own = windowLikeRenderer(); // the loop's own, as its still game list would
+        own->collectGarbage();
+        own->releaseUnusedPrograms();
     }
     std::sort(animated.begin(), animated.end());
     const auto n = static_cast<double>(std::max<std::size_t>(animated.size(), 1));
@@ -335,6 +343,7 @@ void LeavingNineTables(benchmark::State& state) {
     auto& renderer = p.pictures->renderer();
     p.pictures->context().makeCurrent();
     renderer.collectGarbage();
+    renderer.releaseUnusedPrograms();
     const auto before = renderer.gpuUsage();
     std::vector<double> residentAfter;
     for (auto _ : state) {

@@ -772,8 +772,10 @@ Renderer::GpuUsage Renderer::gpuUsage() const {
     return {usage.meshes, usage.textures, usage.bytes, impl_->materials->programCount()};
 }
 
+std::size_t Renderer::releaseUnusedPrograms() { return impl_->materials->collectGarbage(); }
+
 std::size_t Renderer::collectGarbage() {
-    std::size_t deleted = impl_->cache.collectGarbage() + impl_->materials->collectGarbage();
+    std::size_t deleted = impl_->cache.collectGarbage();
     deleted += std::erase_if(impl_->environments, [](auto& item) {
         if (!item.second.resource.expired()) return false;
         glDeleteTextures(1, &item.second.reflections);

@@ -115,6 +115,7 @@ TEST(GpuCache, ATableLeftTakesItsTexturesMeshesAndProgramsWithIt) {
     staying.addAnchor(stayingRoot);
     pictures().render(staying, *camera, SceneBackground{}, size, size);
     renderer.collectGarbage();
+    renderer.releaseUnusedPrograms();
     const auto before = renderer.gpuUsage();
     {
         Scene left;
@@ -134,12 +135,15 @@ TEST(GpuCache, ATableLeftTakesItsTexturesMeshesAndProgramsWithIt) {
         EXPECT_EQ(during.programs, before.programs + 1) << "the second surface function is the table's own";
     }
     EXPECT_GT(renderer.collectGarbage(), 0u);
+    EXPECT_EQ(renderer.gpuUsage().programs, before.programs + 1) << "a frame's collection keeps programs";
+    EXPECT_EQ(renderer.releaseUnusedPrograms(), 1u);
     const auto after = renderer.gpuUsage();
     EXPECT_EQ(after.textures, before.textures);
     EXPECT_EQ(after.meshes, before.meshes);
     EXPECT_EQ(after.bytes, before.bytes);
     EXPECT_EQ(after.programs, before.programs) << "the program the staying box draws with stays";
     EXPECT_EQ(renderer.collectGarbage(), 0u);
+    EXPECT_EQ(renderer.releaseUnusedPrograms(), 0u);
 
     // The staying box still draws in its own colour with the program it kept.
     const RgbaBitmap picture = pictures().render(staying, *camera, SceneBackground{}, size, size);
