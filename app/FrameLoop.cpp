@@ -64,7 +64,11 @@ bool FrameLoop::runPass() {
     if (surface_.takeLostPicture()) composer_.invalidateLayer();
     // A job may have changed a view (a move from the network, a finished load): the views
     // look again soon, however often jobs run.
-    if (mainLoop_.runOnce() > 0) nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
+    if (mainLoop_.runOnce() > 0) {
+        nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
+        releaseOwed_ = true;
+    }
+    if (input) releaseOwed_ = true;
 
     // The views advance at once after input, at the display's rate while they move, and every
     // so often while still; each time by the real time since they last advanced.
@@ -93,6 +97,11 @@ bool FrameLoop::runPass() {
         ++framesDrawn_;
         if (afterFrame) afterFrame();
         nextFrameAt_ = surface_.presentWaitsForRefresh() ? 0 : start + surface_.refreshSeconds();
+        releaseOwed_ = true;
+    } else if (releaseOwed_ && now - lastRelease_ >= releaseEverySeconds) {
+        surface_.releaseUnused(hadViews_);
+        releaseOwed_ = false;
+        lastRelease_ = now;
     }
     const double end = mainLoop_.now();
     wait_ = waitAfterPass(end, draw);
@@ -113,6 +122,7 @@ double FrameLoop::waitAfterPass(double now, bool drew) const {
     double wait = longestWaitSeconds;
     if (hadViews_) wait = std::min(wait, nextStillStep_ - now);
     if (const auto due = mainLoop_.nextTimerDue()) wait = std::min(wait, *due - now);
+    if (releaseOwed_) wait = std::min(wait, lastRelease_ + releaseEverySeconds - now);
     return std::max(0.0, wait);
 }
 

@@ -43,6 +43,10 @@ public:
     // process) would otherwise throw every animation to its end in one frame; a slow frame
     // of a software renderer stays well below it, so animations keep real time there.
     static constexpr double longestStepSeconds = 1.0;
+    // What the surface holds for pictures nobody shows any more (a table that was left) is
+    // given back in a pass that draws nothing, at most this often and only after work that may
+    // have let go of some (a frame, a job, input).
+    static constexpr double releaseEverySeconds = 1.0;
 
     FrameLoop(FrameSurface& surface, host::MainLoop& mainLoop, host::ui::ViewHost& ui);
     ~FrameLoop();
@@ -95,6 +99,8 @@ private:
     double lastViewChange_ = -1e9;
     bool hadViews_ = false;
     bool viewsRunning_ = false;
+    bool releaseOwed_ = false;
+    double lastRelease_ = -1e9;
     std::size_t framesDrawn_ = 0;
 };
 

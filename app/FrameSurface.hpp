@@ -30,6 +30,10 @@ public:
     // The last frame showed a 3D view drawn smaller while it moved: draw one more frame once
     // it is still, which draws it sharp, even though nothing changed.
     virtual bool owesSharpFrame() const { return false; }
+    // Frees what the surface's renderer still holds for pictures nobody shows any more (a table
+    // that was left): the loop asks once things are quiet, since a still screen draws no frame
+    // that would do it. With no 3D view on screen the shader programs go as well.
+    virtual void releaseUnused(bool viewsShown) { (void)viewsShown; }
     // The size the 2D tree starts with.
     virtual host::ResizeEvent size() const = 0;
     // The display's frame interval, in seconds.

@@ -3,6 +3,7 @@
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
+#include "platform/widgets3d/QFTextCache.hpp"
 
 #include <algorithm>
 
@@ -17,13 +18,16 @@ namespace {
 // keeps them for reuse unless asked to give the free ends of its heaps back to the system.
 constexpr double trimDelaySeconds = 1.0;
 
-void returnFreedMemory() {
+} // namespace
+
+void SessionAssetLoaders::releaseWhatTablesLeft() {
+    // Text planes are kept for the labels that come and go on a table; those no table shows
+    // go with the table (their textures hold both a decoded copy and the GPU's).
+    platform::QFTextCache::shared().dropUnshown();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
-
-} // namespace
 
 SessionAssetLoaders::SessionAssetLoaders(std::shared_ptr<platform::AudioEnginePlayer> audioEngine, host::MainLoop& loop)
     : audioEngine_(std::move(audioEngine)), loop_(loop) {}
@@ -40,7 +44,7 @@ std::shared_ptr<runner::CatalogueAssetLoader> SessionAssetLoaders::make() {
         new runner::CatalogueAssetLoader(std::make_shared<platform::QFAsyncAssetLoader>(loader)),
         [](runner::CatalogueAssetLoader* released) {
             delete released;
-            if (auto* loop = host::MainLoop::currentOrNull()) loop->postAfter(trimDelaySeconds, returnFreedMemory);
+            if (auto* loop = host::MainLoop::currentOrNull()) loop->postAfter(trimDelaySeconds, releaseWhatTablesLeft);
         });
 }
 

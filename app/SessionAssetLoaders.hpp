@@ -22,6 +22,9 @@ public:
     void resume();
     // The loaders some session still holds.
     std::size_t alive() const;
+    // Frees what no table left holds any more (shared caches, the allocator's free ends).
+    // Runs by itself shortly after a session lets go of its loader.
+    static void releaseWhatTablesLeft();
 
 private:
     std::vector<std::shared_ptr<platform::QFAssetLoader>> living() const;

@@ -8,8 +8,20 @@
 #include <cstdio>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace app {
 namespace {
+
+// The driver frees a texture's levels and a program's compiled code in blocks the allocator
+// would otherwise keep for reuse.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 const host::Logger& logger() {
     static const host::Logger instance("app", "frame");
@@ -49,6 +61,13 @@ std::vector<host::InputEvent> WindowSurface::waitEvents(double timeoutSeconds) {
 
 void WindowSurface::sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void WindowSurface::releaseUnused(bool viewsShown) {
+    // The window's context is current on this thread for the whole run.
+    std::size_t freed = renderer_.collectGarbage();
+    if (!viewsShown) freed += renderer_.releaseUnusedPrograms();
+    if (freed > 0) returnFreedMemory();
 }
 
 void WindowSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) {

@@ -24,6 +24,7 @@ public:
     bool presentWaitsForRefresh() const override { return swapWaits_; }
     bool takeLostPicture() override { return window_.takeExposed(); }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
+    void releaseUnused(bool viewsShown) override;
 
 private:
     void judgeSwaps(double swapSeconds);

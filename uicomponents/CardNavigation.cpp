@@ -20,13 +20,13 @@ namespace {
 
 const Rgba titleShadow{50.0f / 255, 28.0f / 255, 1.0f / 255, 1};
 
-View barButton(const std::string& symbol, std::function<void()> action) {
+View barButton(const std::string& symbol, std::function<void()> action, const std::string& identifier) {
     View label = Image::symbol(symbol)
                      .font(host::Font::system(20, host::FontWeight::light, host::FontDesign::rounded))
                      .foregroundColor(Rgba::white())
                      .frame(44, 44)
                      .contentShape(Rectangle());
-    return buttonStyle(Button(label, std::move(action)), plainButtonStyle);
+    return buttonStyle(Button(label, std::move(action)), plainButtonStyle).accessibilityIdentifier(identifier);
 }
 
 } // namespace
@@ -71,15 +71,25 @@ View CardNavigationChrome(const std::string& title, View titleImage, Rgba color,
     });
     View background = card.fill(LinearGradientStyle{host::evenStops(cardGradient(color)), UnitPoint::top(), UnitPoint::bottom()});
     View bar = HStack(VerticalAlignment::top,
-                      {canGoBack ? barButton("chevron.backward", std::move(back)) : Spacer(0).frame(44, 44), Spacer(),
-                       canGoBack ? Spacer(0).frame(44, 44) : barButton("xmark", std::move(dismiss))})
+                      {canGoBack ? barButton("chevron.backward", back, "menu.back") : Spacer(0).frame(44, 44), Spacer(),
+                       canGoBack ? Spacer(0).frame(44, 44) : barButton("xmark", dismiss, "menu.close")})
                    .padding(Edges::horizontal(), 12)
                    .padding(Edge::top, 8);
     View titleView = CardNavigationTitle(title, std::move(titleImage))
                          .frame(std::nullopt, 90)
                          .padding(Edges::horizontal(), 85);
+    // Escape leaves a page (the page stack takes it first) and, on the root page, closes the card.
     return ZStack(Alignment::top(), {background, pages.padding(Edge::top, 110).clipShape(card), titleView, bar})
-        .padding(Edge::top, 20);
+        .padding(Edge::top, 20)
+        .onExitCommand(canGoBack ? back : dismiss)
+        .accessibilityIdentifier("cardNavigation");
+}
+
+View cardNavigationFrame(View card) {
+    FrameBounds bounds;
+    bounds.maxWidth = 600;
+    bounds.maxHeight = 720;
+    return card.frame(bounds).padding();
 }
 
 namespace detail {

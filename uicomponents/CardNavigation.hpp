@@ -14,10 +14,14 @@ namespace ui {
 
 // The card of a card navigation without its pages: the gradient of `color` with rounded top
 // corners, the title (emblem on decorative lines over the title text), a back chevron when
-// `canGoBack`, else a close cross; pages sit 110 points below its top.
+// `canGoBack`, else a close cross ("menu.back", "menu.close"); pages sit 110 points below its
+// top. Escape does what the visible bar button does.
 host::ui::View CardNavigationChrome(const std::string& title, host::ui::View titleImage, host::Rgba color,
                                     host::ui::View pages, bool canGoBack, std::function<void()> back,
                                     std::function<void()> dismiss);
+
+// A card as menus float it over a screen: at most 600 wide and 720 high, with the default margin.
+host::ui::View cardNavigationFrame(host::ui::View card);
 
 // The emblem over decorative lines, and the title in the title style.
 host::ui::View CardNavigationTitle(const std::string& title, host::ui::View titleImage);

@@ -42,6 +42,10 @@ public:
         loop_.clock().advance(drawSeconds);
     }
     bool owesSharpFrame() const override { return owesSharp; }
+    void releaseUnused(bool viewsShown) override {
+        released.push_back(loop_.now());
+        releasedWithViews.push_back(viewsShown);
+    }
     void setTextInput(bool) override {}
     host::ResizeEvent size() const override { return {320, 200, 1}; }
     double refreshSeconds() const override { return displayFrame; }
@@ -55,6 +59,8 @@ public:
     int reducedPresents = 0;
     bool owesSharp = false;
     std::atomic<int> wakes{0};
+    std::vector<double> released; // when the loop asked to free what nobody shows
+    std::vector<bool> releasedWithViews;
 
 private:
     host::TestMainLoop& loop_;
@@ -287,6 +293,33 @@ TEST_F(FrameLoopFixture, JobsRunningOftenDoNotAdvanceStillViewsAsOften) {
     const std::size_t stepsBefore = viewport->steps.size();
     EXPECT_EQ(runFor(frames, 1), 0);
     EXPECT_LE(viewport->steps.size() - stepsBefore, 1 / FrameLoop::jobLookSeconds + 2);
+}
+
+// A table left on a still screen: no frame follows that would free what it held on the GPU, so
+// the loop asks the surface to, soon after the work that let go of it, and not again while
+// nothing happens.
+TEST_F(FrameLoopFixture, WhatALeftTableHeldIsFreedSoonOnAStillScreenAndNotAskedForAgain) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 2);
+    ui->setRoot(host::ui::Color(host::Rgba::hex(0x336699))); // Home: the table goes
+    runFor(frames, 1);
+    const std::size_t afterLeaving = surface.released.size();
+    ASSERT_GE(afterLeaving, 1u);
+    EXPECT_FALSE(surface.releasedWithViews.back()) << "no table is shown: its shaders may go too";
+    EXPECT_EQ(runFor(frames, 20), 0);
+    EXPECT_EQ(surface.released.size(), afterLeaving) << "nothing happened that could have let go of anything";
+
+    // A job that drops the last of a table (its loader, its sounds) is followed by a release
+    // within the interval, even though the screen stays still.
+    // (Set while a pass handles an event, as the application's own timers are.)
+    const double ran = loop.now() + 0.5;
+    loop.loop().postAfter(0.5, [] {});
+    surface.pending.push_back(hover());
+    EXPECT_EQ(runFor(frames, 3), 0);
+    ASSERT_GT(surface.released.size(), afterLeaving);
+    EXPECT_GE(surface.released.back(), ran);
+    EXPECT_LE(surface.released.back() - ran, FrameLoop::releaseEverySeconds + 1e-9);
 }
 
 TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {

@@ -10,6 +10,8 @@
 //     table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still). With PLAYDEN_BENCH_PICTURES
 //     set to a folder, each table's first frame (drawn smaller) and its last are kept there.
+//   LeavingNineTables: one session of each game after the other, each opened and left; the
+//     resident memory after the first and after the last, and what the renderer still holds.
 //   LaunchToGameList: the application started without its intro, off-screen, until its game list
 //     is ready to play (the time it logs itself), on a data folder made by a first run.
 // Run: build/release/bench/loading/bench_loading (PLAYDEN_RESOURCES may point at another copy).
@@ -18,6 +20,7 @@
 #include "app/FrameStatistics.hpp"
 #include "app/GameView.hpp"
 #include "app/ProcessServices.hpp"
+#include "app/SessionAssetLoaders.hpp"
 #include "app/StatisticsDatabase.hpp"
 #include "app/TableGames.hpp"
 
@@ -128,12 +131,20 @@ StartedSession startSession(app::GameId game) {
     return {app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services))};
 }
 
-// After a session: its loader, table and textures go; what stays is the process's own.
+// After a session: its loader, table and textures go, and the renderer lets go of what it
+// held for them, as the application's frame loop has it do on a still screen; what stays is
+// the process's own.
 void endSession(StartedSession& session) {
     auto& p = process();
     session.playing()->leave();
     for (int turn = 0; turn < 100; ++turn) p.loop.runOnce();
     p.loop.runUntilIdle();
+    app::SessionAssetLoaders::releaseWhatTablesLeft(); // a second after, in the application
+    if (p.pictures) {
+        p.pictures->context().makeCurrent();
+        p.pictures->renderer().collectGarbage();
+        p.pictures->renderer().releaseUnusedPrograms();
+    }
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -232,6 +243,10 @@ public:
     double refreshSeconds() const override { return 1.0 / 60; }
     bool presentWaitsForRefresh() const override { return false; }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
+    void releaseUnused(bool viewsShown) override {
+        renderer_.collectGarbage();
+        if (!viewsShown) renderer_.releaseUnusedPrograms();
+    }
 
     std::vector<double> frameMilliseconds;
     bool keepNext = false; // read the next frame drawn back into `kept`
@@ -299,6 +314,9 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             }
         }
         endSession(session);
+        host::Renderer* own = windowLikeRenderer(); // the loop's own, as its still game list would
+        own->collectGarbage();
+        own->releaseUnusedPrograms();
     }
     std::sort(animated.begin(), animated.end());
     const auto n = static_cast<double>(std::max<std::size_t>(animated.size(), 1));
@@ -307,6 +325,52 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     state.counters["cpuMsP99"] =
         animated.empty() ? 0.0 : animated[std::min(animated.size() - 1, static_cast<std::size_t>(n * 0.99))];
     state.counters["StillFrames"] = still / static_cast<double>(state.iterations());
+}
+
+// Memory kept from tables that were left: one session of every game after the other in one
+// process, each to its first table frame and out again. Counters: the resident size after the
+// first game and after the last, the heap in use, and what the renderer still holds after the
+// last (textures, meshes, material programs) beside what it held before the first.
+void LeavingNineTables(benchmark::State& state) {
+    auto& p = process();
+    if (!p.pictures) {
+        state.SkipWithError("no off-screen GL");
+        return;
+    }
+    const app::GameId games[] = {app::GameId::klondike, app::GameId::chess,    app::GameId::wordGame,
+                                 app::GameId::hearts,   app::GameId::reversi,  app::GameId::checkers,
+                                 app::GameId::backgammon, app::GameId::seaBattle, app::GameId::yacht};
+    auto& renderer = p.pictures->renderer();
+    p.pictures->context().makeCurrent();
+    renderer.collectGarbage();
+    renderer.releaseUnusedPrograms();
+    const auto before = renderer.gpuUsage();
+    std::vector<double> residentAfter;
+    for (auto _ : state) {
+        for (const app::GameId game : games) {
+            double peak = 0;
+            int turns = 0;
+            if (openTable(game, peak, turns) < 0) {
+                state.SkipWithError("a table did not appear within 60 s");
+                return;
+            }
+            residentAfter.push_back(statusMiB("VmRSS:"));
+            const auto held = renderer.gpuUsage();
+            std::fprintf(stderr, "after leaving game %zu: RSS %.1f MiB, textures %zu, meshes %zu, programs %zu, GPU %.1f MiB\n",
+                         residentAfter.size(), residentAfter.back(), held.textures, held.meshes, held.programs,
+                         static_cast<double>(held.bytes) / (1024.0 * 1024.0));
+        }
+    }
+    const auto after = renderer.gpuUsage();
+    state.counters["RSSAfterFirst_MiB"] = residentAfter.front();
+    state.counters["RSSAfterLast_MiB"] = residentAfter.back();
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["HeapInUse_MiB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#endif
+    state.counters["TexturesKept"] = static_cast<double>(after.textures) - static_cast<double>(before.textures);
+    state.counters["MeshesKept"] = static_cast<double>(after.meshes) - static_cast<double>(before.meshes);
+    state.counters["ProgramsKept"] = static_cast<double>(after.programs) - static_cast<double>(before.programs);
 }
 
 // The application's own start, as scripts/startup-time measures it.
@@ -349,6 +413,7 @@ BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, checkers, app::GameId::checkers
 BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, backgammon, app::GameId::backgammon)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, seabattle, app::GameId::seaBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, yacht, app::GameId::yacht)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeavingNineTables)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(TableFrames, klondike, app::GameId::klondike, "klondike")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(TableFrames, chess, app::GameId::chess, "chess")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(TableFrames, wordgame, app::GameId::wordGame, "wordgame")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -153,17 +153,18 @@ std::uint32_t GpuCache::ownTexture(int key, const RgbaBitmap& bitmap, bool srgb)
     return texture.id;
 }
 
-void GpuCache::collectGarbage() {
-    std::erase_if(meshes_, [](auto& item) {
+std::size_t GpuCache::collectGarbage() {
+    std::size_t deleted = std::erase_if(meshes_, [](auto& item) {
         if (!item.second.resource.expired()) return false;
         deleteMesh(item.second.value);
         return true;
     });
-    std::erase_if(textures_, [](auto& item) {
+    deleted += std::erase_if(textures_, [](auto& item) {
         if (!item.second.resource.expired()) return false;
         glDeleteTextures(1, &item.second.value.id);
         return true;
     });
+    return deleted;
 }
 
 GpuCache::Usage GpuCache::usage() const {

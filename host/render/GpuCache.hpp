@@ -48,8 +48,8 @@ public:
     // The anisotropic filtering of textures uploaded from now on (1: none).
     void setAnisotropy(float anisotropy) { anisotropy_ = anisotropy; }
 
-    // Deletes the GL objects of resources nobody holds any more.
-    void collectGarbage();
+    // Deletes the GL objects of resources nobody holds any more; returns how many went.
+    std::size_t collectGarbage();
     Usage usage() const;
 
 private:

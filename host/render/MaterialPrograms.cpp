@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -144,6 +145,7 @@ GlProgram* MaterialPrograms::build(const std::string& surface, const std::string
 GlProgram* MaterialPrograms::programFor(const Material& material) {
     if (library_.revision() != revision_) {
         programs_.clear(); // a source changed: rebuild on demand
+        users_.clear();
         revision_ = library_.revision();
     }
     std::string surface, geometry;
@@ -166,6 +168,42 @@ GlProgram* MaterialPrograms::programFor(const Material& material) {
     }
     if (GlProgram* program = build(surface, geometry)) return program;
     return build("", "");
+}
+
+void MaterialPrograms::noteDrawn(const GlProgram& program, const std::shared_ptr<const MeshResource>& mesh) {
+    auto& meshes = users_[&program];
+    auto [it, added] = meshes.try_emplace(mesh.get(), mesh);
+    if (!added && it->second.expired()) it->second = mesh;
+}
+
+std::size_t MaterialPrograms::collectGarbage() {
+    std::size_t deleted = 0;
+    const auto standard = std::make_pair(std::string(), std::string());
+    for (auto it = programs_.begin(); it != programs_.end();) {
+        // The standard program stands in for every unknown one, and a failed build is
+        // remembered so that it is not tried (and reported) again.
+        if (it->first == standard || it->second == nullptr) {
+            ++it;
+            continue;
+        }
+        const auto users = users_.find(it->second.get());
+        const bool used = users != users_.end() && std::ranges::any_of(users->second, [](const auto& entry) {
+                              return !entry.second.expired();
+                          });
+        if (used) {
+            std::erase_if(users->second, [](const auto& entry) { return entry.second.expired(); });
+            ++it;
+            continue;
+        }
+        if (users != users_.end()) users_.erase(users);
+        it = programs_.erase(it);
+        ++deleted;
+    }
+    return deleted;
+}
+
+std::size_t MaterialPrograms::programCount() const {
+    return static_cast<std::size_t>(std::ranges::count_if(programs_, [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 bool MaterialPrograms::readsTime(const Material& material) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace host {
 
@@ -39,6 +40,16 @@ public:
     // The 1x1 white texture that stands in for absent textures.
     std::uint32_t whiteTexture();
 
+    // Remembers that `program` drew `mesh`. A custom program only lives while a mesh it drew
+    // does: once a table is left, its shaders go with its meshes (a software rasteriser keeps
+    // megabytes of compiled code per program).
+    void noteDrawn(const GlProgram& program, const std::shared_ptr<const MeshResource>& mesh);
+    // Deletes the custom programs whose meshes are all gone; they are built again if asked for.
+    // Returns how many went.
+    std::size_t collectGarbage();
+    // The programs built and kept (the standard one included).
+    std::size_t programCount() const;
+
 private:
     GlProgram* build(const std::string& surface, const std::string& geometry);
     std::uint32_t textureOf(const std::optional<MaterialTexture>& texture);
@@ -47,6 +58,9 @@ private:
     GpuCache& cache_;
     unsigned revision_ = 0;
     std::map<std::pair<std::string, std::string>, std::unique_ptr<GlProgram>> programs_;
+    // The meshes each program drew, by the mesh's address (the weak pointer tells a dead mesh
+    // from a live one at a reused address).
+    std::unordered_map<const GlProgram*, std::unordered_map<const void*, std::weak_ptr<const MeshResource>>> users_;
     std::set<std::string> reported_;
 };
 

@@ -454,6 +454,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                 glUniformMatrix4fv(program->location("uJoints"), count, GL_FALSE, glm::value_ptr(joints[0]));
             }
             const GpuCache::Mesh& mesh = d.cache.mesh(*item.mesh);
+            d.materials->noteDrawn(*program, *item.mesh);
             glUniform1i(program->location("uSkinned"), item.skin >= 0 && mesh.skinned ? 1 : 0);
             // A mirrored transform turns the winding around.
             glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
@@ -768,16 +769,19 @@ void Renderer::finish() {
 
 Renderer::GpuUsage Renderer::gpuUsage() const {
     const auto usage = impl_->cache.usage();
-    return {usage.meshes, usage.textures, usage.bytes};
+    return {usage.meshes, usage.textures, usage.bytes, impl_->materials->programCount()};
 }
 
-void Renderer::collectGarbage() {
-    impl_->cache.collectGarbage();
-    std::erase_if(impl_->environments, [](auto& item) {
+std::size_t Renderer::releaseUnusedPrograms() { return impl_->materials->collectGarbage(); }
+
+std::size_t Renderer::collectGarbage() {
+    std::size_t deleted = impl_->cache.collectGarbage();
+    deleted += std::erase_if(impl_->environments, [](auto& item) {
         if (!item.second.resource.expired()) return false;
         glDeleteTextures(1, &item.second.reflections);
         return true;
     });
+    return deleted;
 }
 
 } // namespace host

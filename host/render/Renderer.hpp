@@ -130,10 +130,17 @@ public:
         std::size_t meshes = 0;
         std::size_t textures = 0;
         std::size_t bytes = 0;
+        std::size_t programs = 0; // material programs, the standard one included
     };
     GpuUsage gpuUsage() const;
-    // Frees GPU objects of resources nobody holds any more (beginFrame does it too).
-    void collectGarbage();
+    // Frees GPU objects of resources nobody holds any more (beginFrame does it too). Returns
+    // how many objects went.
+    std::size_t collectGarbage();
+    // Deletes the custom material programs whose meshes are all gone (the standard one stays);
+    // returns how many went. Meant for when no table is shown: a program is compiled again when
+    // a new mesh asks for it, which on a software rasteriser takes long enough to show as a
+    // stall in the middle of a match.
+    std::size_t releaseUnusedPrograms();
 
 private:
     struct Impl;

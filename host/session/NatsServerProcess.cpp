@@ -61,15 +61,16 @@ std::uint16_t freeLoopbackPort()
     return ntohs(address.sin_port);
 }
 
-NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder)
-    : trust_(std::move(trust)), node_(std::move(node)), folder_(std::move(folder))
+NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder,
+                                     std::vector<LoopbackPortReservation> ports)
+    : trust_(std::move(trust)), ports_(std::move(ports)), node_(std::move(node)), folder_(std::move(folder))
 {
     std::filesystem::create_directories(folder_ / "store");
     node_.storeDirectory = (folder_ / "store").string();
     std::ofstream(folder_ / "server.conf") << (trust_ ? trust_->serverConfig(node_) : natsNodeConfigText(node_));
 }
 
-// A port picked as free can be taken by another process before the server binds it; a start
+// A reserved port can still be held by a program that knows nothing of reservations; a start
 // that fails is tried again on other ports.
 template <typename Start>
 auto withFreshPorts(Start start)
@@ -86,10 +87,13 @@ auto withFreshPorts(Start start)
 std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust)
 {
     return withFreshPorts([&] {
+        auto port = LoopbackPortReservation::take();
         NatsNodeConfig node;
         node.name = "single";
-        node.port = freeLoopbackPort();
-        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(trust, node, makeTemporaryFolder()));
+        node.port = port.port();
+        std::vector<LoopbackPortReservation> ports;
+        ports.push_back(std::move(port));
+        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(trust, node, makeTemporaryFolder(), std::move(ports)));
         server->restart();
         return server;
     });
@@ -98,11 +102,14 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrus
 std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen(std::int64_t maxFileStore)
 {
     return withFreshPorts([&] {
+        auto port = LoopbackPortReservation::take();
         NatsNodeConfig node;
         node.name = "open";
-        node.port = freeLoopbackPort();
+        node.port = port.port();
         node.maxFileStore = maxFileStore;
-        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder()));
+        std::vector<LoopbackPortReservation> ports;
+        ports.push_back(std::move(port));
+        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder(), std::move(ports)));
         server->restart();
         return server;
     });
@@ -222,20 +229,24 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
 {
     std::unique_ptr<NatsCluster> cluster(new NatsCluster());
     cluster->folder_ = makeTemporaryFolder();
-    std::vector<std::uint16_t> clientPorts, routePorts;
+    std::vector<LoopbackPortReservation> clientPorts, routePorts;
     for (int i = 0; i < nodes; ++i) {
-        clientPorts.push_back(freeLoopbackPort());
-        routePorts.push_back(freeLoopbackPort());
+        clientPorts.push_back(LoopbackPortReservation::take());
+        routePorts.push_back(LoopbackPortReservation::take());
     }
     for (int i = 0; i < nodes; ++i) {
         NatsNodeConfig node;
         node.name = "n" + std::to_string(i + 1);
-        node.port = clientPorts[i];
-        node.clusterPort = routePorts[i];
+        node.port = clientPorts[i].port();
+        node.clusterPort = routePorts[i].port();
         for (int j = 0; j < nodes; ++j) {
-            if (j != i) node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePorts[j]));
+            if (j != i) node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePorts[j].port()));
         }
-        cluster->nodes_.push_back(std::unique_ptr<NatsServerProcess>(new NatsServerProcess(trust, node, cluster->folder_ / node.name)));
+        std::vector<LoopbackPortReservation> ports;
+        ports.push_back(std::move(clientPorts[i]));
+        ports.push_back(std::move(routePorts[i]));
+        cluster->nodes_.push_back(
+            std::unique_ptr<NatsServerProcess>(new NatsServerProcess(trust, node, cluster->folder_ / node.name, std::move(ports))));
     }
     for (auto& node : cluster->nodes_) node->launch();
     for (auto& node : cluster->nodes_) node->restart();

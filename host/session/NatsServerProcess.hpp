@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/session/LoopbackPortReservation.hpp"
 #include "host/session/NatsTrust.hpp"
 
 #include <sys/types.h>
@@ -15,7 +16,9 @@ namespace host {
 
 // A `nats-server` process on 127.0.0.1, for tests and benchmarks: its configuration comes
 // from a trust chain, its files live in a temporary folder removed with it, its ports are
-// free ones picked at start. Single node with JetStream, or one node of a NatsCluster.
+// reserved for it at start and kept until it is gone, so that a client never reaches another
+// test's server, not even while this one is down. Single node with JetStream, or one node of
+// a NatsCluster.
 class NatsServerProcess {
 public:
     // Starts a single node and waits (at most ten seconds) until it accepts connections;
@@ -42,12 +45,14 @@ public:
 
 private:
     friend class NatsCluster;
-    NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder);
+    NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder,
+                      std::vector<LoopbackPortReservation> ports);
     void launch();
     void stop();
     std::size_t readyCount() const;
 
     std::optional<NatsTrust> trust_;
+    std::vector<LoopbackPortReservation> ports_; // the node's client and cluster ports
     NatsNodeConfig node_;
     std::filesystem::path folder_;
     pid_t pid_ = -1;

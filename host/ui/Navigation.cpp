@@ -38,25 +38,35 @@ View NavigationStack(Binding<std::vector<std::string>> path, View root,
                                  .transition(Transition::move(Edge::trailing).withAnimation(pageAnimation))
                                  .id(std::to_string(i) + ":" + pages[i]));
         }
+        // Drags are in window points: the edge is this stack's own leading edge, wherever the
+        // stack stands in the window.
+        const std::shared_ptr<Rect> frame = ctx.stateObject<Rect>([] { return std::make_shared<Rect>(); });
         DragGesture fromEdge;
         fromEdge.minimumDistance = 10;
-        fromEdge.onChanged = [edgeDrag, path](const DragValue& v) {
+        auto fromTheEdge = [path, frame](const DragValue& v) {
+            return !path.get().empty() && v.startLocation.x - frame->x <= 24;
+        };
+        fromEdge.onChanged = [edgeDrag, fromTheEdge](const DragValue& v) {
             // Only a drag that starts at the leading edge pops, and only with a page to pop.
-            if (path.get().empty() || v.startLocation.x > 24) {
+            if (!fromTheEdge(v)) {
                 return;
             }
             edgeDrag.set(std::max(0.0, v.translation.width));
         };
-        fromEdge.onEnded = [edgeDrag, path](const DragValue& v) {
-            bool fromTheEdge = !path.get().empty() && v.startLocation.x <= 24;
-            if (fromTheEdge && (v.translation.width > 120 || v.velocity.x > 600)) {
+        fromEdge.onEnded = [edgeDrag, path, frame, fromTheEdge](const DragValue& v) {
+            // Past half the width, or let go moving right faster than 300 points a second: pop.
+            if (fromTheEdge(v) && (v.translation.width > frame->width / 2 || v.velocity.x > 300)) {
                 edgeDrag.set(0.0);
                 pop(path);
             } else {
                 withAnimation(pageAnimation, [&] { edgeDrag.set(0.0); });
             }
         };
-        View stack = ZStack(layers).gesture(fromEdge);
+        // The whole stack takes the swipe, also where a page shows nothing.
+        View stack = ZStack(layers).contentShape(Rectangle()).gesture(fromEdge).background(GeometryReader([frame](const GeometryProxy& geometry) {
+            *frame = geometry.frameInWindow;
+            return View(EmptyView());
+        }));
         return detail::exitCommandIf(stack, [path] {
             if (path.get().empty()) {
                 return false;

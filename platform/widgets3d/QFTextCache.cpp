@@ -3,6 +3,41 @@
 #include <functional>
 
 namespace platform {
+namespace {
+
+// The texture a text plane shows its text with.
+std::shared_ptr<host::TextureResource> textTexture(const host::Material& material) {
+    return std::visit(
+        [](const auto& m) -> std::shared_ptr<host::TextureResource> {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, host::UnlitMaterial>) {
+                return m.color.texture ? m.color.texture->resource : nullptr;
+            } else if constexpr (std::is_same_v<M, host::PhysicallyBasedMaterial> || std::is_same_v<M, host::CustomMaterial>) {
+                return m.baseColor.texture ? m.baseColor.texture->resource : nullptr;
+            } else {
+                return nullptr;
+            }
+        },
+        material);
+}
+
+// Whether anything besides the cache's own plane holds the plane's text texture. A plane
+// without one counts as shown, so that it is never dropped by mistake.
+bool textureShown(const host::ModelEntity& plane) {
+    const host::ModelComponent* model = plane.model();
+    if (model == nullptr) return true;
+    bool any = false;
+    for (const host::Material& material : model->materials) {
+        if (auto texture = textTexture(material)) {
+            any = true;
+            // Two holders here: the cache's plane and the local copy.
+            if (texture.use_count() > 2) return true;
+        }
+    }
+    return !any;
+}
+
+} // namespace
 
 QFTextCache& QFTextCache::shared() {
     static QFTextCache cache;
@@ -45,6 +80,23 @@ void QFTextCache::clear() {
     order_.clear();
     index_.clear();
     bytes_ = 0;
+}
+
+std::size_t QFTextCache::dropUnshown() {
+    std::size_t dropped = 0;
+    for (auto slot = order_.begin(); slot != order_.end();) {
+        // Every label showing a plane holds a clone sharing its text texture; the cache's own
+        // copy is the only holder of an unshown one.
+        if (textureShown(*slot->entry.modelEntity)) {
+            ++slot;
+            continue;
+        }
+        bytes_ -= slot->bytes;
+        index_.erase(slot->key);
+        slot = order_.erase(slot);
+        ++dropped;
+    }
+    return dropped;
 }
 
 void QFTextCache::setByteLimit(std::size_t limit) {

@@ -37,6 +37,9 @@ public:
     std::optional<Entry> lookup(const Key& key);
     void store(const Key& key, const Entry& entry, std::size_t bytes);
     void clear();
+    // Drops the planes no label shows any more (a table that was left), however recently
+    // used; returns how many went.
+    std::size_t dropUnshown();
 
     std::size_t entryCount() const { return index_.size(); }
     std::size_t byteCount() const { return bytes_; }

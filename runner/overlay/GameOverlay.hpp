@@ -72,6 +72,14 @@ template <typename Game> struct GameOverlayParts {
             return Game::metaData().title;
         }
     }
+    // The game's icon, shown in the options menu's title bar, where its main menu has one.
+    static host::ui::View titleImage() {
+        if constexpr (requires { Game::GameMainMenuUIType::titleImage(); }) {
+            return Game::GameMainMenuUIType::titleImage();
+        } else {
+            return host::ui::EmptyView();
+        }
+    }
     static std::function<host::ui::View()> howToPlay() {
         if constexpr (requires { Game::InGameOptionsUIType::rulesBundle; }) {
             return [] {
@@ -94,6 +102,7 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
     auto send = dependencies->sendEvent;
     ui::InGameOptionsMenuContent menu;
     menu.title = Parts::optionsTitle(dependencies);
+    menu.titleImage = Parts::titleImage();
     menu.services = std::move(options);
     menu.buttons = [dependencies] { return Parts::optionsButtons(dependencies); };
     menu.howToPlay = Parts::howToPlay();

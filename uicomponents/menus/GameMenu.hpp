@@ -2,6 +2,11 @@
 
 #include "uicomponents/menus/GameConfigView.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
+#include "uicomponents/AdaptiveLayout.hpp"
+#include "uicomponents/CardNavigation.hpp"
+#include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 #include "platform/foundation/QFString.hpp"
 #include "platform/ingame/GameMenuModel.hpp"
@@ -86,13 +91,16 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
     });
 }
 
-// The standard main menu of a game: the root page (play against bots, play together), the
-// play page (difficulty, start, resume, options), the options page and the multiplayer page.
+// The standard main menu of a game on a card navigation in the game's colour: the root page
+// (play against bots, play together), the play page (difficulty, start, resume, options), the
+// options page and the multiplayer page. Pages slide in; the title bar's chevron, Escape or a
+// swipe from the left edge go back, its cross (or Escape on the root page) quits.
 template <typename Game>
 host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependencies, GameMenuLook<Game> look) {
     using namespace host::ui;
     using namespace menulook;
     using Model = platform::GameMenuModel<Game>;
+    using Navigation = StackNavigation<GameMenuPath>;
     auto lookPtr = std::make_shared<const GameMenuLook<Game>>(std::move(look));
     return Component("DefaultGameMenu", [dependencies, lookPtr](Context& ctx) {
         const auto& look = *lookPtr;
@@ -101,55 +109,45 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
             m->appear();
             return m;
         });
+        auto navigation = ctx.stateObject<Navigation>([] { return std::make_shared<Navigation>(); });
+        ctx.observe(navigation);
         auto revision = ctx.state(0); // rebuilds after a change of the model
         auto changed = [revision] { revision.set(*revision + 1); };
-        auto stack = ctx.state(std::vector<GameMenuPath>{});
-        auto push = [stack](GameMenuPath p) {
-            auto next = *stack;
-            next.push_back(p);
-            withAnimation(Animation::easeInOut(0.25), [&] { stack.set(next); });
+        std::weak_ptr<Navigation> weakNavigation = navigation;
+        auto push = [weakNavigation](GameMenuPath p) {
+            if (auto n = weakNavigation.lock()) n->push(p);
         };
-        auto popAll = [stack] { withAnimation(Animation::easeInOut(0.25), [&] { stack.set({}); }); };
-        std::function<void()> pop;
-        if (!(*stack).empty()) {
-            pop = [stack] {
-                auto next = *stack;
-                if (!next.empty()) next.pop_back();
-                withAnimation(Animation::easeInOut(0.25), [&] { stack.set(next); });
-            };
-        }
-        auto cover = [&look](const std::string& text) {
-            View title = Text(text).font(host::Font::named("NotoSerif-Black", 34)).textCaseUppercase()
-                             .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
-                             .shadow(darkBrown(), 2, 0, 3);
-            if (!look.titleImage.isEmpty())
-                title = HStack(VerticalAlignment::center, 10, {look.titleImage.scaledToFit().frame(44, 44), title});
-            View back = look.coverImage.isEmpty()
-                            ? View(RoundedRectangle(18, true).fill(LinearGradientStyle{host::evenStops({look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}))
-                            : look.coverImage.aspectRatio(std::nullopt, ContentMode::fill).frame(std::nullopt, 120).clipShape(RoundedRectangle(18, true));
-            return ZStack({back, title}).frame(std::nullopt, 120);
-        };
-        // A page's head picture, when the game has one.
-        auto head = [](const View& picture, std::vector<View>& items) {
+        // A page: its head picture (when the game has one) over its content column.
+        auto pageWith = [](const View& picture, std::vector<View> items) {
+            std::vector<View> column;
             if (!picture.isEmpty())
-                items.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill).frame(std::nullopt, 90).clipShape(RoundedRectangle(14, true)));
+                column.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill).frame(std::nullopt, 110).clipShape(RoundedRectangle(14, true)));
+            column.push_back(VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::horizontal()));
+            return scrollIfNecessary(VStack(HorizontalAlignment::center, 20, std::move(column)).padding(Edges(Edge::bottom), 50)
+                                         .padding(Edges::horizontal(), 16));
         };
-        View page = EmptyView();
-        const auto path = (*stack).empty() ? std::optional<GameMenuPath>() : std::optional<GameMenuPath>((*stack).back());
-        if (!path) {
-            page = VStack(HorizontalAlignment::center, 12, {
-                cover(tr(look.title)),
+        auto rootPage = [&]() -> View {
+            // Without a cover of its own the game's name stands on a gradient in its colour.
+            View cover = look.coverImage;
+            if (cover.isEmpty()) {
+                View name = Text(tr(look.title)).font(host::Font::named("NotoSerif-Black", 34)).textCaseUppercase()
+                                .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
+                                .shadow(darkBrown(), 2, 0, 3).lineLimit(1).minimumScaleFactor(0.5).padding(Edges::horizontal());
+                cover = ZStack({RoundedRectangle(14, true).fill(LinearGradientStyle{host::evenStops({look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}),
+                                name});
+            }
+            return pageWith(cover, {
                 BodyText(tr(look.subtitle)).maxWidth().padding(Edges(Edge::bottom), 10),
-                MenuButton(tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); }, look.color, "menu.playVsAi"),
+                MenuButton(tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); },
+                           EmberwickButtonStyle::initColor(look.color, View(UIAssets::Icons::ai.image().resizable())), "menu.playVsAi"),
                 MenuButton(tr("Menu.Game.PlayMultiplayerButton"), [model, push] {
                     model->trackScreenView("multiplayerMenu");
                     push(GameMenuPath::multiplayer);
                 }, look.color, "menu.multiplayer").padding(Edges(Edge::top), 10),
             });
-        } else if (*path == GameMenuPath::playVsAi) {
-            std::vector<View> items;
-            head(look.singleplayerCoverImage, items);
-            items.push_back(Subtitle(tr("Menu.Play.PlayVsAi")));
+        };
+        auto playPage = [&]() -> View {
+            std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
             if (look.shortConfig) items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
             if (Game::metaData().maxNumberOfAis > 0)
                 items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
@@ -157,36 +155,59 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
                     model->setDifficulty(d);
                     changed();
                 }));
-            items.push_back(MenuButton(tr("Menu.Play.StartNewGame"), [model] { model->startNewGame(); }, true, "menu.start"));
+            // Start and resume wear the card's own button look.
+            items.push_back(Button(Text(tr("Menu.Play.StartNewGame")), [model] { model->startNewGame(); })
+                                .frame(maximumWidthFrame(420)).accessibilityIdentifier("menu.start"));
             if (model->resumableGame())
-                items.push_back(MenuButton(tr("Menu.ResumeGame.ResumeGameButtonLabel"), [model] { model->resume(); }, false, "menu.resume"));
+                items.push_back(Button(Text(tr("Menu.ResumeGame.ResumeGameButtonLabel")), [model] { model->resume(); })
+                                    .frame(maximumWidthFrame(420)).accessibilityIdentifier("menu.resume"));
             if (look.config)
-                items.push_back(MenuButton(tr("Menu.Pause.OptionsButtonLabel"), [model, push] {
-                    model->trackScreenView("settings");
-                    push(GameMenuPath::options);
-                }, false, "menu.options"));
-            page = VStack(HorizontalAlignment::center, 20, std::move(items));
-        } else if (*path == GameMenuPath::options) {
-            page = look.config ? look.config(model, changed) : EmptyView();
-        } else {
-            std::vector<View> items;
-            head(look.multiplayerCoverImage, items);
-            items.push_back(Subtitle(tr("Menu.Play.Multiplayer")));
+                items.push_back(buttonStyle(Button(Text(tr("Menu.Pause.OptionsButtonLabel")), [model, push] {
+                                                model->trackScreenView("settings");
+                                                push(GameMenuPath::options);
+                                            }),
+                                            EmberwickRoundButtonStyle{RoundButtonIcon::settings, true})
+                                    .accessibilityIdentifier("menu.options"));
+            return pageWith(look.singleplayerCoverImage, std::move(items));
+        };
+        auto multiplayerPage = [&]() -> View {
+            std::vector<View> items{Subtitle(tr("Menu.Play.Multiplayer"))};
             const auto player = look.gameService ? look.gameService->localPlayer() : host::LocalPlayerState{};
             if (!player.isAuthenticated) {
                 items.push_back(BodyText(tr("Multiplayer.GameCenter.SignInRequired")));
-                items.push_back(MenuButton(tr("Multiplayer.GameCenter.NotNow"), popAll, false, "menu.notNow"));
+                items.push_back(Button(Text(tr("Multiplayer.GameCenter.NotNow")), [weakNavigation] {
+                                    if (auto n = weakNavigation.lock()) n->pop();
+                                }).frame(maximumWidthFrame(420)).accessibilityIdentifier("menu.notNow"));
             } else if (player.isMultiplayerGamingRestricted) {
                 items.push_back(BodyText(tr("Multiplayer.ScreenTime.DeviceRestricted")));
             } else {
                 items.push_back(BodyText(tr("Multiplayer.body")));
                 if (look.playTogether) items.push_back(look.playTogether());
             }
-            page = VStack(HorizontalAlignment::center, 20, std::move(items));
-        }
-        const std::string pageId = path ? "page." + std::to_string(static_cast<int>(*path)) : std::string("root");
-        return MenuCard(tr(look.title), page.padding(Edges(Edge::bottom), 20).id(pageId).transition(Transition::opacity()),
-                        [model] { model->quit(); }, pop);
+            return pageWith(look.multiplayerCoverImage, std::move(items));
+        };
+        auto build = [&](const std::optional<GameMenuPath>& path) -> View {
+            if (!path) return rootPage();
+            switch (*path) {
+            case GameMenuPath::playVsAi: return playPage();
+            case GameMenuPath::options:
+                return look.config ? look.config(model, changed).padding().padding(Edges(Edge::bottom), 50) : EmptyView();
+            case GameMenuPath::multiplayer: return multiplayerPage();
+            }
+            return EmptyView();
+        };
+        // The pages are built here, now: each rebuild of the menu builds them again.
+        std::vector<View> pages;
+        for (const auto& p : navigation->stack()) pages.push_back(build(p));
+        View root = build(std::nullopt);
+        auto pageOf = [root, pages, stack = navigation->stack()](const std::optional<GameMenuPath>& p) {
+            if (!p) return root;
+            for (std::size_t i = stack.size(); i-- > 0;)
+                if (stack[i] == *p) return pages[i];
+            return View(EmptyView());
+        };
+        return cardNavigationFrame(CardNavigation<GameMenuPath>(look.title, look.titleImage, look.color, Navigation::binding(navigation),
+                                                                pageOf, [model] { model->quit(); }));
     });
 }
 

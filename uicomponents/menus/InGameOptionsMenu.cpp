@@ -1,6 +1,9 @@
 #include "uicomponents/menus/InGameOptionsMenu.hpp"
 
+#include "uicomponents/CardNavigation.hpp"
+#include "uicomponents/NavigationModels.hpp"
 #include "uicomponents/RoundButton.hpp"
+#include "uicomponents/UIAssets.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 #include "platform/ingame/AppLanguage.hpp"
@@ -20,42 +23,37 @@ View InGameOptionsMenu(InGameOptionsMenuContent content) {
                auto push = [path](Path next) {
                    auto stack = *path;
                    stack.push_back(next);
-                   withAnimation(Animation::easeInOut(0.25), [&] { path.set(stack); });
+                   withAnimation(navigationSpring(), [&] { path.set(stack); });
                };
-               std::function<void()> pop;
-               if (!(*path).empty()) {
-                   pop = [path] {
-                       auto stack = *path;
-                       if (!stack.empty()) stack.pop_back();
-                       withAnimation(Animation::easeInOut(0.25), [&] { path.set(stack); });
-                   };
-               }
-               View page = EmptyView();
-               if ((*path).empty()) {
-                   page = VStack(HorizontalAlignment::center, 10, {
-                              MenuButton(tr("Rules.HowToPlayText"), [shared, push] {
-                                  if (shared->didOpenHowToPlay) shared->didOpenHowToPlay();
-                                  push(Path{Path::Kind::howToPlay, OptionsPath::audio});
-                              }, true, "ingame.howToPlay"),
-                              Rectangle().fill(host::Rgba::white(0.4f)).frame(std::nullopt, 2).padding(Edges(Edge::leading) | Edge::trailing, 16),
-                              c.buttons ? c.buttons() : EmptyView(),
-                              Spacer(),
-                              MenuButton(tr("Menu.AppMenu"), [push] { push(Path{Path::Kind::appMenu, OptionsPath::audio}); }, false, "ingame.appMenu"),
-                              MenuButton(tr("Menu.Pause.BackToHome"), [shared] { if (shared->didPressQuit) shared->didPressQuit(); }, false, "ingame.home"),
-                          })
-                              .padding()
-                              .id("root");
-               } else {
-                   const Path top = (*path).back();
-                   switch (top.kind) {
-                   case Path::Kind::howToPlay: page = (c.howToPlay ? c.howToPlay() : EmptyView()).id("howToPlay"); break;
+               auto icon = [](const ImageAsset& asset) { return std::optional<View>(asset.image().resizable()); };
+               View root = VStack(HorizontalAlignment::center, 10, {
+                               MenuButton(tr("Rules.HowToPlayText"), [shared, push] {
+                                   if (shared->didOpenHowToPlay) shared->didOpenHowToPlay();
+                                   push(Path{Path::Kind::howToPlay, OptionsPath::audio});
+                               }, EmberwickButtonStyle(EmberwickButtonStyle::Style::primary, icon(UIAssets::RoundButtons::rules)), "ingame.howToPlay"),
+                               Rectangle().fill(host::Rgba::white(0.4f)).frame(std::nullopt, 2).padding(Edges(Edge::leading) | Edge::trailing, 16),
+                               c.buttons ? c.buttons() : EmptyView(),
+                               Spacer(),
+                               MenuButton(tr("Menu.AppMenu"), [push] { push(Path{Path::Kind::appMenu, OptionsPath::audio}); },
+                                          EmberwickButtonStyle(EmberwickButtonStyle::Style::secondary, icon(UIAssets::RoundButtons::menu)), "ingame.appMenu"),
+                               MenuButton(tr("Menu.Pause.BackToHome"), [shared] { if (shared->didPressQuit) shared->didPressQuit(); },
+                                          EmberwickButtonStyle(EmberwickButtonStyle::Style::destructive, icon(UIAssets::RoundButtons::home)), "ingame.home"),
+                           })
+                               .padding();
+               const OptionsServices services = c.services;
+               const auto howToPlay = c.howToPlay;
+               auto build = [root, services, howToPlay, push](const std::optional<Path>& page) -> View {
+                   if (!page) return root;
+                   switch (page->kind) {
+                   case Path::Kind::howToPlay: return howToPlay ? howToPlay() : EmptyView();
                    case Path::Kind::appMenu:
-                       page = OptionsListView(c.services, [push](OptionsPath p) { push(Path{Path::Kind::options, p}); }).id("appMenu");
-                       break;
-                   case Path::Kind::options: page = OptionsPathView(top.options, c.services).id("options"); break;
+                       return OptionsListView(services, [push](OptionsPath p) { push(Path{Path::Kind::options, p}); });
+                   case Path::Kind::options: return OptionsPathView(page->options, services);
                    }
-               }
-               return MenuCard(tr(c.title), page.transition(Transition::opacity()), c.didPressDismiss, pop);
+                   return EmptyView();
+               };
+               auto dismiss = [shared] { if (shared->didPressDismiss) shared->didPressDismiss(); };
+               return cardNavigationFrame(CardNavigation<Path>(c.title, c.titleImage, cardColor(), path.binding(), build, dismiss));
            })
         .transition(Transition::move(Edge::bottom).combined(Transition::opacity()));
 }

@@ -21,10 +21,13 @@ struct InGameOptionsMenuPath {
     bool operator==(const InGameOptionsMenuPath&) const = default;
 };
 
-// The in-game menu: how to play, the game's own buttons, the application menu and back to
-// home, on the brown card. It owns only its page stack; everything else goes to the callbacks.
+// The in-game menu on a brown card navigation: how to play, the game's own buttons, the
+// application menu and back to home. It owns only its page stack; everything else goes to the
+// callbacks. The title bar's chevron, Escape or a swipe from the left edge go back a page; its
+// cross (or Escape on the first page) dismisses the menu.
 struct InGameOptionsMenuContent {
     platform::QFString title;
+    host::ui::View titleImage;                   // the game's icon in the title bar (may be empty)
     OptionsServices services;
     std::function<host::ui::View()> buttons;     // the game's own buttons (may be empty)
     std::function<host::ui::View()> howToPlay;   // the game's rules page

@@ -64,6 +64,10 @@ View MenuButton(const std::string& title, std::function<void()> action, host::Rg
     return wideButton(title, std::move(action), EmberwickButtonStyle::initColor(color), identifier);
 }
 
+View MenuButton(const std::string& title, std::function<void()> action, EmberwickButtonStyle style, const std::string& identifier) {
+    return wideButton(title, std::move(action), std::move(style), identifier);
+}
+
 View MenuButton(const std::string& title, std::function<void()> action, bool primary, const std::string& identifier) {
     return MenuButton(title, std::move(action), primary ? MenuButtonRole::primary : MenuButtonRole::secondary, identifier);
 }

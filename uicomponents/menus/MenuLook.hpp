@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/QFString.hpp"
+#include "uicomponents/ButtonStyles.hpp"
 
 #include "host/ui/UI.hpp"
 
@@ -35,6 +36,8 @@ enum class MenuButtonRole { primary, secondary, destructive };
 hu::View MenuButton(const std::string& title, std::function<void()> action, MenuButtonRole role,
                     const std::string& identifier = {});
 hu::View MenuButton(const std::string& title, std::function<void()> action, host::Rgba color,
+                    const std::string& identifier = {});
+hu::View MenuButton(const std::string& title, std::function<void()> action, EmberwickButtonStyle style,
                     const std::string& identifier = {});
 // Primary, or secondary when `primary` is false.
 hu::View MenuButton(const std::string& title, std::function<void()> action, bool primary = true,

@@ -93,6 +93,64 @@ TEST(GpuCache, GpuObjectsAreFreedWhenTheSceneIsReleased) {
     EXPECT_EQ(after.bytes, before.bytes);
 }
 
+// A table with shaders of its own: once it is released, one collection leaves the renderer
+// holding exactly what it held before (textures, meshes and the table's material programs),
+// while a program that still draws a living mesh stays.
+TEST(GpuCache, ATableLeftTakesItsTexturesMeshesAndProgramsWithIt) {
+    Renderer& renderer = pictures().renderer();
+    const auto surfaces = ShaderLibrary::withBuiltIns().surfaceNames();
+    ASSERT_GE(surfaces.size(), 2u);
+    auto customBox = [&](const std::string& surface, float x) {
+        CustomMaterial m;
+        m.surfaceShader = surface;
+        m.baseColor.texture = MaterialTexture{TextureResource::make(solidBitmap(16, 16, 200, 10, 10))};
+        auto box = makeBox(surface, Vec3(0.2f), m);
+        box->setPosition({x, 0, 0});
+        return box;
+    };
+    auto camera = makeCamera({0, 2, 2}, {0, 0, 0});
+    Scene staying;
+    auto stayingRoot = Entity::make("staying");
+    stayingRoot->addChild(customBox(surfaces[0], -0.5f));
+    staying.addAnchor(stayingRoot);
+    pictures().render(staying, *camera, SceneBackground{}, size, size);
+    renderer.collectGarbage();
+    renderer.releaseUnusedPrograms();
+    const auto before = renderer.gpuUsage();
+    {
+        Scene left;
+        auto root = Entity::make("left");
+        root->addChild(customBox(surfaces[0], 0.0f));
+        root->addChild(customBox(surfaces[1], 0.3f));
+        for (int i = 0; i < 3; ++i) {
+            auto box = makeBox("box", Vec3(0.1f), textured(TextureResource::make(solidBitmap(8, 8, 10, 200, 10))));
+            box->setPosition({static_cast<float>(i) * 0.2f - 0.2f, 0.3f, 0});
+            root->addChild(box);
+        }
+        left.addAnchor(root);
+        pictures().render(left, *camera, SceneBackground{}, size, size);
+        const auto during = renderer.gpuUsage();
+        EXPECT_EQ(during.textures, before.textures + 5);
+        EXPECT_EQ(during.meshes, before.meshes + 5);
+        EXPECT_EQ(during.programs, before.programs + 1) << "the second surface function is the table's own";
+    }
+    EXPECT_GT(renderer.collectGarbage(), 0u);
+    EXPECT_EQ(renderer.gpuUsage().programs, before.programs + 1) << "a frame's collection keeps programs";
+    EXPECT_EQ(renderer.releaseUnusedPrograms(), 1u);
+    const auto after = renderer.gpuUsage();
+    EXPECT_EQ(after.textures, before.textures);
+    EXPECT_EQ(after.meshes, before.meshes);
+    EXPECT_EQ(after.bytes, before.bytes);
+    EXPECT_EQ(after.programs, before.programs) << "the program the staying box draws with stays";
+    EXPECT_EQ(renderer.collectGarbage(), 0u);
+    EXPECT_EQ(renderer.releaseUnusedPrograms(), 0u);
+
+    // The staying box still draws in its own colour with the program it kept.
+    const RgbaBitmap picture = pictures().render(staying, *camera, SceneBackground{}, size, size);
+    EXPECT_EQ(renderer.gpuUsage().programs, before.programs);
+    EXPECT_FALSE(picture.pixels.empty());
+}
+
 TEST(GpuCache, SharedTextureAndMeshAreUploadedOnce) {
     Renderer& renderer = pictures().renderer();
     renderer.collectGarbage();

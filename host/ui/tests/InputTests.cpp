@@ -206,6 +206,38 @@ TEST(InputTests, NavigationPushesPagesAndEscapePopsThem) {
     EXPECT_FALSE(host.handle(keyDown(Key::escape)));
 }
 
+// A swipe from the stack's own leading edge pops, wherever the stack stands in the window: past
+// half its width, or let go fast; a short slow one, or one from inside the page, pops nothing.
+TEST(InputTests, NavigationPopsBySwipeFromItsOwnLeadingEdge) {
+    host::TestMainLoop loop;
+    struct Case {
+        double from, to, seconds;
+        bool pops;
+    };
+    const Case cases[] = {
+        {204, 380, 2.0, true},   // past half the width, slowly
+        {204, 300, 0.1, true},   // short but fast (1,000 points a second)
+        {204, 300, 2.0, false},  // short and slow
+        {260, 460, 2.0, false},  // starts inside the page
+        {4, 300, 0.1, false},    // starts at the window's edge, left of the stack
+    };
+    for (const Case& c : cases) {
+        auto pages = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"stats"});
+        auto binding = Binding<std::vector<std::string>>::cell(pages);
+        View stack = NavigationStack(binding, Text("Root"), [](const std::string& page) { return Text("Page " + page); })
+                         .frame(300, 300)
+                         .padding(Edges(Edge::leading), 200);
+        ViewHost host(HStack({stack, Spacer()}), {600, 300});
+        host.render();
+        loop.advance(1);
+        host.render();
+        drag(host, {c.from, 150}, {c.to, 150}, 8, c.seconds);
+        loop.advance(1);
+        host.render();
+        EXPECT_EQ(pages->empty(), c.pops) << c.from << " to " << c.to << " in " << c.seconds << " s";
+    }
+}
+
 TEST(InputTests, TextFieldsTakeTypedTextWhenFocused) {
     host::TestMainLoop loop;
     auto text = std::make_shared<std::string>("ab");

@@ -88,6 +88,27 @@ inline std::optional<Rect> visibleText(const ViewHost& host, const std::string& 
     return std::nullopt;
 }
 
+// Like visibleText, but only text that is drawn opaque enough to be seen: text inside a layer
+// faded to nothing (a page kept under the top one of a navigation) does not count.
+inline std::optional<Rect> shownText(const ViewHost& host, const std::string& needle) {
+    const Rect window{0, 0, host.size().width, host.size().height};
+    std::vector<double> opacity{1.0};
+    for (const DisplayItem& item : host.displayList()) {
+        if (const auto* layer = std::get_if<draw::PushLayer>(&item.op)) {
+            opacity.push_back(opacity.back() * layer->opacity);
+        } else if (std::holds_alternative<draw::PushTransform>(item.op) || std::holds_alternative<draw::PushClip>(item.op)) {
+            opacity.push_back(opacity.back());
+        } else if (std::holds_alternative<draw::Pop>(item.op)) {
+            if (opacity.size() > 1) opacity.pop_back();
+        } else if (const auto* text = std::get_if<draw::Text>(&item.op)) {
+            if (opacity.back() < 0.05 || text->text.plainText().find(needle) == std::string::npos) continue;
+            const Rect seen = item.bounds.intersected(window);
+            if (!seen.isEmpty()) return seen;
+        }
+    }
+    return std::nullopt;
+}
+
 // Turns the wheel down over `at`, a notch at a time, until the text containing `needle` is in
 // view whole (as tall as `lineHeight`); false when it never is.
 inline bool scrollUntilVisible(ViewHost& host, TestMainLoop& loop, Point at, const std::string& needle,

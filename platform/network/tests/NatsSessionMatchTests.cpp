@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace platform::nettest {
 namespace {
 
@@ -22,6 +24,14 @@ host::NatsSessionSettings settingsFor(const host::NatsServerProcess& server, con
     settings.heartbeatInterval = 0.25;
     settings.presenceTimeout = 1.5;
     return settings;
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<NetworkParticipant>& participants)
+{
+    std::vector<std::int64_t> ids;
+    for (const auto& p : participants) ids.push_back(p.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 std::shared_ptr<host::NatsGroupSession> joined(const host::NatsSessionSettings& settings, const host::SessionCode& code)
@@ -76,7 +86,8 @@ TEST(NatsSessionMatch, TwoDevicesPlayAMatchThroughANatsServer)
         return a.network->currentParticipants().size() == 2 && b.network->currentParticipants().size() == 2;
     }, 10));
     const auto pa = a.network->localParticipant(), pb = b.network->localParticipant();
-    EXPECT_EQ(a.network->currentParticipants(), b.network->currentParticipants());
+    // The same participants on both devices; each lists them in the order it learnt of them.
+    EXPECT_EQ(idsOf(a.network->currentParticipants()), idsOf(b.network->currentParticipants()));
     a.startMatch(pa, pb, pa);
     b.startMatch(pa, pb, pa);
 

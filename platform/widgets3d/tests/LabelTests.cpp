@@ -84,6 +84,27 @@ TEST_F(LabelFixture, EqualTextsShareOneTextureAndTheCacheStaysBounded) {
     QFTextCache::shared().setByteLimit(64u << 20);
 }
 
+// A table that was left: the planes its labels showed go, the ones a label still shows stay.
+TEST_F(LabelFixture, DroppingUnshownPlanesKeepsOnlyWhatALabelShows) {
+    auto shown = QFLabel::initWithStyledString(text("Stays"), QFLabelStyle::plainLight18());
+    auto left = QFLabel::initWithStyledString(text("Goes"), QFLabelStyle::plainLight18());
+    loop.runUntilIdle();
+    ASSERT_EQ(QFTextCache::shared().entryCount(), 2u);
+    const std::size_t bothBytes = QFTextCache::shared().byteCount();
+    left.reset();
+
+    EXPECT_EQ(QFTextCache::shared().dropUnshown(), 1u);
+    EXPECT_EQ(QFTextCache::shared().entryCount(), 1u);
+    EXPECT_LT(QFTextCache::shared().byteCount(), bothBytes);
+    EXPECT_TRUE(QFTextCache::shared().lookup(QFTextCache::Key{{{"Stays", QFLabelStyle::plainLight18()}}}));
+    EXPECT_FALSE(QFTextCache::shared().lookup(QFTextCache::Key{{{"Goes", QFLabelStyle::plainLight18()}}}));
+    EXPECT_EQ(QFTextCache::shared().dropUnshown(), 0u);
+
+    shown.reset();
+    EXPECT_EQ(QFTextCache::shared().dropUnshown(), 1u);
+    EXPECT_EQ(QFTextCache::shared().byteCount(), 0u);
+}
+
 TEST_F(LabelFixture, SetTextKeepsOneRunInTheFirstStyle) {
     auto label = QFLabel::make({{text("A"), QFLabelStyle::plainLight18()}, {text("B"), QFLabelStyle::plainRed18()}});
     label->setText(text("C"));

@@ -41,6 +41,13 @@ struct GameMenuFixture : testing::MenuFixture {
         auto start = std::get_if<platform::GameMenuUiEvent<Game>::startGame>(&events.back().value);
         return start ? &start->initialPlayerSlots : nullptr;
     }
+    // Draws the change an event made, then lets its animations run to their end.
+    void settleAfterInput(host::ui::ViewHost& host) {
+        host.render();
+        loop.runUntilIdle();
+        loop.advance(0.5);
+        host.render();
+    }
     GameMenuLook<Game> look() {
         GameMenuLook<Game> l;
         l.title = platform::QFString::localized("Games.ReversiTitle");
@@ -134,10 +141,111 @@ TEST_F(GameMenuFixture, AGamesPicturesHeadTheirPages) {
     EXPECT_LT(left.b, 0.1f);
     ASSERT_TRUE(tap(*host, "menu.playVsAi"));
     EXPECT_TRUE(host->frameOf("playCover"));
-    EXPECT_FALSE(host->frameOf("cover"));
+    // The root page stays under the play page, unseen: the cover's place shows the play page.
+    const host::Rgba covered = host->layer().pixel(static_cast<int>((cover->x + 6) * scale),
+                                                   static_cast<int>((cover->y + cover->height / 2) * scale));
+    EXPECT_FALSE(covered.r > 0.9f && covered.b < 0.1f);
 
     auto plain = show(DefaultGameMenu<Game>(dependencies(), look()));
     EXPECT_FALSE(plain->frameOf("cover"));
+}
+
+// Where the text is drawn and seen; none when it is on a page under the top one.
+std::optional<host::ui::Rect> seen(const host::ui::ViewHost& host, const std::string& text) {
+    return host::ui::testing::shownText(host, text);
+}
+
+// The standard menu is a card navigation in the game's colour: the title bar carries the name
+// and a close cross; a page slides in from the right and the bar gets a back chevron; the
+// chevron, Escape and a swipe from the card's left edge each go back one page.
+TEST_F(GameMenuFixture, TheMenuIsACardNavigationInTheGamesColour) {
+    auto l = look();
+    l.color = host::Rgba{0.2f, 0.4f, 0.8f, 1};
+    l.coverImage = host::ui::Color(host::Rgba::hex(0x808080)); // the name is then only in the title bar
+    auto host = show(DefaultGameMenu<Game>(dependencies(), l));
+    const auto close = host->frameOf("menu.close");
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(host->frameOf("menu.back"));
+    // The card's top, beside the title, is the game's colour (the gradient starts at it).
+    const double scale = host->pixelScale();
+    const host::Rgba top = host->layer().pixel(static_cast<int>((close->x - 60) * scale), static_cast<int>((close->y + 4) * scale));
+    EXPECT_NEAR(top.r, 0.2f, 0.05f);
+    EXPECT_NEAR(top.g, 0.4f, 0.05f);
+    EXPECT_NEAR(top.b, 0.8f, 0.05f);
+    const auto title = seen(*host, "REVERSI");
+    ASSERT_TRUE(title);
+    EXPECT_LT(title->y, close->maxY() + 60) << "the name stands in the title bar";
+
+    // A push slides the page in from the right.
+    const auto button = host->frameOf("menu.playVsAi");
+    ASSERT_TRUE(button);
+    host::ui::testing::click(*host, button->center());
+    loop.runUntilIdle();
+    loop.advance(0.05);
+    host->render();
+    const auto sliding = seen(*host, "DIFFICULTY");
+    settleAfterInput(*host);
+    const auto settled = seen(*host, "DIFFICULTY");
+    ASSERT_TRUE(sliding);
+    ASSERT_TRUE(settled);
+    EXPECT_GT(sliding->x, settled->x + 40) << "the page comes in from the right";
+    EXPECT_TRUE(host->frameOf("menu.back"));
+    EXPECT_FALSE(seen(*host, "Flip the board")) << "the root page is under the play page";
+
+    // Back by the chevron, by Escape and by a swipe from the left edge.
+    auto onPlayPage = [&] { return seen(*host, "DIFFICULTY").has_value(); };
+    ASSERT_TRUE(tap(*host, "menu.back"));
+    EXPECT_FALSE(onPlayPage());
+    EXPECT_TRUE(seen(*host, "Flip the board"));
+    ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+    ASSERT_TRUE(onPlayPage());
+    host->handle(host::ui::testing::keyDown(host::Key::escape));
+    settleAfterInput(*host);
+    EXPECT_FALSE(onPlayPage());
+    EXPECT_TRUE(events.empty()) << "Escape on a page only goes back";
+    ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+    const auto card = host->frameOf("menu.start");
+    ASSERT_TRUE(card);
+    const double edge = host->frameOf("cardNavigation")->x + 4;
+    host::ui::testing::drag(*host, {edge, card->center().y}, {edge + 400, card->center().y});
+    settleAfterInput(*host);
+    EXPECT_FALSE(onPlayPage()) << "a swipe from the left edge goes back";
+    EXPECT_TRUE(events.empty());
+    // Escape on the root page quits.
+    host->handle(host::ui::testing::keyDown(host::Key::escape));
+    loop.runUntilIdle();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<platform::GameMenuUiEvent<Game>::didPressQuit>(events.back().value));
+}
+
+// The in-game menu is a card navigation too: a swipe from its left edge leaves how to play,
+// Escape leaves a page and, on the first page, dismisses the menu.
+TEST_F(GameMenuFixture, TheInGameMenuGoesBackBySwipeAndEscape) {
+    int dismissed = 0;
+    InGameOptionsMenuContent content;
+    content.title = platform::QFString::localized("Games.ReversiTitle");
+    content.services.settings = settings;
+    content.howToPlay = [] { return menulook::BodyText("The rules of the game"); };
+    content.didPressDismiss = [&] { ++dismissed; };
+    auto host = show(InGameOptionsMenu(content));
+    const auto close = host->frameOf("menu.close");
+    ASSERT_TRUE(close);
+    auto onRules = [&] { return seen(*host, "The rules of the game").has_value(); };
+    ASSERT_TRUE(tap(*host, "ingame.howToPlay"));
+    ASSERT_TRUE(onRules());
+    EXPECT_FALSE(seen(*host, "HOW TO PLAY")) << "the first page is under the rules";
+    const double edge = host->frameOf("cardNavigation")->x + 4;
+    host::ui::testing::drag(*host, {edge, 400}, {edge + 400, 400});
+    settleAfterInput(*host);
+    EXPECT_FALSE(onRules());
+    EXPECT_TRUE(seen(*host, "HOW TO PLAY"));
+    ASSERT_TRUE(tap(*host, "ingame.appMenu"));
+    host->handle(host::ui::testing::keyDown(host::Key::escape));
+    settleAfterInput(*host);
+    EXPECT_TRUE(seen(*host, "HOW TO PLAY"));
+    EXPECT_EQ(dismissed, 0);
+    host->handle(host::ui::testing::keyDown(host::Key::escape));
+    EXPECT_EQ(dismissed, 1);
 }
 
 TEST_F(GameMenuFixture, TheInGameMenuOpensRulesAndTheAppMenu) {
