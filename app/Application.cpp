@@ -252,6 +252,9 @@ int runApplication(const AppOptions& options) {
     exitInOrder(loop, [&] {
         views.reset();
         links.reset();
+        // Sounds stop at once rather than fade: a task waiting for one goes on while the main
+        // loop still runs, instead of being torn down mid-wait with its continuation.
+        if (services.audioEngine) services.audioEngine->shutDown();
         services = {};
     });
     return status;

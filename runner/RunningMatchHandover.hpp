@@ -20,7 +20,10 @@ namespace runner {
 // Back in the lobby, that device asks to join; the device that answers sends it the match as
 // it stands now, as a resumed start: the arbitrator answers, and when the arbitrator itself
 // comes back, the first seated player present answers in its place. A device asking before
-// this one lists it gets its answer once it is listed. Main loop only.
+// this one lists it gets its answer once it is listed; one that comes back without asking this
+// device (its lobby did not list this device yet) gets the match when this device sees it
+// return, and a returning arbitrator offers the match to everyone of it who is present. A
+// device already in the match ignores a start it is sent. Main loop only.
 template <typename Game> class RunningMatchHandover {
 public:
     using Message = platform::LobbyMessage<Game>;
@@ -49,10 +52,21 @@ public:
         co_await handOver(sender);
     }
 
-    // Newly listed participants that asked before they were listed.
+    // Newly listed participants: those of the match come back into it, asked or not.
     host::Task<void> participantsJoined(std::vector<platform::NetworkParticipant> joined) {
         for (const auto& participant : joined) {
-            if (waiting_.erase(participant.id) > 0 && answers(participant)) co_await handOver(participant);
+            waiting_.erase(participant.id);
+            if (answers(participant)) co_await handOver(participant);
+        }
+    }
+
+    // This device took the match back as its arbitrator: devices of the match that came back
+    // while it was away asked nobody who could answer, so each present one is offered it.
+    host::Task<void> offerToThoseWhoCameBack() {
+        const auto local = match_.network->localParticipant();
+        if (local.id != match_.arbitrator.id) co_return;
+        for (const auto& participant : match_.network->participants()->currentParticipants()) {
+            if (answers(participant)) co_await handOver(participant);
         }
     }
 

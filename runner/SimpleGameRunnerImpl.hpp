@@ -140,7 +140,9 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     }
     self.gameAnalytics = start.matchAnalytics;
 
-    if (!start.resumed) {
+    // Also a device coming back into the match says it has loaded: the others send it what
+    // they kept for it while it was away.
+    {
         auto finished = platform::NetworkMessage<Game>::lobby(platform::LobbyMessage<Game>::finishedLoading());
         auto everyone = start.network->participants()->currentParticipants();
         auto network = start.network;
@@ -194,6 +196,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
             auto alive = receiver.lock();
             return alive ? alive->currentCreationData() : initial;
         }});
+
+    if (start.resumed) host::spawn([handover = self.handover]() -> host::Task<void> { co_await handover->offerToThoseWhoCameBack(); });
 
     std::weak_ptr<SimpleGameRunner> weak = runner;
     auto participants = start.network->participants();

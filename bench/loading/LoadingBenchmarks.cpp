@@ -137,7 +137,14 @@ StartedSession startSession(app::GameId game) {
 void endSession(StartedSession& session) {
     auto& p = process();
     session.playing()->leave();
-    for (int turn = 0; turn < 100; ++turn) p.loop.runOnce();
+    session.path = app::Path{}; // the route goes, as Home takes the application to the game list
+    // The teardown's own timers (sounds fading out, the release a second after) run too, as
+    // they would on the application's game list.
+    const auto until = Clock::now() + std::chrono::milliseconds(1500);
+    while (Clock::now() < until) {
+        p.loop.runOnce();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     p.loop.runUntilIdle();
     app::SessionAssetLoaders::releaseWhatTablesLeft(); // a second after, in the application
     if (p.pictures) {

@@ -24,6 +24,13 @@ AudioEngine::AudioEngine(std::shared_ptr<AudioOutput> output, MainLoop& completi
 }
 
 AudioEngine::~AudioEngine() {
+    shutDown();
+}
+
+void AudioEngine::shutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    running_ = false;
     output_->close();
     graph_->shutDown();
 }
@@ -58,6 +65,7 @@ std::shared_ptr<AudioPlayerNode> AudioEngine::attachPlayer(const AudioMixerNode&
 }
 
 bool AudioEngine::start() {
+    if (shutDown_) return false;
     running_ = output_->start();
     return running_;
 }

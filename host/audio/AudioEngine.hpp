@@ -22,7 +22,7 @@ class MainLoop;
 class AudioEngine {
 public:
     AudioEngine(std::shared_ptr<AudioOutput> output, MainLoop& completionLoop);
-    // Closes the output, then completes every buffer still queued.
+    // Shuts the engine down (below).
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
@@ -37,9 +37,15 @@ public:
     std::shared_ptr<AudioMixerNode> makeMixer();
     std::shared_ptr<AudioPlayerNode> attachPlayer(const AudioMixerNode& mixer);
 
+    // Starting fails for good once the engine is shut down.
     bool start();
     void pause();
     bool isRunning() const { return running_; }
+    // Closes the output, then completes every buffer still queued; a buffer scheduled later
+    // completes at once. An application ends with it while its main loop still runs, so that
+    // every task waiting for a sound goes on instead of being torn down mid-wait.
+    void shutDown();
+    bool isShutDown() const { return shutDown_; }
     int sampleRate() const { return output_->sampleRate(); }
     AudioOutput& output() { return *output_; }
 
@@ -48,6 +54,7 @@ private:
     std::shared_ptr<detail::AudioGraph> graph_;
     AudioMixerNode mainMixer_;
     bool running_ = false;
+    bool shutDown_ = false;
 };
 
 } // namespace host

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -81,12 +83,34 @@ void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const st
     }
 }
 
+template <typename Game>
+bool isPresent(const std::shared_ptr<Network<Game>>& network, const NetworkParticipant& participant)
+{
+    for (const auto& p : network->participants()->currentParticipants()) {
+        if (p.id == participant.id) return true;
+    }
+    return false;
+}
+
+// A request of this device's own, made while the arbitrator was away, reached nobody who
+// could carry it out: it is kept until the arbitrator is back in the match.
+template <typename Game>
+void keepIfArbitratorAway(const std::shared_ptr<Network<Game>>& network, const InGameReceiveContext<Game>& context,
+                          const IncomingMessage<Game>& incoming, std::vector<NetworkMessage<Game>>& heldForArbitrator)
+{
+    if (incoming.sender.id != network->localParticipant().id || isPresent(network, context.arbitrator)) return;
+    logNetwork("kept a move of this device until the arbitrator is back");
+    heldForArbitrator.push_back(incoming.message);
+}
+
 // Routes one envelope of the running match. Executes count only from the arbitrator; the
 // arbitrator carries out a request only for a sender entitled to it, and only when the
-// game's receiver finds it legal in the match as it stands.
+// game's receiver finds it legal in the match as it stands. Requests this device made while
+// the arbitrator was away wait in `heldForArbitrator` and go out again once the arbitrator
+// says it has loaded the match (it comes back into it).
 template <typename Game>
 host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, const InGameReceiveContext<Game>& context,
-                             const IncomingMessage<Game>& incoming)
+                             const IncomingMessage<Game>& incoming, std::vector<NetworkMessage<Game>>& heldForArbitrator)
 {
     using Envelope = NetworkMessage<Game>;
     const auto local = network->localParticipant();
@@ -96,7 +120,10 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
 
     if (auto full = std::get_if<typename Envelope::FullStateUpdate>(&incoming.message.type)) {
         if (full->_0.isRequest()) {
-            if (!isArbitrator) co_return;
+            if (!isArbitrator) {
+                keepIfArbitratorAway(network, context, incoming, heldForArbitrator);
+                co_return;
+            }
             if (!mayRequestRestart(*context.playerSlots, sender, local)) {
                 logNetwork("dropped restart request from " + participantLogText(sender) + " since it holds no seat");
                 co_return;
@@ -118,7 +145,10 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
         context.receiver->restart(full->_0.data(), GamePlayerSlots<Game>{context.playerSlots});
     } else if (auto state = std::get_if<typename Envelope::StateUpdate>(&incoming.message.type)) {
         if (state->_0.isRequest()) {
-            if (!isArbitrator) co_return;
+            if (!isArbitrator) {
+                keepIfArbitratorAway(network, context, incoming, heldForArbitrator);
+                co_return;
+            }
             if (!mayRequestUpdate<Game>(*context.playerSlots, *context.receiver, state->_0.update(), sender, local)) {
                 logNetwork("dropped request from " + participantLogText(sender) + " since it does not hold the seat it acts for");
                 co_return;
@@ -140,6 +170,10 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
     } else if (auto lobby = std::get_if<typename Envelope::Lobby>(&incoming.message.type)) {
         if (context.lobbyMessage && !lobby->_0.isFinishedLoading()) {
             co_await context.lobbyMessage(lobby->_0, sender);
+        } else if (fromArbitrator && !isArbitrator && lobby->_0.isFinishedLoading() && !heldForArbitrator.empty()) {
+            logNetwork("sent " + std::to_string(heldForArbitrator.size()) + " kept moves to the arbitrator, who is back");
+            auto held = std::exchange(heldForArbitrator, {});
+            for (auto& message : held) co_await network->send(std::move(message), network->participants()->currentParticipants());
         } else if (isArbitrator) {
             logNetwork("cannot receive lobby messages while in game view");
         }
@@ -167,6 +201,7 @@ host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> 
     sources.push_back(platform::map(network->stream()->events(), toMessage));
     sources.push_back(platform::map(host::asyncStream(network->participants()->participantsPublisher()), toUpdate));
     JoinedAsyncEventStream<Event> joined(std::move(sources));
+    std::vector<NetworkMessage<Game>> heldForArbitrator;
 
     while (auto event = co_await joined.events().next()) {
         if (auto update = std::get_if<typename Event::ParticipantUpdate>(&event->value)) {
@@ -179,7 +214,7 @@ host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> 
             co_await network->disconnect();
             co_return ConnectionReturnReason::incompatibleVersion(localVersion, incoming.message.version);
         }
-        co_await detail::routeInGame(network, context, incoming);
+        co_await detail::routeInGame(network, context, incoming, heldForArbitrator);
     }
     network->didFinishReceivingInGame(context.tableAnchor);
     co_return host::isCancelled() ? ConnectionReturnReason::done() : ConnectionReturnReason::disconnected();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace runner {
 namespace {
 
@@ -111,6 +113,33 @@ TEST_F(HandoverTest, AnAskerNotYetListedIsAnsweredOnceListedAndTheMatchIsKeptWhi
     EXPECT_TRUE(handover->canHandBack());
     network->participants()->removeParticipant(one);
     EXPECT_FALSE(handover->canHandBack()) << "only the arbitrator can hand a player's match back";
+}
+
+// A device of the match that comes back gets it when this device sees it return, whether or
+// not its lobby asked this device; an arbitrator taking the match back offers it to everyone of
+// the match who is present. Strangers get nothing.
+TEST_F(HandoverTest, MembersWhoComeBackGetTheMatchAskedOrNot) {
+    seeFrom(one, {one, two});
+    network->participants()->addParticipant(watcher);
+    network->participants()->addParticipant(stranger);
+    host::spawn([h = handover, joined = std::vector<NetworkParticipant>{watcher, stranger}]() -> host::Task<void> {
+        co_await h->participantsJoined(joined);
+    });
+    loop.runUntilIdle();
+    ASSERT_EQ(handedOver().size(), 1u);
+    EXPECT_EQ(handedOver()[0].second, watcher.id);
+
+    seeFrom(one, {one, two, watcher, stranger});
+    host::spawn([h = handover]() -> host::Task<void> { co_await h->offerToThoseWhoCameBack(); });
+    loop.runUntilIdle();
+    std::set<std::int64_t> offered;
+    for (const auto& [start, to] : handedOver()) offered.insert(to);
+    EXPECT_EQ(offered, (std::set<std::int64_t>{two.id, watcher.id}));
+
+    seeFrom(two, {one, two, watcher});
+    host::spawn([h = handover]() -> host::Task<void> { co_await h->offerToThoseWhoCameBack(); });
+    loop.runUntilIdle();
+    EXPECT_TRUE(handedOver().empty()) << "only the arbitrator offers its match";
 }
 
 } // namespace

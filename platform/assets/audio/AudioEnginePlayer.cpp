@@ -105,6 +105,7 @@ host::Task<std::shared_ptr<AudioEngineSound>> AudioEnginePlayer::loadAudio(QFAud
 
 bool AudioEnginePlayer::ensureEngineRunning() {
     if (engine_->isRunning()) return true;
+    if (engine_->isShutDown()) return false; // the application is ending
     logMessage("Engine is not runnning so start it", LogCategory::music);
     if (!engine_->start()) {
         logMessage("Error starting the audio engine: the output did not start", LogCategory::music);
@@ -120,6 +121,11 @@ void AudioEnginePlayer::resume() {
         return;
     }
     volumes_->applyOutputVolumes();
+}
+
+void AudioEnginePlayer::shutDown() {
+    logMessage("the application ends: the audio engine stops", LogCategory::music);
+    engine_->shutDown();
 }
 
 void AudioEnginePlayer::pauseEngine() {

@@ -51,6 +51,9 @@ public:
     void resume();
     // The application was minimised: pause the engine if it runs.
     void pauseEngine();
+    // The application ends: every sound stops and every playback being waited for completes
+    // (on the main loop); nothing plays afterwards.
+    void shutDown();
 
     host::AudioEngine& engine() { return *engine_; }
     host::AudioMixerNode& mixer(QFAudioGroupCategory category) {

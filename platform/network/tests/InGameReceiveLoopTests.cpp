@@ -129,6 +129,40 @@ TEST_F(InGameLoopTest, ExecutesApplyOnlyFromTheArbitrator)
     EXPECT_TRUE(log.contains("dropped execute from " + emojiForId(3) + " since it is not the arbitrator"));
 }
 
+// A move this device makes while the arbitrator is away reaches nobody who could carry it
+// out: it is kept, and goes out again once the arbitrator is back in the match (its loading
+// notice), once. A move made while the arbitrator is present is never sent twice.
+TEST_F(InGameLoopTest, MovesMadeWhileTheArbitratorIsAwayGoOutWhenItIsBack)
+{
+    start(two, one);
+    auto sendOwn = [&](std::int64_t seat) {
+        std::vector<NetworkParticipant> everyone = network->participants()->currentParticipants();
+        host::spawn([n = network, seat, everyone]() -> host::Task<void> { co_await n->send(request(seat), everyone); });
+        loop.runUntilIdle();
+    };
+    sendOwn(1); // the arbitrator is here and has it
+    network->participants()->removeParticipant(one);
+    loop.runUntilIdle();
+    sendOwn(1);
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), spectator); // not the arbitrator
+    loop.runUntilIdle();
+    ASSERT_EQ(network->sent.size(), 2u);
+    EXPECT_TRUE(log.contains("kept a move of this device until the arbitrator is back"));
+
+    network->participants()->addParticipant(one);
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), one);
+    loop.runUntilIdle();
+    ASSERT_EQ(network->sent.size(), 3u);
+    const auto* resent = std::get_if<Envelope::StateUpdate>(&network->sent.back().message.type);
+    ASSERT_TRUE(resent && resent->_0.isRequest());
+    EXPECT_EQ(resent->_0.update(), (TestMove{1, 0}));
+    const auto& to = network->sent.back().recipients;
+    EXPECT_TRUE(std::any_of(to.begin(), to.end(), [&](const NetworkParticipant& p) { return p.id == one.id; }));
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), one);
+    loop.runUntilIdle();
+    EXPECT_EQ(network->sent.size(), 3u);
+}
+
 TEST_F(InGameLoopTest, RestartsAreRecordedThenApplied)
 {
     receiver->state = TestCreationData{"first", {-1, -1}, 0, {}};

@@ -2,6 +2,7 @@
 #include "platform/assets/audio/tests/AudioFixture.hpp"
 #include "platform/assets/tests/TemporaryResources.hpp"
 
+#include "host/log/Log.hpp"
 #include "host/storage/ResourceURL.hpp"
 
 #include <set>
@@ -88,4 +89,23 @@ TEST_F(MusicPlayerTest, AGroupWithoutFilesEndsItsTaskInsteadOfSpinning) {
     loop.runUntilIdle();
     EXPECT_FALSE(music.isPlaying());
     EXPECT_FALSE(loop.loop().nextTimerDue());
+}
+
+// The application ends while music plays: the sound stops at once and the music's task goes on
+// to its end while the main loop still runs; nothing waiting for a sound is torn down mid-wait.
+TEST_F(MusicPlayerTest, AnApplicationEndingDuringMusicLeavesNoPlaybackWaiting) {
+    host::ScopedLogCapture log;
+    writePieces(QFAudioGroupAsset::menuMusic(), 5.0);
+    auto music = std::make_unique<MusicPlayer>(player);
+    music->play(MusicType::menu);
+    loop.runUntilSettled();
+    loop.advance(1.5);
+    ASSERT_EQ(starts().size(), 1u);
+
+    player->shutDown();
+    music.reset();
+    loop.loop().runUntilSettled(1.0);
+    loop.loop().shutDown();
+    EXPECT_FALSE(log.contains("leaked its continuation"));
+    EXPECT_FALSE(player->ensureEngineRunning());
 }
