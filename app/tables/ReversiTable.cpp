@@ -1,5 +1,5 @@
 #include "app/TableGameOf.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 
 namespace app {

@@ -3,7 +3,7 @@
 // it writes; the parent then reopens every store as the next launch would.
 
 #include "app/StatisticsDatabase.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 #include "host/sql/Database.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"

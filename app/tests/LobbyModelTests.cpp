@@ -1,6 +1,6 @@
 #include "app/LobbyModel.hpp"
 #include "app/Playing.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/json/Json.hpp"

@@ -3,7 +3,7 @@
 // away mid-match, starts again and joins with the same code.
 #include "app/LobbyModel.hpp"
 #include "app/Playing.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
 #include "host/async/MainLoop.hpp"

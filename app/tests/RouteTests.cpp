@@ -2,7 +2,7 @@
 #include "app/GroupSessions.hpp"
 #include "app/Lobby.hpp"
 #include "app/RouteController.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/session/InProcessSessionHub.hpp"

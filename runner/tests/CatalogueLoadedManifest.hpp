@@ -13,6 +13,7 @@
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 #include "runner/GameInstanceServices.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,10 +25,7 @@ namespace runner::testing {
 template <typename Game, typename Manifest, typename Configuration>
 struct CatalogueLoadedManifest {
     host::TestMainLoop loop;
-    std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playden-manifest-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
+    host::testing::TemporaryFolder dir{"playden-manifest"};
     Manifest manifest;
 
     explicit CatalogueLoadedManifest(Configuration configuration = {}) {
@@ -43,7 +41,6 @@ struct CatalogueLoadedManifest {
             co_return co_await GameSessionFactory<Game>::loadAssetManifest(loader, configuration);
         });
     }
-    ~CatalogueLoadedManifest() { std::filesystem::remove_all(dir); }
 };
 
 } // namespace runner::testing

@@ -5,6 +5,7 @@
 #include "platform/network/tests/RecordingNetwork.hpp"
 #include "runner/SceneView.hpp"
 #include "runner/tests/RunnerTestSupport.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST_F(ViewFixture, APictureOfTheLoadedTableShowsTheWoodenTableInTheMiddleOfTheL
     runFrames(120);
     std::string error;
     auto pictures = host::OffscreenPicture::create(&error);
-    if (!pictures) GTEST_SKIP() << "no off-screen rendering here: " << error;
+    if (!pictures) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
     const auto image = pictures->render(*view->scene(), *view->camera(), view->background(), 1280, 800);
     ASSERT_TRUE(image.isValid());
     host::writePng(image, (std::filesystem::temp_directory_path() / "playden-runner-table.png").string());

@@ -42,19 +42,20 @@ AsyncImageView readyImage(host::ui::Image image) {
     return AsyncImageView{[image]() -> host::Task<host::ui::Image> { co_return image; }};
 }
 
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game) {
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game,
+                   std::optional<platform::QFAudioAsset> jingle) {
     if (!audio)
         return;
     std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
-    host::spawn([weak, game]() -> host::Task<void> {
+    const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
+    host::spawn([weak, game, sound]() -> host::Task<void> {
         auto player = weak.lock();
         if (!player)
             co_return;
         try {
-            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
-                                                    platform::QFAudioGroupCategory::sfx);
+            auto loaded = co_await player->loadAudio(sound, platform::QFAudioGroupCategory::sfx);
             player.reset();
-            co_await sound->play(0.0);
+            co_await loaded->play(0.0);
         } catch (const std::exception& error) {
             platform::logGameMessage(std::string("the win jingle cannot be played: ") + error.what(), game);
         }

@@ -2,11 +2,13 @@
 
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Image.hpp"
+#include "platform/assets/QFFileAssets.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/foundation/SessionType.hpp"
 #include "uicomponents/PlayerIconFrame.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class AudioEnginePlayer;
@@ -24,7 +26,8 @@ AsyncImageView readyImage(host::ui::Image image);
 
 // Plays the shared win jingle once, when there is a sound player. A sound that cannot be loaded
 // or played is logged under the game's session type: a desktop without sound still shows the
-// page.
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game);
+// page. A game with a jingle of its own names it; the others play the shared one.
+void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game,
+                   std::optional<platform::QFAudioAsset> jingle = std::nullopt);
 
 } // namespace ui

@@ -11,41 +11,52 @@ glm::vec4 rgb255(int r, int g, int b, float a = 1) {
 }
 
 TEST(ColorTest, HexValuesUseTheLow24BitsOnly) {
-    EXPECT_EQ(Color::initHex(0xE8C719), Color::QFSwatches::gold());
-    EXPECT_EQ(Color::initHex(0x1E8C719), Color::QFSwatches::gold());
-    EXPECT_EQ(Color::QFSwatches::gold().components(), rgb255(232, 199, 25));
+    EXPECT_EQ(Color::initHex(0x1E8C719), Color::initHex(0xE8C719));
+    EXPECT_EQ(Color::initHex(0xE8C719).components(), rgb255(232, 199, 25));
     EXPECT_EQ(UIColor::initHex(0x000000, 0.5), (UIColor{0, 0, 0, 0.5}));
     EXPECT_EQ(UIColor::initHex(0xFF00E8C719, 1).components(), rgb255(232, 199, 25));
 }
 
 TEST(ColorTest, ComponentsFillRedGreenBlueOpacityOrGreyAndOpacity) {
-    EXPECT_EQ(Color::QFSwatches::cream().components(), rgb255(245, 236, 218));
+    EXPECT_EQ(Color::initHex(0xF5ECDA).components(), rgb255(245, 236, 218));
     EXPECT_EQ(Color::gray(0.5, 0.25).components(), glm::vec4(0.5f, 0.25f, 0.0f, 1.0f));
-    EXPECT_EQ(UIColor::QFSwatches::blueLight().components(), rgb255(0x63, 0x8B, 0xC7));
+    EXPECT_EQ(UIColor::initHex(0x638BC7, 1).components(), rgb255(0x63, 0x8B, 0xC7));
 }
 
+// The 2D views' palette and the platform's palette name the same colours: a swatch changed in
+// one and not the other shows here, without this test holding a copy of either.
 TEST(ColorTest, BothPalettesAgreeAndAliasesRepeatTheirColour) {
-    struct Pair { Color view; UIColor platform; int hex; };
-    const std::vector<Pair> shared = {
-        {Color::QFSwatches::paleYellow(), UIColor::QFSwatches::paleYellow(), 0xEEE7AF},
-        {Color::QFSwatches::tealDark(), UIColor::QFSwatches::tealDark(), 0x35837B},
-        {Color::QFSwatches::redLight(), UIColor::QFSwatches::redLight(), 0xE03D27},
-        {Color::QFSwatches::gray11(), UIColor::QFSwatches::gray11(), 0x1D1D1D},
-        {Color::QFSwatches::mustard(), UIColor::QFSwatches::mustard(), 0xEBCD3E},
+    using V = Color::QFSwatches;
+    using P = UIColor::QFSwatches;
+    struct Pair {
+        const char* name;
+        Color view;
+        UIColor platform;
     };
-    for (const auto& p : shared) {
-        EXPECT_EQ(p.view, Color::initHex(p.hex));
-        EXPECT_EQ(p.platform, UIColor::initHex(p.hex, 1));
-    }
-    EXPECT_EQ(UIColor::QFSwatches::gray6(), UIColor::initHex(0x101010, 1));
-    EXPECT_EQ(UIColor::QFSwatches::paleGold(), UIColor::initHex(0xE8DB9F, 1));
-    EXPECT_EQ(Color::QFSwatches::sand(), Color::initHex(0xD6B15F));
-    EXPECT_EQ(Color::QFSwatches::blackAlias(), Color::initHex(0x000000));
-    EXPECT_EQ(Color::QFSwatches::steelBlueAlias(), Color::initHex(0x5F809F));
-    EXPECT_EQ(Color::QFSwatches::whiteAlias(), Color::initHex(0xFFFFFF));
-    EXPECT_EQ(Color::QFSwatches::lightLemonAlias(), Color::initHex(0xFFFBC1));
-    EXPECT_EQ(Color::QFSwatches::mustardAlias(), Color::initHex(0xEBCD3E));
-    EXPECT_EQ(UIColor::QFSwatches::steelBlueAlias(), UIColor::initHex(0x5F809F, 1));
+#define PLAYDEN_SWATCH(name) Pair{#name, V::name(), P::name()}
+    const std::vector<Pair> shared = {
+        PLAYDEN_SWATCH(paleYellow),  PLAYDEN_SWATCH(darkBrown),   PLAYDEN_SWATCH(graphite),     PLAYDEN_SWATCH(slate),
+        PLAYDEN_SWATCH(lavenderGray), PLAYDEN_SWATCH(silver),     PLAYDEN_SWATCH(lightGray),    PLAYDEN_SWATCH(offWhite),
+        PLAYDEN_SWATCH(gold),        PLAYDEN_SWATCH(darkGold),    PLAYDEN_SWATCH(salmon),       PLAYDEN_SWATCH(blueDark),
+        PLAYDEN_SWATCH(blueLight),   PLAYDEN_SWATCH(tealDark),    PLAYDEN_SWATCH(tealLight),    PLAYDEN_SWATCH(sageGray),
+        PLAYDEN_SWATCH(mistGray),    PLAYDEN_SWATCH(greenDark),   PLAYDEN_SWATCH(greenLight),   PLAYDEN_SWATCH(pinkDark),
+        PLAYDEN_SWATCH(pinkLight),   PLAYDEN_SWATCH(purpleDark),  PLAYDEN_SWATCH(purpleLight),  PLAYDEN_SWATCH(redDark),
+        PLAYDEN_SWATCH(redLight),    PLAYDEN_SWATCH(yellowDark),  PLAYDEN_SWATCH(yellowLight),  PLAYDEN_SWATCH(black),
+        PLAYDEN_SWATCH(midnight),    PLAYDEN_SWATCH(espresso),    PLAYDEN_SWATCH(charcoal),     PLAYDEN_SWATCH(darkGray),
+        PLAYDEN_SWATCH(taupe),       PLAYDEN_SWATCH(lightTaupe),  PLAYDEN_SWATCH(steelBlueLight), PLAYDEN_SWATCH(steelBlue),
+        PLAYDEN_SWATCH(gray85),      PLAYDEN_SWATCH(gray49),      PLAYDEN_SWATCH(tan),          PLAYDEN_SWATCH(olive),
+        PLAYDEN_SWATCH(white),       PLAYDEN_SWATCH(gray71),      PLAYDEN_SWATCH(brightRed),    PLAYDEN_SWATCH(gray66),
+        PLAYDEN_SWATCH(mustard),     PLAYDEN_SWATCH(lightLemon),  PLAYDEN_SWATCH(gray11),
+    };
+#undef PLAYDEN_SWATCH
+    for (const auto& p : shared)
+        EXPECT_EQ(p.view.components(), p.platform.components()) << p.name;
+    EXPECT_EQ(V::blackAlias(), V::black());
+    EXPECT_EQ(V::steelBlueAlias(), V::steelBlue());
+    EXPECT_EQ(V::whiteAlias(), V::white());
+    EXPECT_EQ(V::lightLemonAlias(), V::lightLemon());
+    EXPECT_EQ(V::mustardAlias(), V::mustard());
+    EXPECT_EQ(P::steelBlueAlias(), P::steelBlue());
 }
 
 TEST(ColorTest, BrownGradientIsMadeOnceAndSpreadTo350Points) {

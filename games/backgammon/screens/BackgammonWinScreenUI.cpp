@@ -2,19 +2,18 @@
 
 #include "games/backgammon/screens/BackgammonSeatLook.hpp"
 
-#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
-#include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/foundation/Logging.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/ScoreTables.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
 #include "uicomponents/WinScreen.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace backgammon {
 
@@ -68,36 +67,6 @@ platform::QFString BackgammonWinSummary::title(const platform::PlayerSlotOccupan
 
 namespace {
 
-ui::AsyncImageView ready(Image image)
-{
-    return ui::AsyncImageView{[image]() -> host::Task<Image> { co_return image; }};
-}
-
-// The win jingle once per appearance, when the application has a sound player. A sound that
-// cannot be played is logged: a desktop without sound still shows the page.
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio)
-{
-    if (!audio) {
-        return;
-    }
-    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
-    host::spawn([weak]() -> host::Task<void> {
-        auto player = weak.lock();
-        if (!player) {
-            co_return;
-        }
-        try {
-            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
-                                                    platform::QFAudioGroupCategory::sfx);
-            player.reset();
-            co_await sound->play(0.0);
-        } catch (const std::exception& error) {
-            platform::logGameMessage(std::string("failed to load win jingle asset: ") + error.what(),
-                                     platform::SessionType::backgammon);
-        }
-    });
-}
-
 std::function<void()> thenPop(std::function<void()> action, const std::shared_ptr<BackgammonPageStack>& navigation)
 {
     std::weak_ptr<BackgammonPageStack> weak = navigation;
@@ -122,15 +91,14 @@ View BackgammonWinScreenUI(BackgammonWinScreenContent content)
                                 ? content.players[static_cast<std::size_t>(winnerIndex)]
                                 : platform::PlayerSlotOccupant::none();
         const ui::MatchOutcome outcome{ui::MatchOutcome::win{BackgammonWinSummary::title(winner).description(),
-                                                             occupantColor(winner), ready(occupantImage(winner))}};
+                                                             occupantColor(winner), ui::readyImage(occupantImage(winner))}};
         const auto scores = BackgammonWinSummary::seatScores(rounds, content.players.size());
         std::vector<ui::PlayerResult> results;
         for (std::size_t seat = 0; seat < content.players.size(); ++seat) {
             const auto& occupant = content.players[seat];
-            results.emplace_back(occupantColor(occupant), ready(occupantImage(occupant)), scores[seat]);
+            results.emplace_back(occupantColor(occupant), ui::readyImage(occupantImage(occupant)), scores[seat]);
         }
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         auto button = [&](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
                           const std::function<void()>& action, const char* id) {
             return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), thenPop(action, content.navigation)),
@@ -148,7 +116,7 @@ View BackgammonWinScreenUI(BackgammonWinScreenContent content)
                     ui::UIAssets::RoundButtons::home, content.didPressQuit, "backgammon.win.home")});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { playWinJingle(audio); })
+            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::backgammon); })
             .accessibilityIdentifier("backgammon.win");
     });
 }

@@ -111,8 +111,6 @@ public:
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }
     // Whether the piece glides back to its place.
     bool isReturning(BackgammonPieceId id) const;
-    // The colour this device plays, if one: the score labels read from its side.
-    void setViewer(std::optional<BackgammonColor> viewer) { viewer_ = viewer; }
     const BackgammonBoardIndicators& indicators() const { return *indicators_; }
     // Whether the die shows the cross of a die no move can use.
     bool isBlocked(BackgammonColor color, int index) const

@@ -39,8 +39,6 @@ public:
     bool wantsDrop() const { return wantsDrop_; }
     float pickupStrength() const { return pickup_; }
     float dropStrength() const { return drop_; }
-    bool showsHover() const { return hover_->isEnabled(); }
-    bool showsFar() const { return far_; }
 
 private:
     void show();

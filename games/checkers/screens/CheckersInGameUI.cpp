@@ -15,12 +15,12 @@ namespace checkers {
 
 using namespace host::ui;
 
+using ui::menulook::tr;
+
 namespace {
 
 using Dependencies = platform::InGameUIDependencies<Checkers>;
 using Event = platform::InGameUiEvent<Checkers>;
-
-std::string tr(const char* key) { return platform::QFString::localized(key).description(); }
 
 // Whether the running match can still be given up: it has no forced ending and its moves have
 // not ended it either. A record that does not replay counts as open: the instance refuses a

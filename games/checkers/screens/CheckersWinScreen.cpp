@@ -3,6 +3,7 @@
 #include "games/checkers/session/Checkers.hpp"
 
 #include "host/ui/Component.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -82,8 +83,7 @@ View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<Checker
     auto shared = std::make_shared<const CheckersWinScreenContent>(std::move(content));
     std::weak_ptr<CheckersPageStack> weak = navigation;
     return Component("CheckersWinScreen", [shared, weak, send](Context& ctx) {
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         auto leaveWith = [weak, send](Event event) {
             return [weak, send, event] {
                 if (auto stack = weak.lock())

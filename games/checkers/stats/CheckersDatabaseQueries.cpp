@@ -1,17 +1,12 @@
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
-#include "platform/contract/TwoSeatMatchStatistics.hpp"
-
 namespace checkers {
 
 namespace {
 
-using platform::AppDatabase;
-using platform::EmberwickAIConfiguration;
+const platform::TwoSeatMatchStatistics& matches = CheckersDatabaseStatistics::matches;
 
-// Seat 0 plays white; "winner" holds the winning colour or "Draw".
-constexpr platform::TwoSeatMatchStatistics matches{"checkersMatches", "playerWhite", "playerBlack",
-                                                   "White",           "Black",       "Draw"};
+using platform::AppDatabase;
 
 std::optional<std::int64_t> averageOfOwn(const AppDatabase& in, const std::string& failureLine,
                                          const std::string& figure) {
@@ -24,52 +19,6 @@ std::optional<std::int64_t> sumOfOwn(const AppDatabase& in, const std::string& f
 }
 
 } // namespace
-
-std::optional<std::int64_t> CheckersDatabaseStatistics::matchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayed(in);
-}
-
-std::optional<std::int64_t> CheckersDatabaseStatistics::easyMatchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::easy());
-}
-
-std::optional<std::int64_t> CheckersDatabaseStatistics::mediumMatchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::medium());
-}
-
-std::optional<std::int64_t> CheckersDatabaseStatistics::hardMatchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::hard());
-}
-
-std::optional<std::int64_t> CheckersDatabaseStatistics::matchesWonTotal(const AppDatabase& in) {
-    return matches.matchesWonTotal(in);
-}
-
-std::optional<std::int64_t>
-CheckersDatabaseStatistics::matchesWonOnDiffculty(const AppDatabase& in,
-                                                  const EmberwickAIConfiguration& difficulty) {
-    return matches.matchesWonOnDifficulty(in, difficulty);
-}
-
-std::optional<std::int64_t> CheckersDatabaseStatistics::matchesDrawTotal(const AppDatabase& in) {
-    return matches.matchesDrawTotal(in);
-}
-
-std::optional<std::int64_t>
-CheckersDatabaseStatistics::matchesDrawOnDiffculty(const AppDatabase& in,
-                                                   const EmberwickAIConfiguration& difficulty) {
-    return matches.matchesDrawOnDifficulty(in, difficulty);
-}
-
-std::optional<float> CheckersDatabaseStatistics::matchesWinPercentage(const AppDatabase& in) {
-    return matches.matchesWinPercentage(in);
-}
-
-std::optional<float>
-CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(const AppDatabase& in,
-                                                             const EmberwickAIConfiguration& difficulty) {
-    return matches.matchesWinPercentageByDifficulty(in, difficulty);
-}
 
 std::optional<std::int64_t> CheckersDatabaseStatistics::averageMovesPerMatch(const AppDatabase& in) {
     return averageOfOwn(in, "failed getting average moves per match", "moves");

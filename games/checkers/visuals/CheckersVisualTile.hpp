@@ -30,7 +30,6 @@ public:
     const std::shared_ptr<host::Entity>& pickupGlowEntity() const { return pickupGlowEntity_; }
     const std::shared_ptr<host::Entity>& dropGlowEntity() const { return dropGlowEntity_; }
     const std::shared_ptr<host::Entity>& hoveredDropGlowEntity() const { return hoveredDropGlowEntity_; }
-    const std::shared_ptr<host::Entity>& dropGlowContainer() const { return dropGlowContainer_; }
 
 private:
     void showDropGlows();

@@ -14,14 +14,14 @@ namespace chess {
 
 using namespace host::ui;
 
+using ui::menulook::tr;
+
 namespace {
 
 using Dependencies = platform::InGameUIDependencies<Chess>;
 using Event = platform::InGameUiEvent<Chess>;
 
 using platform::dismissingWhenEmpty;
-
-std::string tr(const char* key) { return platform::QFString::localized(key).description(); }
 
 } // namespace
 

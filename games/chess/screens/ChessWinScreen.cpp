@@ -4,11 +4,10 @@
 #include "games/chess/screens/ChessPawnPromotionUI.hpp"
 
 #include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
-#include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/foundation/Logging.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -28,37 +27,13 @@ platform::PlayerSlotOccupant seat(const std::vector<platform::PlayerSlotOccupant
     return index < players.size() ? players[index] : platform::PlayerSlotOccupant::none();
 }
 
-ui::AsyncImageView ready(Image image) {
-    return ui::AsyncImageView{[image]() -> host::Task<Image> { co_return image; }};
-}
-
 // The winner's badge and headline; a draw shows chess's icon beside the headline.
 View headerOf(const ChessWinScreenContent& content) {
     if (const auto winner = content.winner())
         return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(), ui::occupantColor(*winner),
-                                                      ready(ui::occupantImage(*winner))}}
+                                                      ui::readyImage(ui::occupantImage(*winner))}}
             .header();
     return ui::WinScreenHeader(content.headline.description(), [] { return ChessIcon(44); });
-}
-
-// The shared jingle, once per appearance, when the application has a sound player.
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, const platform::QFAudioAsset& jingle) {
-    if (!audio)
-        return;
-    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
-    host::spawn([weak, jingle]() -> host::Task<void> {
-        auto player = weak.lock();
-        if (!player)
-            co_return;
-        try {
-            auto sound = co_await player->loadAudio(jingle, platform::QFAudioGroupCategory::sfx);
-            player.reset();
-            co_await sound->play(0.0);
-        } catch (const std::exception& error) {
-            platform::logGameMessage(std::string("[CHESS] - the win jingle cannot be played: ") + error.what(),
-                                     platform::SessionType::chess);
-        }
-    });
 }
 
 } // namespace
@@ -147,8 +122,7 @@ View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessW
     auto content = std::make_shared<const ChessWinScreenContent>(ChessWinScreenContent::make(result, statistics));
     const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
     return Component("ChessWinScreen", [content, didPressRestart, didPressQuit, sound](Context& ctx) {
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
                          std::function<void()> action, const char* id) {
             return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
@@ -172,7 +146,7 @@ View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessW
                             ui::UIAssets::RoundButtons::home, didPressQuit, "chess.win.home")})});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio, sound] { playWinJingle(audio, sound); })
+            .onAppear([audio, sound] { ui::playWinJingle(audio, platform::SessionType::chess, sound); })
             .accessibilityIdentifier("chess.win");
     });
 }

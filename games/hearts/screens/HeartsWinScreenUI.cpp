@@ -4,6 +4,7 @@
 
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
@@ -56,8 +57,7 @@ std::vector<ui::PlayerResult> heartsPlayerResults(const ScoreLedgerRoundup& roun
 
 View HeartsWinScreenUI(HeartsWinScreenContent content) {
     return Component("HeartsWinScreenUI", [content](Context& ctx) {
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         const ui::PlayersScoreTable table(heartsRoundRows(content.scoreLedgerRoundup),
                                           heartsPlayerResults(content.scoreLedgerRoundup, content.players),
                                           ui::HighLigthMode::minValue);

@@ -2,21 +2,21 @@
 
 #include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
 
-#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
 #include "host/gameservice/GameService.hpp"
 #include "host/ui/Animation.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/analytics/Leaderboards.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/foundation/Logging.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
 #include "uicomponents/WinScreen.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
 #include "uicomponents/menus/TopPlayersView.hpp"
 
 namespace klondike {
@@ -28,24 +28,6 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Klondike>;
 using Event = platform::InGameUiEvent<Klondike>;
 using platform::QFString;
-
-// The jingle belongs to the page: the task is cancelled when the page goes, which stops it. A
-// sound that cannot be played is logged; a desktop without sound still shows the page.
-host::Task<void> playWinJingle(std::weak_ptr<platform::AudioEnginePlayer> weak) {
-    auto player = weak.lock();
-    if (!player) {
-        co_return;
-    }
-    try {
-        auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
-                                                platform::QFAudioGroupCategory::sfx);
-        player.reset();
-        co_await sound->play(0.0);
-    } catch (const std::exception& error) {
-        platform::logGameMessage(std::string("[KLONDIKE] - the win jingle cannot be played: ") + error.what(),
-                                 platform::SessionType::klondike);
-    }
-}
 
 View header() {
     return ui::WinScreenHeader(QFString::localized("Result.WinSoloTitleText").description(), [] { return KlondikeIcon(); })
@@ -101,7 +83,7 @@ View topPlayersBlock() {
     return Component("KlondikeTopPlayers", [](Context& ctx) {
         auto topPlayers = ctx.state(TopPlayers{});
         std::weak_ptr<host::GameService> service =
-            std::static_pointer_cast<host::GameService>(ctx.environment().object(typeid(host::GameService)));
+            host::ui::optionalEnvironmentObject<host::GameService>(ctx);
         View shown = *topPlayers ? ui::TopPlayersView(**topPlayers).accessibilityIdentifier("klondike.win.topPlayers")
                                  : EmptyView();
         // The stack stays in the tree while empty, so that the task runs.
@@ -137,14 +119,12 @@ View dailyForm(const KlondikeWinScreenData& data, const std::shared_ptr<Klondike
 View KlondikeWinScreen(KlondikeWinScreenData data, std::shared_ptr<KlondikePageStack> navigation,
                        std::shared_ptr<Dependencies> dependencies) {
     return Component("KlondikeWinScreen", [data, navigation, dependencies](Context& ctx) {
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         const bool daily = dependencies->gameConfiguration.initialDifficulty.dayNumber() != nullptr;
         View form = daily ? dailyForm(data, navigation, dependencies) : customForm(data, navigation, dependencies);
-        std::weak_ptr<platform::AudioEnginePlayer> weakAudio = audio;
         return ui::ClearPanel(std::move(form))
             .background(ui::WinScreenAnimation())
-            .task([weakAudio] { return playWinJingle(weakAudio); })
+            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::klondike); })
             .accessibilityIdentifier(daily ? "klondike.win.daily" : "klondike.win.custom");
     });
 }

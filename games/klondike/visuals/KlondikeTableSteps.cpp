@@ -55,20 +55,141 @@ struct Moving {
     Arranger::Orientations orientations;
     std::vector<cards::CardTransform> rests;
 
+    std::vector<cards::Face> faces;
+
     void add(const Shift& shift) {
         cards.push_back(shift.card);
         starts.push_back(shift.from.position);
         ends.push_back(shift.to.position);
         orientations.push_back(shift.to.orientation);
         rests.push_back(shift.to);
+        faces.push_back(shift.after.face);
     }
     bool empty() const { return cards.empty(); }
 };
+
+Moving allOf(const std::vector<Shift>& shifts) {
+    Moving moving;
+    for (const Shift& shift : shifts) {
+        moving.add(shift);
+    }
+    return moving;
+}
 
 void appendTogether(platform::MetaRigList& groups, platform::MetaRigList steps) {
     if (!steps.empty()) {
         groups.push_back(platform::metaInParallel(std::move(steps)));
     }
+}
+
+platform::MetaRigList together(platform::MetaRigList steps) {
+    platform::MetaRigList groups;
+    appendTogether(groups, std::move(steps));
+    return groups;
+}
+
+// The cards flip to their new face one after another; a flip ends flat on the face, so each
+// card takes its slot's own slight turn at the end.
+platform::MetaRigPtr flipThenPlace(Arranger& arranger, const Moving& flipped) {
+    platform::MetaRigList flips;
+    for (std::size_t i = 0; i < flipped.cards.size(); ++i) {
+        flips.push_back(arranger.flipCard(*flipped.cards[i], flipped.faces[i]));
+    }
+    return platform::metaInSequence({Arranger::staggered(std::move(flips)), platform::metaCall([flipped] {
+                                         for (std::size_t i = 0; i < flipped.cards.size(); ++i) {
+                                             flipped.cards[i]->place(flipped.rests[i]);
+                                         }
+                                     })});
+}
+
+// A move (or a deal's last stage): the piles the cards left or joined are laid out again first,
+// then the cards arc (a click) or settle from where they were let go (a drag) onto their new
+// pile, and in three-card draw the waste's fan spreads again. Cards let go over no pile that
+// takes them, or the drag of another device's player cancelled, go back to their places.
+platform::MetaRigList movedGroups(Arranger& arranger, const std::vector<Shift>& shifts,
+                                  const std::vector<cards::RankAndSuit>& dropped) {
+    const bool anyChangedPile =
+        std::any_of(shifts.begin(), shifts.end(), [](const Shift& shift) { return shift.changedPile(); });
+    if (!anyChangedPile) {
+        const Moving back = allOf(shifts);
+        return together(arranger.returnCardsToPlaces(back.cards, back.rests, 1.0));
+    }
+    Moving shifted, arced, settling, fan;
+    Arranger::Cards turnedUp;
+    for (const Shift& shift : shifts) {
+        if (contains(dropped, shift.card->card())) {
+            settling.add(shift);
+            if (shift.turnedUp()) {
+                turnedUp.push_back(shift.card);
+            }
+        } else if (shift.changedPile()) {
+            arced.add(shift);
+        } else if (shift.after.pile == KlondikePile::waste) {
+            fan.add(shift);
+        } else {
+            shifted.add(shift);
+        }
+    }
+    platform::MetaRigList groups;
+    if (!shifted.empty()) {
+        appendTogether(groups, arranger.glideCards(shifted.cards, shifted.ends));
+    }
+    platform::MetaRigList landing;
+    if (!settling.empty()) {
+        landing = arranger.dropCards(settling.cards, settling.ends, settling.orientations, turnedUp, dropScale,
+                                     glm::vec3(0.0f, 0.5f * L, 0.0f));
+    }
+    if (!arced.empty()) {
+        auto arcs = arranger.arcCards(arced.cards, arced.starts, arced.ends, arced.orientations, moveScale);
+        landing.insert(landing.end(), arcs.begin(), arcs.end());
+    }
+    appendTogether(groups, std::move(landing));
+    if (!fan.empty()) {
+        appendTogether(groups, arranger.relayWasteFan(fan.cards, fan.ends));
+    }
+    return groups;
+}
+
+// The drawn cards turn over onto the waste; a three-card fan's cards slide to their new places
+// at the same time.
+platform::MetaRigList drawnGroups(Arranger& arranger, const std::vector<Shift>& shifts) {
+    Moving drawn, fan;
+    for (const Shift& shift : shifts) {
+        (shift.changedPile() ? drawn : fan).add(shift);
+    }
+    auto steps = arranger.drawCards(drawn.cards, drawn.starts, drawn.rests);
+    if (!fan.empty()) {
+        auto slides = arranger.relayWasteFan(fan.cards, fan.ends);
+        steps.insert(steps.end(), slides.begin(), slides.end());
+    }
+    return together(std::move(steps));
+}
+
+// Whether an undo took back a turnover of the waste onto the stock.
+bool undoesTurnover(const std::vector<Shift>& shifts) {
+    return std::any_of(shifts.begin(), shifts.end(), [](const Shift& shift) {
+        return shift.before && shift.before->pile == KlondikePile::stock && shift.after.pile == KlondikePile::waste;
+    });
+}
+
+// An undo shows what it took back, the newest first: tableau cards turned face down again, then
+// the cards that go back to their piles.
+platform::MetaRigList undoneGroups(Arranger& arranger, const std::vector<Shift>& shifts) {
+    Moving hidden, returned;
+    for (const Shift& shift : shifts) {
+        const bool hiddenAgain =
+            !shift.changedPile() && shift.before->face == cards::Face::up && shift.after.face == cards::Face::down;
+        (hiddenAgain ? hidden : returned).add(shift);
+    }
+    platform::MetaRigList groups;
+    if (!hidden.empty()) {
+        groups.push_back(flipThenPlace(arranger, hidden));
+    }
+    if (!returned.empty()) {
+        appendTogether(groups, arranger.arcCards(returned.cards, returned.starts, returned.ends, returned.orientations,
+                                                 moveScale));
+    }
+    return groups;
 }
 
 } // namespace
@@ -119,169 +240,53 @@ platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind, const std
         (void)entity.moveTo(rest, 0.0, 0.0f);
     }
 
-    platform::MetaRigList groups;
+    // An undone turnover of the waste lays the whole waste out again from the stock: in its order,
+    // each card from where it lies now; its first card is the undone draw's, which already lies
+    // on its slot.
+    const auto wasteTurnedBack = [&] {
+        Moving waste;
+        for (const KlondikeCodableCard& card : cards::cardsInPile(after, KlondikePile::waste)) {
+            auto& entity = cards_[indexOf(cards::rankAndSuit(card))];
+            const cards::CardTransform rest = placeholders_.restingTransform(card, after);
+            const auto shift =
+                std::find_if(shifts.begin(), shifts.end(), [&](const Shift& s) { return s.card == &entity; });
+            waste.add({&entity, std::nullopt, card, shift == shifts.end() ? rest : shift->from, rest});
+        }
+        auto groups = together(arranger_->turnStockBack(waste.cards, waste.ends, waste.starts, waste.orientations,
+                                                         turnoverStagger, turnoverScale));
+        if (!waste.empty()) {
+            groups.push_back(
+                platform::metaCall([first = waste.cards.front(), rest = waste.rests.front()] { first->place(rest); }));
+        }
+        return groups;
+    };
+
     switch (kind) {
     case Kind::dealt:
-    case Kind::moved: {
-        const bool anyChangedPile =
-            std::any_of(shifts.begin(), shifts.end(), [](const Shift& shift) { return shift.changedPile(); });
-        if (!anyChangedPile) {
-            // Cards let go over no pile that takes them, or the drag of another device's player
-            // cancelled: back to their places.
-            Moving back;
-            for (const Shift& shift : shifts) {
-                back.add(shift);
-            }
-            appendTogether(groups, arranger_->returnCardsToPlaces(back.cards, back.rests, 1.0));
-            break;
-        }
-        // The piles the cards left or joined are laid out again first, then the cards arc (a
-        // click) or settle from where they were let go (a drag) onto their new pile, and in
-        // three-card draw the waste's fan spreads again.
-        Moving shifted, arced, settling, fan;
-        Arranger::Cards turnedUp;
-        for (const Shift& shift : shifts) {
-            if (contains(dropped, shift.card->card())) {
-                settling.add(shift);
-                if (shift.turnedUp()) {
-                    turnedUp.push_back(shift.card);
-                }
-            } else if (shift.changedPile()) {
-                arced.add(shift);
-            } else if (shift.after.pile == KlondikePile::waste) {
-                fan.add(shift);
-            } else {
-                shifted.add(shift);
-            }
-        }
-        if (!shifted.empty()) {
-            appendTogether(groups, arranger_->glideCards(shifted.cards, shifted.ends));
-        }
-        platform::MetaRigList landing;
-        if (!settling.empty()) {
-            landing = arranger_->dropCards(settling.cards, settling.ends, settling.orientations, turnedUp, dropScale,
-                                           glm::vec3(0.0f, 0.5f * L, 0.0f));
-        }
-        if (!arced.empty()) {
-            auto arcs = arranger_->arcCards(arced.cards, arced.starts, arced.ends, arced.orientations, moveScale);
-            landing.insert(landing.end(), arcs.begin(), arcs.end());
-        }
-        appendTogether(groups, std::move(landing));
-        if (!fan.empty()) {
-            appendTogether(groups, arranger_->relayWasteFan(fan.cards, fan.ends));
-        }
-        break;
-    }
-    case Kind::drawn: {
-        // The drawn cards turn over onto the waste; a three-card fan's cards slide to their
-        // new places at the same time.
-        Moving drawn, fan;
-        for (const Shift& shift : shifts) {
-            (shift.changedPile() ? drawn : fan).add(shift);
-        }
-        auto steps = arranger_->drawCards(drawn.cards, drawn.starts, drawn.rests);
-        if (!fan.empty()) {
-            auto slides = arranger_->relayWasteFan(fan.cards, fan.ends);
-            steps.insert(steps.end(), slides.begin(), slides.end());
-        }
-        appendTogether(groups, std::move(steps));
-        break;
-    }
+    case Kind::moved:
+        return movedGroups(*arranger_, shifts, dropped);
+    case Kind::drawn:
+        return drawnGroups(*arranger_, shifts);
     case Kind::wasteTurnedOver: {
         // The list in the stock's order, its bottom card first: the arranger turns the top one first.
-        Moving turned;
-        for (const Shift& shift : shifts) {
-            turned.add(shift);
-        }
-        appendTogether(groups, arranger_->turnWasteOver(turned.cards, turned.ends, turned.orientations, turnoverScale,
-                                                        turnoverStagger));
-        break;
+        const Moving turned = allOf(shifts);
+        return together(arranger_->turnWasteOver(turned.cards, turned.ends, turned.orientations, turnoverScale,
+                                                 turnoverStagger));
     }
-    case Kind::revealed: {
-        platform::MetaRigList flips;
-        Moving flipped;
-        for (const Shift& shift : shifts) {
-            flips.push_back(arranger_->flipCard(*shift.card, shift.after.face));
-            flipped.add(shift);
-        }
-        // A flip ends flat on the face; the slot's own slight turn is taken at its end.
-        groups.push_back(platform::metaInSequence(
-            {Arranger::staggered(std::move(flips)), platform::metaCall([flipped] {
-                 for (std::size_t i = 0; i < flipped.cards.size(); ++i) {
-                     flipped.cards[i]->place(flipped.rests[i]);
-                 }
-             })}));
-        break;
-    }
-    case Kind::undone: {
-        // An undo shows what it took back, the newest first: tableau cards turned face down
-        // again, then the cards that go back to their piles; an undone turnover of the waste
-        // lays the whole waste out again from the stock instead.
-        Moving hidden, returned;
-        bool turnoverUndone = false;
-        for (const Shift& shift : shifts) {
-            turnoverUndone = turnoverUndone ||
-                             (shift.before && shift.before->pile == KlondikePile::stock && shift.after.pile == KlondikePile::waste);
-            const bool hiddenAgain = !shift.changedPile() && shift.before->face == cards::Face::up &&
-                                     shift.after.face == cards::Face::down;
-            (hiddenAgain ? hidden : returned).add(shift);
-        }
-        if (turnoverUndone) {
-            // The waste in its order, each card from where it lies now; its first card is the
-            // undone draw's, which already lies on its slot.
-            Moving waste;
-            for (const KlondikeCodableCard& card : cards::cardsInPile(after, KlondikePile::waste)) {
-                auto& entity = cards_[indexOf(cards::rankAndSuit(card))];
-                const cards::CardTransform rest = placeholders_.restingTransform(card, after);
-                const auto shift = std::find_if(shifts.begin(), shifts.end(),
-                                                [&](const Shift& s) { return s.card == &entity; });
-                waste.add({&entity, std::nullopt, card, shift == shifts.end() ? rest : shift->from, rest});
-            }
-            appendTogether(groups, arranger_->turnStockBack(waste.cards, waste.ends, waste.starts, waste.orientations,
-                                                            turnoverStagger, turnoverScale));
-            if (!waste.empty()) {
-                groups.push_back(platform::metaCall(
-                    [first = waste.cards.front(), rest = waste.rests.front()] { first->place(rest); }));
-            }
-            break;
-        }
-        if (!hidden.empty()) {
-            platform::MetaRigList flips;
-            for (cards::CardEntity* card : hidden.cards) {
-                flips.push_back(arranger_->flipCard(*card, cards::Face::down));
-            }
-            groups.push_back(platform::metaInSequence(
-                {Arranger::staggered(std::move(flips)), platform::metaCall([hidden] {
-                     for (std::size_t i = 0; i < hidden.cards.size(); ++i) {
-                         hidden.cards[i]->place(hidden.rests[i]);
-                     }
-                 })}));
-        }
-        if (!returned.empty()) {
-            appendTogether(groups, arranger_->arcCards(returned.cards, returned.starts, returned.ends,
-                                                       returned.orientations, moveScale));
-        }
-        break;
-    }
+    case Kind::revealed:
+        return {flipThenPlace(*arranger_, allOf(shifts))};
+    case Kind::undone:
+        return undoesTurnover(shifts) ? wasteTurnedBack() : undoneGroups(*arranger_, shifts);
     case Kind::rigged: {
-        Moving laidOut;
-        for (const Shift& shift : shifts) {
-            laidOut.add(shift);
-        }
-        appendTogether(groups, arranger_->settleCards(laidOut.cards, laidOut.rests));
-        break;
+        const Moving laidOut = allOf(shifts);
+        return together(arranger_->settleCards(laidOut.cards, laidOut.rests));
     }
     case Kind::collected: {
-        Moving collected;
-        for (const Shift& shift : shifts) {
-            collected.add(shift);
-        }
-        appendTogether(groups,
-                       arranger_->collectCards(collected.cards, collected.starts, collected.ends, collected.orientations));
-        break;
+        const Moving collected = allOf(shifts);
+        return together(arranger_->collectCards(collected.cards, collected.starts, collected.ends, collected.orientations));
     }
     }
-    return groups;
+    return {};
 }
 
 void KlondikeTablePresentation::returnStrayed(const std::vector<cards::RankAndSuit>& cards,

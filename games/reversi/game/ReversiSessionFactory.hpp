@@ -2,7 +2,7 @@
 
 // How the session runner loads reversi's assets and makes its game instance.
 
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 #include "runner/GameInstanceServices.hpp"
 #include "runner/SessionAssetLoader.hpp"
 

@@ -1,30 +1,23 @@
 #pragma once
 
 #include "games/reversi/screens/ReversiInGameUI.hpp"
+#include "games/reversi/stats/ReversiDatabaseStatistics.hpp"
 
 #include "host/ui/View.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "uicomponents/LabelData.hpp"
+#include "uicomponents/menus/TwoSeatStatisticsRows.hpp"
 
 #include <memory>
-#include <vector>
 
 namespace reversi {
 
-// The rows of the statistics page, read from the statistics database one query after another.
-// A figure the database cannot answer leaves its row out; the order of the rows never changes.
-namespace ReversiStatisticsRows {
-// Matches played, over all finished matches.
-std::vector<ui::LabelDataInstance> totalsHeader(const platform::AppDatabase& database);
-// Won, drawn, win percentage, average discs and average flips.
-std::vector<ui::LabelDataInstance> totalsBase(const platform::AppDatabase& database);
-// The same split by the bot played against.
-std::vector<ui::LabelDataInstance> difficultyHeader(const platform::AppDatabase& database,
-                                                    const platform::EmberwickAIConfiguration& difficulty);
-std::vector<ui::LabelDataInstance> difficultyBase(const platform::AppDatabase& database,
-                                                  const platform::EmberwickAIConfiguration& difficulty);
-} // namespace ReversiStatisticsRows
+// The rows of the statistics page, read from reversi's statistics one query after another: the
+// shared two-seat rows (played, won, drawn, win percentage, in total and per bot difficulty),
+// and after the totals the average score and flips. A figure the database cannot answer leaves
+// its row out; the order of the rows never changes.
+const ui::TwoSeatStatisticsRows<ReversiDatabaseStatistics>& reversiStatisticsRows();
 
 // The lifetime statistics of this device's player, a page of the in-game page stack: the
 // totals, then one closed section per bot difficulty. The figures are read anew each time a

@@ -4,6 +4,7 @@
 #include "games/reversi/screens/ReversiWinSummary.hpp"
 
 #include "host/ui/Component.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
@@ -58,8 +59,7 @@ View scoreBlock(const ReversiWinScreenContent& content, const ReversiWinSummary&
 View ReversiWinScreenUi(ReversiWinScreenContent content) {
     return Component("ReversiWinScreenUi", [content](Context& ctx) {
         const ReversiWinSummary summary = ReversiWinSummary::make(content.players, content.stats);
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
                          std::function<void()> action, const char* id) {
             return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),

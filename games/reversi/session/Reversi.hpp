@@ -28,7 +28,7 @@ struct ReversiConfigUI;
 
 // Reversi as a game of the engine: the types it binds and its static answers. It has no
 // state. The presentation types are completed in their own folders; the whole game, checked
-// against the contract, is games/reversi/game/ReversiGame.hpp.
+// against the contract, is games/reversi/game/ReversiGameType.hpp.
 struct Reversi {
     using GameMetaData = ReversiGameMetaData;
     using GameCreationDataType = ReversiGameCreationData;

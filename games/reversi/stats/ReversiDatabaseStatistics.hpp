@@ -8,6 +8,7 @@
 #include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/TwoSeatStatisticsQueries.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <chrono>
@@ -24,9 +25,11 @@ struct Reversi;
 // failures are logged under `statistics` and skipped, and a query then answers nothing.
 // Database work blocks: the save queue runs the writer on a worker, and screens run the
 // queries there too.
-struct ReversiDatabaseStatistics {
+struct ReversiDatabaseStatistics : platform::TwoSeatStatisticsQueries<ReversiDatabaseStatistics> {
     using Game = Reversi;
     using Clock = std::chrono::system_clock;
+    // The table the lifetime queries read: "winner" holds the winning colour or "Draw".
+    static constexpr platform::TwoSeatMatchStatistics matches{"reversiMatches", "playerWhite", "playerBlack", "White", "Black", "Draw"};
 
     static void registerMigrations(host::DatabaseMigrator& migrator);
 
@@ -62,22 +65,6 @@ struct ReversiDatabaseStatistics {
     static void createMockMatch(Clock::time_point date, const platform::AppDatabase& database);
 
     // Lifetime figures of the local player's finished matches.
-    static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> easyMatchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> mediumMatchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> hardMatchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> matchesWonTotal(const platform::AppDatabase& in);
-    static std::optional<std::int64_t>
-    matchesWonOnDiffculty(const platform::AppDatabase& in,
-                          const platform::EmberwickAIConfiguration& difficulty);
-    static std::optional<float> matchesWinPercentage(const platform::AppDatabase& in);
-    static std::optional<float>
-    matchesWinPercentageByDifficulty(const platform::AppDatabase& in,
-                                     const platform::EmberwickAIConfiguration& difficulty);
-    static std::optional<std::int64_t> matchesDrawTotal(const platform::AppDatabase& in);
-    static std::optional<std::int64_t>
-    matchesDrawOnDiffculty(const platform::AppDatabase& in,
-                           const platform::EmberwickAIConfiguration& difficulty);
     static std::optional<std::int64_t> averageScorePerMatch(const platform::AppDatabase& in);
     static std::optional<std::int64_t> averageFlipsPerMatch(const platform::AppDatabase& in);
 };

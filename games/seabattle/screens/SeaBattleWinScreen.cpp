@@ -2,12 +2,10 @@
 
 #include "games/seabattle/screens/SeaBattleWinSummary.hpp"
 
-#include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
-#include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/foundation/Logging.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/ScoreTables.hpp"
@@ -23,10 +21,6 @@ using platform::QFString;
 
 namespace {
 
-ui::AsyncImageView ready(Image image) {
-    return ui::AsyncImageView{[image]() -> host::Task<Image> { co_return image; }};
-}
-
 const std::vector<QFString>& rowLabels() {
     static const std::vector<QFString> labels{QFString::localized("SeaBattle.EndResult.missileAttacks"),
                                               QFString::localized("SeaBattle.EndResult.missileHits")};
@@ -39,7 +33,7 @@ std::vector<ui::PlayerResult> playerResults(const SeaBattleWinScreenContent& con
     for (std::size_t seat = 0; seat < 2; ++seat) {
         const auto occupant =
             seat < content.players.size() ? content.players[seat] : platform::PlayerSlotOccupant::none();
-        results.emplace_back(ui::occupantColor(occupant), ready(ui::occupantImage(occupant)),
+        results.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),
                              ui::PlayerResult::Results{{rowLabels()[0], summary.missilesFired[seat]},
                                                        {rowLabels()[1], summary.missilesHit[seat]}});
     }
@@ -57,28 +51,6 @@ View header(const SeaBattleWinSummary& summary) {
     });
 }
 
-// The shared jingle, once per appearance. A jingle that cannot be loaded or played (no sound
-// device, a decoding error) is logged: the page shows all the same.
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio) {
-    if (!audio)
-        return;
-    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
-    host::spawn([weak]() -> host::Task<void> {
-        auto player = weak.lock();
-        if (!player)
-            co_return;
-        try {
-            auto sound = co_await player->loadAudio(assets3d::Audio3DAssetsSmall::winScreenSfx(),
-                                                    platform::QFAudioGroupCategory::sfx);
-            player.reset();
-            co_await sound->play(0.0);
-        } catch (const std::exception& error) {
-            platform::logGameMessage(std::string("failed to load win jingle asset: ") + error.what(),
-                                     platform::SessionType::seaBattle);
-        }
-    });
-}
-
 View button(const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
             std::function<void()> action, const char* id) {
     return buttonStyle(Button(ui::QFText(QFString::localized(key)), std::move(action)),
@@ -92,8 +64,7 @@ View button(const char* key, ui::EmberwickButtonStyle::Style style, const ui::Im
 View SeaBattleWinScreen(SeaBattleWinScreenContent content) {
     return Component("SeaBattleWinScreen", [content](Context& ctx) {
         const SeaBattleWinSummary summary = SeaBattleWinSummary::make(content.players, content.statistics);
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         std::vector<int> lit;
         if (summary.winner)
             lit.push_back(static_cast<int>(summary.winnerIndex));
@@ -107,7 +78,7 @@ View SeaBattleWinScreen(SeaBattleWinScreenContent content) {
                              {VStack(HorizontalAlignment::center, 30, {header(summary).padding(-15), table}), buttons});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { playWinJingle(audio); })
+            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::seaBattle); })
             .accessibilityIdentifier("seabattle.win");
     });
 }

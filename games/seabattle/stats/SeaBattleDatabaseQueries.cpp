@@ -1,18 +1,14 @@
 #include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
 
-#include "platform/contract/TwoSeatMatchStatistics.hpp"
 #include "platform/foundation/CollectionUtilities.hpp"
 
 namespace seabattle {
 
 namespace {
 
-using platform::AppDatabase;
-using platform::EmberwickAIConfiguration;
+const platform::TwoSeatMatchStatistics& matches = SeaBattleDatabaseStatistics::matches;
 
-// Seat 0 is White. Only finished matches count (see the header); the sea battle has no draws.
-constexpr platform::TwoSeatMatchStatistics matches{"seaBattleMatches", "playerWhite", "playerBlack",
-                                                   "White",            "Black",       "Draw"};
+using platform::AppDatabase;
 
 std::optional<std::int64_t> sideMean(const AppDatabase& in, const std::string& failureLine,
                                      const char* whiteColumn, const char* blackColumn) {
@@ -20,41 +16,6 @@ std::optional<std::int64_t> sideMean(const AppDatabase& in, const std::string& f
 }
 
 } // namespace
-
-std::optional<std::int64_t> SeaBattleDatabaseStatistics::matchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayed(in);
-}
-
-std::optional<std::int64_t> SeaBattleDatabaseStatistics::easyMatchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::easy());
-}
-
-std::optional<std::int64_t> SeaBattleDatabaseStatistics::mediumMatchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::medium());
-}
-
-std::optional<std::int64_t> SeaBattleDatabaseStatistics::hardMatchesPlayed(const AppDatabase& in) {
-    return matches.matchesPlayedAgainst(in, EmberwickAIConfiguration::hard());
-}
-
-std::optional<std::int64_t> SeaBattleDatabaseStatistics::matchesWonTotal(const AppDatabase& in) {
-    return matches.matchesWonTotal(in);
-}
-
-std::optional<std::int64_t>
-SeaBattleDatabaseStatistics::matchesWonOnDiffculty(const AppDatabase& in, const EmberwickAIConfiguration& difficulty) {
-    return matches.matchesWonOnDifficulty(in, difficulty);
-}
-
-std::optional<float> SeaBattleDatabaseStatistics::matchesWinPercentage(const AppDatabase& in) {
-    return matches.matchesWinPercentage(in);
-}
-
-std::optional<float>
-SeaBattleDatabaseStatistics::matchesWinPercentageByDifficulty(const AppDatabase& in,
-                                                              const EmberwickAIConfiguration& difficulty) {
-    return matches.matchesWinPercentageByDifficulty(in, difficulty);
-}
 
 std::optional<std::int64_t> SeaBattleDatabaseStatistics::averageMisslesFiredPerMatch(const AppDatabase& in) {
     return sideMean(in, "failed getting average missiles fired per match", "missilesFiredWhite", "missilesFiredBlack");

@@ -9,6 +9,7 @@
 #include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/TwoSeatStatisticsQueries.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <chrono>
@@ -30,9 +31,11 @@ struct SeaBattle;
 // local player's finished matches only (a winner recorded). A row is rewritten at every save
 // while its match runs, so an unfinished row holds half a match (or an abandoned one); counting
 // it in a mean but not in the number of matches played would make the figures disagree.
-struct SeaBattleDatabaseStatistics {
+struct SeaBattleDatabaseStatistics : platform::TwoSeatStatisticsQueries<SeaBattleDatabaseStatistics> {
     using Game = SeaBattle;
     using Clock = std::chrono::system_clock;
+    // The table the lifetime queries read: seat 0 is White; the sea battle has no draws.
+    static constexpr platform::TwoSeatMatchStatistics matches{"seaBattleMatches", "playerWhite", "playerBlack", "White", "Black", "Draw"};
 
     static void registerMigrations(host::DatabaseMigrator& migrator);
 
@@ -73,16 +76,6 @@ struct SeaBattleDatabaseStatistics {
                                     const platform::AppDatabase& database);
 
     // Lifetime figures of the local player's finished matches.
-    static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> easyMatchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> mediumMatchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> hardMatchesPlayed(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> matchesWonTotal(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> matchesWonOnDiffculty(const platform::AppDatabase& in,
-                                                             const platform::EmberwickAIConfiguration& difficulty);
-    static std::optional<float> matchesWinPercentage(const platform::AppDatabase& in);
-    static std::optional<float> matchesWinPercentageByDifficulty(const platform::AppDatabase& in,
-                                                                 const platform::EmberwickAIConfiguration& difficulty);
     static std::optional<std::int64_t> averageMisslesFiredPerMatch(const platform::AppDatabase& in);
     static std::optional<std::int64_t> averageMissilesHitPerMatch(const platform::AppDatabase& in);
     static std::optional<float> missilesHitPercentage(const platform::AppDatabase& in);

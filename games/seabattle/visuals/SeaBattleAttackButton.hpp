@@ -55,7 +55,6 @@ public:
     void sink();
     // Plays the fire on: its flip-book's progress runs over its 2.2 s.
     void tick(double deltaTime);
-    bool isBurning() const { return fireTimer_ > 0.0; }
     // The fire's clone, made the first time the cell burns.
     const std::shared_ptr<host::Entity>& fire() const { return fire_; }
 

@@ -2,7 +2,7 @@
 
 // How the session runner loads the word game's typewriter and makes its game instance.
 
-#include "games/wordgame/game/WordGameGame.hpp"
+#include "games/wordgame/game/WordGameGameType.hpp"
 #include "runner/GameInstanceServices.hpp"
 #include "runner/SessionAssetLoader.hpp"
 

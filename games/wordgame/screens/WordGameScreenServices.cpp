@@ -3,6 +3,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 
 namespace wordgame {
 
@@ -16,8 +17,8 @@ std::shared_ptr<WordGameScreenServices> WordGameScreenServices::standard() {
 }
 
 std::shared_ptr<WordGameScreenServices> WordGameScreenServices::of(const host::ui::Context& context) {
-    if (auto own = context.environment().object(typeid(WordGameScreenServices)))
-        return std::static_pointer_cast<WordGameScreenServices>(own);
+    if (auto own = host::ui::optionalEnvironmentObject<WordGameScreenServices>(context))
+        return own;
     return standard();
 }
 

@@ -5,6 +5,7 @@
 #include "games/wordgame/session/WordGame.hpp"
 
 #include "host/ui/Component.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Transition.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
@@ -43,8 +44,7 @@ std::string winScreenTitle(const wordgamecore::AllLanguageState& state) {
 View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t dayNumber,
                        std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies) {
     return Component("WordGameWinScreen", [state, dayNumber, dependencies](Context& ctx) {
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         auto send = dependencies->sendEvent;
         const auto letters = WordGameSummaryText::letterLine(state.mustUseLetterTexts, state.normalLetterTexts);
         View header = ui::WinScreenHeader(winScreenTitle(state), [] { return WordGameIcon(44); })

@@ -30,7 +30,7 @@ struct WordGameConfigUI;
 
 // The daily word puzzle as a game of the engine: one seat, no bots, one saved puzzle per
 // language. The game instance is also its network receiver. The whole game, checked against
-// the contract, is games/wordgame/game/WordGameGame.hpp.
+// the contract, is games/wordgame/game/WordGameGameType.hpp.
 struct WordGame {
     using GameMetaData = platform::GameMetaDataRecord;
     using GameCreationDataType = CreateMessage;

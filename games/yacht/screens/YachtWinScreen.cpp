@@ -5,6 +5,7 @@
 
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -94,8 +95,7 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
                     std::shared_ptr<YachtPageStack> navigation) {
     using Event = platform::InGameUiEvent<Yacht>;
     return Component("YachtWinScreen", [dependencies, page, navigation](Context& ctx) {
-        auto audio = std::static_pointer_cast<platform::AudioEnginePlayer>(
-            ctx.environment().object(typeid(platform::AudioEnginePlayer)));
+        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         std::weak_ptr<YachtPageStack> weak = navigation;
         auto send = dependencies->sendEvent;
         auto sendAndClose = [weak, send](Event event) {

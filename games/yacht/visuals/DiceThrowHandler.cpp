@@ -5,6 +5,7 @@
 #include "host/async/MainLoop.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -27,25 +28,25 @@ std::string describeStates(const std::vector<DiceGameStateData::DiceStateData>& 
 
 std::string logDescription(const DiceActionType& action) {
     return std::visit(
-        [&](const auto& a) -> std::string {
-            using T = std::decay_t<decltype(a)>;
-            if constexpr (std::is_same_v<T, Action::spawnDice>) return "Spawn Dice";
-            else if constexpr (std::is_same_v<T, Action::lockDice>) return "Lock Dice (" + describeStates(a.dice) + ")";
-            else if constexpr (std::is_same_v<T, Action::botShakeDice>) return "Bot Shake Dice";
-            else if constexpr (std::is_same_v<T, Action::throwDice>) return "Throw Dice (ID \"" + a.identity + "\")";
-            else if constexpr (std::is_same_v<T, Action::alignDiceToResult>)
+        platform::overloaded{
+            [](const Action::spawnDice&) -> std::string { return "Spawn Dice"; },
+            [](const Action::lockDice& a) -> std::string { return "Lock Dice (" + describeStates(a.dice) + ")"; },
+            [](const Action::botShakeDice&) -> std::string { return "Bot Shake Dice"; },
+            [](const Action::throwDice& a) -> std::string { return "Throw Dice (ID \"" + a.identity + "\")"; },
+            [](const Action::alignDiceToResult& a) -> std::string {
                 return "Align Dice (to result: " + describeStates(a.dice) + ")";
-            else if constexpr (std::is_same_v<T, Action::alignDiceAsDisplayed>) return "Align Dice (as displayed)";
-            else if constexpr (std::is_same_v<T, Action::attachDiceWhileChangingTurn>)
-                return "Attach Dice While Changing Turn";
-            else if constexpr (std::is_same_v<T, Action::reportDiceResults>) return "Report Result";
-            else if constexpr (std::is_same_v<T, Action::confirmDice>)
+            },
+            [](const Action::alignDiceAsDisplayed&) -> std::string { return "Align Dice (as displayed)"; },
+            [](const Action::attachDiceWhileChangingTurn&) -> std::string { return "Attach Dice While Changing Turn"; },
+            [](const Action::reportDiceResults&) -> std::string { return "Report Result"; },
+            [](const Action::confirmDice& a) -> std::string {
                 return "Confirm Dice (Player Slot " + std::to_string(a.playerSlot) + ")";
-            else {
+            },
+            [&](const Action::wait&) -> std::string {
                 std::ostringstream text;
                 text << "Wait (" << action.duration << "s)";
                 return text.str();
-            }
+            },
         },
         action.action);
 }

@@ -132,7 +132,6 @@ public:
     // The pad's resting place on the table.
     const std::shared_ptr<host::Entity>& padIdleEntity() const { return padIdle_; }
     const std::shared_ptr<host::Entity>& pivot() const { return pivotRootEntity_; }
-    const std::shared_ptr<host::Entity>& throwButtonEntity() const { return throwButtonRoot_; }
     // Where the box naming a notable roll hangs: before the dice, its front turned to the seat
     // that threw last (a person's seat; a bot's throw leaves it as it was).
     const std::shared_ptr<host::Entity>& resultBoxHolder() const { return resultBoxRoot_; }

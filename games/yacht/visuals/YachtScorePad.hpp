@@ -174,7 +174,6 @@ public:
     const Markers& markers() const { return markers_; }
     // The centre of a cell on the page, in the pad's space.
     host::Vec3 cellCentre(std::int64_t seat, YachtCategory category) const;
-    int failedDraws() const { return failures_; }
     // The possible scores' holder (over the active column, shown while there are any) and the
     // label of a category (shown over its open cell).
     const std::shared_ptr<host::Entity>& possibleScoresEntity() const { return possibleScoresEntity_; }
@@ -222,7 +221,6 @@ private:
     void detachPickUpRegion();
     // Starts drawing the page of the latest data; a drawing still waiting or running is cancelled.
     void regenerateSheet();
-    host::Task<void> drawPage(YachtScoreSheetData data);
     // Puts a drawn page on; false when any of its pictures is missing.
     bool installPage(host::RgbaBitmap colour, std::optional<YachtScoreSheetChannels> channels);
     void animate();

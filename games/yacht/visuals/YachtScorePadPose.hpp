@@ -60,7 +60,6 @@ public:
 
     const std::shared_ptr<host::Entity>& currentDevicePoseEntity() const { return current_; }
     const std::shared_ptr<host::Entity>& storedDevicePoseEntity() const { return stored_; }
-    const std::shared_ptr<host::Entity>& heldPoseEntity() const { return heldPose_; }
 
 private:
     ScoresheetPickUpMode mode() const { return setup_.configuration->pickupMode(); }

@@ -1,5 +1,6 @@
 #include "host/async/Sleep.hpp"
 #include "host/async/TestMainLoop.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/UI.hpp"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,21 @@ TEST(StateTests, MissingEnvironmentObjectStopsTheProgram) {
             host.render();
         },
         "No environment object");
+}
+
+TEST(StateTests, OptionalEnvironmentObjectIsNullWhenMissingAndTheObjectWhenPut) {
+    host::TestMainLoop loop;
+    std::vector<std::string> seen;
+    View reader = Component("Reader", [&](Context& ctx) {
+        const auto theme = optionalEnvironmentObject<Theme>(ctx);
+        seen.push_back(theme ? theme->name : "none");
+        return View();
+    });
+    ViewHost bare(reader, {100, 100});
+    bare.render();
+    ViewHost given(reader.environmentObject(std::make_shared<Theme>(Theme{"felt"})), {100, 100});
+    given.render();
+    EXPECT_EQ(seen, (std::vector<std::string>{"none", "felt"}));
 }
 
 const PreferenceKey<double> totalKey{"total", 0, [](const double& a, const double& b) { return a + b; }};

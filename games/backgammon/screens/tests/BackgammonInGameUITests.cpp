@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -19,55 +20,15 @@ using Event = platform::InGameUiEvent<Backgammon>;
 using Panel = BackgammonDoublingPanelPath;
 
 // The page host over a recording event sink, as the in-game overlay draws it.
-struct BackgammonInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct BackgammonInGameUITest : ui::testing::InGamePageFixture<Backgammon> {
     std::shared_ptr<BackgammonPageStack> stack = std::make_shared<BackgammonPageStack>();
-    std::vector<std::string> events;
-    std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies;
 
-    BackgammonInGameUITest()
-    {
-        loc::installLocalizations();
-        dependencies = std::make_shared<platform::InGameUIDependencies<Backgammon>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, BackgammonGameConfiguration{},
-            platform::AppDatabase::inMemory({platform::statisticsRegistration<Backgammon>("Backgammon")}),
-            [] { return BackgammonCreateSessionMessageData{}; });
-    }
-    ~BackgammonInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+    std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies = recordingDependencies(
+        BackgammonGameConfiguration{},
+        platform::AppDatabase::inMemory({platform::statisticsRegistration<Backgammon>("Backgammon")}),
+        [] { return BackgammonCreateSessionMessageData{}; });
 
-    static std::string name(const Event& e)
-    {
-        if (std::holds_alternative<Event::dismissMenu>(e.value)) {
-            return "dismissMenu";
-        }
-        if (std::holds_alternative<Event::didPressRestart>(e.value)) {
-            return "restart";
-        }
-        if (std::holds_alternative<Event::didPressQuit>(e.value)) {
-            return "quit";
-        }
-        return "other";
-    }
     View host() { return BackgammonInGameUI{stack}.body(dependencies); }
-    void settle(ViewHost& view)
-    {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    bool tap(ViewHost& view, const std::string& id)
-    {
-        auto frame = view.frameOf(id);
-        if (!frame) {
-            return false;
-        }
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
-    }
     static BackgammonInGamePath win()
     {
         BackgammonRounds rounds;

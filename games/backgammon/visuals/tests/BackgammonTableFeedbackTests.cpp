@@ -2,6 +2,7 @@
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
 #include "platform/entities/EntityHelpers.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +267,7 @@ TEST(BackgammonTableFeedback, PicturesOfTheOpeningTheDropTheDoneButtonAndTheCube
         ASSERT_TRUE(f.playUntil([&] { return f.board->die(BackgammonColor::light, 0)->isEnabled(); }, 6.0));
         f.play(0.7);
         if (!smallPicture(f, "backgammon-opening-roll")) {
-            GTEST_SKIP() << "no off-screen rendering here";
+            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
         }
     }
     TableFixture f;

@@ -1,4 +1,5 @@
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(BackgammonTableInput, PicturesOfTheTable)
     f.play(0.5); // the glows of the points whose pieces may move, at full strength
     const auto start = smallPicture(f, "backgammon-start");
     if (!start) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     const auto id = f.instance->highlights().pickable.front();
     f.board->pressed(*f.board->piece(id));

@@ -5,6 +5,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -24,32 +25,17 @@ using Data = CheckersCreateSessionMessageData;
 // Checkers' pages and controls over a recording event sink, as the in-game overlay draws them.
 // Every wait is a fixed number of manual-clock steps; the statistics read on a worker are
 // waited for with a deadline, never without one.
-struct CheckersInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct CheckersInGameUITest : ui::testing::InGamePageFixture<Checkers> {
     std::shared_ptr<CheckersPageStack> stack = std::make_shared<CheckersPageStack>();
-    std::vector<std::string> events;
     Data match{Data::newGame{host::UUID::random()}};
-    std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies;
 
-    CheckersInGameUITest() {
-        loc::installLocalizations();
-        dependencies = std::make_shared<platform::InGameUIDependencies<Checkers>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, Checkers::defaultConfiguration(),
-            platform::statisticsTestDatabase<CheckersDatabaseStatistics>(), [this] { return match; });
-    }
-    ~CheckersInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+    std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies = recordingDependencies(
+        Checkers::defaultConfiguration(), platform::statisticsTestDatabase<CheckersDatabaseStatistics>(),
+        [this] { return match; }, [](const Event& e) {
+            const auto* game = std::get_if<Event::gameEvent>(&e.value);
+            return !game ? "other" : game->event == CheckersInGameEvent::forfeit ? "forfeit" : "showStatistics";
+        });
 
-    static std::string name(const Event& e) {
-        if (std::holds_alternative<Event::dismissMenu>(e.value))
-            return "dismissMenu";
-        if (std::holds_alternative<Event::didPressRestart>(e.value))
-            return "restart";
-        if (std::holds_alternative<Event::didPressQuit>(e.value))
-            return "quit";
-        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
-            return game->event == CheckersInGameEvent::forfeit ? "forfeit" : "showStatistics";
-        return "other";
-    }
     void settle(ViewHost& view) {
         for (int i = 0; i < 3; ++i) {
             view.render();
@@ -57,14 +43,6 @@ struct CheckersInGameUITest : ::testing::Test {
             loop.advance(0.5);
         }
         view.render();
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
     }
     View pages() { return CheckersIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
     CheckersInGamePage winPage() const {

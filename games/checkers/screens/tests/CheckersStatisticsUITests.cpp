@@ -40,9 +40,9 @@ struct CheckersStatisticsUITest : ::testing::Test {
 
 // Without matches every row is there with 0, in the page's order.
 TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
-    EXPECT_EQ(shown(CheckersStatisticsRows::totalsHeader(database)),
+    EXPECT_EQ(shown(checkersStatisticsRows().totalsHeader(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesPlayed", "0"}}));
-    EXPECT_EQ(shown(CheckersStatisticsRows::totals(database)),
+    EXPECT_EQ(shown(checkersStatisticsRows().totals(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesWon", "0"},
                                 {"Checkers.Statistics.Total.MatchesDraw", "0"},
                                 {"Checkers.Statistics.Total.WinPercentage", "0%"},
@@ -52,7 +52,7 @@ TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
                                 {"Checkers.Statistics.Doubles", "0"},
                                 {"Checkers.Statistics.Triples", "0"},
                                 {"Checkers.Statistics.Quadruples", "0"}}));
-    EXPECT_EQ(shown(CheckersStatisticsRows::difficulty(database, EmberwickAIConfiguration::hard())),
+    EXPECT_EQ(shown(checkersStatisticsRows().difficulty(database, EmberwickAIConfiguration::hard())),
               (std::vector<Row>{{"Checkers.Statistics.Difficulty.MatchesWon", "0"},
                                 {"Checkers.Statistics.Difficulty.MatchesDraw", "0"},
                                 {"Checkers.Statistics.Difficulty.WinPercentage", "0%"}}));
@@ -65,8 +65,8 @@ TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
     addMatch(false, "ai_easy", "Black", 21, 2);
     addMatch(true, "human", "Black", 23, 0);
     addMatch(true, "ai_hard", nullptr, 99, 9);
-    const auto totals = shown(CheckersStatisticsRows::totals(database));
-    EXPECT_EQ(shown(CheckersStatisticsRows::totalsHeader(database)),
+    const auto totals = shown(checkersStatisticsRows().totals(database));
+    EXPECT_EQ(shown(checkersStatisticsRows().totalsHeader(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesPlayed", "3"}}));
     EXPECT_EQ(totals[0], (Row{"Checkers.Statistics.Total.MatchesWon", "2"}));
     EXPECT_EQ(totals[2], (Row{"Checkers.Statistics.Total.WinPercentage", "67%"}));
@@ -80,9 +80,9 @@ TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
     for (const Case& c : {Case{EmberwickAIConfiguration::easy(), "2", "2"}, Case{EmberwickAIConfiguration::medium(), "0", "0"},
                           Case{EmberwickAIConfiguration::hard(), "0", "0"}}) {
         SCOPED_TRACE(c.difficulty.identifier());
-        EXPECT_EQ(shown(CheckersStatisticsRows::difficultyHeader(database, c.difficulty)),
+        EXPECT_EQ(shown(checkersStatisticsRows().difficultyHeader(database, c.difficulty)),
                   (std::vector<Row>{{"Checkers.Statistics.Difficulty.MatchesPlayed", c.played}}));
-        EXPECT_EQ(shown(CheckersStatisticsRows::difficulty(database, c.difficulty)).at(0),
+        EXPECT_EQ(shown(checkersStatisticsRows().difficulty(database, c.difficulty)).at(0),
                   (Row{"Checkers.Statistics.Difficulty.MatchesWon", c.won}));
     }
 }
@@ -90,9 +90,9 @@ TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
 // A database that cannot be read gives no rows at all, and nothing stops.
 TEST_F(CheckersStatisticsUITest, anUnreadableDatabaseLeavesEveryRowOut) {
     const platform::AppDatabase closed;
-    EXPECT_TRUE(CheckersStatisticsRows::totalsHeader(closed).empty());
-    EXPECT_TRUE(CheckersStatisticsRows::totals(closed).empty());
-    EXPECT_TRUE(CheckersStatisticsRows::difficulty(closed, EmberwickAIConfiguration::easy()).empty());
+    EXPECT_TRUE(checkersStatisticsRows().totalsHeader(closed).empty());
+    EXPECT_TRUE(checkersStatisticsRows().totals(closed).empty());
+    EXPECT_TRUE(checkersStatisticsRows().difficulty(closed, EmberwickAIConfiguration::easy()).empty());
 }
 
 } // namespace

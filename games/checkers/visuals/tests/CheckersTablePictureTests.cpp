@@ -4,6 +4,7 @@
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
 #include "platform/pictures/TablePicture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(CheckersTablePicture, theOpeningShowsBothArmiesAndTheMenThatMayMove) {
     f.play(0.1); // the pieces' shadows are drawn on a worker
     const auto image = f.picture.take("checkers-start");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const Tally t = tally(*image);
     EXPECT_GT(t.red, 5000) << "twelve red pieces";
     EXPECT_GT(t.light, 5000) << "twelve white pieces";
@@ -105,7 +106,7 @@ TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
     }
     const auto middle = f.picture.take("checkers-middle");
     if (!middle)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GE(f.game().gameState().moves().size(), 8u);
 
     CheckersGameState state = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});

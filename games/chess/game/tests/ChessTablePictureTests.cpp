@@ -15,6 +15,8 @@
 #include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +33,7 @@ using testing::creationFromFen;
 using testing::localSeat;
 
 struct PictureFixture : ChessMatchFixture {
-    std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playden-chess-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
+    host::testing::TemporaryFolder dir{"playden-chess"};
     platform::TablePicture picture;
     std::shared_ptr<ChessBoardPresentation> board;
 
@@ -97,7 +96,7 @@ TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
     f.play(2.1); // every piece has dropped onto its square
     const auto image = f.take("chess-start-topdown");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const Tally t = tally(*image);
     EXPECT_GT(t.light, 20000) << "light squares and white tokens";
     EXPECT_GT(t.dark, 8000) << "black tokens";
@@ -122,7 +121,7 @@ TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
                        f.board->root().get());
     const auto image = f.take("chess-middle-classic");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const Tally t = tally(*image);
     EXPECT_GT(t.green, 1500) << "the held knight's squares";
     EXPECT_GT(t.yellow, 400) << "the last move's squares";
@@ -146,7 +145,7 @@ TEST(ChessTablePicture, aMoveFromAnotherDeviceIsMarkedWithACheckMark) {
     f.play(0.4);
     const auto image = f.take("chess-remote-move-classic");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     int greenish = 0;
     for (std::size_t i = 0; i + 3 < image->pixels.size(); i += 4)
         greenish += image->pixels[i + 1] > image->pixels[i] + 20 && image->pixels[i + 1] > image->pixels[i + 2] + 20;
@@ -177,7 +176,7 @@ TEST(ChessTablePicture, theJadeAndBrassSetFightsACapture) {
     EXPECT_TRUE(f.board->isIdle());
     EXPECT_TRUE(taken.findEntity("StaticModel")->isEnabled());
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*image).green, 200) << "the jade pieces and the board's dark squares";
 }
 
@@ -194,7 +193,7 @@ TEST(ChessTablePicture, theEndOfAMatchWithItsGraveyards) {
     f.play(2.0);
     EXPECT_EQ(f.pages->page, SilentChessPages::Page::win);
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*image).dark, 8000);
 }
 
@@ -228,7 +227,7 @@ TEST(ChessTablePicture, theTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     EXPECT_TRUE(f.instance->isPlaying()) << "the king escapes to h7";
     const auto check = f.take("chess-check-topdown");
     if (!carried || !castling || !check)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*carried).green, 300) << "the carried pawn's squares";
     int red = 0;
     for (std::size_t i = 0; i + 3 < check->pixels.size(); i += 4)

@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -19,38 +20,22 @@ using Event = platform::InGameUiEvent<Chess>;
 using Occupant = platform::PlayerSlotOccupant;
 
 // Chess's pages and controls over a recording event sink, as the in-game overlay draws them.
-struct ChessInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct ChessInGameUITest : ui::testing::InGamePageFixture<Chess> {
     std::shared_ptr<ChessPageStack> stack = std::make_shared<ChessPageStack>();
-    std::vector<std::string> events;
     std::string stateType = "inProgress";
-    std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies;
 
-    ChessInGameUITest() {
-        loc::installLocalizations();
-        dependencies = std::make_shared<platform::InGameUIDependencies<Chess>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, ChessGameConfiguration{},
-            platform::statisticsTestDatabase<ChessDatabaseStatistics>(), [this] {
-                ChessCreateSessionMessageData data;
-                data.state.state.type = stateType;
-                return data;
-            });
-    }
-    ~ChessInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+    std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies = recordingDependencies(
+        ChessGameConfiguration{}, platform::statisticsTestDatabase<ChessDatabaseStatistics>(),
+        [this] {
+            ChessCreateSessionMessageData data;
+            data.state.state.type = stateType;
+            return data;
+        },
+        [](const Event& e) {
+            const auto* game = std::get_if<Event::gameEvent>(&e.value);
+            return !game ? "other" : game->event == ChessInGameEvent::forfeit ? "forfeit" : "stats";
+        });
 
-    static std::string name(const Event& e) {
-        if (std::holds_alternative<Event::dismissMenu>(e.value))
-            return "dismissMenu";
-        if (std::holds_alternative<Event::didPressRestart>(e.value))
-            return "restart";
-        if (std::holds_alternative<Event::didPressQuit>(e.value))
-            return "quit";
-        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
-            return game->event == ChessInGameEvent::forfeit ? "forfeit" : "stats";
-        return "other";
-    }
-    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
-    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     View pages() { return ChessIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
 };
 

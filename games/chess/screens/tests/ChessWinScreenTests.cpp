@@ -10,6 +10,7 @@
 #include "localizations/Localizations.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +147,7 @@ TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
 TEST_F(ChessWinScreenTest, aJingleThatCannotLoadIsLoggedAndThePageShowsSilently) {
     host::TestMainLoop loop;
     host::ScopedLogCapture log;
-    const auto dir = std::filesystem::temp_directory_path() / ("chess-jingle-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const host::testing::TemporaryFolder dir{"chess-jingle"};
     auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
     auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(dir / "defaults.json"),
                                                             &loop.loop());
@@ -165,7 +165,6 @@ TEST_F(ChessWinScreenTest, aJingleThatCannotLoadIsLoggedAndThePageShowsSilently)
         EXPECT_TRUE(log.contains("the win jingle cannot be played"));
         EXPECT_TRUE(view.frameOf("chess.win.restart"));
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

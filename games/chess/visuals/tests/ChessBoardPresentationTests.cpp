@@ -6,6 +6,7 @@
 
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "platform/foundation/AppReview.hpp"
+#include "runner/tests/RecordingInputCoordinator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,30 +24,10 @@ using testing::creationFromFen;
 using testing::emptyModels;
 using testing::localSeat;
 
-// Keeps the entities the table listens to.
-struct RecordingInput final : platform::AnyInputCoordinator {
-    std::unordered_set<const host::Entity*> listened;
-    void tick(double) override {}
-    void listen(const platform::EntityPtr& entity, platform::InputHandlerType) override { listened.insert(entity.get()); }
-    void listenWithCollisionEntity(const platform::EntityPtr& model, platform::InputHandlerType,
-                                   const platform::EntityPtr&) override {
-        listened.insert(model.get());
-    }
-    void listenWithCollisionEntities(const platform::EntityPtr& model, platform::InputHandlerType,
-                                     const platform::EntityList&) override {
-        listened.insert(model.get());
-    }
-    void stopListening(const platform::EntityPtr& entity) override { listened.erase(entity.get()); }
-    void endHoverSession(const std::shared_ptr<platform::HoverSession>&) override {}
-    void endPickupSession(const std::shared_ptr<platform::PickupSession>&) override {}
-    void endSelectionSession(const std::shared_ptr<platform::SelectionSession>&) override {}
-    void endPressedSession(const std::shared_ptr<platform::PressedSession>&) override {}
-    host::Task<platform::EntityPtr> waitForPress(std::unordered_set<platform::EntityPtr>) override { co_return nullptr; }
-};
-
 struct TableFixture : ChessMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>();
+    std::shared_ptr<runner::testing::RecordingInputCoordinator> input =
+        std::make_shared<runner::testing::RecordingInputCoordinator>();
     std::shared_ptr<ChessBoardPresentation> board;
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
@@ -211,19 +192,19 @@ TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes)
     restored.statitics.capturedPieces = {{ChessPieceColor::black, ChessPieceType::queen, false},
                                          {ChessPieceColor::white, ChessPieceType::rook, false}};
     f.startSettled(restored);
-    const std::size_t fixed = f.input->listened.size() - 2; // the board and its markers
-    EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e1)));
-    EXPECT_TRUE(f.input->listened.count(&f.entityOn(GridPosition::e8)));
+    const std::size_t fixed = f.input->listening.size() - 2; // the board and its markers
+    EXPECT_TRUE(f.input->listens(&f.entityOn(GridPosition::e1)));
+    EXPECT_TRUE(f.input->listens(&f.entityOn(GridPosition::e8)));
     // Held, so that no entity of the new match can take its address.
     const std::shared_ptr<host::Entity> oldKing = f.board->pieceEntity(f.tagOn(GridPosition::e1));
 
     f.instance->restart(Chess::newGameCreationData({}), platform::GamePlayerSlots<Chess>{f.slots});
     f.loop.runUntilSettled();
     f.play(2.0);
-    EXPECT_EQ(f.input->listened.size(), fixed + 32);
-    EXPECT_FALSE(f.input->listened.count(oldKing.get()));
+    EXPECT_EQ(f.input->listening.size(), fixed + 32);
+    EXPECT_FALSE(f.input->listens(oldKing.get()));
     f.board->tearDown();
-    EXPECT_TRUE(f.input->listened.empty());
+    EXPECT_TRUE(f.input->listening.empty());
 }
 
 // A click selects a piece and lights its squares; a click on a lit square, or on an opponent's

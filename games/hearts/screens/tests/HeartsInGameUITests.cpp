@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <cstdlib>
@@ -21,31 +22,16 @@ using Event = platform::InGameUiEvent<Hearts>;
 
 // The page host and the bar's button over a recording event sink, as the in-game overlay draws
 // them.
-struct HeartsInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct HeartsInGameUITest : ui::testing::InGamePageFixture<Hearts> {
     std::shared_ptr<HeartsPageStack> stack = std::make_shared<HeartsPageStack>();
-    std::vector<std::string> events;
-    std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies;
 
-    HeartsInGameUITest() {
-        loc::installLocalizations();
-        dependencies = std::make_shared<platform::InGameUIDependencies<Hearts>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, HeartsGameConfiguration{},
-            platform::AppDatabase::inMemory({}), [] { return HeartsCreateSessionMessageData{}; });
-    }
-    ~HeartsInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+    std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies = recordingDependencies(
+        HeartsGameConfiguration{}, platform::AppDatabase::inMemory({}), [] { return HeartsCreateSessionMessageData{}; },
+        [](const Event& e) {
+            const auto* game = std::get_if<Event::gameEvent>(&e.value);
+            return !game ? "other" : game->event == HeartsInGameEvent::stats ? "stats" : "game";
+        });
 
-    static std::string name(const Event& e) {
-        if (std::holds_alternative<Event::dismissMenu>(e.value))
-            return "dismissMenu";
-        if (std::holds_alternative<Event::didPressQuit>(e.value))
-            return "quit";
-        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
-            return game->event == HeartsInGameEvent::stats ? "stats" : "game";
-        return "other";
-    }
-    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
-    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     static HeartsInGamePage win() {
         ScoreLedgerRoundup roundup;
         roundup.rounds = {{{3, false, false}, {10, false, false}, {13, false, true}, {0, false, false}},

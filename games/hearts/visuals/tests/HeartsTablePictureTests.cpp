@@ -6,6 +6,7 @@
 
 #include "platform/input/CardInputSessions.hpp"
 #include "platform/pictures/TablePicture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +72,14 @@ TEST(HeartsTablePicture, theDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
     f.play(1.7);
     const auto dealing = f.picture.take("hearts-deal");
     if (!dealing) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     EXPECT_GT(tally(*dealing).blue, 1000) << "backs on the stock and on the way";
     // The player may act once the deal has played.
     ASSERT_TRUE(f.playUntil([&] { return f.game().acceptsCard(f.game().referee().movableCards(0).front()); }, 10.0));
     const auto image = f.picture.take("hearts-start");
     if (!image) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     const Tally t = tally(*image);
     EXPECT_GT(t.white, 20000) << "the faces of the player's hand";
@@ -98,7 +99,7 @@ TEST(HeartsTablePicture, thePlayersCardsGlowWhileItPasses) {
                                                                         f.view->input(), nullptr, platform::InputSource{}));
     const auto image = f.picture.take("hearts-pass");
     if (!image) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     const Tally t = tally(*image);
     EXPECT_GT(t.green, 2000) << "the playable cards' edges";
@@ -115,7 +116,7 @@ TEST(HeartsTablePicture, twoCardsChosenForThePass) {
     const auto movable = f.game().referee().movableCards(0);
     const auto before = f.picture.take("hearts-pass-unchosen");
     if (!before) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     for (const std::size_t n : {3u, 9u}) {
         f.view->input()->selectionStarted(platform::CardSelectionSession::make(
@@ -161,7 +162,7 @@ TEST(HeartsTablePicture, theTakenCardsAreSpreadAtTheRoundsEnd) {
     }
     const auto image = picture.take("hearts-round-end");
     if (!image) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     const Tally t = tally(*image);
     EXPECT_GT(t.white, 15000) << "the faces of the spread cards";
@@ -184,7 +185,7 @@ TEST(HeartsTablePicture, midMatchAndTheEnd) {
     }
     const auto middle = f.picture.take("hearts-middle");
     if (!middle) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     EXPECT_GT(f.game().referee().ledger().currentRound().tricks.size(), 3u);
 

@@ -21,6 +21,8 @@
 #include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +35,7 @@ namespace {
 using testing::KlondikeMatchFixture;
 
 struct PictureFixture : KlondikeMatchFixture {
-    std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playden-klondike-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
+    host::testing::TemporaryFolder dir{"playden-klondike"};
     std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
     std::shared_ptr<host::Entity> anchor = host::Entity::make("anchor");
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
@@ -138,7 +137,7 @@ TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
     }
     const auto image = f.take("klondike-start");
     if (!image) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     const Tally t = tally(*image);
     EXPECT_GT(t.light, 20000) << "eight card faces";
@@ -187,7 +186,7 @@ TEST(KlondikeTablePicture, aCardThatCanGoNowhereFlaresUpRed) {
     ASSERT_TRUE(stuck);
     const auto before = f.take("klondike-refusal-before");
     if (!before) {
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     f.player().cardPressed(*stuck);
     f.play(0.15);

@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
@@ -24,51 +25,23 @@ using Event = platform::InGameUiEvent<Klondike>;
 
 // The page host and the options buttons over a recording event sink, as the in-game overlay
 // draws them.
-struct KlondikeInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct KlondikeInGameUITest : ui::testing::InGamePageFixture<Klondike> {
     std::shared_ptr<KlondikePageStack> stack = std::make_shared<KlondikePageStack>();
-    std::vector<std::string> events;
     std::vector<KlondikeCreateSessionMessageData> restarts;
     KlondikeCreateSessionMessageData running{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
 
-    KlondikeInGameUITest() { loc::installLocalizations(); }
-    ~KlondikeInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
-
+    // Klondike's restart carries the deal to start again from: kept to compare seeds.
     std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies(KlondikeDifficulty difficulty) {
         KlondikeGameConfiguration configuration = Klondike::defaultConfiguration();
         configuration.initialDifficulty = difficulty;
-        return std::make_shared<platform::InGameUIDependencies<Klondike>>(
-            nullptr, [this](Event e) { record(e); }, configuration, platform::AppDatabase::inMemory({}),
-            [this] { return running; });
-    }
-    void record(const Event& e) {
-        if (const auto* restart = std::get_if<Event::restart>(&e.value)) {
-            events.push_back("restart");
-            restarts.push_back(restart->state);
-        } else if (std::holds_alternative<Event::dismissMenu>(e.value)) {
-            events.push_back("dismissMenu");
-        } else if (std::holds_alternative<Event::didPressQuit>(e.value)) {
-            events.push_back("quit");
-        } else {
-            events.push_back("other");
-        }
-    }
-    void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame) {
-            return false;
-        }
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
+        return recordingDependencies(configuration, platform::AppDatabase::inMemory({}), [this] { return running; },
+                                     [this](const Event& e) -> std::string {
+                                         const auto* restart = std::get_if<Event::restart>(&e.value);
+                                         if (!restart)
+                                             return "other";
+                                         restarts.push_back(restart->state);
+                                         return "restart";
+                                     });
     }
     static KlondikeInGamePage win() {
         return {KlondikeInGamePage::winscreen{winScreenData(KlondikeStatistics{2, 120, 300.0}, 12345)}};

@@ -1,4 +1,4 @@
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "games/reversi/game/ReversiOverlayPages.hpp"
-#include "games/reversi/game/ReversiGame.hpp"
+#include "games/reversi/game/ReversiGameType.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 

@@ -4,6 +4,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -16,32 +17,12 @@ using namespace host::ui;
 using Event = platform::InGameUiEvent<Reversi>;
 
 // The page host over a recording event sink, as the in-game overlay draws it.
-struct ReversiInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct ReversiInGameUITest : ui::testing::InGamePageFixture<Reversi> {
     std::shared_ptr<ReversiPageStack> stack = std::make_shared<ReversiPageStack>();
-    std::vector<std::string> events;
-    std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies;
+    std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies = recordingDependencies(
+        ReversiGameConfiguration{}, platform::AppDatabase::inMemory({}), [] { return ReversiGameCreationData{}; });
 
-    ReversiInGameUITest() {
-        loc::installLocalizations();
-        dependencies = std::make_shared<platform::InGameUIDependencies<Reversi>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, ReversiGameConfiguration{},
-            platform::AppDatabase::inMemory({}), [] { return ReversiGameCreationData{}; });
-    }
-    ~ReversiInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
-
-    static std::string name(const Event& e) {
-        if (std::holds_alternative<Event::dismissMenu>(e.value))
-            return "dismissMenu";
-        if (std::holds_alternative<Event::didPressRestart>(e.value))
-            return "restart";
-        if (std::holds_alternative<Event::didPressQuit>(e.value))
-            return "quit";
-        return "other";
-    }
     View host() { return ReversiInGameUI{stack}.body(dependencies); }
-    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
-    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     static ReversiInGamePage win(int black, int white) {
         ReversiGameStatistics stats;
         stats.scoreBlack = black;

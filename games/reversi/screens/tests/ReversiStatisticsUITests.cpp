@@ -88,9 +88,9 @@ TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
     addMatch(true, "ai_easy", "Black", 40, 24, 10);
     addMatch(false, "ai_easy", "Draw", 32, 32, 20);
     addMatch(true, "ai_hard", "White", 20, 44, 33);
-    namespace R = ReversiStatisticsRows;
-    EXPECT_EQ(shown(R::totalsHeader(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesPlayed", "3"}}));
-    EXPECT_EQ(shown(R::totalsBase(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
+    const auto& rows = reversiStatisticsRows();
+    EXPECT_EQ(shown(rows.totalsHeader(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesPlayed", "3"}}));
+    EXPECT_EQ(shown(rows.totals(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
                                                                  {"Reversi.Statistics.Total.MatchesDraw", "1"},
                                                                  {"Reversi.Statistics.Total.WinPercentage", "33%"},
                                                                  {"Reversi.Statistics.Average.Score", "30"},
@@ -103,9 +103,9 @@ TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
                           Case{EmberwickAIConfiguration::medium(), "0", "0", "0", "0%"},
                           Case{EmberwickAIConfiguration::hard(), "1", "0", "0", "0%"}}) {
         SCOPED_TRACE(c.played);
-        EXPECT_EQ(shown(R::difficultyHeader(database, c.difficulty)),
+        EXPECT_EQ(shown(rows.difficultyHeader(database, c.difficulty)),
                   (std::vector<Row>{{"Reversi.Statistics.Difficulty.MatchesPlayed", c.played}}));
-        EXPECT_EQ(shown(R::difficultyBase(database, c.difficulty)),
+        EXPECT_EQ(shown(rows.difficulty(database, c.difficulty)),
                   (std::vector<Row>{{"Reversi.Statistics.Difficulty.MatchesWon", c.won},
                                     {"Reversi.Statistics.Difficulty.MatchesDraw", c.drawn},
                                     {"Reversi.Statistics.Difficulty.WinPercentage", c.percentage}}));
@@ -113,18 +113,18 @@ TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
     // Two of three won rounds up.
     addMatch(false, "ai_medium", "White", 50, 14, 30);
     addMatch(false, "ai_medium", "White", 50, 14, 30);
-    EXPECT_EQ(shown(R::difficultyBase(database, EmberwickAIConfiguration::medium())).at(2).second, "100%");
-    EXPECT_EQ(shown(R::totalsBase(database)).at(2).second, "60%");
+    EXPECT_EQ(shown(rows.difficulty(database, EmberwickAIConfiguration::medium())).at(2).second, "100%");
+    EXPECT_EQ(shown(rows.totals(database)).at(2).second, "60%");
 }
 
 TEST_F(ReversiStatisticsUITest, aDatabaseWithoutConnectionGivesNoRows) {
     const platform::AppDatabase none;
-    namespace R = ReversiStatisticsRows;
-    EXPECT_TRUE(R::totalsHeader(none).empty());
-    EXPECT_TRUE(R::totalsBase(none).empty());
+    const auto& rows = reversiStatisticsRows();
+    EXPECT_TRUE(rows.totalsHeader(none).empty());
+    EXPECT_TRUE(rows.totals(none).empty());
     for (const auto& difficulty : EmberwickAIConfiguration::allCases()) {
-        EXPECT_TRUE(R::difficultyHeader(none, difficulty).empty());
-        EXPECT_TRUE(R::difficultyBase(none, difficulty).empty());
+        EXPECT_TRUE(rows.difficultyHeader(none, difficulty).empty());
+        EXPECT_TRUE(rows.difficulty(none, difficulty).empty());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/entities/tests/RecordingAudio.hpp"
 
 #include "platform/input/PressableInputSessions.hpp"
+#include "runner/tests/RecordingInputCoordinator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -190,24 +191,9 @@ TEST(ReversiBoardPresentation, aRestartRebuildsTheTilesWithoutStackingThem) {
 namespace reversi {
 namespace {
 
-// The coordinator as the tiles see it: who listens to what.
-struct RecordingCoordinator final : platform::AnyInputCoordinator {
-    std::map<const host::Entity*, platform::InputHandlerType> listening;
-    void tick(double) override {}
-    void listen(const platform::EntityPtr& e, platform::InputHandlerType type) override { listening.emplace(e.get(), type); }
-    void listenWithCollisionEntity(const platform::EntityPtr&, platform::InputHandlerType, const platform::EntityPtr&) override {}
-    void listenWithCollisionEntities(const platform::EntityPtr&, platform::InputHandlerType, const platform::EntityList&) override {}
-    void stopListening(const platform::EntityPtr& e) override { listening.erase(e.get()); }
-    void endHoverSession(const std::shared_ptr<platform::HoverSession>&) override {}
-    void endPickupSession(const std::shared_ptr<platform::PickupSession>&) override {}
-    void endSelectionSession(const std::shared_ptr<platform::SelectionSession>&) override {}
-    void endPressedSession(const std::shared_ptr<platform::PressedSession>&) override {}
-    host::Task<platform::EntityPtr> waitForPress(std::unordered_set<platform::EntityPtr>) override { co_return nullptr; }
-};
-
 TEST(ReversiTileInput, theMouseHoversAndClicksOnlyTheLitSquares) {
     ReversiMatchFixture f;
-    auto coordinator = std::make_shared<RecordingCoordinator>();
+    auto coordinator = std::make_shared<runner::testing::RecordingInputCoordinator>();
     auto input = std::make_shared<ReversiTileInput>();
     auto root = host::Entity::make("game root");
     auto board = std::make_shared<ReversiBoardPresentation>(plainModels(), root, false,

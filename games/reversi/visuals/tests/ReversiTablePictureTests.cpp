@@ -3,6 +3,7 @@
 #include "games/reversi/visuals/tests/CatalogueModels.hpp"
 
 #include "platform/pictures/TablePicture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(ReversiTablePicture, theOpeningShowsTheBoardFourDiscsAndTheFourMoves) {
     f.play(0.1); // the discs' shadows are drawn on a worker
     const auto image = f.picture.take("reversi-start");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const Tally t = tally(*image);
     EXPECT_GT(t.green, 1280 * 720 / 8) << "the felt fills much of the view";
     EXPECT_GT(t.dark, 400) << "black discs";
@@ -78,7 +79,7 @@ TEST(ReversiTablePicture, midMatchAndTheFullBoardAtTheEnd) {
     f.play(0.3);
     const auto middle = f.picture.take("reversi-middle");
     if (!middle)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GE(f.instance->networkedData().moves.size(), 4u + 17u);
 
     PictureFixture end;

@@ -1,5 +1,5 @@
 #include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
-#include "games/seabattle/assets/tests/SeaBattleCatalogueTable.hpp"
+#include "games/seabattle/assets/tests/SeaBattleCatalogueSource.hpp"
 
 #include "core3dassets/support/CatalogueCheck.hpp"
 #include "host/scene/AnimationResource.hpp"
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,17 +20,40 @@ namespace seabattle {
 namespace {
 
 namespace Catalogue = SeaBattle3DAssetsSmall;
-namespace table = catalogue_table;
+namespace source = catalogue_source;
+
+std::string kindOf(const platform::QFMaterialType& type) {
+    if (const auto* custom = std::get_if<platform::QFMaterialType::custom>(&type.value))
+        return std::string(platform::toString(custom->shader));
+    if (std::holds_alternative<platform::QFMaterialType::unlit>(type.value))
+        return "unlit";
+    if (std::holds_alternative<platform::QFMaterialType::simple>(type.value))
+        return "simple";
+    if (std::holds_alternative<platform::QFMaterialType::occlusion>(type.value))
+        return "occlusion";
+    return "physicallyBased";
+}
+
+std::string channelName(platform::QFMaterialTextureChannel channel) {
+    static const std::array<const char*, 11> names = {"baseColor", "emissive",  "metallic",           "roughness",
+                                                      "normal",    "occlusion", "opacity",            "clearcoat",
+                                                      "clearcoatRoughness",     "sheen",              "custom"};
+    return names.at(static_cast<std::size_t>(channel));
+}
+
+// A file's place in the bundle: its URL's folder and name, without the extension.
+std::string pathOf(const std::string& url) {
+    const auto dot = url.rfind('.');
+    return dot == std::string::npos ? url : url.substr(0, dot);
+}
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string kindOf(const platform::QFMaterialType& type) {
-    if (const auto* custom = std::get_if<platform::QFMaterialType::custom>(&type.value))
-        return std::string(platform::toString(custom->shader));
-    return std::holds_alternative<platform::QFMaterialType::physicallyBased>(type.value) ? "physicallyBased"
-                                                                                         : "other";
+const source::ListedCatalogue& listed() {
+    static const source::ListedCatalogue catalogue = source::readList(source::listPath());
+    return catalogue;
 }
 
 TEST(SeaBattle3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
@@ -36,64 +61,70 @@ TEST(SeaBattle3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
         ADD_FAILURE() << problem;
 }
 
-// Every file the game names lies in its folder under its own name, and is one the catalogue
-// checks above.
+// The catalogue holds exactly the files its list names, each once, in its folder under its
+// own name.
 template <typename Asset>
-void expectFilesInTheBundle(const std::vector<table::FileRow<Asset>>& rows,
-                            const std::vector<const Asset*>& listed) {
+void expectTheListedFiles(const char* kind, const std::vector<source::FileEntry>& rows,
+                          const std::vector<const Asset*>& generated) {
+    EXPECT_EQ(generated.size(), rows.size()) << kind;
     std::set<std::string> urls;
+    for (const auto* asset : generated)
+        EXPECT_TRUE(urls.insert(asset->url).second) << "named twice: " << asset->url;
     for (const auto& row : rows) {
-        const auto& url = row.entry().url;
-        EXPECT_TRUE(endsWith(url, "/" + std::string(row.path))) << url << " is not " << row.path;
-        EXPECT_TRUE(std::find(listed.begin(), listed.end(), &row.entry()) != listed.end()) << row.path;
-        EXPECT_TRUE(urls.insert(url).second) << "named twice: " << url;
+        const bool found = std::any_of(generated.begin(), generated.end(),
+                                       [&](const Asset* asset) { return endsWith(pathOf(asset->url), "/" + row.path); });
+        EXPECT_TRUE(found) << kind << " " << row.path << " is listed but not in the catalogue";
     }
 }
 
-TEST(SeaBattle3DAssetsSmall, everyTextureMeshAndSoundTheGameNamesLiesInItsFolder) {
+TEST(SeaBattle3DAssetsSmall, everyTextureMeshAndSoundOfTheListLiesInItsFolder) {
     const auto& contents = Catalogue::contents();
-    ASSERT_EQ(table::textures().size(), 78u);
-    ASSERT_EQ(table::meshes().size(), 43u);
-    ASSERT_EQ(table::sounds().size(), 45u);
-    expectFilesInTheBundle(table::textures(), contents.textures);
-    expectFilesInTheBundle(table::meshes(), contents.meshes);
-    expectFilesInTheBundle(table::sounds(), contents.audio);
+    ASSERT_FALSE(listed().textures.empty());
+    expectTheListedFiles("texture", listed().textures, contents.textures);
+    expectTheListedFiles("mesh", listed().meshes, contents.meshes);
+    expectTheListedFiles("sound", listed().sounds, contents.audio);
     EXPECT_NE(Catalogue::seaBattleLocatorsMesh(), Catalogue::introSeaBattleLocatorsMesh());
     EXPECT_NE(Catalogue::ww1GameBoardBaseColorTexture(),
               Catalogue::theme1910SplitWW1GameBoardBaseColorTexture());
 }
 
-TEST(SeaBattle3DAssetsSmall, everyMaterialHasItsNamePartKindAndTexturesByChannel) {
-    ASSERT_EQ(table::materials().size(), 81u);
-    for (const auto& row : table::materials()) {
-        const auto& material = row.entry();
-        EXPECT_EQ(material.name, row.name);
-        const auto& definition = material.materialDefinition;
-        if (row.entityName)
-            EXPECT_EQ(definition.entityName, std::string(row.entityName)) << row.name;
-        else
-            EXPECT_FALSE(definition.entityName) << row.name;
+TEST(SeaBattle3DAssetsSmall, everyMaterialHasItsListedPartKindAndTexturesByChannel) {
+    std::map<std::string, const platform::QFMaterialAsset*> byName;
+    for (const auto* material : Catalogue::contents().materials)
+        EXPECT_TRUE(byName.emplace(material->name, material).second) << "named twice: " << material->name;
+    ASSERT_FALSE(listed().materials.empty());
+    EXPECT_EQ(byName.size(), listed().materials.size());
+    for (const auto& row : listed().materials) {
+        const auto found = byName.find(row.name);
+        ASSERT_NE(found, byName.end()) << row.name << " is listed but not in the catalogue";
+        const auto& definition = found->second->materialDefinition;
+        EXPECT_EQ(definition.entityName, row.entityName) << row.name;
         EXPECT_EQ(kindOf(definition.type), row.kind) << row.name;
-        EXPECT_EQ(definition.textures.size(), row.textures.size()) << row.name;
-        for (const auto& [channel, texture] : row.textures) {
-            const auto found = definition.textures.find(channel);
-            ASSERT_NE(found, definition.textures.end()) << row.name;
-            EXPECT_EQ(found->second, texture()) << row.name;
-        }
+        std::map<std::string, std::string> textures;
+        for (const auto& [channel, texture] : definition.textures)
+            textures[channelName(channel)] = pathOf(texture.url);
+        EXPECT_EQ(textures.size(), row.textures.size()) << row.name;
+        for (const auto& [channel, path] : row.textures)
+            EXPECT_TRUE(endsWith(textures[channel], "/" + path)) << row.name << " " << channel << ": " << path;
     }
 }
 
-TEST(SeaBattle3DAssetsSmall, everyModelHasItsNameMeshAndMaterialsInOrderAndNoColliders) {
-    ASSERT_EQ(table::models().size(), 52u);
-    for (const auto& row : table::models()) {
-        const auto& model = row.entry();
-        EXPECT_EQ(model.name, row.name);
-        EXPECT_EQ(model.modelDefinition.meshName, row.mesh()) << row.name;
-        ASSERT_EQ(model.modelDefinition.materialNames.size(), row.materials.size()) << row.name;
-        for (std::size_t i = 0; i < row.materials.size(); ++i)
-            EXPECT_EQ(model.modelDefinition.materialNames[i].name, row.materials[i]().name)
-                << row.name << " #" << i;
-        EXPECT_FALSE(model.modelDefinition.colliderGroupName) << row.name;
+TEST(SeaBattle3DAssetsSmall, everyModelHasItsListedMeshAndMaterialsInOrderAndNoColliders) {
+    std::map<std::string, const platform::QFModelAsset*> byName;
+    for (const auto* model : Catalogue::contents().models)
+        EXPECT_TRUE(byName.emplace(model->name, model).second) << "named twice: " << model->name;
+    ASSERT_FALSE(listed().models.empty());
+    EXPECT_EQ(byName.size(), listed().models.size());
+    for (const auto& row : listed().models) {
+        const auto found = byName.find(row.name);
+        ASSERT_NE(found, byName.end()) << row.name << " is listed but not in the catalogue";
+        const auto& definition = found->second->modelDefinition;
+        EXPECT_TRUE(endsWith(pathOf(definition.meshName.url), "/" + row.mesh)) << row.name;
+        std::vector<std::string> materials;
+        for (const auto& material : definition.materialNames)
+            materials.push_back(material.name);
+        EXPECT_EQ(materials, row.materials) << row.name;
+        EXPECT_FALSE(definition.colliderGroupName) << row.name;
     }
 }
 

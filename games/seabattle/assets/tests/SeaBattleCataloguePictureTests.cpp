@@ -2,6 +2,7 @@
 
 #include "platform/pictures/CatalogueModels.hpp"
 #include "platform/pictures/TablePicture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(SeaBattleCataloguePicture, theDecorAndBothSeatsStandWhereTheGamePutsThem) {
     }
     const auto image = picture.take("seabattle-catalogue-layout");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     // The near pool's grid fills the lower middle, the radar's board stands above it in the
     // middle, the fleet waits grey at the docks on the right, and the silo's yellow doors show
     // left of the near pool.

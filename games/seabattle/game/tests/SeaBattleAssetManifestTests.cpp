@@ -9,6 +9,7 @@
 #include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,7 @@ SeaBattleAssetManifest loadManifest(host::TestMainLoop& loop, const std::filesys
 // that only carry the locators' materials are gone.
 TEST(SeaBattleAssetManifest, loadsEveryModelWithItsClipsAndLeavesNoMaterialCubeAmongTheLocators) {
     host::TestMainLoop loop;
-    std::string pattern = (std::filesystem::temp_directory_path() / "playden-seabattle-XXXXXX").string();
-    const std::filesystem::path dir(::mkdtemp(pattern.data()));
+    const host::testing::TemporaryFolder dir{"playden-seabattle"};
     const auto manifest = loadManifest(loop, dir);
 
     const platform::QFModel* models[] = {&manifest.locator,
@@ -131,7 +131,6 @@ TEST(SeaBattleAssetManifest, loadsEveryModelWithItsClipsAndLeavesNoMaterialCubeA
     for (const auto& group :
          {manifest.audioGroupIntro, manifest.audioGroupLowerGrid, manifest.audioGroupShipSunk})
         EXPECT_TRUE(group);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

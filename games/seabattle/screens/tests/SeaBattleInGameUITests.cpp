@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -21,49 +22,17 @@ using platform::EmberwickAIConfiguration;
 
 // The page host over a recording event sink and an empty statistics table, as the in-game
 // overlay draws it.
-struct SeaBattleInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct SeaBattleInGameUITest : ui::testing::InGamePageFixture<SeaBattle> {
     std::shared_ptr<SeaBattlePageStack> stack = std::make_shared<SeaBattlePageStack>();
-    std::vector<std::string> events;
     platform::AppDatabase database = platform::statisticsTestDatabase<Stats>();
-    std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies;
 
-    SeaBattleInGameUITest() {
-        loc::installLocalizations();
-        dependencies = std::make_shared<platform::InGameUIDependencies<SeaBattle>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, SeaBattleConfiguration{}, database,
-            [] { return SeaBattleCreateSessionMessageData{}; });
-    }
-    ~SeaBattleInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+    std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies = recordingDependencies(
+        SeaBattleConfiguration{}, database, [] { return SeaBattleCreateSessionMessageData{}; }, [](const Event& e) {
+            const auto* game = std::get_if<Event::gameEvent>(&e.value);
+            return !game ? "other" : game->event == SeaBattleInGameEvent::showStatistics ? "showStatistics" : "game";
+        });
 
-    static std::string name(const Event& e) {
-        if (std::holds_alternative<Event::dismissMenu>(e.value))
-            return "dismissMenu";
-        if (std::holds_alternative<Event::didPressRestart>(e.value))
-            return "restart";
-        if (std::holds_alternative<Event::didPressQuit>(e.value))
-            return "quit";
-        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
-            return game->event == SeaBattleInGameEvent::showStatistics ? "showStatistics" : "game";
-        return "other";
-    }
     View host() { return SeaBattleInGameUI{stack}.body(dependencies); }
-    void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
-    }
     static SeaBattleInGamePage win(std::int64_t winner) {
         SeaBattleGameStatistics stats;
         stats.missilesFiredWhite = 41;

@@ -9,6 +9,7 @@
 #include "runner/camera/CameraController.hpp"
 #include "runner/camera/SceneCameraFrame.hpp"
 #include "platform/pictures/TablePicture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST(SeaBattleTablePicture, placingShowsThePoolTheRadarAndTheFleetInItsDocks) {
     f.play(1.0);
     const auto image = f.take("seabattle-start");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const Tally t = tally(*image);
     EXPECT_GT(t.water, 1280 * 720 / 20) << "the pool and the radar's face fill a good part of the view";
 }
@@ -181,7 +182,7 @@ TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFac
     f.board->showIntro(geometry::intro::lidOpens + 0.8, geometry::intro::length);
     const auto image = f.take("seabattle-opening");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*image).yellow, 200) << "the yellow face of the bot";
     // Kept for review: the fleet and the two missiles in the air over the table.
     f.board->showIntro(geometry::intro::fleetFlies + 0.5, geometry::intro::length);
@@ -205,7 +206,7 @@ TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
     f.play(1.25);
     const auto image = f.take("seabattle-middle");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const Tally t = tally(*image);
     EXPECT_GT(t.red, 300) << "red pegs of the hits";
     EXPECT_GT(t.light, 300) << "white pegs of the misses";
@@ -232,7 +233,7 @@ TEST(SeaBattleTablePicture, aFarShipSunkBurnsOnTheRadarAndItsWreckComesDown) {
     EXPECT_TRUE(f.board->isSinking());
     const auto image = f.take("seabattle-sinking");
     if (!image)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(f.board->particles().particleCount(), 0u) << "its parts are blowing up";
     f.play(2.5);
     EXPECT_TRUE(f.board->isRadarPegSunk(cells[0]));

@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "platform/pictures/CatalogueModels.hpp"
 #include "platform/pictures/TablePicture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(WordGameTypewriterPictures, theTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     frames(0.05);
     const auto start = picture.take("wordgame-start");
     if (!start)
-        GTEST_SKIP() << "no off-screen rendering here";
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(lightPixels(*start), 20000); // the sheet and the key caps show
 
     auto middle = puzzle;

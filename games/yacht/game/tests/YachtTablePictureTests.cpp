@@ -6,6 +6,7 @@
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/pictures/TablePicture.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(YachtTablePicture, rightToLeftPad) {
     ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
     match.framePad();
     const auto picture = match.take("yacht-right-to-left");
-    if (!picture) GTEST_SKIP() << "no off-screen rendering here";
+    if (!picture) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*picture).ink, 900) << "category names and numbers in ink";
     // Seat 0's column lies right of seat 1's, next to the names.
     const auto& pad = *match.game().scorePad();
@@ -126,7 +127,7 @@ TEST(YachtTablePicture, aPickedUpPadFloatsBeforeTheCamera) {
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
     const auto lying = match.take("yacht-pad-lying");
-    if (!lying) GTEST_SKIP() << "no off-screen rendering here";
+    if (!lying) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     match.game().pickUpPad();
     ASSERT_TRUE(match.playUntil([&] { return match.game().padPose().isHeld(); }, 3.0));
     match.play(0.3);
@@ -142,7 +143,7 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
     start.start(YachtMatchFixture::newGame());
     start.play(1.0);
     const auto opening = start.take("yacht-start");
-    if (!opening) GTEST_SKIP() << "no off-screen rendering here";
+    if (!opening) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*opening).paper, 20000) << "the score pad lies on the table";
 
     // The player throws twice, locking the two most common faces in between; the pad then
@@ -207,7 +208,7 @@ TEST(YachtTablePicture, theDiceCastSoftShadowsOnTheTable) {
     // Close to the dice, where the shadows lie.
     for (PictureMatch* match : {&bare, &shaded}) match->aim({-0.02f, 0.0f, 0.2f}, glm::normalize(glm::vec3(0.3f, 2.0f, 1.4f)), 0.28f);
     const auto without = bare.take("yacht-dice-unshaded");
-    if (!without) GTEST_SKIP() << "no off-screen rendering here";
+    if (!without) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const auto with = shaded.take("yacht-dice-shadows");
     ASSERT_TRUE(with);
     EXPECT_GT(darkness(*with), darkness(*without) * 1.001) << "shadows darken the table under the dice";

@@ -5,6 +5,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <cstdlib>
@@ -18,33 +19,16 @@ namespace {
 using namespace host::ui;
 using Event = platform::InGameUiEvent<Yacht>;
 
-struct YachtInGameUITest : ::testing::Test {
-    host::TestMainLoop loop;
+struct YachtInGameUITest : ui::testing::InGamePageFixture<Yacht> {
     std::shared_ptr<YachtPageStack> stack = std::make_shared<YachtPageStack>();
-    std::vector<std::string> events;
-    std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies;
 
-    YachtInGameUITest() {
-        loc::installLocalizations();
-        dependencies = std::make_shared<platform::InGameUIDependencies<Yacht>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, YachtGameConfiguration::defaultConfiguration(),
-            platform::AppDatabase::inMemory({}), [] { return YachtCreateSessionMessageData{}; });
-    }
-    ~YachtInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
+    std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies = recordingDependencies(
+        YachtGameConfiguration::defaultConfiguration(), platform::AppDatabase::inMemory({}),
+        [] { return YachtCreateSessionMessageData{}; }, [](const Event& e) {
+            const auto* game = std::get_if<Event::gameEvent>(&e.value);
+            return !game ? "other" : game->event == YachtInGameEvent::showStatistics ? "stats" : "game";
+        });
 
-    static std::string name(const Event& e) {
-        if (std::holds_alternative<Event::dismissMenu>(e.value))
-            return "dismissMenu";
-        if (std::holds_alternative<Event::didPressRestart>(e.value))
-            return "restart";
-        if (std::holds_alternative<Event::didPressQuit>(e.value))
-            return "quit";
-        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
-            return game->event == YachtInGameEvent::showStatistics ? "stats" : "game";
-        return "other";
-    }
-    void settle(ViewHost& view) { host::ui::testing::settle(view, loop); }
-    bool tap(ViewHost& view, const std::string& id) { return host::ui::testing::tapAndSettle(view, loop, id); }
     static YachtInGamePage win() {
         return {YachtInGamePage::winScreen{
             {{0, platform::PlayerSlotOccupant::localPlayer({})}, {1, platform::PlayerSlotOccupant::ai(platform::AIColor::blue)}},

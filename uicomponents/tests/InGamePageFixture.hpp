@@ -1,0 +1,67 @@
+#pragma once
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/ingame/InGameUIDependencies.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui::testing {
+
+// A game's in-game pages and controls over a recording event sink, as the in-game overlay draws
+// them: the strings are installed for the test's life, every event the pages send is kept by
+// name, and a wait is a fixed number of manual-clock steps.
+template <typename Game> struct InGamePageFixture : ::testing::Test {
+    using Event = platform::InGameUiEvent<Game>;
+    using Dependencies = platform::InGameUIDependencies<Game>;
+
+    host::TestMainLoop loop;
+    std::vector<std::string> events;
+
+    InGamePageFixture() { loc::installLocalizations(); }
+    ~InGamePageFixture() override { platform::installQFStringLocalizer(nullptr); }
+
+    // The names of the events every game's pages send: "dismissMenu", "restart" (the restart
+    // button) and "quit"; nothing for the others.
+    static std::optional<std::string> sharedName(const Event& e) {
+        if (std::holds_alternative<typename Event::dismissMenu>(e.value))
+            return "dismissMenu";
+        if (std::holds_alternative<typename Event::didPressRestart>(e.value))
+            return "restart";
+        if (std::holds_alternative<typename Event::didPressQuit>(e.value))
+            return "quit";
+        return std::nullopt;
+    }
+
+    // Dependencies whose events are recorded: the shared ones by their names, the game's own by
+    // `gameName` ("other" when it has none).
+    std::shared_ptr<Dependencies> recordingDependencies(typename Game::ConfigurationType configuration,
+                                                        platform::AppDatabase database,
+                                                        typename Dependencies::Serialize serialize,
+                                                        std::function<std::string(const Event&)> gameName = {}) {
+        return std::make_shared<Dependencies>(
+            nullptr,
+            [this, gameName](Event e) {
+                if (auto shared = sharedName(e))
+                    events.push_back(*shared);
+                else
+                    events.push_back(gameName ? gameName(e) : "other");
+            },
+            std::move(configuration), std::move(database), std::move(serialize));
+    }
+
+    void settle(host::ui::ViewHost& view) { host::ui::testing::settle(view, loop); }
+    bool tap(host::ui::ViewHost& view, const std::string& id) {
+        return host::ui::testing::tapAndSettle(view, loop, id);
+    }
+};
+
+} // namespace ui::testing
