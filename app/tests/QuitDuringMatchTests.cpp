@@ -26,7 +26,7 @@ using Game = reversi::Reversi;
 using Envelope = platform::NetworkMessage<Game>;
 using Message = platform::LobbyMessage<Game>;
 
-constexpr double patience = 60; // the program under the sanitizers starts slowly
+constexpr double patience = 180; // the program under the sanitizers starts slowly on a loaded machine
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
