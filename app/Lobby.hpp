@@ -3,6 +3,7 @@
 #include "app/AnyLobby.hpp"
 #include "app/GroupSessions.hpp"
 #include "app/LobbyModel.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
 #include "uicomponents/menus/WaitForIconDataView.hpp"
 #include "app/LobbyScreens.hpp"
 #include "app/Path.hpp"
@@ -24,12 +25,13 @@ SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat) {
                           static_cast<float>(swatch.blue()), 1.0f};
     };
     if (const auto* ai = std::get_if<typename platform::PlayerSlotState<Game>::Ai>(&seat.value)) {
-        return {loc::QFString::Lobby::Ai().description(), rgba(platform::color(ai->color))};
+        return {loc::QFString::Lobby::Ai().description(), rgba(platform::color(ai->color)), std::nullopt};
     }
     if (auto player = seat.player()) {
-        return {player->playerData.name.localizedName().description(), rgba(platform::color(player->playerData.color))};
+        return {player->playerData.name.localizedName().description(), rgba(platform::color(player->playerData.color)),
+                ui::playerPhoto(player->playerData.gameCenterIcon)};
     }
-    return {loc::QFString::Lobby::Empty().description(), host::Rgba::hex(0x8E8E93)};
+    return {loc::QFString::Lobby::Empty().description(), host::Rgba::hex(0x8E8E93), std::nullopt};
 }
 
 // The seating screen of a lobby of Game: made once per identity with its model, which runs

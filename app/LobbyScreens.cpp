@@ -55,12 +55,21 @@ LobbyStatus lobbyStatus(std::int64_t occupied, std::int64_t maxNumberOfAis, plat
 }
 
 View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier) {
+    // A player's photo in a ring of its colour; else the figure on its colour.
+    View avatar = row.photo ? View(row.photo->resizable()
+                                       .aspectRatio(std::nullopt, ContentMode::fill)
+                                       .frame(36, 36)
+                                       .clipShape(Circle())
+                                       .frame(40, 40)
+                                       .background(Circle().fill(row.color))
+                                       .accessibilityIdentifier(identifier + ".photo"))
+                            : View(Image::symbol("person.fill")
+                                       .font(host::Font::system(20, host::FontWeight::semibold))
+                                       .foregroundColor(host::Rgba::white())
+                                       .frame(40, 40)
+                                       .background(Circle().fill(row.color)));
     View face = HStack(VerticalAlignment::center, 12,
-                       {Image::symbol("person.fill")
-                            .font(host::Font::system(20, host::FontWeight::semibold))
-                            .foregroundColor(host::Rgba::white())
-                            .frame(40, 40)
-                            .background(Circle().fill(row.color)),
+                       {avatar,
                         Text(row.name)
                             .font(host::Font::system(18, host::FontWeight::semibold, host::FontDesign::rounded))
                             .foregroundColor(menuTextColor)

@@ -2,6 +2,7 @@
 
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Binding.hpp"
+#include "host/ui/Image.hpp"
 #include "host/ui/View.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 
@@ -18,6 +19,7 @@ namespace app {
 struct SeatRow {
     std::string name;
     host::Rgba color;
+    std::optional<host::ui::Image> photo; // the player's own picture, where it has one
 };
 
 // What stands above the lobby's quit button: a start button, or a line saying why not yet.

@@ -7,6 +7,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
 #include "app/StatisticsDatabase.hpp"
 #include "games/wordgame/rules/Language.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
@@ -33,6 +34,8 @@ struct GameMenuHostFixture : ::testing::Test {
 
     GameMenuHostFixture() {
         ::setenv("PLAYDEN_HOME", home.c_str(), 1);
+        // The texts a player reads: the pages are laid out for them.
+        loc::installLocalizations();
         context.navigation = std::make_shared<MainMenuNavigation>();
         context.routes = std::make_shared<RouteController>();
         context.services.sessionServices = [] { return runner::SessionServices{}; };
@@ -40,6 +43,7 @@ struct GameMenuHostFixture : ::testing::Test {
     }
     ~GameMenuHostFixture() override {
         ::unsetenv("PLAYDEN_HOME");
+        platform::installQFStringLocalizer(nullptr);
         std::filesystem::remove_all(home);
     }
     void settle(host::ui::ViewHost& host) {
@@ -107,7 +111,9 @@ TEST_F(GameMenuHostFixture, ASavedGameCanBeResumed) {
                                                        platform::defaultPlayerSlots<chess::Chess>());
     host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
     settle(host);
+    host::ui::testing::keepPicture(host, "chess-menu.png");
     ASSERT_TRUE(tap(host, "menu.playVsAi"));
+    host::ui::testing::keepPicture(host, "chess-menu-play.png");
     ASSERT_TRUE(tap(host, "menu.resume"));
     EXPECT_TRUE(playing());
 }
@@ -139,6 +145,7 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
     loop.runUntilSettled();
     settle(host);
     EXPECT_TRUE(host.frameOf("daily.wordGame.done"));
+    host::ui::testing::keepPicture(host, "daily-menu-word-game-finished.png");
     EXPECT_TRUE(host.frameOf("daily.klondike")) << "no Klondike deal finished today";
 
     ASSERT_TRUE(tap(host, "daily.rank"));

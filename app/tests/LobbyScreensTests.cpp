@@ -4,6 +4,10 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 
+#include "host/image/Jpeg.hpp"
+#include "platform/contract/PlayerIcon.hpp"
+#include "uicomponents/menus/MatchEndLook.hpp"
+
 #include <gtest/gtest.h>
 
 namespace app {
@@ -19,7 +23,7 @@ struct LobbyScreenFixture : ::testing::Test {
 
     View screen(bool withOptions) {
         LobbyScreenParts parts;
-        parts.seats = {{"Ada", host::Rgba::hex(0x638BC7)}, {"Bot", host::Rgba::hex(0xE03D27)}};
+        parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt}, {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
         parts.status.showsStart = true;
         parts.shortConfig = Text("short").accessibilityIdentifier("config.short");
         if (withOptions) {
@@ -69,6 +73,29 @@ TEST_F(LobbyScreenFixture, AGameWithoutAFullConfigurationHasNoOptionsButton) {
     settle(host);
     EXPECT_TRUE(host.frameOf("config.short"));
     EXPECT_FALSE(host.frameOf("lobby.options"));
+}
+
+// A seated player with a photo shows it in the seat row; bytes that are no photo show the figure.
+TEST_F(LobbyScreenFixture, ASeatShowsThePlayersPhoto) {
+    host::Bitmap green{16, 16, 3, {}};
+    for (int i = 0; i < 16 * 16; ++i) green.pixels.insert(green.pixels.end(), {30, 200, 60});
+    const platform::GameCenterIconData photo{platform::jpegIconData(green)};
+    const platform::GameCenterIconData garbage{platform::ByteBuffer{1, 2, 3}};
+    ASSERT_TRUE(photo.rawBitData);
+    ASSERT_FALSE(ui::playerPhoto(garbage));
+    LobbyScreenParts parts;
+    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), ui::playerPhoto(photo)}, {"Bob", host::Rgba::hex(0xE03D27), ui::playerPhoto(garbage)}};
+    parts.status.showsStart = true;
+    ViewHost host(lobbySeatingScreen(parts), {1280, 800});
+    settle(host);
+    host::ui::testing::keepPicture(host, "lobby-photo.png");
+    const auto seen = host.frameOf("lobby.seat.0.photo");
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(host.frameOf("lobby.seat.1.photo"));
+    const double scale = host.pixelScale();
+    const host::Rgba middle = host.layer().pixel(static_cast<int>(seen->center().x * scale), static_cast<int>(seen->center().y * scale));
+    EXPECT_GT(middle.g, 0.6f);
+    EXPECT_LT(middle.r, 0.3f);
 }
 
 } // namespace

@@ -21,6 +21,9 @@ namespace ui {
 // a player asking the game service show the stand-in symbol).
 host::Rgba occupantColor(const platform::PlayerSlotOccupant& occupant);
 host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant);
+// A player's own photo from its icon bytes (JPEG, checked as bytes from a peer), or nothing when
+// there are none or they are not a photo.
+std::optional<host::ui::Image> playerPhoto(const platform::GameCenterIconData& icon);
 // A picture that is already there, in the asynchronous form headers and score tables take.
 AsyncImageView readyImage(host::ui::Image image);
 

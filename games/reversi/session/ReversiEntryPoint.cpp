@@ -226,6 +226,8 @@ void ReversiEntryPoint::requestBotMove() {
 }
 
 void ReversiEntryPoint::showPassPage() {
+    // The hint says what the page says, not "your turn" for a turn without a move.
+    deps_.table->setHintMessage(platform::QFString::localized("Reversi.PassTurn.Label"));
     std::weak_ptr<ReversiEntryPoint> weak = weak_from_this();
     deps_.pages->showPass([weak] {
         if (auto self = weak.lock())

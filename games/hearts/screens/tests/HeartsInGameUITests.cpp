@@ -5,6 +5,7 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
+#include "host/ui/tests/SheetLayoutCheck.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
@@ -88,30 +89,14 @@ TEST_F(HeartsInGameUITest, theStatisticsSheetFitsOrScrollsAtEveryWindowSize) {
     dependencies = std::make_shared<platform::InGameUIDependencies<Hearts>>(
         nullptr, [](Event) {}, HeartsGameConfiguration{}, testing::heartsDatabase(),
         [] { return HeartsCreateSessionMessageData{}; });
-    struct Case {
-        Size window;
-        bool firstRowsWithoutScrolling;
-    };
-    for (const Case& c : {Case{{1280, 800}, true}, Case{{320, 320}, false}, Case{{1024, 1366}, true}}) {
-        SCOPED_TRACE(std::to_string(c.window.width) + "x" + std::to_string(c.window.height));
-        stack->setStack({HeartsInGamePage{HeartsInGamePage::stats{}}});
-        ViewHost view(HeartsInGameUI{stack}.body(dependencies), c.window);
-        settle(view);
-        const Rect window{0, 0, c.window.width, c.window.height};
-        const auto chevron = view.frameOf("bottomPanel.dismiss");
-        ASSERT_TRUE(chevron);
-        EXPECT_TRUE(window.contains(chevron->center()));
-        if (c.firstRowsWithoutScrolling) {
-            for (const char* row : {"Games played"}) {
-                const auto seen = host::ui::testing::visibleText(view, row);
-                EXPECT_TRUE(seen && seen->height >= 28) << row;
-            }
-        }
-        const auto page = *view.frameOf("hearts.stats.page");
-        const Point inside{window.midX(), std::min(window.maxY(), page.maxY()) - 60};
-        EXPECT_TRUE(host::ui::testing::scrollUntilVisible(view, loop, inside, "Tricks taken", 28));
-        host::ui::testing::keepPicture(view, "hearts-statistics-" + std::to_string(int(c.window.width)) + ".png");
-    }
+    host::ui::testing::SheetLayout sheet{"Games played", 28, "hearts.stats.page", "Tricks taken", 28, "hearts-statistics"};
+    host::ui::testing::expectSheetFitsOrScrolls(
+        loop, sheet,
+        [&] {
+            stack->setStack({HeartsInGamePage{HeartsInGamePage::stats{}}});
+            return HeartsInGameUI{stack}.body(dependencies);
+        },
+        [&](ViewHost& view) { settle(view); });
 }
 
 TEST_F(HeartsInGameUITest, theWinPageGoesHome) {

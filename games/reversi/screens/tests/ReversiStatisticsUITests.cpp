@@ -6,6 +6,7 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
+#include "host/ui/tests/SheetLayoutCheck.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
@@ -158,30 +159,17 @@ TEST_F(ReversiStatisticsUITest, theBarButtonOpensThePageAndItsChevronClosesIt) {
 // view even at the smallest window the program allows.
 TEST_F(ReversiStatisticsUITest, theSheetFitsOrScrollsAtEveryWindowSize) {
     addMatch(true, "ai_easy", "Black", 40, 24, 10);
-    struct Case {
-        Size window;
-        bool firstRowWithoutScrolling;
-    };
-    for (const Case& c : {Case{{1280, 800}, true}, Case{{320, 320}, false}, Case{{1024, 1366}, true}}) {
-        SCOPED_TRACE(std::to_string(c.window.width) + "x" + std::to_string(c.window.height));
-        stack->setStack({ReversiInGamePage{ReversiInGamePage::statistics{}}});
-        ViewHost view(ReversiInGameUI{stack}.body(dependencies), c.window);
-        settle(view);
-        const Rect window{0, 0, c.window.width, c.window.height};
-        const auto chevron = view.frameOf("bottomPanel.dismiss");
-        ASSERT_TRUE(chevron);
-        EXPECT_TRUE(window.contains(chevron->center()));
-        if (c.firstRowWithoutScrolling) {
-            const auto seen = host::ui::testing::visibleText(view, text("Reversi.Statistics.Total.MatchesWon"));
-            EXPECT_TRUE(seen && seen->height >= 28);
-        }
-        const auto page = *view.frameOf("reversi.statistics");
-        const Point inside{window.midX(), std::min(window.maxY(), page.maxY()) - 60};
-        std::string hard = text("Game.Difficulty.Hard"); // the section bars show their titles in capitals
-        std::transform(hard.begin(), hard.end(), hard.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-        EXPECT_TRUE(host::ui::testing::scrollUntilVisible(view, loop, inside, hard, 20));
-        host::ui::testing::keepPicture(view, "reversi-statistics-" + std::to_string(int(c.window.width)) + ".png");
-    }
+    std::string hard = text("Game.Difficulty.Hard"); // the section bars show their titles in capitals
+    std::transform(hard.begin(), hard.end(), hard.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    host::ui::testing::SheetLayout sheet{text("Reversi.Statistics.Total.MatchesWon"), 28, "reversi.statistics", hard, 20,
+                                         "reversi-statistics"};
+    host::ui::testing::expectSheetFitsOrScrolls(
+        loop, sheet,
+        [&] {
+            stack->setStack({ReversiInGamePage{ReversiInGamePage::statistics{}}});
+            return ReversiInGameUI{stack}.body(dependencies);
+        },
+        [&](ViewHost& view) { settle(view); });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace reversi {
 namespace {
 
@@ -197,6 +199,46 @@ TEST(ReversiEntryPoint, aPassHandsTheTurnOnInTheSeatTable) {
     EXPECT_EQ(f.turns->last[0].second, platform::TurnState::notActiveTurn);
     EXPECT_EQ(f.turns->last[1].second, platform::TurnState::activeTurn);
     EXPECT_EQ(f.instance->networkedData().moves.size(), 4u) << "a pass is not recorded";
+}
+
+// Moves from the opening, random but repeatable, up to a position where black is to move and
+// has no move while the match goes on.
+std::vector<PlayerMoveData> recordWhereBlackMustPass() {
+    for (unsigned seed = 1; seed < 5000; ++seed) {
+        std::mt19937 random(seed);
+        ReversiMatchReferee referee;
+        std::vector<PlayerMoveData> moves(openingMoves.begin(), openingMoves.end());
+        while (!referee.isMatchOver()) {
+            const int seat = referee.seatToMove();
+            const auto possible = referee.ruleKeeper().possibleMoves(seat);
+            if (possible.empty()) {
+                if (seat == 0) return moves;
+                referee.pass(seat);
+                continue;
+            }
+            const int tile = possible[random() % possible.size()];
+            referee.place(seat, tile);
+            moves.push_back({seat, tile});
+        }
+    }
+    return {};
+}
+
+// A local player without a move is told so by the hint as well as by the pass page, and the
+// hint moves on once the pass is made.
+TEST(ReversiEntryPoint, aPlayerWhoMustPassIsToldSoByTheHint) {
+    const auto moves = recordWhereBlackMustPass();
+    ASSERT_FALSE(moves.empty());
+    ReversiMatchFixture f({localSeat(), botSeat()});
+    f.start(ReversiMatchFixture::running(moves));
+    f.loop.runUntilIdle();
+    EXPECT_EQ(f.pages->page, SilentReversiPages::Page::pass);
+    EXPECT_EQ(f.table->hint, platform::QFString::localized("Reversi.PassTurn.Label"));
+    EXPECT_TRUE(f.table->hintShown);
+    ASSERT_TRUE(f.pages->passAction);
+    f.pages->passAction();
+    f.play(0.5);
+    EXPECT_NE(f.table->hint, platform::QFString::localized("Reversi.PassTurn.Label")) << "the hint moves on after the pass";
 }
 
 TEST(ReversiEntryPoint, bothBotsPlayAMatchToItsEndWhichIsReportedOnce) {

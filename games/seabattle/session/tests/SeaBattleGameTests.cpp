@@ -45,6 +45,28 @@ bool fireAtFirstFreeCell(SeaBattleMatchFixture& f) {
     return false;
 }
 
+// "Place your ships" stands while the local fleet is being placed and goes once it is locked:
+// the hint then waits for the other player or goes, and the fight brings its own.
+TEST(SeaBattleGame, thePlacingHintGoesOnceTheFleetIsLocked) {
+    const std::string place = platform::QFString::localized("SeaBattle.Hint.PlaceShips").description();
+    for (bool botFirst : {false, true}) {
+        SCOPED_TRACE(botFirst ? "the bot locks first" : "the player locks first");
+        SeaBattleMatchFixture f;
+        f.start(SeaBattle::newGameCreationData({}));
+        ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
+        EXPECT_EQ(f.table->hint, place);
+        EXPECT_TRUE(f.table->hintShown);
+        if (botFirst) {
+            ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->serializedState().gameDataNetworked.board(botSeat_).shipsLocked; }));
+        }
+        placeAndConfirm(f);
+        EXPECT_FALSE(f.table->hintShown && f.table->hint == place) << "still asks to place a locked fleet";
+        ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::fighting; }));
+        EXPECT_NE(f.table->hint, place);
+        EXPECT_TRUE(f.table->hintShown);
+    }
+}
+
 TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFightToItsEnd) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
