@@ -117,16 +117,19 @@ ExternalWork::~ExternalWork() {
 }
 
 bool ExternalWork::post(std::function<void()> job) {
-    if (!loop_) return false;
+    // Taken before the job is queued: the job may release this handle on the loop's thread
+    // the moment it is in the queue.
+    const std::shared_ptr<detail::MainLoopState> state = loop_;
+    if (!state) return false;
     std::shared_ptr<const std::function<void()>> wake;
     {
         // The loop clears `loop` under this lock before it goes, so it is alive while held.
-        std::lock_guard lock(loop_->mutex);
-        if (loop_->loop == nullptr) return false;
-        loop_->jobs.push_back(std::move(job));
-        if (std::this_thread::get_id() != loop_->owner) wake = wakeHandlerOf(*loop_->loop);
+        std::lock_guard lock(state->mutex);
+        if (state->loop == nullptr) return false;
+        state->jobs.push_back(std::move(job));
+        if (std::this_thread::get_id() != state->owner) wake = wakeHandlerOf(*state->loop);
     }
-    loop_->changed.notify_all();
+    state->changed.notify_all();
     if (wake) (*wake)();
     return true;
 }

@@ -228,6 +228,20 @@ TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
     EXPECT_NEAR(fillFrame().center().x, target, 1);
     EXPECT_GT(fillFrame().width, first.width); // it takes the new segment's width
 
+    // A row that opens on a later segment shows the fill there at once (a menu opened on "medium").
+    auto later = std::make_shared<std::string>("cc");
+    ViewHost opened(SegmentedPicker<std::string>(Binding<std::string>::cell(later), {"a", "bbbbbbbb", "cc"},
+                                                 [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); }),
+                    {400, 100});
+    for (int i = 0; i < 3; ++i) {
+        opened.render();
+        loop.runUntilIdle();
+    }
+    ASSERT_TRUE(opened.find("segmented.selection"));
+    const Rect openedFill = opened.find("segmented.selection")->presentedFrame(loop.now());
+    EXPECT_NEAR(openedFill.center().x, opened.frameOf("cc")->center().x, 1);
+    EXPECT_GT(openedFill.width, 1);
+
     // A value equal to no option: no fill at all.
     *chosen = "z";
     ViewHost other(SegmentedPicker<std::string>(Binding<std::string>::cell(chosen), {"a", "cc"},
