@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -44,7 +46,11 @@ TEST(MultipeerLocalPeer, TheInstallIdentifierIsRandomStoredAndRepairedWhenMalfor
         EXPECT_EQ(first.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"), std::string::npos);
         char hostName[256] = {};
         gethostname(hostName, sizeof hostName - 1);
-        EXPECT_EQ(first.find(hostName), std::string::npos) << "the device's name is never part of it";
+        // A random identifier holds a short name such as "vm" by chance now and then; a longer one
+        // found in it would mean the identifier is made from the device's name.
+        if (std::string_view(hostName).size() >= 6) {
+            EXPECT_EQ(first.find(hostName), std::string::npos) << "the device's name is never part of it";
+        }
 
         store.setString(MultipeerLocalPeer::identifierKey, "Kim's phone");
         const auto repaired = MultipeerLocalPeer::installIdentifier(store);
