@@ -166,8 +166,15 @@ std::string NatsLink::ensureStream(int replicas)
             const auto* config = info->Config;
             const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == std::string(natsMessagePrefix) + ".>" &&
                               !config->Mirror && config->SourcesLen == 0 && !config->RePublish && !config->Sealed;
+            // In a cluster a stream just made has no leader for a moment, and nobody can follow
+            // it until it has one.
+            const bool led = !info->Cluster || (info->Cluster->Leader && *info->Cluster->Leader);
             jsStreamInfo_Destroy(info);
-            return ours ? "" : "the server's stream " + std::string(natsStreamName) + " is not set up as Playden sets it up";
+            if (!ours) return "the server's stream " + std::string(natsStreamName) + " is not set up as Playden sets it up";
+            if (led) return "";
+            lastError = "the stream has no leader yet";
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            continue;
         }
         if (status == NATS_NOT_FOUND || code == jsStreamNotFound) {
             const std::string subject = std::string(natsMessagePrefix) + ".>";
@@ -223,7 +230,13 @@ std::string NatsLink::subscribeStream(const std::string& filter)
     auto* ref = new HookRef(hooks_);
     natsSubscription* subscription = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
-    const natsStatus status = js_Subscribe(&subscription, native_->js, filter.c_str(), onStreamMessage, ref, &native_->options, &options, &code);
+    natsStatus status = NATS_TIMEOUT;
+    // A cluster still placing the stream's replicas can let a request time out; that is
+    // worth a second try, a refusal is not.
+    for (int attempt = 0; attempt < 3 && status == NATS_TIMEOUT; ++attempt) {
+        code = static_cast<jsErrCode>(0);
+        status = js_Subscribe(&subscription, native_->js, filter.c_str(), onStreamMessage, ref, &native_->options, &options, &code);
+    }
     if (status != NATS_OK) {
         delete ref;
         return "cannot follow the session stream: " + statusText(status, code);

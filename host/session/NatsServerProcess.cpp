@@ -234,13 +234,16 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
         clientPorts.push_back(LoopbackPortReservation::take());
         routePorts.push_back(LoopbackPortReservation::take());
     }
+    // The numbers are read before any reservation moves to its node.
+    std::vector<std::uint16_t> routePortNumbers;
+    for (const auto& port : routePorts) routePortNumbers.push_back(port.port());
     for (int i = 0; i < nodes; ++i) {
         NatsNodeConfig node;
         node.name = "n" + std::to_string(i + 1);
         node.port = clientPorts[i].port();
         node.clusterPort = routePorts[i].port();
         for (int j = 0; j < nodes; ++j) {
-            if (j != i) node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePorts[j].port()));
+            if (j != i) node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePortNumbers[j]));
         }
         std::vector<LoopbackPortReservation> ports;
         ports.push_back(std::move(clientPorts[i]));
@@ -250,7 +253,23 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
     }
     for (auto& node : cluster->nodes_) node->launch();
     for (auto& node : cluster->nodes_) node->restart();
+    cluster->awaitMetadataLeader();
     return cluster;
+}
+
+// A cluster takes streams only once its nodes have chosen who keeps JetStream's metadata; each
+// node logs the choice. Under load the election can outlast a client's request for a stream.
+void NatsCluster::awaitMetadataLeader() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto everyNodeKnows = [&] {
+        return std::all_of(nodes_.begin(), nodes_.end(),
+                           [](const auto& node) { return node->logText().find("metadata leader") != std::string::npos; });
+    };
+    while (!everyNodeKnows()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the NATS cluster chose no metadata leader:\n" + nodes_.front()->logText());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 NatsCluster::~NatsCluster()

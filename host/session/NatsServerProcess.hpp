@@ -72,6 +72,7 @@ public:
 private:
     NatsCluster() = default;
     static std::unique_ptr<NatsCluster> startOnce(const NatsTrust& trust, int nodes);
+    void awaitMetadataLeader() const;
     std::filesystem::path folder_;
     std::vector<std::unique_ptr<NatsServerProcess>> nodes_;
 };
