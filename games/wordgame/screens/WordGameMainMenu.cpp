@@ -1,6 +1,7 @@
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "games/wordgame/screens/DaySummaryView.hpp"
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
@@ -128,7 +129,7 @@ std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context
     Configuration configuration = dailyConfiguration(language, context.now());
     std::optional<CreateMessage> start;
     try {
-        start = WordGameStartStates::startState(language, configuration.dayNumber());
+        start = WordGameDailyPuzzles::startState(language, configuration.dayNumber());
     } catch (const std::exception& error) {
         log(std::string("today's puzzle cannot be read: ") + error.what());
         return std::nullopt;
