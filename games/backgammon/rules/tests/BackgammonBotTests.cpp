@@ -1,5 +1,6 @@
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
 #include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
+#include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
 
 #include "host/json/Json.hpp"
 #include "host/log/Log.hpp"
@@ -192,9 +193,10 @@ TEST(BackgammonBotCalculator, RollWithoutMoveIsConfirmed)
     EXPECT_EQ(calculator.computeMove(0, s, BackgammonBotDifficulty::medium).kind, BackgammonBotDecision::Kind::confirm);
 }
 
-// The bot executor's call shape: made from the configuration, asked with the seat, the
-// creation data and the shared difficulty, answering a state-update request or a pass.
-static_assert(std::is_constructible_v<BackgammonBotCalculator, const BackgammonGameConfiguration&>);
+// The bot executor's call shape: made from the configuration (the session's calculator, on the
+// shipped evaluator), asked with the seat, the creation data and the shared difficulty,
+// answering a state-update request or a pass.
+static_assert(std::is_constructible_v<BackgammonShippedBotCalculator, const BackgammonGameConfiguration&>);
 static_assert(std::is_same_v<decltype(std::declval<const BackgammonBotCalculator&>().decide(
                                  std::int64_t{}, std::declval<const BackgammonCreateSessionMessageData&>(),
                                  std::declval<const platform::EmberwickAIConfiguration&>())),
