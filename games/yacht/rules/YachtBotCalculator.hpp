@@ -30,9 +30,8 @@ public:
 
     platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::pause(thinkingDelay); }
 
-    // The seat's move (the executor adds the pause); a pass for new or restarted matches.
-A snapshot that cannot describe a match, or a
-    // seat outside it, gives a pass.
+    // The seat's move (the executor adds the pause); a pass for new or restarted matches. A
+    // snapshot that cannot describe a match, or a seat outside it, gives a pass.
     BotAnswer decide(std::int64_t seat, const YachtCreateSessionMessageData& data,
                      const platform::EmberwickAIConfiguration& aiConfiguration) const;
 

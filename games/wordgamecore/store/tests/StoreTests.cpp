@@ -1,4 +1,4 @@
-#include "PuzzleFixtures.hpp"
+#include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "games/wordgamecore/store/Store.hpp"
 
