@@ -15,7 +15,7 @@
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/widgets3d/QFFeedback.hpp"
-#include "uicomponents/menus/InGameUiAssetsLoader.hpp"
+#include "runner/InGameUiAssetsLoader.hpp"
 
 #include <cstdlib>
 
@@ -79,7 +79,7 @@ runner::SessionServices makeSessionServices(const ProcessServices& services) {
     session.musicPlayer = services.musicPlayer;
     auto music = services.musicPlayer;
     session.playInGameMusic = [music] { music->play(platform::MusicType::ingameMain); };
-    session.loadInGameUIAssets = ui::loadInGameUiAssets;
+    session.loadInGameUIAssets = runner::loadInGameUiAssets;
     session.registerSystemsAndComponents = platform::SystemsAndComponentsRegistrator::registerAll;
     return session;
 }

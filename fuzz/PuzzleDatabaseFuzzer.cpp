@@ -2,7 +2,7 @@
 // day's puzzle is read as a start does, and any failure must be a PuzzleDatabaseError.
 #include "fuzz/FuzzSupport.hpp"
 #include "games/wordgamecore/Letters.hpp"
-#include "games/wordgamecore/StartStates.hpp"
+#include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyFolderBut(folder);
     fuzz::writeFile(file, fuzz::bytes(data, size));
     try {
-        (void)wordgamecore::StartStates::puzzleCount(wordgamecore::LetterLanguage::english, file);
-        (void)wordgamecore::StartStates::loadPuzzle<wordgamecore::EnglishLetter>(0, file);
-        (void)wordgamecore::StartStates::loadPuzzle<wordgamecore::GermanLetter>(1, file);
+        (void)wordgamecore::PuzzleDatabase::puzzleCount(wordgamecore::LetterLanguage::english, file);
+        (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::EnglishLetter>(0, file);
+        (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::GermanLetter>(1, file);
     } catch (const wordgamecore::PuzzleDatabaseError&) {
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
+#include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
@@ -73,7 +74,7 @@ BENCHMARK(DoubleWithManyPieces)->Unit(benchmark::kMicrosecond);
 
 const TDGammon& evaluator()
 {
-    static const TDGammon network;
+    static const TDGammon& network = *BackgammonShippedEvaluator::evaluator();
     return network;
 }
 
@@ -95,7 +96,7 @@ void HardBotDecision(benchmark::State& state)
     const auto seat = seatIndex(match.currentTurn);
     for (auto _ : state) {
         state.PauseTiming();
-        BackgammonBotCalculator calculator(config); // a fresh cache: the cost of a first decision
+        BackgammonShippedBotCalculator calculator(config); // a fresh cache: the cost of a first decision
         state.ResumeTiming();
         benchmark::DoNotOptimize(calculator.computeMove(seat, match, BackgammonBotDifficulty::hard).moves.size());
     }
@@ -106,7 +107,7 @@ BENCHMARK(HardBotDecision)->Unit(benchmark::kMillisecond);
 // decision outside a race, so openings, middle games and bear-offs against contact all appear.
 std::vector<BackgammonGameState> playedDecisions(std::size_t count)
 {
-    const auto network = std::make_shared<const TDGammon>();
+    const auto network = BackgammonShippedEvaluator::evaluator();
     BackgammonMLBot greedy(network, 1);
     std::vector<BackgammonGameState> decisions;
     BackgammonGameConfiguration config;
@@ -154,7 +155,7 @@ double percentile(std::vector<double> values, std::size_t percent)
 void HardBotDecisionOnPlayedPositions(benchmark::State& state)
 {
     static const auto decisions = playedDecisions(100);
-    const auto network = std::make_shared<const TDGammon>();
+    const auto network = BackgammonShippedEvaluator::evaluator();
     const bool carried = state.range(0) >= 1;
     BackgammonMLBot::LookAhead lookAhead;
     if (state.range(0) >= 2) lookAhead = {3, 6, state.range(0) == 2 ? 1500u : 2500u};

@@ -1,7 +1,6 @@
 #include "games/checkers/rules/CheckersBotCalculator.hpp"
 #include "games/checkers/rules/CheckersPerft.hpp"
 
-#include "host/async/TestMainLoop.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +47,7 @@ void perftWholeMovesFromStart(benchmark::State& state) {
 BENCHMARK(perftWholeMovesFromStart)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // One bot decision per difficulty (range 0) and capture rule (range 1) from the opening,
-// root moves rated on the worker pool, without the one-second floor.
+// root moves rated on every core, without the executor's one-second floor.
 void botDecision(benchmark::State& state) {
     const auto difficulty =
         platform::EmberwickAIConfiguration::allCases()[static_cast<std::size_t>(state.range(0))];
@@ -56,13 +55,11 @@ void botDecision(benchmark::State& state) {
     configuration.forcedCaptures = state.range(1) == 0 ? CheckersForcedCapture::mustCaptureIfPossible
                                                        : CheckersForcedCapture::mayCaptureIfPossible;
     CheckersBotCalculator bot{configuration};
-    bot.minimumAnswerSeconds = 0;
-    host::TestMainLoop loop;
     const CheckersCreateSessionMessageData opening{
         CheckersCreateSessionMessageData::newGame{host::UUID::random()}};
     state.SetLabel(difficulty.identifier() + " " + std::string(caseName(configuration.forcedCaptures)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loop.run([&] { return bot.computeMove(1, opening, difficulty); }));
+        benchmark::DoNotOptimize(bot.decide(1, opening, difficulty));
     }
 }
 BENCHMARK(botDecision)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -87,15 +84,13 @@ void botDecisionMiddleGame(benchmark::State& state) {
     configuration.forcedCaptures = state.range(1) == 0 ? CheckersForcedCapture::mustCaptureIfPossible
                                                        : CheckersForcedCapture::mayCaptureIfPossible;
     CheckersBotCalculator bot{configuration};
-    bot.minimumAnswerSeconds = 0;
-    host::TestMainLoop loop;
     const auto position = middleGame(configuration);
     const auto root = bot.rootState(position);
     const std::int64_t seat = root && root->currentTurn() == CheckersColor::white ? 0 : 1;
     state.SetLabel(difficulty.identifier() + " " + std::string(caseName(configuration.forcedCaptures)) + " " +
                    std::to_string(root ? root->possibleMoves().size() : 0) + " root moves");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loop.run([&] { return bot.computeMove(seat, position, difficulty); }));
+        benchmark::DoNotOptimize(bot.decide(seat, position, difficulty));
     }
 }
 BENCHMARK(botDecisionMiddleGame)

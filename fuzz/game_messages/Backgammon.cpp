@@ -11,10 +11,11 @@ namespace {
 using namespace backgammon;
 using Update = BackgammonStateUpdateMessageData;
 
-// The calculator builds the match a creation message describes; made once, its evaluator
-// weights are the same for every input.
+// The calculator builds the match a creation message describes; made once. Building states
+// needs no evaluator network, so it has none.
 const BackgammonBotCalculator& calculator() {
-    static const BackgammonBotCalculator calculator{BackgammonGameConfiguration{}};
+    static const BackgammonBotCalculator calculator{
+        BackgammonGameConfiguration{}, std::make_shared<BackgammonMLBot>(std::make_shared<const TDGammon>())};
     return calculator;
 }
 

@@ -2,8 +2,10 @@
 
 #include "host/async/Cancellation.hpp"
 #include "host/async/MainLoop.hpp"
+#include "host/async/Sleep.hpp"
 #include "host/async/Spawn.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 #include "platform/contract/EmberwickGameNetworkSender.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -15,8 +17,10 @@
 namespace platform {
 
 // Runs bot moves on the arbitrating device: one background task per bot seat asks the
-// game's bot calculator and hands the move to the network sender, so that it travels like
-// a human move. Every task holds the executor, which lives until its last task ends.
+// game's bot calculator for its decision, holds a move back for the calculator's thinking
+// time and hands it to the network sender, so that it travels like a human move. The
+// calculators themselves only decide: the pause lives here, once. Every task holds the
+// executor, which lives until its last task ends.
 //
 // Each seat's entry records the task now acting for it, tagged with the task's own number:
 // a task removes or replaces an entry only while the entry is still its own, so a late
@@ -109,7 +113,8 @@ private:
             co_return;
         }
         log("running task for seat " + seatText + " with config: " + ai.identifier());
-        EmberwickBotMove<Update> move = co_await botCalculator_->computeMove(seat, state, ai);
+        const double started = host::MainLoop::current().now();
+        EmberwickBotMove<Update> move = botCalculator_->decide(seat, state, ai);
         auto self = this->shared_from_this();
         if (move.isPass()) {
             host::MainLoop::current().post([self, seat, id, seatText] {
@@ -119,6 +124,10 @@ private:
             co_return;
         }
         log("task for seat " + seatText + " completed with data");
+        // A cancelled pause ends early; the check below then drops the move.
+        const double decided = host::MainLoop::current().now() - started;
+        if (const double pause = botCalculator_->thinkingTime().remainingAfter(decided); pause > 0)
+            co_await host::trySleepFor(pause);
         if (host::isCancelled()) {
             log("task for seat " + seatText + " is cancelled so abort");
             co_return;

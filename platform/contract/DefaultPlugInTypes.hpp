@@ -7,6 +7,7 @@
 #include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/PlayerSlotState.hpp"
 #include "platform/foundation/FatalError.hpp"
@@ -90,11 +91,11 @@ template <typename G> class AlwaysPassingBotCalculator {
 public:
     using Game = G;
     explicit AlwaysPassingBotCalculator(const typename G::ConfigurationType&) {}
-    host::Task<EmberwickBotMove<typename G::UpdateGameDataType>>
-    computeMove(std::int64_t, const typename G::GameCreationDataType&,
-                const typename G::AiConfigurationType&) const {
-        co_return EmberwickBotMove<typename G::UpdateGameDataType>::pass();
+    EmberwickBotMove<typename G::UpdateGameDataType> decide(std::int64_t, const typename G::GameCreationDataType&,
+                                                            const typename G::AiConfigurationType&) const {
+        return EmberwickBotMove<typename G::UpdateGameDataType>::pass();
     }
+    BotThinkingTime thinkingTime() const { return BotThinkingTime::none(); }
 };
 
 // Whether a configuration view may edit the seats, and how it hands edited ones back.

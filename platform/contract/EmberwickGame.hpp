@@ -27,6 +27,8 @@
 #include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
+#include "platform/contract/GameMetaData.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/PlayerSlotState.hpp"
 #include "platform/contract/QFString.hpp"
@@ -43,39 +45,6 @@
 namespace platform {
 
 template <typename Game> struct GamePlayerSlots;
-
-// A closed range of seat counts.
-struct ClosedRange {
-    std::int64_t lowerBound = 0;
-    std::int64_t upperBound = 0;
-    bool contains(std::int64_t v) const { return v >= lowerBound && v <= upperBound; }
-    friend bool operator==(const ClosedRange&, const ClosedRange&) = default;
-};
-
-// The game's static description.
-template <typename M>
-concept EmberwickGameMetaData = std::default_initializable<M> && requires(const M& m) {
-    { m.maxNumberOfAis } -> std::convertible_to<std::int64_t>;
-    { m.playerSlotCountRange } -> std::convertible_to<ClosedRange>;
-    { m.title } -> std::convertible_to<QFString>;
-    { m.analyticsNameString } -> std::convertible_to<std::string>;
-    { m.deepLinkNameString } -> std::convertible_to<std::string>;
-    { m.saveSlotGameIdentifier } -> std::convertible_to<std::string>;
-    { m.multiplayerIdentifier } -> std::convertible_to<std::string>;
-    { m.persistedDataKey } -> std::convertible_to<std::string>;
-};
-
-// A ready-made metadata record with exactly the contract's members.
-struct GameMetaDataRecord {
-    std::int64_t maxNumberOfAis = 0;
-    ClosedRange playerSlotCountRange{1, 1};
-    QFString title;
-    std::string analyticsNameString;
-    std::string deepLinkNameString;
-    std::string saveSlotGameIdentifier;
-    std::string multiplayerIdentifier;
-    std::string persistedDataKey;
-};
 
 // The match configuration: equatable, coded, and it fixes the number of seats.
 template <typename C>
@@ -115,16 +84,16 @@ concept EmberwickGameLeaderboards =
     { L::dailyDate(config) } -> std::same_as<std::optional<host::Date>>;
 };
 
-// The bot: made once per match from the configuration; computeMove is awaited on a worker
-// thread and must not touch the running game. It may be asked for two seats at once.
+// The bot: made once per match from the configuration. It only decides, synchronously, on a
+// worker thread, and must not touch the running game; it may be asked for two seats at once.
+// Its thinking time is the pause the bot executor puts before a move is sent.
 template <typename B, typename G>
 concept EmberwickBotCalculator = BoundTo<B, G> &&
     std::constructible_from<B, const typename G::ConfigurationType&> &&
     requires(const B& bot, std::int64_t seat, const typename G::GameCreationDataType& state,
              const typename G::AiConfigurationType& ai) {
-    {
-        bot.computeMove(seat, state, ai)
-        } -> std::same_as<host::Task<EmberwickBotMove<typename G::UpdateGameDataType>>>;
+    { bot.decide(seat, state, ai) } -> std::same_as<EmberwickBotMove<typename G::UpdateGameDataType>>;
+    { bot.thinkingTime() } -> std::same_as<BotThinkingTime>;
 };
 
 // The per-match controller, ticked every frame while its match runs.

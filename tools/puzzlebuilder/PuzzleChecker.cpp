@@ -1,7 +1,7 @@
 #include "tools/puzzlebuilder/PuzzleChecker.hpp"
 
 #include "games/wordgamecore/Letters.hpp"
-#include "games/wordgamecore/StartStates.hpp"
+#include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include "host/sql/DatabaseQueue.hpp"
 #include "host/text/TextTransforms.hpp"
@@ -80,7 +80,7 @@ std::vector<LanguageReport> checkPuzzleDatabase(const std::filesystem::path& fil
     for (LetterLanguage language : allLetterLanguages) {
         LanguageReport report;
         report.language = language;
-        const std::int64_t count = StartStates::puzzleCount(language, file);
+        const std::int64_t count = PuzzleDatabase::puzzleCount(language, file);
         const auto days = queue->read([&](host::Database& db) {
             std::vector<std::int64_t> numbers;
             for (const host::Row& row :
@@ -98,7 +98,7 @@ std::vector<LanguageReport> checkPuzzleDatabase(const std::filesystem::path& fil
             }
         }
         for (std::int64_t day = 0; day < count; ++day) {
-            const StoredPuzzle stored = StartStates::loadStoredPuzzle(language, day, file);
+            const StoredPuzzle stored = PuzzleDatabase::loadStoredPuzzle(language, day, file);
             withLetterType(language,
                            [&](auto sample) { checkPuzzle<decltype(sample)>(stored, day, rules, report); });
         }

@@ -1,13 +1,9 @@
 #include "games/backgammon/rules/BackgammonBearoffTable.hpp"
 
-#include "host/log/Log.hpp"
-#include "host/storage/ResourceBundle.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <numeric>
 
 namespace backgammon {
@@ -19,12 +15,6 @@ constexpr int maxRolls = BackgammonBearoffTable::maxRolls;
 constexpr std::uint16_t unit = 65535;
 // "PDBO", then the format's version.
 constexpr std::array<std::uint8_t, 5> magic{'P', 'D', 'B', 'O', 1};
-
-const host::Logger& logger()
-{
-    static const host::Logger instance("com.playden.app", "backgammon");
-    return instance;
-}
 
 // ways[k][s]: the number of ways to put at most s pieces on k points.
 const std::array<std::array<std::size_t, 16>, 7>& ways()
@@ -237,30 +227,6 @@ std::optional<BackgammonBearoffTable> BackgammonBearoffTable::load(const std::fi
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return fromBytes(bytes, error);
-}
-
-std::optional<std::filesystem::path> BackgammonBearoffTable::defaultPath()
-{
-    const auto bundle = host::ResourceBundle::named("backgammon");
-    if (!bundle) return std::nullopt;
-    return bundle->url("Bearoff", "pdbo");
-}
-
-std::shared_ptr<const BackgammonBearoffTable> BackgammonBearoffTable::shipped()
-{
-    static std::mutex mutex;
-    static std::shared_ptr<const BackgammonBearoffTable> table;
-    static bool tried = false;
-    std::lock_guard lock(mutex);
-    if (!tried) {
-        tried = true;
-        const auto path = defaultPath();
-        std::string error = "not among the resources";
-        auto loaded = path ? load(*path, &error) : std::nullopt;
-        if (loaded) table = std::make_shared<const BackgammonBearoffTable>(std::move(*loaded));
-        else logger().error("Could not load the bear-off table: " + error);
-    }
-    return table;
 }
 
 float BackgammonBearoffTable::finishesWithRoll(const Home& home, int n) const

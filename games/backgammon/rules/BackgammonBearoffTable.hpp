@@ -35,9 +35,6 @@ public:
     static std::optional<BackgammonBearoffTable> fromBytes(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
     static std::optional<BackgammonBearoffTable> load(const std::filesystem::path& path, std::string* error = nullptr);
     std::vector<std::uint8_t> serialize() const;
-    // The table of the backgammon resources, loaded once; none (logged) when missing or damaged.
-    static std::shared_ptr<const BackgammonBearoffTable> shipped();
-    static std::optional<std::filesystem::path> defaultPath();
 
     // The chance that the side bears its last piece off with its n-th roll (n from 0, none left).
     float finishesWithRoll(const Home& home, int n) const;

@@ -26,11 +26,6 @@ std::string elapsed(std::chrono::steady_clock::time_point start)
 }
 } // namespace
 
-BackgammonBotCalculator::BackgammonBotCalculator(const BackgammonGameConfiguration& configuration)
-    : BackgammonBotCalculator(configuration, std::make_shared<BackgammonMLBot>())
-{
-}
-
 BackgammonBotCalculator::BackgammonBotCalculator(const BackgammonGameConfiguration& configuration,
                                                  std::shared_ptr<BackgammonMLBot> bot)
     : configuration_(configuration), mlBot_(std::move(bot))
@@ -246,14 +241,6 @@ BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::decide(std::int64_t 
         return BotAnswer::pass();
     }
     return answerFor(computeMove(static_cast<int>(seat), *state, difficultyFor(aiConfiguration)));
-}
-
-host::Task<BackgammonBotCalculator::BotAnswer>
-BackgammonBotCalculator::computeMove(std::int64_t seat, BackgammonCreateSessionMessageData data,
-                                     platform::EmberwickAIConfiguration aiConfiguration) const
-{
-    auto answer = decide(seat, data, aiConfiguration);
-    co_return answer;
 }
 
 } // namespace backgammon

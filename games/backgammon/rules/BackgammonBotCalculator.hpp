@@ -4,8 +4,8 @@
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonMLBot.hpp"
 #include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
-#include "host/async/Task.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 
 #include <memory>
 #include <optional>
@@ -37,7 +37,7 @@ public:
     using Game = Backgammon;
     using BotAnswer = platform::EmberwickBotMove<BackgammonStateUpdateMessageData>;
 
-    explicit BackgammonBotCalculator(const BackgammonGameConfiguration& configuration);
+    // The bot plays with the given evaluator (the session's calculator loads the shipped one).
     BackgammonBotCalculator(const BackgammonGameConfiguration& configuration, std::shared_ptr<BackgammonMLBot> bot);
 
     // The state of a running match, replayed from its log; none when the log does not fit.
@@ -56,11 +56,10 @@ public:
     // The bot as the bot executor runs it, on a worker thread: the state is rebuilt from the
     // creation data it is handed, never taken from the live game. Creation data that describes
     // no playable state (a log that does not fit, a board text that does not read) gives a pass.
-    host::Task<BotAnswer> computeMove(std::int64_t seat, BackgammonCreateSessionMessageData data,
-                                      platform::EmberwickAIConfiguration aiConfiguration) const;
-    // The same decision, without the task.
     BotAnswer decide(std::int64_t seat, const BackgammonCreateSessionMessageData& data,
                      const platform::EmberwickAIConfiguration& aiConfiguration) const;
+    // It answers at once.
+    platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::none(); }
     // The state the creation data describes, with this calculator's configuration.
     std::optional<BackgammonGameState> stateFor(const BackgammonCreateSessionMessageData& data,
                                                 std::string* error = nullptr) const;

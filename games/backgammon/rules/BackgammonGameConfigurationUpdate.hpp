@@ -3,7 +3,7 @@
 #include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
 
 #include "host/json/Codable.hpp"
-#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/GameMetaData.hpp"
 
 #include <variant>
 

@@ -62,8 +62,6 @@ std::vector<BackgammonMLBot::BatchItem> itemsOf(const BackgammonGameState& state
 
 } // namespace
 
-BackgammonMLBot::BackgammonMLBot() : tdGammon_(std::make_shared<const TDGammon>()) {}
-
 BackgammonMLBot::BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator, std::optional<std::int64_t> seed)
     : tdGammon_(std::move(evaluator)), seeded_(seed ? std::make_shared<Seeded>(*seed) : nullptr)
 {

@@ -65,9 +65,8 @@ public:
     static constexpr int mediumBotMidGameRollThreshold = 30;
     static constexpr std::size_t transpositionTableLimit = 10000;
 
-    // Loads the network from the resources; its choices draw from the system's random source.
-    BackgammonMLBot();
-    // With a given evaluator, and optionally a seed for reproducible choices (tools and tests).
+    // With the given evaluator; its choices draw from the system's random source unless a seed
+    // makes them reproducible (tools and tests).
     explicit BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator, std::optional<std::int64_t> seed = std::nullopt);
 
     bool shouldDoubleOnePly(const BackgammonGameState& given, BackgammonColor perspective);

@@ -2,7 +2,6 @@
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "host/log/Log.hpp"
-#include "host/storage/ResourceBundle.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,39 +25,12 @@ float onGrid(float p)
 }
 } // namespace
 
-std::optional<std::filesystem::path> TDGammon::defaultModelPath()
-{
-    const auto bundle = host::ResourceBundle::named("backgammon");
-    if (!bundle) {
-        return std::nullopt;
-    }
-    return bundle->url("TDGammon", "pdnn");
-}
-
 std::optional<TDGammon::Kind> TDGammon::kindOf(const host::DenseNetwork& network)
 {
     if (network.outputCount() < 1) return std::nullopt;
     if (network.inputCount() == static_cast<int>(BackgammonEvaluatorInputs::count)) return Kind::sideToMove;
     if (network.inputCount() == 198) return Kind::raw;
     return std::nullopt;
-}
-
-TDGammon::TDGammon()
-{
-    const auto path = defaultModelPath();
-    if (!path) {
-        logger().error("Could not find ML model");
-        return;
-    }
-    auto loaded = host::DenseNetwork::load(*path);
-    const auto kind = loaded.network ? kindOf(*loaded.network) : std::nullopt;
-    if (!kind) {
-        logger().error("Could not load ML model: " + (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
-        return;
-    }
-    kind_ = *kind;
-    network_ = std::move(loaded.network);
-    bearoff_ = BackgammonBearoffTable::shipped();
 }
 
 TDGammon::TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff)

@@ -12,7 +12,7 @@
 
 namespace backgammon {
 
-// The position evaluator: the network "TDGammon" of the backgammon resources, rating each
+// The position evaluator: a network such as "TDGammon" of the backgammon resources, rating each
 // 198-value encoding (units 196 and 197 name the side to move next) as light's chance of
 // winning (0 to 1).
 //
@@ -28,15 +28,13 @@ class TDGammon {
 public:
     enum class Kind { sideToMove, raw };
 
-    // Loads the network and the bear-off table from the backgammon resource bundle. A missing or
-    // damaged network is logged and leaves an evaluator that rates every position 0.5, so bots
-    // still play legal moves; without the table the network rates bear-offs too.
-    TDGammon();
+    // No network: every position rates 0.5, so bots still play legal moves (what a missing or
+    // damaged network file leaves; the session loads the shipped one).
+    TDGammon() = default;
     // A network of either kind; one of any other shape rates every position 0.5 (see isLoaded).
     // With a bear-off table, a side-to-move network leaves the positions with every piece home
     // to the table's exact odds.
     explicit TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr);
-    static std::optional<std::filesystem::path> defaultModelPath();
     // The kind a network of this shape is, if any.
     static std::optional<Kind> kindOf(const host::DenseNetwork& network);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/backgammon/rules/BackgammonBotCalculator.hpp"
+#include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonGameConfigurationUpdate.hpp"
 #include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
@@ -40,7 +40,7 @@ struct Backgammon {
     using ConfigurationType = BackgammonGameConfiguration;
     using ConfigurationUpdateType = BackgammonGameConfigurationUpdate;
     using NetworkReceiverType = BackgammonNetworkReceiver;
-    using BotCalculatorType = BackgammonBotCalculator;
+    using BotCalculatorType = BackgammonShippedBotCalculator;
     using PersistedData = BackgammonPersistedData;
     using Leaderboards = platform::NoLeaderboards<Backgammon>;
     using GameButtonLayout = BackgammonButtonLayout;

@@ -101,7 +101,7 @@ std::optional<std::string> BackgammonGameInstance::refusalOfStart(const Backgamm
     }
     if (const auto* debug = std::get_if<BackgammonCreateSessionMessageData::debugGame>(&data.value)) {
         std::string error;
-        if (!BackgammonBotCalculator(deps_.configuration).debugGame(debug->matchID, debug->state, debug->seed, &error)) {
+        if (!BackgammonShippedBotCalculator(deps_.configuration).debugGame(debug->matchID, debug->state, debug->seed, &error)) {
             return "a debug position that does not read: " + error;
         }
     }
@@ -140,7 +140,7 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
     } else {
         const auto& debug = std::get<BackgammonCreateSessionMessageData::debugGame>(data.value);
         log("start a debug game");
-        adopt(BackgammonBotCalculator(deps_.configuration).debugGame(debug.matchID, debug.state, debug.seed)->startRound(false));
+        adopt(BackgammonShippedBotCalculator(deps_.configuration).debugGame(debug.matchID, debug.state, debug.seed)->startRound(false));
         visual_->transition(BackgammonVisualSubstateType::resetBoard(), state_);
     }
     restartBotTurns();

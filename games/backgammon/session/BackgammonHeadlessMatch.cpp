@@ -48,11 +48,11 @@ BackgammonCreateSessionMessageData BackgammonMatchTraits::start(const Options& o
     return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed)}};
 }
 
-std::shared_ptr<const BackgammonBotCalculator> BackgammonMatchTraits::bots(const Options& options)
+std::shared_ptr<const BackgammonShippedBotCalculator> BackgammonMatchTraits::bots(const Options& options)
 {
     // Bots rebuild the match from its log by these settings: under any others a double in the
     // log does not replay, and a bot asked to answer it could only pass.
-    return std::make_shared<const BackgammonBotCalculator>(options.configuration);
+    return std::make_shared<const BackgammonShippedBotCalculator>(options.configuration);
 }
 
 int BackgammonMatchTraits::moves(const Device& device)

@@ -46,7 +46,7 @@ struct BackgammonMatchTraits {
                                                   const BackgammonCreateSessionMessageData& start);
     static BackgammonCreateSessionMessageData start(const Options& options);
     // The arbitrator's bots play by the match's own settings: with the cube when it is in use.
-    static std::shared_ptr<const BackgammonBotCalculator> bots(const Options& options);
+    static std::shared_ptr<const BackgammonShippedBotCalculator> bots(const Options& options);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);

@@ -1,15 +1,13 @@
 #include "games/checkers/rules/CheckersBotCalculator.hpp"
 
-#include "host/async/MainLoop.hpp"
-#include "host/async/RunOnWorker.hpp"
-#include "host/async/Sleep.hpp"
-#include "host/async/TaskGroup.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
+#include <thread>
+#include <vector>
 
 namespace checkers {
 
@@ -43,6 +41,20 @@ private:
     std::atomic<bool> reached_{false};
 };
 
+// Runs the bodies on as many threads as the machine has cores, each taking the next index.
+void onEveryCore(std::size_t count, const std::function<void(std::size_t)>& body) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            body(i);
+    };
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 1; t < std::min(cores, count); ++t)
+        threads.emplace_back(work);
+    work();
+}
+
 } // namespace
 
 CheckersBotChoice
@@ -70,52 +82,29 @@ CheckersBotCalculator::rootState(const CheckersCreateSessionMessageData& creatio
     return state;
 }
 
-host::Task<CheckersBotCalculator::Move>
-CheckersBotCalculator::computeMove(std::int64_t seat, CheckersCreateSessionMessageData creationData,
-                                   platform::EmberwickAIConfiguration aiConfiguration) const {
+CheckersBotCalculator::Move
+CheckersBotCalculator::decide(std::int64_t seat, const CheckersCreateSessionMessageData& creationData,
+                              const platform::EmberwickAIConfiguration& aiConfiguration) const {
     const std::optional<CheckersGameState> root = rootState(creationData);
     if (!root)
-        co_return Move::pass();
+        return Move::pass();
     const CheckersColor botColor = colorForSeat(static_cast<int>(seat));
     if (root->isOver() || root->currentTurn() != botColor)
-        co_return Move::pass();
+        return Move::pass();
 
-    const double started = host::MainLoop::current().now();
-    // The root's turn, moves and ending were fixed when it was built, so the workers share
-    // it read-only; every other state a worker reads it builds itself.
-    auto shared = std::make_shared<const CheckersGameState>(*root);
-    auto search = std::make_shared<const CheckersBotSearch>(configuration);
-    auto deadline = std::make_shared<SearchDeadline>(searchTimeLimit);
-    std::vector<CheckersRatedMove> rated;
-    {
-        host::TaskGroup<CheckersRatedMove> group;
-        for (std::size_t i = 0; i < shared->possibleMoves().size(); ++i) {
-            group.add([shared, search, deadline, i]() -> host::Task<CheckersRatedMove> {
-                auto job = [shared, search, deadline, i] {
-                    const CheckersMove& move = shared->possibleMoves()[i];
-                    return CheckersRatedMove{move, search->rate(shared->applying(move), 0,
-                                                                [deadline] { return deadline->reached(); })};
-                };
-                co_return co_await host::runOnWorker(std::move(job));
-            });
-        }
-        while (auto next = co_await group.next())
-            rated.push_back(*next);
-    }
+    // The root's turn, moves and ending were fixed when it was built, so the threads share it
+    // read-only; every other state a thread reads it builds itself.
+    SearchDeadline deadline(searchTimeLimit);
+    const std::vector<CheckersRatedMove> rated = CheckersBotSearch(configuration).rateRoot(
+        *root, [&deadline] { return deadline.reached(); }, onEveryCore);
 
     platform::PsuedoRandomNumberGenerator random;
     const std::optional<CheckersMove> chosen =
         chooseMove(rated, botColor, choiceFor(aiConfiguration), random);
     if (!chosen)
-        co_return Move::pass();
-    // A bot never answers instantly, so that its move can be followed.
-    const double remaining = minimumAnswerSeconds - (host::MainLoop::current().now() - started);
-    if (remaining > 0)
-        co_await host::trySleepFor(remaining);
-    // Named first: GCC 12 mishandles brace-initialised temporaries in co_return.
-    Move answer = Move::execute(CheckersStateUpdateMessageData{
+        return Move::pass();
+    return Move::execute(CheckersStateUpdateMessageData{
         CheckersStateUpdateMessageData::move{chosen->from.x, chosen->from.y, chosen->to.x, chosen->to.y}});
-    co_return answer;
 }
 
 } // namespace checkers

@@ -4,8 +4,8 @@
 #include "games/checkers/rules/CheckersGameConfigurationUpdate.hpp"
 #include "games/checkers/rules/CheckersMessages.hpp"
 
-#include "host/async/Task.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -15,9 +15,9 @@ namespace checkers {
 struct Checkers;
 
 // The checkers bot. It rates every legal move by a depth-limited minimax search, the root
-// moves on worker threads at once, cut short after `searchTimeLimit` seconds; the difficulty
-// only chooses among the rated moves: the worst, the most even or the best. It never
-// answers sooner than `minimumAnswerSeconds` after the request.
+// moves on several threads at once, cut short after `searchTimeLimit` seconds; the difficulty
+// only chooses among the rated moves: the worst, the most even or the best. The executor
+// sends no move sooner than `minimumAnswerSeconds` after the request.
 class CheckersBotCalculator {
 public:
     using Game = Checkers;
@@ -26,9 +26,13 @@ public:
     explicit CheckersBotCalculator(const CheckersGameConfiguration& configuration)
         : configuration(configuration) {}
 
-    // A coroutine: it takes its arguments by value, so they outlive the caller's.
-    host::Task<Move> computeMove(std::int64_t seat, CheckersCreateSessionMessageData creationData,
-                                 platform::EmberwickAIConfiguration aiConfiguration) const;
+    Move decide(std::int64_t seat, const CheckersCreateSessionMessageData& creationData,
+                const platform::EmberwickAIConfiguration& aiConfiguration) const;
+
+    // The search's own time counts toward the pause.
+    platform::BotThinkingTime thinkingTime() const {
+        return platform::BotThinkingTime::atLeast(minimumAnswerSeconds);
+    }
 
     // The match to rate, or nothing (logged) when running-game data does not replay legally.
     std::optional<CheckersGameState> rootState(const CheckersCreateSessionMessageData& creationData) const;

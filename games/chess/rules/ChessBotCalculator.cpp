@@ -1,7 +1,6 @@
 #include "games/chess/rules/ChessBotCalculator.hpp"
 
 #include "games/chesswright/AIPlayer.hpp"
-#include "host/async/Sleep.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <typeinfo>
@@ -40,15 +39,9 @@ ChessBotCalculator::BotMove ChessBotCalculator::chooseMove(const ChessCreateSess
     return BotMove::execute(ChessStateUpdateMessageData{ChessStateUpdateType{ChessStateUpdateType::aiMove{*move, {}}}});
 }
 
-host::Task<ChessBotCalculator::BotMove> ChessBotCalculator::computeMove(std::int64_t,
-                                                                        ChessCreateSessionMessageData data,
-                                                                        platform::EmberwickAIConfiguration) const {
-    BotMove move = chooseMove(data);
-    if (!move.isPass()) {
-        // A cancelled pause ends early; the executor discards a cancelled task's answer.
-        co_await host::trySleepFor(thinkingPause);
-    }
-    co_return move;
+ChessBotCalculator::BotMove ChessBotCalculator::decide(std::int64_t, const ChessCreateSessionMessageData& data,
+                                                      const platform::EmberwickAIConfiguration&) const {
+    return chooseMove(data);
 }
 
 } // namespace chess

@@ -2,8 +2,8 @@
 
 #include "games/chess/rules/ChessGameConfiguration.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
-#include "host/async/Task.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 
 #include <cstdint>
 
@@ -11,8 +11,8 @@ namespace chess {
 
 struct Chess;
 
-// The bot of a chess seat: rebuilds the match from its creation data, lets the computer
-// player of the side to move choose, and answers after a short pause. The difficulty that
+// The bot of a chess seat: rebuilds the match from its creation data and lets the computer
+// player of the side to move choose; the executor sends the move after a short pause. The difficulty that
 // counts is the one stored with the computer player in the position.
 class ChessBotCalculator {
 public:
@@ -23,10 +23,11 @@ public:
 
     explicit ChessBotCalculator(const ChessGameConfiguration& configuration) : configuration_(configuration) {}
 
-    // Awaited on a worker thread; touches no shared state.
-    // The arguments are taken by value: the task may outlive the caller's objects.
-    host::Task<BotMove> computeMove(std::int64_t seat, ChessCreateSessionMessageData data,
-                                    platform::EmberwickAIConfiguration aiConfiguration) const;
+    platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::pause(thinkingPause); }
+
+    // On a worker thread; touches no shared state.
+    BotMove decide(std::int64_t seat, const ChessCreateSessionMessageData& data,
+                   const platform::EmberwickAIConfiguration& aiConfiguration) const;
 
     // The choice itself, without the pause. A position that is over, whose side to move is
     // not a computer player, or that cannot be rebuilt gives a pass with a log line.

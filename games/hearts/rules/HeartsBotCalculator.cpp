@@ -1,7 +1,5 @@
 #include "games/hearts/rules/HeartsBotCalculator.hpp"
 
-#include "host/async/Cancellation.hpp"
-#include "host/async/Sleep.hpp"
 
 namespace hearts {
 
@@ -14,16 +12,6 @@ HeartsBotCalculator::HeartsBotCalculator(const HeartsGameConfiguration& configur
 HeartsBotCalculator::HeartsBotCalculator(const HeartsGameConfiguration&,
                                          std::shared_ptr<HeartsBotRandom> random)
     : random_(std::move(random)) {}
-
-host::Task<BotAnswer>
-HeartsBotCalculator::computeMove(std::int64_t seat, HeartsCreateSessionMessageData data,
-                                 platform::EmberwickAIConfiguration aiConfiguration) const {
-    co_await host::trySleepFor(thinkingDelay);
-    if (host::isCancelled()) {
-        co_return BotAnswer::pass();
-    }
-    co_return decide(seat, data, aiConfiguration);
-}
 
 BotAnswer HeartsBotCalculator::decide(std::int64_t seat, const HeartsCreateSessionMessageData& data,
                                       const platform::EmberwickAIConfiguration& aiConfiguration) const {

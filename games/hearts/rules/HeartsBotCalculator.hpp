@@ -4,8 +4,8 @@
 #include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
-#include "host/async/Task.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -30,15 +30,11 @@ public:
     HeartsBotCalculator(const HeartsGameConfiguration& configuration,
                         std::shared_ptr<HeartsBotRandom> random);
 
-    // After the delay: the bot's move for the seat as a move message, or a pass when there is
-    // nothing to do, when the creation data is not a running game, when the state cannot be
-    // played on (a seat outside 0 ... 3, not all 52 cards) or when the task was cancelled while
-    // waiting (its seat is no longer a bot's, so its answer must not be sent).
-    host::Task<platform::EmberwickBotMove<HeartsStateUpdateMessageData>>
-    computeMove(std::int64_t seat, HeartsCreateSessionMessageData data,
-                platform::EmberwickAIConfiguration aiConfiguration) const;
+    platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::pause(thinkingDelay); }
 
-    // The decision itself, without waiting.
+    // The bot's move for the seat as a move message, or a pass when there is nothing to do,
+    // when the creation data is not a running game or when the state cannot be played on (a
+    // seat outside 0 ... 3, not all 52 cards). The executor adds the delay.
     platform::EmberwickBotMove<HeartsStateUpdateMessageData>
     decide(std::int64_t seat, const HeartsCreateSessionMessageData& data,
            const platform::EmberwickAIConfiguration& aiConfiguration) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/GameMetaData.hpp"
 #include "platform/contract/QFString.hpp"
 
 #include <cstdint>

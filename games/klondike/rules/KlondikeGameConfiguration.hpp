@@ -3,7 +3,7 @@
 #include "games/cards/CardAssetDatabase.hpp"
 #include "games/klondike/rules/KlondikeSettings.hpp"
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/GameMetaData.hpp"
 
 #include <cstdint>
 #include <functional>

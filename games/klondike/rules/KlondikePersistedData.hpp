@@ -3,7 +3,7 @@
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
 #include "games/klondike/rules/KlondikeStatistics.hpp"
 #include "host/json/CodableMacros.hpp"
-#include "platform/contract/GameDataStore.hpp"
+#include "platform/contract/GamePersistance.hpp"
 
 #include <cstdint>
 #include <optional>

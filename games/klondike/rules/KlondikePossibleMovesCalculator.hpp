@@ -4,7 +4,6 @@
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
 #include "games/klondike/rules/KlondikePile.hpp"
 #include "games/klondike/rules/KlondikeRulesMarshall.hpp"
-#include "host/async/Spawn.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -84,15 +83,6 @@ public:
     const std::shared_ptr<KlondikeRulesMarshall> rulesMarshall;
     std::unordered_map<std::int64_t, std::shared_ptr<VisitedState>> nodeStates;
     const KlondikeGameConfiguration configuration;
-    std::optional<host::TaskHandle<ReasonForPlaying>> currentTask;
-
-    // Requests cancellation of the running search, if any, and forgets it.
-    void cancelCurrentTask() {
-        if (currentTask) {
-            currentTask->cancel();
-        }
-        currentTask.reset();
-    }
 };
 
 } // namespace klondike

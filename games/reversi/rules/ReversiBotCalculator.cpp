@@ -1,6 +1,5 @@
 #include "games/reversi/rules/ReversiBotCalculator.hpp"
 
-#include "host/async/Sleep.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <string>
@@ -38,6 +37,7 @@ ReversiBotPlan ReversiBotCalculator::planFor(const platform::EmberwickAIConfigur
 ReversiBotCalculator::Move
 ReversiBotCalculator::decide(std::int64_t seat, const ReversiGameCreationData& creationData,
                              const platform::EmberwickAIConfiguration& aiConfiguration) const {
+    log("Compute move for AI");
     const auto* running = std::get_if<ReversiGameCreationData::runningGame>(&creationData.value);
     if (!running)
         return Move::pass();
@@ -74,15 +74,6 @@ ReversiBotCalculator::decide(std::int64_t seat, const ReversiGameCreationData& c
     }
     log("[REVERSI] - AI played: " + std::to_string(*tile));
     return Move::execute({ReversiStateUpdateMessageData::placeDisk{seat, *tile}});
-}
-
-host::Task<ReversiBotCalculator::Move>
-ReversiBotCalculator::computeMove(std::int64_t seat, ReversiGameCreationData creationData,
-                                  platform::EmberwickAIConfiguration aiConfiguration) const {
-    log("Compute move for AI");
-    // A cancelled pause does not stop the computation: the executor decides about the result.
-    co_await host::trySleepFor(thinkingSeconds);
-    co_return decide(seat, creationData, aiConfiguration);
 }
 
 } // namespace reversi

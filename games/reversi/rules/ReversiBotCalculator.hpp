@@ -5,8 +5,8 @@
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
 #include "games/reversi/rules/ReversiMessages.hpp"
 
-#include "host/async/Task.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 
 #include <cstdint>
 
@@ -14,8 +14,8 @@ namespace reversi {
 
 struct Reversi;
 
-// Reversi's computer opponent. After a short pause it rebuilds the position from the match
-// record and plays the greedy move its difficulty asks for. Every setting of a computation
+// Reversi's computer opponent. It rebuilds the position from the match record and plays the
+// greedy move its difficulty asks for; the bot executor holds the move back for a short pause. Every setting of a computation
 // lives in that computation, so one calculator may serve two seats at once.
 class ReversiBotCalculator {
 public:
@@ -28,11 +28,9 @@ public:
     explicit ReversiBotCalculator(const ReversiGameConfiguration& configuration)
         : configuration(configuration) {}
 
-    // A coroutine: it takes its arguments by value, so they outlive the caller's.
-    host::Task<Move> computeMove(std::int64_t seat, ReversiGameCreationData creationData,
-                                 platform::EmberwickAIConfiguration aiConfiguration) const;
+    platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::pause(thinkingSeconds); }
 
-    // The decision itself, without the pause.
+    // The decision itself; the executor adds the pause.
     Move decide(std::int64_t seat, const ReversiGameCreationData& creationData,
                 const platform::EmberwickAIConfiguration& aiConfiguration) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/json/Codable.hpp"
-#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/GameMetaData.hpp"
 
 #include <cstdint>
 #include <variant>

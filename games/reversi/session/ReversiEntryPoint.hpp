@@ -3,7 +3,7 @@
 #include "games/reversi/rules/ReversiGameStatistics.hpp"
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
 #include "games/reversi/rules/ReversiMessages.hpp"
-#include "games/reversi/rules/ReversiNetworkSender.hpp"
+#include "games/reversi/session/ReversiNetworkSender.hpp"
 #include "games/reversi/session/Reversi.hpp"
 #include "games/reversi/session/ReversiPages.hpp"
 #include "games/reversi/session/ReversiTable.hpp"

@@ -62,11 +62,11 @@ SeaBattleBotCalculator::Move SeaBattleBotCalculator::decide(std::int64_t seat,
     }
 }
 
-host::Task<SeaBattleBotCalculator::Move>
-SeaBattleBotCalculator::computeMove(std::int64_t seat, SeaBattleCreateSessionMessageData creationData,
-                                    platform::EmberwickAIConfiguration aiConfiguration) const {
+SeaBattleBotCalculator::Move SeaBattleBotCalculator::decide(std::int64_t seat,
+                                                            const SeaBattleCreateSessionMessageData& creationData,
+                                                            const platform::EmberwickAIConfiguration& aiConfiguration) const {
     SeaBattleBotRandom random = SeaBattleBotRandom::system();
-    co_return decide(seat, creationData, aiConfiguration, random);
+    return decide(seat, creationData, aiConfiguration, random);
 }
 
 } // namespace seabattle

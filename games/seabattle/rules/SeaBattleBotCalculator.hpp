@@ -4,8 +4,8 @@
 #include "games/seabattle/rules/SeaBattleConfiguration.hpp"
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
 
-#include "host/async/Task.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 
 #include <cstdint>
 
@@ -25,9 +25,12 @@ public:
     // The configuration plays no part.
     explicit SeaBattleBotCalculator(const SeaBattleConfiguration&) {}
 
-    // A coroutine: its arguments are taken by value, so they outlive the caller's.
-    host::Task<Move> computeMove(std::int64_t seat, SeaBattleCreateSessionMessageData creationData,
-                                 platform::EmberwickAIConfiguration aiConfiguration) const;
+    // It answers at once.
+    platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::none(); }
+
+    // The decision with the system's draws.
+    Move decide(std::int64_t seat, const SeaBattleCreateSessionMessageData& creationData,
+                const platform::EmberwickAIConfiguration& aiConfiguration) const;
 
     // The decision itself, with the draws from the given generator. Placing: the next ship,
     // then the lock; fighting: an attack when it is the seat's turn and no ceasefire is on.

@@ -2,7 +2,7 @@
 
 #include "host/json/Codable.hpp"
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/GameMetaData.hpp"
 #include "platform/contract/QFString.hpp"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/seabattle/rules/SeaBattleGameStatistics.hpp"
-#include "games/seabattle/rules/SeaBattleNetworkSender.hpp"
+#include "games/seabattle/session/SeaBattleNetworkSender.hpp"
 #include "games/seabattle/session/SeaBattle.hpp"
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 #include "games/seabattle/session/SeaBattleGameDataHolder.hpp"

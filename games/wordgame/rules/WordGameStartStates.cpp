@@ -1,7 +1,6 @@
 #include "games/wordgame/rules/WordGameStartStates.hpp"
 
 #include "games/wordgamecore/StartState.hpp"
-#include "games/wordgamecore/StartStates.hpp"
 
 #include "platform/foundation/DailyPeriods.hpp"
 
@@ -25,26 +24,14 @@ std::array<host::Date, 3> WordGameStartStates::hintRevealTimes(std::int64_t dayN
             start.addingTimeInterval(static_cast<double>(hintRevealOffsets[2]))};
 }
 
-CreateMessage WordGameStartStates::startState(Language language, std::int64_t dayNumber) {
-    return startState(language, dayNumber, wordgamecore::StartStates::databaseFile());
-}
-
 CreateMessage WordGameStartStates::startState(Language language, std::int64_t dayNumber,
-                                              const std::filesystem::path& database) {
+                                              const wordgamecore::StoredPuzzle& puzzle) {
     using namespace wordgamecore;
-    const LetterLanguage letters = letterLanguage(language);
-    const std::int64_t index = puzzleIndex(dayNumber, StartStates::puzzleCount(letters, database));
     const auto reveals = hintRevealTimes(dayNumber);
-    return withLetterType(letters, [&](auto sample) {
+    return withLetterType(letterLanguage(language), [&](auto sample) {
         using L = decltype(sample);
-        WordConfiguration<L> puzzle;
-        try {
-            puzzle = StartStates::loadPuzzle<L>(index, database);
-        } catch (const std::exception& e) {
-            throw PuzzleDatabaseError("Could not load word configuration for index " + std::to_string(index) +
-                                      ": " + e.what());
-        }
-        return CreateMessage::of(freshState(puzzle, std::vector<host::Date>(reveals.begin(), reveals.end())));
+        return CreateMessage::of(freshState(StartStates::readPuzzle<L>(puzzle),
+                                            std::vector<host::Date>(reveals.begin(), reveals.end())));
     });
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
 // The state a day's puzzle starts from, in the creation message of its language. Every
-// language starts its puzzle list on the origin day and repeats it after its last puzzle.
+// language starts its puzzle list on the origin day and repeats it after its last puzzle. The
+// puzzle itself is handed in as its stored row (the stats part reads the shipped database).
 
 #include "games/wordgame/rules/Language.hpp"
 #include "games/wordgame/rules/Messages.hpp"
+#include "games/wordgamecore/StartStates.hpp"
 
 #include "host/json/Date.hpp"
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 
 namespace wordgame {
 
@@ -25,10 +26,9 @@ struct WordGameStartStates {
     static std::int64_t puzzleIndex(std::int64_t dayNumber, std::int64_t count);
     static std::array<host::Date, 3> hintRevealTimes(std::int64_t dayNumber);
 
-    // Reads the shipped puzzle database; throws wordgamecore::PuzzleDatabaseError when it cannot.
-    static CreateMessage startState(Language language, std::int64_t dayNumber);
+    // The day's fresh state of the given puzzle row (the row of puzzleIndex for the day).
     static CreateMessage startState(Language language, std::int64_t dayNumber,
-                                    const std::filesystem::path& database);
+                                    const wordgamecore::StoredPuzzle& puzzle);
 };
 
 } // namespace wordgame

@@ -1,6 +1,7 @@
 #include "games/wordgame/screens/DaySummaryView.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "games/wordgame/screens/WordGameSummaryViews.hpp"
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
@@ -55,7 +56,7 @@ std::vector<std::string> DaySummary::sorted(std::vector<std::string> words) {
 
 std::optional<DaySummary> DaySummary::of(Language language, std::int64_t dayNumber) {
     try {
-        const auto state = WordGameStartStates::startState(language, dayNumber).allLanguageState();
+        const auto state = WordGameDailyPuzzles::startState(language, dayNumber).allLanguageState();
         return DaySummary{dayNumber, language, sorted(state.scoringWordTexts), state.mustUseLetterTexts,
                           state.normalLetterTexts};
     } catch (const std::exception& error) {

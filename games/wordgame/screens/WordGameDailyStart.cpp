@@ -2,7 +2,7 @@
 // starting it, and the week's achievement. Database work: callers run it on a worker.
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 
-#include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
 #include "host/async/RunOnWorker.hpp"
@@ -49,7 +49,7 @@ std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context
     Configuration configuration = dailyConfiguration(language, context.now());
     std::optional<CreateMessage> start;
     try {
-        start = WordGameStartStates::startState(language, configuration.dayNumber());
+        start = WordGameDailyPuzzles::startState(language, configuration.dayNumber());
     } catch (const std::exception& error) {
         log(std::string("today's puzzle cannot be read: ") + error.what());
         return std::nullopt;

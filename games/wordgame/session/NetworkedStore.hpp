@@ -12,7 +12,7 @@
 
 #include "games/wordgame/session/WordGameTable.hpp"
 
-#include "games/wordgamecore/Store.hpp"
+#include "games/wordgamecore/store/Store.hpp"
 #include "games/wordgamecore/WordGameCore.hpp"
 
 #include "host/async/Spawn.hpp"

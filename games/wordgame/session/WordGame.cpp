@@ -1,6 +1,7 @@
 #include "games/wordgame/session/WordGame.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 
 namespace wordgame {
 
@@ -26,7 +27,7 @@ WordGame::GameCreationDataType WordGame::newGameCreationData(const Configuration
 }
 
 WordGame::GameCreationDataType WordGame::restartCreationData(const ConfigurationType& configuration) {
-    return WordGameStartStates::startState(configuration.language, configuration.dayNumber());
+    return WordGameDailyPuzzles::startState(configuration.language, configuration.dayNumber());
 }
 
 } // namespace wordgame

@@ -1,6 +1,7 @@
 #include "games/wordgame/session/WordGameHeadlessMatch.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 
 #include "host/async/MainLoop.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
@@ -25,7 +26,7 @@ constexpr double pressTimeout = 3.0;
 } // namespace
 
 CreateMessage headlessPuzzle(const WordGameHeadlessMatchOptions& options) {
-    auto start = WordGameStartStates::startState(Language::americanEnglish, options.dayNumber);
+    auto start = WordGameDailyPuzzles::startState(Language::americanEnglish, options.dayNumber);
     State state = std::get<CreateMessage::english>(start.value)._0;
     if (options.wordCount > 0 && static_cast<std::size_t>(options.wordCount) < state.scoringWords.size()) {
         auto end = state.scoringWords.begin();

@@ -1,6 +1,7 @@
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -58,7 +59,7 @@ template <class Body> auto readOrNothing(const platform::AppDatabase& in, Body&&
 
 std::int64_t scoringWordCount(Language language, std::int64_t dayNumber) {
     try {
-        return WordGameStartStates::startState(language, dayNumber).totalWordCount();
+        return WordGameDailyPuzzles::startState(language, dayNumber).totalWordCount();
     } catch (const std::exception& e) {
         platform::logMessage(std::string("no puzzle to count for the week table: ") + e.what(),
                              platform::LogCategory::statistics);

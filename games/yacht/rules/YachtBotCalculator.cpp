@@ -1,6 +1,5 @@
 #include "games/yacht/rules/YachtBotCalculator.hpp"
 
-#include "host/async/Sleep.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace yacht {
@@ -10,15 +9,6 @@ YachtBotCalculator::YachtBotCalculator(const YachtGameConfiguration& configurati
 
 YachtBotCalculator::YachtBotCalculator(const YachtGameConfiguration&, std::shared_ptr<YachtBotRandom> random)
     : random_(std::move(random)) {}
-
-host::Task<YachtBotCalculator::BotAnswer> YachtBotCalculator::computeMove(
-    std::int64_t seat, YachtCreateSessionMessageData data, platform::EmberwickAIConfiguration aiConfiguration) const {
-    if (!std::holds_alternative<YachtCreateSessionMessageData::runningGame>(data.value)) {
-        co_return BotAnswer::pass();
-    }
-    co_await host::trySleepFor(thinkingDelay);
-    co_return decide(seat, data, aiConfiguration);
-}
 
 YachtBotCalculator::BotAnswer YachtBotCalculator::decide(std::int64_t seat, const YachtCreateSessionMessageData& data,
                                                          const platform::EmberwickAIConfiguration& aiConfiguration) const {

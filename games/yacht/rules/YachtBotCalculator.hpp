@@ -3,8 +3,8 @@
 #include "games/yacht/rules/YachtBot.hpp"
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
 #include "games/yacht/rules/YachtMessages.hpp"
-#include "host/async/Task.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/BotThinkingTime.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -28,13 +28,10 @@ public:
     // Draws from the given source instead of the system's (tests, simulations).
     YachtBotCalculator(const YachtGameConfiguration& configuration, std::shared_ptr<YachtBotRandom> random);
 
-    // After the pause (a cancelled pause is not an answer: the move is still computed), the
-    // seat's move; a pass at once for new or restarted matches.
-    host::Task<BotAnswer> computeMove(std::int64_t seat, YachtCreateSessionMessageData data,
-                                      platform::EmberwickAIConfiguration aiConfiguration) const;
+    platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::pause(thinkingDelay); }
 
-    // The decision itself, without the pause. A snapshot that cannot describe a match, or a
-    // seat outside it, gives a pass.
+    // The seat's move (the executor adds the pause); a pass for new or restarted matches. A
+    // snapshot that cannot describe a match, or a seat outside it, gives a pass.
     BotAnswer decide(std::int64_t seat, const YachtCreateSessionMessageData& data,
                      const platform::EmberwickAIConfiguration& aiConfiguration) const;
 

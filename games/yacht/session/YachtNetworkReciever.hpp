@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/yacht/rules/YachtNetworkReceiver.hpp"
+#include "games/yacht/session/YachtNetworkReceiver.hpp"
 #include "games/yacht/rules/YachtPendingExecutes.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
 

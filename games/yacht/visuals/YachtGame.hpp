@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/yacht/assets/YachtAssetManifest.hpp"
-#include "games/yacht/rules/YachtTable.hpp"
+#include "games/yacht/visuals/YachtTable.hpp"
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
 #include "games/yacht/visuals/YachtHints.hpp"
 #include "games/yacht/visuals/YachtPadCamera.hpp"

@@ -126,6 +126,67 @@ TEST(BotExecutor, CancelAllStopsComputationsAndUnsentMoves) {
     EXPECT_EQ(match.botExecutor->executingSeats().size(), 2u); // entries stay
 }
 
+// Sets the test bot's thinking time for one test.
+class ThinkingTime {
+public:
+    explicit ThinkingTime(BotThinkingTime time) { TestBot::pause = time; }
+    ~ThinkingTime() { TestBot::pause = BotThinkingTime::none(); }
+};
+
+TEST(BotExecutor, MoveIsSentOnlyOnceTheThinkingTimeIsOver) {
+    for (const auto time : {BotThinkingTime::pause(0.6), BotThinkingTime::atLeast(0.6)}) {
+        const ThinkingTime thinking(time);
+        MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+        match.botExecutor->execute(1, match.instance->state, easy);
+        ASSERT_TRUE(match.loop.runUntilSettled());
+        match.loop.advance(0.59);
+        ASSERT_TRUE(match.loop.runUntilSettled());
+        EXPECT_TRUE(match.network->sent.empty()) << time.includesDecision;
+        match.loop.advance(0.01);
+        ASSERT_TRUE(match.loop.runUntilSettled());
+        EXPECT_EQ(match.instance->applied, (std::vector<TestMove>{{1, 0}})) << time.includesDecision;
+        EXPECT_TRUE(match.botExecutor->executingSeats().empty());
+    }
+}
+
+TEST(BotExecutor, PassIsNotHeldBack) {
+    const ThinkingTime thinking(BotThinkingTime::pause(0.6));
+    MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+    TestCreationData full = match.instance->state;
+    full.cells.assign(full.cells.size(), 0);
+    match.botExecutor->execute(1, full, easy);
+    ASSERT_TRUE(match.loop.runUntilSettled());
+    EXPECT_TRUE(match.botExecutor->executingSeats().empty());
+    EXPECT_EQ(match.loop.now(), 0.0);
+}
+
+TEST(BotExecutor, MoveCancelledWhileThinkingIsNeverSent) {
+    const ThinkingTime thinking(BotThinkingTime::pause(0.6));
+    MatchFixture match({State::localSingleplayer(), State::ai(easy, AIColor::red)});
+    host::ScopedLogCapture capture;
+    match.botExecutor->execute(1, match.instance->state, easy);
+    ASSERT_TRUE(match.loop.runUntilSettled());
+    match.loop.advance(0.2);
+    match.botExecutor->cancelAll();
+    match.loop.advance(1.0);
+    ASSERT_TRUE(match.loop.runUntilSettled());
+    EXPECT_TRUE(match.network->sent.empty());
+    EXPECT_TRUE(capture.contains("task for seat 1 is cancelled so abort"));
+}
+
+TEST(BotThinkingTime, PauseLeftAfterTheDecision) {
+    struct Case {
+        BotThinkingTime time;
+        double decision;
+        double remaining;
+    };
+    for (const Case& c : {Case{BotThinkingTime::none(), 0.3, 0.0}, Case{BotThinkingTime::pause(1.5), 0.0, 1.5},
+                          Case{BotThinkingTime::pause(1.5), 2.0, 1.5}, Case{BotThinkingTime::atLeast(1.0), 0.25, 0.75},
+                          Case{BotThinkingTime::atLeast(1.0), 4.0, 0.0}}) {
+        EXPECT_DOUBLE_EQ(c.time.remainingAfter(c.decision), c.remaining) << c.time.seconds << " " << c.decision;
+    }
+}
+
 TEST(GameNetworkSender, MovesKeepTheirOrderAndReadParticipantsWhenSent) {
     MatchFixture match({State::localSingleplayer(), State::empty()});
     match.sender->send({0, 3});

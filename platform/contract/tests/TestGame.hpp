@@ -109,17 +109,24 @@ public:
     using Game = TestGame;
     // Called on the worker thread before the bot answers (tests hold the answer back with it).
     static inline std::function<void(std::int64_t seat)> beforeAnswer;
+    // The pause the executor puts before a move (tests change it).
+    static inline BotThinkingTime pause = BotThinkingTime::none();
+    // Loop seconds one decision takes (tests move the manual clock on with it).
+    static inline std::function<void()> whileDeciding;
     explicit TestBot(const TestConfiguration&) {}
-    host::Task<EmberwickBotMove<TestMove>> computeMove(std::int64_t seat, const TestCreationData& state,
-                                                       const EmberwickAIConfiguration&) const {
+    EmberwickBotMove<TestMove> decide(std::int64_t seat, const TestCreationData& state,
+                                      const EmberwickAIConfiguration&) const {
         if (beforeAnswer)
             beforeAnswer(seat);
+        if (whileDeciding)
+            whileDeciding();
         for (std::size_t i = 0; i < state.cells.size(); ++i) {
             if (state.cells[i] < 0)
-                co_return EmberwickBotMove<TestMove>::execute({seat, static_cast<std::int64_t>(i)});
+                return EmberwickBotMove<TestMove>::execute({seat, static_cast<std::int64_t>(i)});
         }
-        co_return EmberwickBotMove<TestMove>::pass();
+        return EmberwickBotMove<TestMove>::pass();
     }
+    BotThinkingTime thinkingTime() const { return pause; }
 };
 
 struct TestStatistics {

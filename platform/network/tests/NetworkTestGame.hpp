@@ -44,14 +44,15 @@ class NetTestBot {
 public:
     using Game = NetTestGame;
     explicit NetTestBot(const TestConfiguration&) {}
-    host::Task<EmberwickBotMove<TestMove>> computeMove(std::int64_t seat, const TestCreationData& state,
-                                                      const EmberwickAIConfiguration&) const
+    EmberwickBotMove<TestMove> decide(std::int64_t seat, const TestCreationData& state,
+                                      const EmberwickAIConfiguration&) const
     {
         for (std::size_t i = 0; i < state.cells.size(); ++i) {
-            if (state.cells[i] < 0) co_return EmberwickBotMove<TestMove>::execute({seat, static_cast<std::int64_t>(i)});
+            if (state.cells[i] < 0) return EmberwickBotMove<TestMove>::execute({seat, static_cast<std::int64_t>(i)});
         }
-        co_return EmberwickBotMove<TestMove>::pass();
+        return EmberwickBotMove<TestMove>::pass();
     }
+    BotThinkingTime thinkingTime() const { return BotThinkingTime::none(); }
 };
 
 struct NetTestGame {

@@ -4,7 +4,7 @@
 #include "tools/puzzlebuilder/WordList.hpp"
 
 #include "games/wordgamecore/Letters.hpp"
-#include "games/wordgamecore/StartStates.hpp"
+#include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ std::filesystem::path tempFile(const std::string& name) {
 
 // The database the game ships with: every puzzle of every language follows the rules.
 TEST(CommittedPuzzleDatabase, EveryPuzzlePassesTheRules) {
-    const auto reports = checkPuzzleDatabase(StartStates::databaseFile(), {}, 366);
+    const auto reports = checkPuzzleDatabase(PuzzleDatabase::databaseFile(), {}, 366);
     ASSERT_EQ(reports.size(), 6u);
     for (const auto& report : reports) {
         EXPECT_GE(report.puzzleCount, 366) << languageCode(report.language);

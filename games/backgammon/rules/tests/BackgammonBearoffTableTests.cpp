@@ -3,6 +3,8 @@
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
 #include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
 
+#include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -35,7 +37,7 @@ TEST(BackgammonBearoffTable, EveryHomeBoardHasItsOwnPlace)
 // less than six without a double that covers it (1-1, 1-2, 1-3, 1-4, 2-3: 9 of 36).
 TEST(BackgammonBearoffTable, KnownOddsOfSmallBearOffs)
 {
-    const auto shipped = BackgammonBearoffTable::shipped();
+    const auto shipped = BackgammonShippedEvaluator::bearoffTable();
     ASSERT_TRUE(shipped) << "the bear-off table is among the resources";
     const auto& table = *shipped;
     struct Case {
@@ -65,7 +67,7 @@ TEST(BackgammonBearoffTable, KnownOddsOfSmallBearOffs)
 
 TEST(BackgammonBearoffTable, AFileRoundTripsAndDamageIsRefused)
 {
-    const auto shipped = BackgammonBearoffTable::shipped();
+    const auto shipped = BackgammonShippedEvaluator::bearoffTable();
     ASSERT_TRUE(shipped) << "the bear-off table is among the resources";
     const auto& table = *shipped;
     const auto bytes = table.serialize();
@@ -87,9 +89,9 @@ TEST(BackgammonBearoffTable, AFileRoundTripsAndDamageIsRefused)
 // and its mirror; in contact the network still answers.
 TEST(BackgammonBearoffTable, TheEvaluatorUsesItForBearOffsOnly)
 {
-    const TDGammon committed;
+    const TDGammon& committed = *BackgammonShippedEvaluator::evaluator();
     ASSERT_TRUE(committed.isLoaded());
-    const auto shipped = BackgammonBearoffTable::shipped();
+    const auto shipped = BackgammonShippedEvaluator::bearoffTable();
     ASSERT_TRUE(shipped) << "the bear-off table is among the resources";
     const auto& table = *shipped;
     const auto bearOff = testing::makeBoard({.light = {{6, 2}, {2, 1}}, .dark = {{24, 3}, {19, 1}}, .lightNest = 12, .darkNest = 11});
@@ -103,7 +105,7 @@ TEST(BackgammonBearoffTable, TheEvaluatorUsesItForBearOffsOnly)
 
     // Dark still has a piece in light's home: contact, the network's answer.
     const auto contact = testing::makeBoard({.light = {{6, 2}, {2, 1}}, .dark = {{1, 1}, {19, 3}}, .lightNest = 12, .darkNest = 11});
-    const TDGammon withoutTable(*host::DenseNetwork::load(*TDGammon::defaultModelPath()).network);
+    const TDGammon withoutTable(*host::DenseNetwork::load(*BackgammonShippedEvaluator::networkPath()).network);
     EXPECT_EQ(committed.evaluate({encodeBoard(contact, BackgammonColor::light)}),
               withoutTable.evaluate({encodeBoard(contact, BackgammonColor::light)}));
 }

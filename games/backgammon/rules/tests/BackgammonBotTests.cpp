@@ -1,7 +1,7 @@
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
 #include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
+#include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
 
-#include "host/async/TestMainLoop.hpp"
 #include "host/json/Json.hpp"
 #include "host/log/Log.hpp"
 
@@ -193,19 +193,19 @@ TEST(BackgammonBotCalculator, RollWithoutMoveIsConfirmed)
     EXPECT_EQ(calculator.computeMove(0, s, BackgammonBotDifficulty::medium).kind, BackgammonBotDecision::Kind::confirm);
 }
 
-// The bot executor's call shape: made from the configuration, awaited with the seat, the
-// creation data and the shared difficulty, answering a state-update request or a pass.
-static_assert(std::is_constructible_v<BackgammonBotCalculator, const BackgammonGameConfiguration&>);
-static_assert(std::is_same_v<decltype(std::declval<const BackgammonBotCalculator&>().computeMove(
+// The bot executor's call shape: made from the configuration (the session's calculator, on the
+// shipped evaluator), asked with the seat, the creation data and the shared difficulty,
+// answering a state-update request or a pass.
+static_assert(std::is_constructible_v<BackgammonShippedBotCalculator, const BackgammonGameConfiguration&>);
+static_assert(std::is_same_v<decltype(std::declval<const BackgammonBotCalculator&>().decide(
                                  std::int64_t{}, std::declval<const BackgammonCreateSessionMessageData&>(),
                                  std::declval<const platform::EmberwickAIConfiguration&>())),
-                             host::Task<platform::EmberwickBotMove<BackgammonStateUpdateMessageData>>>);
+                             platform::EmberwickBotMove<BackgammonStateUpdateMessageData>>);
 
 TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData)
 {
     using Create = BackgammonCreateSessionMessageData;
     using Update = BackgammonStateUpdateMessageData;
-    host::TestMainLoop loop;
     const BackgammonBotCalculator calculator(cubeConfig(), std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
     const auto id = host::UUID::random();
     const auto started = BackgammonGameState(id, cubeConfig(), BackgammonMatchScore::three, {}, 17).startRound(true);
@@ -213,9 +213,7 @@ TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData)
     const Create running{Create::runningGame{record}};
     const auto onTurn = seatIndex(started.currentTurn);
 
-    const auto answer = loop.run([&] {
-        return calculator.computeMove(onTurn, running, platform::EmberwickAIConfiguration::hard());
-    });
+    const auto answer = calculator.decide(onTurn, running, platform::EmberwickAIConfiguration::hard());
     ASSERT_FALSE(answer.isPass());
     const auto* move = std::get_if<Update::move>(&answer.data()->value);
     ASSERT_NE(move, nullptr);

@@ -4,6 +4,8 @@
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
 #include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
 
+#include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -232,7 +234,7 @@ namespace {
 
 TEST(BackgammonEvaluator, TheCommittedNetworkReadsTheSideToMoveAndKnowsAWonRace)
 {
-    const TDGammon committed;
+    const TDGammon& committed = *BackgammonShippedEvaluator::evaluator();
     ASSERT_TRUE(committed.isLoaded());
     ASSERT_EQ(committed.kind(), TDGammon::Kind::sideToMove);
     // Light is home and dark has not left its starting corner: light wins, whoever moves.

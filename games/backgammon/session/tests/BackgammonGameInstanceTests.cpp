@@ -53,7 +53,7 @@ std::vector<BackgammonMoveAction> firstSequence(const BackgammonGameState& s)
 // The bot's next request for the colour that acts now (the answer to an open double included).
 std::optional<Update> botRequest(const BackgammonGameState& state)
 {
-    const BackgammonBotCalculator bot(state.moveCalculator.config);
+    const BackgammonShippedBotCalculator bot(state.moveCalculator.config);
     const BackgammonColor acting = BackgammonUpdateReferee::isDoublePending(state)
                                        ? opponent(state.moves.back().requester)
                                        : state.currentTurn;
@@ -233,7 +233,7 @@ TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube)
         {"the match with the open double", offered, true},
         {"a log whose dice are not its seed's", unreadable, false},
     };
-    const BackgammonBotCalculator withoutCube(BackgammonGameConfiguration{});
+    const BackgammonShippedBotCalculator withoutCube(BackgammonGameConfiguration{});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto answer =

@@ -1,7 +1,6 @@
 #include "games/checkers/rules/CheckersBotCalculator.hpp"
 #include "games/checkers/rules/tests/BoardText.hpp"
 
-#include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
@@ -138,18 +137,16 @@ class CheckersBotCalculatorTest : public ::testing::Test {
 protected:
     Move compute(const CheckersBotCalculator& bot, std::int64_t seat,
                  const CheckersCreateSessionMessageData& data, EmberwickAIConfiguration difficulty) {
-        return loop.run([&] { return bot.computeMove(seat, data, difficulty); });
+        return bot.decide(seat, data, difficulty);
     }
-    host::TestMainLoop loop;
 };
 
 TEST_F(CheckersBotCalculatorTest, opensWithOneOfBlacksMovesAfterAtLeastASecond) {
     const CheckersBotCalculator bot{CheckersGameConfiguration{}};
     const auto opening = CheckersGameState::fromMoves({}, {}).possibleMoves();
+    EXPECT_EQ(bot.thinkingTime(), platform::BotThinkingTime::atLeast(1.0));
     for (const auto& difficulty : EmberwickAIConfiguration::allCases()) {
-        const double start = loop.now();
         const Move move = compute(bot, 1, {CheckersCreateSessionMessageData::newGame{matchId}}, difficulty);
-        EXPECT_GE(loop.now() - start, 1.0);
         ASSERT_FALSE(move.isPass());
         const auto& step = std::get<Update::move>(move.data()->value);
         EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [&](const CheckersMove& m) {
@@ -161,11 +158,9 @@ TEST_F(CheckersBotCalculatorTest, opensWithOneOfBlacksMovesAfterAtLeastASecond) 
 
 TEST_F(CheckersBotCalculatorTest, passesAtOnceWhenNotToMove) {
     const CheckersBotCalculator bot{CheckersGameConfiguration{}};
-    const double start = loop.now();
     EXPECT_TRUE(compute(bot, 0, {CheckersCreateSessionMessageData::restart{matchId}},
                         EmberwickAIConfiguration::hard())
                     .isPass());
-    EXPECT_EQ(loop.now(), start);
 }
 
 TEST_F(CheckersBotCalculatorTest, continuesAForcedSequence) {

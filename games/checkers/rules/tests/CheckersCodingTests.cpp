@@ -2,6 +2,7 @@
 #include "games/checkers/rules/CheckersMessages.hpp"
 
 #include "host/json/Json.hpp"
+#include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "games/hearts/rules/HeartsBotCalculator.hpp"
 #include "games/hearts/rules/HeartsTableReferee.hpp"
 #include "games/hearts/rules/tests/HeartsTestTable.hpp"
-#include "host/async/TestMainLoop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -201,29 +200,14 @@ TEST(HeartsBotCalculator, AnswersOnlyForARunningGame) {
     EXPECT_TRUE(calculator.decide(0, broken, Difficulty::hard()).isPass()) << "not all 52 cards";
 }
 
-TEST(HeartsBotCalculator, ThinksHalfASecondAndPassesWhenCancelled) {
-    host::TestMainLoop loop;
+TEST(HeartsBotCalculator, ThinksHalfASecondBeforeItsMoveIsSent) {
     auto random = std::make_shared<ScriptedRandom>();
-    const auto calculator = std::make_shared<const HeartsBotCalculator>(HeartsGameConfiguration{}, random);
+    const HeartsBotCalculator calculator(HeartsGameConfiguration{}, random);
     HeartsTableReferee table(4);
     const HeartsCreateSessionMessageData running{
         HeartsCreateSessionMessageData::runningGame{host::UUID::random(), table.state()}};
-
-    auto answered = host::spawn(
-        [calculator, running] { return calculator->computeMove(0, running, Difficulty::easy()); });
-    loop.advance(0.4);
-    EXPECT_FALSE(answered.isFinished());
-    loop.advance(0.1);
-    ASSERT_TRUE(answered.isFinished());
-    EXPECT_FALSE(answered.get().isPass());
-
-    auto cancelled = host::spawn(
-        [calculator, running] { return calculator->computeMove(0, running, Difficulty::easy()); });
-    loop.advance(0.2);
-    cancelled.cancel();
-    loop.runUntilIdle();
-    ASSERT_TRUE(cancelled.isFinished());
-    EXPECT_TRUE(cancelled.get().isPass());
+    EXPECT_FALSE(calculator.decide(0, running, Difficulty::easy()).isPass());
+    EXPECT_EQ(calculator.thinkingTime(), platform::BotThinkingTime::pause(0.5));
 }
 
 static_assert(std::constructible_from<HeartsBotCalculator, const HeartsGameConfiguration&>);

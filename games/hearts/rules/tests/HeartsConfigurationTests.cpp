@@ -1,6 +1,7 @@
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsGameMetaData.hpp"
 #include "host/json/Json.hpp"
+#include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
 

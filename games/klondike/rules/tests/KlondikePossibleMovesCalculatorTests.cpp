@@ -15,15 +15,13 @@ TEST(KlondikePossibleMovesCalculator, EvaluatedMovesAreIdentifiedByTheirStateHas
     EXPECT_FALSE(a == (Calculator::EvaluatedMove{2, 1, {}, true, false, false, false}));
 }
 
-TEST(KlondikePossibleMovesCalculator, MoveTextAndCancellingWithoutATask) {
+TEST(KlondikePossibleMovesCalculator, MoveTextAndAFreshCalculator) {
     const cards::FrozenCard<KlondikePile> king{cards::Rank::king, cards::Suit::spades, 3, cards::Face::up,
                                                KlondikePile::tableau3};
     const Calculator::Move move{{king}, KlondikePile::tableau3, KlondikePile::tableau5};
     EXPECT_EQ(move.description(), "move([♠️K(T³)], from: T³, to: T⁵)");
     auto marshall = std::make_shared<KlondikeRulesMarshall>(KlondikeGameMode::oneCardDraw);
     Calculator calculator(marshall, KlondikeGameConfiguration::defaultConfiguration());
-    calculator.cancelCurrentTask();
-    EXPECT_FALSE(calculator.currentTask.has_value());
     EXPECT_TRUE(calculator.nodeStates.empty());
     EXPECT_EQ(calculator.rulesMarshall, marshall);
 }

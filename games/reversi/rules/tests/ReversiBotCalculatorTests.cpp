@@ -1,6 +1,5 @@
 #include "games/reversi/rules/ReversiBotCalculator.hpp"
 
-#include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -86,23 +85,9 @@ TEST(ReversiBotCalculator, passesOnlyWhenItHasNoMove) {
 }
 
 TEST(ReversiBotCalculator, answersAfterItsPause) {
-    host::TestMainLoop loop;
-    const auto bot = std::make_shared<const ReversiBotCalculator>(ReversiGameConfiguration{});
-    auto handle =
-        host::spawn([bot]() { return bot->computeMove(0, running(), EmberwickAIConfiguration::hard()); });
-    loop.advance(0.5);
-    EXPECT_FALSE(handle.isFinished());
-    loop.advance(0.1);
-    ASSERT_TRUE(handle.isFinished());
-    EXPECT_EQ(executed(handle.get()), placeNineteen);
-
-    auto cancelled =
-        host::spawn([bot]() { return bot->computeMove(0, running(), EmberwickAIConfiguration::easy()); });
-    loop.runUntilIdle();
-    cancelled.cancel();
-    loop.advance(0.6);
-    ASSERT_TRUE(cancelled.isFinished());
-    EXPECT_EQ(executed(cancelled.get()), placeNineteen) << "a cancelled pause does not stop the computation";
+    const ReversiBotCalculator bot(ReversiGameConfiguration{});
+    EXPECT_EQ(executed(bot.decide(0, running(), EmberwickAIConfiguration::hard())), placeNineteen);
+    EXPECT_EQ(bot.thinkingTime(), platform::BotThinkingTime::pause(0.6));
 }
 
 } // namespace

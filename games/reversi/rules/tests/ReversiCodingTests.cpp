@@ -2,6 +2,7 @@
 #include "games/reversi/rules/ReversiMessages.hpp"
 
 #include "host/json/Json.hpp"
+#include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 
 #include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
 
-#include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -120,12 +119,9 @@ TEST(SeaBattleBotFight, aSnapshotThatIsNoMatchGivesAPassNotAStop) {
 }
 
 TEST(SeaBattleBotFight, theComputedMoveAttacksAnUnattackedCellOfTheTarget) {
-    host::TestMainLoop loop;
     const SeaBattleBotCalculator calculator{SeaBattleConfiguration{}};
-    const auto move = loop.run([&] {
-        return calculator.computeMove(0, SeaBattleCreateSessionMessageData{testing::fightingMatch()},
-                                      EmberwickAIConfiguration::medium());
-    });
+    const auto move = calculator.decide(0, SeaBattleCreateSessionMessageData{testing::fightingMatch()},
+                                        EmberwickAIConfiguration::medium());
     ASSERT_FALSE(move.isPass());
     const auto& attack = std::get<Update::attackPosition>(move.data()->value);
     EXPECT_EQ(attack.attackerSeat, 0);

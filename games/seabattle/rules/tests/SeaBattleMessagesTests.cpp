@@ -1,11 +1,9 @@
 #include "games/seabattle/rules/SeaBattleConfiguration.hpp"
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
 #include "games/seabattle/rules/SeaBattleNetworkReceiver.hpp"
-#include "games/seabattle/rules/SeaBattleNetworkSender.hpp"
 
 #include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
 
-#include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -67,53 +65,6 @@ TEST(SeaBattleMessages, theCreationMessageCarriesTheSnapshotWhole) {
     EXPECT_EQ(json.rfind(R"({"currentState":{"gameDataNetworked":)", 0), 0u);
     EXPECT_EQ(host::decodeJson<SeaBattleCreateSessionMessageData>(json), message);
     EXPECT_THROW(host::decodeJson<SeaBattleCreateSessionMessageData>("{}"), host::DecodingError);
-}
-
-// Just enough of a game type for the sender and its envelope.
-struct SenderTestGame {
-    using UpdateGameDataType = Update;
-    using GameCreationDataType = SeaBattleCreateSessionMessageData;
-    // The envelope also carries the lobby's kinds, which name these.
-    using ConfigurationType = SeaBattleConfiguration;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
-};
-
-class RecordingNetwork final : public platform::Network<SenderTestGame> {
-public:
-    platform::NetworkParticipant localParticipant() const override { return {1, {}, ""}; }
-    std::vector<platform::NetworkParticipant> currentParticipants() const override { return {{1, {}, ""}, {2, {}, ""}}; }
-    host::Task<void> send(platform::NetworkMessage<SenderTestGame> message,
-                          std::vector<platform::NetworkParticipant>) override {
-        sent.push_back(std::move(message));
-        co_return;
-    }
-    bool isNetworked() const override { return true; }
-    // Unused by the sender.
-    std::shared_ptr<platform::NetworkParticipantDatabase> participants() const override { return nullptr; }
-    platform::AnalyticsContext analyticsContext() const override { return platform::AnalyticsContext::multiplayer; }
-    host::Task<platform::ConnectionReturnReason> waitForParticipantsLoaded(std::vector<platform::NetworkPlayer>) override {
-        co_return platform::ConnectionReturnReason::done();
-    }
-    host::Task<void> disconnect() override { co_return; }
-    std::shared_ptr<Stream> stream() const override { return nullptr; }
-
-    std::vector<platform::NetworkMessage<SenderTestGame>> sent;
-};
-
-TEST(SeaBattleNetworkSender, sendsEachChangeAsARequestAndAppliesNothing) {
-    host::TestMainLoop loop;
-    auto network = std::make_shared<RecordingNetwork>();
-    const SeaBattleNetworkSender<SenderTestGame> sender{
-        std::make_shared<platform::EmberwickGameNetworkSender<SenderTestGame>>(network)};
-    sender.placeShip(1, SeaBattleShipType::cruiser, {{3, 4}, SeaBattleOrientation::westEast});
-    sender.removeShip(1, SeaBattleShipType::cruiser);
-    sender.setBoardShipsLockState(0, true);
-    sender.attackPosition(0, 1, {2, 2});
-    EXPECT_TRUE(network->sent.empty()) << "nothing leaves inside the call";
-    loop.runUntilIdle();
-    ASSERT_EQ(network->sent.size(), 4u);
-    const std::string json = host::encodeJson(network->sent[3]);
-    EXPECT_NE(json.find(R"("attackerSeat":0,"targetSeat":1,"position":[2,2])"), std::string::npos) << json;
 }
 
 struct FakeSlots {};

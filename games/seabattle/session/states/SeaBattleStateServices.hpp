@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/seabattle/rules/SeaBattleNetworkSender.hpp"
+#include "games/seabattle/session/SeaBattleNetworkSender.hpp"
 #include "games/seabattle/session/SeaBattle.hpp"
 #include "games/seabattle/session/SeaBattleGameDataHolder.hpp"
 #include "games/seabattle/session/SeaBattlePages.hpp"

@@ -4,6 +4,7 @@
 #include "games/wordgame/stats/tests/StatisticsFixture.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST_F(WordGameScreensStatistics, playingTheDailyResumesOnlyTodaysSavedPuzzle) {
         platform::RestoredGameState<WordGame> saved;
         saved.configuration = dailyConfiguration(Language::german);
         saved.configuration.gameMode = GameMode::dailyOf(savedDay);
-        saved.data = WordGameStartStates::startState(Language::german, savedDay);
+        saved.data = WordGameDailyPuzzles::startState(Language::german, savedDay);
         saved.playerSlots = {platform::PlayerSlotState<WordGame>::localSingleplayer()};
         saves->saved = saved;
         WordGameMenuContext context;

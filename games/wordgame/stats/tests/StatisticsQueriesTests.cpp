@@ -1,6 +1,7 @@
 #include "StatisticsFixture.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 
 using namespace wordgame;
 using namespace wordgame::testing;
@@ -71,7 +72,7 @@ TEST_F(StatisticsTest, MatchWonStatisticsAndTheWeekTable) {
     EXPECT_EQ(empty.totalWords, 0);
     const auto& today = std::get<Day::notPlayed>(week.days[4].value);
     EXPECT_EQ(today.totalWords,
-              WordGameStartStates::startState(Language::americanEnglish, 20203).totalWordCount());
+              WordGameDailyPuzzles::startState(Language::americanEnglish, 20203).totalWordCount());
     EXPECT_TRUE(std::holds_alternative<Day::upcoming>(week.days[5].value));
     EXPECT_TRUE(std::holds_alternative<Day::upcoming>(week.days[6].value));
 

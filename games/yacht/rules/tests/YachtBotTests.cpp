@@ -2,7 +2,6 @@
 #include "games/yacht/rules/YachtBotCalculator.hpp"
 #include "games/yacht/rules/YachtBotMatch.hpp"
 
-#include "host/async/TestMainLoop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,17 +145,15 @@ TEST(YachtBot, MarkByTheLastSeatStartsTheNextRound) {
 }
 
 TEST(YachtBotCalculator, PassesForNewMatchesAndTranslatesMoves) {
-    host::TestMainLoop loop;
     const YachtBotCalculator calculator(YachtGameConfiguration{}, std::make_shared<ScriptedRandom>());
+    EXPECT_EQ(calculator.thinkingTime(), platform::BotThinkingTime::pause(0.5));
     const YachtCreateSessionMessageData fresh{YachtCreateSessionMessageData::newGame{host::UUID::random()}};
-    auto answer = loop.run([&]() { return calculator.computeMove(0, fresh, Difficulty::hard()); });
+    auto answer = calculator.decide(0, fresh, Difficulty::hard());
     EXPECT_TRUE(answer.isPass());
-    EXPECT_EQ(loop.now(), 0.0);
 
     const YachtCreateSessionMessageData running{
         YachtCreateSessionMessageData::runningGame{host::UUID::random(), YachtGameStateData::initial(2)}};
-    answer = loop.run([&]() { return calculator.computeMove(0, running, Difficulty::hard()); });
-    EXPECT_DOUBLE_EQ(loop.now(), 0.5);
+    answer = calculator.decide(0, running, Difficulty::hard());
     ASSERT_FALSE(answer.isPass());
     const auto& botThrow = std::get<YachtStateUpdateMessageData::botLockThenThrow>(answer.data()->value);
     EXPECT_EQ(botThrow.alignTowardsLocalPosition, (TablePosition{0, 0, 0.35f}));

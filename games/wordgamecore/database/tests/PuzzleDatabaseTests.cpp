@@ -1,5 +1,5 @@
 #include "games/wordgamecore/Letters.hpp"
-#include "games/wordgamecore/StartStates.hpp"
+#include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include "host/sql/Database.hpp"
 
@@ -51,13 +51,13 @@ TEST_F(PuzzleFile, ReadsLettersInTextOrderSkippingWhatIsNoLetter) {
     using E = EnglishLetter;
     addPuzzle(1, "en", 0, "abca", "aB1c", {"plane", "plane", "caf\u00e9", "123"});
     addPuzzle(2, "en", 1, "", "", {});
-    const auto puzzle = StartStates::loadPuzzle<E>(0, file);
+    const auto puzzle = PuzzleDatabase::loadPuzzle<E>(0, file);
     EXPECT_EQ(puzzle.language, "en");
     EXPECT_EQ(lettersOf(puzzle.mustUseLetters), (std::vector<E>{E::a, E::b, E::c}));
     EXPECT_EQ(lettersOf(puzzle.normalLetters), (std::vector<E>{E::a, E::c}));
     EXPECT_EQ(puzzle.scoringWords,
               (std::set<Word<E>>{Word<E>::fromText("plane"), Word<E>::fromText("caf"), Word<E>{}}));
-    const auto empty = StartStates::loadPuzzle<E>(1, file);
+    const auto empty = PuzzleDatabase::loadPuzzle<E>(1, file);
     EXPECT_TRUE(empty.mustUseLetters.empty());
     EXPECT_TRUE(empty.normalLetters.empty());
     EXPECT_TRUE(empty.scoringWords.empty());
@@ -67,26 +67,26 @@ TEST_F(PuzzleFile, SelectsByLanguageCode) {
     addPuzzle(1, "de", 0, "a\u0308", "xyz", {"h\u00e4user"});
     addPuzzle(2, "sv", 0, "\u00e5", "abc", {"\u00e5ska"});
     addPuzzle(3, "sv", 1, "b", "abc", {});
-    EXPECT_EQ(StartStates::puzzleCount(LetterLanguage::swedish, file), 2);
-    EXPECT_EQ(StartStates::puzzleCount(LetterLanguage::german, file), 1);
-    EXPECT_EQ(StartStates::puzzleCount(LetterLanguage::italian, file), 0);
-    EXPECT_EQ(lettersOf(StartStates::loadPuzzle<GermanLetter>(0, file).mustUseLetters),
+    EXPECT_EQ(PuzzleDatabase::puzzleCount(LetterLanguage::swedish, file), 2);
+    EXPECT_EQ(PuzzleDatabase::puzzleCount(LetterLanguage::german, file), 1);
+    EXPECT_EQ(PuzzleDatabase::puzzleCount(LetterLanguage::italian, file), 0);
+    EXPECT_EQ(lettersOf(PuzzleDatabase::loadPuzzle<GermanLetter>(0, file).mustUseLetters),
               (std::vector<GermanLetter>{GermanLetter::aDiaeresis}));
-    EXPECT_EQ(StartStates::loadPuzzle<SwedishLetter>(0, file).language, "sv");
+    EXPECT_EQ(PuzzleDatabase::loadPuzzle<SwedishLetter>(0, file).language, "sv");
     // In English the composed ä is no letter and is skipped.
-    EXPECT_THROW(StartStates::loadPuzzle<EnglishLetter>(0, file), PuzzleDatabaseError);
+    EXPECT_THROW(PuzzleDatabase::loadPuzzle<EnglishLetter>(0, file), PuzzleDatabaseError);
 }
 
 TEST_F(PuzzleFile, MissingThingsAreClearErrors) {
     addPuzzle(1, "en", 0, "a", "b", {});
     try {
-        StartStates::loadPuzzle<EnglishLetter>(5, file);
+        PuzzleDatabase::loadPuzzle<EnglishLetter>(5, file);
         FAIL();
     } catch (const PuzzleDatabaseError& e) {
         EXPECT_STREQ(e.what(), "Could not find puzzle");
     }
     try {
-        StartStates::puzzleCount(LetterLanguage::english, file.string() + ".missing");
+        PuzzleDatabase::puzzleCount(LetterLanguage::english, file.string() + ".missing");
         FAIL();
     } catch (const PuzzleDatabaseError& e) {
         EXPECT_STREQ(e.what(), "Could not find word_game_data.db");
@@ -110,14 +110,14 @@ TEST_F(PuzzleFile, ADamagedDatabaseIsAPuzzleDatabaseError) {
         host::Database::open(file).execute(c.damage);
         if (std::string(c.name) == "a blob where letters belong")
             host::Database::open(file).execute("DELETE FROM puzzle WHERE id = 2");
-        EXPECT_THROW(StartStates::loadPuzzle<EnglishLetter>(0, file), PuzzleDatabaseError);
+        EXPECT_THROW(PuzzleDatabase::loadPuzzle<EnglishLetter>(0, file), PuzzleDatabaseError);
     }
 }
 
 TEST(ShippedPuzzleDatabase, HasAYearOfPuzzlesInEveryLanguage) {
     for (LetterLanguage language : allLetterLanguages)
-        EXPECT_GE(StartStates::puzzleCount(language), 366) << languageCode(language);
-    const auto puzzle = StartStates::loadPuzzle<ItalianLetter>(0);
+        EXPECT_GE(PuzzleDatabase::puzzleCount(language), 366) << languageCode(language);
+    const auto puzzle = PuzzleDatabase::loadPuzzle<ItalianLetter>(0);
     EXPECT_EQ(puzzle.language, "it");
     EXPECT_EQ(puzzle.mustUseLetters.size(), 1u);
     EXPECT_EQ(puzzle.normalLetters.size(), 6u);

@@ -1,6 +1,6 @@
 // The 3D widgets on a table, drawn off-screen with the generated interface assets, so that a
 // person can look at them (PLAYDEN_PICTURES names a folder for the PNG).
-#include "uicomponents/menus/InGameUiAssetsLoader.hpp"
+#include "runner/InGameUiAssetsLoader.hpp"
 
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/assets/loader/tests/LoaderFakes.hpp"
@@ -43,7 +43,7 @@ int interfacePixels(const host::RgbaBitmap& image, int x0, int y0, int x1, int y
 TEST_F(WidgetPicture, buttonsHintBoxScoreCardAndMarkersOnTheTable) {
     auto session = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(loader));
     auto set = loop.run([&]() -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
-        co_return co_await ui::loadInGameUiAssets(session);
+        co_return co_await runner::loadInGameUiAssets(session);
     });
     auto widgets = platform::InGameWidgets::from(set, nullptr, nullptr, nullptr);
 

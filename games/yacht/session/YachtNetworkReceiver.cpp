@@ -1,4 +1,4 @@
-#include "games/yacht/rules/YachtNetworkReceiver.hpp"
+#include "games/yacht/session/YachtNetworkReceiver.hpp"
 
 #include "games/yacht/rules/YachtUpdateCheck.hpp"
 #include "platform/foundation/Logging.hpp"

@@ -1,34 +1,33 @@
-#include "games/reversi/rules/ReversiNetworkSender.hpp"
+#include "games/seabattle/session/SeaBattleNetworkSender.hpp"
 
-#include "games/reversi/rules/ReversiGameConfiguration.hpp"
-#include "platform/contract/AiConfiguration.hpp"
+#include "games/seabattle/rules/SeaBattleConfiguration.hpp"
+#include "games/seabattle/rules/SeaBattleMessages.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 
 #include <gtest/gtest.h>
 
-namespace reversi {
+namespace seabattle {
 namespace {
+
+using Update = SeaBattleStateUpdateMessageData;
 
 // Just enough of a game type for the sender and its envelope.
 struct SenderTestGame {
-    using UpdateGameDataType = ReversiStateUpdateMessageData;
-    using GameCreationDataType = ReversiGameCreationData;
+    using UpdateGameDataType = Update;
+    using GameCreationDataType = SeaBattleCreateSessionMessageData;
     // The envelope also carries the lobby's kinds, which name these.
-    using ConfigurationType = ReversiGameConfiguration;
+    using ConfigurationType = SeaBattleConfiguration;
     using AiConfigurationType = platform::EmberwickAIConfiguration;
 };
 
 class RecordingNetwork final : public platform::Network<SenderTestGame> {
 public:
     platform::NetworkParticipant localParticipant() const override { return {1, {}, ""}; }
-    std::vector<platform::NetworkParticipant> currentParticipants() const override {
-        return {{1, {}, ""}, {2, {}, ""}};
-    }
+    std::vector<platform::NetworkParticipant> currentParticipants() const override { return {{1, {}, ""}, {2, {}, ""}}; }
     host::Task<void> send(platform::NetworkMessage<SenderTestGame> message,
-                          std::vector<platform::NetworkParticipant> recipients) override {
+                          std::vector<platform::NetworkParticipant>) override {
         sent.push_back(std::move(message));
-        recipientCounts.push_back(recipients.size());
         co_return;
     }
     bool isNetworked() const override { return true; }
@@ -42,25 +41,23 @@ public:
     std::shared_ptr<Stream> stream() const override { return nullptr; }
 
     std::vector<platform::NetworkMessage<SenderTestGame>> sent;
-    std::vector<std::size_t> recipientCounts;
 };
 
-TEST(ReversiNetworkSender, sendsMovesAsRequestsToEveryone) {
+TEST(SeaBattleNetworkSender, sendsEachChangeAsARequestAndAppliesNothing) {
     host::TestMainLoop loop;
     auto network = std::make_shared<RecordingNetwork>();
-    const ReversiNetworkSender<SenderTestGame> sender{
+    const SeaBattleNetworkSender<SenderTestGame> sender{
         std::make_shared<platform::EmberwickGameNetworkSender<SenderTestGame>>(network)};
-    sender.placeDisk(0, 19);
-    sender.pass(1);
+    sender.placeShip(1, SeaBattleShipType::cruiser, {{3, 4}, SeaBattleOrientation::westEast});
+    sender.removeShip(1, SeaBattleShipType::cruiser);
+    sender.setBoardShipsLockState(0, true);
+    sender.attackPosition(0, 1, {2, 2});
     EXPECT_TRUE(network->sent.empty()) << "nothing leaves inside the call";
     loop.runUntilIdle();
-    ASSERT_EQ(network->sent.size(), 2u);
-    EXPECT_EQ(network->recipientCounts, (std::vector<std::size_t>{2, 2}));
-    const auto first = platform::NetworkMessage<SenderTestGame>::stateUpdate(
-        platform::StateUpdateMessage<SenderTestGame>::request(
-            {ReversiStateUpdateMessageData::placeDisk{0, 19}}));
-    EXPECT_EQ(host::encodeJson(network->sent[0]), host::encodeJson(first));
+    ASSERT_EQ(network->sent.size(), 4u);
+    const std::string json = host::encodeJson(network->sent[3]);
+    EXPECT_NE(json.find(R"("attackerSeat":0,"targetSeat":1,"position":[2,2])"), std::string::npos) << json;
 }
 
 } // namespace
-} // namespace reversi
+} // namespace seabattle

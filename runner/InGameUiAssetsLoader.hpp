@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace ui {
+namespace runner {
 
 // Loads the shared 3D interface assets of a match from the interface and shadow catalogues:
 // the runner's `loadInGameUIAssets` hook. Sounds load through a catalogue loader only (other
@@ -16,4 +16,4 @@ namespace ui {
 host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>
 loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader);
 
-} // namespace ui
+} // namespace runner

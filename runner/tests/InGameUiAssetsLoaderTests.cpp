@@ -1,5 +1,5 @@
 // The interface assets load from the generated catalogues into what the widgets expect.
-#include "uicomponents/menus/InGameUiAssetsLoader.hpp"
+#include "runner/InGameUiAssetsLoader.hpp"
 
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/assets/loader/tests/LoaderFakes.hpp"
@@ -22,7 +22,7 @@ protected:
 TEST_F(InGameUiAssets, TheCataloguesFillEveryModelTheWidgetsUse) {
     auto session = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(loader));
     auto set = loop.run([&]() -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
-        co_return co_await ui::loadInGameUiAssets(session);
+        co_return co_await runner::loadInGameUiAssets(session);
     });
     auto assets = std::dynamic_pointer_cast<const platform::BasicUiAssets>(set);
     ASSERT_TRUE(assets);

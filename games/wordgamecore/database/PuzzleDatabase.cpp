@@ -1,4 +1,4 @@
-#include "games/wordgamecore/StartStates.hpp"
+#include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include "host/sql/DatabaseQueue.hpp"
 #include "host/storage/ResourceBundle.hpp"
@@ -22,7 +22,7 @@ std::shared_ptr<host::DatabaseQueue> openDatabase(const std::filesystem::path& f
 
 } // namespace
 
-std::filesystem::path StartStates::databaseFile() {
+std::filesystem::path PuzzleDatabase::databaseFile() {
     if (auto bundle = host::ResourceBundle::named("wordgame")) {
         if (auto url = bundle->url("word_game_data", "db"))
             return *url;
@@ -30,7 +30,7 @@ std::filesystem::path StartStates::databaseFile() {
     throw PuzzleDatabaseError("Could not find word_game_data.db");
 }
 
-std::int64_t StartStates::puzzleCount(LetterLanguage language, const std::filesystem::path& file) {
+std::int64_t PuzzleDatabase::puzzleCount(LetterLanguage language, const std::filesystem::path& file) {
     auto queue = openDatabase(file);
     std::optional<std::int64_t> count;
     try {
@@ -49,7 +49,7 @@ std::int64_t StartStates::puzzleCount(LetterLanguage language, const std::filesy
     return *count;
 }
 
-StoredPuzzle StartStates::loadStoredPuzzle(LetterLanguage language, std::int64_t dayNumber,
+StoredPuzzle PuzzleDatabase::loadStoredPuzzle(LetterLanguage language, std::int64_t dayNumber,
                                            const std::filesystem::path& file) {
     auto queue = openDatabase(file);
     // A damaged file (a missing table, a column of the wrong kind) is the database's error, as
@@ -63,7 +63,7 @@ StoredPuzzle StartStates::loadStoredPuzzle(LetterLanguage language, std::int64_t
     }
 }
 
-StoredPuzzle StartStates::readStoredPuzzle(host::DatabaseQueue& queue, LetterLanguage language,
+StoredPuzzle PuzzleDatabase::readStoredPuzzle(host::DatabaseQueue& queue, LetterLanguage language,
                                            std::int64_t dayNumber) {
     return queue.read([&](host::Database& db) {
         auto row = db.fetchOne("SELECT id, language, must_use_letters, normal_letters FROM puzzle WHERE "

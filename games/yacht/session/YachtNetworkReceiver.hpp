@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/yacht/rules/YachtTable.hpp"
+#include "games/yacht/visuals/YachtTable.hpp"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "PuzzleFixtures.hpp"
+#include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
-#include "games/wordgamecore/Store.hpp"
+#include "games/wordgamecore/store/Store.hpp"
 
 #include "host/async/Async.hpp"
 #include "host/async/TestMainLoop.hpp"

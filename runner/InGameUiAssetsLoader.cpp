@@ -1,4 +1,4 @@
-#include "uicomponents/menus/InGameUiAssetsLoader.hpp"
+#include "runner/InGameUiAssetsLoader.hpp"
 
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
@@ -9,7 +9,7 @@
 #include "host/async/Spawn.hpp"
 #include "host/storage/ResourceURL.hpp"
 
-namespace ui {
+namespace runner {
 namespace {
 
 std::shared_ptr<host::TextureResource> texture(const platform::QFTextureAsset& asset) {
@@ -101,4 +101,4 @@ loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader) {
     co_return assets;
 }
 
-} // namespace ui
+} // namespace runner

@@ -1,4 +1,4 @@
-#include "games/yacht/rules/YachtNetworkReceiver.hpp"
+#include "games/yacht/session/YachtNetworkReceiver.hpp"
 #include "games/yacht/rules/tests/QuietEngineDelegate.hpp"
 #include "games/yacht/rules/YachtPendingExecutes.hpp"
 

@@ -1,0 +1,77 @@
+#include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
+
+#include "host/log/Log.hpp"
+#include "host/ml/DenseNetwork.hpp"
+#include "host/storage/ResourceBundle.hpp"
+
+#include <string>
+
+namespace backgammon {
+
+namespace {
+
+const host::Logger& logger()
+{
+    static const host::Logger instance("com.playden.app", "backgammon");
+    return instance;
+}
+
+std::optional<std::filesystem::path> resource(const std::string& name, const std::string& extension)
+{
+    const auto bundle = host::ResourceBundle::named("backgammon");
+    if (!bundle) return std::nullopt;
+    return bundle->url(name, extension);
+}
+
+std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
+{
+    const auto path = BackgammonShippedEvaluator::bearoffTablePath();
+    std::string error = "not among the resources";
+    auto loaded = path ? BackgammonBearoffTable::load(*path, &error) : std::nullopt;
+    if (!loaded) {
+        logger().error("Could not load the bear-off table: " + error);
+        return nullptr;
+    }
+    return std::make_shared<const BackgammonBearoffTable>(std::move(*loaded));
+}
+
+std::shared_ptr<const TDGammon> readEvaluator()
+{
+    const auto path = BackgammonShippedEvaluator::networkPath();
+    if (!path) {
+        logger().error("Could not find ML model");
+        return std::make_shared<const TDGammon>();
+    }
+    auto loaded = host::DenseNetwork::load(*path);
+    if (!loaded.network || !TDGammon::kindOf(*loaded.network)) {
+        logger().error("Could not load ML model: " + (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
+        return std::make_shared<const TDGammon>();
+    }
+    return std::make_shared<const TDGammon>(std::move(*loaded.network), BackgammonShippedEvaluator::bearoffTable());
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> BackgammonShippedEvaluator::networkPath()
+{
+    return resource("TDGammon", "pdnn");
+}
+
+std::optional<std::filesystem::path> BackgammonShippedEvaluator::bearoffTablePath()
+{
+    return resource("Bearoff", "pdbo");
+}
+
+std::shared_ptr<const BackgammonBearoffTable> BackgammonShippedEvaluator::bearoffTable()
+{
+    static const std::shared_ptr<const BackgammonBearoffTable> table = readBearoffTable();
+    return table;
+}
+
+std::shared_ptr<const TDGammon> BackgammonShippedEvaluator::evaluator()
+{
+    static const std::shared_ptr<const TDGammon> evaluator = readEvaluator();
+    return evaluator;
+}
+
+} // namespace backgammon

@@ -1,0 +1,66 @@
+#include "games/reversi/session/ReversiNetworkSender.hpp"
+
+#include "games/reversi/rules/ReversiGameConfiguration.hpp"
+#include "platform/contract/AiConfiguration.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reversi {
+namespace {
+
+// Just enough of a game type for the sender and its envelope.
+struct SenderTestGame {
+    using UpdateGameDataType = ReversiStateUpdateMessageData;
+    using GameCreationDataType = ReversiGameCreationData;
+    // The envelope also carries the lobby's kinds, which name these.
+    using ConfigurationType = ReversiGameConfiguration;
+    using AiConfigurationType = platform::EmberwickAIConfiguration;
+};
+
+class RecordingNetwork final : public platform::Network<SenderTestGame> {
+public:
+    platform::NetworkParticipant localParticipant() const override { return {1, {}, ""}; }
+    std::vector<platform::NetworkParticipant> currentParticipants() const override {
+        return {{1, {}, ""}, {2, {}, ""}};
+    }
+    host::Task<void> send(platform::NetworkMessage<SenderTestGame> message,
+                          std::vector<platform::NetworkParticipant> recipients) override {
+        sent.push_back(std::move(message));
+        recipientCounts.push_back(recipients.size());
+        co_return;
+    }
+    bool isNetworked() const override { return true; }
+    // Unused by the sender.
+    std::shared_ptr<platform::NetworkParticipantDatabase> participants() const override { return nullptr; }
+    platform::AnalyticsContext analyticsContext() const override { return platform::AnalyticsContext::multiplayer; }
+    host::Task<platform::ConnectionReturnReason> waitForParticipantsLoaded(std::vector<platform::NetworkPlayer>) override {
+        co_return platform::ConnectionReturnReason::done();
+    }
+    host::Task<void> disconnect() override { co_return; }
+    std::shared_ptr<Stream> stream() const override { return nullptr; }
+
+    std::vector<platform::NetworkMessage<SenderTestGame>> sent;
+    std::vector<std::size_t> recipientCounts;
+};
+
+TEST(ReversiNetworkSender, sendsMovesAsRequestsToEveryone) {
+    host::TestMainLoop loop;
+    auto network = std::make_shared<RecordingNetwork>();
+    const ReversiNetworkSender<SenderTestGame> sender{
+        std::make_shared<platform::EmberwickGameNetworkSender<SenderTestGame>>(network)};
+    sender.placeDisk(0, 19);
+    sender.pass(1);
+    EXPECT_TRUE(network->sent.empty()) << "nothing leaves inside the call";
+    loop.runUntilIdle();
+    ASSERT_EQ(network->sent.size(), 2u);
+    EXPECT_EQ(network->recipientCounts, (std::vector<std::size_t>{2, 2}));
+    const auto first = platform::NetworkMessage<SenderTestGame>::stateUpdate(
+        platform::StateUpdateMessage<SenderTestGame>::request(
+            {ReversiStateUpdateMessageData::placeDisk{0, 19}}));
+    EXPECT_EQ(host::encodeJson(network->sent[0]), host::encodeJson(first));
+}
+
+} // namespace
+} // namespace reversi
