@@ -1,8 +1,13 @@
 #pragma once
 
+#include <netinet/in.h>
+
 #include <cstdint>
 
 namespace host {
+
+// The IPv4 address of a port on 127.0.0.1, ready for bind or connect.
+sockaddr_in loopbackAddress(std::uint16_t port);
 
 // A TCP port on 127.0.0.1 kept for one local server (tests, benchmarks) for as long as this
 // object lives, also while the server is down between a kill and a restart. A port the
