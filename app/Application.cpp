@@ -4,6 +4,7 @@
 #include "app/FrameLoop.hpp"
 #include "app/GameView.hpp"
 #include "app/LaunchClock.hpp"
+#include "app/OffscreenSurface.hpp"
 #include "app/OrderlyExit.hpp"
 #include "app/ProcessServices.hpp"
 #include "host/ui/Clipboard.hpp"
@@ -34,6 +35,7 @@
 #include <thread>
 
 #include <SDL2/SDL_clipboard.h>
+#include <SDL2/SDL_video.h>
 
 namespace app {
 namespace {
@@ -119,6 +121,45 @@ void followLifecycle(FrameLoop& frames, const ProcessServices& services) {
     };
 }
 
+// True when SDL was asked for a video driver that shows nothing (its "dummy" or "offscreen"
+// driver): the program then runs without a window instead of refusing to start.
+bool displayIsOff() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "dummy" || name == "offscreen";
+}
+
+// Runs the frame loop on `surface` until the window closes or a signal asks the program to end.
+int runFrames(FrameSurface& surface, host::MainLoop& loop, host::ui::ViewHost& ui, const AppOptions& options,
+              const ProcessServices& services, const std::function<bool()>& reachedGameList) {
+    FrameLoop frames(surface, loop, ui);
+    followLifecycle(frames, services);
+    frames.afterFrame = startupReporter(reachedGameList);
+    if (options.frameStatistics) {
+        frames.reportStatistics(frameStatisticsPeriodSeconds, [](const std::string& line) { logger().info(line); });
+    }
+    // A signal closes the application the way closing its window does.
+    TerminationRequest::install();
+    TerminationRequest::watch(loop, [&frames] { frames.stop(); });
+    frames.run();
+    return 0;
+}
+
+// Without a display the frames are drawn off-screen and nothing comes from a pointer or keys.
+int runWithoutDisplay(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
+                      const ProcessServices& services, const std::function<bool()>& reachedGameList) {
+    std::string error;
+    auto picture = host::OffscreenPicture::create(&error);
+    if (!picture) {
+        std::cerr << "playden: cannot render off-screen: " << error << "\n";
+        return 1;
+    }
+    logger().info("no display: the program runs without a window");
+    OffscreenSurface surface(std::move(picture), options.windowWidth, options.windowHeight);
+    return runFrames(surface, loop, ui, options, services, reachedGameList);
+}
+
 int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
               const ProcessServices& services, const std::function<bool()>& reachedGameList) {
     std::string error;
@@ -127,6 +168,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     windowOptions.heightPoints = options.windowHeight;
     windowOptions.fullscreen = options.fullscreen;
     auto window = host::Window::create(windowOptions, &error);
+    if (!window && displayIsOff()) return runWithoutDisplay(options, loop, ui, services, reachedGameList);
     if (!window) {
         std::cerr << "playden: cannot open a window: " << error << "\n";
         return 1;
@@ -145,17 +187,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
         return value;
     });
     WindowSurface surface(*window, *renderer);
-    FrameLoop frames(surface, loop, ui);
-    followLifecycle(frames, services);
-    frames.afterFrame = startupReporter(reachedGameList);
-    if (options.frameStatistics) {
-        frames.reportStatistics(frameStatisticsPeriodSeconds, [](const std::string& line) { logger().info(line); });
-    }
-    // A signal closes the application the way closing its window does.
-    TerminationRequest::install();
-    TerminationRequest::watch(loop, [&frames] { frames.stop(); });
-    frames.run();
-    return 0;
+    return runFrames(surface, loop, ui, options, services, reachedGameList);
 }
 
 int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
