@@ -1,8 +1,8 @@
 // A reversi match between two machines over a real NATS server, run as the application runs
 // it: the lobby starts it and each machine's session runner plays it. The guest's program goes
 // away mid-match, starts again and joins with the same code.
-#include "app/LobbyModel.hpp"
 #include "app/Playing.hpp"
+#include "app/tests/NatsLobbyMember.hpp"
 #include "games/reversi/game/ReversiGameType.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
@@ -11,8 +11,6 @@
 #include "host/audio/ClockAudioOutput.hpp"
 #include "host/gameservice/FakeGameService.hpp"
 #include "host/log/Log.hpp"
-#include "host/session/NatsGroupSession.hpp"
-#include "host/session/NatsServerProcess.hpp"
 #include "host/storage/CloudKeyValueStore.hpp"
 #include "host/storage/KeyValueStore.hpp"
 #include "platform/analytics/tests/AnalyticsTestSupport.hpp"
@@ -21,7 +19,6 @@
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 #include "runner/SimpleRunnerScene.hpp"
 
@@ -31,7 +28,6 @@ namespace app {
 namespace {
 
 using Game = reversi::Reversi;
-using Model = LobbyModel<Game>;
 using Scene = runner::SimpleRunnerScene<Game>;
 using Update = reversi::ReversiStateUpdateMessageData;
 using Showing = platform::InGameUI<Game>::Showing;
@@ -54,11 +50,7 @@ std::shared_ptr<platform::AnalyticsSessionContext> analyticsIn(const std::filesy
 
 // One run of the program on one machine: its group session, its lobby, and the match the
 // lobby starts, played by the session runner.
-struct Machine {
-    std::shared_ptr<host::NatsGroupSession> session;
-    std::shared_ptr<platform::ShareplayNetwork<Game>> network;
-    std::shared_ptr<Model> model;
-    std::shared_ptr<std::optional<Path>> route = std::make_shared<std::optional<Path>>();
+struct Machine : testing::NatsLobbyMember<Game> {
     std::shared_ptr<platform::AnalyticsSessionContext> analytics;
     std::shared_ptr<Scene> scene;
     std::shared_ptr<host::Entity> root = host::Entity::make("root");
@@ -66,18 +58,7 @@ struct Machine {
 
     Machine(const host::NatsSessionSettings& settings, const host::SessionCode& code, std::string name,
             const std::filesystem::path& folder)
-        : analytics(analyticsIn(folder)) {
-        auto opened = host::NatsGroupSession::connect(settings, code, host::MainLoop::current());
-        if (!opened.session) throw std::runtime_error(opened.error);
-        session = opened.session;
-        network = platform::ShareplayNetwork<Game>::create(session);
-        Model::Dependencies dependencies;
-        dependencies.network = network;
-        dependencies.localPlayerDisplayName = std::move(name);
-        dependencies.setPath = [route = route](Path path) { *route = std::move(path); };
-        model = Model::create(dependencies);
-        host::spawn([m = model]() -> host::Task<void> { co_await m->runLobby(); });
-    }
+        : NatsLobbyMember(settings, code, std::move(name)), analytics(analyticsIn(folder)) {}
     ~Machine() {
         scene.reset();
         if (loading) loading->cancel();
@@ -140,8 +121,7 @@ struct Machine {
 
 struct RejoinOverNats : ::testing::Test {
     analyticstest::TempFolder folder;
-    host::NatsTrust trust = host::NatsTrust::generate();
-    std::unique_ptr<host::NatsServerProcess> server;
+    std::optional<testing::LocalNatsServer> server;
     host::MainLoop mainLoop;
     host::MainLoopScope scope{mainLoop};
     host::SessionCode code = host::SessionCode::generate();
@@ -149,8 +129,8 @@ struct RejoinOverNats : ::testing::Test {
     host::TimerHandle frames;
 
     void SetUp() override {
-        if (!host::NatsServerProcess::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
-        server = host::NatsServerProcess::startSingle(trust);
+        if (!testing::LocalNatsServer::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
+        server.emplace();
         tick();
     }
     void TearDown() override {
@@ -166,22 +146,10 @@ struct RejoinOverNats : ::testing::Test {
         frames = mainLoop.postAfter(frameSeconds, [this] { tick(); });
     }
     // Each installation has its own secret: starting again, a machine is the same participant.
-    host::NatsSessionSettings settingsOf(std::uint8_t installation) const {
-        host::NatsSessionSettings settings;
-        settings.servers = {server->url()};
-        settings.playerKey = trust.playerKey();
-        settings.heartbeatInterval = 0.25;
-        settings.presenceTimeout = 1.5;
-        settings.deviceSecret = std::array<std::uint8_t, 32>{installation};
-        return settings;
-    }
     std::unique_ptr<Machine> start(std::uint8_t installation, const std::string& name) {
-        return std::make_unique<Machine>(settingsOf(installation), code, name, folder.path / name);
+        return std::make_unique<Machine>(server->settings(installation), code, name, folder.path / name);
     }
     bool until(const std::function<bool()>& done) { return mainLoop.runUntil(done, patience); }
-    void press(Machine& machine, std::int64_t seat) {
-        host::spawn([m = machine.model, seat]() -> host::Task<void> { co_await m->selectSeat(seat); });
-    }
     // Waits until both tables hold `count` moves and agree.
     void expectAlike(std::size_t count) {
         ASSERT_TRUE(until([&] { return host->moves().size() == count && guest->moves().size() == count; }))
@@ -204,9 +172,9 @@ TEST_F(RejoinOverNats, AGuestWhoseProgramEndsJoinsAgainAndPlaysOnFromTheCurrentS
         return player && player->networkParticipant.id == who.id;
     };
     ASSERT_TRUE(until([&] { return host->model->seating().allPlayers().size() == 2 && guest->model->seating().allPlayers().size() == 2; }));
-    press(*host, 0);
+    host->press(0);
     ASSERT_TRUE(until([&] { return seated(*guest, hostId, 0); }));
-    press(*guest, 1);
+    guest->press(1);
     ASSERT_TRUE(until([&] { return seated(*host, guestId, 1); }));
     host::spawn([m = host->model]() -> host::Task<void> { co_await m->startGame(); });
     ASSERT_TRUE(until([&] { return host->playing() && guest->playing(); }));
