@@ -1,12 +1,9 @@
 // The real program in a networked match over a real NATS server, ended by a signal as a desktop
 // ends it: it exits successfully, cleanly, with what it stored intact.
+#include "app/tests/LocalNatsServer.hpp"
 #include "games/reversi/session/Reversi.hpp"
-#include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
-#include "host/session/NatsGroupSession.hpp"
-#include "host/session/NatsServerProcess.hpp"
 #include "host/sql/Database.hpp"
-#include "platform/network/ShareplayNetwork.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -76,26 +73,21 @@ struct Program {
 };
 
 TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
-    if (!host::NatsServerProcess::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
+    if (!app::testing::LocalNatsServer::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
     const auto home = std::filesystem::temp_directory_path() / ("playden-quit-" + std::to_string(::getpid()));
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
-    const auto trust = host::NatsTrust::generate();
-    auto server = host::NatsServerProcess::startSingle(trust);
+    app::testing::LocalNatsServer server;
     host::MainLoop mainLoop;
     host::MainLoopScope scope{mainLoop};
 
     // This test is the host: it opens the session the program joins by its link.
-    host::NatsSessionSettings settings;
-    settings.servers = {server->url()};
-    settings.playerKey = trust.playerKey();
     const auto code = host::SessionCode::generate();
-    auto opened = host::NatsGroupSession::connect(settings, code, mainLoop);
-    ASSERT_TRUE(opened.session) << opened.error;
-    auto network = platform::ShareplayNetwork<Game>::create(opened.session);
+    app::testing::NatsSessionMember<Game> member(server.playerSettings(), code);
+    auto network = member.network;
     const auto self = network->localParticipant();
 
-    Program program(home, server->url(), trust.playerKey().text(), "playden://join?game=reversi&code=" + code.text());
+    Program program(home, server.url(), server.trust().playerKey().text(), "playden://join?game=reversi&code=" + code.text());
     ASSERT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 2; }, patience))
         << "the program joins the session; see " << program.log;
     platform::NetworkParticipant guest;
@@ -138,7 +130,7 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     EXPECT_TRUE(defaults.contains("natsDeviceSecret"));
     auto database = host::Database::open(home / "ApplicationSupport" / "app_database" / "db.sqlite");
     EXPECT_EQ(database.fetchOne("PRAGMA integrity_check")->get<std::string>("integrity_check"), "ok");
-    opened.session->leave();
+    member.session->leave();
     mainLoop.runUntilSettled(5);
     std::filesystem::remove_all(home);
 }
