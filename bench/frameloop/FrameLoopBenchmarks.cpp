@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -46,9 +47,12 @@ class CountingSurface final : public app::FrameSurface {
 public:
     explicit CountingSurface(host::TestMainLoop& loop) : loop_(loop) {}
     std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
+        if (std::exchange(woken, false)) return {};
         if (timeoutSeconds > 0) loop_.clock().advance(timeoutSeconds);
         return {};
     }
+    // The next wait ends at once, as a window's does when work arrives for the loop.
+    bool woken = false;
     void wake() override {}
     void sleep(double seconds) override { loop_.clock().advance(seconds); }
     void present(app::FrameComposer&, host::ui::ViewHost&, double) override {}
@@ -152,7 +156,13 @@ void BM_MovingTable(benchmark::State& state) {
         piece->setPosition(position);
         loop.postAfter(1.0 / 60, [&slide, left] { slide(left - 1.0 / 60); });
     };
-    measure(state, table.session.loop, *table.frames, [&] { slide(1.0); }, table.session.view->scene().get());
+    measure(
+        state, table.session.loop, *table.frames,
+        [&] {
+            slide(1.0);
+            table.surface.woken = true; // the move arrives: the loop looks at once
+        },
+        table.session.view->scene().get());
 }
 BENCHMARK(BM_MovingTable)->Iterations(3)->Unit(benchmark::kMillisecond);
 
