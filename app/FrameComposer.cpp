@@ -42,6 +42,7 @@ FrameChanges FrameComposer::advance(host::ui::ViewHost& ui, double deltaSeconds,
         placement.viewport->setViewSize(static_cast<float>(placement.rect.width),
                                         static_cast<float>(placement.rect.height), static_cast<float>(scale));
         placement.viewport->frame(deltaSeconds);
+        changes.viewsDue = host::earliestDue(changes.viewsDue, placement.viewport->secondsUntilDue());
         auto scene = placement.viewport->scene();
         auto camera = placement.viewport->camera();
         if (!scene || !camera) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/scene/FrameDue.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/scene/SceneChangeTracker.hpp"
 #include "host/ui/ViewHost.hpp"
@@ -13,6 +14,8 @@ struct FrameChanges {
     bool layerRedrawn = false;  // the 2D tree redrew part of its layer
     bool viewsChanged = false;  // a 3D view would look different (or a view came or went)
     bool hasViews = false;      // the 2D tree shows at least one 3D view
+    // When the views advanced next need a step though nothing happens to them.
+    host::FrameDue viewsDue = host::notDue;
     bool any() const { return layerRedrawn || viewsChanged; }
 };
 

@@ -3,6 +3,7 @@
 #include "host/async/MainLoopWake.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace app {
@@ -60,33 +61,54 @@ bool FrameLoop::runPass() {
     const double start = mainLoop_.now();
     passStart_ = start;
 
+    // Views asleep until a deadline take the time that passed before whatever woke the loop
+    // acts on them: what it starts then starts fresh.
+    // They are credited with at most the time they asked to sleep: a stall beyond it throws
+    // nothing forward. Jobs coming often (a clock timer) catch them up no more often than jobs
+    // are looked at.
+    FrameChanges caughtUp;
+    const auto timer = mainLoop_.nextTimerDue();
+    const bool jobsWaiting = mainLoop_.hasReadyWork() || (timer && *timer <= start);
+    const bool woken = !events.empty() || start >= nextStillStep_ || (jobsWaiting && start - lastStep_ >= jobLookSeconds);
+    const bool catchUp = woken && hadViews_ && viewsAsleep_ && viewsRunning_ && !viewsActive(start) && start > lastStep_;
+    if (catchUp) caughtUp = stepViews(start, std::min(start - lastStep_, asleepFor_));
+
     const bool input = handleEvents(events);
     if (surface_.takeLostPicture()) composer_.invalidateLayer();
     // A job may have changed a view (a move from the network, a finished load): the views
     // look again soon, however often jobs run.
+    bool jobsRan = false;
     if (mainLoop_.runOnce() > 0) {
+        jobsRan = true;
         nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
         releaseOwed_ = true;
     }
     if (input) releaseOwed_ = true;
 
     // The views advance at once after input, at the display's rate while they move, and every
-    // so often while still; each time by the real time since they last advanced.
+    // so often while still (or when next due); each time by the real time since they last
+    // advanced. A catch-up this pass was their still step.
     const double now = mainLoop_.now();
-    const bool advanceViews = input || viewsActive(now) || (hadViews_ && now >= nextStillStep_);
+    const bool stillStep = hadViews_ && now >= nextStillStep_ && !(catchUp && !jobsRan);
+    const bool advanceViews = input || viewsActive(now) || stillStep;
     double step = 0;
     if (advanceViews) {
         step = std::clamp(now - lastStep_, 0.0, longestStepSeconds);
         // Views that were not running start with one display frame, not the time since
         // others last ran.
         if (!viewsRunning_) step = std::min(step, surface_.refreshSeconds());
-        lastStep_ = now;
-        nextStillStep_ = now + (now - lastViewChange_ < longStillAfterSeconds ? stillStepSeconds : longStillStepSeconds);
     }
-    const FrameChanges changes = composer_.advance(ui_, step, advanceViews);
-    hadViews_ = changes.hasViews;
-    viewsRunning_ = hadViews_ && (viewsRunning_ || advanceViews);
-    if (changes.viewsChanged) lastViewChange_ = now;
+    FrameChanges changes;
+    if (advanceViews) {
+        changes = stepViews(now, step);
+    } else {
+        changes = composer_.advance(ui_, 0, false);
+        hadViews_ = changes.hasViews;
+        viewsRunning_ = hadViews_ && viewsRunning_;
+        if (changes.viewsChanged) lastViewChange_ = now;
+    }
+    changes.layerRedrawn = changes.layerRedrawn || caughtUp.layerRedrawn;
+    changes.viewsChanged = changes.viewsChanged || caughtUp.viewsChanged;
 
     // A view drawn smaller while it moved is drawn sharp once it has stopped for a moment (a
     // pause between two steps of an animation is not worth a whole sharp frame).
@@ -107,6 +129,25 @@ bool FrameLoop::runPass() {
     wait_ = waitAfterPass(end, draw);
     if (statistics_) statistics_->pass(start, end, start - before, draw);
     return draw;
+}
+
+FrameChanges FrameLoop::stepViews(double now, double step) {
+    const FrameChanges changes = composer_.advance(ui_, step, true);
+    lastStep_ = now;
+    hadViews_ = changes.hasViews;
+    viewsRunning_ = hadViews_;
+    if (changes.viewsChanged) lastViewChange_ = now;
+    // Views that tell when they are next due sleep until then (at least one display frame
+    // away); the others are advanced every so often, less often the longer they are still.
+    viewsAsleep_ = changes.viewsDue.has_value();
+    if (viewsAsleep_) {
+        const double sleep = std::max(*changes.viewsDue, surface_.refreshSeconds());
+        nextStillStep_ = now + sleep;
+        asleepFor_ = std::isinf(sleep) ? longestStepSeconds : sleep;
+    } else {
+        nextStillStep_ = now + (now - lastViewChange_ < longStillAfterSeconds ? stillStepSeconds : longStillStepSeconds);
+    }
+    return changes;
 }
 
 bool FrameLoop::viewsActive(double now) const { return hadViews_ && now - lastViewChange_ < quietSeconds; }

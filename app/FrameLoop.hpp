@@ -21,9 +21,12 @@ namespace app {
 // When nothing moves the loop sleeps in the surface's event wait until an event, the next
 // main-loop timer, or a post from another thread (which wakes it). While a 3D view changes
 // it runs at the display's rate (a view drawn smaller while it moved gets one sharp frame once
-// it stops); once the views have been still for a moment it goes on
-// advancing them a few times a second without drawing, so that whatever counts frame time
-// to wait (a pause between two steps of a game's timeline) still ends on time.
+// it stops). Once the views have been still for a moment, views that tell when they are next
+// due (every part of them answers) are stepped only then; the others go on being advanced a
+// few times a second without drawing, so that whatever counts frame time to wait (a pause
+// between two steps of a game's timeline) still ends on time. Views asleep until a deadline
+// first catch up with the time that passed when something wakes the loop, so an animation
+// started then begins at its first frame.
 class FrameLoop {
 public:
     // A 3D view that changed keeps the loop at the display's rate this long after.
@@ -79,6 +82,7 @@ public:
 private:
     struct Waker;
     bool handleEvents(const std::vector<host::InputEvent>& events);
+    FrameChanges stepViews(double now, double step);
     bool viewsActive(double now) const;
     double waitAfterPass(double now, bool drew) const;
 
@@ -99,6 +103,9 @@ private:
     double lastViewChange_ = -1e9;
     bool hadViews_ = false;
     bool viewsRunning_ = false;
+    // The views' last step said when they are next due: they sleep until then.
+    bool viewsAsleep_ = false;
+    double asleepFor_ = 0;
     bool releaseOwed_ = false;
     double lastRelease_ = -1e9;
     std::size_t framesDrawn_ = 0;

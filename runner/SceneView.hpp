@@ -73,6 +73,7 @@ private:
         : runnerScene_(std::make_shared<Scene>(std::move(configuration), std::move(input))) {}
 
     void onFrame(double deltaSeconds) override { runnerScene_->update(deltaSeconds); }
+    host::FrameDue onFrameDue() const override { return runnerScene_->secondsUntilDue(); }
 
     void startLoading(SessionServices services) {
         std::weak_ptr<SceneView> weak = this->weak_from_this();

@@ -33,6 +33,12 @@ void SceneViewHost::setViewSize(float widthPoints, float heightPoints, float) {
     cameraController_->frameDidReload();
 }
 
+host::FrameDue SceneViewHost::secondsUntilDue() const {
+    host::FrameDue due = host::earliestDue(cameraController_->secondsUntilDue(), onFrameDue());
+    if (!due) return due;
+    return host::earliestDue(due, scene_->secondsUntilDue());
+}
+
 bool SceneViewHost::pointer(const host::PointerEvent& event) { return gestures_ && gestures_->pointer(event); }
 
 bool SceneViewHost::scroll(const host::ScrollEvent& event) { return gestures_ && gestures_->scroll(event); }

@@ -31,6 +31,8 @@ public:
     host::SceneBackground background() const override { return background_; }
     void setViewSize(float widthPoints, float heightPoints, float pixelScale) override;
     void frame(double deltaSeconds) override { scene_->update(deltaSeconds); }
+    // The soonest of the camera, the scene's systems and animations, and the session.
+    host::FrameDue secondsUntilDue() const override;
     bool pointer(const host::PointerEvent& event) override;
     bool scroll(const host::ScrollEvent& event) override;
 
@@ -46,6 +48,8 @@ public:
 protected:
     // The session's part of a frame, after the camera.
     virtual void onFrame(double deltaSeconds) = 0;
+    // When the session's part next needs a frame; unknown unless the session says.
+    virtual host::FrameDue onFrameDue() const { return std::nullopt; }
     // Gestures go to this receiver (the session's touch handler).
     void setGestureReceiver(std::weak_ptr<SceneGestureReceiver> receiver);
 

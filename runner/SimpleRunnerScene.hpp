@@ -66,6 +66,13 @@ public:
     void update(double deltaTime) {
         if (state_ == State::running) runner_->ticker->tick(deltaTime);
     }
+    // While running, the soonest its ticker is due; while loading, unknown (loading steps
+    // show progress); otherwise nothing is ticked.
+    host::FrameDue secondsUntilDue() const {
+        if (state_ == State::running) return runner_->ticker->secondsUntilDue();
+        if (state_ == State::loading) return std::nullopt;
+        return host::notDue;
+    }
 
     void pressBegan(const std::shared_ptr<host::Entity>& e) { universalInput->pressBegan(e); }
     void pressEnded(const std::shared_ptr<host::Entity>& e) { universalInput->pressEnded(e); }

@@ -43,6 +43,9 @@ public:
     void resetPlacementIndicator();
 
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override {
+        return host::dueWhile(!tableAnimator_.isIdle() || !uiAnimator_.isIdle());
+    }
 
     // A change is reported to analytics; the value is published and the rotation re-applied
     // in every case.

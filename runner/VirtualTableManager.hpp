@@ -56,6 +56,8 @@ public:
     // Shows the table of the current theme and variant (after the jobs before it), or hides it.
     void refreshTable(bool instant);
     void tick(double deltaTime) override;
+    // Due while the table rises or sinks.
+    host::FrameDue secondsUntilDue() const override { return host::dueWhile(animTime_ < 1.0f); }
 
     static std::optional<std::vector<VirtualTableModelDefinition>> modelDefinitions(TableTheme theme,
                                                                                   TableVariant variant);

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <thread>
 
 namespace app {
@@ -86,10 +88,12 @@ public:
         steps.push_back(deltaSeconds);
         if (onStep) onStep(deltaSeconds);
     }
+    host::FrameDue secondsUntilDue() const override { return due; }
 
     std::shared_ptr<host::ModelEntity> box = host::ModelEntity::make("box");
     std::vector<double> steps;
     std::function<void(double)> onStep;
+    host::FrameDue due; // what the view answers after a step; unknown unless a test sets it
 
 private:
     std::shared_ptr<host::Scene> scene_ = std::make_shared<host::Scene>();
@@ -222,6 +226,85 @@ TEST_F(FrameLoopFixture, StillViewsKeepAdvancingSoThatAWaitCountedInStepsEnds) {
     };
     runFor(frames, 2.2);
     EXPECT_FLOAT_EQ(viewport->box->position().x, 0.5f);
+}
+
+TEST_F(FrameLoopFixture, AStillTableThatIsDueForNothingIsNotSteppedAtAll) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    viewport->due = host::notDue;
+    runFor(frames, 1);
+    const std::size_t stepsBefore = viewport->steps.size();
+    const std::size_t wakesBefore = surface.waits.size();
+    EXPECT_EQ(runFor(frames, 60), 0);
+    EXPECT_EQ(viewport->steps.size(), stepsBefore);
+    EXPECT_LE(surface.waits.size() - wakesBefore, 8u) << "the loop sleeps, it does not come round";
+}
+
+// A game's pause counted in step time (three seconds before a bot's move shows) is stepped
+// when it ends, not before, and is credited with the whole time it slept.
+TEST_F(FrameLoopFixture, AStillTableIsSteppedWhenItsPauseEndsAndThePauseTakesItsRealTime) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    viewport->due = host::notDue;
+    runFor(frames, 1);
+    std::optional<double> pauseLeft;
+    std::vector<double> stepTimes;
+    double movedAt = 0;
+    viewport->onStep = [&](double step) {
+        stepTimes.push_back(loop.now());
+        if (!pauseLeft) return;
+        *pauseLeft -= step;
+        if (*pauseLeft <= 1e-9) {
+            pauseLeft.reset();
+            movedAt = loop.now();
+            viewport->box->setPosition({0.4f, 0, 0});
+        }
+        viewport->due = pauseLeft ? host::FrameDue(*pauseLeft) : host::FrameDue(host::notDue);
+    };
+    double pauseStart = 0;
+    // The pause starts in a job, as a bot's answer arrives.
+    loop.loop().postAfter(2, [&] {
+        pauseStart = loop.now();
+        pauseLeft = 3.0;
+    });
+    surface.pending.push_back(hover()); // the timer is set while a pass handles an event
+    frames.runPass();
+    EXPECT_EQ(runFor(frames, 6), 1) << "only the end of the pause changes the picture";
+    ASSERT_GT(movedAt, 0);
+    EXPECT_NEAR(movedAt - pauseStart, 3.0, FrameLoop::jobLookSeconds + displayFrame);
+    const auto duringPause = std::count_if(stepTimes.begin(), stepTimes.end(), [&](double t) {
+        return t > pauseStart + FrameLoop::jobLookSeconds + 1e-9 && t < movedAt;
+    });
+    EXPECT_EQ(duringPause, 0) << "nothing is stepped while the pause runs";
+}
+
+TEST_F(FrameLoopFixture, AnAnimationStartedByAJobWakesAStillTableAndStartsFromItsFirstFrame) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    viewport->due = host::notDue;
+    runFor(frames, 3);
+    std::vector<double> animationSteps;
+    // A move from the network arrives after long stillness and slides the box for a second.
+    loop.loop().postAfter(5, [&] {
+        viewport->due = 0.0;
+        viewport->onStep = [&, elapsed = 0.0](double step) mutable {
+            animationSteps.push_back(step);
+            elapsed = std::min(1.0, elapsed + step);
+            viewport->box->setPosition({static_cast<float>(elapsed), 0, 0});
+            if (elapsed >= 1.0) viewport->due = host::notDue;
+        };
+    });
+    surface.pending.push_back(hover());
+    frames.runPass();
+    const int drawn = runFor(frames, 7);
+    ASSERT_FALSE(animationSteps.empty());
+    EXPECT_LE(animationSteps.front(), FrameLoop::jobLookSeconds + 1e-9)
+        << "the time the table slept is not thrown into the animation";
+    EXPECT_FLOAT_EQ(viewport->box->position().x, 1.0f);
+    EXPECT_GE(drawn, 40) << "the animation is drawn at the display's rate";
+    const std::size_t stepsAfter = viewport->steps.size();
+    EXPECT_EQ(runFor(frames, 20), 0);
+    EXPECT_EQ(viewport->steps.size(), stepsAfter) << "still again, the table sleeps again";
 }
 
 TEST_F(FrameLoopFixture, AViewDrawnSmallerWhileItMovedGetsOneSharpFrameOnceStill) {

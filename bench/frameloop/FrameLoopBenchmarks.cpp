@@ -8,7 +8,8 @@
 //   BM_MovingTable     the same table with one piece sliding for one second
 //
 // Counters, per ten seconds: framesDrawn, passes (times the loop woke), processorMs, and
-// corePercent (processor time over the ten seconds).
+// corePercent (processor time over the ten seconds); for tables also tableSteps (times the
+// table's scene was updated: a still table whose parts all tell when they are due takes none).
 //
 // With a display (a desktop or Xvfb; skipped without), the same still screens in a real
 // window for ten seconds of real time, drawn by the renderer:
@@ -29,6 +30,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -45,9 +47,12 @@ class CountingSurface final : public app::FrameSurface {
 public:
     explicit CountingSurface(host::TestMainLoop& loop) : loop_(loop) {}
     std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
+        if (std::exchange(woken, false)) return {};
         if (timeoutSeconds > 0) loop_.clock().advance(timeoutSeconds);
         return {};
     }
+    // The next wait ends at once, as a window's does when work arrives for the loop.
+    bool woken = false;
     void wake() override {}
     void sleep(double seconds) override { loop_.clock().advance(seconds); }
     void present(app::FrameComposer&, host::ui::ViewHost&, double) override {}
@@ -81,14 +86,16 @@ host::ui::View gameList() {
 
 // Runs the loop over `seconds` of its clock and reports what it did.
 void measure(benchmark::State& state, host::TestMainLoop& loop, app::FrameLoop& frames,
-             const std::function<void()>& beforeEachRun = nullptr) {
+             const std::function<void()>& beforeEachRun = nullptr, const host::Scene* table = nullptr) {
     // Settle: the first frames, the views' first look, the quiet time after.
     const double settled = loop.now() + 3;
     while (loop.now() < settled) frames.runPass();
     std::size_t frameCount = 0, passes = 0;
+    std::uint64_t tableSteps = 0;
     double processor = 0;
     for (auto _ : state) {
         if (beforeEachRun) beforeEachRun();
+        const std::uint64_t stepsBefore = table != nullptr ? table->updateCount() : 0;
         const std::size_t framesBefore = frames.framesDrawn();
         const double processorBefore = app::FrameStatistics::processorSeconds();
         const double end = loop.now() + measuredSeconds;
@@ -98,12 +105,14 @@ void measure(benchmark::State& state, host::TestMainLoop& loop, app::FrameLoop& 
         }
         processor += app::FrameStatistics::processorSeconds() - processorBefore;
         frameCount += frames.framesDrawn() - framesBefore;
+        if (table != nullptr) tableSteps += table->updateCount() - stepsBefore;
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["framesDrawn"] = static_cast<double>(frameCount) / runs;
     state.counters["passes"] = static_cast<double>(passes) / runs;
     state.counters["processorMs"] = processor * 1e3 / runs;
     state.counters["corePercent"] = processor * 100 / measuredSeconds / runs;
+    if (table != nullptr) state.counters["tableSteps"] = static_cast<double>(tableSteps) / runs;
 }
 
 void BM_StillGameList(benchmark::State& state) {
@@ -130,7 +139,7 @@ struct TableOnScreen {
 
 void BM_StillTable(benchmark::State& state) {
     TableOnScreen table;
-    measure(state, table.session.loop, *table.frames);
+    measure(state, table.session.loop, *table.frames, nullptr, table.session.view->scene().get());
 }
 BENCHMARK(BM_StillTable)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -147,7 +156,13 @@ void BM_MovingTable(benchmark::State& state) {
         piece->setPosition(position);
         loop.postAfter(1.0 / 60, [&slide, left] { slide(left - 1.0 / 60); });
     };
-    measure(state, table.session.loop, *table.frames, [&] { slide(1.0); });
+    measure(
+        state, table.session.loop, *table.frames,
+        [&] {
+            slide(1.0);
+            table.surface.woken = true; // the move arrives: the loop looks at once
+        },
+        table.session.view->scene().get());
 }
 BENCHMARK(BM_MovingTable)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,8 @@
 //     frame that behaves as a window on this GL would (views drawn smaller while they change
 //     whole, then sharp): the processor time of each frame drawn during the first 6 s after the
 //     table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
-//     the 10 s after that (StillFrames: 0 once the table is still). With PLAYDEN_BENCH_PICTURES
+//     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
+//     process spent meanwhile, every thread counted (StillCpuPercent of one core). With PLAYDEN_BENCH_PICTURES
 //     set to a folder, each table's first frame (drawn smaller) and its last are kept there.
 //   LeavingNineTables: one session of each game after the other, each opened and left; the
 //     resident memory after the first and after the last, and what the renderer still holds.
@@ -290,6 +291,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     }
     std::vector<double> animated;
     double still = 0;
+    double stillProcessor = 0;
     for (auto _ : state) {
         StartedSession session = startSession(game);
         {
@@ -308,7 +310,9 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             keepPicture(surface.kept, std::string(name) + "-opening");
             animated.insert(animated.end(), surface.frameMilliseconds.begin(), surface.frameMilliseconds.end());
             const std::size_t before = frames.framesDrawn();
+            const double processorBefore = app::FrameStatistics::processorSeconds();
             runFor(10);
+            stillProcessor += app::FrameStatistics::processorSeconds() - processorBefore;
             still += static_cast<double>(frames.framesDrawn() - before);
             if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr) {
                 // What the loop showed last, and the same screen drawn whole at full size.
@@ -332,6 +336,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     state.counters["cpuMsP99"] =
         animated.empty() ? 0.0 : animated[std::min(animated.size() - 1, static_cast<std::size_t>(n * 0.99))];
     state.counters["StillFrames"] = still / static_cast<double>(state.iterations());
+    state.counters["StillCpuPercent"] = stillProcessor * 100 / 10 / static_cast<double>(state.iterations());
 }
 
 // Memory kept from tables that were left: one session of every game after the other in one

@@ -120,6 +120,20 @@ void Scene::update(double deltaTime) {
     std::erase_if(playbacks_, [](const auto& c) { return c->isStopped() || c->isComplete() || !c->entity(); });
 }
 
+FrameDue Scene::secondsUntilDue() const {
+    {
+        auto& r = registry();
+        std::lock_guard lock(r.mutex);
+        if (updateCount_ == 0 || r.factories.size() != systems_.size()) return std::nullopt;
+    }
+    FrameDue due = dueWhile(!playbacks_.empty());
+    for (const auto& [type, system] : systems_) {
+        due = earliestDue(due, system->secondsUntilDue(*this));
+        if (!due) break;
+    }
+    return due;
+}
+
 void Scene::visit(const std::function<void(const std::shared_ptr<Entity>&)>& visitor) const {
     struct Walk {
         const std::function<void(const std::shared_ptr<Entity>&)>& visitor;

@@ -59,6 +59,10 @@ public:
     void update(double deltaTime);
     SceneSubscription subscribeToUpdate(std::function<void(double deltaTime)> handler);
     std::uint64_t updateCount() const { return updateCount_; }
+    // When the systems and authored animations next need an update (see FrameDue); update
+    // subscribers answer through their owners. Unknown before the first update and while a
+    // registered system has not been made for this scene yet.
+    FrameDue secondsUntilDue() const;
 
     // Every entity of the scene holding a component of type T, pre-order over the anchors.
     template <typename T> std::vector<std::shared_ptr<Entity>> entitiesWith() const {

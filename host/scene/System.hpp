@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/scene/FrameDue.hpp"
+
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -20,6 +22,11 @@ class System {
 public:
     virtual ~System() = default;
     virtual void update(SceneUpdateContext& context) = 0;
+    // When this system next needs an update (see FrameDue); unknown unless it says.
+    virtual FrameDue secondsUntilDue(const Scene& scene) const {
+        (void)scene;
+        return std::nullopt;
+    }
 };
 
 // Registers a system type for every scene, once: registering again changes nothing.

@@ -2,6 +2,7 @@
 
 #include "host/events/InputEvent.hpp"
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/Scene.hpp"
 #include "host/scene/SceneBackground.hpp"
 
@@ -25,6 +26,9 @@ public:
     virtual void setViewSize(float widthPoints, float heightPoints, float pixelScale) = 0;
     // Once a frame before rendering: the camera first, then the scene's own update.
     virtual void frame(double deltaSeconds) = 0;
+    // After a frame: when the view next needs one though nothing happens to it (see
+    // FrameDue). Input, a finished job and a timer step it anyway. Unknown unless it says.
+    virtual FrameDue secondsUntilDue() const { return std::nullopt; }
     // Positions in points relative to the viewport's top-left corner. True when taken.
     virtual bool pointer(const PointerEvent& event) { (void)event; return false; }
     virtual bool scroll(const ScrollEvent& event) { (void)event; return false; }

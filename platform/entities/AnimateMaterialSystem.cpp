@@ -36,6 +36,17 @@ void AnimateMaterialSystem::update(host::SceneUpdateContext& context) {
     for (const auto& entity : context.scene.entitiesWith<ComponentPtr>()) step(*entity, context.deltaTime);
 }
 
+host::FrameDue AnimateMaterialSystem::secondsUntilDue(const host::Scene& scene) const {
+    for (const auto& entity : scene.entitiesWith<ComponentPtr>()) {
+        const ComponentPtr* component = entity->get<ComponentPtr>();
+        if (!component || !*component || !(*component)->isActive) continue;
+        for (const auto& [key, settings] : (*component)->animations) {
+            if (settings.t < 1.0f) return 0.0;
+        }
+    }
+    return host::notDue;
+}
+
 void AnimateMaterialSystem::step(host::Entity& entity, double dt) {
     ComponentPtr component = requiredComponent<ComponentPtr>(entity);
     if (!component || !component->isActive) return;

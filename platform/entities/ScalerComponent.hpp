@@ -25,6 +25,8 @@ class ScalerSystem final : public host::System {
 public:
     explicit ScalerSystem(host::Scene&) {}
     void update(host::SceneUpdateContext& context) override;
+    // Due while a component has not reached its side.
+    host::FrameDue secondsUntilDue(const host::Scene& scene) const override;
     static void step(host::Entity& entity, double dt);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/json/UUID.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,9 @@ public:
     virtual ~Tickable() = default;
     // deltaTime: seconds since the previous frame.
     virtual void tick(double deltaTime) = 0;
+    // When this next needs a tick (see host::FrameDue). Unknown unless it says: a tickable
+    // that counts frame time to wait must answer with what is left of the wait.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // Proof of a removable registration. Dropping it does not end the registration.
@@ -44,6 +48,8 @@ public:
     // Removes the registration of the ticket; a ticket that matches nothing changes nothing.
     void remove(const TickerTicket& ticket);
     void tick(double deltaTime);
+    // The soonest any registration is due; unknown when any of them cannot tell.
+    host::FrameDue secondsUntilDue() const;
 
 private:
     // Shared so that a frame's pass copies nothing while no tickable is lost.

@@ -37,6 +37,8 @@ public:
     bool isFollowingEntity() const override { return activeEntity != nullptr; }
     // Sends the current pose every frame, changed or not.
     void tick(double) override { devicePoseSubject_.send(currentDevicePose()); }
+    // The pose moves only with the camera, which steps the table while it moves.
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
 
 private:
     host::PassthroughSubject<host::Transform> devicePoseSubject_;

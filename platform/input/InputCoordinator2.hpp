@@ -36,6 +36,10 @@ public:
     void endPressedSession(const std::shared_ptr<PressedSession>& session) override;
     host::Task<EntityPtr> waitForPress(std::unordered_set<EntityPtr> entities) override;
     void tick(double deltaTime) override { update(deltaTime); }
+    // Due while something is picked up (a dragged die is moved every frame). Whether an
+    // entity takes input follows the game's answers, which change only after input, a job or
+    // an animation of the game, and each of those steps the table again.
+    host::FrameDue secondsUntilDue() const override { return host::dueWhile(!pickupSessions_.empty()); }
 
     // Dispatch from the input platform, with the touched entity (model or collision entity).
     PickupResult pickup(const EntityPtr& entity, const InputSource& source);

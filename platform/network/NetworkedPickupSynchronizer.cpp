@@ -334,6 +334,13 @@ void NetworkedPickupSynchronizer::deserialize(
 
 // --- Frames ---
 
+host::FrameDue NetworkedPickupSynchronizer::secondsUntilDue() const {
+    for (const auto& [id, record] : synchronizedObjects_) {
+        if (ownerOfRecord(record) != nullptr) return 0.0;
+    }
+    return host::notDue;
+}
+
 void NetworkedPickupSynchronizer::tick(double deltaTime) {
     time_ += deltaTime;
     timeSinceLastSend_ += deltaTime;

@@ -81,6 +81,9 @@ public:
     std::vector<SynchronizedObjectDescription> serialize() const override;
     void deserialize(const std::vector<SynchronizedObjectDescription>& descriptions) override;
     void tick(double deltaTime) override;
+    // Due while any object is held, here (its pose is sent) or elsewhere (it follows the
+    // holder's); a released object rests where it was put.
+    host::FrameDue secondsUntilDue() const override;
 
     bool isArbitrator() const { return PickupOwnershipRegistry::isArbitrator(); }
     const NetworkParticipant& arbitrator() const override { return arbitrator_; }

@@ -121,6 +121,16 @@ void QFFeedbackSystem::update(host::SceneUpdateContext& context) {
     for (const auto& entity : context.scene.entitiesWith<FeedbackComponent>()) updateMarker(*entity, context.deltaTime);
 }
 
+host::FrameDue QFFeedbackSystem::secondsUntilDue(const host::Scene& scene) const {
+    for (const auto& entity : scene.entitiesWith<FeedbackComponent>()) {
+        const FeedbackComponent* c = entity->get<FeedbackComponent>();
+        if (!c) continue;
+        const bool fading = c->type == FeedbackType::hidden ? c->t > 0 : c->t < 1;
+        if (c->hovered || fading) return 0.0;
+    }
+    return host::notDue;
+}
+
 void QFFeedbackSystem::updateMarker(host::Entity& entity, double deltaTime) {
     auto c = entity.get<FeedbackComponent>();
     if (!c) return;

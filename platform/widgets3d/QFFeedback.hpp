@@ -80,6 +80,8 @@ class QFFeedbackSystem final : public host::System {
 public:
     explicit QFFeedbackSystem(host::Scene&) {}
     void update(host::SceneUpdateContext& context) override;
+    // Due while a marker is hovered (its highlight pulses) or fades in or out.
+    host::FrameDue secondsUntilDue(const host::Scene& scene) const override;
     static void updateMarker(host::Entity& entity, double deltaTime);
 };
 

@@ -173,6 +173,12 @@ void QFHintBox::updateLayout(double) {
     }
 }
 
+host::FrameDue QFHintBox::secondsUntilDue() const {
+    if (!hasUpdatedInitialLayout_) return 0.0;
+    const auto* scaler = rootEntity_->get<ScalerComponent>();
+    return host::dueWhile(scaler && rootEntity_->isEnabled() && !scaler->big && scaler->t <= 0);
+}
+
 bool QFHintBox::relayoutAtUnitScale() {
     // Transforms between entities degenerate at the scale 0 of a hidden box.
     const auto scale = rootEntity_->scale();

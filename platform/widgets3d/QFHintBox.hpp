@@ -4,6 +4,7 @@
 #include "platform/widgets3d/QFImage.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/Transform.hpp"
 
 #include <map>
@@ -32,6 +33,8 @@ public:
     virtual void setMessageWithIcon(const QFString& text, HintBoxIcon icon) = 0;
     virtual void cleanUp() = 0;
     virtual void updateLayout(double deltaTime) = 0;
+    // When updateLayout is next needed (see host::FrameDue); unknown unless the box says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     virtual bool isVisible() const = 0;
 };
 
@@ -61,6 +64,8 @@ public:
     void setMessageWithIcon(const QFString& text, HintBoxIcon icon) override;
     void cleanUp() override {}
     void updateLayout(double deltaTime) override;
+    // Due until its first layout has been made and while a shrunk box is still to be hidden.
+    host::FrameDue secondsUntilDue() const override;
     bool isVisible() const override { return rootEntity_->isEnabled(); }
 
     const std::shared_ptr<QFLabel>& messageLabel() const { return messageLabel_; }

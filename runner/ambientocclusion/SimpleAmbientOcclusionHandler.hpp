@@ -73,6 +73,8 @@ public:
     void removeEffects(const std::shared_ptr<host::Entity>& entity);
     void setEffectEnabled(const std::shared_ptr<host::Entity>& entity, bool enabled);
     void tick(double deltaTime) override;
+    // The decals only follow their objects: whatever moves those steps the table.
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
 
     bool enabled() const { return enabled_; }
     // Shows or hides every decal at once.

@@ -126,6 +126,10 @@ void CameraController::update(double deltaTime) {
     if (!placed && animation_.kind != Animation::Kind::none) place(framing_);
 }
 
+host::FrameDue CameraController::secondsUntilDue() const {
+    return host::dueWhile(animation_.kind == Animation::Kind::animating || !(view_ == viewTarget_));
+}
+
 void CameraController::zoomBy(float steps) {
     if (!std::isfinite(steps)) return;
     viewTarget_.zoom = std::clamp(viewTarget_.zoom * std::pow(0.9f, steps), minimumZoom, maximumZoom);

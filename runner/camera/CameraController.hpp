@@ -5,6 +5,7 @@
 #include "runner/pointsofinterest/PointOfInterestControllerDelegate.hpp"
 
 #include "host/reactive/PassthroughSubject.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ public:
     void frameDidReload();
     // Once per frame, before the runner scene.
     void update(double deltaTime);
+    // Due while it moves to a new framing or eases towards the view the user asked for.
+    host::FrameDue secondsUntilDue() const;
     void reframe();
     // The nearest candidate from the focus along `direction`, starting no closer than the
     // minimum distance and the near plane, in steps of 0.01 up to 10; none when none shows

@@ -33,7 +33,9 @@ public:
     RecordingInstance(platform::testgame::TestCreationData data, std::shared_ptr<Journal> journal)
         : TestInstance(std::move(data)), journal(std::move(journal)) {}
     void tick(double) override { journal->add("instance"); }
+    host::FrameDue secondsUntilDue() const override { return due; }
     std::shared_ptr<Journal> journal;
+    host::FrameDue due; // what it answers; unknown unless a test sets it
     // Held weakly, as a game may hold it.
     std::weak_ptr<platform::GameSaveService<TestGame>> saveService;
 };
@@ -42,8 +44,10 @@ class RecordingTickable final : public platform::Tickable {
 public:
     RecordingTickable(std::string name, std::shared_ptr<Journal> journal) : name(std::move(name)), journal(std::move(journal)) {}
     void tick(double) override { journal->add(name); }
+    host::FrameDue secondsUntilDue() const override { return due; }
     std::string name;
     std::shared_ptr<Journal> journal;
+    host::FrameDue due; // what it answers; unknown unless a test sets it
 };
 
 // Records gestures only while a coordinator is attached, like the touch handler.
@@ -53,9 +57,12 @@ public:
     ~RecordingInput() override { handler_->handlers().detach(); }
     std::shared_ptr<platform::Tickable> makeCoordinator() override {
         ticked_ = std::make_shared<RecordingTickable>("input", journal);
+        ticked_->due = tickedDue;
         attached = true;
         return ticked_;
     }
+    // What the stand-in on the ticker answers when asked when it is due.
+    host::FrameDue tickedDue;
     // A real coordinator for the game and the seat table; the journal's stands in on the ticker.
     std::shared_ptr<platform::AnyInputCoordinator> coordinator() const override { return coordinator_; }
     void resetCoordinator() override { journal->add("reset input"); }
@@ -86,7 +93,7 @@ public:
     host::Transform lastDrag;
 
 private:
-    std::shared_ptr<platform::Tickable> ticked_;
+    std::shared_ptr<RecordingTickable> ticked_;
     std::shared_ptr<runner::UniversalInputHandler> handler_ = runner::UniversalInputHandler::make();
     std::shared_ptr<platform::AnyInputCoordinator> coordinator_ = platform::InputCoordinator2::make(handler_->handlers());
 };

@@ -90,6 +90,34 @@ TEST_F(ViewFixture, LoadingHandsTheSurroundingsAndTheCameraTheirDelegatesThenTel
               static_cast<runner::VirtualEnvironmentDelegate*>(view.get()));
 }
 
+// A settled table whose game and input wait for nothing asks for no frame; whatever part
+// moves (the camera easing to a zoom) or waits (the game's pause) decides when it is due, and a
+// part that cannot tell keeps it stepping.
+TEST_F(ViewFixture, ASettledTableIsDueWhenItsSoonestPartIsAndUnknownWhenAnyPartCannotTell) {
+    input->tickedDue = host::notDue;
+    EXPECT_FALSE(view->secondsUntilDue().has_value()) << "loading steps the view";
+    runFrames(10);
+    ASSERT_TRUE(view->loadResult());
+    auto instance = std::dynamic_pointer_cast<RecordingInstance>(view->loadResult()->gameInstance);
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(view->secondsUntilDue().has_value()) << "a game that does not say keeps the table stepping";
+    instance->due = host::notDue;
+    runFrames(240); // the table rises and the camera frames it
+    EXPECT_EQ(view->secondsUntilDue(), host::FrameDue(host::notDue));
+
+    view->cameraController()->zoomBy(2);
+    EXPECT_EQ(view->secondsUntilDue(), host::FrameDue(0.0));
+    runFrames(240);
+    EXPECT_EQ(view->secondsUntilDue(), host::FrameDue(host::notDue)) << "the camera reached the zoom";
+
+    instance->due = 2.5;
+    EXPECT_EQ(view->secondsUntilDue(), host::FrameDue(2.5));
+    view->cameraController()->zoomBy(-1);
+    EXPECT_EQ(view->secondsUntilDue(), host::FrameDue(0.0)) << "the sooner of the camera and the game";
+    instance->due = std::nullopt;
+    EXPECT_FALSE(view->secondsUntilDue().has_value());
+}
+
 TEST_F(ViewFixture, APointerTapAndDragOnAPieceReachTheTouchHandlerWithThePiece) {
     runFrames(10);
     auto piece = placePiece();

@@ -458,6 +458,17 @@ void KlondikeGame::tick(double deltaTime) {
     deps_.table->tick(deltaTime);
 }
 
+host::FrameDue KlondikeGame::secondsUntilDue() const {
+    if (std::holds_alternative<KlondikeGameState::startRigged>(state_.value)) return 0.0;
+    double due = animator_.isIdle() ? host::notDue : 0.0;
+    if (isPlaying() && listening_) {
+        const double played = referee_.statistics().durationTime;
+        due = std::min(due, std::floor(played) + 1.0 - played);
+    }
+    if (awaitingExecutionFor_ >= 0.0) due = std::min(due, std::max(0.0, requestPatience - awaitingExecutionFor_));
+    return host::earliestDue(due, deps_.table->secondsUntilDue());
+}
+
 void KlondikeGame::refreshScore() {
     KlondikeScoreValues score;
     score.moves = referee_.statistics().numberOfMoves;

@@ -85,6 +85,9 @@ public:
     void requestUndo();
 
     void tick(double deltaTime);
+    // Due while cards move and at the next whole second of the play time shown; while a request
+    // waits for its execution, when the wait runs out.
+    host::FrameDue secondsUntilDue() const;
     void tearDown();
     // True while a match is dealt or being played and not yet won.
     bool isPlaying() const { return hasMatch_ && !referee_.isWon(); }

@@ -19,6 +19,7 @@ public:
                                                         const KlondikeCreateSessionMessageData& data);
 
     void tick(double deltaTime) override { game->tick(deltaTime); }
+    host::FrameDue secondsUntilDue() const override { return game->secondsUntilDue(); }
     // The in-game bar: undo (ignored while cards move), the statistics page.
     void handleInGameUIEvent(KlondikeInGameEvent event);
     void tearDown() { game->tearDown(); }

@@ -4,6 +4,8 @@
 
 #include "platform/animation/MetaAnimator.hpp"
 
+#include "host/scene/FrameDue.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,6 +73,9 @@ public:
 
     // Advances what moves by itself by one frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes every card and the game's camera framing.
     virtual void tearDown() = 0;
 };

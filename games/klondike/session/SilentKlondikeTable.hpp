@@ -38,6 +38,7 @@ public:
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& c) override { followed = c; }
     void setScore(const KlondikeScoreValues& s) override { score = s; }
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { ++tearDowns; }
 
     // The controller, when it still lives.

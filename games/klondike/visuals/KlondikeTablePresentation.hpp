@@ -79,6 +79,8 @@ public:
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
     void setScore(const KlondikeScoreValues& score) override;
     void tick(double deltaTime) override;
+    // The drop spots light up after the pointer and the drag, which step the table themselves.
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override;
 
     // The table is won: a plate left of the foundations says so, with the match's counters.

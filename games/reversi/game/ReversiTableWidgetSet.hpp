@@ -24,6 +24,7 @@ public:
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override { return hint_->secondsUntilDue(); }
 
 private:
     std::shared_ptr<platform::AnyHintBox> hint_;

@@ -305,6 +305,10 @@ void ReversiEntryPoint::tick(double deltaTime) {
     deps_.table->tick(deltaTime);
 }
 
+host::FrameDue ReversiEntryPoint::secondsUntilDue() const {
+    return host::earliestDue(host::dueWhile(!animator_.isIdle()), deps_.table->secondsUntilDue());
+}
+
 void ReversiEntryPoint::handleInGameUIEvent(ReversiInGameEvent event) {
     switch (event) {
     case ReversiInGameEvent::showStatistics:

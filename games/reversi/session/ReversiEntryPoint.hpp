@@ -60,6 +60,8 @@ public:
 
     // The contract.
     void tick(double deltaTime) override;
+    // Due while its animations run, and when its table is.
+    host::FrameDue secondsUntilDue() const override;
     void handleInGameUIEvent(ReversiInGameEvent event);
     // Removes the game's camera framing and empties the board.
     void tearDown();

@@ -5,6 +5,7 @@
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <memory>
 #include <vector>
@@ -62,6 +63,9 @@ public:
 
     // Advances what moves by itself (shadows, the hint box's layout) by one frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the game's camera framing; the instance resets the board after.
     virtual void tearDown() = 0;
 };

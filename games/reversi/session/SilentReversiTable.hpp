@@ -39,6 +39,7 @@ public:
     void showHint() override { hintShown = true; }
     void hideHint() override { hintShown = false; }
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { ++tearDowns; }
 
     // Presses a tile as the mouse would: only where the instance accepts it.

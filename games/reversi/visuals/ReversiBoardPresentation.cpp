@@ -292,6 +292,13 @@ void ReversiBoardPresentation::tick(double deltaTime) {
         services_.widgets->tick(deltaTime);
 }
 
+host::FrameDue ReversiBoardPresentation::secondsUntilDue() const {
+    host::FrameDue due = host::notDue;
+    if (services_.shadows) due = host::earliestDue(due, services_.shadows->secondsUntilDue());
+    if (services_.widgets) due = host::earliestDue(due, services_.widgets->secondsUntilDue());
+    return due;
+}
+
 void ReversiBoardPresentation::tearDown() {
     if (services_.pointOfInterest)
         services_.pointOfInterest->removePointOfInterest();

@@ -5,6 +5,7 @@
 #include "games/reversi/visuals/LocalData.hpp"
 #include "games/reversi/visuals/ReversiScoreLabel.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -45,6 +46,7 @@ public:
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
     virtual void tick(double deltaTime) = 0;
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.
@@ -85,6 +87,7 @@ public:
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
 
     // Input on a tile entity: whether it may be hovered now, and its press.

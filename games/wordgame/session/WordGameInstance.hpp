@@ -124,9 +124,12 @@ public:
             save();
         tornDown_ = true;
         table_->tearDown();
-        if (animationRunner_)
-            animationRunner_->cancel();
+        stopAnimations();
     }
+
+    // A session can also go without its tear-down (its view dropped when the route changes):
+    // the animation tasks hold the store and through it the table, so they end here too.
+    ~WordGameInstance() { stopAnimations(); }
 
 private:
     struct LastSave {
@@ -136,6 +139,14 @@ private:
 
     WordGameInstance(std::shared_ptr<WordGameTable<L>> table, WordGameInstanceServices services)
         : table_(std::move(table)), services_(std::move(services)) {}
+
+    void stopAnimations() {
+        if (animationRunner_)
+            animationRunner_->cancel();
+        animationRunner_.reset();
+        if (store_)
+            store_->sharedStore()->close();
+    }
 
     void pressed(const Action& action) {
         if (!tornDown_)

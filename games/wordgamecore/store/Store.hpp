@@ -55,6 +55,11 @@ public:
         co_await handleEffect(std::move(effect));
     }
 
+    // Ends the store's animations for good: the loop returns and actions sent from now on (or
+    // waiting for the loop) give up their animations. Their tasks hold the store; without
+    // this, a loop that is gone would keep them, and the store, waiting for ever.
+    void close() { channel_.close(); }
+
     // The animation loop: plays pairs until its task is cancelled.
     host::Task<void> runAnimations() {
         for (;;) {

@@ -71,6 +71,8 @@ public:
     using Game = TestGame;
     explicit TestInstance(TestCreationData data) : state(std::move(data)) {}
     void tick(double) override {}
+    // Nothing here moves by itself.
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void handleInGameUIEvent(int) {}
     void tearDown() { ++tearDowns; }
     bool isPlaying() const {

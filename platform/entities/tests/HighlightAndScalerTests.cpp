@@ -43,6 +43,22 @@ TEST(EntityHighlighter, SelectedGrowsAndLightsUp) {
     EXPECT_EQ(getShaderVector(*p.entity), glm::vec4(1, 1, 1, 0));
 }
 
+// The scene asks for updates while the piece grows and lights up, and for none once it has.
+TEST(EntityHighlighter, TheSceneIsDueWhileTheHighlightMovesAndNotAfter) {
+    Piece p;
+    EXPECT_FALSE(p.scene->secondsUntilDue().has_value()) << "its systems are made at the first update";
+    p.scene->update(0.05);
+    EXPECT_EQ(p.scene->secondsUntilDue(), host::FrameDue(host::notDue));
+    p.highlighter.highlight(*p.entity, *p.entity, EntityHighlightType::selected);
+    EXPECT_EQ(p.scene->secondsUntilDue(), host::FrameDue(0.0));
+    p.scene->update(0.05);
+    EXPECT_EQ(p.scene->secondsUntilDue(), host::FrameDue(0.0));
+    p.scene->update(0.5);
+    EXPECT_EQ(p.scene->secondsUntilDue(), host::FrameDue(host::notDue));
+    p.highlighter.highlight(*p.entity, *p.entity, EntityHighlightType::threat);
+    EXPECT_EQ(p.scene->secondsUntilDue(), host::FrameDue(0.0)) << "shrinking back";
+}
+
 TEST(EntityHighlighter, ThreatShrinksAndTurnsTheValue) {
     Piece p;
     p.highlighter.highlight(*p.entity, *p.entity, EntityHighlightType::hover);

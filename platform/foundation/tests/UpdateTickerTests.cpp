@@ -23,7 +23,9 @@ public:
             onTick();
         }
     }
+    host::FrameDue secondsUntilDue() const override { return due; }
     std::function<void()> onTick;
+    host::FrameDue due; // unknown unless a test says
 
 private:
     std::string name_;
@@ -167,6 +169,39 @@ TEST(UpdateTicker, aTemporaryRemovedDuringTheChildPassIsNotTicked) {
     };
     ticker.tick(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"C@1.00"}));
+}
+
+// The ticker is due as soon as its soonest registration, children and temporaries alike, and
+// cannot tell as soon as one of them cannot; a lost child asks for nothing.
+TEST(UpdateTicker, isDueWhenItsSoonestRegistrationIsAndUnknownWhenAnyCannotTell) {
+    const host::FrameDue unknown;
+    struct Case {
+        host::FrameDue child, temporary;
+        host::FrameDue expected;
+    };
+    const Case cases[] = {
+        {host::notDue, host::notDue, host::notDue},
+        {2.0, host::notDue, 2.0},
+        {host::notDue, 0.5, 0.5},
+        {0.0, 3.0, 0.0},
+        {unknown, host::notDue, unknown},
+        {1.0, unknown, unknown},
+    };
+    std::vector<std::string> journal;
+    for (const Case& c : cases) {
+        auto child = std::make_shared<JournalTickable>("C", journal);
+        auto temporary = std::make_shared<JournalTickable>("T", journal);
+        child->due = c.child;
+        temporary->due = c.temporary;
+        UpdateTicker ticker({child});
+        ticker.addTemporary(temporary);
+        EXPECT_EQ(ticker.secondsUntilDue(), c.expected);
+    }
+    auto lost = std::make_shared<JournalTickable>("L", journal);
+    UpdateTicker ticker({lost});
+    EXPECT_EQ(ticker.secondsUntilDue(), host::FrameDue(unknown));
+    lost.reset();
+    EXPECT_EQ(ticker.secondsUntilDue(), host::FrameDue(host::notDue));
 }
 
 } // namespace

@@ -47,6 +47,26 @@ TEST(KlondikeGame, aNewMatchDealsFromItsSeedAndListensOnceTheDealHasPlayed) {
     EXPECT_FALSE(f.table->player()->liftableGrab(topOf(f.game(), KlondikePile::waste)).empty());
 }
 
+// The table needs frames while the deal plays and then only when the shown play time turns
+// to its next second: a frame then shows it, and none is asked for in between.
+TEST(KlondikeGame, isDueWhileTheDealPlaysThenAtEachWholeSecondOfPlayTime) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(6466));
+    EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(0.0));
+    f.play(5.0);
+    ASSERT_TRUE(f.game().isIdle());
+    const auto due = f.instance->secondsUntilDue();
+    ASSERT_TRUE(due.has_value());
+    EXPECT_GT(*due, 0.0);
+    EXPECT_LE(*due, 1.0);
+    const auto shown = f.table->score.seconds;
+    f.instance->tick(*due * 0.5);
+    EXPECT_EQ(f.table->score.seconds, shown);
+    f.instance->tick(*due * 0.5 + 1e-6);
+    EXPECT_EQ(f.table->score.seconds, shown + 1);
+    EXPECT_NEAR(*f.instance->secondsUntilDue(), 1.0, 1e-5);
+}
+
 TEST(KlondikeGame, aClickOnTheStockTravelsAsARequestAndDrawsOnItsExecution) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));

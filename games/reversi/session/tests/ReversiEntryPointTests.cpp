@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace reversi {
@@ -78,6 +80,34 @@ TEST(ReversiEntryPoint, aPressTravelsAsARequestAndTheBotAnswersAfterItsPause) {
     EXPECT_EQ(f.instance->currentPlayerTurnID(), 0);
     EXPECT_TRUE(f.table->enabledForLocalPlayer);
     EXPECT_FALSE(f.table->enabledTiles.empty());
+}
+
+// A table stepped only when the instance says it is due (a still table sleeps otherwise, woken
+// by the main loop's timers) still plays the move, lets the bot answer after its pause and
+// hands the turn back: nothing that counts frame time is left waiting.
+TEST(ReversiEntryPoint, steppedOnlyWhenDueTheMoveAndTheBotsAnswerStillPlayOut) {
+    ReversiMatchFixture f;
+    f.start(Reversi::newGameCreationData({}));
+    ASSERT_TRUE(f.table->press(19));
+    f.loop.runUntilIdle();
+    int steps = 0;
+    while (!(f.instance->currentPlayerTurnID() == 0 && f.table->enabledForLocalPlayer) && steps < 1000) {
+        const host::FrameDue due = f.instance->secondsUntilDue();
+        ASSERT_TRUE(due.has_value()) << "every part of the silent table answers";
+        double wait = std::max(*due, 1.0 / 60);
+        if (std::isinf(wait)) {
+            const auto timer = f.loop.loop().nextTimerDue();
+            ASSERT_TRUE(timer) << "nothing is due and nothing will wake the table: it froze";
+            wait = *timer - f.loop.now();
+        }
+        f.loop.advance(wait);
+        f.loop.runUntilSettled();
+        f.instance->tick(wait);
+        f.loop.runUntilIdle();
+        ++steps;
+    }
+    EXPECT_EQ(f.instance->networkedData().moves.size(), 6u);
+    EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
 }
 
 TEST(ReversiEntryPoint, executionsOutOfRangeOrIllegalAreRefusedAndTheMatchGoesOn) {

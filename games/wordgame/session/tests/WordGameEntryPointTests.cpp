@@ -69,7 +69,8 @@ struct LoopbackMatch {
         });
     }
     ~LoopbackMatch() {
-        entry->tearDown();
+        if (entry)
+            entry->tearDown();
         loop.runUntilIdle();
     }
     wordgamecore::State<E> state() const { return entry->instance<E>()->state(); }
@@ -269,6 +270,24 @@ TEST(WordGameEntryPoint, afterTearDownPressesReachNothing) {
     match.table->press({wordgamecore::Action<E>::didPressShuffle{}});
     EXPECT_FALSE(match.entry->keyPressed(letter('p')));
     EXPECT_TRUE(match.sent.empty());
+}
+
+// A session's view can go without its tear-down (the route changes under it): the puzzle's
+// animation tasks must not keep its table, and with it every model and texture, alive.
+TEST(WordGameEntryPoint, aSessionDroppedWithoutItsTearDownLetsGoOfItsTable) {
+    for (const int pressesLeft : {0, 1, 2}) {
+        LoopbackMatch match;
+        match.holdDeliveries = pressesLeft == 2; // the last press is still on its way
+        for (int i = 0; i < pressesLeft; ++i) {
+            match.entry->keyPressed(letter('p'));
+            match.loop.runUntilIdle();
+        }
+        std::weak_ptr<SilentWordGameTable<E>> table = match.table;
+        match.table.reset();
+        match.entry.reset();
+        match.loop.runUntilIdle();
+        EXPECT_TRUE(table.expired()) << pressesLeft << " presses before leaving";
+    }
 }
 
 } // namespace
