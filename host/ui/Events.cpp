@@ -202,7 +202,7 @@ class PreferenceReaderElement final : public ModifierElement<PreferenceReaderEle
     std::shared_ptr<const void> last_;
     void didAppear() override {
         if (host()) {
-            host()->watchUpdates(this);
+            host()->watchLayout(this);
         }
     }
     void collect(const Element* e, std::vector<std::shared_ptr<const void>>& values) const {
@@ -217,7 +217,8 @@ class PreferenceReaderElement final : public ModifierElement<PreferenceReaderEle
             collect(c.get(), values);
         }
     }
-    void didUpdate() override {
+    // Collected once the tree is placed, so values that carry frames are the laid-out ones.
+    void didLayout() override {
         std::vector<std::shared_ptr<const void>> values;
         for (const auto& c : children()) {
             collect(c.get(), values);
