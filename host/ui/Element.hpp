@@ -78,10 +78,8 @@ public:
     // Life cycle, called by the host after the build that inserted or removed the element.
     virtual void didAppear() {}
     virtual void willDisappear() {}
-    // After each build of this element (changes seen).
+    // After each build of this element (changes seen, preferences collected).
     virtual void didUpdate() {}
-    // After each layout of the whole tree, for elements that asked the host (preference readers).
-    virtual void didLayout() {}
 
     // Starts the removal transition; false when the element can go at once.
     bool beginRemoval(const Transaction& transaction, double now);

@@ -212,7 +212,7 @@ void ViewHost::elementDestroyed(Element* element) {
     dirty_.erase(element);
     // An element rebuilt earlier in this round can destroy others still waiting in it.
     roundDirty_.erase(element);
-    layoutWatchers_.erase(element);
+    updateWatchers_.erase(element);
     appeared_.erase(std::remove(appeared_.begin(), appeared_.end(), element), appeared_.end());
     hovered_.erase(std::remove(hovered_.begin(), hovered_.end(), element), hovered_.end());
     if (focused_ == element) {
@@ -302,9 +302,9 @@ void ViewHost::layout() {
     // Watchers (preference readers) look once the tree is placed: a value that reports a frame
     // is only true then. Before the first layout every frame is empty, and a reader told then
     // would hand on an empty frame for the next build to draw with.
-    for (Element* e : std::vector<Element*>(layoutWatchers_.begin(), layoutWatchers_.end())) {
-        if (layoutWatchers_.count(e)) {
-            e->didLayout();
+    for (Element* e : std::vector<Element*>(updateWatchers_.begin(), updateWatchers_.end())) {
+        if (updateWatchers_.count(e)) {
+            e->didUpdate();
         }
     }
 }

@@ -94,7 +94,7 @@ public:
     // Makes the rest of this update animate as `transaction` says (an animation(_:value:) modifier).
     void overrideTransaction(const Transaction& transaction) { updateTransaction_ = transaction; }
     // Elements told after every layout (preference readers).
-    void watchLayout(Element* element) { layoutWatchers_.insert(element); }
+    void watchUpdates(Element* element) { updateWatchers_.insert(element); }
     void setFocus(Element* element);
 
     // Presentations over the root (sheets, covers, overlay layers), in order of presentation.
@@ -157,7 +157,7 @@ private:
     std::vector<Element*> hovered_;
     Element* focused_ = nullptr;
     int lastClickCount_ = 1;
-    std::set<Element*> layoutWatchers_;
+    std::set<Element*> updateWatchers_;
 };
 
 // Renders a view off-screen at `size` points and `pixelScale`, for tests, 3D labels and
