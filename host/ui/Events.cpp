@@ -217,7 +217,18 @@ class PreferenceReaderElement final : public ModifierElement<PreferenceReaderEle
             collect(c.get(), values);
         }
     }
+    // Values are collected once the tree is placed (the host tells its watchers after each
+    // layout), so values that carry frames are the laid-out ones. Right after a build of this
+    // reader the frames below still belong to the last layout or to none.
+    std::uint64_t builtInPass_ = 0;
+    void rebuild() override {
+        ModifierElement::rebuild();
+        builtInPass_ = host() ? host()->layoutPass() : 0;
+    }
     void didUpdate() override {
+        if (host() && host()->layoutPass() == builtInPass_) {
+            return;
+        }
         std::vector<std::shared_ptr<const void>> values;
         for (const auto& c : children()) {
             collect(c.get(), values);

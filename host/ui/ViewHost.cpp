@@ -292,11 +292,6 @@ void ViewHost::update() {
             e->didAppear();
         }
     }
-    for (Element* e : std::vector<Element*>(updateWatchers_.begin(), updateWatchers_.end())) {
-        if (updateWatchers_.count(e)) {
-            e->didUpdate();
-        }
-    }
     needsLayout_ = true;
 }
 
@@ -304,6 +299,14 @@ void ViewHost::layout() {
     ++layoutPass_;
     rootElement_->measure(ProposedSize::of(size_));
     rootElement_->place(Rect::fromSize(size_));
+    // Watchers (preference readers) look once the tree is placed: a value that reports a frame
+    // is only true then. Before the first layout every frame is empty, and a reader told then
+    // would hand on an empty frame for the next build to draw with.
+    for (Element* e : std::vector<Element*>(updateWatchers_.begin(), updateWatchers_.end())) {
+        if (updateWatchers_.count(e)) {
+            e->didUpdate();
+        }
+    }
 }
 
 FrameResult ViewHost::render() {

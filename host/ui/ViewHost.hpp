@@ -93,7 +93,7 @@ public:
     int lastClickCount() const { return lastClickCount_; }
     // Makes the rest of this update animate as `transaction` says (an animation(_:value:) modifier).
     void overrideTransaction(const Transaction& transaction) { updateTransaction_ = transaction; }
-    // Elements told after every update (preference readers).
+    // Elements told after every layout (preference readers).
     void watchUpdates(Element* element) { updateWatchers_.insert(element); }
     void setFocus(Element* element);
 

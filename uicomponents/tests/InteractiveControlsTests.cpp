@@ -253,5 +253,36 @@ TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
     EXPECT_FALSE(other.find("segmented.selection"));
 }
 
+
+// Every drawn frame of a picker shows the light fill on the selected segment and on no other,
+// from the very first one, whichever segment it opens on: a still window may draw only once.
+TEST(InteractiveControls, SegmentedPickerDrawsItsFillFromTheFirstFrame) {
+    host::TestMainLoop loop;
+    const std::vector<std::string> options{"a", "bbbbbbbb", "cc"};
+    for (const std::string& opened : options) {
+        SCOPED_TRACE("opened on " + opened);
+        auto value = std::make_shared<std::string>(opened);
+        ViewHost host(SegmentedPicker<std::string>(Binding<std::string>::cell(value), options,
+                                                   [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); }),
+                      {400, 100});
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            host.render();
+            for (const std::string& option : options) {
+                // Inside the segment's padding, left of its text: the fill or the bare layer.
+                const Rect text = *host.frameOf(option);
+                const host::Rgba seen = host.layer().pixel(static_cast<int>(text.x - 4), static_cast<int>(text.center().y));
+                if (option == opened) {
+                    EXPECT_GT(seen.a, 0.7) << option;
+                    EXPECT_GT(seen.r, 0.9) << option;
+                } else {
+                    EXPECT_LT(seen.a, 0.1) << option;
+                }
+            }
+            loop.runUntilIdle();
+        }
+    }
+}
+
 } // namespace
 } // namespace ui

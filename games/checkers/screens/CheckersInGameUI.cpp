@@ -95,7 +95,7 @@ View CheckersInGameOptionsButtons(std::shared_ptr<Dependencies> dependencies) {
                                           send(Event{Event::dismissMenu{}});
                                       },
                                       true, "checkers.forfeit.confirm"),
-                           MenuButton(tr("Menu.Settings.VirtualEnvironment.Revert"), [confirming] { confirming.set(false); },
+                           MenuButton(tr("Menu.Cancel"), [confirming] { confirming.set(false); },
                                       false, "checkers.forfeit.cancel")})
                 .accessibilityIdentifier("checkers.forfeit");
         }

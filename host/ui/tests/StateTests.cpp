@@ -179,6 +179,29 @@ TEST(StateTests, PreferencesFlowUpReducedAndAppearanceCallbacksRun) {
     EXPECT_EQ(disappeared, 1);
 }
 
+const PreferenceKey<Rect> placedKey{"placed", {}, [](const Rect&, const Rect& b) { return b; }};
+
+// A preference that carries a frame reaches its reader as laid out: never the empty frame of a
+// tree not yet placed, and again when only the window's size moved it.
+TEST(StateTests, PreferencesCarryingFramesAreReportedAsLaidOut) {
+    host::TestMainLoop loop;
+    std::vector<Rect> reported;
+    View measured = GeometryReader([](const GeometryProxy& proxy) {
+                        return preference(View(Color(host::Rgba::clear())), placedKey, proxy.frameInWindow);
+                    }).frame(40, 30);
+    ViewHost host(onPreferenceChange<Rect>(measured, placedKey, [&reported](const Rect& r) { reported.push_back(r); }),
+                  {200, 100});
+    host.render();
+    loop.runUntilIdle();
+    ASSERT_FALSE(reported.empty());
+    for (const Rect& r : reported) EXPECT_EQ(r, (Rect{80, 35, 40, 30}));
+
+    host.resize({300, 100}, 1);
+    host.render();
+    loop.runUntilIdle();
+    EXPECT_EQ(reported.back(), (Rect{130, 35, 40, 30}));
+}
+
 TEST(StateTests, TasksStartOnAppearAndAreCancelledOnDisappear) {
     host::TestMainLoop loop;
     auto finished = std::make_shared<bool>(false);

@@ -106,7 +106,7 @@ TEST_F(CheckersInGameUITest, theStatisticsPageDismissesOnlyWhenNothingIsLeft) {
 }
 
 // Forfeit asks first while the match can still be given up, and then sends the forfeit before
-// closing the menu; a match with a forced ending only closes the menu; cancel sends nothing and
+// closing the menu; a match with a forced ending only closes the menu; Cancel sends nothing and
 // brings the menu's buttons back.
 TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
     const host::UUID id = host::UUID::random();
@@ -133,6 +133,9 @@ TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
         EXPECT_EQ(static_cast<bool>(view.frameOf("checkers.forfeit")), c.answer != nullptr);
         if (c.answer) {
             EXPECT_TRUE(events.empty()) << "nothing is sent before the answer";
+            // The way back says so; it is not the settings' "Undo changes".
+            EXPECT_TRUE(host::ui::testing::shownText(view, "CANCEL"));
+            EXPECT_FALSE(host::ui::testing::shownText(view, "UNDO"));
             ASSERT_TRUE(tap(view, c.answer));
             EXPECT_TRUE(view.frameOf("checkers.forfeit.ask")) << "the menu's buttons are back";
         }
