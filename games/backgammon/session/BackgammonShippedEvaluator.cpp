@@ -35,6 +35,17 @@ std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
     return std::make_shared<const BackgammonBearoffTable>(std::move(*loaded));
 }
 
+// Without it the contact network rates races too.
+std::optional<host::DenseNetwork> readRaceNetwork()
+{
+    const auto path = BackgammonShippedEvaluator::raceNetworkPath();
+    auto loaded = path ? host::DenseNetwork::load(*path) : host::DenseNetwork::LoadResult{std::nullopt, "not among the resources"};
+    if (!loaded.network) {
+        logger().error("Could not load the race network: " + loaded.error);
+    }
+    return std::move(loaded.network);
+}
+
 std::shared_ptr<const TDGammon> readEvaluator()
 {
     const auto path = BackgammonShippedEvaluator::networkPath();
@@ -47,7 +58,8 @@ std::shared_ptr<const TDGammon> readEvaluator()
         logger().error("Could not load ML model: " + (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
         return std::make_shared<const TDGammon>();
     }
-    return std::make_shared<const TDGammon>(std::move(*loaded.network), BackgammonShippedEvaluator::bearoffTable());
+    return std::make_shared<const TDGammon>(std::move(*loaded.network), BackgammonShippedEvaluator::bearoffTable(),
+                                            readRaceNetwork());
 }
 
 } // namespace
@@ -55,6 +67,11 @@ std::shared_ptr<const TDGammon> readEvaluator()
 std::optional<std::filesystem::path> BackgammonShippedEvaluator::networkPath()
 {
     return resource("TDGammon", "pdnn");
+}
+
+std::optional<std::filesystem::path> BackgammonShippedEvaluator::raceNetworkPath()
+{
+    return resource("TDGammonRace", "pdnn");
 }
 
 std::optional<std::filesystem::path> BackgammonShippedEvaluator::bearoffTablePath()
