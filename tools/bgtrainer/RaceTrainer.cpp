@@ -106,6 +106,34 @@ float raceChance(const BackgammonBearoffTable& table, const TrainingPosition& po
     return static_cast<float>(firstToFinish(mover, other));
 }
 
+RaceTrainingSet raceTrainingSet(const host::DenseNetwork& contact, const BackgammonBearoffTable& table,
+                                const RaceTrainerSettings& settings)
+{
+    const auto positions =
+        selfPlayPositions(contact, settings.seed, settings.games, settings.threads, isRaceNetworkPosition, true);
+    RaceTrainingSet set;
+    set.inputs.resize(positions.size() * inputCount);
+    set.targets.resize(positions.size());
+    inParallel(static_cast<long>(positions.size()), settings.threads, [&](long i) {
+        const auto& position = positions[static_cast<std::size_t>(i)];
+        const auto seen = evaluatorInputs(encodeBoard(position.board, position.toMove));
+        std::copy(seen.values.begin(), seen.values.end(), set.inputs.begin() + i * static_cast<long>(inputCount));
+        set.targets[static_cast<std::size_t>(i)] = raceChance(table, position, settings.samples, gameSeed(settings.seed, i));
+    });
+    return set;
+}
+
+double rootMeanSquareError(const host::DenseNetwork& network, const RaceTrainingSet& set)
+{
+    std::vector<float> hidden;
+    double squares = 0.0;
+    for (std::size_t k = 0; k < set.targets.size(); ++k) {
+        const double delta = set.targets[k] - forward(network, set.inputs.data() + k * inputCount, hidden);
+        squares += delta * delta;
+    }
+    return std::sqrt(squares / static_cast<double>(std::max<std::size_t>(1, set.targets.size())));
+}
+
 host::DenseNetwork trainRaceNetwork(const host::DenseNetwork& contact, const BackgammonBearoffTable& table,
                                     const RaceTrainerSettings& settings,
                                     const std::function<void(const std::string&)>& progress)
@@ -113,34 +141,16 @@ host::DenseNetwork trainRaceNetwork(const host::DenseNetwork& contact, const Bac
     const auto say = [&](const std::string& line) {
         if (progress) progress(line);
     };
-    const auto positions =
-        selfPlayPositions(contact, settings.seed, settings.games, settings.threads, isRaceNetworkPosition, true);
-    say("positions " + std::to_string(positions.size()));
-    const auto count = static_cast<long>(positions.size());
-    std::vector<float> inputs(positions.size() * inputCount);
-    std::vector<float> targets(positions.size());
-    inParallel(count, settings.threads, [&](long i) {
-        const auto& position = positions[static_cast<std::size_t>(i)];
-        const auto seen = evaluatorInputs(encodeBoard(position.board, position.toMove));
-        std::copy(seen.values.begin(), seen.values.end(), inputs.begin() + i * static_cast<long>(inputCount));
-        targets[static_cast<std::size_t>(i)] = raceChance(table, position, settings.samples, gameSeed(settings.seed, i));
-    });
-    say("targets computed");
+    const auto set = raceTrainingSet(contact, table, settings);
+    say("positions " + std::to_string(set.targets.size()) + ", targets computed");
     {
         // What the contact network makes of the same races: the mark the race network must beat.
-        std::vector<float> hidden;
-        double squares = 0.0;
-        for (std::size_t k = 0; k < targets.size(); ++k) {
-            const double delta = targets[k] - forward(contact, inputs.data() + k * inputCount, hidden);
-            squares += delta * delta;
-        }
         std::ostringstream line;
-        line << "contact network's root mean square error "
-             << std::sqrt(squares / static_cast<double>(std::max<std::size_t>(1, targets.size())));
+        line << "contact network's root mean square error " << rootMeanSquareError(contact, set);
         say(line.str());
     }
     auto network = randomNetwork(gameSeed(settings.seed, -2), settings.hiddenUnits);
-    fitToTargets(network, inputs, targets, settings.epochs, settings.alpha, gameSeed(settings.seed, -1),
+    fitToTargets(network, set.inputs, set.targets, settings.epochs, settings.alpha, gameSeed(settings.seed, -1),
                  [&](int epoch, double rms) {
                      std::ostringstream line;
                      line << "epoch " << epoch << " root mean square error " << rms;

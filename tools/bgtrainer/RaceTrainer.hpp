@@ -52,6 +52,17 @@ bool isRaceNetworkPosition(const TrainingPosition& position);
 float raceChance(const backgammon::BackgammonBearoffTable& table, const TrainingPosition& position, int samples,
                  std::int64_t seed);
 
+// The positions of a run's settings as network inputs, one after another, and their targets.
+struct RaceTrainingSet {
+    std::vector<float> inputs;
+    std::vector<float> targets;
+};
+RaceTrainingSet raceTrainingSet(const host::DenseNetwork& contact, const backgammon::BackgammonBearoffTable& table,
+                                const RaceTrainerSettings& settings);
+
+// The network's root mean square distance from the set's targets.
+double rootMeanSquareError(const host::DenseNetwork& network, const RaceTrainingSet& set);
+
 // A race network trained from random weights; `progress` hears a line per stage.
 host::DenseNetwork trainRaceNetwork(const host::DenseNetwork& contact, const backgammon::BackgammonBearoffTable& table,
                                     const RaceTrainerSettings& settings,

@@ -3,6 +3,8 @@
 //             [--resume FILE --resume-games G] --out path.pdnn
 //   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H]
 //             [--samples K] [--epochs E] [--alpha A] [--threads T] --out path.pdnn
+//   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N
+//             [--samples K] [--threads T]    (both networks' error on the races of other games)
 // The result depends on the seed, N, H and A; a run resumed from its own checkpoint of game G
 // ends exactly as the run that never stopped.
 #include "tools/CommandLine.hpp"
@@ -26,6 +28,8 @@ constexpr const char* usage =
     "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
     "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H] [--samples K] [--epochs E] "
     "[--alpha A] [--threads T] --out path.pdnn\n"
+    "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N [--samples K] "
+    "[--threads T]\n"
     "bgtrainer --average A.pdnn,B.pdnn,... --out path.pdnn";
 
 std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path)
@@ -64,7 +68,7 @@ int distillRun(const std::string& teacherPath, const bgtrainer::PlyDistillerSett
 }
 
 int raceRun(const std::string& contactPath, const std::string& bearoffPath, const bgtrainer::RaceTrainerSettings& settings,
-            const std::string& out)
+            const std::string& checked, const std::string& out)
 {
     const auto contact = evaluatorNetwork(contactPath);
     if (!contact) return 1;
@@ -76,6 +80,15 @@ int raceRun(const std::string& contactPath, const std::string& bearoffPath, cons
     }
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (!checked.empty()) {
+        const auto race = evaluatorNetwork(checked);
+        if (!race) return 1;
+        const auto set = bgtrainer::raceTrainingSet(*contact, *table, settings);
+        std::cout << set.targets.size() << " race positions; root mean square error: contact network "
+                  << bgtrainer::rootMeanSquareError(*contact, set) << ", race network "
+                  << bgtrainer::rootMeanSquareError(*race, set) << " (" << seconds() << " s)" << std::endl;
+        return 0;
+    }
     const auto network = bgtrainer::trainRaceNetwork(*contact, *table, settings, [&](const std::string& line) {
         std::cout << line << " (" << seconds() << " s)" << std::endl;
     });
@@ -136,7 +149,7 @@ int main(int argc, char** argv)
     long checkpoint = 0;
     std::string out = "TDGammon.pdnn", resume;
     long resumeGames = 0;
-    std::string teacher, average, raceContact, bearoff;
+    std::string teacher, average, raceContact, bearoff, checked;
     int epochs = 4, threads = 1, samples = 32;
     bool hiddenGiven = false, alphaGiven = false;
     if (argc % 2 == 0)
@@ -165,6 +178,7 @@ int main(int argc, char** argv)
         else if (flag == "--average") average = value;
         else if (flag == "--race") raceContact = value;
         else if (flag == "--bearoff") bearoff = value;
+        else if (flag == "--check") checked = value;
         else if (flag == "--samples") samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
         else if (flag == "--epochs") epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
@@ -181,7 +195,7 @@ int main(int argc, char** argv)
         race.samples = samples;
         race.epochs = epochs;
         race.threads = threads;
-        return raceRun(raceContact, bearoff, race, out);
+        return raceRun(raceContact, bearoff, race, checked, out);
     }
     if (!teacher.empty()) return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
     if (resume.empty() != (resumeGames == 0))
