@@ -35,11 +35,13 @@ std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
     return std::make_shared<const BackgammonBearoffTable>(std::move(*loaded));
 }
 
-// Without it the contact network rates races too.
+// Optional: without it (none is shipped today) the contact network rates races too; only a
+// damaged file is worth a log line.
 std::optional<host::DenseNetwork> readRaceNetwork()
 {
     const auto path = BackgammonShippedEvaluator::raceNetworkPath();
-    auto loaded = path ? host::DenseNetwork::load(*path) : host::DenseNetwork::LoadResult{std::nullopt, "not among the resources"};
+    if (!path || !std::filesystem::exists(*path)) return std::nullopt;
+    auto loaded = host::DenseNetwork::load(*path);
     if (!loaded.network) {
         logger().error("Could not load the race network: " + loaded.error);
     }

@@ -11,10 +11,11 @@
 namespace backgammon {
 
 // The position evaluator the application ships among the backgammon resources: the network
-// "TDGammon" with the race network "TDGammonRace" and the exact bear-off table "Bearoff", each
-// read once per process and then shared (an evaluator is never changed). A file that is missing
-// or damaged is logged: without the network every position rates 0.5, so bots still play legal
-// moves; without the race network or the table the network rates races or bear-offs too.
+// "TDGammon" with the exact bear-off table "Bearoff" and, when one is shipped, the race network
+// "TDGammonRace", each read once per process and then shared (an evaluator is never changed). A
+// file that is missing or damaged is logged: without the network every position rates 0.5, so
+// bots still play legal moves; without the table (or the race network) the network rates
+// bear-offs (or races) too.
 struct BackgammonShippedEvaluator {
     static std::optional<std::filesystem::path> networkPath();
     static std::optional<std::filesystem::path> raceNetworkPath();
