@@ -32,6 +32,8 @@ struct RaceTrainerSettings {
     int epochs = 10;
     float alpha = 0.1f;
     int threads = 1;
+    // Start from the contact network's weights instead of random ones (its hidden units then).
+    bool fromContact = false;
 };
 
 // The chance that a side finishes with its n-th roll (n from 1), for one side of a race.

@@ -1,7 +1,7 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
 //   bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A]
 //             [--resume FILE --resume-games G] --out path.pdnn
-//   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H]
+//   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1]
 //             [--samples K] [--epochs E] [--alpha A] [--threads T] --out path.pdnn
 //   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N
 //             [--samples K] [--threads T]    (both networks' error on the races of other games)
@@ -26,7 +26,7 @@ constexpr const char* usage =
     "bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A] "
     "[--resume FILE --resume-games G] --out path.pdnn\n"
     "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
-    "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H] [--samples K] [--epochs E] "
+    "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1] [--samples K] [--epochs E] "
     "[--alpha A] [--threads T] --out path.pdnn\n"
     "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N [--samples K] "
     "[--threads T]\n"
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     long resumeGames = 0;
     std::string teacher, average, raceContact, bearoff, checked;
     int epochs = 4, threads = 1, samples = 32;
-    bool hiddenGiven = false, alphaGiven = false;
+    bool hiddenGiven = false, alphaGiven = false, fromContact = false;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -179,6 +179,7 @@ int main(int argc, char** argv)
         else if (flag == "--race") raceContact = value;
         else if (flag == "--bearoff") bearoff = value;
         else if (flag == "--check") checked = value;
+        else if (flag == "--from-contact") fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
         else if (flag == "--samples") samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
         else if (flag == "--epochs") epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
@@ -195,6 +196,7 @@ int main(int argc, char** argv)
         race.samples = samples;
         race.epochs = epochs;
         race.threads = threads;
+        race.fromContact = fromContact;
         return raceRun(raceContact, bearoff, race, checked, out);
     }
     if (!teacher.empty()) return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);

@@ -97,6 +97,12 @@ TEST(RaceTrainer, TheThreadCountDoesNotChangeTheNetwork)
     EXPECT_EQ(trainRaceNetwork(contact.network(), table(), settings).serialize(), alone);
     settings.seed = 12;
     EXPECT_NE(trainRaceNetwork(contact.network(), table(), settings).serialize(), alone);
+
+    // Started from the contact network, it keeps that network's shape and moves away from it.
+    settings.fromContact = true;
+    const auto warm = trainRaceNetwork(contact.network(), table(), settings);
+    EXPECT_EQ(warm.layers()[0].outputs, contactSettings.hiddenUnits);
+    EXPECT_NE(warm.serialize(), contact.network().serialize());
 }
 
 } // namespace
