@@ -97,7 +97,7 @@ int raceRun(const std::string& contactPath, const std::string& bearoffPath, cons
         return 1;
     }
     std::cout << "race network from " << settings.games << " games in " << seconds() << " s, seed " << settings.seed
-              << ", hidden " << settings.hiddenUnits << " -> " << out << std::endl;
+              << ", hidden " << network.layers()[0].outputs << " -> " << out << std::endl;
     return 0;
 }
 

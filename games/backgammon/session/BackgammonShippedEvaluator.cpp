@@ -35,8 +35,8 @@ std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
     return std::make_shared<const BackgammonBearoffTable>(std::move(*loaded));
 }
 
-// Optional: without it (none is shipped today) the contact network rates races too; only a
-// damaged file is worth a log line.
+// Optional: without it the contact network rates races too; only a damaged file is worth a log
+// line.
 std::optional<host::DenseNetwork> readRaceNetwork()
 {
     const auto path = BackgammonShippedEvaluator::raceNetworkPath();

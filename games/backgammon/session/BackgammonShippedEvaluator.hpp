@@ -11,7 +11,7 @@
 namespace backgammon {
 
 // The position evaluator the application ships among the backgammon resources: the network
-// "TDGammon" with the exact bear-off table "Bearoff" and, when one is shipped, the race network
+// "TDGammon" with the exact bear-off table "Bearoff" and the race network
 // "TDGammonRace", each read once per process and then shared (an evaluator is never changed). A
 // file that is missing or damaged is logged: without the network every position rates 0.5, so
 // bots still play legal moves; without the table (or the race network) the network rates
