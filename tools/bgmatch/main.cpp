@@ -4,13 +4,15 @@
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
 //           [--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T]
 //           [--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE]
+//           [--race FILE] [--opponent-bearoff FILE]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
 // quicker comparison of two networks than the hard bot's one-ply search. The last two options
 // widen the tested bot's one-ply look-ahead (the opponent keeps the game's). Game g's dice and
 // colours depend on the seed and g alone, so a match can be played in slices (--first-game, an
 // even number) by separate processes and their tallies added. --bearoff gives the tested bot's
-// evaluator the exact bear-off table, as the game's has it; the opponent plays without.
+// evaluator the exact bear-off table, as the game's has it; the opponent plays without unless
+// --opponent-bearoff gives it one. --race gives the tested evaluator a race network.
 #include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
@@ -30,7 +32,8 @@ namespace {
 
 constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
                               "[--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T] "
-                              "[--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE]";
+                              "[--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE] "
+                              "[--race FILE] [--opponent-bearoff FILE]";
 
 // Who plays one side of a game.
 struct Player {
@@ -80,10 +83,13 @@ BackgammonEndingReason playGame(std::int64_t seed, const Player& light, const Pl
             state = state.rollDice();
             continue;
         }
-        const auto moves = state.possibleMoves.count() > 0
-                               ? moveOf(color == BackgammonColor::light ? light : dark, greedy, state, color)
-                               : std::vector<BackgammonMoveAction>{};
-        for (const auto& action : moves) state = state.applying(action);
+        // As in the game, a player is asked again while moves are left: the automatic bear-off
+        // plays a race one piece at a time.
+        while (state.possibleMoves.count() > 0 && state.endingReason == BackgammonEndingReason::none) {
+            const auto moves = moveOf(color == BackgammonColor::light ? light : dark, greedy, state, color);
+            if (moves.empty()) break;
+            for (const auto& action : moves) state = state.applying(action);
+        }
         if (state.endingReason == BackgammonEndingReason::none) state = state.finishTurn();
     }
     return state.endingReason;
@@ -112,8 +118,7 @@ struct Tally {
     }
 };
 
-std::shared_ptr<const TDGammon> loadNetwork(const std::string& path,
-                                            std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr)
+host::DenseNetwork networkAt(const std::string& path)
 {
     auto loaded = host::DenseNetwork::load(path);
     if (!loaded.network) {
@@ -124,14 +129,38 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path,
         std::cerr << path << ": not a backgammon evaluator network\n";
         std::exit(1);
     }
-    return std::make_shared<const TDGammon>(std::move(*loaded.network), std::move(bearoff));
+    return std::move(*loaded.network);
+}
+
+std::shared_ptr<const BackgammonBearoffTable> bearoffAt(const std::string& path)
+{
+    if (path.empty()) return nullptr;
+    std::string error;
+    auto table = BackgammonBearoffTable::load(path, &error);
+    if (!table) {
+        std::cerr << path << ": " << error << "\n";
+        std::exit(1);
+    }
+    return std::make_shared<const BackgammonBearoffTable>(std::move(*table));
+}
+
+std::shared_ptr<const TDGammon> loadNetwork(const std::string& path, std::shared_ptr<const BackgammonBearoffTable> bearoff,
+                                            const std::string& racePath = {})
+{
+    const auto evaluator = std::make_shared<const TDGammon>(
+        networkAt(path), std::move(bearoff), racePath.empty() ? std::nullopt : std::optional(networkAt(racePath)));
+    if (!racePath.empty() && !evaluator->hasRaceNetwork()) {
+        std::cerr << racePath << ": not a race network for " << path << "\n";
+        std::exit(1);
+    }
+    return evaluator;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string bearoffPath;
+    std::string bearoffPath, opponentBearoffPath, racePath;
     std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard";
     long games = 10000, firstGame = 0, tallyEvery = 1000;
     std::int64_t seed = 1;
@@ -146,6 +175,8 @@ int main(int argc, char** argv)
         else if (flag == "--opponent-weights") opponentWeights = value;
         else if (flag == "--opponent") opponentKind = value;
         else if (flag == "--bearoff") bearoffPath = value;
+        else if (flag == "--opponent-bearoff") opponentBearoffPath = value;
+        else if (flag == "--race") racePath = value;
         else if (flag == "--level") level = value;
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
@@ -163,18 +194,8 @@ int main(int argc, char** argv)
     if (level != "hard" && level != "greedy") tools::usageError("unknown level " + level, usage);
     if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" && opponentKind != "medium")
         tools::usageError("unknown opponent " + opponentKind, usage);
-    std::shared_ptr<const BackgammonBearoffTable> bearoff;
-    if (!bearoffPath.empty()) {
-        std::string error;
-        auto table = BackgammonBearoffTable::load(bearoffPath, &error);
-        if (!table) {
-            std::cerr << error << "\n";
-            return 1;
-        }
-        bearoff = std::make_shared<const BackgammonBearoffTable>(std::move(*table));
-    }
-    const auto tested = loadNetwork(weights, bearoff);
-    const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights) : tested;
+    const auto tested = loadNetwork(weights, bearoffAt(bearoffPath), racePath);
+    const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights, bearoffAt(opponentBearoffPath)) : tested;
     const bool greedy = level == "greedy";
 
     std::atomic<long> next{0};

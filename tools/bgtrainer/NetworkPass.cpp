@@ -2,7 +2,13 @@
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 
+#include "platform/foundation/RandomNumberGenerator.hpp"
+#include "platform/foundation/SeededRandomNumberGenerator.hpp"
+
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace bgtrainer {
 
@@ -55,6 +61,76 @@ float forward(const host::DenseNetwork& network, const float* x, std::vector<flo
         out += hidden[o] * l2.weights[o];
     }
     return sigmoid(out);
+}
+
+host::DenseNetwork randomNetwork(std::int64_t seed, int hidden)
+{
+    constexpr std::size_t inputCount = backgammon::BackgammonEvaluatorInputs::count;
+    platform::SeededRandomNumberGenerator random(seed);
+    const auto uniform = [&] { return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1); };
+    host::DenseNetwork::Layer l1{static_cast<int>(inputCount), hidden, host::DenseNetwork::Activation::sigmoid, {}, {}};
+    host::DenseNetwork::Layer l2{hidden, 1, host::DenseNetwork::Activation::sigmoid, {}, {}};
+    l1.weights.resize(inputCount * static_cast<std::size_t>(hidden));
+    for (auto& w : l1.weights) w = uniform();
+    l1.biases.resize(static_cast<std::size_t>(hidden));
+    for (auto& b : l1.biases) b = uniform();
+    l2.weights.resize(static_cast<std::size_t>(hidden));
+    for (auto& w : l2.weights) w = uniform();
+    l2.biases = {uniform()};
+    return host::DenseNetwork({l1, l2});
+}
+
+void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs, const std::vector<float>& targets,
+                  int epochs, float alpha, std::int64_t seed, const std::function<void(int, double)>& progress)
+{
+    constexpr std::size_t inputCount = backgammon::BackgammonEvaluatorInputs::count;
+    auto& layers = network.mutableLayers();
+    auto& l1 = layers[0];
+    auto& l2 = layers[1];
+    const auto h = static_cast<std::size_t>(l1.outputs);
+    std::vector<float> hidden, dh(h);
+    std::vector<std::size_t> order(targets.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    platform::SeededRandomNumberGenerator random(seed);
+    for (int epoch = 0; epoch < epochs; ++epoch) {
+        // Fisher-Yates with the run's generator.
+        for (std::size_t i = order.size(); i > 1; --i) {
+            std::swap(order[i - 1], order[static_cast<std::size_t>(platform::randomBelow(random, i))]);
+        }
+        double squares = 0.0;
+        for (const std::size_t k : order) {
+            const float* x = inputs.data() + k * inputCount;
+            const float out = forward(network, x, hidden);
+            const float delta = targets[k] - out;
+            squares += static_cast<double>(delta) * delta;
+            const float dv = alpha * delta * out * (1.0f - out);
+            for (std::size_t o = 0; o < h; ++o) {
+                dh[o] = dv * l2.weights[o] * hidden[o] * (1.0f - hidden[o]);
+                l2.weights[o] += dv * hidden[o];
+                l1.biases[o] += dh[o];
+            }
+            l2.biases[0] += dv;
+            for (std::size_t i = 0; i < inputCount; ++i) {
+                const float xi = x[i];
+                if (xi == 0.0f) continue;
+                float* row = l1.weights.data() + i * h;
+                for (std::size_t o = 0; o < h; ++o) row[o] += xi * dh[o];
+            }
+        }
+        if (progress) progress(epoch + 1, std::sqrt(squares / static_cast<double>(std::max<std::size_t>(1, order.size()))));
+    }
+}
+
+void inParallel(long count, int threads, const std::function<void(long)>& work)
+{
+    std::atomic<long> next{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < std::max(1, threads); ++t) {
+        workers.emplace_back([&] {
+            for (long i = next++; i < count; i = next++) work(i);
+        });
+    }
+    for (auto& worker : workers) worker.join();
 }
 
 } // namespace bgtrainer

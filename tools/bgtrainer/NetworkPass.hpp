@@ -17,6 +17,19 @@ float forward(const host::DenseNetwork& network, const float* x, std::vector<flo
 // moves first with both. Returns that side.
 backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1, int& d2);
 
+// A fresh evaluator network of `hidden` sigmoid units, every weight uniform in [-0.1, 0.1]
+// from a generator seeded with `seed`.
+host::DenseNetwork randomNetwork(std::int64_t seed, int hidden);
+
+// Trains the network towards `targets` (one per input vector of `inputs`, laid out one after
+// another) by stochastic gradient descent on the squared error: `epochs` passes, each in an
+// order drawn from `seed`. `progress` hears each pass's root mean square error.
+void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs, const std::vector<float>& targets,
+                  int epochs, float alpha, std::int64_t seed, const std::function<void(int, double)>& progress = {});
+
+// Runs `work(i)` for i in [0, count) on the threads; each i is done once, in any order.
+void inParallel(long count, int threads, const std::function<void(long)>& work);
+
 // The seed of game g of a run: a non-negative number depending on the run's seed and g alone.
 std::int64_t gameSeed(std::int64_t seed, long game);
 

@@ -31,20 +31,8 @@ float chanceOf(const host::DenseNetwork& network, const BackgammonBoardState& bo
     return forward(network, inputs.values.data(), hidden);
 }
 
-// Runs `work(i)` for i in [0, count) on the threads; each i is done once, in any order.
-void inParallel(long count, int threads, const std::function<void(long)>& work)
-{
-    std::atomic<long> next{0};
-    std::vector<std::thread> workers;
-    for (int t = 0; t < std::max(1, threads); ++t) {
-        workers.emplace_back([&] {
-            for (long i = next++; i < count; i = next++) work(i);
-        });
-    }
-    for (auto& worker : workers) worker.join();
-}
-
-std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, std::int64_t seed)
+std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, std::int64_t seed,
+                                           std::vector<TrainingPosition>* candidates)
 {
     std::vector<TrainingPosition> positions;
     platform::SeededRandomNumberGenerator random(seed);
@@ -60,6 +48,7 @@ std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, s
             const auto finals = tree.finalBoardStates(true);
             const BackgammonBoardState* chosen = &finals.front().board;
             for (const auto& final : finals) {
+                if (candidates) candidates->push_back({final.board, opponent(mover)});
                 const float v = chanceOf(network, final.board, opponent(mover), hidden);
                 if (v < least) {
                     least = v;
@@ -80,10 +69,17 @@ std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, s
 } // namespace
 
 std::vector<TrainingPosition> selfPlayPositions(const host::DenseNetwork& network, std::int64_t seed, long games,
-                                                int threads)
+                                                int threads, const std::function<bool(const TrainingPosition&)>& keep,
+                                                bool withCandidates)
 {
     std::vector<std::vector<TrainingPosition>> byGame(static_cast<std::size_t>(games));
-    inParallel(games, threads, [&](long g) { byGame[static_cast<std::size_t>(g)] = gamePositions(network, gameSeed(seed, g)); });
+    inParallel(games, threads, [&](long g) {
+        std::vector<TrainingPosition> candidates;
+        auto& kept = byGame[static_cast<std::size_t>(g)];
+        kept = gamePositions(network, gameSeed(seed, g), withCandidates ? &candidates : nullptr);
+        kept.insert(kept.end(), candidates.begin(), candidates.end());
+        if (keep) std::erase_if(kept, [&](const TrainingPosition& p) { return !keep(p); });
+    });
     std::vector<TrainingPosition> all;
     for (auto& game : byGame) all.insert(all.end(), game.begin(), game.end());
     return all;
@@ -134,43 +130,12 @@ host::DenseNetwork distill(const host::DenseNetwork& teacher, const PlyDistiller
     say("targets computed");
 
     host::DenseNetwork student = teacher;
-    auto& layers = student.mutableLayers();
-    auto& l1 = layers[0];
-    auto& l2 = layers[1];
-    const auto h = static_cast<std::size_t>(l1.outputs);
-    std::vector<float> hidden, dh(h);
-    std::vector<std::size_t> order(positions.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    platform::SeededRandomNumberGenerator random(gameSeed(settings.seed, -1));
-    for (int epoch = 0; epoch < settings.epochs; ++epoch) {
-        // Fisher-Yates with the run's generator.
-        for (std::size_t i = order.size(); i > 1; --i) {
-            std::swap(order[i - 1], order[static_cast<std::size_t>(platform::randomBelow(random, i))]);
-        }
-        double squares = 0.0;
-        for (const std::size_t k : order) {
-            const float* x = inputs.data() + k * inputCount;
-            const float out = forward(student, x, hidden);
-            const float delta = targets[k] - out;
-            squares += static_cast<double>(delta) * delta;
-            const float dv = settings.alpha * delta * out * (1.0f - out);
-            for (std::size_t o = 0; o < h; ++o) {
-                dh[o] = dv * l2.weights[o] * hidden[o] * (1.0f - hidden[o]);
-                l2.weights[o] += dv * hidden[o];
-                l1.biases[o] += dh[o];
-            }
-            l2.biases[0] += dv;
-            for (std::size_t i = 0; i < inputCount; ++i) {
-                const float xi = x[i];
-                if (xi == 0.0f) continue;
-                float* row = l1.weights.data() + i * h;
-                for (std::size_t o = 0; o < h; ++o) row[o] += xi * dh[o];
-            }
-        }
-        std::ostringstream line;
-        line << "epoch " << epoch + 1 << " root mean square error " << std::sqrt(squares / static_cast<double>(order.size()));
-        say(line.str());
-    }
+    fitToTargets(student, inputs, targets, settings.epochs, settings.alpha, gameSeed(settings.seed, -1),
+                 [&](int epoch, double rms) {
+                     std::ostringstream line;
+                     line << "epoch " << epoch << " root mean square error " << rms;
+                     say(line.str());
+                 });
     return student;
 }
 

@@ -33,9 +33,13 @@ struct TrainingPosition {
     backgammon::BackgammonColor toMove = backgammon::BackgammonColor::light;
 };
 
-// Every position after a move of `games` greedy self-play games of the network, in game order.
+// Every position after a move of `games` greedy self-play games of the network, in game order;
+// with `withCandidates`, each game's positions are followed by every candidate board its moves
+// were chosen from. Only the positions `keep` accepts (all without it).
 std::vector<TrainingPosition> selfPlayPositions(const host::DenseNetwork& network, std::int64_t seed, long games,
-                                                int threads);
+                                                int threads,
+                                                const std::function<bool(const TrainingPosition&)>& keep = {},
+                                                bool withCandidates = false);
 
 // The side to move's chance by the network's one-ply look-ahead: its best move after each roll.
 float onePlyChance(const host::DenseNetwork& network, const TrainingPosition& position);

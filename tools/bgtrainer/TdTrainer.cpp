@@ -21,21 +21,9 @@ constexpr int turnLimit = 10000;
 
 } // namespace
 
-TdTrainer::TdTrainer(const TdTrainerSettings& settings) : settings_(settings)
+TdTrainer::TdTrainer(const TdTrainerSettings& settings)
+    : settings_(settings), network_(randomNetwork(settings.seed, settings.hiddenUnits))
 {
-    platform::SeededRandomNumberGenerator random(settings.seed);
-    const auto h = settings.hiddenUnits;
-    const auto uniform = [&] { return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1); };
-    host::DenseNetwork::Layer l1{static_cast<int>(inputCount), h, host::DenseNetwork::Activation::sigmoid, {}, {}};
-    host::DenseNetwork::Layer l2{h, 1, host::DenseNetwork::Activation::sigmoid, {}, {}};
-    l1.weights.resize(inputCount * static_cast<std::size_t>(h));
-    for (auto& w : l1.weights) w = uniform();
-    l1.biases.resize(static_cast<std::size_t>(h));
-    for (auto& b : l1.biases) b = uniform();
-    l2.weights.resize(static_cast<std::size_t>(h));
-    for (auto& w : l2.weights) w = uniform();
-    l2.biases = {uniform()};
-    network_ = host::DenseNetwork({l1, l2});
 }
 
 TdTrainer::TdTrainer(const TdTrainerSettings& settings, host::DenseNetwork checkpoint, long gamesPlayed)

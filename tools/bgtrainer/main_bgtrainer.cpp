@@ -1,10 +1,15 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
 //   bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A]
 //             [--resume FILE --resume-games G] --out path.pdnn
+//   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1]
+//             [--samples K] [--epochs E] [--alpha A] [--threads T] --out path.pdnn
+//   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N
+//             [--samples K] [--threads T]    (both networks' error on the races of other games)
 // The result depends on the seed, N, H and A; a run resumed from its own checkpoint of game G
 // ends exactly as the run that never stopped.
 #include "tools/CommandLine.hpp"
 #include "tools/bgtrainer/PlyDistiller.hpp"
+#include "tools/bgtrainer/RaceTrainer.hpp"
 #include "tools/bgtrainer/TdTrainer.hpp"
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 
@@ -21,6 +26,10 @@ constexpr const char* usage =
     "bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A] "
     "[--resume FILE --resume-games G] --out path.pdnn\n"
     "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
+    "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1] [--samples K] [--epochs E] "
+    "[--alpha A] [--threads T] --out path.pdnn\n"
+    "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N [--samples K] "
+    "[--threads T]\n"
     "bgtrainer --average A.pdnn,B.pdnn,... --out path.pdnn";
 
 std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path)
@@ -55,6 +64,40 @@ int distillRun(const std::string& teacherPath, const bgtrainer::PlyDistillerSett
     }
     std::cout << "distilled " << settings.games << " games in " << seconds() << " s, seed " << settings.seed << " -> "
               << out << std::endl;
+    return 0;
+}
+
+int raceRun(const std::string& contactPath, const std::string& bearoffPath, const bgtrainer::RaceTrainerSettings& settings,
+            const std::string& checked, const std::string& out)
+{
+    const auto contact = evaluatorNetwork(contactPath);
+    if (!contact) return 1;
+    std::string error;
+    const auto table = backgammon::BackgammonBearoffTable::load(bearoffPath, &error);
+    if (!table) {
+        std::cerr << bearoffPath << ": " << error << "\n";
+        return 1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (!checked.empty()) {
+        const auto race = evaluatorNetwork(checked);
+        if (!race) return 1;
+        const auto set = bgtrainer::raceTrainingSet(*contact, *table, settings);
+        std::cout << set.targets.size() << " race positions; root mean square error: contact network "
+                  << bgtrainer::rootMeanSquareError(*contact, set) << ", race network "
+                  << bgtrainer::rootMeanSquareError(*race, set) << " (" << seconds() << " s)" << std::endl;
+        return 0;
+    }
+    const auto network = bgtrainer::trainRaceNetwork(*contact, *table, settings, [&](const std::string& line) {
+        std::cout << line << " (" << seconds() << " s)" << std::endl;
+    });
+    if (!network.save(out, &error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    std::cout << "race network from " << settings.games << " games in " << seconds() << " s, seed " << settings.seed
+              << ", hidden " << network.layers()[0].outputs << " -> " << out << std::endl;
     return 0;
 }
 
@@ -106,8 +149,9 @@ int main(int argc, char** argv)
     long checkpoint = 0;
     std::string out = "TDGammon.pdnn", resume;
     long resumeGames = 0;
-    std::string teacher, average;
-    int epochs = 4, threads = 1;
+    std::string teacher, average, raceContact, bearoff, checked;
+    int epochs = 4, threads = 1, samples = 32;
+    bool hiddenGiven = false, alphaGiven = false, fromContact = false;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -115,24 +159,46 @@ int main(int argc, char** argv)
         const std::string value = argv[i + 1];
         if (flag == "--seed") settings.seed = tools::numberOption<long long>(flag, value, LLONG_MIN, LLONG_MAX, usage);
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, LONG_MAX / 2, usage);
-        else if (flag == "--hidden") settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
+        else if (flag == "--hidden") {
+            settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
+            hiddenGiven = true;
+        }
         else if (flag == "--checkpoint") checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--alpha") {
             // The learning rate in thousandths, halved after the switch game.
             const int thousandths = tools::numberOption<int>(flag, value, 1, 1000, usage);
             settings.alphaEarly = static_cast<float>(thousandths) / 1000.0f;
             settings.alphaLate = settings.alphaEarly / 2.0f;
+            alphaGiven = true;
         }
         else if (flag == "--resume") resume = value;
         else if (flag == "--resume-games") resumeGames = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--out") out = value;
         else if (flag == "--distill") teacher = value;
         else if (flag == "--average") average = value;
+        else if (flag == "--race") raceContact = value;
+        else if (flag == "--bearoff") bearoff = value;
+        else if (flag == "--check") checked = value;
+        else if (flag == "--from-contact") fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
+        else if (flag == "--samples") samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
         else if (flag == "--epochs") epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else tools::usageError("unknown option " + flag, usage);
     }
     if (!average.empty()) return averageRun(average, out);
+    if (!raceContact.empty()) {
+        if (bearoff.empty()) tools::usageError("--race needs --bearoff", usage);
+        bgtrainer::RaceTrainerSettings race;
+        race.seed = settings.seed;
+        race.games = games;
+        if (hiddenGiven) race.hiddenUnits = settings.hiddenUnits;
+        if (alphaGiven) race.alpha = settings.alphaEarly;
+        race.samples = samples;
+        race.epochs = epochs;
+        race.threads = threads;
+        race.fromContact = fromContact;
+        return raceRun(raceContact, bearoff, race, checked, out);
+    }
     if (!teacher.empty()) return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
     if (resume.empty() != (resumeGames == 0))
         tools::usageError("--resume and --resume-games go together", usage);

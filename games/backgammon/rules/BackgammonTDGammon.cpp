@@ -33,7 +33,8 @@ std::optional<TDGammon::Kind> TDGammon::kindOf(const host::DenseNetwork& network
     return std::nullopt;
 }
 
-TDGammon::TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff)
+TDGammon::TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff,
+                   std::optional<host::DenseNetwork> raceNetwork)
     : bearoff_(std::move(bearoff))
 {
     const auto kind = kindOf(network);
@@ -43,6 +44,13 @@ TDGammon::TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonB
     }
     kind_ = *kind;
     network_ = std::move(network);
+    if (raceNetwork) {
+        if (kind_ == Kind::sideToMove && kindOf(*raceNetwork) == Kind::sideToMove) {
+            raceNetwork_ = std::move(raceNetwork);
+        } else {
+            logger().error("Could not load the race network: wrong shape");
+        }
+    }
 }
 
 std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inputs) const
@@ -54,42 +62,69 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
     const auto outputs = static_cast<std::size_t>(network_->outputCount());
     std::vector<float> scores;
     scores.reserve(inputs.size());
-    std::vector<float> flat, raw;
-    std::vector<bool> lightToMove, race;
+    // Each row goes to the network of its phase; `rowOf` is its place among that network's rows.
+    struct Rows {
+        std::vector<float> flat, raw;
+        std::size_t count = 0;
+        float* next(std::size_t width)
+        {
+            flat.resize((count + 1) * width);
+            return flat.data() + (count++) * width;
+        }
+        void run(const host::DenseNetwork& network)
+        {
+            raw.resize(count * static_cast<std::size_t>(network.outputCount()));
+            if (count > 0) network.evaluate(flat, count, raw);
+        }
+    };
+    Rows contact, races;
+    std::vector<bool> lightToMove, inRace;
+    std::vector<std::size_t> rowOf;
+    std::vector<float> exact; // the bear-off table's chance, or -1
     for (std::size_t start = 0; start < inputs.size(); start += batchSize) {
         const std::size_t count = std::min(batchSize, inputs.size() - start);
-        flat.resize(count * width);
+        contact.count = 0;
+        races.count = 0;
         lightToMove.assign(count, true);
-        race.assign(count, false);
+        inRace.assign(count, false);
+        rowOf.assign(count, 0);
+        exact.assign(count, -1.0f);
         for (std::size_t i = 0; i < count; ++i) {
-            float* row = flat.data() + i * width;
             const auto& x = inputs[start + i];
             if (kind_ == Kind::raw) {
+                rowOf[i] = contact.count;
+                float* row = contact.next(width);
                 std::copy(x.begin(), x.end(), row);
                 std::swap(row[196], row[197]);
-            } else {
-                const auto seen = evaluatorInputs(x);
-                std::copy(seen.values.begin(), seen.values.end(), row);
-                lightToMove[i] = seen.lightToMove;
-                race[i] = seen.values.back() == 0.0f;
+                continue;
             }
-        }
-        raw.resize(count * outputs);
-        network_->evaluate(flat, count, raw);
-        for (std::size_t i = 0; i < count; ++i) {
-            const float p = raw[i * outputs];
-            if (kind_ == Kind::raw) {
-                scores.push_back(p);
-            } else {
-                float moverChance = onGrid(p);
-                // Only a race can have every piece home.
-                if (bearoff_ && race[i]) {
-                    if (const auto homes = homeBoardsOnly(inputs[start + i])) {
-                        moverChance = onGrid(bearoff_->moverWinChance(homes->mover, homes->other));
-                    }
+            const auto seen = evaluatorInputs(x);
+            lightToMove[i] = seen.lightToMove;
+            // Only a race can have every piece home.
+            const bool race = seen.values.back() == 0.0f;
+            if (bearoff_ && race) {
+                if (const auto homes = homeBoardsOnly(x)) {
+                    exact[i] = bearoff_->moverWinChance(homes->mover, homes->other);
+                    continue;
                 }
-                scores.push_back(lightToMove[i] ? moverChance : 1.0f - moverChance);
             }
+            inRace[i] = race && raceNetwork_;
+            auto& rows = inRace[i] ? races : contact;
+            rowOf[i] = rows.count;
+            std::copy(seen.values.begin(), seen.values.end(), rows.next(width));
+        }
+        contact.run(*network_);
+        if (raceNetwork_) races.run(*raceNetwork_);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (kind_ == Kind::raw) {
+                scores.push_back(contact.raw[rowOf[i] * outputs]);
+                continue;
+            }
+            const float p = exact[i] >= 0.0f ? exact[i]
+                            : inRace[i]       ? races.raw[rowOf[i] * static_cast<std::size_t>(raceNetwork_->outputCount())]
+                                              : contact.raw[rowOf[i] * outputs];
+            const float moverChance = onGrid(p);
+            scores.push_back(lightToMove[i] ? moverChance : 1.0f - moverChance);
         }
     }
     return scores;

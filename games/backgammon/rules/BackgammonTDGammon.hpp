@@ -24,6 +24,10 @@ namespace backgammon {
 // - the older raw network (198 inputs), trained with the side-to-move units naming the side
 //   that had just moved: it is handed the encoding with those two units exchanged, which is
 //   how it was trained. Kept to measure new networks against.
+//
+// A side-to-move evaluator may also hold a race network of the same shape, trained on
+// positions without contact: it rates the races the bear-off table does not cover (pieces
+// still outside a home board), and the contact network rates the rest.
 class TDGammon {
 public:
     enum class Kind { sideToMove, raw };
@@ -34,17 +38,22 @@ public:
     // A network of either kind; one of any other shape rates every position 0.5 (see isLoaded).
     // With a bear-off table, a side-to-move network leaves the positions with every piece home
     // to the table's exact odds.
-    explicit TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr);
+    // A race network (see above) of another shape or a raw contact network leaves races to the
+    // contact network.
+    explicit TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr,
+                      std::optional<host::DenseNetwork> raceNetwork = std::nullopt);
     // The kind a network of this shape is, if any.
     static std::optional<Kind> kindOf(const host::DenseNetwork& network);
 
     bool isLoaded() const { return network_.has_value(); }
     Kind kind() const { return kind_; }
+    bool hasRaceNetwork() const { return raceNetwork_.has_value(); }
     // One score per input, in input order, computed in batches of at most 10000.
     std::vector<float> evaluate(const std::vector<BackgammonEncoding>& inputs) const;
 
 private:
     std::optional<host::DenseNetwork> network_;
+    std::optional<host::DenseNetwork> raceNetwork_;
     std::shared_ptr<const BackgammonBearoffTable> bearoff_;
     Kind kind_ = Kind::sideToMove;
 };

@@ -35,6 +35,19 @@ std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
     return std::make_shared<const BackgammonBearoffTable>(std::move(*loaded));
 }
 
+// Optional: without it the contact network rates races too; only a damaged file is worth a log
+// line.
+std::optional<host::DenseNetwork> readRaceNetwork()
+{
+    const auto path = BackgammonShippedEvaluator::raceNetworkPath();
+    if (!path || !std::filesystem::exists(*path)) return std::nullopt;
+    auto loaded = host::DenseNetwork::load(*path);
+    if (!loaded.network) {
+        logger().error("Could not load the race network: " + loaded.error);
+    }
+    return std::move(loaded.network);
+}
+
 std::shared_ptr<const TDGammon> readEvaluator()
 {
     const auto path = BackgammonShippedEvaluator::networkPath();
@@ -47,7 +60,8 @@ std::shared_ptr<const TDGammon> readEvaluator()
         logger().error("Could not load ML model: " + (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
         return std::make_shared<const TDGammon>();
     }
-    return std::make_shared<const TDGammon>(std::move(*loaded.network), BackgammonShippedEvaluator::bearoffTable());
+    return std::make_shared<const TDGammon>(std::move(*loaded.network), BackgammonShippedEvaluator::bearoffTable(),
+                                            readRaceNetwork());
 }
 
 } // namespace
@@ -55,6 +69,11 @@ std::shared_ptr<const TDGammon> readEvaluator()
 std::optional<std::filesystem::path> BackgammonShippedEvaluator::networkPath()
 {
     return resource("TDGammon", "pdnn");
+}
+
+std::optional<std::filesystem::path> BackgammonShippedEvaluator::raceNetworkPath()
+{
+    return resource("TDGammonRace", "pdnn");
 }
 
 std::optional<std::filesystem::path> BackgammonShippedEvaluator::bearoffTablePath()

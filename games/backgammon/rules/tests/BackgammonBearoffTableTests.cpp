@@ -1,4 +1,5 @@
 #include "games/backgammon/rules/BackgammonBearoffTable.hpp"
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
 #include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace backgammon {
@@ -108,6 +110,54 @@ TEST(BackgammonBearoffTable, TheEvaluatorUsesItForBearOffsOnly)
     const TDGammon withoutTable(*host::DenseNetwork::load(*BackgammonShippedEvaluator::networkPath()).network);
     EXPECT_EQ(committed.evaluate({encodeBoard(contact, BackgammonColor::light)}),
               withoutTable.evaluate({encodeBoard(contact, BackgammonColor::light)}));
+}
+
+// A network of the evaluator's shape that rates every position `logit` for the side to move.
+host::DenseNetwork constantNetwork(float logit)
+{
+    const int inputs = static_cast<int>(BackgammonEvaluatorInputs::count);
+    host::DenseNetwork::Layer layer{inputs, 1, host::DenseNetwork::Activation::sigmoid,
+                                    std::vector<float>(static_cast<std::size_t>(inputs), 0.0f), {logit}};
+    return host::DenseNetwork({layer});
+}
+
+// A race network rates the races with a piece still outside a home board; the table keeps the
+// bear-offs and the contact network the rest, and mirrors still read p and 1 - p.
+TEST(BackgammonBearoffTable, ARaceNetworkRatesTheRacesTheTableDoesNot)
+{
+    const auto table = BackgammonShippedEvaluator::bearoffTable();
+    ASSERT_TRUE(table);
+    const float contactChance = 0.5f;
+    const float raceChance = 1.0f / (1.0f + std::exp(-2.0f));
+    const TDGammon evaluator(constantNetwork(0.0f), table, constantNetwork(2.0f));
+    ASSERT_TRUE(evaluator.hasRaceNetwork());
+
+    struct Case {
+        const char* name;
+        BackgammonBoardState board;
+        float lightOnRollChance; // light's chance with light to move
+    };
+    const Case cases[] = {
+        {"contact", testing::makeBoard({.light = {{6, 2}, {20, 1}}, .dark = {{1, 1}, {19, 3}}, .lightNest = 12, .darkNest = 11}),
+         contactChance},
+        {"race with a piece outside", testing::makeBoard({.light = {{6, 2}, {9, 1}}, .dark = {{16, 1}, {19, 3}}, .lightNest = 12, .darkNest = 11}),
+         raceChance},
+        {"every piece home", testing::makeBoard({.light = {{6, 2}, {2, 1}}, .dark = {{24, 3}, {19, 1}}, .lightNest = 12, .darkNest = 11}),
+         table->moverWinChance({0, 1, 0, 0, 0, 2}, {3, 0, 0, 0, 0, 1})},
+    };
+    for (const auto& c : cases) {
+        const auto light = encodeBoard(c.board, BackgammonColor::light);
+        const auto scores = evaluator.evaluate({light, mirroredEncoding(light)});
+        EXPECT_NEAR(scores[0], c.lightOnRollChance, 1e-6f) << c.name;
+        EXPECT_EQ(scores[1], 1.0f - scores[0]) << c.name;
+    }
+
+    // A race network of another shape is refused, and the contact network rates races again.
+    host::DenseNetwork::Layer odd{100, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(100, 1.0f), {0.0f}};
+    const TDGammon refused(constantNetwork(0.0f), table, host::DenseNetwork({odd}));
+    EXPECT_TRUE(refused.isLoaded());
+    EXPECT_FALSE(refused.hasRaceNetwork());
+    EXPECT_EQ(refused.evaluate({encodeBoard(cases[1].board, BackgammonColor::light)}), std::vector<float>{contactChance});
 }
 
 } // namespace
