@@ -87,9 +87,11 @@ View ForfeitPanel(View titleImage, std::function<void()> confirm, std::function<
     const auto ask = platform::QFString::localized("Menu.InGame.ForfeitAskConfirmation");
     const auto revert = platform::QFString::localized("Menu.Settings.VirtualEnvironment.Revert");
     View cancelButton = buttonStyle(Button(QFText(revert).lineLimit(0).minimumScaleFactor(0.7), std::move(cancel)),
-                                    EmberwickButtonStyle::secondary());
+                                    EmberwickButtonStyle::secondary())
+                            .accessibilityIdentifier("forfeitPanel.cancel");
     View confirmButton = buttonStyle(Button(QFText(forfeit).lineLimit(0).minimumScaleFactor(0.7), std::move(confirm)),
-                                     EmberwickButtonStyle::destructive());
+                                     EmberwickButtonStyle::destructive())
+                             .accessibilityIdentifier("forfeitPanel.confirm");
     View content = VStack(HorizontalAlignment::center, 20,
                           {textStyle(QFText(forfeit), TextStyle::title), QFText(ask),
                            HStack(VerticalAlignment::center, {cancelButton, confirmButton})});
