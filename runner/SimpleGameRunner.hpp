@@ -15,7 +15,7 @@
 #include "runner/RunnerInput.hpp"
 #include "runner/RunningMatchHandover.hpp"
 #include "runner/SessionServices.hpp"
-#include "runner/StandInAssetLoader.hpp"
+#include "runner/SimpleGameRunnerStage.hpp"
 #include "runner/TableAnchor.hpp"
 #include "runner/TableAnchorController.hpp"
 #include "runner/VirtualEnvironmentManager.hpp"
@@ -116,6 +116,24 @@ public:
     std::vector<host::AnyCancellable> cancellables;
 
 private:
+    // Where the match's record and saves go: nowhere but its statistics when it is shared over
+    // the network, the device's stores when it is played alone.
+    struct Saving {
+        std::shared_ptr<platform::GameDataStore<Game>> dataStore;
+        std::shared_ptr<platform::GameSaveService<Game>> saveService;
+        static Saving make(const RunnerStart<Game>& start, const platform::GamePlayerSlots<Game>& slots);
+    };
+    // The seats of the start, wired to the bots, the input and the table's turning; nothing when
+    // the seating does not fit the game.
+    static std::shared_ptr<platform::PlayerSlots<Game>> seatPlayers(const RunnerStart<Game>& start,
+                                                                    const SessionStage& stage, RunnerInput& input,
+                                                                    std::shared_ptr<platform::BotExecutor<Game>> botExecutor);
+    // Tells everyone this device has loaded and, unless the match was already running, waits
+    // until every seated player and spectator has.
+    static host::Task<void> awaitEveryoneLoaded(const RunnerStart<Game>& start);
+    // Banners for players who join or leave, the handover to those who come back, and the one
+    // notice that the statistics could not be written.
+    void watchParticipants(const RunnerStart<Game>& start);
     static host::Task<void> answerInGame(std::weak_ptr<RunningMatchHandover<Game>> handover,
                                          platform::LobbyMessage<Game> message, platform::NetworkParticipant sender);
     void endRun(std::optional<platform::TickerTicket>& ticket);

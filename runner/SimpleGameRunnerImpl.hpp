@@ -12,75 +12,42 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     self.initialState = start.creationData;
     self.arbitrator = start.arbitrator;
     self.configuration = start.configuration;
-    if (!services.assetLoader) services.assetLoader = std::make_shared<StandInAssetLoader>();
-    if (!services.materialFactory) services.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
+    services = withStandIns(std::move(services));
     self.services = services;
     self.materialFactory = services.materialFactory;
     if (services.registerSystemsAndComponents) services.registerSystemsAndComponents();
 
-    auto tableRoot = host::Entity::make();
-    auto uiRoot = platform::UiRoot::make();
     const auto loader = services.assetLoader;
     // The table, the in-game interface and the game's own assets load side by side (their files
-    // decode on the workers at once); each is taken below where the set-up needs it. Loads still
-    // running when the set-up stops early are cancelled.
+    // decode on the workers at once); each is taken below where the set-up needs it.
     using Manifest = typename Game::AssetManifestType;
     auto manifestLoad = host::spawn([loader, configuration = start.configuration]() -> host::Task<Manifest> {
         co_return co_await GameSessionFactory<Game>::loadAssetManifest(loader, configuration);
     });
-    std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>> uiAssetsLoad;
-    if (services.loadInGameUIAssets) {
-        uiAssetsLoad = host::spawn([load = services.loadInGameUIAssets, loader]() { return load(loader); });
-    }
-    struct CancelUnfinished {
-        std::vector<host::AnyTask> loads;
-        ~CancelUnfinished() {
-            for (const auto& load : loads)
-                if (!load.isFinished()) load.cancel();
-        }
-    } cancelUnfinished{{manifestLoad}};
-    if (uiAssetsLoad) cancelUnfinished.loads.push_back(*uiAssetsLoad);
-    auto anchor = std::make_shared<TableAnchor>(tableRoot, uiRoot, start.sessionAnalytics, 1.0f, 1.0f);
-    uiRoot->setName("UiRoot");
-    anchor->place();
+    auto uiAssetsLoad = startInGameUIAssetsLoad(services);
+    UnfinishedLoads unfinished;
+    unfinished.loads.push_back(manifestLoad);
+    if (uiAssetsLoad) unfinished.loads.push_back(*uiAssetsLoad);
 
     self.input = input;
-    auto coordinator = input->makeCoordinator();
-    auto iconManager = std::make_shared<platform::PlayerIconManager>();
-    auto tableManager = VirtualTableManager::create(tableRoot, loader);
-    auto environmentManager = VirtualEnvironmentManager::create(loader, tableManager, start.sessionAnalytics);
-    auto pointsOfInterest = std::make_shared<PointOfInterestController>(uiRoot);
-    auto devicePose = std::make_shared<platform::EntityDevicePoseProvider>();
-    devicePose->activeEntity = start.camera;
+    const auto stage = SessionStage::build(loader, start.sessionAnalytics, start.camera, *input);
     auto pickupTransport = std::make_shared<platform::NetworkPickupTransport<Game>>(start.network);
     auto pickup = platform::NetworkedPickupSynchronizer::make(pickupTransport, start.arbitrator);
     self.pickupSynchronizer = pickup;
-    auto ticker = std::make_shared<platform::UpdateTicker>(
-        std::vector<std::shared_ptr<platform::Tickable>>{coordinator, anchor, pickup, devicePose, tableManager});
-
-    try {
-        co_await tableManager->preloadBasicTable(true);
-    } catch (const std::exception& error) {
-        platform::fatalError(std::string("Not able to load virtual table: ") + error.what());
-    }
-    environmentManager->setContext(VirtualEnvironmentManager::Context::initial());
-    tableManager->moveTable(0.02f);
+    self.ticker = std::make_shared<platform::UpdateTicker>(std::vector<std::shared_ptr<platform::Tickable>>{
+        stage.coordinator, stage.anchor, pickup, stage.devicePose, stage.tableManager});
+    co_await stage.setUpTable();
     self.platformNotificationController = std::make_shared<platform::PlatformNotificationController>();
-
-    self.tableAnchor = anchor;
-    self.uiRoot = uiRoot;
-    self.inputCoordinator = coordinator;
-    self.ticker = ticker;
-    self.virtualTableManager = tableManager;
-    self.virtualEnvironmentManager = environmentManager;
-    self.pointOfInterestController = pointsOfInterest;
+    self.tableAnchor = stage.anchor;
+    self.uiRoot = stage.uiRoot;
+    self.inputCoordinator = stage.coordinator;
+    self.virtualTableManager = stage.tableManager;
+    self.virtualEnvironmentManager = stage.environmentManager;
+    self.pointOfInterestController = stage.pointsOfInterest;
     self.network = start.network;
 
-    std::shared_ptr<const platform::InGameUIAssetSet> uiAssets;
-    if (uiAssetsLoad) uiAssets = co_await uiAssetsLoad->value();
-    if (!uiAssets) uiAssets = std::make_shared<platform::InGameUIAssetSet>();
-    self.inGameUI = platform::InGameUI<Game>::create(uiAssets, iconManager, self.materialFactory, input->coordinator());
-
+    auto uiAssets = co_await inGameUIAssets(std::move(uiAssetsLoad));
+    self.inGameUI = platform::InGameUI<Game>::create(uiAssets, stage.iconManager, self.materialFactory, input->coordinator());
     try {
         auto manifest = co_await manifestLoad.value();
         self.assets = std::make_shared<const Manifest>(std::move(manifest));
@@ -91,22 +58,7 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Game>>(start.network);
     auto calculator = std::make_shared<const typename Game::BotCalculatorType>(start.configuration);
     self.botExecutor = std::make_shared<platform::BotExecutor<Game>>(calculator, sender);
-    auto events = std::make_shared<platform::PlayerEventsController>(std::make_shared<NoOpPlayerEventsListener>());
-    auto arbitratorProvider = std::make_shared<ImmutableIsArbitratorProvider<Game>>(start.network, start.arbitrator);
-    auto anchorController = std::make_shared<TableAnchorController<Game>>(anchor);
-    anchorController->rotateToSeat(start.network->localParticipant(), start.initialPlayerSlots, false);
-
-    typename platform::PlayerSlots<Game>::Dependencies dependencies;
-    dependencies.networkSender = std::make_unique<NoOpPlayerSlotsNetworkSender<Game>>();
-    dependencies.inputCoordinator = input->coordinator();
-    dependencies.currentLocalParticipantProvider = start.network;
-    dependencies.currentIsArbitratorProvider = arbitratorProvider;
-    dependencies.botExecutor = self.botExecutor;
-    dependencies.playerEventsController = events;
-    dependencies.playerSlotListeners.push_back(pointsOfInterest);
-    dependencies.playerSlotListeners.push_back(anchorController);
-    self.playerSlots = platform::PlayerSlots<Game>::create(Game::metaData(), start.initialPlayerSlots,
-                                                           start.configuration, std::move(dependencies));
+    self.playerSlots = seatPlayers(start, stage, *input, self.botExecutor);
     if (!self.playerSlots) {
         // The seating came from outside (a lobby or a saved game) and does not fit the game.
         co_await start.network->disconnect();
@@ -115,24 +67,12 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     const platform::GamePlayerSlots<Game> gameSlots{self.playerSlots};
 
     self.gameRoot = platform::GameRoot::make();
-    tableRoot->addChild(self.gameRoot);
+    stage.tableRoot->addChild(self.gameRoot);
     auto submitter = services.gameService ? platform::LeaderboardSubmitter<Game>::gameCenter(services.gameService)
                                           : platform::LeaderboardSubmitter<Game>::inert();
     auto ledger = std::make_shared<platform::LeaderboardLedger<Game>>(start.configuration, submitter);
     self.buttonController = std::make_shared<platform::GameButtonController<Game>>();
-
-    std::shared_ptr<platform::GameDataStore<Game>> dataStore;
-    std::shared_ptr<platform::GameSaveService<Game>> saveService;
-    if (start.network->isNetworked()) {
-        dataStore = std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::keepingNothing());
-        saveService = std::make_shared<platform::MultiPlayerSaveService<Game>>(start.configuration, gameSlots,
-                                                                                start.appDatabase);
-    } else {
-        dataStore = std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::cloudKeyValueStore());
-        auto store = std::make_shared<platform::CoreDataSaveService>();
-        saveService = std::make_shared<platform::SinglePlayerSaveService<Game>>(
-            start.configuration, gameSlots, store->template forGame<Game>(), start.appDatabase);
-    }
+    auto saving = Saving::make(start, gameSlots);
     std::shared_ptr<platform::AchievementManager> achievements;
     if (services.gameService) {
         achievements = std::make_shared<platform::AchievementManager>(
@@ -140,24 +80,7 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     }
     self.gameAnalytics = start.matchAnalytics;
 
-    // Also a device coming back into the match says it has loaded: the others send it what
-    // they kept for it while it was away.
-    {
-        auto finished = platform::NetworkMessage<Game>::lobby(platform::LobbyMessage<Game>::finishedLoading());
-        auto everyone = start.network->participants()->currentParticipants();
-        auto network = start.network;
-        co_await network->send(std::move(finished), std::move(everyone));
-    }
-    const auto known = playersToLoad(start.initialPlayerSlots, start.spectators);
-    if (!start.resumed) {
-        // Everyone in the session loads before the match starts; who leaves is no longer awaited.
-        std::vector<platform::NetworkPlayer> awaited(start.spectators);
-        for (const auto& seat : start.initialPlayerSlots) {
-            if (auto player = seat.player()) awaited.push_back(*player);
-        }
-        auto network = start.network;
-        (void)co_await network->waitForParticipantsLoaded(std::move(awaited));
-    }
+    co_await awaitEveryoneLoaded(start);
     if (host::isCancelled()) {
         self.botExecutor->cancelAll();
         co_await start.network->disconnect();
@@ -171,24 +94,25 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
                                             sender,
                                             pickup,
                                             self.gameRoot,
-                                            uiRoot,
+                                            stage.uiRoot,
                                             self.inGameUI,
-                                            dataStore,
+                                            saving.dataStore,
                                             ledger,
                                             self.buttonController,
-                                            saveService,
+                                            saving.saveService,
                                             input->coordinator(),
-                                            std::make_shared<GamePointOfInterestController>(pointsOfInterest, Game::sessionType),
+                                            std::make_shared<GamePointOfInterestController>(stage.pointsOfInterest,
+                                                                                            Game::sessionType),
                                             achievements,
                                             self.gameAnalytics,
-                                            tableManager,
+                                            stage.tableManager,
                                             services.musicPlayer,
-                                            devicePose,
+                                            stage.devicePose,
                                             loader,
                                             self.platformNotificationController};
     self.instance = co_await GameSessionFactory<Game>::makeGameInstance(std::move(gameServices));
-    saveService->setInstance(self.instance);
-    self.saveService = saveService;
+    saving.saveService->setInstance(self.instance);
+    self.saveService = saving.saveService;
     self.gameNetworkReceiver = Game::makeNetworkReceiver(self.instance);
     self.handover = std::make_shared<RunningMatchHandover<Game>>(typename RunningMatchHandover<Game>::Match{
         start.network, start.configuration, start.arbitrator, start.spectators, self.playerSlots,
@@ -198,8 +122,64 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
         }});
 
     if (start.resumed) host::spawn([handover = self.handover]() -> host::Task<void> { co_await handover->offerToThoseWhoCameBack(); });
+    runner->watchParticipants(start);
+    co_return runner;
+}
 
-    std::weak_ptr<SimpleGameRunner> weak = runner;
+template <typename Game>
+std::shared_ptr<platform::PlayerSlots<Game>>
+SimpleGameRunner<Game>::seatPlayers(const RunnerStart<Game>& start, const SessionStage& stage, RunnerInput& input,
+                                    std::shared_ptr<platform::BotExecutor<Game>> botExecutor) {
+    auto arbitratorProvider = std::make_shared<ImmutableIsArbitratorProvider<Game>>(start.network, start.arbitrator);
+    auto anchorController = std::make_shared<TableAnchorController<Game>>(stage.anchor);
+    anchorController->rotateToSeat(start.network->localParticipant(), start.initialPlayerSlots, false);
+
+    typename platform::PlayerSlots<Game>::Dependencies dependencies;
+    dependencies.networkSender = std::make_unique<NoOpPlayerSlotsNetworkSender<Game>>();
+    dependencies.inputCoordinator = input.coordinator();
+    dependencies.currentLocalParticipantProvider = start.network;
+    dependencies.currentIsArbitratorProvider = arbitratorProvider;
+    dependencies.botExecutor = std::move(botExecutor);
+    dependencies.playerEventsController =
+        std::make_shared<platform::PlayerEventsController>(std::make_shared<NoOpPlayerEventsListener>());
+    dependencies.playerSlotListeners.push_back(stage.pointsOfInterest);
+    dependencies.playerSlotListeners.push_back(anchorController);
+    return platform::PlayerSlots<Game>::create(Game::metaData(), start.initialPlayerSlots, start.configuration,
+                                               std::move(dependencies));
+}
+
+template <typename Game>
+typename SimpleGameRunner<Game>::Saving SimpleGameRunner<Game>::Saving::make(const RunnerStart<Game>& start,
+                                                                             const platform::GamePlayerSlots<Game>& slots) {
+    // A match shared over the network keeps nothing on this device but its statistics.
+    if (start.network->isNetworked()) {
+        return {std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::keepingNothing()),
+                std::make_shared<platform::MultiPlayerSaveService<Game>>(start.configuration, slots, start.appDatabase)};
+    }
+    auto store = std::make_shared<platform::CoreDataSaveService>();
+    return {std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::cloudKeyValueStore()),
+            std::make_shared<platform::SinglePlayerSaveService<Game>>(start.configuration, slots,
+                                                                      store->template forGame<Game>(), start.appDatabase)};
+}
+
+template <typename Game> host::Task<void> SimpleGameRunner<Game>::awaitEveryoneLoaded(const RunnerStart<Game>& start) {
+    // Also a device coming back into the match says it has loaded: the others send it what
+    // they kept for it while it was away.
+    auto network = start.network;
+    auto finished = platform::NetworkMessage<Game>::lobby(platform::LobbyMessage<Game>::finishedLoading());
+    co_await network->send(std::move(finished), network->participants()->currentParticipants());
+    if (start.resumed) co_return;
+    // Everyone in the session loads before the match starts; who leaves is no longer awaited.
+    std::vector<platform::NetworkPlayer> awaited(start.spectators);
+    for (const auto& seat : start.initialPlayerSlots) {
+        if (auto player = seat.player()) awaited.push_back(*player);
+    }
+    (void)co_await network->waitForParticipantsLoaded(std::move(awaited));
+}
+
+template <typename Game> void SimpleGameRunner<Game>::watchParticipants(const RunnerStart<Game>& start) {
+    const auto known = playersToLoad(start.initialPlayerSlots, start.spectators);
+    std::weak_ptr<SimpleGameRunner> weak = this->shared_from_this();
     auto participants = start.network->participants();
     participants->participantsJoinedPublisher()
         .sink([weak, known](const std::vector<platform::NetworkParticipant>& list) {
@@ -208,12 +188,12 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
             r->showBanner(list, known, false);
             host::spawn([handover = r->handover, list]() -> host::Task<void> { co_await handover->participantsJoined(list); });
         })
-        .store(self.cancellables);
+        .store(cancellables);
     participants->participantsLeftPublisher()
         .sink([weak, known](const std::vector<platform::NetworkParticipant>& list) {
             if (auto r = weak.lock()) r->showBanner(list, known, true);
         })
-        .store(self.cancellables);
+        .store(cancellables);
     // The player hears once when the match's statistics could not be written. Writes fail on
     // the worker that makes them; the banner goes up on the main loop.
     start.appDatabase.writeFailures
@@ -224,8 +204,7 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
                     r->platformNotificationController->show({platform::PlatformNotification::matchNotRecorded{}});
             });
         })
-        .store(self.cancellables);
-    co_return runner;
+        .store(cancellables);
 }
 
 template <typename Game>

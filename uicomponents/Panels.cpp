@@ -85,11 +85,15 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
 View ForfeitPanel(View titleImage, std::function<void()> confirm, std::function<void()> cancel) {
     const auto forfeit = platform::QFString::localized("Menu.Pause.ForfeitButtonLabel");
     const auto ask = platform::QFString::localized("Menu.InGame.ForfeitAskConfirmation");
-    const auto revert = platform::QFString::localized("Menu.Settings.VirtualEnvironment.Revert");
-    View cancelButton = buttonStyle(Button(QFText(revert).lineLimit(0).minimumScaleFactor(0.7), std::move(cancel)),
-                                    EmberwickButtonStyle::secondary());
+    // The way back from the question is a plain cancel: the settings' "Undo changes" read as if
+    // something would be taken back.
+    const auto cancelLabel = platform::QFString::localized("Menu.Cancel");
+    View cancelButton = buttonStyle(Button(QFText(cancelLabel).lineLimit(0).minimumScaleFactor(0.7), std::move(cancel)),
+                                    EmberwickButtonStyle::secondary())
+                            .accessibilityIdentifier("forfeitPanel.cancel");
     View confirmButton = buttonStyle(Button(QFText(forfeit).lineLimit(0).minimumScaleFactor(0.7), std::move(confirm)),
-                                     EmberwickButtonStyle::destructive());
+                                     EmberwickButtonStyle::destructive())
+                             .accessibilityIdentifier("forfeitPanel.confirm");
     View content = VStack(HorizontalAlignment::center, 20,
                           {textStyle(QFText(forfeit), TextStyle::title), QFText(ask),
                            HStack(VerticalAlignment::center, {cancelButton, confirmButton})});

@@ -26,8 +26,6 @@ public:
     // restored position). True when a promotion is pending.
     bool promotePawnIfNeeded();
 
-    bool hasPendingPromotion() const { return pending_.has_value(); }
-
     // The promotion choices, in the order they are offered.
     static const std::vector<PieceType>& possiblePromotions();
 

@@ -45,11 +45,6 @@ template <Letter L> struct Action {
                                                                 "timeOver"};
 
     std::string_view caseName() const { return caseNames[value.index()]; }
-
-    // True for the presses a player makes on the keys and panels; false for reloadState and timeOver.
-    bool isPlayerInput() const {
-        return !std::holds_alternative<reloadState>(value) && !std::holds_alternative<timeOver>(value);
-    }
 };
 
 template <Letter L> void encodeCoded(host::Encoder& encoder, const Action<L>& action) {

@@ -86,6 +86,17 @@ template <typename G> struct NoLeaderboards {
     std::string leaderboardId() const { platform::fatalError("No leaderboard Id"); }
 };
 
+// The bindings most games take as they are: nothing kept across launches, no leaderboards, the
+// one automatic save slot, no in-game analytics payload and the shared bot settings. A game type
+// derives from it and names only the bindings it has of its own, which hide these.
+template <typename G> struct DefaultGameBindings {
+    using PersistedData = NoPersistedData;
+    using Leaderboards = NoLeaderboards<G>;
+    using SaveSlot = DefaultSaveSlot<G>;
+    using AnalyticsType = NoAnalyticsIngameEventData;
+    using AiConfigurationType = EmberwickAIConfiguration;
+};
+
 // The bot of games without bots: it always passes.
 template <typename G> class AlwaysPassingBotCalculator {
 public:

@@ -34,7 +34,10 @@ namespace runner {
 //   static constexpr const char* Game::InGameOptionsUIType::rulesBundle
 //       the resource folder of its how-to-play articles (default: no articles);
 //   static platform::QFString Game::InGameOptionsUIType::title(configuration)
-//       the options menu's title for the match's configuration (default: the game's title).
+//       the options menu's title for the match's configuration (default: the game's title);
+//   static host::ui::View Game::InGameOptionsUIType::body(dependencies, menu)
+//       what the options sheet shows, given `menu`, which makes the menu around the buttons it
+//       is given (default: the menu around the game's buttons).
 template <typename Game> struct GameOverlayParts {
     using Dependencies = platform::InGameUIDependencies<Game>;
     using Controller = platform::GameButtonController<Game>;
@@ -108,7 +111,17 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
     menu.howToPlay = Parts::howToPlay();
     menu.didPressQuit = [send] { send(Event{typename Event::didPressQuit{}}); };
     menu.didPressDismiss = [send] { send(Event{typename Event::dismissMenu{}}); };
-    return ui::InGameOptionsMenu(std::move(menu));
+    if constexpr (requires(std::function<host::ui::View(host::ui::View)> around) {
+                      Game::InGameOptionsUIType::body(dependencies, around);
+                  }) {
+        return Game::InGameOptionsUIType::body(dependencies, [menu](host::ui::View buttons) {
+            auto withButtons = menu;
+            withButtons.buttons = [buttons] { return buttons; };
+            return ui::InGameOptionsMenu(std::move(withButtons));
+        });
+    } else {
+        return ui::InGameOptionsMenu(std::move(menu));
+    }
 }
 
 // What covers the table for one value of InGameUI's `showing`: the game's page, or the notice

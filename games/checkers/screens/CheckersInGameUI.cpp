@@ -8,7 +8,9 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
+#include "uicomponents/menus/ForfeitableOptionsMenu.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 namespace checkers {
@@ -54,68 +56,27 @@ View CheckersIcon(double size) {
 
 View CheckersIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return Component("CheckersIngameUI", [stack, dependencies](Context& ctx) {
-        if (!stack)
-            return EmptyView();
-        ctx.observe(stack);
-        const auto page = stack->current();
-        if (!page)
-            return EmptyView();
-        View shown = std::visit(
-            [&](const auto& p) -> View {
-                using T = std::decay_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, CheckersInGamePage::winscreen>) {
+    return platform::pageStackHost("CheckersIngameUI", stack, dependencies, [stack, dependencies](const auto& page) {
+        return std::visit(
+            platform::overloaded{
+                [&](const CheckersInGamePage::winscreen& p) -> View {
                     return CheckersWinScreen(CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics),
                                              stack, dependencies->sendEvent);
-                } else {
-                    return CheckersStatisticsUI(stack, dependencies->appDatabase);
-                }
-            },
-            page->value);
-        return platform::dismissingWhenEmpty(std::move(shown), stack, dependencies);
+                },
+                [&](const auto&) -> View { return CheckersStatisticsUI(stack, dependencies->appDatabase); }},
+            page.value);
     });
 }
 
-View CheckersInGameOptionsButtons(std::shared_ptr<Dependencies> dependencies) {
-    return Component("CheckersInGameOptionsButtons", [dependencies](Context& ctx) {
-        auto confirming = ctx.state(false);
-        auto send = dependencies->sendEvent;
-        using namespace ui::menulook;
-        if (*confirming) {
-            // The question in place of the menu's buttons: give up, or go back to the menu.
-            return VStack(HorizontalAlignment::center, 10,
-                          {Text(tr("Menu.InGame.ForfeitAskConfirmation"))
-                               .multilineTextAlignment(host::TextAlignment::center)
-                               .foregroundColor(host::Rgba::white())
-                               .padding(Edges(Edge::leading) | Edge::trailing, 16),
-                           MenuButton(tr("Menu.Pause.ForfeitButtonLabel"),
-                                      [send, confirming] {
-                                          send(Event{Event::gameEvent{CheckersInGameEvent::forfeit}});
-                                          confirming.set(false);
-                                          send(Event{Event::dismissMenu{}});
-                                      },
-                                      true, "checkers.forfeit.confirm"),
-                           MenuButton(tr("Menu.Cancel"), [confirming] { confirming.set(false); },
-                                      false, "checkers.forfeit.cancel")})
-                .accessibilityIdentifier("checkers.forfeit");
-        }
-        return VStack(HorizontalAlignment::center, 10,
-                      {MenuButton(tr("Menu.Pause.RestartButtonLabel"), [send] { send(Event{Event::didPressRestart{}}); },
-                                  true, "ingame.restart"),
-                       MenuButton(tr("Menu.Pause.ForfeitButtonLabel"),
-                                  [send, dependencies, confirming] {
-                                      // A match that is over has nothing left to give up.
-                                      if (matchIsOpen(*dependencies))
-                                          confirming.set(true);
-                                      else
-                                          send(Event{Event::dismissMenu{}});
-                                  },
-                                  true, "checkers.forfeit.ask")});
-    });
-}
-
-View CheckersInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies) {
-    return CheckersInGameOptionsButtons(std::move(dependencies));
+View CheckersInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std::function<View(View)> menu) {
+    auto send = dependencies->sendEvent;
+    return ui::ForfeitableOptionsMenu({CheckersIcon(),
+                                       std::move(menu),
+                                       [dependencies] { return matchIsOpen(*dependencies); },
+                                       [send] { send(Event{Event::didPressRestart{}}); },
+                                       [send] { send(Event{Event::gameEvent{CheckersInGameEvent::forfeit}}); },
+                                       [send] { send(Event{Event::dismissMenu{}}); },
+                                       "checkers"});
 }
 
 View CheckersStatsButton(std::shared_ptr<Dependencies> dependencies) {

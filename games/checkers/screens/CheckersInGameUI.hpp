@@ -7,6 +7,7 @@
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "uicomponents/NavigationModels.hpp"
 
+#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -42,11 +43,6 @@ struct CheckersIngameUI {
 
     host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies) const;
 };
-
-// The options menu's own buttons: restart, then forfeit. Forfeit asks for confirmation while
-// the match has no forced ending; once it has one (a side gave up, a draw was agreed) the
-// button only closes the menu.
-host::ui::View CheckersInGameOptionsButtons(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
 
 // The statistics button of the in-game bar: sends the `showStatistics` game event.
 host::ui::View CheckersStatsButton(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);

@@ -22,7 +22,9 @@ struct CheckersMainMenu {
 struct CheckersInGameOptionsUI {
     using Game = Checkers;
     static constexpr const char* rulesBundle = "checkers"; // its how-to-play articles
-    static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
+    // The menu around restart and forfeit, or the forfeit panel in its place once forfeit asked.
+    static host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies,
+                               std::function<host::ui::View(host::ui::View)> menu);
 };
 
 // Checkers' buttons in the in-game bar: the statistics button before the options button.

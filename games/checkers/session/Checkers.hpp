@@ -31,7 +31,7 @@ using CheckersPersistedData = platform::NoPersistedData;
 // Checkers as a game of the engine: the types it binds and its static answers. It has no
 // state. The presentation types are completed in their own folders; the whole game, checked
 // against the contract, is games/checkers/game/CheckersGameType.hpp.
-struct Checkers {
+struct Checkers : platform::DefaultGameBindings<Checkers> {
     using GameMetaData = CheckersGameMetaData;
     using GameCreationDataType = CheckersCreateSessionMessageData;
     using UpdateGameDataType = CheckersStateUpdateMessageData;
@@ -42,7 +42,6 @@ struct Checkers {
     using NetworkReceiverType = CheckersNetworkReceiver;
     using BotCalculatorType = CheckersBotCalculator;
     using PersistedData = CheckersPersistedData;
-    using Leaderboards = platform::NoLeaderboards<Checkers>;
     using GameButtonLayout = CheckersButtonLayout;
     using GameMainMenuUIType = CheckersMainMenu;
     using InGameUIType = CheckersIngameUI;
@@ -50,9 +49,6 @@ struct Checkers {
     using InGameUIEvent = CheckersInGameEvent;
     using ShortConfigUIType = CheckersShortConfigUI;
     using ConfigUIType = CheckersConfigUI;
-    using SaveSlot = platform::DefaultSaveSlot<Checkers>;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = CheckersDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::checkers;

@@ -86,7 +86,6 @@ public:
     bool isPlaying() const { return !gameState_.isOver(); }
     // Whether no move is being shown.
     bool isIdle() const { return animator_.isIdle(); }
-    const std::optional<CheckersPosition>& selectedSquare() const { return selected_; }
 
     // Squares of the table.
     bool acceptsSquare(const CheckersPosition& square) const override;

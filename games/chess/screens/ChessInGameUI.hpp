@@ -46,10 +46,6 @@ struct ChessIngameUI {
     host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies) const;
 };
 
-// The options menu's own buttons: restart, then forfeit. Forfeit asks for confirmation while
-// the match is in progress; once it is over it only closes the menu.
-host::ui::View ChessInGameOptionsButtons(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
-
 // The statistics button of the in-game bar: sends the `stats` game event.
 host::ui::View ChessStatsButton(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
 

@@ -23,7 +23,9 @@ struct ChessMainMenu {
 struct ChessInGameOptionsUI {
     using Game = Chess;
     static constexpr const char* rulesBundle = "chess"; // its how-to-play articles
-    static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
+    // The menu around restart and forfeit, or the forfeit panel in its place once forfeit asked.
+    static host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies,
+                               std::function<host::ui::View(host::ui::View)> menu);
 };
 
 } // namespace chess

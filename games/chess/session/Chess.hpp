@@ -42,7 +42,7 @@ struct ChessGameMetaData {
 // Chess as a game of the engine: the types it binds and its static answers. It has no state.
 // Seat 0 plays white and seat 1 black. The presentation types are completed in their own
 // folders; the whole game, checked against the contract, is games/chess/game/ChessGameType.hpp.
-struct Chess {
+struct Chess : platform::DefaultGameBindings<Chess> {
     using GameMetaData = ChessGameMetaData;
     using GameCreationDataType = ChessCreateSessionMessageData;
     using UpdateGameDataType = ChessStateUpdateMessageData;
@@ -53,8 +53,6 @@ struct Chess {
     // The game instance is its own receiver.
     using NetworkReceiverType = ChessNetwork;
     using BotCalculatorType = ChessBotCalculator;
-    using PersistedData = platform::NoPersistedData;
-    using Leaderboards = platform::NoLeaderboards<Chess>;
     using GameButtonLayout = ChessButtonLayout;
     using GameMainMenuUIType = ChessMainMenu;
     using InGameUIType = ChessIngameUI;
@@ -62,9 +60,6 @@ struct Chess {
     using InGameUIEvent = ChessInGameEvent;
     using ShortConfigUIType = ChessShortConfigUI;
     using ConfigUIType = ChessConfigUI;
-    using SaveSlot = platform::DefaultSaveSlot<Chess>;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = ChessDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::chess;

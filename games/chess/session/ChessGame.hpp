@@ -101,7 +101,6 @@ public:
     // --- the match
     ChessCreateSessionMessageData creationData() const;
     const chesswright::Game& game() const { return *game_; }
-    const std::shared_ptr<chesswright::Game>& engineGame() const { return game_; }
     bool isPlaying() const { return game_->state == chesswright::Game::State::inProgress(); }
     std::optional<ChessPieceColor> colorToMove() const;
     const StatisticsCollector& statistics() const { return statistics_; }

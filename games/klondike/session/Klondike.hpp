@@ -29,7 +29,7 @@ struct KlondikeConfigUI;
 // Klondike as a game of the engine: the types it binds and its static answers. It has no state.
 // One seat and no bots; its updates name no seat, and every one acts for seat 0. The whole
 // game, checked against the contract, is games/klondike/game/KlondikeGameType.hpp.
-struct Klondike {
+struct Klondike : platform::DefaultGameBindings<Klondike> {
     using GameMetaData = KlondikeGameMetaData;
     using GameCreationDataType = KlondikeCreateSessionMessageData;
     using UpdateGameDataType = KlondikeStateUpdateMessageData;
@@ -49,8 +49,6 @@ struct Klondike {
     using ShortConfigUIType = KlondikeShortConfigUI;
     using ConfigUIType = KlondikeConfigUI;
     using SaveSlot = KlondikeGameSaveSlot;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = KlondikeDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::klondike;

@@ -29,7 +29,7 @@ struct ReversiConfigUI;
 // Reversi as a game of the engine: the types it binds and its static answers. It has no
 // state. The presentation types are completed in their own folders; the whole game, checked
 // against the contract, is games/reversi/game/ReversiGameType.hpp.
-struct Reversi {
+struct Reversi : platform::DefaultGameBindings<Reversi> {
     using GameMetaData = ReversiGameMetaData;
     using GameCreationDataType = ReversiGameCreationData;
     using UpdateGameDataType = ReversiStateUpdateMessageData;
@@ -39,8 +39,6 @@ struct Reversi {
     using ConfigurationUpdateType = ReversiConfigurationUpdate;
     using NetworkReceiverType = ReversiNetworkReceiver;
     using BotCalculatorType = ReversiBotCalculator;
-    using PersistedData = platform::NoPersistedData;
-    using Leaderboards = platform::NoLeaderboards<Reversi>;
     using GameButtonLayout = ReversiButtonLayout;
     using GameMainMenuUIType = ReversiMainMenu;
     using InGameUIType = ReversiInGameUI;
@@ -48,9 +46,6 @@ struct Reversi {
     using InGameUIEvent = ReversiInGameEvent;
     using ShortConfigUIType = ReversiShortConfigUI;
     using ConfigUIType = ReversiConfigUI;
-    using SaveSlot = platform::DefaultSaveSlot<Reversi>;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = ReversiDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::reversi;

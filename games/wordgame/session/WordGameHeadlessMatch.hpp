@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
-#include "games/wordgame/session/WordGameTable.hpp"
+#include "games/wordgame/session/SilentWordGameTable.hpp"
 
 #include "platform/contract/NetworkMessage.hpp"
 #include "platform/headless/HeadlessInstanceParts.hpp"

@@ -22,7 +22,7 @@ struct YachtAssetManifest;
 
 // Yacht as a game of the engine: the types it binds and its static answers. The whole game,
 // checked against the contract, is games/yacht/game/YachtGameType.hpp.
-struct Yacht {
+struct Yacht : platform::DefaultGameBindings<Yacht> {
     using GameMetaData = YachtGameMetaData;
     using GameCreationDataType = YachtCreateSessionMessageData;
     using UpdateGameDataType = YachtStateUpdateMessageData;
@@ -32,8 +32,6 @@ struct Yacht {
     using ConfigurationUpdateType = YachtGameConfigurationUpdate;
     using NetworkReceiverType = YachtNetworkReciever;
     using BotCalculatorType = YachtBotCalculator;
-    using PersistedData = platform::NoPersistedData;
-    using Leaderboards = platform::NoLeaderboards<Yacht>;
     using GameButtonLayout = YachtButtonLayout;
     using GameMainMenuUIType = YachtMainMenu;
     using InGameUIType = YachtInGameUI;
@@ -41,9 +39,6 @@ struct Yacht {
     using InGameUIEvent = YachtInGameEvent;
     using ShortConfigUIType = YachtShortConfigUI;
     using ConfigUIType = YachtConfigUI;
-    using SaveSlot = platform::DefaultSaveSlot<Yacht>;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = YachtDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::yacht;

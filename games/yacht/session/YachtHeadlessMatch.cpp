@@ -1,12 +1,8 @@
 #include "games/yacht/session/YachtHeadlessMatch.hpp"
 
-#include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/rules/YachtBotRandom.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
 
-#include "host/scene/ModelLoader.hpp"
-#include "host/storage/ResourceURL.hpp"
-#include "platform/foundation/FatalError.hpp"
 #include "platform/headless/HeadlessMatch.hpp"
 
 namespace yacht {
@@ -14,24 +10,6 @@ namespace yacht {
 using Device = YachtMatchTraits::Device;
 
 namespace {
-
-platform::QFModel catalogueModel(const platform::QFModelAsset& asset) {
-    auto result = host::loadModel(host::resourceFilePath(asset.modelDefinition.meshName.url).string());
-    if (!result) platform::fatalError("The yacht catalogue's model cannot be read: " + result.error);
-    return {asset.modelDefinition, result.entity};
-}
-
-// The models the table clones, read once from the catalogue's files.
-std::shared_ptr<const YachtAssetManifest> catalogueAssets() {
-    static const auto assets = [] {
-        auto manifest = std::make_shared<YachtAssetManifest>();
-        manifest->dice = catalogueModel(Yacht3DAssetsSmall::yachtDiceClassicUnlockedDiceModel());
-        manifest->diceLock = catalogueModel(Yacht3DAssetsSmall::yachtDiceLockYachtDicePadlockModel());
-        manifest->scoresheetPadModel = catalogueModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadModel());
-        return std::shared_ptr<const YachtAssetManifest>(manifest);
-    }();
-    return assets;
-}
 
 host::RgbaBitmap blankPage(const YachtScoreSheetData&) { return {1, 1, {255, 255, 255, 255}}; }
 
@@ -69,11 +47,6 @@ bool canThrow(const Device& device) {
 }
 
 } // namespace
-
-YachtHeadlessTable::YachtHeadlessTable()
-    : scene(std::make_shared<host::Scene>()), root(host::Entity::make("Game Root")), assets(catalogueAssets()) {
-    scene->addAnchor(root);
-}
 
 std::shared_ptr<YachtGameInstance> YachtMatchTraits::makeInstance(
     platform::HeadlessInstanceParts<YachtMatchTraits> parts, const YachtCreateSessionMessageData& start) {

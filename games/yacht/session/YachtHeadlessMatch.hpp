@@ -1,8 +1,8 @@
 #pragma once
 
+#include "games/yacht/session/SilentYachtTable.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
 
-#include "host/scene/Scene.hpp"
 #include "platform/contract/NetworkMessage.hpp"
 #include "platform/headless/HeadlessInstanceParts.hpp"
 #include "platform/headless/HeadlessMatchOptions.hpp"
@@ -16,15 +16,6 @@ template <typename Traits> struct HeadlessDevice;
 }
 
 namespace yacht {
-
-// One device's yacht table for a headless match: the real table on a scene of its own (the
-// dice fly and land as on screen), with the catalogue's models and a page that draws nothing.
-struct YachtHeadlessTable {
-    YachtHeadlessTable();
-    std::shared_ptr<host::Scene> scene;
-    std::shared_ptr<host::Entity> root;
-    std::shared_ptr<const YachtAssetManifest> assets;
-};
 
 // One whole yacht match of four seats played headlessly (see platform/headless/HeadlessMatch.hpp):
 // a device's player throws, now and then marks a random open category before the last throw,
@@ -46,9 +37,9 @@ YachtHeadlessMatchReport playYachtHeadlessMatch(const YachtHeadlessMatchOptions&
 struct YachtMatchTraits {
     using Game = Yacht;
     using Instance = YachtGameInstance;
-    using Table = YachtHeadlessTable;
+    using Table = SilentYachtTable;
     using Pages = YachtPages;
-    using TableView = YachtHeadlessTable;
+    using TableView = SilentYachtTable;
     using PagesView = YachtPages;
     using Options = YachtHeadlessMatchOptions;
     using Record = YachtGameStateData;

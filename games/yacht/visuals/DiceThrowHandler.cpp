@@ -96,32 +96,30 @@ void DiceThrowHandler::update(double deltaTime) {
 }
 
 void DiceThrowHandler::startAction(const DiceActionType& action) {
-    std::visit(
-        [&](const auto& a) {
-            using T = std::decay_t<decltype(a)>;
-            if constexpr (std::is_same_v<T, Action::lockDice>) {
-                applyLockStates(a.dice);
-            } else if constexpr (std::is_same_v<T, Action::throwDice>) {
-                diceThrowStartSender.send();
-                latestDiceThrowId_ = a.identity;
-                startThrowAnimation(a.throwData);
-            } else if constexpr (std::is_same_v<T, Action::alignDiceToResult>) {
-                activeDiceThrowParameters_.clear();
-                alignDice(a.dice, a.respawn, a.position);
-            } else if constexpr (std::is_same_v<T, Action::alignDiceAsDisplayed>) {
-                activeDiceThrowParameters_.clear();
-                alignDice(setup_.engine->displayedDice(), a.isRespawn, a.towards);
-            } else if constexpr (std::is_same_v<T, Action::attachDiceWhileChangingTurn>) {
-                for (const auto& die : dice_) setup_.diceAlignEntity->addChild(die->entity, true);
-                diceInteractionsPaused_ = true;
-                diceAttachWhileChangingTurnSender.send({true, a.nextPlayerSlot});
-            } else if constexpr (std::is_same_v<T, Action::reportDiceResults>) {
-                diceResultSender.send({a.result, a.position});
-            } else if constexpr (std::is_same_v<T, Action::confirmDice>) {
-                diceConfirmSender.send(a.playerSlot);
-            }
-        },
-        action.action);
+    std::visit(platform::overloaded{[&](const Action::lockDice& a) { applyLockStates(a.dice); },
+                                    [&](const Action::throwDice& a) {
+                                        diceThrowStartSender.send();
+                                        latestDiceThrowId_ = a.identity;
+                                        startThrowAnimation(a.throwData);
+                                    },
+                                    [&](const Action::alignDiceToResult& a) {
+                                        activeDiceThrowParameters_.clear();
+                                        alignDice(a.dice, a.respawn, a.position);
+                                    },
+                                    [&](const Action::alignDiceAsDisplayed& a) {
+                                        activeDiceThrowParameters_.clear();
+                                        alignDice(setup_.engine->displayedDice(), a.isRespawn, a.towards);
+                                    },
+                                    [&](const Action::attachDiceWhileChangingTurn& a) {
+                                        for (const auto& die : dice_) setup_.diceAlignEntity->addChild(die->entity, true);
+                                        diceInteractionsPaused_ = true;
+                                        diceAttachWhileChangingTurnSender.send({true, a.nextPlayerSlot});
+                                    },
+                                    [&](const Action::reportDiceResults& a) { diceResultSender.send({a.result, a.position}); },
+                                    [&](const Action::confirmDice& a) { diceConfirmSender.send(a.playerSlot); },
+                                    // Spawning, the bot's shake and waiting start nothing: they only progress.
+                                    [](const auto&) {}},
+               action.action);
 }
 
 bool DiceThrowHandler::progressAction(const DiceActionType& action, double elapsed, double deltaTime) {

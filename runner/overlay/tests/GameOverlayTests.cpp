@@ -16,6 +16,31 @@ using namespace host::ui;
 using platform::testgame::TestGame;
 using Event = platform::InGameUiEvent<TestGame>;
 
+// A game that hands over its whole options sheet: the shared menu around buttons of its own.
+struct OwnSheetOptions {
+    template <typename Dependencies> static View body(Dependencies, std::function<View(View)> menu) {
+        return menu(Text("mine").accessibilityIdentifier("own.buttons")).accessibilityIdentifier("own.sheet");
+    }
+};
+struct OwnSheetGame : TestGame {
+    using InGameOptionsUIType = OwnSheetOptions;
+};
+
+TEST(GameOptionsMenu, aGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    auto dependencies = std::make_shared<platform::InGameUIDependencies<OwnSheetGame>>(
+        nullptr, [](platform::InGameUiEvent<OwnSheetGame>) {}, TestGame::defaultConfiguration(),
+        platform::AppDatabase::inMemory({}), [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+    ViewHost host(GameOptionsMenu<OwnSheetGame>(dependencies, {}), {1280, 800});
+    host.render();
+    loop.runUntilIdle();
+    host.render();
+    EXPECT_TRUE(host.frameOf("own.sheet"));
+    EXPECT_TRUE(host.frameOf("own.buttons")) << "the game's buttons are in the shared menu";
+    platform::installQFStringLocalizer(nullptr);
+}
+
 // The inline overlay over an in-game interface without 3D assets, recording what it sends
 // and whether it says anything is on screen.
 struct InlineOverlayFixture : ::testing::Test {

@@ -45,6 +45,10 @@ struct CheckersInGameUITest : ui::testing::InGamePageFixture<Checkers> {
         view.render();
     }
     View pages() { return CheckersIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
+    // The options sheet with a bare stand-in for the shared menu around the game's buttons.
+    View optionsMenu() {
+        return CheckersInGameOptionsUI::body(dependencies, [](View buttons) { return buttons.accessibilityIdentifier("options.menu"); });
+    }
     CheckersInGamePage winPage() const {
         return {CheckersInGamePage::winscreen{{Occupant::localPlayer({})},
                                               {Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)},
@@ -117,9 +121,9 @@ TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"new match, confirmed", {Data::newGame{id}}, "checkers.forfeit.confirm", {"forfeit", "dismissMenu"}},
-        {"running match, cancelled", {Data::runningGame{{}, id}}, "checkers.forfeit.cancel", {}},
-        {"restarted match, confirmed", {Data::restart{id}}, "checkers.forfeit.confirm", {"forfeit", "dismissMenu"}},
+        {"new match, confirmed", {Data::newGame{id}}, "forfeitPanel.confirm", {"forfeit", "dismissMenu"}},
+        {"running match, cancelled", {Data::runningGame{{}, id}}, "forfeitPanel.cancel", {}},
+        {"restarted match, confirmed", {Data::restart{id}}, "forfeitPanel.confirm", {"forfeit", "dismissMenu"}},
         {"black gave up", {Data::runningGame{{{}, CheckersForcedEndingReason::blackForfeited}, id}}, nullptr, {"dismissMenu"}},
         {"draw agreed", {Data::runningGame{{{}, CheckersForcedEndingReason::agreedDraw}, id}}, nullptr, {"dismissMenu"}},
     };
@@ -127,17 +131,19 @@ TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
         SCOPED_TRACE(c.name);
         events.clear();
         match = c.match;
-        ViewHost view(CheckersInGameOptionsUI::buttons(dependencies), {800, 600});
+        ViewHost view(optionsMenu(), {800, 600});
         settle(view);
         ASSERT_TRUE(tap(view, "checkers.forfeit.ask"));
-        EXPECT_EQ(static_cast<bool>(view.frameOf("checkers.forfeit")), c.answer != nullptr);
+        EXPECT_EQ(static_cast<bool>(view.frameOf("forfeitPanel")), c.answer != nullptr);
         if (c.answer) {
+            EXPECT_FALSE(view.frameOf("options.menu")) << "the panel takes the menu's place";
             EXPECT_TRUE(events.empty()) << "nothing is sent before the answer";
             // The way back says so; it is not the settings' "Undo changes".
             EXPECT_TRUE(host::ui::testing::shownText(view, "CANCEL"));
             EXPECT_FALSE(host::ui::testing::shownText(view, "UNDO"));
             ASSERT_TRUE(tap(view, c.answer));
-            EXPECT_TRUE(view.frameOf("checkers.forfeit.ask")) << "the menu's buttons are back";
+            EXPECT_FALSE(view.frameOf("forfeitPanel"));
+            EXPECT_TRUE(view.frameOf("checkers.forfeit.ask")) << "the menu is back";
         }
         EXPECT_EQ(events, c.events);
     }
@@ -146,7 +152,7 @@ TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
 // Restart in the options menu and the bar's statistics button send their events.
 TEST_F(CheckersInGameUITest, restartAndTheStatisticsButtonSendTheirEvents) {
     {
-        ViewHost view(CheckersInGameOptionsUI::buttons(dependencies), {800, 600});
+        ViewHost view(optionsMenu(), {800, 600});
         settle(view);
         ASSERT_TRUE(tap(view, "ingame.restart"));
     }

@@ -37,6 +37,10 @@ struct ChessInGameUITest : ui::testing::InGamePageFixture<Chess> {
         });
 
     View pages() { return ChessIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
+    // The options sheet with a bare stand-in for the shared menu around the game's buttons.
+    View optionsMenu() {
+        return ChessInGameOptionsUI::body(dependencies, [](View buttons) { return buttons.accessibilityIdentifier("options.menu"); });
+    }
 };
 
 // Each picture button hands its own piece's event once per press, whatever the display order.
@@ -103,8 +107,8 @@ TEST_F(ChessInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"inProgress", "chess.forfeit.confirm", {"forfeit", "dismissMenu"}},
-        {"inProgress", "chess.forfeit.cancel", {}},
+        {"inProgress", "forfeitPanel.confirm", {"forfeit", "dismissMenu"}},
+        {"inProgress", "forfeitPanel.cancel", {}},
         {"won", nullptr, {"dismissMenu"}},
         {"stalemate", nullptr, {"dismissMenu"}},
     };
@@ -112,14 +116,16 @@ TEST_F(ChessInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
         SCOPED_TRACE(std::string(c.state) + " " + (c.answer ? c.answer : "-"));
         events.clear();
         stateType = c.state;
-        ViewHost view(ChessInGameOptionsUI::buttons(dependencies), {800, 600});
+        ViewHost view(optionsMenu(), {800, 600});
         settle(view);
         ASSERT_TRUE(tap(view, "chess.forfeit.ask"));
-        EXPECT_EQ(static_cast<bool>(view.frameOf("chess.forfeit")), c.answer != nullptr);
+        EXPECT_EQ(static_cast<bool>(view.frameOf("forfeitPanel")), c.answer != nullptr);
         if (c.answer) {
+            EXPECT_FALSE(view.frameOf("options.menu")) << "the panel takes the menu's place";
             EXPECT_TRUE(events.empty()) << "nothing is sent before the answer";
             ASSERT_TRUE(tap(view, c.answer));
-            EXPECT_TRUE(view.frameOf("chess.forfeit.ask")) << "the menu's buttons are back";
+            EXPECT_FALSE(view.frameOf("forfeitPanel"));
+            EXPECT_TRUE(view.frameOf("chess.forfeit.ask")) << "the menu is back";
         }
         EXPECT_EQ(events, c.events);
     }

@@ -1,5 +1,7 @@
 #include "games/klondike/session/KlondikeHeadlessMatch.hpp"
 
+#include "platform/headless/HeadlessMatchChecks.hpp"
+
 #include <gtest/gtest.h>
 
 namespace klondike {
@@ -36,16 +38,8 @@ TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefuse
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(c.options);
-        EXPECT_EQ(report.failure, "");
-        EXPECT_TRUE(report.finished);
-        EXPECT_TRUE(report.agree);
-        EXPECT_EQ(report.honestRequestsDropped, 0);
-        EXPECT_EQ(report.executesRefused, 0);
+        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
         EXPECT_TRUE(report.record.isCompleted());
-        if (c.options.forgingDevice) {
-            EXPECT_GT(report.forgedMessages, 0);
-            EXPECT_GE(report.refusals, report.forgedMessages) << "every forgery was refused somewhere";
-        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
 
+#include "games/wordgame/session/SilentWordGameTable.hpp"
+
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "host/async/MainLoop.hpp"

@@ -1,5 +1,7 @@
 #include "games/wordgame/session/WordGameHeadlessMatch.hpp"
 
+#include "platform/headless/HeadlessMatchChecks.hpp"
+
 #include <gtest/gtest.h>
 
 namespace wordgame {
@@ -38,19 +40,11 @@ TEST(WordGameHeadlessMatch, everyDeviceEndsWithTheSamePuzzleAndNothingLegalIsRef
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const WordGameHeadlessMatchReport report = playWordGameHeadlessMatch(c.options);
-        EXPECT_EQ(report.failure, "");
-        EXPECT_TRUE(report.finished);
-        EXPECT_TRUE(report.agree);
-        EXPECT_EQ(report.honestRequestsDropped, 0);
-        EXPECT_EQ(report.executesRefused, 0);
+        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
         const auto state = report.record.allLanguageState();
         EXPECT_TRUE(state.isGameOver);
         EXPECT_EQ(state.foundWordCount, c.options.wordCount);
         EXPECT_EQ(report.moves, c.options.wordCount);
-        if (c.options.forgingDevice) {
-            EXPECT_GT(report.forgedMessages, 0);
-            EXPECT_GE(report.refusals, report.forgedMessages) << "every forgery was refused somewhere";
-        }
     }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/wordgame/session/WordGameTable.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace wordgame {
+
+// Shows nothing: for headless matches and tests.
+template <wordgamecore::Letter L> class SilentWordGameTable : public WordGameTable<L> {
+public:
+    using typename WordGameTable<L>::Action;
+    using typename WordGameTable<L>::Animation;
+    using typename WordGameTable<L>::State;
+
+    void setActionSink(std::function<void(Action)> sink) override { sink_ = std::move(sink); }
+    host::Task<void> animate(const Animation& animation, const State&) override {
+        ++animations;
+        last = animation;
+        co_return;
+    }
+    void showKeyPress(const Action&) override {}
+    void setCountdown(std::optional<int> secondsLeft) override { countdown = secondsLeft; }
+    void tick(double) override {}
+    void tearDown() override { sink_ = nullptr; }
+
+    // A press on the table, as the typewriter would report it.
+    void press(Action action) {
+        if (sink_)
+            sink_(std::move(action));
+    }
+
+    int animations = 0;
+    std::optional<Animation> last;
+    std::optional<int> countdown;
+
+private:
+    std::function<void(Action)> sink_;
+};
+
+} // namespace wordgame

@@ -1,0 +1,65 @@
+#include "runner/SimpleGameRunnerStage.hpp"
+
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "platform/foundation/FatalError.hpp"
+#include "runner/StandInAssetLoader.hpp"
+
+#include <string>
+
+namespace runner {
+
+SessionServices withStandIns(SessionServices services) {
+    if (!services.assetLoader) services.assetLoader = std::make_shared<StandInAssetLoader>();
+    if (!services.materialFactory) services.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
+    return services;
+}
+
+SessionStage SessionStage::build(const std::shared_ptr<SessionAssetLoader>& loader,
+                                 const std::shared_ptr<platform::AnalyticsSessionContext>& sessionAnalytics,
+                                 const std::shared_ptr<host::Entity>& camera, RunnerInput& input) {
+    SessionStage stage;
+    stage.tableRoot = host::Entity::make();
+    stage.uiRoot = platform::UiRoot::make();
+    stage.anchor = std::make_shared<TableAnchor>(stage.tableRoot, stage.uiRoot, sessionAnalytics, 1.0f, 1.0f);
+    stage.uiRoot->setName("UiRoot");
+    stage.anchor->place();
+    stage.coordinator = input.makeCoordinator();
+    stage.iconManager = std::make_shared<platform::PlayerIconManager>();
+    stage.tableManager = VirtualTableManager::create(stage.tableRoot, loader);
+    stage.environmentManager = VirtualEnvironmentManager::create(loader, stage.tableManager, sessionAnalytics);
+    stage.pointsOfInterest = std::make_shared<PointOfInterestController>(stage.uiRoot);
+    stage.devicePose = std::make_shared<platform::EntityDevicePoseProvider>();
+    stage.devicePose->activeEntity = camera;
+    return stage;
+}
+
+host::Task<void> SessionStage::setUpTable() const {
+    try {
+        co_await tableManager->preloadBasicTable(true);
+    } catch (const std::exception& error) {
+        platform::fatalError(std::string("Not able to load virtual table: ") + error.what());
+    }
+    environmentManager->setContext(VirtualEnvironmentManager::Context::initial());
+    tableManager->moveTable(0.02f);
+}
+
+UnfinishedLoads::~UnfinishedLoads() {
+    for (const auto& load : loads)
+        if (!load.isFinished()) load.cancel();
+}
+
+std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>>
+startInGameUIAssetsLoad(const SessionServices& services) {
+    if (!services.loadInGameUIAssets) return std::nullopt;
+    return host::spawn([load = services.loadInGameUIAssets, loader = services.assetLoader]() { return load(loader); });
+}
+
+host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>
+inGameUIAssets(std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>> load) {
+    std::shared_ptr<const platform::InGameUIAssetSet> assets;
+    if (load) assets = co_await load->value();
+    if (!assets) assets = std::make_shared<platform::InGameUIAssetSet>();
+    co_return assets;
+}
+
+} // namespace runner
