@@ -352,6 +352,7 @@ function(playden_module)
   _playden_existing(M_SOURCES ${M_SOURCES})
   _playden_check_deps(${M_NAME} ${M_DEPS})
   set_property(GLOBAL APPEND PROPERTY PLAYDEN_MODULES ${M_NAME})
+  set_property(GLOBAL APPEND PROPERTY PLAYDEN_DECLARED_DEPS ${M_DEPS})
   if(M_SOURCES)
     if(PLAYDEN_SHARED_MODULES)
       add_library(${M_NAME} SHARED ${M_SOURCES})
@@ -384,7 +385,54 @@ function(_playden_count_test_cases out)
   set(${out} ${count} PARENT_SCOPE)
 endfunction()
 
+# A test program of pure code links none of the presentation, network or I/O modules that rules
+# libraries may not use (what a rules library is exempted to use is pure enough): the rules, the
+# engines and card model, value types, codecs. Such programs compile quickly even optimised and
+# run in seconds, so CI also runs them in the Release tree, where faults show that only the
+# optimiser brings out. Their shards carry the label "pure" (ctest -L pure) and the target
+# `pure_tests` builds them. A module of a folder added later is not known yet: a rules library
+# is pure (playden_check_rules_libraries makes sure), any other makes the program count as impure.
+function(_playden_is_pure_test target out)
+  set(allowed)
+  foreach(exemption IN LISTS PLAYDEN_RULES_EXEMPTIONS)
+    string(REGEX REPLACE "^.*:" "" module ${exemption})
+    list(APPEND allowed ${module})
+  endforeach()
+  get_property(declared GLOBAL PROPERTY PLAYDEN_DECLARED_DEPS)
+  set(seen)
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(NOT TARGET ${current})
+      _playden_rules_library(${current} is_rules)
+      if(current IN_LIST declared AND NOT is_rules)
+        set(${out} FALSE PARENT_SCOPE)
+        return()
+      endif()
+      continue()
+    endif()
+    if(current IN_LIST PLAYDEN_RULES_FORBIDDEN_MODULES AND NOT current IN_LIST allowed)
+      set(${out} FALSE PARENT_SCOPE)
+      return()
+    endif()
+    _playden_direct_links(${current} links)
+    foreach(link IN LISTS links)
+      if(link AND NOT link IN_LIST seen)
+        list(APPEND seen ${link})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} TRUE PARENT_SCOPE)
+endfunction()
+
 function(_playden_register_test_shards target)
+  set(labels ${target})
+  _playden_is_pure_test(${target} pure)
+  if(pure)
+    list(APPEND labels pure)
+    set_property(GLOBAL APPEND PROPERTY PLAYDEN_PURE_TEST_PROGRAMS ${target})
+  endif()
   _playden_count_test_cases(cases ${ARGN})
   math(EXPR shards "(${cases} + ${PLAYDEN_TESTS_PER_SHARD} - 1) / ${PLAYDEN_TESTS_PER_SHARD}")
   if(shards LESS 1)
@@ -399,7 +447,7 @@ function(_playden_register_test_shards target)
     # that hangs fails after fifteen minutes instead of eating the CI run.
     set_tests_properties(${name} PROPERTIES
       TIMEOUT 900
-      LABELS ${target}
+      LABELS "${labels}"
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endforeach()
 endfunction()
@@ -416,9 +464,11 @@ function(playden_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_property(GLOBAL APPEND PROPERTY PLAYDEN_DECLARED_DEPS ${T_DEPS})
   _playden_register_test_shards(${T_NAME} ${T_SOURCES})
   set_property(GLOBAL APPEND PROPERTY PLAYDEN_TEST_PROGRAMS ${T_NAME})
 endfunction()
+
 
 function(playden_benchmark)
   if(NOT PLAYDEN_BENCHMARKS)
