@@ -1,5 +1,5 @@
 #include "games/wordgame/assets/tests/StandInModels.hpp"
-#include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
 #include "games/wordgame/visuals/WordGameTypewriter.hpp"
 
@@ -51,7 +51,7 @@ struct Table {
 
 // The day's puzzle with half its words found and a word being typed.
 CreateMessage midMatch() {
-    auto start = WordGameStartStates::startState(Language::americanEnglish, day);
+    auto start = WordGameDailyPuzzles::startState(Language::americanEnglish, day);
     auto state = std::get<CreateMessage::english>(start.value)._0;
     std::size_t i = 0;
     for (const auto& word : state.scoringWords) {
@@ -92,7 +92,7 @@ void loadToFirstFrame(benchmark::State& state) {
     const CreateMessage restored = midMatch();
     for (auto _ : state) {
         Table table;
-        table.start(readDatabase ? WordGameStartStates::startState(Language::americanEnglish, day) : restored);
+        table.start(readDatabase ? WordGameDailyPuzzles::startState(Language::americanEnglish, day) : restored);
         table.entry->tick(1.0 / 60.0);
         table.loop.runUntilIdle();
         benchmark::DoNotOptimize(table.entry->currentCreationData().totalWordCount());
