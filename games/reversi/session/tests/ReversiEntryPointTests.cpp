@@ -89,7 +89,8 @@ TEST(ReversiEntryPoint, steppedOnlyWhenDueTheMoveAndTheBotsAnswerStillPlayOut) {
     ReversiMatchFixture f;
     f.start(Reversi::newGameCreationData({}));
     ASSERT_TRUE(f.table->press(19));
-    f.loop.runUntilIdle();
+    // The bot decides on a worker; its answer posts back to the loop, which wakes for it.
+    f.loop.runUntilSettled();
     int steps = 0;
     while (!(f.instance->currentPlayerTurnID() == 0 && f.table->enabledForLocalPlayer) && steps < 1000) {
         const host::FrameDue due = f.instance->secondsUntilDue();
@@ -103,7 +104,7 @@ TEST(ReversiEntryPoint, steppedOnlyWhenDueTheMoveAndTheBotsAnswerStillPlayOut) {
         f.loop.advance(wait);
         f.loop.runUntilSettled();
         f.instance->tick(wait);
-        f.loop.runUntilIdle();
+        f.loop.runUntilSettled();
         ++steps;
     }
     EXPECT_EQ(f.instance->networkedData().moves.size(), 6u);
