@@ -2,6 +2,7 @@
 
 #include "games/reversi/rules/ReversiGameConfiguration.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/tests/RecordingNetwork.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 
@@ -19,31 +20,7 @@ struct SenderTestGame {
     using AiConfigurationType = platform::EmberwickAIConfiguration;
 };
 
-class RecordingNetwork final : public platform::Network<SenderTestGame> {
-public:
-    platform::NetworkParticipant localParticipant() const override { return {1, {}, ""}; }
-    std::vector<platform::NetworkParticipant> currentParticipants() const override {
-        return {{1, {}, ""}, {2, {}, ""}};
-    }
-    host::Task<void> send(platform::NetworkMessage<SenderTestGame> message,
-                          std::vector<platform::NetworkParticipant> recipients) override {
-        sent.push_back(std::move(message));
-        recipientCounts.push_back(recipients.size());
-        co_return;
-    }
-    bool isNetworked() const override { return true; }
-    // Unused by the sender.
-    std::shared_ptr<platform::NetworkParticipantDatabase> participants() const override { return nullptr; }
-    platform::AnalyticsContext analyticsContext() const override { return platform::AnalyticsContext::multiplayer; }
-    host::Task<platform::ConnectionReturnReason> waitForParticipantsLoaded(std::vector<platform::NetworkPlayer>) override {
-        co_return platform::ConnectionReturnReason::done();
-    }
-    host::Task<void> disconnect() override { co_return; }
-    std::shared_ptr<Stream> stream() const override { return nullptr; }
-
-    std::vector<platform::NetworkMessage<SenderTestGame>> sent;
-    std::vector<std::size_t> recipientCounts;
-};
+using RecordingNetwork = platform::testgame::RecordingNetwork<SenderTestGame>;
 
 TEST(ReversiNetworkSender, sendsMovesAsRequestsToEveryone) {
     host::TestMainLoop loop;

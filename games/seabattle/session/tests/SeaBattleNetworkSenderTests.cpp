@@ -2,6 +2,7 @@
 
 #include "games/seabattle/rules/SeaBattleConfiguration.hpp"
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
+#include "platform/contract/tests/RecordingNetwork.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 
@@ -21,27 +22,7 @@ struct SenderTestGame {
     using AiConfigurationType = platform::EmberwickAIConfiguration;
 };
 
-class RecordingNetwork final : public platform::Network<SenderTestGame> {
-public:
-    platform::NetworkParticipant localParticipant() const override { return {1, {}, ""}; }
-    std::vector<platform::NetworkParticipant> currentParticipants() const override { return {{1, {}, ""}, {2, {}, ""}}; }
-    host::Task<void> send(platform::NetworkMessage<SenderTestGame> message,
-                          std::vector<platform::NetworkParticipant>) override {
-        sent.push_back(std::move(message));
-        co_return;
-    }
-    bool isNetworked() const override { return true; }
-    // Unused by the sender.
-    std::shared_ptr<platform::NetworkParticipantDatabase> participants() const override { return nullptr; }
-    platform::AnalyticsContext analyticsContext() const override { return platform::AnalyticsContext::multiplayer; }
-    host::Task<platform::ConnectionReturnReason> waitForParticipantsLoaded(std::vector<platform::NetworkPlayer>) override {
-        co_return platform::ConnectionReturnReason::done();
-    }
-    host::Task<void> disconnect() override { co_return; }
-    std::shared_ptr<Stream> stream() const override { return nullptr; }
-
-    std::vector<platform::NetworkMessage<SenderTestGame>> sent;
-};
+using RecordingNetwork = platform::testgame::RecordingNetwork<SenderTestGame>;
 
 TEST(SeaBattleNetworkSender, sendsEachChangeAsARequestAndAppliesNothing) {
     host::TestMainLoop loop;
