@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <sstream>
 #include <thread>
 
 namespace bgtrainer {
@@ -131,6 +132,15 @@ void inParallel(long count, int threads, const std::function<void(long)>& work)
         });
     }
     for (auto& worker : workers) worker.join();
+}
+
+std::function<void(int, double)> epochLines(const std::function<void(const std::string&)>& say)
+{
+    return [say](int epoch, double rms) {
+        std::ostringstream line;
+        line << "epoch " << epoch << " root mean square error " << rms;
+        say(line.str());
+    };
 }
 
 } // namespace bgtrainer

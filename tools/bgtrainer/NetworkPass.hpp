@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bgtrainer {
@@ -26,6 +27,9 @@ host::DenseNetwork randomNetwork(std::int64_t seed, int hidden);
 // order drawn from `seed`. `progress` hears each pass's root mean square error.
 void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs, const std::vector<float>& targets,
                   int epochs, float alpha, std::int64_t seed, const std::function<void(int, double)>& progress = {});
+
+// A fit's progress as lines for a trainer's log: "epoch N root mean square error E".
+std::function<void(int, double)> epochLines(const std::function<void(const std::string&)>& say);
 
 // Runs `work(i)` for i in [0, count) on the threads; each i is done once, in any order.
 void inParallel(long count, int threads, const std::function<void(long)>& work);

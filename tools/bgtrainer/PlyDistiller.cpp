@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <sstream>
 #include <thread>
 
 namespace bgtrainer {
@@ -131,11 +130,7 @@ host::DenseNetwork distill(const host::DenseNetwork& teacher, const PlyDistiller
 
     host::DenseNetwork student = teacher;
     fitToTargets(student, inputs, targets, settings.epochs, settings.alpha, gameSeed(settings.seed, -1),
-                 [&](int epoch, double rms) {
-                     std::ostringstream line;
-                     line << "epoch " << epoch << " root mean square error " << rms;
-                     say(line.str());
-                 });
+                 epochLines(say));
     return student;
 }
 

@@ -151,11 +151,7 @@ host::DenseNetwork trainRaceNetwork(const host::DenseNetwork& contact, const Bac
     }
     auto network = settings.fromContact ? contact : randomNetwork(gameSeed(settings.seed, -2), settings.hiddenUnits);
     fitToTargets(network, set.inputs, set.targets, settings.epochs, settings.alpha, gameSeed(settings.seed, -1),
-                 [&](int epoch, double rms) {
-                     std::ostringstream line;
-                     line << "epoch " << epoch << " root mean square error " << rms;
-                     say(line.str());
-                 });
+                 epochLines(say));
     return network;
 }
 
