@@ -61,7 +61,6 @@ public:
     bool canBearOff(BackgammonColor color) const;
     bool isLightNestFull() const;
     bool isDarkNestFull() const;
-    bool isNestFull(BackgammonColor c) const { return c == BackgammonColor::light ? isLightNestFull() : isDarkNestFull(); }
     bool isLightBackgammon() const;
     bool isDarkBackgammon() const;
     // The points, point1 first, whose stack is not empty and holds only that colour.

@@ -79,14 +79,6 @@ std::optional<BackgammonBarPosition> BackgammonPosition::barPosition() const
     return BackgammonBarPosition{color()};
 }
 
-std::optional<BackgammonNestPosition> BackgammonPosition::nestPosition() const
-{
-    if (kind_ != Kind::nest) {
-        return std::nullopt;
-    }
-    return BackgammonNestPosition{color()};
-}
-
 int BackgammonPosition::pointNumber() const
 {
     switch (kind_) {

@@ -66,7 +66,6 @@ public:
 
     std::optional<BackgammonBoardPosition> boardPosition() const;
     std::optional<BackgammonBarPosition> barPosition() const;
-    std::optional<BackgammonNestPosition> nestPosition() const;
     // The point of a board position, or the colour of a bar or nest, as stored.
     std::uint8_t placeByte() const { return place_; }
     BackgammonBoardPosition point() const { return static_cast<BackgammonBoardPosition>(place_); }

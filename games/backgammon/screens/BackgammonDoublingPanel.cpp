@@ -4,6 +4,7 @@
 
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -17,20 +18,6 @@ using namespace host::ui;
 namespace {
 
 namespace Keys = loc::QFString::Backgammon::DoublingCube::UI;
-
-// Runs the opener's closure, then removes the top page (nothing when it is gone already).
-std::function<void()> thenPop(std::function<void()> action, const std::shared_ptr<BackgammonPageStack>& navigation)
-{
-    std::weak_ptr<BackgammonPageStack> weak = navigation;
-    return [action = std::move(action), weak] {
-        if (action) {
-            action();
-        }
-        if (auto stack = weak.lock()) {
-            stack->popWithoutAnimation();
-        }
-    };
-}
 
 View styled(const platform::QFString& text, ui::TextStyle style)
 {
@@ -52,10 +39,10 @@ View confirmation(const BackgammonDoublingPanelPath::confirmDoublingRequest& pat
                   {styled(Keys::Request::Title(), ui::TextStyle::title),
                    styled(Keys::Request::Body(), ui::TextStyle::bodyLight),
                    HStack(VerticalAlignment::center,
-                          {buttonStyle(Button(label(Keys::Request::Cancel()), thenPop(path.cancel, navigation)),
+                          {buttonStyle(Button(label(Keys::Request::Cancel()), platform::thenLeavingPage(path.cancel, navigation)),
                                        ui::EmberwickButtonStyle::secondary())
                                .accessibilityIdentifier("backgammon.double.cancel"),
-                           buttonStyle(Button(label(Keys::Request::Confirm()), thenPop(path.confirm, navigation)),
+                           buttonStyle(Button(label(Keys::Request::Confirm()), platform::thenLeavingPage(path.confirm, navigation)),
                                        ui::EmberwickButtonStyle::primary())
                                .accessibilityIdentifier("backgammon.double.confirm")})});
 }
@@ -67,10 +54,10 @@ View answer(const BackgammonDoublingPanelPath::respondToDoublingRequest& path,
         HorizontalAlignment::center, 20,
         {styled(Keys::Response::Title(), ui::TextStyle::title), styled(Keys::Response::Body(), ui::TextStyle::bodyLight),
          HStack(VerticalAlignment::center,
-                {buttonStyle(Button(Keys::Response::Forfeit().description(), thenPop(path.forfeit, navigation)),
+                {buttonStyle(Button(Keys::Response::Forfeit().description(), platform::thenLeavingPage(path.forfeit, navigation)),
                              ui::EmberwickButtonStyle::destructive())
                      .accessibilityIdentifier("backgammon.double.forfeit"),
-                 buttonStyle(Button(Keys::Response::Accept().description(), thenPop(path.accept, navigation)),
+                 buttonStyle(Button(Keys::Response::Accept().description(), platform::thenLeavingPage(path.accept, navigation)),
                              ui::EmberwickButtonStyle::primary())
                      .accessibilityIdentifier("backgammon.double.accept")})}));
 }

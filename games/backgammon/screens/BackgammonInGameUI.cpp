@@ -9,6 +9,8 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/foundation/Overloaded.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 
 namespace backgammon {
 
@@ -18,21 +20,6 @@ namespace {
 
 using Dependencies = platform::InGameUIDependencies<Backgammon>;
 using Event = platform::InGameUiEvent<Backgammon>;
-
-// Sends `dismissMenu` once the page has gone and no page is left under it, so the overlay does
-// not keep an empty sheet over the table.
-View dismissingWhenEmpty(View page, const std::shared_ptr<BackgammonPageStack>& navigation,
-                         const std::shared_ptr<Dependencies>& dependencies)
-{
-    std::weak_ptr<BackgammonPageStack> weak = navigation;
-    auto send = dependencies->sendEvent;
-    return page.onDisappear([weak, send] {
-        auto stack = weak.lock();
-        if (stack && !stack->current()) {
-            send(Event{Event::dismissMenu{}});
-        }
-    });
-}
 
 } // namespace
 
@@ -44,22 +31,12 @@ View BackgammonIcon()
 View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const
 {
     auto stack = navigation;
-    return Component("BackgammonInGameUI", [stack, dependencies](Context& ctx) {
-        if (!stack || !dependencies) {
-            return EmptyView();
-        }
-        ctx.observe(stack);
-        const auto page = stack->current();
-        if (!page) {
-            return EmptyView();
-        }
+    return platform::pageStackHost("BackgammonInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
         auto send = dependencies->sendEvent;
-        View shown = std::visit(
-            [&](const auto& p) -> View {
-                using T = std::decay_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, BackgammonInGamePath::doublingPanel>) {
-                    return BackgammonDoublingPanel(p._0, stack);
-                } else if constexpr (std::is_same_v<T, BackgammonInGamePath::winScreen>) {
+        return std::visit(
+            platform::overloaded{
+                [&](const BackgammonInGamePath::doublingPanel& p) -> View { return BackgammonDoublingPanel(p._0, stack); },
+                [&](const BackgammonInGamePath::winScreen& p) -> View {
                     BackgammonWinScreenContent content;
                     content.backgammonGameResults = p.rounds;
                     content.players = p.players;
@@ -67,13 +44,10 @@ View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const
                     content.didPressRestart = [send] { send(Event{Event::didPressRestart{}}); };
                     content.didPressQuit = [send] { send(Event{Event::didPressQuit{}}); };
                     return BackgammonWinScreenUI(std::move(content));
-                } else {
-                    // The cube's use does not change what the page shows.
-                    return BackgammonStatisticsView(dependencies->appDatabase, stack);
-                }
-            },
-            page->value);
-        return dismissingWhenEmpty(std::move(shown), stack, dependencies);
+                },
+                // The cube's use does not change what the page shows.
+                [&](const auto&) -> View { return BackgammonStatisticsView(dependencies->appDatabase, stack); }},
+            page.value);
     });
 }
 

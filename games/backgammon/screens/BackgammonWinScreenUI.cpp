@@ -7,6 +7,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/ScoreTables.hpp"
@@ -67,19 +68,6 @@ platform::QFString BackgammonWinSummary::title(const platform::PlayerSlotOccupan
 
 namespace {
 
-std::function<void()> thenPop(std::function<void()> action, const std::shared_ptr<BackgammonPageStack>& navigation)
-{
-    std::weak_ptr<BackgammonPageStack> weak = navigation;
-    return [action = std::move(action), weak] {
-        if (action) {
-            action();
-        }
-        if (auto stack = weak.lock()) {
-            stack->popWithoutAnimation();
-        }
-    };
-}
-
 } // namespace
 
 View BackgammonWinScreenUI(BackgammonWinScreenContent content)
@@ -101,7 +89,7 @@ View BackgammonWinScreenUI(BackgammonWinScreenContent content)
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         auto button = [&](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
                           const std::function<void()>& action, const char* id) {
-            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), thenPop(action, content.navigation)),
+            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), platform::thenLeavingPage(action, content.navigation)),
                                ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
                                                         ui::EmberwickButtonStyle::Weight::thin))
                 .accessibilityIdentifier(id);

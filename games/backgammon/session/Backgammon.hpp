@@ -31,7 +31,7 @@ using BackgammonPersistedData = platform::NoPersistedData;
 // Backgammon as a game of the engine: the types it binds and its static answers. It has no
 // state. Seat 0 plays light, seat 1 dark. The presentation types are completed in their own
 // folders; the whole game, checked against the contract, is games/backgammon/game/BackgammonGameType.hpp.
-struct Backgammon {
+struct Backgammon : platform::DefaultGameBindings<Backgammon> {
     using GameMetaData = BackgammonGameMetaData;
     using GameCreationDataType = BackgammonCreateSessionMessageData;
     using UpdateGameDataType = BackgammonStateUpdateMessageData;
@@ -42,7 +42,6 @@ struct Backgammon {
     using NetworkReceiverType = BackgammonNetworkReceiver;
     using BotCalculatorType = BackgammonShippedBotCalculator;
     using PersistedData = BackgammonPersistedData;
-    using Leaderboards = platform::NoLeaderboards<Backgammon>;
     using GameButtonLayout = BackgammonButtonLayout;
     using GameMainMenuUIType = BackgammonMainMenu;
     using InGameUIType = BackgammonInGameUI;
@@ -50,9 +49,6 @@ struct Backgammon {
     using InGameUIEvent = BackgammonInGameEvent;
     using ShortConfigUIType = BackgammonShortConfigUI;
     using ConfigUIType = BackgammonConfigUI;
-    using SaveSlot = platform::DefaultSaveSlot<Backgammon>;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = BackgammonDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::backgammon;

@@ -5,6 +5,7 @@
 #include "games/backgammon/session/BackgammonAchievement.hpp"
 
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
 
@@ -197,30 +198,23 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
         return;
     }
     awaitingExecution_ = false;
-    std::visit(
-        [&](const auto& action) {
-            using T = std::decay_t<decltype(action)>;
-            if constexpr (std::is_same_v<T, Update::move>) {
-                performMoves(action._0, action.isDrag);
-            } else if constexpr (std::is_same_v<T, Update::rollDice>) {
-                performDiceRoll();
-            } else if constexpr (std::is_same_v<T, Update::undo>) {
-                performUndo();
-            } else if constexpr (std::is_same_v<T, Update::pass>) {
-                log("perform pass");
-                endTurn(true);
-            } else if constexpr (std::is_same_v<T, Update::confirm>) {
-                log("perform confirm");
-                endTurn(false);
-            } else if constexpr (std::is_same_v<T, Update::requestDouble>) {
-                performRequestDouble(action.requester);
-            } else if constexpr (std::is_same_v<T, Update::doubleAccept>) {
-                performAcceptDouble(action.requester);
-            } else if constexpr (std::is_same_v<T, Update::doubleReject>) {
-                performRejectDouble(action.requester);
-            }
-        },
-        update.value);
+    std::visit(platform::overloaded{[&](const Update::move& action) { performMoves(action._0, action.isDrag); },
+                                    [&](const Update::rollDice&) { performDiceRoll(); },
+                                    [&](const Update::undo&) { performUndo(); },
+                                    [&](const Update::pass&) {
+                                        log("perform pass");
+                                        endTurn(true);
+                                    },
+                                    [&](const Update::confirm&) {
+                                        log("perform confirm");
+                                        endTurn(false);
+                                    },
+                                    [&](const Update::requestDouble& action) { performRequestDouble(action.requester); },
+                                    [&](const Update::doubleAccept& action) { performAcceptDouble(action.requester); },
+                                    [&](const Update::doubleReject& action) { performRejectDouble(action.requester); },
+                                    // An empty action and a drop change nothing here.
+                                    [](const auto&) {}},
+               update.value);
     refreshHighlights();
 }
 
@@ -520,28 +514,18 @@ void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData&
     awaitingSince_ = time_;
     selected_.reset();
     refreshHighlights();
-    std::visit(
-        [&](const auto& action) {
-            using T = std::decay_t<decltype(action)>;
-            if constexpr (std::is_same_v<T, Update::move>) {
-                deps_.networkSender.tryMove(action._0, action.isDrag);
-            } else if constexpr (std::is_same_v<T, Update::rollDice>) {
-                deps_.networkSender.tryRollDice();
-            } else if constexpr (std::is_same_v<T, Update::undo>) {
-                deps_.networkSender.tryUndo();
-            } else if constexpr (std::is_same_v<T, Update::confirm>) {
-                deps_.networkSender.tryConfirm(action.turn);
-            } else if constexpr (std::is_same_v<T, Update::pass>) {
-                deps_.networkSender.tryPass(action.turn);
-            } else if constexpr (std::is_same_v<T, Update::requestDouble>) {
-                deps_.networkSender.tryRequestDouble(action.requester);
-            } else if constexpr (std::is_same_v<T, Update::doubleAccept>) {
-                deps_.networkSender.tryAcceptDouble(action.requester);
-            } else if constexpr (std::is_same_v<T, Update::doubleReject>) {
-                deps_.networkSender.tryRejectDouble(action.requester);
-            }
-        },
-        update.value);
+    auto& sender = deps_.networkSender;
+    std::visit(platform::overloaded{[&](const Update::move& action) { sender.tryMove(action._0, action.isDrag); },
+                                    [&](const Update::rollDice&) { sender.tryRollDice(); },
+                                    [&](const Update::undo&) { sender.tryUndo(); },
+                                    [&](const Update::confirm& action) { sender.tryConfirm(action.turn); },
+                                    [&](const Update::pass& action) { sender.tryPass(action.turn); },
+                                    [&](const Update::requestDouble& action) { sender.tryRequestDouble(action.requester); },
+                                    [&](const Update::doubleAccept& action) { sender.tryAcceptDouble(action.requester); },
+                                    [&](const Update::doubleReject& action) { sender.tryRejectDouble(action.requester); },
+                                    // An empty action and a drop are not asked for.
+                                    [](const auto&) {}},
+               update.value);
 }
 
 bool BackgammonGameInstance::localTakesInput() const

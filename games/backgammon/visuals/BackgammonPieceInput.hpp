@@ -2,8 +2,8 @@
 
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
-#include "platform/input/AnyInputCoordinator.hpp"
-#include "platform/input/InputListeners.hpp"
+#include "platform/input/ListeningServices.hpp"
+#include "platform/input/RelayingPieceInput.hpp"
 
 #include <memory>
 
@@ -14,34 +14,18 @@ namespace backgammon {
 // click on a lit point or tray moves it there, a click on the dice rolls them or ends the turn.
 // A piece that may move is also dragged and dropped; an illegal drop sends it home. Every other
 // touch passes through.
-class BackgammonPieceInput final : public platform::PieceInputListener {
+class BackgammonPieceInput final : public platform::RelayingPieceInput<BackgammonBoardPresentation> {
 public:
-    // The board is asked, and told of touches, only while it exists.
-    void setBoard(std::weak_ptr<BackgammonBoardPresentation> board) { board_ = std::move(board); }
-
-    platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    void hoverEnded(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
-    void pressed(const platform::EntityList& entities) override;
-    platform::InputPickupResult pickupResult(const platform::EntityPtr& entity) override;
-    void pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    void pickupMoved(const std::shared_ptr<platform::PiecePickupSession>& session, const host::Vec3& point) override;
-    void pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    void pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) override;
+    void setBoard(std::weak_ptr<BackgammonBoardPresentation> board) { setTable(std::move(board)); }
 
     // The services that register the table's entities with the coordinator.
     static BackgammonBoardServices services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
-                                            const std::shared_ptr<BackgammonPieceInput>& input);
-
-private:
-    void hover(const std::shared_ptr<platform::PieceHoverSession>& session, bool hovered);
-    // The board and the first entity of a pick-up, when both are still there.
-    template <typename Action>
-    void withHeld(const std::shared_ptr<platform::PiecePickupSession>& session, Action action);
-
-    std::weak_ptr<BackgammonBoardPresentation> board_;
+                                            const std::shared_ptr<BackgammonPieceInput>& input) {
+        auto services = platform::listeningServices<BackgammonBoardServices>(coordinator,
+                                                                             platform::InputHandlerType::piece(input));
+        services.inputCoordinator = coordinator;
+        return services;
+    }
 };
 
 } // namespace backgammon

@@ -159,11 +159,6 @@ int BackgammonDoneButton::diceShown() const
     return static_cast<int>(std::count_if(dice_.begin(), dice_.end(), [](const auto& d) { return d->isEnabled(); }));
 }
 
-int BackgammonDoneButton::diceCrossedOut() const
-{
-    return static_cast<int>(std::count_if(crosses_.begin(), crosses_.end(), [](const auto& c) { return c->isEnabled(); }));
-}
-
 BackgammonBackToDoublingButton::BackgammonBackToDoublingButton(
     const BackgammonButtonModels& models, std::shared_ptr<platform::QFAudioGroup> pressedSound,
     const std::shared_ptr<platform::AnyInputCoordinator>& inputCoordinator)

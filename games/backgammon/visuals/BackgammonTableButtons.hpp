@@ -41,9 +41,8 @@ public:
     BackgammonColor color() const { return color_; }
     const std::shared_ptr<host::Entity>& entity() const { return button_->entity(); }
     platform::QFGenericButton& button() { return *button_; }
-    // How many dice the face shows, and how many of them are crossed out.
+    // How many dice the face shows.
     int diceShown() const;
-    int diceCrossedOut() const;
 
 private:
     BackgammonColor color_;

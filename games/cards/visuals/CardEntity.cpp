@@ -105,11 +105,6 @@ void CardEntity::setGlow(const CardGlow& glow) {
     refreshMaterial();
 }
 
-void CardEntity::setGlowStrength(float strength) {
-    glow_.strength = strength;
-    refreshMaterial();
-}
-
 bool CardEntity::setHighlighted(bool highlighted) {
     if (highlighted == highlighted_) {
         return false;

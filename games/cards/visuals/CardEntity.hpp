@@ -100,8 +100,6 @@ public:
 
     const CardGlow& glow() const { return glow_; }
     void setGlow(const CardGlow& glow);
-    // Changes only the strength of the glow (an animated glow rising and falling).
-    void setGlowStrength(float strength);
     bool isHighlighted() const { return highlighted_; }
     // An orange outline while highlighted; taking it away takes any glow away. True when the
     // flag changed.

@@ -139,12 +139,6 @@ void CheckersBoardPresentation::showState(const CheckersGameState& state) {
 
 // MARK: - Glows and hints
 
-CheckersVisualTile* CheckersBoardPresentation::tileAt(const CheckersPosition& square) {
-    if (!square.isOnBoard())
-        return nullptr;
-    return &tiles_[squareIndex(square)];
-}
-
 void CheckersBoardPresentation::showHighlights(const CheckersTurnHighlights& highlights) {
     highlights_ = highlights;
     refreshGlows();

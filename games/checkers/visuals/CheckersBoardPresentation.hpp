@@ -105,7 +105,6 @@ public:
 
 private:
     std::optional<CheckersPosition> squareOf(const host::Entity& entity) const;
-    CheckersVisualTile* tileAt(const CheckersPosition& square);
     void refreshGlows();
     void placeAtRest(CheckersPieceId id, const CheckersPiecePosition& position);
     // Another device's player let go of what they carried: the pieces that followed go home.

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
 
@@ -127,20 +128,16 @@ void ChessNetwork::receiveStateUpdate(const ChessStateUpdateMessageData& update)
         log("[CHESS] - refused an executed update: " + *refusal);
         return;
     }
-    std::visit(
-        [this](const auto& value) {
-            using Case = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<Case, ChessStateUpdateType::humanMove>)
-                controller_->tryMakeMoveHuman(value._0);
-            else if constexpr (std::is_same_v<Case, ChessStateUpdateType::pawnPromotion>)
-                controller_->selectPromotedTypeForPawn(value._0.pieceType);
-            else if constexpr (std::is_same_v<Case, ChessStateUpdateType::snapPieceBack>)
-                controller_->snapPiece(static_cast<int>(value._0.pieceId));
-            else if constexpr (std::is_same_v<Case, ChessStateUpdateType::aiMove>)
-                controller_->performAiMove(value._0);
-            else
-                controller_->forfeit(value._0);
-        },
+    std::visit(platform::overloaded{
+                   [this](const ChessStateUpdateType::humanMove& value) { controller_->tryMakeMoveHuman(value._0); },
+                   [this](const ChessStateUpdateType::pawnPromotion& value) {
+                       controller_->selectPromotedTypeForPawn(value._0.pieceType);
+                   },
+                   [this](const ChessStateUpdateType::snapPieceBack& value) {
+                       controller_->snapPiece(static_cast<int>(value._0.pieceId));
+                   },
+                   [this](const ChessStateUpdateType::aiMove& value) { controller_->performAiMove(value._0); },
+                   [this](const ChessStateUpdateType::forfeit& value) { controller_->forfeit(value._0); }},
         update.data.value);
 }
 

@@ -5,6 +5,7 @@
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Component.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
@@ -19,7 +20,6 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Hearts>;
 using Event = platform::InGameUiEvent<Hearts>;
 
-using platform::dismissingWhenEmpty;
 
 } // namespace
 
@@ -31,27 +31,16 @@ View HeartsIcon() {
 
 View HeartsInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return Component("HeartsInGameUI", [stack, dependencies](Context& ctx) {
-        if (!stack)
-            return EmptyView();
-        ctx.observe(stack);
-        const auto page = stack->current();
-        if (!page)
-            return EmptyView();
+    return platform::pageStackHost("HeartsInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
         auto send = dependencies->sendEvent;
-        View shown = std::visit(
-            [&](const auto& p) -> View {
-                using T = std::decay_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, HeartsInGamePage::winScreen>) {
-                    HeartsWinScreenContent content{p.scoreLedgerRoundup, p.winnerSlots, p.players,
-                                                   [send] { send(Event{Event::didPressQuit{}}); }};
-                    return HeartsWinScreenUI(std::move(content));
-                } else {
-                    return HeartsStatsUI(dependencies, stack);
-                }
-            },
-            page->value);
-        return dismissingWhenEmpty(std::move(shown), stack, dependencies);
+        return std::visit(platform::overloaded{[&](const HeartsInGamePage::winScreen& p) -> View {
+                                                   HeartsWinScreenContent content{
+                                                       p.scoreLedgerRoundup, p.winnerSlots, p.players,
+                                                       [send] { send(Event{Event::didPressQuit{}}); }};
+                                                   return HeartsWinScreenUI(std::move(content));
+                                               },
+                                               [&](const auto&) -> View { return HeartsStatsUI(dependencies, stack); }},
+                          page.value);
     });
 }
 

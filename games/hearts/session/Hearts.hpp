@@ -30,7 +30,7 @@ struct HeartsConfigUI;
 // Its updates name no seat: the receiver finds the seat they act for in the running match
 // (platform::ReceiverNamesRequestingSeat). The whole game, checked against the contract, is
 // games/hearts/game/HeartsGameType.hpp.
-struct Hearts {
+struct Hearts : platform::DefaultGameBindings<Hearts> {
     using GameMetaData = HeartsGameMetaData;
     using GameCreationDataType = HeartsCreateSessionMessageData;
     using UpdateGameDataType = HeartsStateUpdateMessageData;
@@ -40,8 +40,6 @@ struct Hearts {
     using ConfigurationUpdateType = HeartsGameConfigurationUpdate;
     using NetworkReceiverType = HeartsNetworkReceiver;
     using BotCalculatorType = HeartsBotCalculator;
-    using PersistedData = platform::NoPersistedData;
-    using Leaderboards = platform::NoLeaderboards<Hearts>;
     using GameButtonLayout = HeartsButtonLayout;
     using GameMainMenuUIType = HeartsMainMenu;
     using InGameUIType = HeartsInGameUI;
@@ -49,9 +47,6 @@ struct Hearts {
     using InGameUIEvent = HeartsInGameEvent;
     using ShortConfigUIType = HeartsShortConfigUI;
     using ConfigUIType = HeartsConfigUI;
-    using SaveSlot = platform::DefaultSaveSlot<Hearts>;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = HeartsDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::hearts;

@@ -5,6 +5,7 @@
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include <algorithm>
@@ -185,18 +186,18 @@ std::optional<std::string> HeartsGame::refusalOf(const HeartsStateUpdateMessageD
     if (!hasMatch_) {
         return "no match is running";
     }
-    return std::visit(
-        [this](const auto& change) -> std::optional<std::string> {
-            using Case = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<Case, HeartsStateUpdateMessageData::move>) {
-                return referee_.refusalOfDrop(change.cards, change.toPile);
-            } else if constexpr (std::is_same_v<Case, HeartsStateUpdateMessageData::drop>) {
-                return referee_.refusalOfDrop(change.cards, change.onPile);
-            } else {
-                return referee_.refusalOfPickup(change.cards);
-            }
-        },
-        update.value);
+    using Update = HeartsStateUpdateMessageData;
+    return std::visit(platform::overloaded{[this](const Update::move& change) -> std::optional<std::string> {
+                                               return referee_.refusalOfDrop(change.cards, change.toPile);
+                                           },
+                                           [this](const Update::drop& change) -> std::optional<std::string> {
+                                               return referee_.refusalOfDrop(change.cards, change.onPile);
+                                           },
+                                           // A pickup and its cancelling name only the cards.
+                                           [this](const auto& change) -> std::optional<std::string> {
+                                               return referee_.refusalOfPickup(change.cards);
+                                           }},
+                      update.value);
 }
 
 std::optional<std::int64_t> HeartsGame::requestingSeat(const HeartsStateUpdateMessageData& update) const {

@@ -1,6 +1,7 @@
 #include "games/hearts/session/HeartsNetworkReceiver.hpp"
 
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 namespace hearts {
 
@@ -9,20 +10,13 @@ void HeartsNetworkReceiver::receiveStateUpdate(const HeartsStateUpdateMessageDat
         platform::logGameMessage("[HEARTS] - refused an executed update: " + *refusal, platform::SessionType::hearts);
         return;
     }
-    std::visit(
-        [this](const auto& change) {
-            using Case = std::decay_t<decltype(change)>;
-            if constexpr (std::is_same_v<Case, HeartsStateUpdateMessageData::move>) {
-                game->performNetworkedMove(change.cards, change.toPile);
-            } else if constexpr (std::is_same_v<Case, HeartsStateUpdateMessageData::drop>) {
-                game->performNetworkedDrop(change.cards, change.onPile);
-            } else if constexpr (std::is_same_v<Case, HeartsStateUpdateMessageData::pickup>) {
-                game->performNetworkedPickup(change.cards);
-            } else {
-                game->performNetworkedCancelPickup(change.cards);
-            }
-        },
-        update.value);
+    using Update = HeartsStateUpdateMessageData;
+    std::visit(platform::overloaded{
+                   [this](const Update::move& change) { game->performNetworkedMove(change.cards, change.toPile); },
+                   [this](const Update::drop& change) { game->performNetworkedDrop(change.cards, change.onPile); },
+                   [this](const Update::pickup& change) { game->performNetworkedPickup(change.cards); },
+                   [this](const Update::cancelPickup& change) { game->performNetworkedCancelPickup(change.cards); }},
+               update.value);
 }
 
 std::optional<std::string> HeartsNetworkReceiver::refusalOfRestart(const HeartsCreateSessionMessageData& data) const {

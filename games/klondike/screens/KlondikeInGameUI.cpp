@@ -6,6 +6,8 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
+#include "platform/foundation/Overloaded.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -19,18 +21,6 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Klondike>;
 using Event = platform::InGameUiEvent<Klondike>;
 
-// Sends `dismissMenu` once the page has gone and no page is left under it.
-View dismissingWhenEmpty(View page, const std::shared_ptr<KlondikePageStack>& navigation,
-                         const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<KlondikePageStack> weak = navigation;
-    auto send = dependencies->sendEvent;
-    return page.onDisappear([weak, send] {
-        auto stack = weak.lock();
-        if (stack && !stack->current()) {
-            send(Event{Event::dismissMenu{}});
-        }
-    });
-}
 
 View optionsButton(const char* key, const ui::ImageAsset& icon, std::function<void()> action, const char* id) {
     return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
@@ -43,26 +33,14 @@ View optionsButton(const char* key, const ui::ImageAsset& icon, std::function<vo
 
 View KlondikeInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return Component("KlondikeInGameUI", [stack, dependencies](Context& ctx) {
-        if (!stack) {
-            return EmptyView();
-        }
-        ctx.observe(stack);
-        const auto page = stack->current();
-        if (!page) {
-            return EmptyView();
-        }
-        View shown = std::visit(
-            [&](const auto& p) -> View {
-                using T = std::decay_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, KlondikeInGamePage::winscreen>) {
-                    return KlondikeWinScreen(p.data, stack, dependencies);
-                } else {
-                    return KlondikeStatisticsView(p.path, stack, dependencies->appDatabase);
-                }
-            },
-            page->value);
-        return dismissingWhenEmpty(std::move(shown), stack, dependencies);
+    return platform::pageStackHost("KlondikeInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
+        return std::visit(platform::overloaded{[&](const KlondikeInGamePage::winscreen& p) -> View {
+                                                   return KlondikeWinScreen(p.data, stack, dependencies);
+                                               },
+                                               [&](const auto& p) -> View {
+                                                   return KlondikeStatisticsView(p.path, stack, dependencies->appDatabase);
+                                               }},
+                          page.value);
     });
 }
 

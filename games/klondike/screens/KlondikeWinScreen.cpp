@@ -10,6 +10,7 @@
 #include "host/ui/Views.hpp"
 #include "platform/analytics/Leaderboards.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -43,31 +44,23 @@ View thinButton(const char* key, ui::EmberwickButtonStyle::Style style, const ui
 }
 
 View backToHome(const std::shared_ptr<KlondikePageStack>& navigation, const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<KlondikePageStack> weak = navigation;
     auto send = dependencies->sendEvent;
     return thinButton("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive, ui::UIAssets::RoundButtons::home,
-                      [weak, send] {
-                          send(Event{Event::didPressQuit{}});
-                          if (auto stack = weak.lock()) {
-                              stack->popWithoutAnimation();
-                          }
-                      },
+                      platform::thenLeavingPage([send] { send(Event{Event::didPressQuit{}}); }, navigation),
                       "klondike.win.home");
 }
 
 View customForm(const KlondikeWinScreenData& data, const std::shared_ptr<KlondikePageStack>& navigation,
                 const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<KlondikePageStack> weak = navigation;
     auto send = dependencies->sendEvent;
     const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
     View newDeck = thinButton("Klondike.NewDeck", ui::EmberwickButtonStyle::Style::secondary, ui::UIAssets::RoundButtons::newGame,
-                              [weak, send, configuration] {
-                                  send(Event{Event::dismissMenu{}});
-                                  send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
-                                  if (auto stack = weak.lock()) {
-                                      stack->popWithoutAnimation();
-                                  }
-                              },
+                              platform::thenLeavingPage(
+                                  [send, configuration] {
+                                      send(Event{Event::dismissMenu{}});
+                                      send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
+                                  },
+                                  navigation),
                               "klondike.win.newdeck");
     View divider = RoundedRectangle(5, true).fill(host::Rgba::hex(0x8E8E93)).frame(std::nullopt, 1).padding(Edges(Edge::leading) | Edge::trailing, 30);
     return VStack(HorizontalAlignment::center, 25,

@@ -9,7 +9,7 @@
 #include "games/klondike/session/Klondike.hpp"
 #include "games/klondike/session/KlondikeNetworkSender.hpp"
 #include "games/klondike/session/KlondikePages.hpp"
-#include "games/klondike/session/KlondikeTableView.hpp"
+#include "games/klondike/session/KlondikeTable.hpp"
 
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/analytics/Analytics.hpp"
@@ -40,7 +40,7 @@ public:
     struct Dependencies {
         KlondikeGameConfiguration configuration;
         KlondikeNetworkSender<Klondike> networkSender;
-        std::shared_ptr<KlondikeTableView> table;
+        std::shared_ptr<KlondikeTable> table;
         std::shared_ptr<KlondikePages> pages;
         // Optional: without it nothing is saved or recorded.
         std::shared_ptr<platform::GameSaveService<Klondike>> gameSaveService;

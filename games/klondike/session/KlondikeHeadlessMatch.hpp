@@ -40,7 +40,7 @@ struct KlondikeMatchTraits {
     using Instance = KlondikeGameInstance;
     using Table = SilentKlondikeTable;
     using Pages = SilentKlondikePages;
-    using TableView = KlondikeTableView;
+    using TableView = KlondikeTable;
     using PagesView = KlondikePages;
     using Options = KlondikeHeadlessMatchOptions;
     using Record = KlondikeGameStateData;

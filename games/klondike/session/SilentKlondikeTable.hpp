@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/klondike/session/KlondikePages.hpp"
-#include "games/klondike/session/KlondikeTableView.hpp"
+#include "games/klondike/session/KlondikeTable.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
 
@@ -12,7 +12,7 @@ namespace klondike {
 // A table that shows nothing and keeps only what a headless match or a test asks about: the
 // cards as last shown, the selection, the score and whether it takes input. Its listener is the
 // controller.
-class SilentKlondikeTable final : public KlondikeTableView {
+class SilentKlondikeTable final : public KlondikeTable {
 public:
     void setCardListener(std::weak_ptr<KlondikeCardListener> l) override { listener = std::move(l); }
     void showCards(const std::vector<KlondikeCodableCard>& c) override {

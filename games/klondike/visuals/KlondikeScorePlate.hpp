@@ -2,7 +2,7 @@
 
 #include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
-#include "games/klondike/session/KlondikeTableView.hpp"
+#include "games/klondike/session/KlondikeTable.hpp"
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
 
 #include "host/scene/Entity.hpp"

@@ -5,7 +5,7 @@
 #include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
-#include "games/klondike/session/KlondikeTableView.hpp"
+#include "games/klondike/session/KlondikeTable.hpp"
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
 #include "games/klondike/visuals/KlondikeScorePlate.hpp"
 #include "games/klondike/visuals/KlondikeTimeLineArranger.hpp"
@@ -61,7 +61,7 @@ struct KlondikeTableSounds {
 // On another device's table the dragged cards follow the drag while the controller lets them,
 // and lie where they were let go until the drop or its cancel moves them (or go home at once
 // when the player leaves).
-class KlondikeTablePresentation final : public KlondikeTableView,
+class KlondikeTablePresentation final : public KlondikeTable,
                                         public std::enable_shared_from_this<KlondikeTablePresentation> {
 public:
     static std::shared_ptr<KlondikeTablePresentation> make(const KlondikeAssetManifest& assets,

@@ -5,6 +5,7 @@
 #include "games/reversi/session/Reversi.hpp"
 
 #include "host/ui/Component.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
@@ -23,7 +24,6 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Reversi>;
 using Event = platform::InGameUiEvent<Reversi>;
 
-using platform::dismissingWhenEmpty;
 
 } // namespace
 
@@ -56,41 +56,21 @@ View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageSt
 
 View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return Component("ReversiInGameUI", [stack, dependencies](Context& ctx) {
-        if (!stack)
-            return EmptyView();
-        ctx.observe(stack);
-        const auto page = stack->current();
-        if (!page)
-            return EmptyView();
+    return platform::pageStackHost("ReversiInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
         auto send = dependencies->sendEvent;
-        std::weak_ptr<ReversiPageStack> weak = stack;
-        View shown = std::visit(
-            [&](const auto& p) -> View {
-                using T = std::decay_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, ReversiInGamePage::pass>) {
-                    return ReversiPassUI(p.passTurnCall, stack);
-                } else if constexpr (std::is_same_v<T, ReversiInGamePage::win>) {
+        return std::visit(
+            platform::overloaded{
+                [&](const ReversiInGamePage::pass& p) -> View { return ReversiPassUI(p.passTurnCall, stack); },
+                [&](const ReversiInGamePage::win& p) -> View {
                     ReversiWinScreenContent content;
                     content.players = p.players;
                     content.stats = p.stats;
-                    content.didPressRestart = [weak, send] {
-                        if (auto s = weak.lock())
-                            s->popWithoutAnimation();
-                        send(Event{Event::didPressRestart{}});
-                    };
-                    content.didPressQuit = [weak, send] {
-                        if (auto s = weak.lock())
-                            s->popWithoutAnimation();
-                        send(Event{Event::didPressQuit{}});
-                    };
+                    content.didPressRestart = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressRestart{}});
+                    content.didPressQuit = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressQuit{}});
                     return ReversiWinScreenUi(std::move(content));
-                } else {
-                    return ReversiStatisticsUI(stack, dependencies->appDatabase);
-                }
-            },
-            page->value);
-        return dismissingWhenEmpty(std::move(shown), stack, dependencies);
+                },
+                [&](const auto&) -> View { return ReversiStatisticsUI(stack, dependencies->appDatabase); }},
+            page.value);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
+#include "platform/input/ListeningServices.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
 namespace reversi {
@@ -54,17 +55,7 @@ void ReversiTileInput::hoverCancelled(const std::shared_ptr<platform::PressableH
 
 ReversiBoardServices ReversiTileInput::services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
                                                 const std::shared_ptr<ReversiTileInput>& input) {
-    ReversiBoardServices services;
-    std::weak_ptr<platform::AnyInputCoordinator> weakCoordinator = coordinator;
-    services.listen = [weakCoordinator, input](const std::shared_ptr<host::Entity>& tile) {
-        if (auto c = weakCoordinator.lock())
-            c->listen(tile, platform::InputHandlerType::pressable(input));
-    };
-    services.stopListening = [weakCoordinator](const std::shared_ptr<host::Entity>& tile) {
-        if (auto c = weakCoordinator.lock())
-            c->stopListening(tile);
-    };
-    return services;
+    return platform::listeningServices<ReversiBoardServices>(coordinator, platform::InputHandlerType::pressable(input));
 }
 
 } // namespace reversi

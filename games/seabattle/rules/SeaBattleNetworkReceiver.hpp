@@ -4,6 +4,8 @@
 #include "games/seabattle/rules/SeaBattleMatchReferee.hpp"
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
 
+#include "platform/foundation/Overloaded.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,20 +50,22 @@ public:
             logGameError("Refused executed update " + update.description() + ": " + *refusal);
             return;
         }
-        std::visit(
-            [&](const auto& change) {
-                using Case = std::decay_t<decltype(change)>;
-                if constexpr (std::is_same_v<Case, Update::placeShip>)
-                    game->didReceivePlaceShip(change.seat, change.shipType, change.pose.orientation,
-                                              change.pose.position);
-                else if constexpr (std::is_same_v<Case, Update::removeShip>)
-                    game->didReceiveRemoveShip(change.seat, change.shipType);
-                else if constexpr (std::is_same_v<Case, Update::setBoardShipsLockState>)
-                    game->didReceiveShipsLockState(change.seat, change.locked);
-                else if constexpr (std::is_same_v<Case, Update::attackPosition>)
-                    game->didReceiveAttackPosition(change.attackerSeat, change.targetSeat, change.position);
-                // pickupPiece and dropPiece: nothing
-            },
+        std::visit(platform::overloaded{[&](const Update::placeShip& change) {
+                                            game->didReceivePlaceShip(change.seat, change.shipType,
+                                                                      change.pose.orientation, change.pose.position);
+                                        },
+                                        [&](const Update::removeShip& change) {
+                                            game->didReceiveRemoveShip(change.seat, change.shipType);
+                                        },
+                                        [&](const Update::setBoardShipsLockState& change) {
+                                            game->didReceiveShipsLockState(change.seat, change.locked);
+                                        },
+                                        [&](const Update::attackPosition& change) {
+                                            game->didReceiveAttackPosition(change.attackerSeat, change.targetSeat,
+                                                                           change.position);
+                                        },
+                                        // Carried pieces move nothing on the boards.
+                                        [](const auto&) {}},
             update.value);
     }
 

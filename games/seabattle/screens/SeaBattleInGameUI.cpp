@@ -8,6 +8,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 
 namespace seabattle {
 
@@ -17,18 +18,6 @@ namespace {
 
 using Dependencies = platform::InGameUIDependencies<SeaBattle>;
 using Event = platform::InGameUiEvent<SeaBattle>;
-
-// Sends `dismissMenu` once the page has gone and no page is left under it.
-View dismissingWhenEmpty(View page, const std::shared_ptr<SeaBattlePageStack>& navigation,
-                         const std::shared_ptr<Dependencies>& dependencies) {
-    std::weak_ptr<SeaBattlePageStack> weak = navigation;
-    auto send = dependencies->sendEvent;
-    return page.onDisappear([weak, send] {
-        auto stack = weak.lock();
-        if (stack && !stack->current())
-            send(Event{Event::dismissMenu{}});
-    });
-}
 
 } // namespace
 
@@ -44,25 +33,16 @@ View SeaBattleInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         if (!page)
             return EmptyView();
         auto send = dependencies->sendEvent;
-        std::weak_ptr<SeaBattlePageStack> weak = stack;
         if (const auto* win = std::get_if<SeaBattleInGamePage::winscreen>(&page->value)) {
             SeaBattleWinScreenContent content;
             content.players = win->players;
             content.statistics = win->statistics;
             // Each button takes the page off at once, then tells the session.
-            content.didPressRestart = [weak, send] {
-                if (auto s = weak.lock())
-                    s->popWithoutAnimation();
-                send(Event{Event::didPressRestart{}});
-            };
-            content.didPressQuit = [weak, send] {
-                if (auto s = weak.lock())
-                    s->popWithoutAnimation();
-                send(Event{Event::didPressQuit{}});
-            };
+            content.didPressRestart = platform::leavingPage<SeaBattle>(stack, send, Event{Event::didPressRestart{}});
+            content.didPressQuit = platform::leavingPage<SeaBattle>(stack, send, Event{Event::didPressQuit{}});
             return SeaBattleWinScreen(std::move(content));
         }
-        return dismissingWhenEmpty(SeaBattleStatisticsUI{stack, dependencies->appDatabase}.body(), stack, dependencies);
+        return platform::dismissingWhenEmpty(SeaBattleStatisticsUI{stack, dependencies->appDatabase}.body(), stack, dependencies);
     });
 }
 

@@ -29,7 +29,7 @@ struct SeaBattleConfigUI;
 
 // Sea battle as a game of the engine: the types it binds and its static answers. It has no
 // state. The whole game, checked against the contract, is games/seabattle/game/SeaBattleGameType.hpp.
-struct SeaBattle {
+struct SeaBattle : platform::DefaultGameBindings<SeaBattle> {
     using GameMetaData = SeaBattleGameMetaData;
     using GameCreationDataType = SeaBattleCreateSessionMessageData;
     using UpdateGameDataType = SeaBattleStateUpdateMessageData;
@@ -39,8 +39,6 @@ struct SeaBattle {
     using ConfigurationUpdateType = SeaBattleGameConfigurationUpdate;
     using NetworkReceiverType = SeaBattleNetworkReceiver<SeaBattleGame, platform::GamePlayerSlots<SeaBattle>, SeaBattle>;
     using BotCalculatorType = SeaBattleBotCalculator;
-    using PersistedData = platform::NoPersistedData;
-    using Leaderboards = platform::NoLeaderboards<SeaBattle>;
     using GameButtonLayout = SeaBattleButtonLayout;
     using GameMainMenuUIType = SeaBattleMainMenu;
     using InGameUIType = SeaBattleInGameUI;
@@ -48,9 +46,6 @@ struct SeaBattle {
     using InGameUIEvent = SeaBattleInGameEvent;
     using ShortConfigUIType = SeaBattleShortConfigUI;
     using ConfigUIType = SeaBattleConfigUI;
-    using SaveSlot = platform::DefaultSaveSlot<SeaBattle>;
-    using AnalyticsType = platform::NoAnalyticsIngameEventData;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
     using GameStatisticsType = SeaBattleDatabaseStatistics;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::seaBattle;

@@ -2,8 +2,8 @@
 
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
-#include "platform/input/AnyInputCoordinator.hpp"
-#include "platform/input/InputListeners.hpp"
+#include "platform/input/ListeningServices.hpp"
+#include "platform/input/RelayingPieceInput.hpp"
 
 #include <memory>
 
@@ -13,29 +13,14 @@ namespace seabattle {
 // (they rise), dragged onto the grid and dropped (an illegal drop goes back), and clicked to
 // turn; in the fight the cells of the attacked grid are hovered (lit) and clicked to fire.
 // Every other touch passes through.
-class SeaBattleTableInput final : public platform::PieceInputListener {
+class SeaBattleTableInput final : public platform::RelayingPieceInput<SeaBattleTablePresentation> {
 public:
-    // The table is asked, and told of touches, only while it exists.
-    void setTable(std::weak_ptr<SeaBattleTablePresentation> table) { table_ = std::move(table); }
-
-    platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    void hoverEnded(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
-    void pressed(const platform::EntityList& entities) override;
-    platform::InputPickupResult pickupResult(const platform::EntityPtr& entity) override;
-    void pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    void pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    void pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-
     // The services that register the table's ships and cells with the coordinator.
     static SeaBattleTableServices services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
-                                           const std::shared_ptr<SeaBattleTableInput>& input);
-
-private:
-    template <typename Session, typename Action> void forEach(const std::shared_ptr<Session>& session, Action action);
-    std::weak_ptr<SeaBattleTablePresentation> table_;
+                                           const std::shared_ptr<SeaBattleTableInput>& input) {
+        return platform::listeningServices<SeaBattleTableServices>(coordinator,
+                                                                   platform::InputHandlerType::piece(input));
+    }
 };
 
 } // namespace seabattle

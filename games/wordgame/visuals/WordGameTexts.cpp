@@ -25,21 +25,6 @@ QFLabelStyle WordGameTexts::keyButton(bool enabled) {
                               QFFontType(Role::sfProRounded_Semibold_NormalSize), 11.0f, 1.2f);
 }
 
-QFLabelStyle WordGameTexts::typedWord() {
-    return QFLabelStyle::make({host::Rgba::hex(0x2B2D3A)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 18.0f, 2.0f);
-}
-
-QFLabelStyle WordGameTexts::paperLine() {
-    return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::notAltered,
-                              QFFontType(Role::sfProRounded_Medium_NormalSize), 9.5f, 0.3f);
-}
-
-QFLabelStyle WordGameTexts::paperList() {
-    return QFLabelStyle::make({host::Rgba::hex(0x2B2D3A)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Regular_NormalSize), 9.0f, 0.6f);
-}
-
 QFLabelStyle WordGameTexts::panel() {
     // Dark on the white pop-up box: gold text on it could hardly be read.
     return QFLabelStyle::make({platform::QFTextColors::darkBrown()}, QFLabelCasing::notAltered,

@@ -14,9 +14,6 @@ struct WordGameTexts {
     // The must-use letter stands out in red.
     static platform::QFLabelStyle keyLetter(bool mustUse);
     static platform::QFLabelStyle keyButton(bool enabled);
-    static platform::QFLabelStyle typedWord();
-    static platform::QFLabelStyle paperLine();
-    static platform::QFLabelStyle paperList();
     // The rejection box's text, in dark gold.
     static platform::QFLabelStyle panel();
     // The level meter's level name and points, in slate.

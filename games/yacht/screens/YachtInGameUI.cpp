@@ -5,6 +5,7 @@
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Component.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
@@ -18,7 +19,6 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Yacht>;
 using Event = platform::InGameUiEvent<Yacht>;
 
-using platform::dismissingWhenEmpty;
 
 } // namespace
 
@@ -33,23 +33,12 @@ View YachtIcon() {
 
 View YachtInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return Component("YachtInGameUI", [stack, dependencies](Context& ctx) {
-        if (!stack)
-            return EmptyView();
-        ctx.observe(stack);
-        const auto page = stack->current();
-        if (!page)
-            return EmptyView();
-        View shown = std::visit(
-            [&](const auto& p) -> View {
-                using T = std::decay_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, YachtInGamePage::winScreen>)
-                    return YachtWinScreen(dependencies, p, stack);
-                else
-                    return YachtStatsUI(dependencies, stack);
-            },
-            page->value);
-        return dismissingWhenEmpty(std::move(shown), stack, dependencies);
+    return platform::pageStackHost("YachtInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
+        return std::visit(platform::overloaded{[&](const YachtInGamePage::winScreen& p) -> View {
+                                                   return YachtWinScreen(dependencies, p, stack);
+                                               },
+                                               [&](const auto&) -> View { return YachtStatsUI(dependencies, stack); }},
+                          page.value);
     });
 }
 

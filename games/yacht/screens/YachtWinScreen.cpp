@@ -8,6 +8,7 @@
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/Theme.hpp"
@@ -96,14 +97,9 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
     using Event = platform::InGameUiEvent<Yacht>;
     return Component("YachtWinScreen", [dependencies, page, navigation](Context& ctx) {
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
-        std::weak_ptr<YachtPageStack> weak = navigation;
         auto send = dependencies->sendEvent;
-        auto sendAndClose = [weak, send](Event event) {
-            return [weak, send, event] {
-                send(event);
-                if (auto stack = weak.lock())
-                    stack->popWithoutAnimation();
-            };
+        auto sendAndClose = [send, navigation](Event event) {
+            return platform::thenLeavingPage([send, event] { send(event); }, navigation);
         };
         auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
                          std::function<void()> action, const char* id) {

@@ -61,7 +61,7 @@ struct KlondikeMatchFixture {
     std::shared_ptr<platform::PlayerSlots<Klondike>> slots;
     std::shared_ptr<SilentKlondikeTable> table = std::make_shared<SilentKlondikeTable>();
     // What the controller shows on: the silent table unless a test brings its own.
-    std::shared_ptr<KlondikeTableView> presentation = table;
+    std::shared_ptr<KlondikeTable> presentation = table;
     std::shared_ptr<SilentKlondikePages> pages = std::make_shared<SilentKlondikePages>();
     std::shared_ptr<RecordingSaveService> saves = std::make_shared<RecordingSaveService>();
     std::shared_ptr<platform::GameButtonController<Klondike>> buttons =

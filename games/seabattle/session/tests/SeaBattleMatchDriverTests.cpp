@@ -1,5 +1,7 @@
 #include "games/seabattle/session/SeaBattleHeadlessMatch.hpp"
 
+#include "platform/headless/HeadlessMatchChecks.hpp"
+
 #include <gtest/gtest.h>
 
 namespace seabattle {
@@ -36,17 +38,9 @@ TEST(SeaBattleHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefus
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const HeadlessMatchReport report = playHeadlessMatch(c.options);
-        EXPECT_EQ(report.failure, "");
-        EXPECT_TRUE(report.finished);
-        EXPECT_TRUE(report.agree);
-        EXPECT_EQ(report.honestRequestsDropped, 0);
-        EXPECT_EQ(report.executesRefused, 0);
+        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
         EXPECT_EQ(report.record.stateSerialized.state(), SeaBattleGameState::gameOver);
         EXPECT_TRUE(SeaBattleMatchReferee::defeatedSeat(report.record.gameDataNetworked));
-        if (c.options.forgingDevice) {
-            EXPECT_GT(report.forgedMessages, 0);
-            EXPECT_GE(report.refusals, report.forgedMessages) << "every forgery was refused somewhere";
-        }
     }
 }
 

@@ -45,9 +45,9 @@ struct KlondikeScoreValues {
 // What the controller shows on the 3D table. The controller decides and the table shows: it
 // keeps no rules of its own. Moves are queued on the controller's animator, so the controller
 // can queue what follows after them.
-class KlondikeTableView {
+class KlondikeTable {
 public:
-    virtual ~KlondikeTableView() = default;
+    virtual ~KlondikeTable() = default;
 
     // Cards are reported to this listener, held weakly.
     virtual void setCardListener(std::weak_ptr<KlondikeCardListener> listener) = 0;
