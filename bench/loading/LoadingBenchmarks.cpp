@@ -6,7 +6,7 @@
 //     (FramesToTable) and the texture files decoded.
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
 //     frame that behaves as a window on this GL would (views drawn smaller while they change
-//     whole, then sharp): the processor time of each frame drawn during the first 6 s after the
+//     whole, then sharp again a band per frame): the processor time of each frame drawn during the first 6 s after the
 //     table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
 //     process spent meanwhile, every thread counted (StillCpuPercent of one core). With PLAYDEN_BENCH_PICTURES
@@ -267,7 +267,7 @@ private:
 host::Renderer* windowLikeRenderer() {
     static std::unique_ptr<host::OffscreenPicture> pictures = [] {
         std::string error;
-        auto made = host::OffscreenPicture::create(&error, host::RendererOptions{.movingScale = 0.5f});
+        auto made = host::OffscreenPicture::create(&error, host::RendererOptions{.movingScale = 0.5f, .sharpeningSteps = 4});
         if (!made) std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
         return made;
     }();

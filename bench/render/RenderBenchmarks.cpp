@@ -7,11 +7,12 @@
 //   BM_TableAnimationFrame a frame while one piece glides across the board and a small part of
 //                          the 2D layer changes, as during a move; counters give the mean and
 //                          99th percentile of the processor time per frame (all threads)
-//   BM_TableCameraFrame/S  a frame while the camera turns around the table (every pixel of the
+//   BM_TableCameraFrame/S/N a frame while the camera turns around the table (every pixel of the
 //                          view changes), with the view drawn at S% of its width and height
 //                          while it moves (100: whole; 50: what a window on a software
-//                          rasteriser does); same counters, and the cost of the one sharp
-//                          frame that follows once the camera stops (sharpFrameCpuMs)
+//                          rasteriser does); same counters, and the cost of the frames that
+//                          draw the view sharp again once the camera stops, over N frames
+//                          (sharpFrameCpuMs: the dearest of them; sharpFrames: how many)
 //   BM_TableFrameCpuWork   the frame's own CPU work: culling, sorting, uniforms and textures
 //   BM_TableDrawList       culling and sorting alone
 #include "host/render/DrawList.hpp"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -60,20 +62,23 @@ struct HudLayer {
     }
 };
 
-host::OffscreenPicture* pictures(int samples, float movingScale) {
-    static std::map<std::pair<int, float>, std::unique_ptr<host::OffscreenPicture>> made;
-    auto& slot = made[{samples, movingScale}];
+host::OffscreenPicture* pictures(int samples, float movingScale, int sharpeningSteps) {
+    static std::map<std::tuple<int, float, int>, std::unique_ptr<host::OffscreenPicture>> made;
+    auto& slot = made[{samples, movingScale, sharpeningSteps}];
     if (!slot) {
         std::string error;
-        slot = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = samples, .movingScale = movingScale});
+        slot = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = samples,
+                                                                            .movingScale = movingScale,
+                                                                            .sharpeningSteps = sharpeningSteps});
         if (!slot) std::fprintf(stderr, "no off-screen renderer: %s\n", error.c_str());
     }
     return slot.get();
 }
 
 // The renderer made current for a benchmark, or null (and the benchmark skipped) without one.
-host::Renderer* startRenderer(benchmark::State& state, int samples = 1, float movingScale = 1.0f) {
-    host::OffscreenPicture* p = pictures(samples, movingScale);
+host::Renderer* startRenderer(benchmark::State& state, int samples = 1, float movingScale = 1.0f,
+                              int sharpeningSteps = 1) {
+    host::OffscreenPicture* p = pictures(samples, movingScale, sharpeningSteps);
     if (p == nullptr) {
         state.SkipWithError("no off-screen renderer");
         return nullptr;
@@ -169,7 +174,7 @@ BENCHMARK(BM_TableAnimationFrame)->Iterations(120)->Unit(benchmark::kMillisecond
 
 void BM_TableCameraFrame(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
-    host::Renderer* started = startRenderer(state, 1, scale);
+    host::Renderer* started = startRenderer(state, 1, scale, static_cast<int>(state.range(1)));
     if (started == nullptr) return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
@@ -199,15 +204,22 @@ void BM_TableCameraFrame(benchmark::State& state) {
     });
     state.counters["reducedShare"] = reduced / static_cast<double>(state.iterations());
     state.counters["driverDrawMs"] = driver / static_cast<double>(state.iterations());
-    // The camera stops: the next frame draws the view sharp.
-    const double before = processCpuMilliseconds();
-    drawTable(renderer, table);
-    renderer.compositeOverlay(hud.layer({}));
-    renderer.endFrame();
-    renderer.finish();
-    state.counters["sharpFrameCpuMs"] = processCpuMilliseconds() - before;
+    // The camera stops: the next frames draw the view sharp.
+    double dearest = 0.0;
+    int sharpFrames = 0;
+    while (renderer.owesSharpFrame() && sharpFrames < 64) {
+        const double before = processCpuMilliseconds();
+        drawTable(renderer, table);
+        renderer.compositeOverlay(hud.layer({}));
+        renderer.endFrame();
+        renderer.finish();
+        dearest = std::max(dearest, processCpuMilliseconds() - before);
+        ++sharpFrames;
+    }
+    state.counters["sharpFrameCpuMs"] = dearest;
+    state.counters["sharpFrames"] = sharpFrames;
 }
-BENCHMARK(BM_TableCameraFrame)->Arg(100)->Arg(50)->Arg(35)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableCameraFrame)->Args({100, 1})->Args({50, 1})->Args({50, 4})->Args({35, 4})->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
 // pixel is drawn again, the whole frame is composed again.

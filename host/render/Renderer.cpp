@@ -9,6 +9,7 @@
 #include "host/render/MaterialPrograms.hpp"
 #include "host/render/RedrawTracker.hpp"
 #include "host/render/ShaderSources.hpp"
+#include "host/render/SharpeningBands.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 
 #include <epoxy/gl.h>
@@ -57,6 +58,7 @@ struct Renderer::Impl {
     std::unique_ptr<MaterialPrograms> materials;
     std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, blur, roundedCopy, overlay;
     float movingScale = 1.0f;
+    int sharpeningSteps = 1;
     std::uint32_t emptyVertexArray = 0;
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
@@ -73,6 +75,7 @@ struct Renderer::Impl {
         Damage damage; // a view's pixels drawn again this frame (not part of its identity)
         bool reduced = false;   // a view drawn at the moving scale ...
         PixelRect reducedGl;    // ... into this part of the reduced buffer (rows upwards)
+        SharpeningBands blurred; // a view's bands still shown from the reduced buffer
         bool operator==(const Pass& other) const {
             return kind == other.kind && rect == other.rect && radius == other.radius && corner == other.corner;
         }
@@ -85,7 +88,10 @@ struct Renderer::Impl {
     std::vector<RedrawTracker> trackers; // one per view, in the order the frame draws them
     // Per view, in the order the frame draws them.
     struct ViewState {
-        bool reduced = false;     // the last frame drew it at the moving scale
+        // The bands still showing the picture drawn at the moving scale, and where that
+        // picture lies in the reduced buffer.
+        SharpeningBands blurred;
+        PixelRect reducedGl;
         double shaderTime = 0.0;  // the time its parts' shaders were last drawn with
         bool shaderTimeSet = false;
     };
@@ -172,6 +178,9 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->movingScale = impl->options.movingScale > 0.0f ? std::min(impl->options.movingScale, 1.0f)
                         : software && output == Output::window ? 0.5f
                                                                : 1.0f;
+    impl->sharpeningSteps = impl->options.sharpeningSteps > 0 ? impl->options.sharpeningSteps
+                            : software && output == Output::window ? 4
+                                                                   : 1;
     std::string message;
     auto build = [&](const char* name, const char* vertex, const char* fragment) {
         auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
@@ -220,7 +229,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
 }
 
 bool Renderer::owesSharpFrame() const {
-    return std::any_of(impl_->views.begin(), impl_->views.end(), [](const Impl::ViewState& view) { return view.reduced; });
+    return std::any_of(impl_->views.begin(), impl_->views.end(), [](const Impl::ViewState& view) { return view.blurred.any(); });
 }
 
 float Renderer::movingScale() const { return impl_->movingScale; }
@@ -228,6 +237,7 @@ float Renderer::movingScale() const { return impl_->movingScale; }
 void Renderer::invalidate() {
     impl_->composeWhole = true;
     for (RedrawTracker& tracker : impl_->trackers) tracker.forget();
+    for (Impl::ViewState& view : impl_->views) view.blurred.clear();
 }
 
 void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBackground& background,
@@ -322,12 +332,20 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         reducedGl = {scaled(rect.x), scaled(glY), scaledUp(rect.width), scaledUp(rect.height)};
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width()) + 1, scaledUp(d.targets.height()) + 1);
     }
-    if (reduce || state.reduced) {
+    if (reduce) {
         damage = Damage();
         damage.add(rect);
+        state.blurred.blurAll(rect, d.sharpeningSteps);
+        state.reducedGl = reducedGl;
+    } else if (state.blurred.any() && !(state.blurred.view() == rect)) {
+        state.blurred.clear(); // moved or resized: drawn whole at its new place
+        damage = Damage();
+        damage.add(rect);
+    } else if (state.blurred.any()) {
+        // Still again: sharp a band or more at a time; the rest shows the smaller picture.
+        for (const PixelRect& band : state.blurred.takeNext(damage)) damage.add(band);
     }
-    state.reduced = reduce;
-    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage, reduce, reducedGl});
+    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage, reduce, state.reducedGl, state.blurred});
     statistics_.cullSortMilliseconds += millisecondsSince(started);
     if (damage.isEmpty()) return;
     if (reduce) {
@@ -491,7 +509,7 @@ void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float corne
     if (!d.frameValid) return;
     const PixelRect rect = rectPx.clipped(d.targets.width(), d.targets.height());
     if (rect.isEmpty()) return;
-    d.passes.push_back({Impl::Pass::Kind::blur, rect, radiusPx, cornerRadiusPx, {}, false, {}});
+    d.passes.push_back({Impl::Pass::Kind::blur, rect, radiusPx, cornerRadiusPx, {}, false, {}, {}});
     if (d.composedPasses > 0) compose(); // read back mid-frame: go on as drawn
 }
 
@@ -597,7 +615,7 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
     } else {
         for (const PixelRect& dirty : layer.dirtyRects) d.overlayDirty.add(dirty.clipped(frame.width, frame.height));
     }
-    d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}, false, {}});
+    d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}, false, {}, {}});
     if (d.composedPasses > 0) compose();
 }
 
@@ -627,24 +645,45 @@ void Renderer::runOverlay(const PixelRect& clip) {
 }
 
 void Renderer::runView(std::size_t passIndex, const PixelRect& clip) {
+    const Impl::Pass& pass = impl_->passes[passIndex];
+    if (pass.reduced) {
+        runViewPart(pass.rect, clip, &pass.reducedGl);
+        return;
+    }
+    // Bands not yet drawn sharp again show the smaller picture; the rest the sharp one.
+    const std::vector<PixelRect> blurred = pass.blurred.blurredWithin(clip);
+    if (blurred.empty()) {
+        runViewPart(pass.rect, clip, nullptr);
+        return;
+    }
+    for (const PixelRect& part : blurred) runViewPart(pass.rect, part, &pass.reducedGl);
+    // The bands run across the whole view, so what lies between them is a rectangle too.
+    int top = clip.y;
+    for (const PixelRect& part : blurred) {
+        if (part.y > top) runViewPart(pass.rect, {clip.x, top, clip.width, part.y - top}, nullptr);
+        top = part.y + part.height;
+    }
+    if (top < clip.y + clip.height) runViewPart(pass.rect, {clip.x, top, clip.width, clip.y + clip.height - top}, nullptr);
+}
+
+void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const PixelRect* reducedGl) {
     Impl& d = *impl_;
-    const Impl::Pass& pass = d.passes[passIndex];
     glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
     glViewport(0, 0, d.targets.width(), d.targets.height());
     glDisable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glScissor(clip.x, d.targets.height() - clip.y - clip.height, clip.width, clip.height);
     glActiveTexture(GL_TEXTURE0);
-    if (pass.reduced) {
+    if (reducedGl != nullptr) {
         // Stretched from the smaller picture drawn while the view moves.
         GlProgram& program = *d.scaledToneMap;
         program.use();
         glBindTexture(GL_TEXTURE_2D, d.targets.reduced().texture);
         glUniform1i(program.location("uScene"), 0);
-        const PixelRect& r = pass.reducedGl;
-        glUniform4f(program.location("uView"), static_cast<float>(pass.rect.x),
-                    static_cast<float>(d.targets.height() - pass.rect.y - pass.rect.height),
-                    static_cast<float>(pass.rect.width), static_cast<float>(pass.rect.height));
+        const PixelRect& r = *reducedGl;
+        glUniform4f(program.location("uView"), static_cast<float>(view.x),
+                    static_cast<float>(d.targets.height() - view.y - view.height),
+                    static_cast<float>(view.width), static_cast<float>(view.height));
         glUniform4f(program.location("uReduced"), static_cast<float>(r.x), static_cast<float>(r.y),
                     static_cast<float>(r.width), static_cast<float>(r.height));
         glUniform2f(program.location("uReducedSize"), static_cast<float>(d.targets.reducedWidth()),

@@ -45,6 +45,11 @@ struct RendererOptions {
     // 0.1 on a software rasteriser drawing into a window, where sea battle's two pools of
     // water cost most of a frame, else 0.
     float animatedInterval = -1.0f;
+    // A view drawn at the moving scale is drawn sharp again over this many frames once it is
+    // still, a band of it per frame (first where the frame's changes reach), so that no single
+    // frame pays for the whole view; the bands not drawn yet show the smaller picture
+    // meanwhile. 0 chooses: 4 on a software rasteriser drawing into a window, else 1.
+    int sharpeningSteps = 0;
 };
 
 // What the last frame cost.
@@ -110,8 +115,9 @@ public:
     void endFrame();
     // Draws the whole of the next frame (after the window's content was lost).
     void invalidate();
-    // The last frame drew a view at the reduced moving scale: the next frame draws it sharp,
-    // whether or not anything changed, so draw one once the view is still.
+    // A view still shows (part of) a picture drawn at the reduced moving scale: the next frame
+    // draws it sharp, or the next band of it, whether or not anything changed, so draw frames
+    // until this is false once the view is still.
     bool owesSharpFrame() const;
     // The moving scale in use (after choosing for the driver).
     float movingScale() const;
@@ -148,6 +154,8 @@ private:
     // Composes the frame's passes not composed yet, where anything changed.
     void compose();
     void runView(std::size_t passIndex, const PixelRect& clip);
+    // Composes the part `clip` of the view `view`, from the reduced buffer's `reducedGl` when given.
+    void runViewPart(const PixelRect& view, const PixelRect& clip, const PixelRect* reducedGl);
     void runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx);
     void runOverlay(const PixelRect& clip);
     std::unique_ptr<Impl> impl_;

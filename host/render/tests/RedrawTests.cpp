@@ -1,6 +1,7 @@
 // Frames that keep the last frame's pixels and draw again only where something changed must
 // look exactly like frames drawn whole.
 #include "host/render/RedrawTracker.hpp"
+#include "host/render/SharpeningBands.hpp"
 #include "host/render/tests/RenderTestSupport.hpp"
 
 #include <cstdlib>
@@ -172,12 +173,27 @@ void customGeometry(inout GeometryInput g) {
     }
 }
 
+TEST(SharpeningBands, BandsAChangeReachesGoFirstThenOneMorePerFrameUntilAllAreSharp) {
+    SharpeningBands bands;
+    bands.blurAll({0, 0, 100, 80}, 4); // bands of 20 rows
+    Damage change;
+    change.add({10, 65, 5, 5}); // in the last band
+    EXPECT_EQ(bands.takeNext(change), (std::vector<PixelRect>{{0, 0, 100, 20}, {0, 60, 100, 20}}));
+    EXPECT_EQ(bands.takeNext({}), (std::vector<PixelRect>{{0, 20, 100, 20}}));
+    EXPECT_EQ(bands.blurredWithin({0, 30, 50, 50}), (std::vector<PixelRect>{{0, 40, 50, 20}}));
+    EXPECT_TRUE(bands.any());
+    EXPECT_EQ(bands.takeNext({}), (std::vector<PixelRect>{{0, 40, 100, 20}}));
+    EXPECT_FALSE(bands.any());
+    EXPECT_TRUE(bands.takeNext({}).empty());
+    EXPECT_TRUE(bands.blurredWithin({0, 0, 100, 80}).empty());
+}
+
 // A renderer that draws views smaller while they change whole, on its own context.
 struct MovingScaleRenderer {
     std::unique_ptr<OffscreenPicture> pictures;
-    MovingScaleRenderer() {
+    explicit MovingScaleRenderer(int sharpeningSteps = 1) {
         std::string error;
-        pictures = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.5f});
+        pictures = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.5f, .sharpeningSteps = sharpeningSteps});
         EXPECT_TRUE(pictures) << error;
         if (pictures) pictures->context().makeCurrent();
     }
@@ -246,6 +262,57 @@ TEST(Redraw, AViewThatChangesWholeIsDrawnSmallerAndSharpByTheNextFrame) {
     EXPECT_EQ(r.statistics().reducedViews, 0);
     EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels / 3);
     EXPECT_EQ(largestDifference(nudged, drawnWholeAtFullSize(table, *moving.pictures)), 0);
+}
+
+// Sharpened over several frames, no frame draws the whole view, the bands not drawn yet show
+// the smaller picture, and the view ends exactly as if drawn whole.
+TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
+    MovingScaleRenderer moving(4);
+    ASSERT_TRUE(moving.pictures);
+    Table table;
+    table.renderer = &moving.pictures->renderer();
+    const Renderer& r = *table.renderer;
+    const RgbaBitmap reduced = table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    const RgbaBitmap whole = drawnWholeAtFullSize(table, *moving.pictures);
+
+    RgbaBitmap shown = table.draw();
+    EXPECT_EQ(r.statistics().scenePixelsDrawn, framePixels / 4);
+    EXPECT_TRUE(r.owesSharpFrame());
+    // The top band is sharp; the bottom one still shows the smaller picture.
+    const auto band = [](const RgbaBitmap& p, int index) {
+        RgbaBitmap rows{p.width, height / 4, {}};
+        const auto bytes = static_cast<std::ptrdiff_t>(p.width) * 4 * (height / 4);
+        rows.pixels.assign(p.pixels.begin() + bytes * index, p.pixels.begin() + bytes * (index + 1));
+        return rows;
+    };
+    EXPECT_EQ(largestDifference(band(shown, 0), band(whole, 0)), 0);
+    EXPECT_EQ(largestDifference(band(shown, 3), band(reduced, 3)), 0);
+
+    // A piece that moves where the smaller picture still shows is shown moved at once: its
+    // bands are drawn sharp in that frame.
+    table.blue->setPosition({0.6f, 0.15f, 0.5f});
+    shown = table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 0);
+    EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels);
+    const RgbaBitmap moved = drawnWholeAtFullSize(table, *moving.pictures);
+    int changedPixels = 0, shownWrong = 0;
+    for (std::size_t i = 0; i < moved.pixels.size(); i += 4) {
+        if (std::equal(moved.pixels.begin() + static_cast<std::ptrdiff_t>(i), moved.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3,
+                       whole.pixels.begin() + static_cast<std::ptrdiff_t>(i))) {
+            continue;
+        }
+        ++changedPixels;
+        shownWrong += !std::equal(moved.pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                                  moved.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3,
+                                  shown.pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    EXPECT_GT(changedPixels, 100);
+    EXPECT_EQ(shownWrong, 0);
+    int frames = 0;
+    while (r.owesSharpFrame() && frames++ < 4) shown = table.draw();
+    EXPECT_FALSE(r.owesSharpFrame());
+    EXPECT_EQ(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), 0);
 }
 
 TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
