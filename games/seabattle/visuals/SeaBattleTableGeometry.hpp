@@ -15,6 +15,7 @@ namespace seabattle::geometry {
 // player sits at +z and looks towards -z).
 inline constexpr float poolSize = 0.34f;
 inline constexpr float poolTop = 0.012f;          // y of the water surface
+inline constexpr float poolFrameHalf = 0.226f;    // the wooden frame around a pool reaches this far out
 inline constexpr float cellSize = 0.0306f;        // the grid fills the pool inside a rim of 0.017
 inline constexpr float nearPoolZ = 0.2f;          // the player's own fleet
 inline constexpr float farPoolZ = -0.2f;          // the grid the player fires at
@@ -81,8 +82,9 @@ inline glm::vec3 facePosition(bool near) { return near ? glm::vec3(-0.23f, 0.0f,
 // The placement buttons, standing before the docks: confirm and random placement.
 inline glm::vec3 confirmButtonPosition() { return {0.31f, 0.03f, 0.31f}; }
 inline glm::vec3 shuffleButtonPosition() { return {0.25f, 0.03f, 0.31f}; }
-// The hint box, left of the player's pool.
-inline glm::vec3 hintBoxPosition() { return {-0.3f, 0.0f, 0.06f}; }
+// The hint box, left of the player's pool and clear of its frame (a box under the frame's edge
+// loses the end of its message), raised so that its leaned face stays above the table.
+inline glm::vec3 hintBoxPosition() { return {-0.41f, 0.03f, 0.06f}; }
 
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }

@@ -1,8 +1,12 @@
 #include "games/seabattle/game/SeaBattleTableWidgetSet.hpp"
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
+#include "platform/widgets3d/QFHintBox.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,29 @@ TEST(SeaBattleTableWidgetSet, theHintBoxFacesThePlayer) {
     EXPECT_GT(face.z, 0.5f) << "turned towards the player";
     EXPECT_GT(face.y, 0.5f) << "and up towards the camera";
     EXPECT_GT(hint->parent()->scale().x, 1.2f);
+}
+
+// The leaned box stands wholly above the table and beside the pool's frame: a corner under the
+// table or under the frame hides part of the message (the end of "Pick a square to fire at").
+TEST(SeaBattleTableWidgetSet, theHintBoxStandsClearOfTheTableAndThePool) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    auto root = host::Entity::make("game root");
+    SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
+                                    [] {});
+    const auto stand = widgets.hintEntity()->parent();
+    ASSERT_TRUE(stand);
+    // The message plate (0.185 wide, 0.04 deep) at the size a shown box has.
+    const glm::mat4 shown = stand->transformMatrix(root.get()) *
+                            glm::scale(glm::mat4(1.0f), glm::vec3(platform::QFHintBox::fullScale));
+    for (const float x : {-0.0925f, 0.0925f}) {
+        for (const float z : {-0.02f, 0.02f}) {
+            const glm::vec3 corner = glm::vec3(shown * glm::vec4(x, 0.0f, z, 1.0f));
+            EXPECT_GE(corner.y, 0.0f) << "corner " << x << "," << z << " under the table";
+            EXPECT_LT(corner.x, -geometry::poolFrameHalf) << "corner " << x << "," << z << " under the pool's frame";
+        }
+    }
+    platform::installQFStringLocalizer(nullptr);
 }
 
 } // namespace
