@@ -41,7 +41,9 @@ struct Program {
         : log(home / "log.txt") {
         const auto linkFile = home / "link.txt";
         std::ofstream(linkFile) << link << "\n";
-        const std::string command = "exec env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PLAYDEN_NATS_URL=" + url +
+        // The sanitizer's leak scan at exit, over a whole program and its font caches, takes most
+        // of a minute on a loaded machine: the unit tests look for leaks, this one for a clean end.
+        const std::string command = "exec env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PLAYDEN_NATS_URL=" + url +
                                     " PLAYDEN_NATS_KEY=" + key + " PLAYDEN_PLAYER_NAME=Guest " + PLAYDEN_EXECUTABLE +
                                     " --home " + home.string() + " --skip-intro --window 640x400 --link-stdin < " +
                                     linkFile.string() + " > " + log.string() + " 2>&1";
@@ -102,9 +104,13 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     auto configuration = Game::defaultConfiguration();
     Message::StartGame start{configuration, Game::newGameCreationData(configuration), self, {seat(self), seat(guest)}, {}, false};
     auto everyone = network->participants()->currentParticipants();
+    // The envelopes are named before the awaits: with GCC 12, a start message built as a
+    // temporary inside the co_await freed its seats while the copy the stream keeps still held them.
     host::spawn([network, start, everyone]() -> host::Task<void> {
-        co_await network->send(Envelope::lobby(Message{start}), everyone);
-        co_await network->send(Envelope::lobby(Message::finishedLoading()), everyone);
+        auto startEnvelope = Envelope::lobby(Message{start});
+        co_await network->send(std::move(startEnvelope), everyone);
+        auto loadedEnvelope = Envelope::lobby(Message::finishedLoading());
+        co_await network->send(std::move(loadedEnvelope), everyone);
     });
     ASSERT_TRUE(mainLoop.runUntil([&] {
         return network->participants()->haveAllLoaded({platform::NetworkPlayer{guest, platform::PlayerData{}}});
