@@ -2,7 +2,7 @@
 
 #include "games/checkers/rules/CheckersGameState.hpp"
 
-#include "host/sql/SqlDate.hpp"
+#include "platform/contract/TwoSeatMatchWriter.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
@@ -36,31 +36,6 @@ constexpr const char* createTable = R"(CREATE TABLE "checkersMatches" (
     "quadJumpsBlack" INTEGER NOT NULL,
     "winner" TEXT))";
 
-// Every column but the key and `createdAt` takes the new value on a conflict.
-constexpr const char* upsertMatch = R"(INSERT INTO "checkersMatches"
-    ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
-     "movesWhite", "movesBlack", "capturesWhite", "capturesBlack", "crownsWhite", "crownsBlack",
-     "doubleJumpsWhite", "doubleJumpsBlack", "tripleJumpsWhite", "tripleJumpsBlack",
-     "quadJumpsWhite", "quadJumpsBlack", "winner")
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt",
-        "playerWhite" = excluded."playerWhite",
-        "playerBlack" = excluded."playerBlack",
-        "movesWhite" = excluded."movesWhite",
-        "movesBlack" = excluded."movesBlack",
-        "capturesWhite" = excluded."capturesWhite",
-        "capturesBlack" = excluded."capturesBlack",
-        "crownsWhite" = excluded."crownsWhite",
-        "crownsBlack" = excluded."crownsBlack",
-        "doubleJumpsWhite" = excluded."doubleJumpsWhite",
-        "doubleJumpsBlack" = excluded."doubleJumpsBlack",
-        "tripleJumpsWhite" = excluded."tripleJumpsWhite",
-        "tripleJumpsBlack" = excluded."tripleJumpsBlack",
-        "quadJumpsWhite" = excluded."quadJumpsWhite",
-        "quadJumpsBlack" = excluded."quadJumpsBlack",
-        "winner" = excluded."winner"
-    RETURNING *)";
 
 } // namespace
 
@@ -94,17 +69,15 @@ void CheckersDatabaseStatistics::updateDatabase(const platform::AppDatabase& dat
                                                 const std::string& whitePlayer,
                                                 const std::string& blackPlayer,
                                                 const CheckersMatchTotals& stats) {
-    const std::string id = matchId.uuidString();
-    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
-        db.fetchAll(upsertMatch,
-                    {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()), whitePlayer,
-                     blackPlayer, stats.movesWhite, stats.movesBlack, stats.capturesWhite,
-                     stats.capturesBlack, stats.crownsWhite, stats.crownsBlack, stats.doubleJumpsWhite,
-                     stats.doubleJumpsBlack, stats.tripleJumpsWhite, stats.tripleJumpsBlack,
-                     stats.quadJumpsWhite, stats.quadJumpsBlack, stats.winner});
-    });
-    if (written)
-        log("updated match with id: " + id);
+    platform::writeTwoSeatMatch(database, matches,
+                                {matchId, creationDate, whitePlayer, blackPlayer,
+                                 {{"movesWhite", stats.movesWhite}, {"movesBlack", stats.movesBlack},
+                                  {"capturesWhite", stats.capturesWhite}, {"capturesBlack", stats.capturesBlack},
+                                  {"crownsWhite", stats.crownsWhite}, {"crownsBlack", stats.crownsBlack},
+                                  {"doubleJumpsWhite", stats.doubleJumpsWhite}, {"doubleJumpsBlack", stats.doubleJumpsBlack},
+                                  {"tripleJumpsWhite", stats.tripleJumpsWhite}, {"tripleJumpsBlack", stats.tripleJumpsBlack},
+                                  {"quadJumpsWhite", stats.quadJumpsWhite}, {"quadJumpsBlack", stats.quadJumpsBlack}},
+                                 stats.winner});
 }
 
 void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,

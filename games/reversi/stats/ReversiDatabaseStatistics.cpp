@@ -3,7 +3,7 @@
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
 #include "games/reversi/stats/ReversiMatch.hpp"
 
-#include "host/sql/SqlDate.hpp"
+#include "platform/contract/TwoSeatMatchWriter.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
@@ -28,20 +28,6 @@ constexpr const char* createTable = R"(CREATE TABLE "reversiMatches" (
     "flipsBlack" INTEGER NOT NULL,
     "winner" TEXT))";
 
-// Every column but the key and `createdAt` takes the new value on a conflict.
-constexpr const char* upsertMatch = R"(INSERT INTO "reversiMatches"
-    ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner")
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt",
-        "playerWhite" = excluded."playerWhite",
-        "playerBlack" = excluded."playerBlack",
-        "scoreWhite" = excluded."scoreWhite",
-        "flipsWhite" = excluded."flipsWhite",
-        "scoreBlack" = excluded."scoreBlack",
-        "flipsBlack" = excluded."flipsBlack",
-        "winner" = excluded."winner"
-    RETURNING *)";
 
 } // namespace
 
@@ -73,14 +59,11 @@ void ReversiDatabaseStatistics::updateDatabase(const platform::AppDatabase& data
                                                const host::UUID& matchId, Clock::time_point creationDate,
                                                const std::string& whitePlayer, const std::string& blackPlayer,
                                                const ReversiGameStatistics& stats) {
-    const std::string id = matchId.uuidString();
-    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
-        db.fetchAll(upsertMatch, {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()),
-                                  whitePlayer, blackPlayer, stats.scoreWhite, stats.flipsWhite,
-                                  stats.scoreBlack, stats.flipsBlack, stats.winner});
-    });
-    if (written)
-        log("updated match with id: " + id);
+    platform::writeTwoSeatMatch(database, matches,
+                                {matchId, creationDate, whitePlayer, blackPlayer,
+                                 {{"scoreWhite", stats.scoreWhite}, {"flipsWhite", stats.flipsWhite},
+                                  {"scoreBlack", stats.scoreBlack}, {"flipsBlack", stats.flipsBlack}},
+                                 stats.winner});
 }
 
 void ReversiDatabaseStatistics::createMockMatch(Clock::time_point date,

@@ -1,6 +1,6 @@
 #include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
 
-#include "host/sql/SqlDate.hpp"
+#include "platform/contract/TwoSeatMatchWriter.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
@@ -31,25 +31,6 @@ constexpr const char* createTable = R"(CREATE TABLE "seaBattleMatches" (
     "shipsSunkBlack" INTEGER NOT NULL,
     "winner" TEXT))";
 
-// Every column but the key and `createdAt` takes the new value on a conflict.
-constexpr const char* upsertMatch = R"(INSERT INTO "seaBattleMatches"
-    ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
-     "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite", "shipsSunkWhite",
-     "missilesFiredBlack", "missilesHitBlack", "missilesMissedBlack", "shipsSunkBlack", "winner")
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt",
-        "playerWhite" = excluded."playerWhite",
-        "playerBlack" = excluded."playerBlack",
-        "missilesFiredWhite" = excluded."missilesFiredWhite",
-        "missilesHitWhite" = excluded."missilesHitWhite",
-        "missilesMissedWhite" = excluded."missilesMissedWhite",
-        "shipsSunkWhite" = excluded."shipsSunkWhite",
-        "missilesFiredBlack" = excluded."missilesFiredBlack",
-        "missilesHitBlack" = excluded."missilesHitBlack",
-        "missilesMissedBlack" = excluded."missilesMissedBlack",
-        "shipsSunkBlack" = excluded."shipsSunkBlack",
-        "winner" = excluded."winner")";
 
 } // namespace
 
@@ -75,16 +56,13 @@ void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleGameSerialize
 void SeaBattleDatabaseStatistics::updateDatabase(const platform::AppDatabase& database, const host::UUID& matchId,
                                                  Clock::time_point creationDate, const std::string& whitePlayer,
                                                  const std::string& blackPlayer, const SeaBattleGameStatistics& stats) {
-    const std::string id = matchId.uuidString();
-    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
-        db.execute(upsertMatch,
-                   {id, host::formatSqlDate(creationDate), host::formatSqlDate(Clock::now()), whitePlayer,
-                    blackPlayer, stats.missilesFiredWhite, stats.missilesHitWhite, stats.missilesMissedWhite,
-                    stats.shipsSunkWhite, stats.missilesFiredBlack, stats.missilesHitBlack,
-                    stats.missilesMissedBlack, stats.shipsSunkBlack, stats.winner});
-    });
-    if (written)
-        log("updated match with id: " + id);
+    platform::writeTwoSeatMatch(database, matches,
+                                {matchId, creationDate, whitePlayer, blackPlayer,
+                                 {{"missilesFiredWhite", stats.missilesFiredWhite}, {"missilesHitWhite", stats.missilesHitWhite},
+                                  {"missilesMissedWhite", stats.missilesMissedWhite}, {"shipsSunkWhite", stats.shipsSunkWhite},
+                                  {"missilesFiredBlack", stats.missilesFiredBlack}, {"missilesHitBlack", stats.missilesHitBlack},
+                                  {"missilesMissedBlack", stats.missilesMissedBlack}, {"shipsSunkBlack", stats.shipsSunkBlack}},
+                                 stats.winner});
 }
 
 SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {

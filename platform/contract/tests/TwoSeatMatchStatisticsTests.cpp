@@ -1,5 +1,7 @@
 #include "host/log/Log.hpp"
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
+#include "platform/contract/TwoSeatMatchWriter.hpp"
+#include "host/sql/SqlDate.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,40 @@ TEST(TwoSeatMatchStatistics, aCorruptOrMissingTableIsALoggedFailedRead) {
     EXPECT_EQ(missing.matchesWinPercentageByDifficulty(db, Difficulty::hard()), std::nullopt);
     EXPECT_TRUE(capture.contains("failed getting win percentage for difficulty: hard ("));
     EXPECT_EQ(missing.matchesPlayed(AppDatabase{}), std::nullopt);
+}
+
+TEST(TwoSeatMatchStatistics, aRewrittenMatchKeepsItsCreationDateAndTakesEverythingElseAnew) {
+    host::ScopedLogCapture capture;
+    const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
+        migrator.registerMigration("Create duels", [](host::Database& d) {
+            d.execute(R"(CREATE TABLE "duels" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
+                "updatedAt" DATETIME NOT NULL, "seatNorth" TEXT NOT NULL, "seatSouth" TEXT NOT NULL,
+                "scoreNorth" INTEGER NOT NULL, "scoreSouth" INTEGER NOT NULL, "winner" TEXT))");
+        });
+    });
+    const host::UUID id = host::UUID::random();
+    const auto firstDay = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 40);
+    ASSERT_TRUE(writeTwoSeatMatch(db, duels, {id, firstDay, "local", "ai_easy", {{"scoreNorth", 1}, {"scoreSouth", 2}}, {}}));
+    ASSERT_TRUE(writeTwoSeatMatch(db, duels,
+                                  {id, firstDay + std::chrono::hours(5), "local' OR 1=1 --", "human",
+                                   {{"scoreSouth", 20}, {"scoreNorth", 10}}, "South"}));
+
+    const auto rows = db.dbQueue->read([](host::Database& d) { return d.fetchAll(R"(SELECT * FROM "duels")"); });
+    ASSERT_EQ(rows.size(), 1u);
+    const host::Row& row = rows[0];
+    EXPECT_EQ(row.get<std::string>("id"), id.uuidString());
+    EXPECT_EQ(row.get<std::string>("createdAt"), host::formatSqlDate(firstDay));
+    EXPECT_NE(row.get<std::string>("updatedAt"), host::formatSqlDate(firstDay));
+    EXPECT_EQ(row.get<std::string>("seatNorth"), "local' OR 1=1 --");
+    EXPECT_EQ(row.get<std::string>("seatSouth"), "human");
+    EXPECT_EQ(row.get<std::int64_t>("scoreNorth"), 10);
+    EXPECT_EQ(row.get<std::int64_t>("scoreSouth"), 20);
+    EXPECT_EQ(row.get<std::optional<std::string>>("winner"), "South");
+    EXPECT_TRUE(capture.contains("updated match with id: " + id.uuidString()));
+
+    constexpr TwoSeatMatchStatistics missing{"missing", "seatNorth", "seatSouth", "North", "South", "Even"};
+    EXPECT_FALSE(writeTwoSeatMatch(db, missing, {id, firstDay, "local", "human", {}, {}}));
+    EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString()));
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/json/UUID.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/TwoSeatMatchStatistics.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// One two-seat match as its game's table stores it: the key, the dates, each seat's occupant
+// text, the game's own figures and the winner text (nothing while the match runs).
+struct TwoSeatMatchRow {
+    host::UUID matchId;
+    std::chrono::system_clock::time_point createdAt;
+    std::string firstSeatOccupant;
+    std::string secondSeatOccupant;
+    // Column (our own constant) and value, in any order.
+    std::vector<std::pair<std::string_view, std::int64_t>> figures;
+    std::optional<std::string> winner;
+};
+
+// Upserts the match's row into the table: "createdAt" keeps the first write's value, every other
+// column takes the new one and "updatedAt" is now. Logs "updated match with id: <id>" under
+// `statistics`, or the failure, and answers whether the row was written.
+bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table, const TwoSeatMatchRow& row);
+
+} // namespace platform
