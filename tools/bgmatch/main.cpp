@@ -4,7 +4,7 @@
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
 //           [--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T]
 //           [--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE]
-//           [--race FILE] [--opponent-bearoff FILE]
+//           [--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test. `greedy` plays both sides' best zero-ply candidate: a
 // quicker comparison of two networks than the hard bot's one-ply search. The last two options
@@ -12,7 +12,7 @@
 // colours depend on the seed and g alone, so a match can be played in slices (--first-game, an
 // even number) by separate processes and their tallies added. --bearoff gives the tested bot's
 // evaluator the exact bear-off table, as the game's has it; the opponent plays without unless
-// --opponent-bearoff gives it one. --race gives the tested evaluator a race network.
+// --opponent-bearoff gives it one. --race and --opponent-race give the two evaluators a race network.
 #include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
@@ -33,7 +33,7 @@ namespace {
 constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
                               "[--level hard|greedy] [--games N] [--first-game F] [--seed S] [--threads T] "
                               "[--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE] "
-                              "[--race FILE] [--opponent-bearoff FILE]";
+                              "[--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]";
 
 // Who plays one side of a game.
 struct Player {
@@ -160,7 +160,7 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path, std::shared
 
 int main(int argc, char** argv)
 {
-    std::string bearoffPath, opponentBearoffPath, racePath;
+    std::string bearoffPath, opponentBearoffPath, racePath, opponentRacePath;
     std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard";
     long games = 10000, firstGame = 0, tallyEvery = 1000;
     std::int64_t seed = 1;
@@ -177,6 +177,7 @@ int main(int argc, char** argv)
         else if (flag == "--bearoff") bearoffPath = value;
         else if (flag == "--opponent-bearoff") opponentBearoffPath = value;
         else if (flag == "--race") racePath = value;
+        else if (flag == "--opponent-race") opponentRacePath = value;
         else if (flag == "--level") level = value;
         else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
@@ -195,7 +196,8 @@ int main(int argc, char** argv)
     if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" && opponentKind != "medium")
         tools::usageError("unknown opponent " + opponentKind, usage);
     const auto tested = loadNetwork(weights, bearoffAt(bearoffPath), racePath);
-    const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights, bearoffAt(opponentBearoffPath)) : tested;
+    const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights, bearoffAt(opponentBearoffPath), opponentRacePath)
+                                                : tested;
     const bool greedy = level == "greedy";
 
     std::atomic<long> next{0};
