@@ -74,4 +74,24 @@ View WinScreenAnimation() {
     });
 }
 
+host::ui::View winScreenButton(const char* titleKey, EmberwickButtonStyle::Style style,
+                               const ImageAsset& icon, std::function<void()> action,
+                               const std::string& identifier) {
+    using namespace host::ui;
+    return buttonStyle(Button(QFText(platform::QFString::localized(titleKey)), std::move(action)),
+                       EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                                            EmberwickButtonStyle::Weight::thin))
+        .accessibilityIdentifier(identifier);
+}
+
+host::ui::View winScreenRestartButton(std::function<void()> action, const std::string& page) {
+    return winScreenButton("Menu.Pause.RestartButtonLabel", EmberwickButtonStyle::Style::secondary,
+                           UIAssets::RoundButtons::reset, std::move(action), page + ".restart");
+}
+
+host::ui::View winScreenHomeButton(std::function<void()> action, const std::string& page) {
+    return winScreenButton("Menu.Pause.BackToHome", EmberwickButtonStyle::Style::destructive,
+                           UIAssets::RoundButtons::home, std::move(action), page + ".home");
+}
+
 } // namespace ui

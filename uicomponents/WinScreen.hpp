@@ -3,7 +3,9 @@
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/View.hpp"
+#include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/PlayerIconFrame.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 #include <functional>
 #include <string>
@@ -40,5 +42,15 @@ host::ui::View WinScreenHeader(const std::string& winMsg, std::function<host::ui
 // bobbing diamond, centred 155 points below the top of the space offered. It takes no space
 // and no clicks; put it behind the screen's content with .background(WinScreenAnimation()).
 host::ui::View WinScreenAnimation();
+
+// A win page's button: its localized title beside the round icon, in the thin weight, under the
+// given accessibility identifier.
+host::ui::View winScreenButton(const char* titleKey, EmberwickButtonStyle::Style style,
+                               const ImageAsset& icon, std::function<void()> action,
+                               const std::string& identifier);
+// The two most win pages end with: restart (secondary, the reset icon) and back to home
+// (destructive, the home icon), identified "<page>.restart" and "<page>.home".
+host::ui::View winScreenRestartButton(std::function<void()> action, const std::string& page);
+host::ui::View winScreenHomeButton(std::function<void()> action, const std::string& page);
 
 } // namespace ui

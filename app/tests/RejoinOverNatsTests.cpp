@@ -210,6 +210,8 @@ TEST_F(RejoinOverNats, AGuestWhoseProgramEndsJoinsAgainAndPlaysOnFromTheCurrentS
     ASSERT_TRUE(until([&] { return guest->isRunning(); })) << "a returning machine waits for nobody";
     EXPECT_EQ(guest->moves(), beforeLeaving);
     EXPECT_EQ(guest->seatToMove(), 1);
+    EXPECT_TRUE(guest->scene->runner()->playerSlots->isLocalPlayerSlot(1)) << "the guest's table is the guest's own seat again";
+    EXPECT_FALSE(guest->scene->runner()->playerSlots->isLocalSpectator());
     ASSERT_TRUE(until([&] { return host->showing(false); })) << "the host sees the guest back";
     EXPECT_TRUE(log.contains("handing the running match to"));
 

@@ -6,8 +6,8 @@
 //     (FramesToTable) and the texture files decoded.
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
 //     frame that behaves as a window on this GL would (views drawn smaller while they change
-//     whole, then sharp again a band per frame): the processor time of each frame drawn during the first 6 s after the
-//     table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
+//     whole, then sharp again a band per frame): the processor time of each frame drawn
+//     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
 //     process spent meanwhile, every thread counted (StillCpuPercent of one core). With PLAYDEN_BENCH_PICTURES
 //     set to a folder, each table's first frame (drawn smaller) and its last are kept there.

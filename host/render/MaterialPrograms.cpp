@@ -111,49 +111,6 @@ Values valuesOf(const Material& material) {
     return v;
 }
 
-bool isBound(const std::optional<MaterialTexture>* texture) {
-    return texture != nullptr && texture->has_value() && (*texture)->resource;
-}
-
-bool isTransparent(const Values& v) { return v.blending != nullptr && v.blending->mode == Blending::Mode::transparent; }
-
-// The textures a material binds, by unit, as a mask.
-std::uint32_t textureMask(const Values& v) {
-    const std::pair<int, const std::optional<MaterialTexture>*> units[] = {
-        {unitBaseColor, v.baseColorTexture},
-        {unitMetallic, v.metallicTexture},
-        {unitRoughness, v.roughnessTexture},
-        {unitEmissive, v.emissiveTexture},
-        {unitNormal, v.normalTexture},
-        {unitOcclusion, v.occlusionTexture},
-        {unitClearcoat, v.clearcoatTexture},
-        {unitClearcoatRoughness, v.clearcoatRoughnessTexture},
-        {unitSheen, v.sheenTexture},
-        {unitSpecular, v.specularTexture},
-        {unitOpacity, isTransparent(v) ? &v.blending->opacityTexture : nullptr},
-        {unitCustom, v.customTexture},
-    };
-    std::uint32_t mask = 0;
-    for (const auto& [unit, texture] : units) {
-        if (isBound(texture)) mask |= 1u << unit;
-    }
-    return mask;
-}
-
-// The features the material's program is built for. A custom surface function may set any
-// field of the surface, so with one every lighting term stays.
-MaterialVariant variantOf(const Values& v, bool customSurface) {
-    if (v.depthOnly) return MaterialVariant{.depthOnly = true};
-    return MaterialVariant{
-        .textures = textureMask(v),
-        .unlit = v.unlit,
-        .transparent = isTransparent(v),
-        .opacityThreshold = v.opacityThreshold > 0.0f,
-        .clearcoat = customSurface || v.clearcoat > 0.0f,
-        .sheen = customSurface || v.sheen != Vec3(0.0f),
-    };
-}
-
 } // namespace
 
 MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache)
@@ -164,16 +121,15 @@ std::uint32_t MaterialPrograms::whiteTexture() {
     return cache_.ownTexture(0, white, false);
 }
 
-GlProgram* MaterialPrograms::build(const std::string& surface, const std::string& geometry,
-                                   const MaterialVariant& variant) {
-    Key key{surface, geometry, variant};
+GlProgram* MaterialPrograms::build(const std::string& surface, const std::string& geometry) {
+    auto key = std::make_pair(surface, geometry);
     auto it = programs_.find(key);
     if (it != programs_.end()) return it->second.get();
     const std::string* surfaceSource = surface.empty() ? nullptr : library_.surface(surface);
     const std::string* geometrySource = geometry.empty() ? nullptr : library_.geometry(geometry);
     std::string error;
     auto program = std::make_unique<GlProgram>(shaders::materialVertex(geometrySource ? *geometrySource : "", maxSkinJoints),
-                                               shaders::materialFragment(surfaceSource ? *surfaceSource : "", variant), &error);
+                                               shaders::materialFragment(surfaceSource ? *surfaceSource : ""), &error);
     if (!program->isValid()) {
         logger().error("the material program (" + surface + ", " + geometry + ") does not build: " + error);
         programs_.emplace(key, nullptr);
@@ -210,9 +166,8 @@ GlProgram* MaterialPrograms::programFor(const Material& material) {
             geometry.clear();
         }
     }
-    const MaterialVariant variant = variantOf(valuesOf(material), !surface.empty());
-    if (GlProgram* program = build(surface, geometry, variant)) return program;
-    return build("", "", variantOf(valuesOf(material), false));
+    if (GlProgram* program = build(surface, geometry)) return program;
+    return build("", "");
 }
 
 void MaterialPrograms::noteDrawn(const GlProgram& program, const std::shared_ptr<const MeshResource>& mesh) {
@@ -222,10 +177,12 @@ void MaterialPrograms::noteDrawn(const GlProgram& program, const std::shared_ptr
 }
 
 std::size_t MaterialPrograms::collectGarbage() {
-    const std::size_t before = programCount();
+    std::size_t deleted = 0;
+    const auto standard = std::make_pair(std::string(), std::string());
     for (auto it = programs_.begin(); it != programs_.end();) {
-        // A failed build is remembered so that it is not tried (and reported) again.
-        if (it->second == nullptr) {
+        // The standard program stands in for every unknown one, and a failed build is
+        // remembered so that it is not tried (and reported) again.
+        if (it->first == standard || it->second == nullptr) {
             ++it;
             continue;
         }
@@ -240,21 +197,12 @@ std::size_t MaterialPrograms::collectGarbage() {
         }
         if (users != users_.end()) users_.erase(users);
         it = programs_.erase(it);
+        ++deleted;
     }
-    return before - programCount();
+    return deleted;
 }
 
 std::size_t MaterialPrograms::programCount() const {
-    // The standard program counts as kept even while none of its variants is built: it
-    // stands in for every unknown one and is built again at once when asked for.
-    std::set<std::pair<std::string, std::string>> kept{{std::string(), std::string()}};
-    for (const auto& [key, program] : programs_) {
-        if (program != nullptr) kept.emplace(std::get<0>(key), std::get<1>(key));
-    }
-    return kept.size();
-}
-
-std::size_t MaterialPrograms::variantCount() const {
     return static_cast<std::size_t>(std::ranges::count_if(programs_, [](const auto& entry) { return entry.second != nullptr; }));
 }
 
@@ -294,15 +242,18 @@ std::uint32_t MaterialPrograms::textureOf(const std::optional<MaterialTexture>& 
 }
 
 void MaterialPrograms::bind(GlProgram& program, const Material& material) {
-    // Which textures are read, whether the material is unlit, transparent or writes depth
-    // alone are fixed in the program's variant.
     const Values v = valuesOf(material);
     static const std::optional<MaterialTexture> none;
+    int mask = 0;
     auto bindUnit = [&](int unit, const std::optional<MaterialTexture>* texture) {
+        const bool present = texture != nullptr && texture->has_value() && (*texture)->resource;
+        if (present) mask |= 1 << unit;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textureOf(texture ? *texture : none));
     };
+    glUniform1i(program.location("uDepthOnly"), v.depthOnly ? 1 : 0);
     if (v.depthOnly) return;
+    glUniform1i(program.location("uUnlit"), v.unlit ? 1 : 0);
     glUniform4f(program.location("uBaseColor"), v.baseColor.r, v.baseColor.g, v.baseColor.b, v.baseColor.a);
     glUniform1f(program.location("uMetallic"), v.metallic);
     glUniform1f(program.location("uRoughness"), v.roughness);
@@ -311,10 +262,13 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     glUniform1f(program.location("uClearcoatRoughness"), v.clearcoatRoughness);
     glUniform3f(program.location("uSheen"), v.sheen.r, v.sheen.g, v.sheen.b);
     glUniform1f(program.location("uSpecular"), v.specular);
-    const bool transparent = isTransparent(v);
+    const bool transparent = v.blending != nullptr && v.blending->mode == Blending::Mode::transparent;
+    glUniform1i(program.location("uTransparent"), transparent ? 1 : 0);
     glUniform1f(program.location("uOpacity"), transparent ? v.blending->opacityScale : 1.0f);
     glUniform1f(program.location("uOpacityThreshold"), v.opacityThreshold);
     glUniform4f(program.location("uCustomValue"), v.custom.x, v.custom.y, v.custom.z, v.custom.w);
+    const bool hasNormal = v.normalTexture != nullptr && v.normalTexture->has_value() && (*v.normalTexture)->resource;
+    glUniform1i(program.location("uHasNormalTexture"), hasNormal ? 1 : 0);
 
     bindUnit(unitBaseColor, v.baseColorTexture);
     bindUnit(unitMetallic, v.metallicTexture);
@@ -328,6 +282,7 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     bindUnit(unitSpecular, v.specularTexture);
     bindUnit(unitOpacity, transparent ? &v.blending->opacityTexture : nullptr);
     bindUnit(unitCustom, v.customTexture);
+    glUniform1i(program.location("uTextureMask"), mask);
 }
 
 } // namespace host

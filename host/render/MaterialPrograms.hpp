@@ -2,7 +2,6 @@
 
 #include "host/render/GlProgram.hpp"
 #include "host/render/GpuCache.hpp"
-#include "host/render/MaterialVariant.hpp"
 #include "host/render/ShaderLibrary.hpp"
 #include "host/scene/Material.hpp"
 
@@ -10,7 +9,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 namespace host {
@@ -23,8 +21,7 @@ enum MaterialTextureUnit : int {
 
 inline constexpr int maxSkinJoints = 64;
 
-// The material programs (one per pair of custom surface and geometry functions, built in a
-// variant per set of features the materials drawn with it use, see MaterialVariant) and the
+// The material programs (one per pair of custom surface and geometry functions) and the
 // binding of a material's values and textures to them. Use with the GL context current.
 class MaterialPrograms {
 public:
@@ -47,24 +44,20 @@ public:
     // does: once a table is left, its shaders go with its meshes (a software rasteriser keeps
     // megabytes of compiled code per program).
     void noteDrawn(const GlProgram& program, const std::shared_ptr<const MeshResource>& mesh);
-    // Deletes the program variants whose meshes are all gone; they are built again if asked
-    // for. The standard program stays (as one of its variants). Returns how many programs
-    // (pairs of custom functions) went altogether.
+    // Deletes the custom programs whose meshes are all gone; they are built again if asked for.
+    // Returns how many went.
     std::size_t collectGarbage();
-    // The programs kept (pairs of custom functions, the standard one included), and the
-    // variants of them built.
+    // The programs built and kept (the standard one included).
     std::size_t programCount() const;
-    std::size_t variantCount() const;
 
 private:
-    using Key = std::tuple<std::string, std::string, MaterialVariant>;
-    GlProgram* build(const std::string& surface, const std::string& geometry, const MaterialVariant& variant);
+    GlProgram* build(const std::string& surface, const std::string& geometry);
     std::uint32_t textureOf(const std::optional<MaterialTexture>& texture);
 
     const ShaderLibrary& library_;
     GpuCache& cache_;
     unsigned revision_ = 0;
-    std::map<Key, std::unique_ptr<GlProgram>> programs_;
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<GlProgram>> programs_;
     // The meshes each program drew, by the mesh's address (the weak pointer tells a dead mesh
     // from a live one at a reused address).
     std::unordered_map<const GlProgram*, std::unordered_map<const void*, std::weak_ptr<const MeshResource>>> users_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "host/render/MaterialVariant.hpp"
-
 #include <string>
 
 namespace host::shaders {
@@ -15,8 +13,7 @@ namespace host::shaders {
 // Both may read the uniforms `uCustomValue` (the material's float4), `uTime` (seconds) and the
 // samplers `uCustomTexture`, `uBaseColorTexture` and `uEmissiveTexture`.
 std::string materialVertex(const std::string& geometrySnippet, int maxJoints);
-// `variant` fixes which textures and lighting terms the program computes.
-std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant& variant);
+std::string materialFragment(const std::string& surfaceSnippet);
 
 // Draws the sky texture behind everything from a full-screen triangle.
 extern const char* const fullScreenVertex;

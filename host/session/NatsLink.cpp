@@ -287,11 +287,13 @@ std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string&
     return bytes;
 }
 
-std::optional<bool> NatsLink::streamExists()
+std::optional<bool> NatsLink::streamExists(int waitMilliseconds)
 {
     jsStreamInfo* info = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
-    const natsStatus status = js_GetStreamInfo(&info, native_->js, natsStreamName, &native_->options, &code);
+    ::jsOptions options = native_->options;
+    options.Wait = waitMilliseconds;
+    const natsStatus status = js_GetStreamInfo(&info, native_->js, natsStreamName, &options, &code);
     if (status == NATS_OK) {
         jsStreamInfo_Destroy(info);
         return true;

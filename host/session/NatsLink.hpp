@@ -45,8 +45,10 @@ public:
                        int waitMilliseconds = 5000);
     // The last message the stream holds on that subject, if any.
     std::optional<std::vector<std::uint8_t>> lastStored(const std::string& subject);
-    // Whether the session stream still exists; nothing when the server did not say.
-    std::optional<bool> streamExists();
+    // Whether the session stream still exists; nothing when the server did not say within
+    // `waitMilliseconds`. The wait is short: a cluster electing a new stream leader after a node
+    // died answers nothing for seconds, and whoever asks is usually between two stores it retries.
+    std::optional<bool> streamExists(int waitMilliseconds = 1000);
     // Sends without storing or waiting (presence).
     void publishPlain(const std::string& subject, std::span<const std::uint8_t> data);
     void flush(int milliseconds);

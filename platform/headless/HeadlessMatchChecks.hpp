@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,23 +20,48 @@ struct HeadlessMatchCase {
     Options options;
 };
 
+// A game's options (its own defaults) for `devices` devices, the seats' holders and a seed.
+template <typename Options>
+Options matchOptions(int devices, const decltype(Options::seatHolders)& holders, std::uint64_t seed) {
+    Options o;
+    o.deviceCount = devices;
+    o.seatHolders = holders;
+    o.seed = seed;
+    return o;
+}
+
+// Three devices; devices 1 and 2 hold opposite seats (the first and the one across the table), the
+// arbitrator's bots any other; device 2 leaves after `afterMoves` moves. Seed 21.
+template <typename Options> Options seatedPlayerLeaving(int afterMoves) {
+    Options o;
+    o.deviceCount = 3;
+    o.seatHolders.fill(std::nullopt);
+    o.seatHolders[0] = 1;
+    o.seatHolders[Options::seatCount / 2] = 2;
+    o.leavingDevice = 2;
+    o.leaveAfterMoves = afterMoves;
+    o.seed = 21;
+    return o;
+}
+
+// A seated player's leave stopped the match, and every device present agrees where it stands:
+// no execution of the arbitrator was refused.
+template <typename Record> void expectStoppedBySeatedLeave(const HeadlessMatchReport<Record>& report) {
+    EXPECT_TRUE(report.seatedPlayerLeft);
+    EXPECT_TRUE(report.agree);
+    EXPECT_EQ(report.executesRefused, 0);
+}
+
 // A player against the arbitrator's bot; two seated players, one forging; a spectator leaving
 // while another forges (with weaker bots). Seeds 11 to 13.
-template <typename Options>
-std::vector<HeadlessMatchCase<Options>> twoSeatMatchCases() {
-    auto options = [](int devices, std::optional<int> first, std::optional<int> second, std::uint64_t seed) {
-        Options o;
-        o.deviceCount = devices;
-        o.seatHolders = {first, second};
-        o.seed = seed;
-        return o;
-    };
+template <typename Options> std::vector<HeadlessMatchCase<Options>> twoSeatMatchCases() {
     std::vector<HeadlessMatchCase<Options>> cases;
-    cases.push_back({"a player against the arbitrator's bot", options(2, 1, std::nullopt, 11)});
-    auto forging = options(3, 1, 2, 12);
+    cases.push_back(
+        {"a player against the arbitrator's bot", matchOptions<Options>(2, {1, std::nullopt}, 11)});
+    auto forging = matchOptions<Options>(3, {1, 2}, 12);
     forging.forgingDevice = 2;
     cases.push_back({"two players, one forging", forging});
-    auto leaving = options(4, std::nullopt, 1, 13);
+    auto leaving = matchOptions<Options>(4, {std::nullopt, 1}, 13);
     leaving.forgingDevice = 3;
     leaving.leavingDevice = 2;
     leaving.difficulties = {EmberwickAIConfiguration::medium(), EmberwickAIConfiguration::easy()};

@@ -26,6 +26,17 @@ host::Rgba occupantColor(const platform::PlayerSlotOccupant& occupant) {
     return host::Rgba::hex(platform::color(color).rgb);
 }
 
+platform::QFString winTitle(const platform::PlayerSlotOccupant& winner) {
+    if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value))
+        return platform::QFString::localized("Result.WinSoloTitleText");
+    return platform::QFString::localized("Result.WinOtherTitleText", {winner.displayName().description()});
+}
+
+MatchOutcome winOutcome(const platform::PlayerSlotOccupant& winner) {
+    return {MatchOutcome::win{winTitle(winner).description(), occupantColor(winner),
+                              readyImage(occupantImage(winner))}};
+}
+
 host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant) {
     platform::PlayerIconImage image = platform::defaultPlayerIcon();
     const platform::PlayerIconSource source = occupant.icon();

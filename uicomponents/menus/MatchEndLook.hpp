@@ -4,8 +4,10 @@
 #include "host/ui/Image.hpp"
 #include "platform/assets/QFFileAssets.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "platform/foundation/SessionType.hpp"
 #include "uicomponents/PlayerIconFrame.hpp"
+#include "uicomponents/WinScreen.hpp"
 
 #include <memory>
 #include <optional>
@@ -26,6 +28,12 @@ host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant);
 std::optional<host::ui::Image> playerPhoto(const platform::GameCenterIconData& icon);
 // A picture that is already there, in the asynchronous form headers and score tables take.
 AsyncImageView readyImage(host::ui::Image image);
+
+// The headline of a match one seat won: "Result.WinSoloTitleText" when this device's player won,
+// else "Result.WinOtherTitleText" with the winner's name.
+platform::QFString winTitle(const platform::PlayerSlotOccupant& winner);
+// That headline with the winner's colour and picture, as a win page's header shows it.
+MatchOutcome winOutcome(const platform::PlayerSlotOccupant& winner);
 
 // Plays the shared win jingle once, when there is a sound player. A sound that cannot be loaded
 // or played is logged under the game's session type: a desktop without sound still shows the

@@ -1,6 +1,8 @@
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonGameStateData.hpp"
 
+#include "platform/foundation/Overloaded.hpp"
+
 #include <array>
 
 namespace backgammon {
@@ -21,15 +23,11 @@ std::string BackgammonGameStateData::description() const
 
 const host::UUID& BackgammonCreateSessionMessageData::matchID() const
 {
-    return std::visit(
-        [](const auto& data) -> const host::UUID& {
-            if constexpr (std::is_same_v<std::decay_t<decltype(data)>, runningGame>) {
-                return data.state.matchID;
-            } else {
-                return data.matchID;
-            }
-        },
-        value);
+    return std::visit(platform::overloaded{
+                          [](const runningGame& data) -> const host::UUID& { return data.state.matchID; },
+                          [](const auto& data) -> const host::UUID& { return data.matchID; },
+                      },
+                      value);
 }
 
 std::string BackgammonCreateSessionMessageData::description() const

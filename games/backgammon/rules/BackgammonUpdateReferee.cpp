@@ -1,5 +1,7 @@
 #include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
 
+#include "platform/foundation/Overloaded.hpp"
+
 namespace backgammon {
 
 namespace {
@@ -18,20 +20,16 @@ bool BackgammonUpdateReferee::isDoublePending(const BackgammonGameState& state)
 std::optional<BackgammonColor> BackgammonUpdateReferee::actingColor(const BackgammonGameState& state,
                                                                     const BackgammonStateUpdateMessageData& update)
 {
+    using Acting = std::optional<BackgammonColor>;
     return std::visit(
-        [&](const auto& action) -> std::optional<BackgammonColor> {
-            using T = std::decay_t<decltype(action)>;
-            if constexpr (std::is_same_v<T, Update::emptyAction>) {
-                return std::nullopt;
-            } else if constexpr (std::is_same_v<T, Update::pass> || std::is_same_v<T, Update::confirm>) {
-                return action.turn;
-            } else if constexpr (std::is_same_v<T, Update::requestDouble>) {
-                return action.requester;
-            } else if constexpr (std::is_same_v<T, Update::doubleAccept> || std::is_same_v<T, Update::doubleReject>) {
-                return opponent(action.requester);
-            } else {
-                return state.currentTurn;
-            }
+        platform::overloaded{
+            [](const Update::emptyAction&) -> Acting { return std::nullopt; },
+            [](const Update::pass& action) -> Acting { return action.turn; },
+            [](const Update::confirm& action) -> Acting { return action.turn; },
+            [](const Update::requestDouble& action) -> Acting { return action.requester; },
+            [](const Update::doubleAccept& action) -> Acting { return opponent(action.requester); },
+            [](const Update::doubleReject& action) -> Acting { return opponent(action.requester); },
+            [&](const auto&) -> Acting { return state.currentTurn; },
         },
         update.value);
 }

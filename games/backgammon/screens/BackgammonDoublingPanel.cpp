@@ -4,6 +4,7 @@
 
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
@@ -73,16 +74,12 @@ View waiting()
 
 View BackgammonDoublingPanel(BackgammonDoublingPanelPath path, std::shared_ptr<BackgammonPageStack> navigation)
 {
+    using Path = BackgammonDoublingPanelPath;
     View content = std::visit(
-        [&](const auto& p) -> View {
-            using T = std::decay_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, BackgammonDoublingPanelPath::confirmDoublingRequest>) {
-                return confirmation(p, navigation);
-            } else if constexpr (std::is_same_v<T, BackgammonDoublingPanelPath::respondToDoublingRequest>) {
-                return answer(p, navigation);
-            } else {
-                return waiting();
-            }
+        platform::overloaded{
+            [&](const Path::confirmDoublingRequest& p) -> View { return confirmation(p, navigation); },
+            [&](const Path::respondToDoublingRequest& p) -> View { return answer(p, navigation); },
+            [](const Path::waitForOpposingPlayerResponse&) -> View { return waiting(); },
         },
         path.value);
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(BackgammonIcon(), content.padding(10))));

@@ -1,7 +1,5 @@
 #include "games/backgammon/screens/BackgammonWinScreenUI.hpp"
 
-#include "games/backgammon/screens/BackgammonSeatLook.hpp"
-
 #include "host/ui/Component.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
@@ -78,30 +76,27 @@ View BackgammonWinScreenUI(BackgammonWinScreenContent content)
         const auto winner = static_cast<std::size_t>(winnerIndex) < content.players.size()
                                 ? content.players[static_cast<std::size_t>(winnerIndex)]
                                 : platform::PlayerSlotOccupant::none();
-        const ui::MatchOutcome outcome{ui::MatchOutcome::win{BackgammonWinSummary::title(winner).description(),
-                                                             occupantColor(winner), ui::readyImage(occupantImage(winner))}};
+        const ui::MatchOutcome outcome{
+            ui::MatchOutcome::win{BackgammonWinSummary::title(winner).description(),
+                                  ui::occupantColor(winner), ui::readyImage(ui::occupantImage(winner))}};
         const auto scores = BackgammonWinSummary::seatScores(rounds, content.players.size());
         std::vector<ui::PlayerResult> results;
         for (std::size_t seat = 0; seat < content.players.size(); ++seat) {
             const auto& occupant = content.players[seat];
-            results.emplace_back(occupantColor(occupant), ui::readyImage(occupantImage(occupant)), scores[seat]);
+            results.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),
+                                 scores[seat]);
         }
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
-        auto button = [&](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
-                          const std::function<void()>& action, const char* id) {
-            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), platform::thenLeavingPage(action, content.navigation)),
-                               ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
-                                                        ui::EmberwickButtonStyle::Weight::thin))
-                .accessibilityIdentifier(id);
+        auto leaving = [&](const std::function<void()>& action) {
+            return platform::thenLeavingPage(action, content.navigation);
         };
         View column = VStack(
             HorizontalAlignment::center, 20,
             {outcome.header().padding(-15),
-             ui::PlayersStatisticsTable(BackgammonWinSummary::roundLabels(rounds), results, {winnerIndex}).body(),
-             button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
-                    ui::UIAssets::RoundButtons::reset, content.didPressRestart, "backgammon.win.restart"),
-             button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
-                    ui::UIAssets::RoundButtons::home, content.didPressQuit, "backgammon.win.home")});
+             ui::PlayersStatisticsTable(BackgammonWinSummary::roundLabels(rounds), results, {winnerIndex})
+                 .body(),
+             ui::winScreenRestartButton(leaving(content.didPressRestart), "backgammon.win"),
+             ui::winScreenHomeButton(leaving(content.didPressQuit), "backgammon.win")});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
             .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::backgammon); })

@@ -37,14 +37,6 @@ View headerOf(const CheckersWinScreenContent& content) {
     return ui::WinScreenHeader(content.headline.description(), [] { return CheckersIcon(44); });
 }
 
-View button(const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon, std::function<void()> action,
-            const char* id) {
-    return buttonStyle(Button(ui::QFText(QFString::localized(key)), std::move(action)),
-                       ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
-                                                ui::EmberwickButtonStyle::Weight::thin))
-        .accessibilityIdentifier(id);
-}
-
 } // namespace
 
 CheckersWinScreenContent CheckersWinScreenContent::make(const std::vector<PlayerSlotOccupant>& winnerPlayers,
@@ -68,10 +60,7 @@ CheckersWinScreenContent CheckersWinScreenContent::make(const std::vector<Player
     }
     if (winnerPlayers.size() == 1) {
         content.winner = winnerPlayers.front();
-        if (std::holds_alternative<PlayerSlotOccupant::LocalPlayer>(content.winner->value))
-            content.headline = QFString::localized("Result.WinSoloTitleText");
-        else
-            content.headline = QFString::localized("Result.WinOtherTitleText", {content.winner->displayName().description()});
+        content.headline = ui::winTitle(*content.winner);
     } else {
         content.headline = QFString::localized("Result.DrawTitleText");
     }
@@ -94,13 +83,10 @@ View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<Checker
         };
         View table =
             ui::PlayersStatisticsTable(shared->rowLabels, shared->playerResults, shared->highlightIndexes).body();
-        View buttons = VStack(HorizontalAlignment::center,
-                              {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
-                                      ui::UIAssets::RoundButtons::reset, leaveWith(Event{Event::didPressRestart{}}),
-                                      "checkers.win.restart"),
-                               button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
-                                      ui::UIAssets::RoundButtons::home, leaveWith(Event{Event::didPressQuit{}}),
-                                      "checkers.win.home")});
+        View buttons =
+            VStack(HorizontalAlignment::center,
+                   {ui::winScreenRestartButton(leaveWith(Event{Event::didPressRestart{}}), "checkers.win"),
+                    ui::winScreenHomeButton(leaveWith(Event{Event::didPressQuit{}}), "checkers.win")});
         View column = VStack(HorizontalAlignment::center, 30, {headerOf(*shared).padding(-15), table, buttons});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())

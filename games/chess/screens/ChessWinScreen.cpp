@@ -5,9 +5,10 @@
 
 #include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
 #include "host/ui/Component.hpp"
-#include "host/ui/Views.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
+#include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -42,19 +43,20 @@ ChessWinScreenResult ChessWinScreenResult::make(const ChessEndType& end,
                                                 const std::vector<platform::PlayerSlotOccupant>& players) {
     const std::vector<platform::PlayerSlotOccupant> both{seat(players, 0), seat(players, 1)};
     auto winnerOf = [&](ChessPieceColor color) { return both[color == ChessPieceColor::white ? 0 : 1]; };
-    return std::visit(
-        [&](const auto& e) -> ChessWinScreenResult {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, ChessEndType::checkMate>)
-                return {winCheckmate{winnerOf(e.winner), both}};
-            else if constexpr (std::is_same_v<T, ChessEndType::forfeit>)
-                return {winForfeit{winnerOf(e.winner), both}};
-            else if constexpr (std::is_same_v<T, ChessEndType::outOfTime>)
-                return {winTime{winnerOf(e.winner), both}};
-            else
-                return {drawStalemate{both}};
-        },
-        end.value);
+    using Result = ChessWinScreenResult;
+    return std::visit(platform::overloaded{
+                          [&](const ChessEndType::checkMate& e) -> Result {
+                              return {winCheckmate{winnerOf(e.winner), both}};
+                          },
+                          [&](const ChessEndType::forfeit& e) -> Result {
+                              return {winForfeit{winnerOf(e.winner), both}};
+                          },
+                          [&](const ChessEndType::outOfTime& e) -> Result {
+                              return {winTime{winnerOf(e.winner), both}};
+                          },
+                          [&](const ChessEndType::staleMate&) -> Result { return {drawStalemate{both}}; },
+                      },
+                      end.value);
 }
 
 std::vector<ChessWinScreenStatistic> chessWinScreenStatistics(const ChessGameSummary& summary) {
@@ -86,30 +88,27 @@ ChessWinScreenContent ChessWinScreenContent::make(const ChessWinScreenResult& re
         for (const auto& [occupant, value] : statistic.values)
             content.playerResults.emplace_back(statistic.name, value);
     }
+    const auto won = [&](const auto& r, const char* subtitle) {
+        content.players = r.players;
+        content.winnerPlayers = {r.winner};
+        return subtitle;
+    };
+    using Result = ChessWinScreenResult;
     const char* subtitle = std::visit(
-        [&](const auto& r) -> const char* {
-            using T = std::decay_t<decltype(r)>;
-            content.players = r.players;
-            if constexpr (std::is_same_v<T, ChessWinScreenResult::drawStalemate>) {
+        platform::overloaded{
+            [&](const Result::drawStalemate& r) {
+                content.players = r.players;
                 content.winnerPlayers = r.players;
                 return "Chess.EndResult.DrawByStalemate";
-            } else {
-                content.winnerPlayers = {r.winner};
-                if constexpr (std::is_same_v<T, ChessWinScreenResult::winCheckmate>)
-                    return "Chess.EndResult.WonByCheckmate";
-                else if constexpr (std::is_same_v<T, ChessWinScreenResult::winForfeit>)
-                    return "Chess.EndResult.WonByForfeit";
-                else
-                    return "Chess.EndResult.WonByTime";
-            }
+            },
+            [&](const Result::winCheckmate& r) { return won(r, "Chess.EndResult.WonByCheckmate"); },
+            [&](const Result::winForfeit& r) { return won(r, "Chess.EndResult.WonByForfeit"); },
+            [&](const Result::winTime& r) { return won(r, "Chess.EndResult.WonByTime"); },
         },
         result.value);
     content.subtitle = platform::QFString::localized(subtitle);
     if (const auto winner = content.winner()) {
-        if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner->value))
-            content.headline = platform::QFString::localized("Result.WinSoloTitleText");
-        else
-            content.headline = platform::QFString::localized("Result.WinOtherTitleText", {winner->displayName().description()});
+        content.headline = ui::winTitle(*winner);
     } else {
         content.headline = platform::QFString::localized("Result.DrawTitleText");
     }
@@ -123,13 +122,6 @@ View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessW
     const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
     return Component("ChessWinScreen", [content, didPressRestart, didPressQuit, sound](Context& ctx) {
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
-        auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
-                         std::function<void()> action, const char* id) {
-            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
-                               ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
-                                                        ui::EmberwickButtonStyle::Weight::thin))
-                .accessibilityIdentifier(id);
-        };
         View column = VStack(
             HorizontalAlignment::center, 30,
             {headerOf(*content).padding(-15),
@@ -139,11 +131,8 @@ View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessW
                  .multilineTextAlignment(host::TextAlignment::center)
                  .accessibilityIdentifier("chess.win.subtitle"),
              ui::LabelDataTabel(content->playerResults, ""),
-             VStack(HorizontalAlignment::center,
-                    {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
-                            ui::UIAssets::RoundButtons::reset, didPressRestart, "chess.win.restart"),
-                     button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
-                            ui::UIAssets::RoundButtons::home, didPressQuit, "chess.win.home")})});
+             VStack(HorizontalAlignment::center, {ui::winScreenRestartButton(didPressRestart, "chess.win"),
+                                                  ui::winScreenHomeButton(didPressQuit, "chess.win")})});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
             .onAppear([audio, sound] { ui::playWinJingle(audio, platform::SessionType::chess, sound); })

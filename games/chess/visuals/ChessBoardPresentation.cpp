@@ -10,6 +10,7 @@
 #include "host/scene/ModelEntity.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -83,21 +84,18 @@ constexpr double castlingSeconds = 0.7;
 constexpr double endSeconds = 3.0;
 
 platform::QFString endText(const ChessEndType& end) {
+    using platform::QFString;
     return std::visit(
-        [](const auto& value) {
-            using Case = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<Case, ChessEndType::checkMate>)
-                return platform::QFString::localized("Chess.Checkmate");
-            else if constexpr (std::is_same_v<Case, ChessEndType::staleMate>)
-                return platform::QFString::localized("Chess.Stalemate");
-            else if constexpr (std::is_same_v<Case, ChessEndType::outOfTime>)
-                return platform::QFString::localized("Chess.OutOfTime");
-            else {
-                // Names the side that gave up.
-                const char* loser = value.winner == ChessPieceColor::white ? "Multiplayer.Color.Black" : "Multiplayer.Color.White";
-                return platform::QFString::localized("Game.Forfeited",
-                                                     {platform::QFString::localized(loser).description()});
-            }
+        platform::overloaded{
+            [](const ChessEndType::checkMate&) { return QFString::localized("Chess.Checkmate"); },
+            [](const ChessEndType::staleMate&) { return QFString::localized("Chess.Stalemate"); },
+            [](const ChessEndType::outOfTime&) { return QFString::localized("Chess.OutOfTime"); },
+            // Names the side that gave up.
+            [](const ChessEndType::forfeit& forfeit) {
+                const char* loser = forfeit.winner == ChessPieceColor::white ? "Multiplayer.Color.Black"
+                                                                             : "Multiplayer.Color.White";
+                return QFString::localized("Game.Forfeited", {QFString::localized(loser).description()});
+            },
         },
         end.value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cards/RankAndSuit.hpp"
+#include "games/cards/visuals/DeckModels.hpp"
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 
 #include "platform/assets/QFModelAsset.hpp"
@@ -20,7 +21,7 @@ struct HeartsAssetManifest {
     using Game = Hearts;
 
     // The deck theme's model of every card.
-    std::map<cards::Rank, std::map<cards::Suit, platform::QFModel>> cards;
+    cards::DeckModels cards;
     platform::QFModel cancelSpot;
     platform::QFModel dropSpot;
     platform::QFModel hoverDropSpot;

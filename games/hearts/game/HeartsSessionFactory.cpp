@@ -78,12 +78,8 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     hearts::HeartsAssetManifest manifest;
-    std::size_t next = 0;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit] = klump.modelFlattened(definition.modelsFlattened[next++]);
-        }
-    }
+    manifest.cards =
+        cards::deckModels([&](std::size_t n) { return klump.modelFlattened(definition.modelsFlattened[n]); });
     manifest.cancelSpot = klump.modelFlattened(definition.modelsFlattened[deckSize]);
     manifest.dropSpot = klump.modelFlattened(definition.modelsFlattened[deckSize + 1]);
     manifest.hoverDropSpot = klump.modelFlattened(definition.modelsFlattened[deckSize + 2]);

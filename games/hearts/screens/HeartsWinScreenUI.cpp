@@ -3,13 +3,14 @@
 #include "games/hearts/screens/HeartsInGameUI.hpp"
 
 #include "host/ui/Component.hpp"
-#include "host/ui/Views.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
+#include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
+#include "uicomponents/WinScreen.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace hearts {
@@ -20,13 +21,7 @@ ui::MatchOutcome heartsMatchOutcome(const std::vector<platform::PlayerSlotOccupa
                                     const std::vector<std::int64_t>& winnerSlots) {
     if (winnerSlots.size() == 1 && winnerSlots.front() >= 0 &&
         static_cast<std::size_t>(winnerSlots.front()) < players.size()) {
-        const auto& winner = players[static_cast<std::size_t>(winnerSlots.front())];
-        const bool local = std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value);
-        const platform::QFString title =
-            local ? platform::QFString::localized("Result.WinSoloTitleText")
-                  : platform::QFString::localized("Result.WinOtherTitleText", {winner.displayName().description()});
-        return {ui::MatchOutcome::win{title.description(), ui::occupantColor(winner),
-                                      ui::readyImage(ui::occupantImage(winner))}};
+        return ui::winOutcome(players[static_cast<std::size_t>(winnerSlots.front())]);
     }
     return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
                                    Image::named("Icons/Playden")}};
@@ -61,12 +56,7 @@ View HeartsWinScreenUI(HeartsWinScreenContent content) {
         const ui::PlayersScoreTable table(heartsRoundRows(content.scoreLedgerRoundup),
                                           heartsPlayerResults(content.scoreLedgerRoundup, content.players),
                                           ui::HighLigthMode::minValue);
-        View home =
-            buttonStyle(Button(ui::QFText(platform::QFString::localized("Menu.Pause.BackToHome")), content.didPressQuit),
-                        ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::destructive,
-                                                 View(ui::UIAssets::RoundButtons::home.image()), std::nullopt,
-                                                 ui::EmberwickButtonStyle::Weight::thin))
-                .accessibilityIdentifier("hearts.win.home");
+        View home = ui::winScreenHomeButton(content.didPressQuit, "hearts.win");
         View column = VStack(HorizontalAlignment::center, 20,
                              {heartsMatchOutcome(content.players, content.winnerSlots).header().padding(-15),
                               table.body(), std::move(home)});

@@ -1,21 +1,9 @@
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
 
-#include "platform/foundation/FatalError.hpp"
-
-#include <string>
-
 namespace klondike {
 
 const std::shared_ptr<host::Entity>& KlondikeAssetManifest::cardModelEntity(const cards::RankAndSuit& card) const {
-    const auto rank = cards.find(card.rank);
-    if (rank != cards.end()) {
-        const auto suit = rank->second.find(card.suit);
-        if (suit != rank->second.end() && suit->second.entity) {
-            return suit->second.entity;
-        }
-    }
-    platform::fatalError("could not get loaded asset for " + std::string(cards::shortName(card.rank)) + " " +
-                         std::string(cards::symbol(card.suit)));
+    return cards::cardModelEntity(cards, card);
 }
 
 std::shared_ptr<host::Entity> KlondikeAssetManifest::placeholderEntity(KlondikePile pile) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cards/RankAndSuit.hpp"
+#include "games/cards/visuals/DeckModels.hpp"
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
 #include "games/klondike/rules/KlondikePile.hpp"
 
@@ -21,7 +22,7 @@ struct KlondikeAssetManifest {
     using Game = Klondike;
 
     // The deck theme's model of every card.
-    std::map<cards::Rank, std::map<cards::Suit, platform::QFModel>> cards;
+    cards::DeckModels cards;
     platform::QFModel cancelSpot;
     platform::QFModel dropSpot;
     platform::QFModel hoverDropSpot;

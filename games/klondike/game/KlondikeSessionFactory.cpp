@@ -57,12 +57,8 @@ GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<Sessio
     SessionKlump klump = co_await loader->loadAssetKlump(definition);
 
     klondike::KlondikeAssetManifest manifest;
-    std::size_t next = 0;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit] = klump.modelFlattened(definition.modelsFlattened[next++]);
-        }
-    }
+    manifest.cards =
+        cards::deckModels([&](std::size_t n) { return klump.modelFlattened(definition.modelsFlattened[n]); });
     auto model = [&](std::size_t n) { return klump.modelFlattened(definition.modelsFlattened[deckSize + n]); };
     manifest.cancelSpot = model(0);
     manifest.dropSpot = model(1);

@@ -35,33 +35,26 @@ View header() {
         .padding(-15);
 }
 
-View thinButton(const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
-                std::function<void()> action, const char* id) {
-    return buttonStyle(Button(ui::QFText(QFString::localized(key)), std::move(action)),
-                       ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
-                                                ui::EmberwickButtonStyle::Weight::thin))
-        .accessibilityIdentifier(id);
-}
-
 View backToHome(const std::shared_ptr<KlondikePageStack>& navigation, const std::shared_ptr<Dependencies>& dependencies) {
     auto send = dependencies->sendEvent;
-    return thinButton("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive, ui::UIAssets::RoundButtons::home,
-                      platform::thenLeavingPage([send] { send(Event{Event::didPressQuit{}}); }, navigation),
-                      "klondike.win.home");
+    return ui::winScreenHomeButton(
+        platform::thenLeavingPage([send] { send(Event{Event::didPressQuit{}}); }, navigation),
+        "klondike.win");
 }
 
 View customForm(const KlondikeWinScreenData& data, const std::shared_ptr<KlondikePageStack>& navigation,
                 const std::shared_ptr<Dependencies>& dependencies) {
     auto send = dependencies->sendEvent;
     const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
-    View newDeck = thinButton("Klondike.NewDeck", ui::EmberwickButtonStyle::Style::secondary, ui::UIAssets::RoundButtons::newGame,
-                              platform::thenLeavingPage(
-                                  [send, configuration] {
-                                      send(Event{Event::dismissMenu{}});
-                                      send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
-                                  },
-                                  navigation),
-                              "klondike.win.newdeck");
+    View newDeck = ui::winScreenButton(
+        "Klondike.NewDeck", ui::EmberwickButtonStyle::Style::secondary, ui::UIAssets::RoundButtons::newGame,
+        platform::thenLeavingPage(
+            [send, configuration] {
+                send(Event{Event::dismissMenu{}});
+                send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
+            },
+            navigation),
+        "klondike.win.newdeck");
     View divider = RoundedRectangle(5, true).fill(host::Rgba::hex(0x8E8E93)).frame(std::nullopt, 1).padding(Edges(Edge::leading) | Edge::trailing, 30);
     return VStack(HorizontalAlignment::center, 25,
                   {VStack(HorizontalAlignment::center, 30, {header()}), ui::LabelDataTabel(data.gameStatistics, ":"),

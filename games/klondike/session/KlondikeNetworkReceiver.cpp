@@ -1,22 +1,25 @@
 #include "games/klondike/session/KlondikeNetworkReceiver.hpp"
 
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 namespace klondike {
 
 std::optional<std::string> KlondikeNetworkReceiver::refusalOfRestart(const KlondikeCreateSessionMessageData& data) const {
+    using Refusal = std::optional<std::string>;
     return std::visit(
-        [this](const auto& start) -> std::optional<std::string> {
-            using Case = std::decay_t<decltype(start)>;
-            if constexpr (std::is_same_v<Case, KlondikeCreateSessionMessageData::runningGame>) {
+        platform::overloaded{
+            [this](const KlondikeCreateSessionMessageData::runningGame& start) -> Refusal {
                 std::string refusal;
-                if (!KlondikeTableReferee::fromState(start.state, game->referee().gameMode(), &refusal)) {
+                if (!KlondikeTableReferee::fromState(start.state, game->referee().gameMode(), &refusal))
                     return refusal;
-                }
-            } else if (!platform::isAcceptableSeed(start.seed)) {
-                return "the seed has no shuffle";
-            }
-            return std::nullopt;
+                return std::nullopt;
+            },
+            [](const auto& start) -> Refusal {
+                if (!platform::isAcceptableSeed(start.seed))
+                    return "the seed has no shuffle";
+                return std::nullopt;
+            },
         },
         data.value);
 }

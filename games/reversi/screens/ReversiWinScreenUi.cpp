@@ -60,19 +60,10 @@ View ReversiWinScreenUi(ReversiWinScreenContent content) {
     return Component("ReversiWinScreenUi", [content](Context& ctx) {
         const ReversiWinSummary summary = ReversiWinSummary::make(content.players, content.stats);
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
-        auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
-                         std::function<void()> action, const char* id) {
-            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
-                               ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
-                                                        ui::EmberwickButtonStyle::Weight::thin))
-                .accessibilityIdentifier(id);
-        };
         View column = VStack(HorizontalAlignment::center, 20,
                              {outcomeOf(summary).header().padding(-15), scoreBlock(content, summary),
-                              button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
-                                     ui::UIAssets::RoundButtons::reset, content.didPressRestart, "reversi.win.restart"),
-                              button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
-                                     ui::UIAssets::RoundButtons::home, content.didPressQuit, "reversi.win.home")});
+                              ui::winScreenRestartButton(content.didPressRestart, "reversi.win"),
+                              ui::winScreenHomeButton(content.didPressQuit, "reversi.win")});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
             .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::reversi); })

@@ -1,5 +1,7 @@
 #include "games/reversi/screens/ReversiWinSummary.hpp"
 
+#include "uicomponents/menus/MatchEndLook.hpp"
+
 namespace reversi {
 
 ReversiWinSummary ReversiWinSummary::make(const std::vector<platform::PlayerSlotOccupant>& players,
@@ -14,12 +16,7 @@ ReversiWinSummary ReversiWinSummary::make(const std::vector<platform::PlayerSlot
     }
     const auto seat = static_cast<std::size_t>(summary.winningPlayerIndex);
     summary.winner = seat < players.size() ? players[seat] : platform::PlayerSlotOccupant::none();
-    if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(summary.winner->value)) {
-        summary.title = platform::QFString::localized("Result.WinSoloTitleText");
-    } else {
-        summary.title = platform::QFString::localized("Result.WinOtherTitleText",
-                                                      {summary.winner->displayName().description()});
-    }
+    summary.title = ui::winTitle(*summary.winner);
     return summary;
 }
 

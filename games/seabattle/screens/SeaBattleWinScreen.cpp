@@ -51,14 +51,6 @@ View header(const SeaBattleWinSummary& summary) {
     });
 }
 
-View button(const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
-            std::function<void()> action, const char* id) {
-    return buttonStyle(Button(ui::QFText(QFString::localized(key)), std::move(action)),
-                       ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
-                                                ui::EmberwickButtonStyle::Weight::thin))
-        .accessibilityIdentifier(id);
-}
-
 } // namespace
 
 View SeaBattleWinScreen(SeaBattleWinScreenContent content) {
@@ -70,10 +62,8 @@ View SeaBattleWinScreen(SeaBattleWinScreenContent content) {
             lit.push_back(static_cast<int>(summary.winnerIndex));
         View table = ui::PlayersStatisticsTable(rowLabels(), playerResults(content, summary), lit).body();
         View buttons = VStack(HorizontalAlignment::center,
-                              {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
-                                      ui::UIAssets::RoundButtons::reset, content.didPressRestart, "seabattle.win.restart"),
-                               button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
-                                      ui::UIAssets::RoundButtons::home, content.didPressQuit, "seabattle.win.home")});
+                              {ui::winScreenRestartButton(content.didPressRestart, "seabattle.win"),
+                               ui::winScreenHomeButton(content.didPressQuit, "seabattle.win")});
         View column = VStack(HorizontalAlignment::center, 30,
                              {VStack(HorizontalAlignment::center, 30, {header(summary).padding(-15), table}), buttons});
         return ui::ClearPanel(column)

@@ -1,5 +1,7 @@
 #include "games/seabattle/screens/SeaBattleWinSummary.hpp"
 
+#include "uicomponents/menus/MatchEndLook.hpp"
+
 namespace seabattle {
 
 SeaBattleWinSummary SeaBattleWinSummary::make(const std::vector<platform::PlayerSlotOccupant>& players,
@@ -16,11 +18,7 @@ SeaBattleWinSummary SeaBattleWinSummary::make(const std::vector<platform::Player
     }
     summary.winnerIndex = winner;
     summary.winner = players[static_cast<std::size_t>(winner)];
-    if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(summary.winner->value))
-        summary.title = platform::QFString::localized("Result.WinSoloTitleText");
-    else
-        summary.title =
-            platform::QFString::localized("Result.WinOtherTitleText", {summary.winner->displayName().description()});
+    summary.title = ui::winTitle(*summary.winner);
     return summary;
 }
 

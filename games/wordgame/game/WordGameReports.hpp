@@ -6,12 +6,12 @@
 
 #include "platform/analytics/AchievementIdentifier.hpp"
 #include "platform/analytics/Analytics.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <variant>
 
 namespace platform {
@@ -45,26 +45,25 @@ struct WordGameReports {
         using A = wordgamecore::Animation<L>;
         const auto found = static_cast<std::int64_t>(state.foundWords.size());
         const auto total = static_cast<std::int64_t>(state.scoringWords.size());
+        using Event = WordgameIngameAnalyticsEvent;
         std::visit(
-            [&](const auto& a) {
-                using T = std::decay_t<decltype(a)>;
-                if constexpr (std::is_same_v<T, typename A::foundWord>) {
+            platform::overloaded{
+                [&](const typename A::foundWord& a) {
                     if (usesEveryLetter(a._0, state))
                         send(achieve, platform::AchievementIdentifier::wordGamePangram);
-                    send(ingameEvent, WordgameIngameAnalyticsEvent{
-                                          WordgameIngameAnalyticsEvent::foundWord{a._0.text(), state.usedHints, found, total}});
+                    send(ingameEvent, Event{Event::foundWord{a._0.text(), state.usedHints, found, total}});
                     send(submitScore, state.points);
-                } else if constexpr (std::is_same_v<T, typename A::gameOver>) {
-                    gameOver(a._0, state.usedHints);
-                } else if constexpr (std::is_same_v<T, typename A::showPanel>) {
+                },
+                [&](const typename A::gameOver& a) { gameOver(a._0, state.usedHints); },
+                [&](const typename A::showPanel& a) {
+                    const bool hint = std::holds_alternative<wordgamecore::Panel::confirmHint>(a._0.value);
                     send(ingameEvent,
-                         WordgameIngameAnalyticsEvent{WordgameIngameAnalyticsEvent::openPanel{
-                             std::holds_alternative<wordgamecore::Panel::confirmHint>(a._0.value) ? PanelType::hint
-                                                                                                 : PanelType::weeklyStats}});
-                } else if constexpr (std::is_same_v<T, typename A::useHint>) {
-                    send(ingameEvent, WordgameIngameAnalyticsEvent{
-                                          WordgameIngameAnalyticsEvent::useHints{state.usedHints, found, total}});
-                }
+                         Event{Event::openPanel{hint ? PanelType::hint : PanelType::weeklyStats}});
+                },
+                [&](const typename A::useHint&) {
+                    send(ingameEvent, Event{Event::useHints{state.usedHints, found, total}});
+                },
+                [](const auto&) {},
             },
             animation.value);
     }

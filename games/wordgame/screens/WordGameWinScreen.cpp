@@ -64,15 +64,12 @@ View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t
              ui::LabelDataInstance(platform::QFString::localized("Menu.HintsUsed"), count(state.usedHints)),
              ui::LabelDataInstance(platform::QFString::localized("WordGame.WinScreen.FinalScore"), count(state.points))},
             ":");
-        View home = buttonStyle(Button(ui::QFText(platform::QFString::localized("Menu.Pause.BackToHome")),
-                                       [send] {
-                                           send(Event{Event::dismissMenu{}});
-                                           send(Event{Event::didPressQuit{}});
-                                       }),
-                                ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::destructive,
-                                                         View(ui::UIAssets::RoundButtons::home.image()), std::nullopt,
-                                                         ui::EmberwickButtonStyle::Weight::thin))
-                        .accessibilityIdentifier("wordgame.win.home");
+        View home = ui::winScreenHomeButton(
+            [send] {
+                send(Event{Event::dismissMenu{}});
+                send(Event{Event::didPressQuit{}});
+            },
+            "wordgame.win");
         View column = VStack(HorizontalAlignment::center, 20,
                              {header, day, words, figures,
                               Text(platform::QFString::localized("WordGame.WinScreen.epicFire").description())

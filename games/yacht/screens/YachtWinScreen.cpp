@@ -4,8 +4,8 @@
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Component.hpp"
-#include "host/ui/Views.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
+#include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
@@ -13,6 +13,7 @@
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
+#include "uicomponents/WinScreen.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace yacht {
@@ -59,13 +60,7 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
                                  platform::SessionType::yacht);
         return draw();
     }
-    const auto& winner = found->second;
-    const bool local = std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value);
-    const platform::QFString title =
-        local ? platform::QFString::localized("Result.WinSoloTitleText")
-              : platform::QFString::localized("Result.WinOtherTitleText", {winner.displayName().description()});
-    return {ui::MatchOutcome::win{title.description(), ui::occupantColor(winner),
-                                  ui::readyImage(ui::occupantImage(winner))}};
+    return ui::winOutcome(found->second);
 }
 
 std::vector<platform::QFString> yachtCategoryRowKeys() {
@@ -101,23 +96,14 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
         auto sendAndClose = [send, navigation](Event event) {
             return platform::thenLeavingPage([send, event] { send(event); }, navigation);
         };
-        auto button = [](const char* key, ui::EmberwickButtonStyle::Style style, const ui::ImageAsset& icon,
-                         std::function<void()> action, const char* id) {
-            return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
-                               ui::EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
-                                                        ui::EmberwickButtonStyle::Weight::thin))
-                .accessibilityIdentifier(id);
-        };
         const ui::PlayersScoreTable table(yachtCategoryRowKeys(), yachtPlayerResults(page.players, page.scores),
                                           ui::HighLigthMode::maxValue);
         // The twelve rows scroll inside the table's own bounded height and the two buttons stand
         // side by side, so that the page fits a window of 800 points with room to spare.
-        View buttons = HStack(
-            VerticalAlignment::center, 12,
-            {button("Menu.Pause.RestartButtonLabel", ui::EmberwickButtonStyle::Style::secondary,
-                    ui::UIAssets::RoundButtons::reset, sendAndClose(Event{Event::didPressRestart{}}), "yacht.win.restart"),
-             button("Menu.Pause.BackToHome", ui::EmberwickButtonStyle::Style::destructive,
-                    ui::UIAssets::RoundButtons::home, sendAndClose(Event{Event::didPressQuit{}}), "yacht.win.home")});
+        View buttons =
+            HStack(VerticalAlignment::center, 12,
+                   {ui::winScreenRestartButton(sendAndClose(Event{Event::didPressRestart{}}), "yacht.win"),
+                    ui::winScreenHomeButton(sendAndClose(Event{Event::didPressQuit{}}), "yacht.win")});
         View column = VStack(HorizontalAlignment::center, 20,
                              {yachtMatchOutcome(page.players, page.scores).header().padding(-15), table.body(), buttons});
         return ui::ClearPanel(column)

@@ -105,31 +105,6 @@ TEST(MaterialRender, TimeUniformAnimatesPulsingEmission) {
     EXPECT_GT(bright, dim + 60);
 }
 
-// Programs are built for the lighting terms a material uses; a custom surface function may
-// still turn on one its material leaves off, and it then shows.
-TEST(MaterialRender, ACustomSurfaceTurnsOnLightingItsMaterialLeavesOff) {
-    pictures().renderer().shaders().registerSurface("testAddsSheen", R"(
-void customSurface(inout Surface s, SurfaceInput i) { s.sheen = vec3(60.0); })");
-    pictures().renderer().shaders().registerSurface("testAddsClearcoat", R"(
-void customSurface(inout Surface s, SurfaceInput i) { s.clearcoat = 1.0; s.clearcoatRoughness = 0.05; })");
-    struct Case {
-        const char* surface;
-        float minimumGain; // in 0...255, over the plain material at the centre
-    };
-    for (const Case& c : {Case{"testAddsSheen", 60.0f}, Case{"testAddsClearcoat", 4.0f}}) {
-        TopView v;
-        v.camera = makeCamera({0, 1.2f, 1.2f}, {0, 0, 0}); // at a slant, where sheen and coat show
-        CustomMaterial m;
-        m.baseColor.tint = {0.02f, 0.02f, 0.02f, 1};
-        m.roughness.scale = 1.0f;
-        auto plane = v.add(MeshResource::generateHorizontalPlane(2, 2), m, {0, 0, 0});
-        const Rgb plain = v.centre(v.draw());
-        std::get<CustomMaterial>(plane->model()->materials[0]).surfaceShader = c.surface;
-        const Rgb turnedOn = v.centre(v.draw());
-        EXPECT_GT(turnedOn.g, plain.g + c.minimumGain) << c.surface;
-    }
-}
-
 TEST(MaterialRender, OcclusionMaterialHidesWhatIsBehindAndDrawsNothingItself) {
     TopView v;
     v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};

@@ -139,16 +139,9 @@ TEST(BackgammonHeadlessMatch, AMatchWithTheCubeAgainstBotsAlwaysFinishes)
 
 TEST(BackgammonHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees)
 {
-    BackgammonHeadlessMatchOptions o;
-    o.deviceCount = 3;
-    o.seatHolders = {1, 2};
-    o.leavingDevice = 2;
-    o.leaveAfterMoves = 8;
-    o.seed = 21;
-    const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(o);
-    EXPECT_TRUE(report.seatedPlayerLeft);
-    EXPECT_TRUE(report.agree);
-    EXPECT_EQ(report.executesRefused, 0);
+    const BackgammonHeadlessMatchReport report =
+        playBackgammonHeadlessMatch(platform::seatedPlayerLeaving<BackgammonHeadlessMatchOptions>(8));
+    platform::expectStoppedBySeatedLeave(report);
     EXPECT_GE(report.moves, 8);
 }
 

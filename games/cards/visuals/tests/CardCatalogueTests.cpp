@@ -1,5 +1,6 @@
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardModels.hpp"
+#include "games/cards/visuals/DeckModels.hpp"
 
 #include "core3dassets/support/CatalogueCheck.hpp"
 
@@ -57,6 +58,18 @@ TEST(CardModels, everyThemeHas52ModelsOnSharedMeshesWithItsOwnMaterial) {
               cardModelAsset(Theme::classic, Suit::clubs, Rank::ten).modelDefinition.meshName);
     EXPECT_NE(cardModelAsset(Theme::artsy, Suit::clubs, Rank::ten).modelDefinition.materialNames,
               cardModelAsset(Theme::classic, Suit::clubs, Rank::ten).modelDefinition.materialNames);
+}
+
+// The models come back in the order the deck asked for them; the deck puts each one at its own card.
+TEST(DeckModels, eachLoadedModelLandsAtTheCardItWasAskedForAs) {
+    const auto asked = deckModelAssets(Theme::artsy);
+    const DeckModels deck = deckModels([&](std::size_t n) {
+        return platform::QFModel{asked.at(n).modelDefinition, host::Entity::make(asked.at(n).name)};
+    });
+    for (const Rank rank : allRanks)
+        for (const Suit suit : allSuits)
+            EXPECT_EQ(cardModelEntity(deck, {rank, suit})->name(),
+                      cardModelAsset(Theme::artsy, suit, rank).name);
 }
 
 } // namespace

@@ -35,16 +35,9 @@ TEST(CheckersHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefuse
 }
 
 TEST(CheckersHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    CheckersHeadlessMatchOptions o;
-    o.deviceCount = 3;
-    o.seatHolders = {1, 2};
-    o.leavingDevice = 2;
-    o.leaveAfterMoves = 6;
-    o.seed = 21;
-    const CheckersHeadlessMatchReport report = playCheckersHeadlessMatch(o);
-    EXPECT_TRUE(report.seatedPlayerLeft);
-    EXPECT_TRUE(report.agree);
-    EXPECT_EQ(report.executesRefused, 0);
+    const CheckersHeadlessMatchReport report =
+        playCheckersHeadlessMatch(platform::seatedPlayerLeaving<CheckersHeadlessMatchOptions>(6));
+    platform::expectStoppedBySeatedLeave(report);
     EXPECT_GE(report.moves, 6);
 }
 

@@ -1,9 +1,10 @@
 #include "games/chess/assets/ChessCosmetics.hpp"
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
 
-#include "host/storage/ResourceURL.hpp"
 #include "host/scene/AnimationResource.hpp"
 #include "host/scene/ModelLoader.hpp"
+#include "host/storage/ResourceURL.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,17 +83,13 @@ TEST(ChessCosmetics, everyPiecesCollidersCoverItsRestingLook) {
                 ASSERT_FALSE(colliders.empty()) << model.name;
                 float bottom = 1.0f, top = -1.0f;
                 for (const auto& collider : colliders) {
+                    using Shape = platform::QFColliderShape;
                     const float half = std::visit(
-                        [](const auto& shape) -> float {
-                            using Shape = std::decay_t<decltype(shape)>;
-                            if constexpr (std::is_same_v<Shape, platform::QFColliderShape::box>)
-                                return shape.size.y / 2;
-                            else if constexpr (std::is_same_v<Shape, platform::QFColliderShape::capsule>)
-                                return shape.height / 2;
-                            else if constexpr (std::is_same_v<Shape, platform::QFColliderShape::sphere>)
-                                return shape.radius;
-                            else
-                                return 0.0f;
+                        platform::overloaded{
+                            [](const Shape::box& box) -> float { return box.size.y / 2; },
+                            [](const Shape::capsule& capsule) -> float { return capsule.height / 2; },
+                            [](const Shape::sphere& sphere) -> float { return sphere.radius; },
+                            [](const auto&) -> float { return 0.0f; },
                         },
                         collider.shape.value);
                     bottom = std::min(bottom, collider.translation.y - half);

@@ -10,18 +10,8 @@ namespace {
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // participant leaving and a participant forging. Every device must end where the others do.
 TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
-    struct Case {
-        const char* name;
-        HeartsHeadlessMatchOptions options;
-    };
-    auto options = [](int devices, std::array<std::optional<int>, 4> holders, std::uint64_t seed) {
-        HeartsHeadlessMatchOptions o;
-        o.deviceCount = devices;
-        o.seatHolders = holders;
-        o.seed = seed;
-        return o;
-    };
-    std::vector<Case> cases;
+    const auto options = platform::matchOptions<HeartsHeadlessMatchOptions>;
+    std::vector<platform::HeadlessMatchCase<HeartsHeadlessMatchOptions>> cases;
     cases.push_back({"a player against three bots of the arbitrator", options(2, {1, {}, {}, {}}, 11)});
     {
         auto o = options(4, {0, 1, {}, 2}, 12);
@@ -39,16 +29,9 @@ TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused)
 }
 
 TEST(HeartsHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    HeartsHeadlessMatchOptions o;
-    o.deviceCount = 3;
-    o.seatHolders = {1, std::nullopt, 2, std::nullopt};
-    o.leavingDevice = 2;
-    o.leaveAfterMoves = 3;
-    o.seed = 21;
-    const HeartsHeadlessMatchReport report = playHeartsHeadlessMatch(o);
-    EXPECT_TRUE(report.seatedPlayerLeft);
-    EXPECT_TRUE(report.agree);
-    EXPECT_EQ(report.executesRefused, 0);
+    const HeartsHeadlessMatchReport report =
+        playHeartsHeadlessMatch(platform::seatedPlayerLeaving<HeartsHeadlessMatchOptions>(3));
+    platform::expectStoppedBySeatedLeave(report);
 }
 
 } // namespace

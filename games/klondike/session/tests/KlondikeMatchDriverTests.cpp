@@ -10,26 +10,17 @@ namespace {
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // spectator leaving and one forging. Every device must end where the player's does.
 TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
-    struct Case {
-        const char* name;
-        KlondikeHeadlessMatchOptions options;
-    };
-    auto options = [](int devices, int holder, std::uint64_t seed) {
-        KlondikeHeadlessMatchOptions o;
-        o.deviceCount = devices;
-        o.seatHolders = {holder};
-        o.seed = seed;
-        return o;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"the arbitrator's player finishes a table, another device watches", options(2, 0, 11)});
+    const auto options = platform::matchOptions<KlondikeHeadlessMatchOptions>;
+    std::vector<platform::HeadlessMatchCase<KlondikeHeadlessMatchOptions>> cases;
+    cases.push_back(
+        {"the arbitrator's player finishes a table, another device watches", options(2, {0}, 11)});
     {
-        auto o = options(3, 1, 12);
+        auto o = options(3, {1}, 12);
         o.forgingDevice = 2;
         cases.push_back({"a spectator's player finishes, a third device forges", o});
     }
     {
-        auto o = options(4, 1, 13);
+        auto o = options(4, {1}, 13);
         o.leavingDevice = 2;
         o.leaveAfterMoves = 2;
         o.forgingDevice = 3;

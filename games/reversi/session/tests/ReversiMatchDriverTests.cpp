@@ -20,16 +20,9 @@ TEST(ReversiHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused
 }
 
 TEST(ReversiHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    HeadlessMatchOptions o;
-    o.deviceCount = 3;
-    o.seatHolders = {1, 2};
-    o.leavingDevice = 2;
-    o.leaveAfterMoves = 6;
-    o.seed = 21;
-    const HeadlessMatchReport report = playHeadlessMatch(o);
-    EXPECT_TRUE(report.seatedPlayerLeft);
-    EXPECT_TRUE(report.agree);
-    EXPECT_EQ(report.executesRefused, 0);
+    const HeadlessMatchReport report =
+        playHeadlessMatch(platform::seatedPlayerLeaving<HeadlessMatchOptions>(6));
+    platform::expectStoppedBySeatedLeave(report);
     EXPECT_GE(report.moves, 6);
 }
 

@@ -11,26 +11,17 @@ namespace {
 // watching device leaving and one forging. Every device must end with the typist's state, and
 // no honest press may be refused.
 TEST(WordGameHeadlessMatch, everyDeviceEndsWithTheSamePuzzleAndNothingLegalIsRefused) {
-    struct Case {
-        const char* name;
-        WordGameHeadlessMatchOptions options;
-    };
-    auto options = [](int devices, int holder, std::uint64_t seed) {
-        WordGameHeadlessMatchOptions o;
-        o.deviceCount = devices;
-        o.seatHolders = {holder};
-        o.seed = seed;
-        return o;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"the arbitrator's player solves the puzzle, another device watches", options(2, 0, 21)});
+    const auto options = platform::matchOptions<WordGameHeadlessMatchOptions>;
+    std::vector<platform::HeadlessMatchCase<WordGameHeadlessMatchOptions>> cases;
+    cases.push_back(
+        {"the arbitrator's player solves the puzzle, another device watches", options(2, {0}, 21)});
     {
-        auto o = options(3, 1, 22);
+        auto o = options(3, {1}, 22);
         o.forgingDevice = 2;
         cases.push_back({"a watching device's player solves it, a third device forges", o});
     }
     {
-        auto o = options(4, 1, 23);
+        auto o = options(4, {1}, 23);
         o.leavingDevice = 2;
         o.leaveAfterMoves = 2;
         o.forgingDevice = 3;

@@ -10,18 +10,8 @@ namespace {
 // Whole matches of four seats over the in-process session, with delays, reordering between
 // senders, a participant forging and one leaving. Every device must end where the others do.
 TEST(YachtHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
-    struct Case {
-        const char* name;
-        YachtHeadlessMatchOptions options;
-    };
-    auto options = [](int devices, std::array<std::optional<int>, 4> holders, std::uint64_t seed) {
-        YachtHeadlessMatchOptions o;
-        o.deviceCount = devices;
-        o.seatHolders = holders;
-        o.seed = seed;
-        return o;
-    };
-    std::vector<Case> cases;
+    const auto options = platform::matchOptions<YachtHeadlessMatchOptions>;
+    std::vector<platform::HeadlessMatchCase<YachtHeadlessMatchOptions>> cases;
     {
         // One whole match is long under the sanitizers: it carries every trouble at once.
         auto o = options(3, {0, 1, {}, {}}, 12);
@@ -40,16 +30,9 @@ TEST(YachtHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) 
 }
 
 TEST(YachtHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    YachtHeadlessMatchOptions o;
-    o.deviceCount = 3;
-    o.seatHolders = {1, std::nullopt, 2, std::nullopt};
-    o.leavingDevice = 2;
-    o.leaveAfterMoves = 3;
-    o.seed = 21;
-    const YachtHeadlessMatchReport report = playYachtHeadlessMatch(o);
-    EXPECT_TRUE(report.seatedPlayerLeft);
-    EXPECT_TRUE(report.agree);
-    EXPECT_EQ(report.executesRefused, 0);
+    const YachtHeadlessMatchReport report =
+        playYachtHeadlessMatch(platform::seatedPlayerLeaving<YachtHeadlessMatchOptions>(3));
+    platform::expectStoppedBySeatedLeave(report);
 }
 
 } // namespace

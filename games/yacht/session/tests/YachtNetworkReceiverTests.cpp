@@ -3,6 +3,7 @@
 #include "games/yacht/rules/YachtPendingExecutes.hpp"
 
 #include "host/log/Log.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,24 +50,29 @@ struct RecordingTable final : YachtTable {
     }
     void setDicePhaseDirectly(DicePhase value) override { phase = value; }
     void queueDiceAction(DiceActionType action) override {
-        std::visit(
-            [&](const auto& a) {
-                using A = std::decay_t<decltype(a)>;
-                if constexpr (std::is_same_v<A, DiceActionType::confirmDice>) {
-                    log.push_back("confirm " + std::to_string(a.playerSlot));
-                } else if constexpr (std::is_same_v<A, DiceActionType::attachDiceWhileChangingTurn>) {
-                    log.push_back("attach " + std::to_string(a.nextPlayerSlot));
-                } else if constexpr (std::is_same_v<A, DiceActionType::lockDice>) {
-                    bool allLocked = !a.dice.empty();
-                    for (const auto& die : a.dice) allLocked = allLocked && die.isLocked;
-                    log.push_back(allLocked ? "lock all" : "lock");
-                } else if constexpr (std::is_same_v<A, DiceActionType::reportDiceResults>) {
-                    log.push_back("report " + std::to_string(a.result.playerSlot));
-                } else if constexpr (std::is_same_v<A, DiceActionType::alignDiceToResult>) {
-                    log.push_back(a.respawn ? "align respawn" : "align");
-                }
-            },
-            action.action);
+        using Action = DiceActionType;
+        std::visit(platform::overloaded{
+                       [&](const Action::confirmDice& a) {
+                           log.push_back("confirm " + std::to_string(a.playerSlot));
+                       },
+                       [&](const Action::attachDiceWhileChangingTurn& a) {
+                           log.push_back("attach " + std::to_string(a.nextPlayerSlot));
+                       },
+                       [&](const Action::lockDice& a) {
+                           bool allLocked = !a.dice.empty();
+                           for (const auto& die : a.dice)
+                               allLocked = allLocked && die.isLocked;
+                           log.push_back(allLocked ? "lock all" : "lock");
+                       },
+                       [&](const Action::reportDiceResults& a) {
+                           log.push_back("report " + std::to_string(a.result.playerSlot));
+                       },
+                       [&](const Action::alignDiceToResult& a) {
+                           log.push_back(a.respawn ? "align respawn" : "align");
+                       },
+                       [](const auto&) {},
+                   },
+                   action.action);
     }
     void unlockAllDice() override {
         std::vector<DiceGameStateData::DiceStateData> dice;
