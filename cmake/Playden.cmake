@@ -483,3 +483,26 @@ function(playden_benchmark)
   target_include_directories(${B_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# In a unity build (PLAYDEN_UNITY_BUILD) a target's sources share one compiler run per batch, so
+# two of them may not define the same name in an anonymous namespace or as a static function.
+# The sources listed in cmake/UnitySolitary.cmake (repository paths) clash with a neighbour and
+# are compiled on their own. Called once every target exists: a source's properties live in the
+# folder whose CMakeLists.txt lists it, the nearest one above the source.
+function(playden_keep_solitary_sources)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  include(${CMAKE_SOURCE_DIR}/cmake/UnitySolitary.cmake)
+  foreach(src IN LISTS PLAYDEN_UNITY_SOLITARY_SOURCES)
+    set(path ${CMAKE_SOURCE_DIR}/${src})
+    if(NOT EXISTS ${path})
+      message(FATAL_ERROR "cmake/UnitySolitary.cmake lists ${src}, which does not exist")
+    endif()
+    get_filename_component(folder ${path} DIRECTORY)
+    while(NOT EXISTS ${folder}/CMakeLists.txt)
+      get_filename_component(folder ${folder} DIRECTORY)
+    endwhile()
+    set_source_files_properties(${path} DIRECTORY ${folder} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
