@@ -1,14 +1,130 @@
 # Sources a unity build compiles on their own (see playden_keep_solitary_sources in
 # cmake/Playden.cmake): each defines a name that a neighbour in its target defines too.
 set(PLAYDEN_UNITY_SOLITARY_SOURCES
+  app/tests/LobbyModelTests.cpp
+  app/tests/LobbyOverNatsTests.cpp
+  app/tests/RejoinOverNatsTests.cpp
+  build/debug/app/tables/BackgammonRunnerLoop.cpp
+  build/debug/app/tables/CheckersRunnerLoop.cpp
+  build/debug/app/tables/CheckersRunnerStart.cpp
+  build/debug/app/tables/ChessRunnerLoop.cpp
+  build/debug/app/tables/HeartsRunnerLoop.cpp
+  build/debug/app/tables/KlondikeRunnerLoop.cpp
+  build/debug/app/tables/ReversiRunnerLoop.cpp
+  build/debug/app/tables/ReversiRunnerStart.cpp
+  build/debug/app/tables/SeaBattleRunnerLoop.cpp
+  build/debug/app/tables/WordGameRunnerLoop.cpp
+  build/debug/app/tables/YachtRunnerLoop.cpp
+  games/backgammon/rules/tests/BackgammonCodingTests.cpp
+  games/backgammon/rules/tests/BackgammonEvaluatorTests.cpp
+  games/backgammon/rules/tests/BackgammonGameStateTests.cpp
+  games/backgammon/rules/tests/BackgammonMoveTreeTests.cpp
+  games/backgammon/screens/tests/BackgammonMenuPicturesTests.cpp
+  games/backgammon/session/BackgammonHeadlessMatch.cpp
+  games/backgammon/visuals/BackgammonDieFaces.cpp
+  games/backgammon/visuals/BackgammonTableButtons.cpp
+  games/cards/Rank.cpp
+  games/checkers/rules/tests/CheckersBotTests.cpp
+  games/checkers/screens/CheckersWinScreen.cpp
+  games/checkers/screens/tests/CheckersInGameUITests.cpp
+  games/chess/screens/tests/ChessWinScreenTests.cpp
+  games/chess/session/ChessNetwork.cpp
+  games/chess/stats/tests/ChessRandomMatchesTests.cpp
+  games/chess/visuals/ChessCaptureFight.cpp
+  games/chess/visuals/tests/ChessPieceHighlightTests.cpp
+  games/chesswright/tests/BoardRaterTests.cpp
+  games/chesswright/tests/BoardRulesTests.cpp
+  games/chesswright/tests/GameTests.cpp
+  games/hearts/rules/tests/HeartsBotTests.cpp
+  games/hearts/visuals/HeartsMessageBox.cpp
+  games/hearts/visuals/HeartsPlaceholders.cpp
+  games/klondike/screens/KlondikeDailyStart.cpp
+  games/klondike/screens/KlondikeInGameUI.cpp
+  games/klondike/screens/KlondikeMainMenu.cpp
+  games/klondike/screens/KlondikeStatisticsScreen.cpp
+  games/klondike/screens/KlondikeWinScreen.cpp
+  games/klondike/screens/tests/KlondikeMainMenuTests.cpp
+  games/klondike/session/KlondikeHeadlessMatch.cpp
+  games/klondike/stats/tests/KlondikeStatisticsQueryTests.cpp
+  games/klondike/visuals/KlondikeScorePlate.cpp
+  games/klondike/visuals/KlondikeTablePresentation.cpp
+  games/klondike/visuals/KlondikeTableSteps.cpp
+  games/klondike/visuals/tests/KlondikeDropSpotLightTests.cpp
+  games/klondike/visuals/tests/KlondikeRelayedDragTests.cpp
+  games/klondike/visuals/tests/KlondikeTableGestureTests.cpp
   games/reversi/rules/tests/ReversiCodingTests.cpp
   games/reversi/rules/tests/ReversiGameStatisticsTests.cpp
+  games/reversi/screens/tests/ReversiStatisticsUITests.cpp
+  games/seabattle/assets/tests/SeaBattleSoundGroupsTests.cpp
+  games/seabattle/rules/SeaBattleBotCalculator.cpp
+  games/seabattle/rules/SeaBattleMatchReferee.cpp
+  games/seabattle/rules/tests/SeaBattleBotTests.cpp
+  games/seabattle/rules/tests/SeaBattleConfigurationTests.cpp
+  games/seabattle/rules/tests/SeaBattleGameStatisticsTests.cpp
+  games/seabattle/rules/tests/SeaBattleMessagesTests.cpp
+  games/seabattle/rules/tests/SeaBattleRefereeTests.cpp
+  games/seabattle/session/tests/SeaBattleNetworkSenderTests.cpp
+  games/seabattle/session/tests/SeaBattleStateRunnerTests.cpp
+  games/seabattle/visuals/tests/SeaBattleAttackButtonTests.cpp
+  games/seabattle/visuals/tests/SeaBattleParticlesTests.cpp
+  games/seabattle/visuals/tests/SeaBattleRelayedDragTests.cpp
+  games/seabattle/visuals/tests/SeaBattleTableSceneryTests.cpp
+  games/wordgame/screens/WordGameDailyStart.cpp
+  games/wordgame/screens/WordGameInGameUI.cpp
+  games/wordgame/screens/WordGameMainMenu.cpp
+  games/wordgame/screens/WordGameWinScreen.cpp
+  games/wordgame/visuals/tests/WordGamePaperTests.cpp
+  games/yacht/rules/YachtUpdateCheck.cpp
+  games/yacht/rules/tests/YachtBotTests.cpp
+  games/yacht/rules/tests/YachtEngineTests.cpp
+  games/yacht/rules/tests/YachtPendingExecutesTests.cpp
+  games/yacht/rules/tests/YachtUpdateCheckTests.cpp
+  games/yacht/visuals/DiceThrowHandlerInput.cpp
+  games/yacht/visuals/YachtScorePadLabels.cpp
+  games/yacht/visuals/YachtScorePadPose.cpp
+  games/yacht/visuals/YachtScoreSheetDrawing.cpp
+  games/yacht/visuals/tests/YachtScoresheetViewModelTests.cpp
   host/graphics/SymbolIcons.cpp
+  host/json/tests/ValueCodingTests.cpp
   host/render/tests/GpuCacheTests.cpp
+  host/render/tests/LayerCoverageTests.cpp
   host/render/tests/OverlayTests.cpp
   host/session/tests/NatsTrustTests.cpp
   host/session/tests/UdpPeerRadioTests.cpp
   host/ui/Stacks.cpp
+  localizations/tests/SystemLocalizerTests.cpp
   platform/analytics/CorvaneTelemetryService.cpp
   platform/analytics/Leaderboards.cpp
+  platform/assets/audio/tests/MusicPlayerTests.cpp
+  platform/assets/loader/tests/LoaderIntegrationTests.cpp
+  platform/assets/loader/tests/SharedDecodingTests.cpp
+  platform/contract/PlayerSlotOccupant.cpp
+  platform/contract/tests/BotExecutorTests.cpp
+  platform/contract/tests/ConfigurationStoreTests.cpp
+  platform/contract/tests/PlayerSlotsTests.cpp
+  platform/contract/tests/SavedSessionTests.cpp
+  platform/contract/tests/StoreTrialsTests.cpp
+  platform/entities/MaterialAnimation.cpp
+  platform/entities/QFMaterialHelperShared.cpp
+  platform/foundation/tests/SeededShuffleTests.cpp
+  platform/network/MultipeerNetworkListener.cpp
+  platform/network/PickupOwnershipArbitration.cpp
+  platform/network/tests/InGameReceiveLoopTests.cpp
+  platform/network/tests/LobbyReplicationTests.cpp
+  platform/network/tests/MultipeerOverUdpTests.cpp
+  platform/network/tests/MultipeerTests.cpp
+  platform/network/tests/RelayedTransformCheckTests.cpp
+  platform/network/tests/SingleplayerNetworkTests.cpp
+  platform/widgets3d/QFRoundScoreCard.cpp
+  tools/assetforge/generators/ReversiMakers.cpp
+  tools/assetforge/generators/SeaBattleShipMakers.cpp
+  tools/bgtrainer/PlyDistiller.cpp
+  tools/bgtrainer/RaceTrainer.cpp
+  tools/scenepreview/DemoTextures.cpp
+  tools/uigallery/BackgammonImageArt.cpp
+  tools/uigallery/ChessImageArt.cpp
+  tools/uigallery/SeaBattleImageArt.cpp
+  uicomponents/IntermediateMarkdownResult.cpp
+  uicomponents/menus/tests/GameMenuTests.cpp
+  uicomponents/tests/ArticleTests.cpp
 )
