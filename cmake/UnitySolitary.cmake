@@ -1,20 +1,13 @@
 # Sources a unity build compiles on their own (see playden_keep_solitary_sources in
-# cmake/Playden.cmake): each defines a name that a neighbour in its target defines too.
+# cmake/Playden.cmake): each defines a name that a neighbour in its target defines too
+# (scripts/unity-clashes finds them). A folder (ending in /) stands for all its sources.
 set(PLAYDEN_UNITY_SOLITARY_SOURCES
+  # Each game's table units (and those generated from their templates) are one large template
+  # instantiation each, split apart to keep the compiler's memory per unit low.
+  app/tables/
   app/tests/LobbyModelTests.cpp
   app/tests/LobbyOverNatsTests.cpp
   app/tests/RejoinOverNatsTests.cpp
-  build/debug/app/tables/BackgammonRunnerLoop.cpp
-  build/debug/app/tables/CheckersRunnerLoop.cpp
-  build/debug/app/tables/CheckersRunnerStart.cpp
-  build/debug/app/tables/ChessRunnerLoop.cpp
-  build/debug/app/tables/HeartsRunnerLoop.cpp
-  build/debug/app/tables/KlondikeRunnerLoop.cpp
-  build/debug/app/tables/ReversiRunnerLoop.cpp
-  build/debug/app/tables/ReversiRunnerStart.cpp
-  build/debug/app/tables/SeaBattleRunnerLoop.cpp
-  build/debug/app/tables/WordGameRunnerLoop.cpp
-  build/debug/app/tables/YachtRunnerLoop.cpp
   games/backgammon/rules/tests/BackgammonCodingTests.cpp
   games/backgammon/rules/tests/BackgammonEvaluatorTests.cpp
   games/backgammon/rules/tests/BackgammonGameStateTests.cpp
@@ -32,6 +25,8 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/chess/stats/tests/ChessRandomMatchesTests.cpp
   games/chess/visuals/ChessCaptureFight.cpp
   games/chess/visuals/tests/ChessPieceHighlightTests.cpp
+  games/chess/visuals/tests/ChessRelayedDragTests.cpp
+  games/chesswright/tests/AIPlayerTests.cpp
   games/chesswright/tests/BoardRaterTests.cpp
   games/chesswright/tests/BoardRulesTests.cpp
   games/chesswright/tests/GameTests.cpp
@@ -72,6 +67,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/wordgame/screens/WordGameDailyStart.cpp
   games/wordgame/screens/WordGameInGameUI.cpp
   games/wordgame/screens/WordGameMainMenu.cpp
+  games/wordgame/screens/WordGameStatisticsScreen.cpp
   games/wordgame/screens/WordGameWinScreen.cpp
   games/wordgame/visuals/tests/WordGamePaperTests.cpp
   games/yacht/rules/YachtUpdateCheck.cpp
@@ -80,7 +76,9 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/yacht/rules/tests/YachtPendingExecutesTests.cpp
   games/yacht/rules/tests/YachtUpdateCheckTests.cpp
   games/yacht/visuals/DiceThrowHandlerInput.cpp
+  games/yacht/visuals/YachtScorePadInput.cpp
   games/yacht/visuals/YachtScorePadLabels.cpp
+  games/yacht/visuals/YachtScorePadLooks.cpp
   games/yacht/visuals/YachtScorePadPose.cpp
   games/yacht/visuals/YachtScoreSheetDrawing.cpp
   games/yacht/visuals/tests/YachtScoresheetViewModelTests.cpp
@@ -89,6 +87,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   host/render/tests/GpuCacheTests.cpp
   host/render/tests/LayerCoverageTests.cpp
   host/render/tests/OverlayTests.cpp
+  host/render/tests/RedrawTests.cpp
   host/session/tests/NatsTrustTests.cpp
   host/session/tests/UdpPeerRadioTests.cpp
   host/ui/Stacks.cpp
@@ -102,6 +101,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   platform/contract/tests/BotExecutorTests.cpp
   platform/contract/tests/ConfigurationStoreTests.cpp
   platform/contract/tests/PlayerSlotsTests.cpp
+  platform/contract/tests/RestartTests.cpp
   platform/contract/tests/SavedSessionTests.cpp
   platform/contract/tests/StoreTrialsTests.cpp
   platform/entities/MaterialAnimation.cpp
@@ -109,21 +109,25 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   platform/foundation/tests/SeededShuffleTests.cpp
   platform/network/MultipeerNetworkListener.cpp
   platform/network/PickupOwnershipArbitration.cpp
+  platform/network/RelayedTransformCheck.cpp
   platform/network/tests/InGameReceiveLoopTests.cpp
   platform/network/tests/LobbyReplicationTests.cpp
   platform/network/tests/MultipeerOverUdpTests.cpp
   platform/network/tests/MultipeerTests.cpp
   platform/network/tests/RelayedTransformCheckTests.cpp
+  platform/network/tests/ShareplayNetworkTests.cpp
   platform/network/tests/SingleplayerNetworkTests.cpp
   platform/widgets3d/QFRoundScoreCard.cpp
   tools/assetforge/generators/ReversiMakers.cpp
   tools/assetforge/generators/SeaBattleShipMakers.cpp
+  tools/assetforge/generators/WordGameMakers.cpp
   tools/bgtrainer/PlyDistiller.cpp
   tools/bgtrainer/RaceTrainer.cpp
   tools/scenepreview/DemoTextures.cpp
   tools/uigallery/BackgammonImageArt.cpp
   tools/uigallery/ChessImageArt.cpp
   tools/uigallery/SeaBattleImageArt.cpp
+  tools/uigallery/YachtImageArt.cpp
   uicomponents/IntermediateMarkdownResult.cpp
   uicomponents/menus/tests/GameMenuTests.cpp
   uicomponents/tests/ArticleTests.cpp
