@@ -80,6 +80,8 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                 [&] {
                     auto manager = std::make_shared<platform::GameServiceViewManager>(services.gameService);
                     manager->setLeaderboardIdentifiers(dailyLeaderboardIdentifiers());
+                    for (const auto& [identifier, key] : dailyLeaderboardTitleKeys())
+                        manager->setLeaderboardTitleKey(identifier, key);
                     return manager;
                 });
         }

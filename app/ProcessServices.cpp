@@ -37,6 +37,13 @@ const std::vector<std::string>& dailyLeaderboardIdentifiers() {
     return identifiers;
 }
 
+const std::vector<std::pair<std::string, std::string>>& dailyLeaderboardTitleKeys() {
+    static const std::vector<std::pair<std::string, std::string>> keys{
+        {klondike::KlondikeLeaderboards::dailyIdentifier, "Klondike.Daily.Title"},
+        {wordgame::WordGameLeaderboards::dailyIdentifier, "InAppEvent.WordGame.Name"}};
+    return keys;
+}
+
 ProcessServices makeProcessServices(host::MainLoop& loop) {
     ProcessServices services;
     auto settings = platform::AppSettings::shared();

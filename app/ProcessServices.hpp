@@ -20,6 +20,8 @@ namespace app {
 // The leaderboards of the daily challenges (Klondike's deal, the word puzzle), which the game
 // service's pages list.
 const std::vector<std::string>& dailyLeaderboardIdentifiers();
+// The string keys of the daily leaderboards' names, by identifier.
+const std::vector<std::pair<std::string, std::string>>& dailyLeaderboardTitleKeys();
 
 // The services that live as long as the process, made in the order the start-up needs them.
 struct ProcessServices {

@@ -4,6 +4,7 @@
 #include "host/reactive/Published.hpp"
 #include "host/ui/Component.hpp"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,15 @@ public:
     // The leaderboards the page of leaderboards lists (the service answers only for known ones).
     const std::vector<std::string>& leaderboardIdentifiers() const { return leaderboardIdentifiers_; }
     void setLeaderboardIdentifiers(std::vector<std::string> identifiers) { leaderboardIdentifiers_ = std::move(identifiers); }
+    // The string key of a leaderboard's name as players read it; a leaderboard without one is
+    // listed under its identifier.
+    void setLeaderboardTitleKey(const std::string& identifier, std::string key) {
+        leaderboardTitleKeys_[identifier] = std::move(key);
+    }
+    const std::string* leaderboardTitleKey(const std::string& identifier) const {
+        const auto found = leaderboardTitleKeys_.find(identifier);
+        return found == leaderboardTitleKeys_.end() ? nullptr : &found->second;
+    }
 
     // Which screens want the access point (a stack of requests; the last one wins).
     void requestAccessPoint(std::uint64_t requester, bool visible);
@@ -89,6 +99,7 @@ private:
     std::uint64_t nextItemId_ = 1;
     std::vector<std::pair<std::uint64_t, bool>> accessPoint_;
     std::vector<std::string> leaderboardIdentifiers_;
+    std::map<std::string, std::string> leaderboardTitleKeys_;
 };
 
 } // namespace platform

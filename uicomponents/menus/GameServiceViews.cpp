@@ -158,7 +158,8 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
         if (!*boards) rows.push_back(ProgressView());
         else
             for (const auto& board : **boards) {
-                rows.push_back(MenuButton(board.baseLeaderboardID, [manager, id = board.baseLeaderboardID] {
+                const auto* titleKey = manager->leaderboardTitleKey(board.baseLeaderboardID);
+                rows.push_back(MenuButton(titleKey ? tr(*titleKey) : board.baseLeaderboardID, [manager, id = board.baseLeaderboardID] {
                     manager->showLeaderboard(id, host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::today);
                 }, false, "gameservice.board." + board.baseLeaderboardID));
             }

@@ -56,6 +56,39 @@ TEST_F(GameServiceFixture, TheSignInPageSignsInAndCoversTheScreenMeanwhile) {
     EXPECT_EQ(taps, 1);
 }
 
+// The player's page names each leaderboard as players know it, in their language; only a
+// leaderboard without a name shows its identifier.
+TEST_F(GameServiceFixture, ThePlayersPageNamesTheLeaderboards) {
+    service->signIn("Ada");
+    service->declareLeaderboard({"KlondikeDaily", host::LeaderboardType::classic, 0, 0});
+    service->declareLeaderboard({"Unnamed", host::LeaderboardType::classic, 0, 0});
+    manager->setLeaderboardIdentifiers({"KlondikeDaily", "Unnamed"});
+    manager->setLeaderboardTitleKey("KlondikeDaily", "Klondike.Daily.Title");
+    manager->authenticate();
+    // (Buttons may draw their titles in capitals.)
+    const struct {
+        const char* language;
+        const char* name;
+        const char* capitals;
+    } cases[] = {{"en", "Daily solitaire", "DAILY SOLITAIRE"}, {"de", "Tages-Solitär", "TAGES-SOLITÄR"}};
+    for (const auto& [language, name, capitals] : cases) {
+        SCOPED_TRACE(language);
+        platform::AppLanguage::choose(language, *settings);
+        auto host = show(GameServiceScreen(manager, {0, platform::GameServicePresentingItem::dashboard{}}));
+        loop.runUntilSettled();
+        host->render();
+        loop.runUntilSettled();
+        host->render();
+        const auto shows = [&host](const char* text, const char* inCapitals) {
+            return host::ui::testing::shownText(*host, text) || host::ui::testing::shownText(*host, inCapitals);
+        };
+        EXPECT_TRUE(shows(name, capitals));
+        EXPECT_FALSE(shows("KlondikeDaily", "KLONDIKEDAILY"));
+        EXPECT_TRUE(shows("Unnamed", "UNNAMED")) << "a leaderboard without a name";
+    }
+    platform::AppLanguage::choose("en", *settings);
+}
+
 // A leaderboard opens on the period and scope asked for; choosing another period or scope
 // loads that list. The player's page lists the leaderboards and the achievements.
 TEST_F(GameServiceFixture, LeaderboardsShowByPeriodAndScopeOverTheScreen) {
