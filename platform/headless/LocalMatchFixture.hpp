@@ -2,6 +2,7 @@
 
 #include "platform/headless/HeadlessInstanceParts.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
+#include "platform/headless/PlayOnlyWhenDue.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "platform/analytics/AchievementManager.hpp"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -141,6 +144,12 @@ struct LocalMatchFixture {
             frame();
         }
         return done();
+    }
+
+    // Plays as the frame loop paces a still table (see PlayOnlyWhenDue.hpp).
+    template <typename Predicate>
+    std::optional<std::string> stallPlayingOnlyWhenDue(Predicate done, int maxSteps = 5000) {
+        return platform::stallPlayingOnlyWhenDue(loop, *instance, std::move(done), frameSeconds, maxSteps);
     }
 };
 

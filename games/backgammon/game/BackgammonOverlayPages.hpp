@@ -29,6 +29,7 @@ public:
     // Empties the stack and takes the game's page off the table.
     void close() override;
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override { return table_ ? table_->secondsUntilDue() : host::notDue; }
 
     const std::shared_ptr<BackgammonPageStack> stack = std::make_shared<BackgammonPageStack>();
 

@@ -421,6 +421,21 @@ void BackgammonGameInstance::tick(double deltaTime)
     }
 }
 
+host::FrameDue BackgammonGameInstance::secondsUntilDue() const
+{
+    host::FrameDue due = visual_->secondsUntilDue();
+    if (awaitingExecution_) {
+        due = host::earliestDue(due, std::max(requestPatienceSeconds - (time_ - awaitingSince_), 0.0));
+    }
+    if (deps_.table) {
+        due = host::earliestDue(due, deps_.table->secondsUntilDue());
+    }
+    if (deps_.pages) {
+        due = host::earliestDue(due, deps_.pages->secondsUntilDue());
+    }
+    return due;
+}
+
 void BackgammonGameInstance::handleInGameUIEvent(BackgammonInGameEvent event)
 {
     switch (event) {

@@ -56,6 +56,9 @@ public:
 
     // The contract.
     void tick(double deltaTime) override;
+    // Due while something plays, when a lost request's patience runs out, and when the table
+    // or the pages are.
+    host::FrameDue secondsUntilDue() const override;
     void handleInGameUIEvent(BackgammonInGameEvent event);
     void tearDown();
     // True until the match is over (a finished round is followed at once by the next).

@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 
 #include <functional>
@@ -104,6 +105,9 @@ public:
 
     // Advances what moves by itself (glows, pieces gliding home) by one frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the camera framing, the input registrations and the shadows.
     virtual void tearDown() = 0;
 };
@@ -147,6 +151,8 @@ public:
     virtual void close() = 0;
     // Advances what moves by itself by one frame.
     virtual void tick(double) {}
+    // When tick is next needed (see host::FrameDue): pages that move nothing never are.
+    virtual host::FrameDue secondsUntilDue() const { return host::notDue; }
 };
 
 } // namespace backgammon

@@ -37,6 +37,7 @@ public:
     }
     void showBackToDoublingButton(std::optional<BackgammonColor> color) override { backToDoublingButton = color; }
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override {}
 
     int statesShown = 0;

@@ -858,11 +858,22 @@ void BackgammonBoardPresentation::tick(double deltaTime)
                                                            : it + 1;
     }
     for (auto& target : targets_) {
-        target.step();
+        target.step(deltaTime);
     }
     if (services_.shadows) {
         services_.shadows->tick(deltaTime);
     }
+}
+
+host::FrameDue BackgammonBoardPresentation::secondsUntilDue() const
+{
+    const bool glowsFade = std::any_of(targets_.begin(), targets_.end(), [](const auto& t) { return !t.isSettled(); });
+    const bool moving = highlights_.diceActive || highlights_.cubeActive || !returning_.empty() || glowsFade;
+    host::FrameDue due = host::dueWhile(moving);
+    if (services_.shadows) {
+        due = host::earliestDue(due, services_.shadows->secondsUntilDue());
+    }
+    return due;
 }
 
 void BackgammonBoardPresentation::followRemoteDrags(bool follow)

@@ -118,6 +118,9 @@ public:
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)].blocked->isEnabled();
     }
     void tick(double deltaTime) override;
+    // Due while dice or the cube wait for a press (they breathe), a piece glides home or a glow
+    // fades, and when the shadows are.
+    host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
 
     // Input on an entity of the table.

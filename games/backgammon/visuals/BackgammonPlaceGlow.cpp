@@ -6,16 +6,18 @@ namespace backgammon {
 
 namespace {
 
+// Where a wanted glow starts, and how fast a strength moves.
 constexpr float stepSize = 0.1f;
+constexpr float strengthPerSecond = 6.0f;
 // The pick-up glow runs the length of the point but narrower than a drop glow, so that it shows
 // beside and beyond the stack that may move.
 constexpr float pickupWidth = 0.45f;
 // A place more than one die away glows at this share of the width of one a die reaches.
 constexpr float farWidth = 0.6f;
 
-float towards(float value, bool wanted)
+float towards(float value, bool wanted, float step)
 {
-    return wanted ? std::min(value + stepSize, 1.0f) : std::max(value - stepSize, 0.0f);
+    return wanted ? std::min(value + step, 1.0f) : std::max(value - step, 0.0f);
 }
 
 } // namespace
@@ -50,16 +52,22 @@ void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered, bool far)
     show();
 }
 
-void BackgammonPlaceGlow::step()
+void BackgammonPlaceGlow::step(double deltaTime)
 {
-    const float pickup = towards(pickup_, wantsPickup_);
-    const float drop = towards(drop_, wantsDrop_);
+    const float step = strengthPerSecond * static_cast<float>(std::max(deltaTime, 0.0));
+    const float pickup = towards(pickup_, wantsPickup_, step);
+    const float drop = towards(drop_, wantsDrop_, step);
     if (pickup == pickup_ && drop == drop_) {
         return;
     }
     pickup_ = pickup;
     drop_ = drop;
     show();
+}
+
+bool BackgammonPlaceGlow::isSettled() const
+{
+    return pickup_ == (wantsPickup_ ? 1.0f : 0.0f) && drop_ == (wantsDrop_ ? 1.0f : 0.0f);
 }
 
 // A glow never reaches a zero scale: hidden, it keeps the smallest one.

@@ -13,8 +13,9 @@ namespace backgammon {
 // The glows of one place of the board, a point or a tray: the pick-up glow where a piece that
 // may move stands (a narrow glow along the point), and the drop glow where the held or
 // selected piece may go, brighter under the pointer. Each glow has a strength from 0 to 1 that
-// moves a tenth a frame towards what is wanted, so glows fade in and out over ten frames; a
-// strength is shown as the glow's scale from the place's base, 0 hides it.
+// moves six a second towards what is wanted (a tenth in a frame of 60 Hz), so glows fade in and
+// out in a sixth of a second however far apart the frames come; a strength is shown as the
+// glow's scale from the place's base, 0 hides it.
 class BackgammonPlaceGlow {
 public:
     // The glows are clones of the models, at `base` in the place's own space.
@@ -33,8 +34,10 @@ public:
     // What the place should show. A glow wanted but not showing starts at once, at a tenth. A
     // place only both dice reach (`far`) shows a narrower drop glow than one a die reaches.
     void want(bool pickup, bool drop, bool hovered, bool far = false);
-    // One frame: each strength a tenth closer to what is wanted.
-    void step();
+    // One frame of `deltaTime` seconds: each strength that much closer to what is wanted.
+    void step(double deltaTime);
+    // Whether both strengths are what is wanted (nothing fades).
+    bool isSettled() const;
 
     bool wantsDrop() const { return wantsDrop_; }
     float pickupStrength() const { return pickup_; }

@@ -37,6 +37,7 @@ public:
 
     // Moves the hint box's growing and shrinking on.
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override { return box_ ? box_->secondsUntilDue() : host::notDue; }
     const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return box_; }
     // The plate of the seat of that colour (none without the interface assets).
     std::shared_ptr<host::Entity> nameTag(BackgammonColor color) const

@@ -68,4 +68,11 @@ void CheckersTableHintBoxes::tick(double deltaTime) {
         box->updateLayout(deltaTime);
 }
 
+host::FrameDue CheckersTableHintBoxes::secondsUntilDue() const {
+    host::FrameDue due = host::notDue;
+    for (const auto& box : boxes_)
+        due = host::earliestDue(due, box->secondsUntilDue());
+    return due;
+}
+
 } // namespace checkers

@@ -21,6 +21,7 @@ public:
 
     void setHint(int seat, const CheckersHint& hint) override;
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override;
 
     const std::shared_ptr<platform::AnyHintBox>& box(int seat) const { return boxes_.at(static_cast<std::size_t>(seat)); }
     // The entity that places the seat's box on the table (the box's root is its child).

@@ -276,6 +276,10 @@ void CheckersGame::tick(double deltaTime) {
     deps_.table->tick(deltaTime);
 }
 
+host::FrameDue CheckersGame::secondsUntilDue() const {
+    return host::earliestDue(host::dueWhile(!animator_.isIdle()), deps_.table->secondsUntilDue());
+}
+
 void CheckersGame::tearDown() {
     animator_.cancelAll();
     deps_.table->tearDown();

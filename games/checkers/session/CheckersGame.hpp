@@ -75,6 +75,8 @@ public:
     void forfeit();
 
     void tick(double deltaTime);
+    // Due while a move plays, and when its table is.
+    host::FrameDue secondsUntilDue() const;
     // Empties the table's registrations and cancels every animation.
     void tearDown();
 

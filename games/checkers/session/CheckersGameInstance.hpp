@@ -20,6 +20,7 @@ public:
                                                         const CheckersCreateSessionMessageData& creationData);
 
     void tick(double deltaTime) override { game->tick(deltaTime); }
+    host::FrameDue secondsUntilDue() const override { return game->secondsUntilDue(); }
     // A forfeit only while the match is open; the statistics at any time.
     void handleInGameUIEvent(CheckersInGameEvent event);
     void tearDown() { game->tearDown(); }

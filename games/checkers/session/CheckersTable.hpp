@@ -2,6 +2,7 @@
 
 #include "games/checkers/rules/CheckersGameState.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
@@ -83,6 +84,9 @@ public:
 
     // Advances what moves by itself (glows, hint boxes, shadows) by one frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the camera framing and the input registrations.
     virtual void tearDown() = 0;
 };

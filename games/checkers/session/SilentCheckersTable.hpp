@@ -26,6 +26,7 @@ public:
             hints[seat] = hint;
     }
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { ++tearDowns; }
 
     // Presses a square as the mouse would: only where the controller accepts it.

@@ -235,6 +235,15 @@ void CheckersBoardPresentation::tick(double deltaTime) {
         services_.hints->tick(deltaTime);
 }
 
+host::FrameDue CheckersBoardPresentation::secondsUntilDue() const {
+    host::FrameDue due = host::dueWhile(warningLeft_ > 0.0 || !returning_.empty());
+    if (services_.shadows)
+        due = host::earliestDue(due, services_.shadows->secondsUntilDue());
+    if (services_.hints)
+        due = host::earliestDue(due, services_.hints->secondsUntilDue());
+    return due;
+}
+
 void CheckersBoardPresentation::tearDown() {
     if (services_.pointOfInterest)
         services_.pointOfInterest->removePointOfInterest();

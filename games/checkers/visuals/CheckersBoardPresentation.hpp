@@ -40,6 +40,8 @@ public:
     virtual ~CheckersHintBoxes() = default;
     virtual void setHint(int seat, const CheckersHint& hint) = 0;
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed (see host::FrameDue); unknown unless the boxes say.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.
@@ -77,6 +79,8 @@ public:
     void warnAt(const CheckersPosition& square) override;
     void setHint(int seat, const CheckersHint& hint) override;
     void tick(double deltaTime) override;
+    // Due while a warning glows or a piece slides back, and when its shadows or hint boxes are.
+    host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
 
     // Input on a square's or a piece's entity.

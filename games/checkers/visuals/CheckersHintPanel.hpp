@@ -19,6 +19,7 @@ public:
 
     void setHint(int seat, const CheckersHint& hint) override;
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
 
     const std::shared_ptr<host::ModelEntity>& panel(int seat) const { return panels_.at(static_cast<std::size_t>(seat)); }
     const std::optional<CheckersHint>& shown(int seat) const { return shown_.at(static_cast<std::size_t>(seat)); }

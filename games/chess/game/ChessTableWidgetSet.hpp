@@ -22,6 +22,7 @@ public:
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override { return hint_->secondsUntilDue(); }
 
     const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return hint_; }
 

@@ -80,6 +80,10 @@ void ChessNetwork::tick(double deltaTime) {
     }
 }
 
+host::FrameDue ChessNetwork::secondsUntilDue() const {
+    return host::earliestDue(host::dueWhile(winPending_ && deps_.table->isIdle()), deps_.table->secondsUntilDue());
+}
+
 // A person here who has just beaten the easy bot is in a good mood to be asked for a rating.
 void ChessNetwork::markReviewMomentAfter(const ChessGameSummary& summary) const {
     const auto winner = summary.endType.winner();

@@ -52,6 +52,8 @@ public:
 
     // --- the game instance
     void tick(double deltaTime) override;
+    // Due when its table is, and once the table has settled on a won match.
+    host::FrameDue secondsUntilDue() const override;
     void handleInGameUIEvent(ChessInGameEvent event);
     void tearDown();
     bool isPlaying() const { return controller_->isPlaying(); }

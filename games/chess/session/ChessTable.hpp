@@ -2,6 +2,7 @@
 
 #include "games/chess/session/ChessInvalidMoveEvent.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/Transform.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
@@ -63,6 +64,9 @@ public:
 
     // Advances the animations by one frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Drops every registration with the input coordinator and the camera framing.
     virtual void tearDown() = 0;
 };

@@ -31,6 +31,7 @@ public:
     void showCheck(const std::vector<chesswright::BoardLocation>& squares) override { checkingSquares = squares; }
     void followRemoteDrags(std::optional<ChessPieceColor> color) override { followedColor = color; }
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { tornDown = true; }
 
     std::shared_ptr<ChessPieceListener> listener() const { return listener_.lock(); }

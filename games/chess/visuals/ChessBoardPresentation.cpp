@@ -779,6 +779,18 @@ void ChessBoardPresentation::tick(double deltaTime) {
         services_.widgets->tick(deltaTime);
 }
 
+host::FrameDue ChessBoardPresentation::secondsUntilDue() const {
+    const bool moving = !animations_.isIdle() || offsets_->isReturning() || grab_.pickedUpTag().has_value() ||
+                        !remotelyCarried_.empty();
+    host::FrameDue due = host::earliestDue(host::dueWhile(moving), lastMove_->secondsUntilDue());
+    due = host::earliestDue(due, moveMark_->secondsUntilDue());
+    if (services_.shadows)
+        due = host::earliestDue(due, services_.shadows->secondsUntilDue());
+    if (services_.widgets)
+        due = host::earliestDue(due, services_.widgets->secondsUntilDue());
+    return due;
+}
+
 // MARK: - Input
 
 bool ChessBoardPresentation::hovers(const host::Entity& piece) const {

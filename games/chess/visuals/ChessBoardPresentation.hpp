@@ -45,6 +45,8 @@ public:
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed (see host::FrameDue); unknown unless the widgets say.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.
@@ -111,6 +113,9 @@ public:
     void showCheck(const std::vector<chesswright::BoardLocation>& checkingSquares) override;
     void followRemoteDrags(std::optional<ChessPieceColor> color) override;
     void tick(double deltaTime) override;
+    // Due while a move, a glide, a marker or a carried piece moves, and when its shadows or
+    // widgets are.
+    host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
 
     // --- input, from the listeners at the coordinator

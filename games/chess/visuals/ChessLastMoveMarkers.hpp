@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     void show(const host::Vec3& from, const host::Vec3& to);
     void hide();
     void tick(double deltaTime);
+    // Due while the line grows.
+    host::FrameDue secondsUntilDue() const { return host::dueWhile(elapsed_ < growSeconds); }
 
     const std::shared_ptr<host::Entity>& line() const { return line_; }
     const std::shared_ptr<host::Entity>& start() const { return start_; }

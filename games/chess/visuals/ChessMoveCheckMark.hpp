@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace chess {
@@ -27,6 +29,11 @@ public:
     void show(const host::Vec3& squareCentre);
     void hide();
     void tick(double deltaTime);
+    // Due while it grows, then when it is to go.
+    host::FrameDue secondsUntilDue() const {
+        if (!isShown()) return host::notDue;
+        return scale_ < 1.0f ? 0.0 : std::max(timeLeft_, 0.0);
+    }
 
     bool isShown() const { return entity_->isEnabled(); }
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }

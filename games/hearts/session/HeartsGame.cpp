@@ -615,6 +615,13 @@ void HeartsGame::tick(double deltaTime) {
     deps_.table->tick(deltaTime, elapsed_);
 }
 
+host::FrameDue HeartsGame::secondsUntilDue() const {
+    host::FrameDue due = host::dueWhile(!isIdle());
+    if (awaitingExecutionFor_ >= 0.0)
+        due = host::earliestDue(due, std::max(requestPatience - awaitingExecutionFor_, 0.0));
+    return host::earliestDue(due, deps_.table->secondsUntilDue());
+}
+
 void HeartsGame::save() {
     if (deps_.gameSaveService) {
         deps_.gameSaveService->save();

@@ -85,6 +85,8 @@ public:
     void playRandomMove(std::int64_t seat);
 
     void tick(double deltaTime);
+    // Due while something plays, when a lost request's patience runs out, and when the table is.
+    host::FrameDue secondsUntilDue() const;
     void tearDown();
     // True until the ledger opens round 4.
     bool isPlaying() const { return hasMatch_ && !referee_.isMatchOver(); }

@@ -19,6 +19,7 @@ public:
                                                       const HeartsCreateSessionMessageData& data);
 
     void tick(double deltaTime) override { game->tick(deltaTime); }
+    host::FrameDue secondsUntilDue() const override { return game->secondsUntilDue(); }
     void handleInGameUIEvent(HeartsInGameEvent event);
     void tearDown() { game->tearDown(); }
     bool isPlaying() const { return game->isPlaying(); }

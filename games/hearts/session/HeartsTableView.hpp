@@ -2,6 +2,7 @@
 
 #include "games/hearts/rules/HeartsTableReferee.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
@@ -66,6 +67,9 @@ public:
     // Advances what moves by itself by one frame; `time` is the clock of the controller's
     // animator (the sum of every frame's time), which the cards' own animations share.
     virtual void tick(double deltaTime, double time) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes every card and the game's camera framing.
     virtual void tearDown() = 0;
 };

@@ -44,6 +44,7 @@ public:
         }
     }
     void tick(double, double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { ++tearDowns; }
 
     // Presses a card as the mouse would: only where the controller accepts it.

@@ -29,6 +29,7 @@ public:
     void clear() { show(platform::QFString::empty()); }
     // The box's own growing and shrinking, each frame.
     void updateLayout(double deltaTime) { hintBox_->updateLayout(deltaTime); }
+    host::FrameDue secondsUntilDue() const { return hintBox_->secondsUntilDue(); }
 
 private:
     std::int64_t seat_;

@@ -634,6 +634,15 @@ void HeartsTablePresentation::tick(double deltaTime, double time) {
     }
 }
 
+host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
+    const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
+    const bool cardMoving = std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
+    host::FrameDue due = host::dueWhile(traysFading || cardMoving || !soundAnimator_.isIdle());
+    for (const auto& box : messageBoxes_)
+        due = host::earliestDue(due, box->secondsUntilDue());
+    return due;
+}
+
 void HeartsTablePresentation::tearDown() {
     endSelections([](const cards::RankAndSuit&) { return true; }, false);
     if (services_.pointOfInterest) {

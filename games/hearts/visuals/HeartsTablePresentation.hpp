@@ -79,6 +79,8 @@ public:
     void setActiveSeats(const std::vector<bool>& seats) override;
     void setHints(const std::vector<platform::QFString>& bySeat) override;
     void tick(double deltaTime, double time) override;
+    // Due while a card or a sound is animated or the pass trays fade, and when a hint box is.
+    host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
 
     // The match is over: each seat's label shows its total, the winners' with a star.

@@ -105,4 +105,9 @@ void SeaBattleTableWidgetSet::tick(double deltaTime) {
     }
 }
 
+host::FrameDue SeaBattleTableWidgetSet::secondsUntilDue() const {
+    const bool buttonsMove = buttonsShown_ ? buttonsGrown_ < 1.0 : buttonsGrown_ > 0.0 || confirm_->entity()->isEnabled();
+    return host::earliestDue(host::dueWhile(buttonsMove), hint_->secondsUntilDue());
+}
+
 } // namespace seabattle

@@ -31,6 +31,8 @@ public:
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
+    // Due while the placement buttons grow or shrink, and when the hint box is.
+    host::FrameDue secondsUntilDue() const override;
 
     // The buttons' entities, for tests.
     std::shared_ptr<host::Entity> confirmEntity() const { return confirm_->entity(); }

@@ -100,6 +100,17 @@ void SeaBattleBotVisuals::updateFightingBrain(double deltaTime) {
     }
 }
 
+host::FrameDue SeaBattleBotVisuals::secondsUntilDue() const {
+    host::FrameDue brain = host::notDue;
+    const bool placing = data_.mode == Mode::placingShips;
+    const bool fighting = data_.mode == Mode::fighting;
+    if ((placing || fighting) && data_.brainCoolDownTimer > 0.0)
+        brain = data_.brainCoolDownTimer;
+    else if ((placing || (fighting && data_.fightingMode == FightingMode::isAttacker)) && data_.brainActivityTimer > 0.0)
+        brain = data_.brainActivityTimer;
+    return presentation_ ? host::earliestDue(brain, presentation_->secondsUntilDue()) : brain;
+}
+
 void SeaBattleBotVisuals::beginFightingTurn(std::int64_t attackingSeat, std::int64_t targetSeat) {
     data_.brainCoolDownTimer = 1.0;
     if (data_.seat == attackingSeat) {

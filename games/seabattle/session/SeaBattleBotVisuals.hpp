@@ -2,6 +2,7 @@
 
 #include "games/seabattle/rules/SeaBattleGameState.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     virtual void showEmotion(SeaBattleBotEmotion emotion) = 0;
     // Lets the presentation's own animation run on; the game ticks it every frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed (see host::FrameDue); unknown unless the presentation says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // An avatar nobody sees (headless matches, and a seat without a presentation).
@@ -32,6 +35,7 @@ public:
     void setActive(bool) override {}
     void showEmotion(SeaBattleBotEmotion) override {}
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
 };
 
 // A seat's avatar: a brain that paces the seat's bot (a cool-down, then an activity count-down;
@@ -58,6 +62,9 @@ public:
     void resetBrain();
     void updatePlacingShipsBrain(double deltaTime);
     void updateFightingBrain(double deltaTime);
+    // When the brain's running timer next runs out (its mode's brain is the one counting), and
+    // when the presentation is due.
+    host::FrameDue secondsUntilDue() const;
     // A turn of the fight begins: the attacker's brain starts over; every other avatar only
     // waits out a cool-down in its new role.
     void beginFightingTurn(std::int64_t attackingSeat, std::int64_t targetSeat);

@@ -145,6 +145,14 @@ void SeaBattleGame::tick(double deltaTime) {
     tickAvatars(deltaTime);
 }
 
+host::FrameDue SeaBattleGame::secondsUntilDue() const {
+    host::FrameDue due = host::dueWhile(pendingMusic_.has_value() || !services_->animator.isIdle());
+    due = host::earliestDue(due, current_->secondsUntilDue());
+    for (const auto& [seat, avatar] : data_->local.botVisuals)
+        due = host::earliestDue(due, avatar.secondsUntilDue());
+    return host::earliestDue(due, deps_.table->secondsUntilDue());
+}
+
 // MARK: - Executed updates
 
 void SeaBattleGame::applyAndShowShip(const Update& update, std::int64_t seat, SeaBattleShipType type) {

@@ -61,6 +61,9 @@ public:
 
     // The contract.
     void tick(double deltaTime) override;
+    // Due while something plays, when the running state's or an avatar's time is up, and when
+    // the table is.
+    host::FrameDue secondsUntilDue() const override;
     void handleInGameUIEvent(SeaBattleInGameEvent event);
     void tearDown();
     bool isPlaying() const { return state() != SeaBattleGameState::gameOver; }

@@ -94,6 +94,9 @@ public:
 
     // Advances what moves by itself (ship movers, bobbing, the hint box's layout) by one frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the game's camera framing and its listeners.
     virtual void tearDown() = 0;
     // How a seat's avatar shows on this table; null (the default): it is not seen.

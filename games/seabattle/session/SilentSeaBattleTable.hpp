@@ -42,6 +42,7 @@ public:
     void showHint() override { hintShown = true; }
     void hideHint() override { hintShown = false; }
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { tornDown = true; }
 
     std::weak_ptr<SeaBattleTableListener> listener;

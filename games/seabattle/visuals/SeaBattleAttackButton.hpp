@@ -3,6 +3,7 @@
 #include "games/seabattle/rules/GridPosition.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/ModelEntity.hpp"
 
 #include <array>
@@ -55,6 +56,8 @@ public:
     void sink();
     // Plays the fire on: its flip-book's progress runs over its 2.2 s.
     void tick(double deltaTime);
+    // Due while its fire burns.
+    host::FrameDue secondsUntilDue() const { return host::dueWhile(fireTimer_ > 0.0); }
     // The fire's clone, made the first time the cell burns.
     const std::shared_ptr<host::Entity>& fire() const { return fire_; }
 

@@ -22,6 +22,7 @@ public:
     void removeAll() { bobbers_.clear(); }
     bool contains(const host::Entity& entity) const;
     void tick(double deltaTime);
+    bool isEmpty() const { return bobbers_.empty(); }
 
     // The phase an entity at that place of the root's space starts with, in [-1, 1].
     static float phaseAt(const glm::vec3& position);

@@ -22,6 +22,8 @@ public:
     void setActive(bool active) override;
     void showEmotion(SeaBattleBotEmotion emotion) override;
     void tick(double deltaTime) override;
+    // Due while a face pops up.
+    host::FrameDue secondsUntilDue() const override { return host::dueWhile(popElapsed_ < popSeconds); }
 
     // Whether the table shows this seat's side at all (a seat it has no place for stays hidden).
     void setPlaced(bool placed);

@@ -4,6 +4,7 @@
 
 #include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <memory>
 
@@ -33,6 +34,10 @@ public:
     glm::vec3 launch();
     // Plays the clip on by the frame's time (the main loop's clock).
     void tick(double deltaTime);
+    // Due while its doors open or shut.
+    host::FrameDue secondsUntilDue() const {
+        return host::dueWhile(playback_ && playback_->time() < playback_->clip()->duration());
+    }
 
     const std::shared_ptr<host::Entity>& entity() const { return silo_; }
     const std::shared_ptr<host::Entity>& missile() const { return missile_; }

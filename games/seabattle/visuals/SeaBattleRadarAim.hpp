@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -29,6 +30,7 @@ public:
     // The missile came down (or the match was shown anew): nothing is aimed at any more.
     void clear();
     void tick(double deltaTime);
+    host::FrameDue secondsUntilDue() const { return host::dueWhile(isHoming()); }
 
     bool isAiming() const { return mark_->isEnabled(); }
     bool isHoming() const { return timer_ > 0.0; }

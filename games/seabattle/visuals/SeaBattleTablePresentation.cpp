@@ -524,6 +524,20 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         services_.widgets->tick(deltaTime);
 }
 
+host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
+    const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
+    const bool lowering = afloat_ && lowerElapsed_ < lowerSeconds_;
+    host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving() || !bobber_.isEmpty());
+    due = host::earliestDue(due, aim_->secondsUntilDue());
+    for (const auto& button : attackButtons_)
+        due = host::earliestDue(due, button.secondsUntilDue());
+    for (const auto& side : seats_)
+        due = host::earliestDue(due, side->silo().secondsUntilDue());
+    if (services_.widgets)
+        due = host::earliestDue(due, services_.widgets->secondsUntilDue());
+    return due;
+}
+
 void SeaBattleTablePresentation::settleFleet(double deltaTime) {
     if (!afloat_ || lowerElapsed_ >= lowerSeconds_)
         return;

@@ -101,6 +101,8 @@ public:
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed (see host::FrameDue); unknown unless the widgets say.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.
@@ -157,6 +159,9 @@ public:
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
+    // Due while anything moves: the intro, fleets lowering, ships gliding or rocking on the
+    // water, missiles, smoke, the aim, fires, silos; and when the widgets are.
+    host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
 
     // How a seat's avatar shows on the table: a face over the seat's side (the player's own

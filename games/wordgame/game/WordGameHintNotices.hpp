@@ -4,6 +4,8 @@
 
 #include "platform/ingame/PlatformNotificationController.hpp"
 
+#include "host/scene/FrameDue.hpp"
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,8 @@ public:
         : reminders_(std::move(reminders)), banner_(std::move(banner)), now_(std::move(now)) {}
 
     void tick(double deltaTime);
+    // Due at the next look that can find a reminder whose time has come.
+    host::FrameDue secondsUntilDue() const;
 
 private:
     std::shared_ptr<LocalNotificationCenter> reminders_;

@@ -42,6 +42,10 @@ public:
         if (notices_)
             notices_->tick(deltaTime);
     }
+    host::FrameDue secondsUntilDue() const override {
+        const host::FrameDue table = table_->secondsUntilDue();
+        return notices_ ? host::earliestDue(table, notices_->secondsUntilDue()) : table;
+    }
     void tearDown() override { table_->tearDown(); }
 
     const std::shared_ptr<WordGameTable<L>>& table() const { return table_; }

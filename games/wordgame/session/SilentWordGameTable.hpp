@@ -23,6 +23,7 @@ public:
     void showKeyPress(const Action&) override {}
     void setCountdown(std::optional<int> secondsLeft) override { countdown = secondsLeft; }
     void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { sink_ = nullptr; }
 
     // A press on the table, as the typewriter would report it.

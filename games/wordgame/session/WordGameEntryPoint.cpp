@@ -18,6 +18,10 @@ void WordGameEntryPoint::tick(double deltaTime) {
     std::visit([&](const auto& instance) { instance->tick(deltaTime); }, instance_);
 }
 
+host::FrameDue WordGameEntryPoint::secondsUntilDue() const {
+    return std::visit([](const auto& instance) { return instance->secondsUntilDue(); }, instance_);
+}
+
 void WordGameEntryPoint::handleInGameUIEvent(WordGameUIEvent event) {
     std::visit([&](const auto& instance) { instance->handleInGameUIEvent(event); }, instance_);
 }

@@ -51,6 +51,7 @@ public:
 
     // The contract.
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override;
     void handleInGameUIEvent(WordGameUIEvent event);
     void tearDown();
     // Always: the day's puzzle stays open after its end, and every save stores it.

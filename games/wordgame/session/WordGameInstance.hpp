@@ -10,6 +10,7 @@
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/SplitMix64.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -75,6 +76,21 @@ public:
         if (!lastSave_ || (services_.now().timeIntervalSince(lastSave_->time) > saveInterval &&
                            !(lastSave_->state == current)))
             save();
+    }
+
+    // Due when the table is, when the countdown starts or its shown second changes, when the
+    // day ends, and when a change waits for its automatic save.
+    host::FrameDue secondsUntilDue() const {
+        host::FrameDue due = table_->secondsUntilDue();
+        const State current = store_->state();
+        const host::Date now = services_.now();
+        if (!current.endingReason)
+            due = host::earliestDue(due, countdownDue(now));
+        if (!lastSave_)
+            return 0.0;
+        if (!(lastSave_->state == current))
+            due = host::earliestDue(due, std::max(saveInterval - now.timeIntervalSince(lastSave_->time), 0.0));
+        return due;
     }
 
     void handleInGameUIEvent(WordGameUIEvent event) {
@@ -153,10 +169,23 @@ private:
             store_->broadcast(action);
     }
 
+    // When runCountdown next changes something: the day's end, the start of its last minute,
+    // or the next whole second shown in it.
+    double countdownDue(host::Date now) const {
+        const double remaining = dayEnd().timeIntervalSince(now);
+        if (remaining <= 0)
+            return 0.0;
+        if (remaining >= countdownSeconds)
+            return remaining - countdownSeconds;
+        if (!lastCountdown_)
+            return 0.0;
+        return std::max(1.0 - now.timeIntervalSince(*lastCountdown_), 0.0);
+    }
+    host::Date dayEnd() const { return platform::DailyPeriods::dayStart(services_.configuration.dayNumber() + 1); }
+
     void runCountdown() {
         const host::Date now = services_.now();
-        const host::Date end = platform::DailyPeriods::dayStart(services_.configuration.dayNumber() + 1);
-        const double remaining = end.timeIntervalSince(now);
+        const double remaining = dayEnd().timeIntervalSince(now);
         if (remaining <= 0) {
             pressed({typename Action::timeOver{}});
             table_->setCountdown(std::nullopt);

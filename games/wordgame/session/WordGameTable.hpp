@@ -5,6 +5,7 @@
 #include "games/wordgamecore/State.hpp"
 
 #include "host/async/Task.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,9 @@ public:
     virtual void setCountdown(std::optional<int> secondsLeft) = 0;
     // Advances what moves by itself by one frame.
     virtual void tick(double deltaTime) = 0;
+    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
+    // the table says.
+    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Stops listening for presses; the scene stays until the runner removes it.
     virtual void tearDown() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 
@@ -35,6 +36,12 @@ public:
 
     void show(const platform::QFString& text);
     void update(double deltaTime);
+    // Due while it scales, and when its hold ends.
+    host::FrameDue secondsUntilDue() const {
+        if (std::holds_alternative<Animating>(*animation_)) return 0.0;
+        if (const auto* holding = std::get_if<Waiting>(animation_.get())) return std::max(holdSeconds - holding->elapsed, 0.0);
+        return host::notDue;
+    }
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     const std::shared_ptr<platform::QFLabel>& label() const { return label_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 
@@ -33,6 +34,10 @@ public:
     void tap();
     void setHovered(bool hovered);
     void update(double deltaTime);
+    // Due while it travels, and when a tap's release is.
+    host::FrameDue secondsUntilDue() const {
+        return host::earliestDue(host::dueWhile(depth_ != targetDepth_), releaseIn_ ? std::max(*releaseIn_, 0.0) : host::notDue);
+    }
 
 private:
     std::shared_ptr<host::Entity> root_;

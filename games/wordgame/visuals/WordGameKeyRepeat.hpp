@@ -1,5 +1,8 @@
 #pragma once
 
+#include "host/scene/FrameDue.hpp"
+
+#include <algorithm>
 #include <variant>
 
 namespace wordgame {
@@ -42,6 +45,12 @@ public:
     }
 
     const State& state() const { return state_; }
+    // When update next repeats or ends the delay; never while the key is up.
+    host::FrameDue secondsUntilDue() const {
+        if (const auto* delay = std::get_if<Delay>(&state_)) return std::max(delay->untilNext, 0.0);
+        if (const auto* repeating = std::get_if<Repeating>(&state_)) return std::max(repeating->untilNext, 0.0);
+        return host::notDue;
+    }
 
 private:
     State state_ = Idle{};

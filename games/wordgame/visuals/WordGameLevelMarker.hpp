@@ -3,6 +3,7 @@
 #include "games/wordgame/visuals/WordGameEase.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/Transform.hpp"
 
 #include <memory>
@@ -33,6 +34,7 @@ public:
     // starts again from its target.
     void setLevel(int level);
     void update(double deltaTime);
+    host::FrameDue secondsUntilDue() const { return host::dueWhile(std::holds_alternative<Jumping>(state_)); }
 
     const std::shared_ptr<host::Entity>& entity() const { return circle_; }
     const std::variant<Idle, Jumping>& state() const { return state_; }

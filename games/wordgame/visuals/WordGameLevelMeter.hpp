@@ -3,6 +3,7 @@
 #include "games/wordgamecore/Models.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/Transform.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
@@ -55,6 +56,7 @@ public:
     // Shows the level's name and the points and eases the bar towards the new fill.
     void setState(const WordGameProgress& progress);
     void update(double deltaTime);
+    host::FrameDue secondsUntilDue() const { return host::dueWhile(std::holds_alternative<Animating>(animation_)); }
     // Writes the end joint's translation, keeping its rotation and scale.
     void setEndJointTranslation(host::Vec3 translation);
 

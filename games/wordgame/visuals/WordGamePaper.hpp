@@ -4,6 +4,7 @@
 #include "games/wordgame/visuals/WordGamePaperPage.hpp"
 #include "games/wordgame/visuals/WordGameTexts.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "host/scene/TextureResource.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 
@@ -33,6 +34,8 @@ public:
               std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points);
     void setCountdown(std::optional<int> secondsLeft);
     void tick(double deltaTime);
+    // Due when the caret next blinks.
+    host::FrameDue secondsUntilDue() const { return std::max(caretPeriod - sinceCaretChange_, 0.0); }
 
     const std::string& typed() const { return page_.activeLine; }
     const WordGamePaperPage& page() const { return page_; }

@@ -106,6 +106,18 @@ public:
         if (eraseRepeat_.update(deltaTime) && sink_)
             sink_({typename Action::didPressErase{}});
     }
+    // Due while a key, the meter, the marker, the error panel or the found-word stars move, and
+    // when the caret blinks or the erase key repeats.
+    host::FrameDue secondsUntilDue() const override {
+        host::FrameDue due = host::earliestDue(paper_->secondsUntilDue(), meter_->secondsUntilDue());
+        due = host::earliestDue(due, errorPanel_->secondsUntilDue());
+        due = host::earliestDue(due, marker_->secondsUntilDue());
+        due = host::earliestDue(due, host::dueWhile(effect_->playing() > 0));
+        due = host::earliestDue(due, eraseRepeat_.secondsUntilDue());
+        for (const auto& cap : allCaps())
+            due = host::earliestDue(due, cap->secondsUntilDue());
+        return due;
+    }
 
     void tearDown() override {
         sink_ = nullptr;

@@ -38,6 +38,15 @@ void YachtOverlayPages::tick(double deltaTime) {
         resultBox_->updateLayout(deltaTime);
 }
 
+host::FrameDue YachtOverlayPages::secondsUntilDue() const {
+    host::FrameDue due = host::notDue;
+    if (hintBox_)
+        due = host::earliestDue(due, hintBox_->secondsUntilDue());
+    if (resultBox_)
+        due = host::earliestDue(due, resultBox_->secondsUntilDue());
+    return due;
+}
+
 void YachtOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>& occupants,
                                 const std::map<std::int64_t, YachtScoreSheet>& scores) {
     YachtInGamePage::winScreen page;

@@ -30,6 +30,7 @@ public:
                  const std::map<std::int64_t, YachtScoreSheet>& scores) override;
     void showStatistics() override;
     void tick(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override;
 
     const std::shared_ptr<YachtPageStack> stack = std::make_shared<YachtPageStack>();
 

@@ -49,6 +49,11 @@ public:
         game_->tick(deltaTime);
         if (deps_.pages) deps_.pages->tick(deltaTime);
     }
+    // Due when the table or the pages are.
+    host::FrameDue secondsUntilDue() const override {
+        const host::FrameDue table = game_->secondsUntilDue();
+        return deps_.pages ? host::earliestDue(table, deps_.pages->secondsUntilDue()) : table;
+    }
     void handleInGameUIEvent(YachtInGameEvent event);
     void tearDown() { game_->tearDown(); }
     bool isPlaying() const { return !game_->isMatchOver(); }

@@ -2,6 +2,7 @@
 
 #include "games/yacht/rules/YachtCategory.hpp"
 
+#include "host/scene/FrameDue.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -29,6 +30,8 @@ public:
     virtual void showStatistics() {}
     // Every frame, for what the pages show on the table.
     virtual void tick(double deltaTime) { (void)deltaTime; }
+    // When tick is next needed (see host::FrameDue): pages that show nothing on the table never are.
+    virtual host::FrameDue secondsUntilDue() const { return host::notDue; }
 };
 
 using SilentYachtPages = YachtPages;

@@ -6,6 +6,7 @@
 #include "games/yacht/visuals/DiceThrowParameters.hpp"
 
 #include "host/reactive/PassthroughSubject.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "platform/input/Dice.hpp"
 #include "platform/input/DiceAssetManifest.hpp"
 #include "platform/input/GenericDiceMover.hpp"
@@ -72,6 +73,10 @@ public:
     // The action queue.
     void queueDiceAction(DiceActionType action);
     void update(double deltaTime);
+    // Due while a dice action runs or waits, a die animates its lock, or dice are in a hand.
+    host::FrameDue secondsUntilDue() const {
+        return host::dueWhile(isBusy() || !diceAnimating_.empty() || phase_ != DicePhase::idle);
+    }
     const std::deque<DiceActionType>& queuedDiceActions() const { return queued_; }
     const std::optional<DiceActionType>& currentDiceAction() const { return current_; }
     bool isBusy() const { return current_.has_value() || !queued_.empty(); }

@@ -338,6 +338,17 @@ void YachtGame::tick(double deltaTime) {
     refreshThrowButton();
 }
 
+host::FrameDue YachtGame::secondsUntilDue() const {
+    const bool turning = pivotStart_ && pivotTarget_ && std::abs(now() - pivotStartTime_) < 0.5;
+    host::FrameDue due = host::earliestDue(host::dueWhile(turning), diceThrowHandler_->secondsUntilDue());
+    due = host::earliestDue(due, padPose_->secondsUntilDue());
+    if (scorePad_)
+        due = host::earliestDue(due, scorePad_->secondsUntilDue());
+    if (setup_.shadows)
+        due = host::earliestDue(due, setup_.shadows->secondsUntilDue());
+    return due;
+}
+
 void YachtGame::tearDown() {
     scorePad_->tearDown();
     diceThrowHandler_->tearDown();

@@ -70,6 +70,8 @@ public:
     static std::shared_ptr<YachtGame> make(Setup setup, const YachtCreateSessionMessageData& creation);
 
     void tick(double deltaTime);
+    // Due while the dice, the pad or the table's turn move, and when the shadows are.
+    host::FrameDue secondsUntilDue() const;
     void tearDown();
     // The throw button and the keyboard: throws the free dice from where they lie.
     bool throwDice() { return diceThrowHandler_->throwFromTable(); }

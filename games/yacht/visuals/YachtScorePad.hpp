@@ -125,6 +125,8 @@ public:
     void show(YachtScoreSheetData data);
     // Runs the markers' fades and glides.
     void update();
+    // Due while a marker fades or glides, a button grows or shrinks, or the possible scores pulse.
+    host::FrameDue secondsUntilDue() const;
     // The header of a person's seat (named after its colour) and of a bot's seat; the page is
     // drawn again when a header changes.
     void setPlayerIcon(std::int64_t seat, platform::PlayerColor color, std::shared_ptr<const host::ImageSurface> image = nullptr);

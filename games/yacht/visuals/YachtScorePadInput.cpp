@@ -104,6 +104,20 @@ void YachtScorePad::animate() {
     }
 }
 
+host::FrameDue YachtScorePad::secondsUntilDue() const {
+    const double t = now();
+    // A shown button is still while grown; a hidden one moves until it is gone.
+    const auto buttonMoves = [t](const host::Entity& holder, bool showing, double changedAt, double grow) {
+        return holder.isEnabled() && (!showing || t - changedAt < grow);
+    };
+    const bool moving = (markers_.activeColumn->isEnabled() && columnOpacity_ < columnOpacity) ||
+                        (selected_ && selectionOpacity_ < selectionOpacity) ||
+                        buttonMoves(*confirmHolder_, confirmShowing_, confirmChangedAt_, confirmGrow) ||
+                        buttonMoves(*closeHolder_, pickedUp_, closeChangedAt_, closeGrow) ||
+                        possibleScoresEntity_->isEnabled() || markers_.activePlayer->position() != pointerTo_;
+    return host::dueWhile(moving);
+}
+
 // A button holder grows to its full scale while showing and shrinks away, then goes, while not.
 void YachtScorePad::animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
                                   double shrink) {

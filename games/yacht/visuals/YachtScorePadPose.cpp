@@ -76,15 +76,24 @@ void YachtScorePadPose::update(double deltaTime) {
     if (pickedUp_ || !idle_) moveTowardTargetPose(deltaTime);
 }
 
+host::FrameDue YachtScorePadPose::secondsUntilDue() const {
+    const bool turning = now() - rotationStartedAt_ < turnDuration;
+    return host::dueWhile(!isResting() || putDownPaused_ || adjusting_ || turning);
+}
+
 void YachtScorePadPose::moveTowardTargetPose(double deltaTime) {
     auto& pad = *setup_.padEntity;
     const bool holding = pickedUp_ || putDownPaused_;
     const bool tracking = mode() == ScoresheetPickUpMode::trackDevicePose;
     const host::Vec3 p = pad.position();
     const host::Vec3 target = holding && tracking ? host::Vec3(0.0f, -distance(), -heldLift) : host::Vec3(0.0f);
-    host::Vec3 step = (target - p) * static_cast<float>(deltaTime) * stepRate;
+    // A share of the way and a top speed per second, so that a slow frame takes the pad as far
+    // as the frames of a fast display would, and never past its target.
+    const float seconds = static_cast<float>(std::max(deltaTime, 0.0));
+    host::Vec3 step = (target - p) * std::min(1.0f, seconds * stepRate);
     const float length = glm::length(step);
-    if (length > 0.0f) step *= std::clamp(length, arrivalStep, maximumStep) / length;
+    const float longest = std::max(maximumSpeed * seconds, arrivalStep);
+    if (length > 0.0f) step *= std::clamp(length, arrivalStep, longest) / length;
     const float moved = glm::length(step);
     if (holding && !held_ && moved <= arrivalStep) {
         pad.setPosition(target);

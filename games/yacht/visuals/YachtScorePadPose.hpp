@@ -3,6 +3,7 @@
 #include "games/yacht/visuals/YachtScoresheetConfiguration.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "platform/input/DevicePoseProvider.hpp"
 
 #include <functional>
@@ -36,7 +37,8 @@ public:
     static constexpr double putDownPause = 0.5;
     static constexpr double turnDuration = 0.3;
     static constexpr double adjustDuration = 0.6;
-    static constexpr float stepRate = 15.0f, maximumStep = 0.08f, arrivalStep = 0.001f;
+    // Per second: the share of the way left, and the top speed (0.08 in a frame of 60 Hz).
+    static constexpr float stepRate = 15.0f, maximumSpeed = 4.8f, arrivalStep = 0.001f;
     static constexpr float heldLift = 0.048f;
     static constexpr float followDistance = 0.3f, pitchLimit = 32.0f, yawLimit = 24.0f, rollLimit = 28.0f;
     static constexpr float floorHeight = 0.08f;
@@ -48,6 +50,8 @@ public:
     // False when the pad is not picked up (a second press during the pause).
     bool putDown(bool pauseBeforeReturning);
     void update(double deltaTime);
+    // Due while the pad moves, turns, pauses before going home or follows the device.
+    host::FrameDue secondsUntilDue() const;
 
     bool isPickedUp() const { return pickedUp_; }
     bool isIdle() const { return idle_; }

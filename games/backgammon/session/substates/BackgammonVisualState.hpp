@@ -24,6 +24,8 @@ public:
 
     // Advances the clock, the animator and the current phase by one frame.
     void update(double deltaTime);
+    // Due while its animator plays (the phases move nothing of their own).
+    host::FrameDue secondsUntilDue() const { return host::dueWhile(!parts_->animator.isIdle()); }
 
     const BackgammonVisualSubstate& subState() const { return *subState_; }
     platform::MetaAnimator& animator() { return parts_->animator; }

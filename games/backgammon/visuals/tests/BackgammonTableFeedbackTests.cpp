@@ -1,4 +1,5 @@
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
 #include "platform/entities/EntityHelpers.hpp"
@@ -33,6 +34,60 @@ void playLightsTurn(TableFixture& f)
         f.instance->placePressed(place);
         ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before && f.instance->isIdle(); }, 5.0));
     }
+}
+
+// A place's glow fades in real time: after the same time it is as strong whether that time came
+// as frames of 60 Hz or as one slow frame (a software renderer's), and it is settled once full.
+TEST(BackgammonTableFeedback, APlacesGlowFadesInRealTimeHoweverLongItsFrames)
+{
+    const auto model = host::Entity::make("Glow");
+    const struct {
+        double frame;
+        int frames;
+        float strength;
+    } cases[] = {{1.0 / 60, 5, 0.6f}, {1.0 / 12, 1, 0.6f}, {1.0 / 60, 10, 1.0f}, {1.0 / 6, 1, 1.0f}, {0.5, 1, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.frames << " frames of " << c.frame << " s");
+        BackgammonPlaceGlow glow(BackgammonPosition(), host::Entity::make("Place"), *model, *model, glm::vec3(0.0f));
+        glow.want(false, true, false);
+        for (int i = 0; i < c.frames; ++i) {
+            glow.step(c.frame);
+        }
+        EXPECT_NEAR(glow.dropStrength(), c.strength, 1e-5f);
+        EXPECT_EQ(glow.isSettled(), c.strength == 1.0f);
+    }
+}
+
+// Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the real
+// table plays its opening out: on light's opening roll to the player's pick, after which it rests;
+// on dark's, the bot's move, after which light's dice breathe while they wait for the press.
+TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheTableRestsOrBreathes)
+{
+    bool sawLight = false, sawDark = false;
+    for (std::int64_t seed = 1; seed < 40 && !(sawLight && sawDark); ++seed) {
+        TableFixture f;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+        const bool lightOpens = f.instance->gameState().currentTurn == BackgammonColor::light;
+        if ((lightOpens && sawLight) || (!lightOpens && sawDark)) {
+            continue;
+        }
+        SCOPED_TRACE(lightOpens ? "light opens" : "dark opens");
+        const auto lightsTurn = [&] {
+            const auto& highlights = f.instance->highlights();
+            return f.instance->isIdle() && (!highlights.pickable.empty() || highlights.diceActive);
+        };
+        EXPECT_EQ(f.stallPlayingOnlyWhenDue(lightsTurn), std::nullopt);
+        if (lightOpens) {
+            sawLight = true;
+            const auto still = [&] { return f.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
+            EXPECT_EQ(f.stallPlayingOnlyWhenDue(still, 300), std::nullopt) << "the table comes to rest";
+        } else {
+            sawDark = true;
+            EXPECT_GT(countOf(f.instance->gameState(), BackgammonAction::Kind::move), 0) << "the bot moved";
+            EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(0.0)) << "the dice breathe";
+        }
+    }
+    EXPECT_TRUE(sawLight && sawDark);
 }
 
 // The opening roll: one die each, thrown together, light's showing the roll's first value and

@@ -261,6 +261,18 @@ TEST(CheckersGame, theBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
     }
 }
 
+// Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
+// opening plays, the bot's move plays out after its pause, and the table then waits for the
+// player without a step.
+TEST(CheckersGame, steppedOnlyWhenDueTheOpeningAndTheBotsMovePlayOut) {
+    CheckersMatchFixture f;
+    f.start(Checkers::newGameCreationData(f.configuration));
+    const auto playersTurn = [&] { return f.game().isIdle() && !f.table->highlights.pickable.empty(); };
+    EXPECT_EQ(f.stallPlayingOnlyWhenDue(playersTurn), std::nullopt);
+    EXPECT_EQ(f.game().gameState().moves().size(), 1u);
+    EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
+}
+
 TEST(CheckersGame, playRandomMoveSendsOnlyForTheSeatToMove) {
     CheckersMatchFixture f({localSeat(), localSeat()});
     f.startNewMatch();

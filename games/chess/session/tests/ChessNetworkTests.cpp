@@ -36,6 +36,23 @@ TEST(ChessNetwork, aCheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
     EXPECT_EQ(f.pages->winsShown, 1);
 }
 
+// Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
+// bot's answer arrives after its pause and a mate still brings up the win page; between them
+// the table waits for the player without a step.
+TEST(ChessNetwork, steppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
+    ChessMatchFixture f;
+    f.start(Chess::newGameCreationData({}));
+    f.drop(GridPosition::f2, GridPosition::f3);
+    const auto whiteToMove = [&] { return f.instance->controller().colorToMove() == ChessPieceColor::white; };
+    EXPECT_EQ(f.stallPlayingOnlyWhenDue(whiteToMove), std::nullopt);
+    EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
+
+    ChessMatchFixture mate({localSeat(), localSeat()});
+    mate.start(creationFromFen(foolsMateNext));
+    mate.drop(GridPosition::d8, GridPosition::h4);
+    EXPECT_EQ(mate.stallPlayingOnlyWhenDue([&] { return mate.pages->page == Page::win; }), std::nullopt);
+}
+
 TEST(ChessNetwork, aForfeitEndsTheMatchForTheOtherColour) {
     ChessMatchFixture f;
     f.start(Chess::newGameCreationData({}));

@@ -196,6 +196,24 @@ TEST(HeartsGame, aPressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
     }
 }
 
+// Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
+// pass is traded and the bots play on until the local player's card is wanted; the table then
+// waits for the player without a step.
+TEST(HeartsGame, steppedOnlyWhenDueThePassAndTheBotsCardsPlayOut) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(7));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return !f.table->playable.empty(); }), std::nullopt);
+        ASSERT_TRUE(f.table->press(f.table->playable.front()));
+    }
+    const auto playersCard = [&] {
+        return HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger()) && f.game().isIdle() &&
+               !f.table->playable.empty();
+    };
+    EXPECT_EQ(f.stallPlayingOnlyWhenDue(playersCard), std::nullopt);
+    EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
+}
+
 // Requests name no seat: the arbitrator finds it from the cards they move and carries one out
 // only for the participant holding that seat (a bot's seat: only itself).
 TEST(HeartsGame, aRequestActsForTheSeatHoldingItsCards) {

@@ -1,5 +1,7 @@
 #include "games/seabattle/session/states/SeaBattleGameStateFightIntro.hpp"
 
+#include <algorithm>
+
 namespace seabattle {
 
 void SeaBattleGameStateFightIntro::resetNetworkedData() {
@@ -20,6 +22,10 @@ void SeaBattleGameStateFightIntro::enter(SeaBattleStateEntry entry) {
 SeaBattleGameState SeaBattleGameStateFightIntro::update(double deltaTime) {
     elapsed_ += deltaTime;
     return elapsed_ >= fightIntroSeconds ? SeaBattleGameState::fighting : state();
+}
+
+host::FrameDue SeaBattleGameStateFightIntro::secondsUntilDue() const {
+    return std::max(fightIntroSeconds - elapsed_, 0.0);
 }
 
 } // namespace seabattle

@@ -15,6 +15,7 @@ public:
     void resetNetworkedData() override;
     void enter(SeaBattleStateEntry entry) override;
     SeaBattleGameState update(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override;
 
 private:
     double elapsed_ = 0.0;

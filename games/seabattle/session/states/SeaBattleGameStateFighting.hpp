@@ -20,6 +20,7 @@ public:
     void enter(SeaBattleStateEntry entry) override;
     void exit() override;
     SeaBattleGameState update(double) override { return next_; }
+    host::FrameDue secondsUntilDue() const override { return host::dueWhile(next_ != state()); }
     void playerSlotsChanged() override { refreshTurn(); }
     // Fires at a cell the seat may fire at, as its bot would on the easy level.
     void actAutomatically(std::int64_t seat) override;

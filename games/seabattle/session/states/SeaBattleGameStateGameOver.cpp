@@ -46,6 +46,10 @@ SeaBattleGameState SeaBattleGameStateGameOver::update(double deltaTime) {
     return state();
 }
 
+host::FrameDue SeaBattleGameStateGameOver::secondsUntilDue() const {
+    return winPageDue_ ? std::max(winPageDelaySeconds - elapsed_, 0.0) : host::notDue;
+}
+
 void SeaBattleGameStateGameOver::showWinPageWhenDue() {
     // The last impact and the sinking play out first; the page follows a few seconds later.
     if (!winPageDue_ || elapsed_ < winPageDelaySeconds)

@@ -20,6 +20,8 @@ public:
     void resetNetworkedData() override;
     void enter(SeaBattleStateEntry entry) override;
     SeaBattleGameState update(double deltaTime) override;
+    // Due when the win page is.
+    host::FrameDue secondsUntilDue() const override;
     // The win page shows the end: no hint.
     void refreshHint() override {}
 

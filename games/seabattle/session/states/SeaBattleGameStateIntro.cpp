@@ -1,5 +1,7 @@
 #include "games/seabattle/session/states/SeaBattleGameStateIntro.hpp"
 
+#include <algorithm>
+
 namespace seabattle {
 
 void SeaBattleGameStateIntro::resetNetworkedData() {
@@ -23,6 +25,13 @@ SeaBattleGameState SeaBattleGameStateIntro::update(double deltaTime) {
     if (intro.accumulatedTime >= *startedAt_ + introSeconds)
         intro.isDone = true;
     return intro.isDone ? SeaBattleGameState::placingShips : state();
+}
+
+host::FrameDue SeaBattleGameStateIntro::secondsUntilDue() const {
+    const auto& intro = std::get<SeaBattleGameStateSerialized::intro>(data().match.stateSerialized.value)._0;
+    if (!startedAt_ || intro.isDone)
+        return 0.0;
+    return std::max(*startedAt_ + introSeconds - intro.accumulatedTime, 0.0);
 }
 
 } // namespace seabattle

@@ -17,6 +17,7 @@ public:
     void resetNetworkedData() override;
     void enter(SeaBattleStateEntry entry) override;
     SeaBattleGameState update(double deltaTime) override;
+    host::FrameDue secondsUntilDue() const override;
 
 private:
     // The opening's start on the intro's own clock (its first frame), once it has begun.

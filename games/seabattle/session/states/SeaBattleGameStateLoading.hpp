@@ -14,6 +14,7 @@ public:
     void resetNetworkedData() override { data().match.stateSerialized.value = SeaBattleGameStateSerialized::loading{}; }
     void enter(SeaBattleStateEntry) override { refreshHint(); }
     SeaBattleGameState update(double) override { return SeaBattleGameState::intro; }
+    host::FrameDue secondsUntilDue() const override { return 0.0; }
 };
 
 } // namespace seabattle

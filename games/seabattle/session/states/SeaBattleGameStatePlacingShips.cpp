@@ -20,6 +20,10 @@ SeaBattleGameState SeaBattleGameStatePlacingShips::update(double) {
                                                                                    : state();
 }
 
+host::FrameDue SeaBattleGameStatePlacingShips::secondsUntilDue() const {
+    return host::dueWhile(SeaBattleMatchReferee::isPlacementComplete(data().gameDataNetworked()));
+}
+
 bool SeaBattleGameStatePlacingShips::botHasAMove(std::int64_t seat) const {
     const auto* board = data().gameDataNetworked().boardForSeat(seat);
     return data().state() == state() && board && !board->shipsLocked;

@@ -19,6 +19,8 @@ public:
     void enter(SeaBattleStateEntry entry) override;
     void exit() override { lockRequested_ = false; }
     SeaBattleGameState update(double deltaTime) override;
+    // Due once every fleet is placed: the fight's intro follows.
+    host::FrameDue secondsUntilDue() const override;
     void playerSlotsChanged() override { refreshPlacementControls(); }
     // Places the seat's remaining ships at random (only while its board is open).
     void actAutomatically(std::int64_t seat) override;

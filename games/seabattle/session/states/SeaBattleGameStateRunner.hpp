@@ -3,6 +3,8 @@
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 #include "games/seabattle/session/states/SeaBattleStateServices.hpp"
 
+#include "host/scene/FrameDue.hpp"
+
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +36,9 @@ public:
         (void)deltaTime;
         return state();
     }
+    // When `update` is next needed though nothing arrives (see host::FrameDue): a state that
+    // only waits for executed updates never is; one that counts time, when its time is up.
+    virtual host::FrameDue secondsUntilDue() const { return host::notDue; }
     // The seating changed: whatever depends on which seats are this device's follows.
     virtual void playerSlotsChanged() {}
     // Makes the seat's move without a touch (placing: its fleet; fighting: a shot).

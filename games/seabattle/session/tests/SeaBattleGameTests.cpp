@@ -117,6 +117,28 @@ TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFight
     EXPECT_TRUE(resumed.results.empty());
 }
 
+// Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), a whole
+// match against the bot still runs: the intro, the bot's fleet, the fight's intro, the bot's shots
+// after its pauses and the win page after the end; waiting for the player's shot, the table rests.
+TEST(SeaBattleGame, steppedOnlyWhenDueAWholeMatchAgainstTheBotRunsToItsWinPage) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.instance->state() == State::placingShips; }), std::nullopt);
+    f.instance->randomPlacementPressed();
+    f.loop.runUntilIdle();
+    f.instance->confirmPlacementPressed();
+    f.loop.runUntilIdle();
+    ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.table->attackEnabled; }), std::nullopt);
+    const auto still = [&] { return f.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
+    EXPECT_EQ(f.stallPlayingOnlyWhenDue(still, 100), std::nullopt) << "the table rests for the player's shot";
+    for (int shots = 0; f.instance->isPlaying() && shots < 100; ++shots) {
+        ASSERT_TRUE(fireAtFirstFreeCell(f));
+        ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return !f.instance->isPlaying() || f.table->attackEnabled; }),
+                  std::nullopt);
+    }
+    EXPECT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.pages->winsShown == 1; }), std::nullopt);
+}
+
 TEST(SeaBattleGame, theOpeningRunsItsStepsForSevenPointEightSecondsAfterItsFirstFrame) {
     SeaBattleMatchFixture f;
     f.frameSeconds = 0.125;

@@ -7,6 +7,7 @@
 #include "host/async/MainLoop.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
+#include "platform/headless/PlayOnlyWhenDue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ host::KeyEvent letter(char32_t character) {
 // as the loop-back network returns it.
 struct LoopbackMatch {
     host::TestMainLoop loop;
+    // The device's clock: this time, moved on as the loop's clock is.
     host::Date now = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
     std::vector<UpdateMessage> sent;
     // When set, requests wait here until `deliverOne` hands the oldest back, as a slow
@@ -49,7 +51,8 @@ struct LoopbackMatch {
     explicit LoopbackMatch(CreateMessage start = CreateMessage::of(englishPuzzle())) {
         Configuration configuration;
         configuration.gameMode = GameMode::dailyOf(day);
-        WordGameEntryPoint::Dependencies deps{configuration, nullptr, [this] { ++saves; }, [this] { return now; }};
+        WordGameEntryPoint::Dependencies deps{configuration, nullptr, [this] { ++saves; },
+                                              [this] { return now.addingTimeInterval(loop.now()); }};
         deps.send = [this](const UpdateMessage& update) {
             sent.push_back(update);
             if (holdDeliveries) {
@@ -264,6 +267,29 @@ TEST(WordGameEntryPoint, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) 
     const auto sent = match.sent.size();
     match.entry->tick(0.016);
     EXPECT_EQ(match.sent.size(), sent); // an ended puzzle sends no more ends of the day
+}
+
+// Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), a found
+// word is still stored by the automatic save, the table then rests until the day's last minute,
+// and that minute still counts down to the end of the day.
+TEST(WordGameEntryPoint, steppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) {
+    LoopbackMatch match;
+    const auto play = [&](auto done) {
+        return platform::stallPlayingOnlyWhenDue(match.loop, *match.entry, done, 1.0 / 60.0);
+    };
+    EXPECT_EQ(play([&] { return match.saves == 1; }), std::nullopt) << "the first save";
+    match.type("plane");
+    match.entry->keyPressed(key(host::Key::enter));
+    EXPECT_EQ(play([&] { return match.state().foundWords.size() == 1 && match.saves == 2; }), std::nullopt);
+    EXPECT_LT(match.loop.now(), 4.0) << "saved three seconds after the change";
+    const host::FrameDue due = match.entry->secondsUntilDue();
+    ASSERT_TRUE(due.has_value());
+    EXPECT_GT(*due, 3600.0) << "nothing until the last minute of the day";
+
+    match.now = platform::DailyPeriods::dayStart(day + 1).addingTimeInterval(-90.0 - match.loop.now());
+    EXPECT_EQ(play([&] { return match.table->countdown == std::optional<int>(60); }), std::nullopt);
+    EXPECT_EQ(play([&] { return match.state().endingReason.has_value(); }), std::nullopt);
+    EXPECT_EQ(match.state().endingReason, wordgamecore::EndingReason::timeOver);
 }
 
 TEST(WordGameEntryPoint, afterTearDownPressesReachNothing) {

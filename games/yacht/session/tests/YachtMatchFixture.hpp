@@ -13,6 +13,7 @@
 #include "host/scene/Scene.hpp"
 #include "host/storage/ResourceURL.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
+#include "platform/headless/PlayOnlyWhenDue.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
@@ -153,6 +154,11 @@ struct YachtMatchFixture {
             frame();
         }
         return done();
+    }
+
+    // Plays as the frame loop paces a still table (see PlayOnlyWhenDue.hpp).
+    template <typename Predicate> std::optional<std::string> stallPlayingOnlyWhenDue(Predicate done, int maxSteps = 5000) {
+        return platform::stallPlayingOnlyWhenDue(loop, *instance, std::move(done), 1.0 / 60.0, maxSteps);
     }
 
     YachtGame& game() { return *instance->game(); }

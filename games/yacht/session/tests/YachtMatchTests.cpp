@@ -43,6 +43,22 @@ TEST(YachtMatch, botsOnEverySeatPlayTheMatchToItsEnd) {
     }
 }
 
+// Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
+// bot's whole turn plays out (its throws fly, its mark is made, the turn comes over) and the
+// table then settles to wait for the player without a step.
+TEST(YachtMatch, steppedOnlyWhenDueTheBotsTurnPlaysOutAndTheTableSettles) {
+    YachtMatchFixture match({botSeat(), localSeat()});
+    match.start(YachtMatchFixture::newGame());
+    const auto playersTurnShown = [&] {
+        return match.real().currentPlayer == 1 && match.game().engine().displayedState == match.real() &&
+               !match.game().diceThrowHandler()->isBusy();
+    };
+    EXPECT_EQ(match.stallPlayingOnlyWhenDue(playersTurnShown), std::nullopt);
+    EXPECT_EQ(match.real().scores(0).size(), 1u);
+    const auto still = [&] { return match.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
+    EXPECT_EQ(match.stallPlayingOnlyWhenDue(still, 600), std::nullopt) << "the table comes to rest";
+}
+
 // The throw button: the free dice fly and land flat on the results the throw decided, showing
 // them face up, and the real and shown states agree once the dice are aligned.
 TEST(YachtMatch, aThrowFromTheTableLandsFlatOnItsResults) {

@@ -106,7 +106,28 @@ TEST(YachtScorePadPose, aFarPadMovesAtMostEightCentimetresAFrame) {
     ASSERT_TRUE(f.pose->pickUp());
     const host::Vec3 before = f.padInWorld();
     f.run(frame);
-    EXPECT_NEAR(glm::length(f.padInWorld() - before), YachtScorePadPose::maximumStep, 1e-4);
+    EXPECT_NEAR(glm::length(f.padInWorld() - before), 0.08f, 1e-4);
+}
+
+// The pad keeps real time: slow frames (a software renderer's) take it as far as the frames of a
+// fast display do in the same time, and it arrives as soon.
+TEST(YachtScorePadPose, slowFramesTakeThePadAsFarAsFastOnesInTheSameTime) {
+    PoseFixture fast;
+    ASSERT_TRUE(fast.pose->pickUp());
+    fast.run(0.45);
+    for (const double slowFrame : {0.15, 0.45}) {
+        SCOPED_TRACE(slowFrame);
+        PoseFixture slow;
+        ASSERT_TRUE(slow.pose->pickUp());
+        for (double t = 0; t < 0.45 - 1e-9; t += slowFrame) {
+            slow.loop.advance(slowFrame);
+            slow.pose->update(slowFrame);
+        }
+        slow.loop.advance(frame);
+        slow.pose->update(frame);
+        EXPECT_TRUE(near(slow.padInWorld(), fast.padInWorld(), 0.01f));
+        EXPECT_EQ(slow.arrivedHeld, fast.arrivedHeld);
+    }
 }
 
 // The place the held pad hangs from stays put while the viewer moves or turns a little, and
