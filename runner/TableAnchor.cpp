@@ -94,8 +94,17 @@ void TableAnchor::applyRotation(bool animated) {
     case RotationMode::noRotation:
         break;
     }
-    queueTurn(tableAnimator_, table, animated);
-    queueTurn(uiAnimator_, ui, animated);
+    if (animated) {
+        queueTurn(tableAnimator_, table, true);
+        queueTurn(uiAnimator_, ui, true);
+        return;
+    }
+    // A turn without animation holds at once, not at the next tick: a game built right after
+    // (one restored in the middle of a match) places its camera from the table as it stands.
+    tableAnimator_.cancelAll();
+    uiAnimator_.cancelAll();
+    anchor_->setOrientation(table);
+    uiRoot_->setOrientation(ui);
 }
 
 } // namespace runner

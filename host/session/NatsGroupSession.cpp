@@ -291,6 +291,9 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
 
     void beat()
     {
+        // What came in while the loop was held up (a long load) counts before silence is
+        // judged: otherwise a device that went on beating would seem to leave and come back.
+        drain();
         if (!joined()) return;
         announce(NatsPresence::heartbeat);
         const double cutoff = inbox->loop->now() - settings.presenceTimeout;

@@ -38,6 +38,8 @@ public:
     host::FrameDue due; // what it answers; unknown unless a test sets it
     // Held weakly, as a game may hold it.
     std::weak_ptr<platform::GameSaveService<TestGame>> saveService;
+    // Where the game root's forward pointed, in the world, when the instance was made.
+    glm::vec3 tableForwardWhenMade{0, 0, 0};
 };
 
 class RecordingTickable final : public platform::Tickable {
@@ -117,6 +119,7 @@ template <> struct runner::GameSessionFactory<platform::testgame::TestGame> {
         runnertest::currentJournal()->add("make instance");
         auto instance = std::make_shared<runnertest::RecordingInstance>(services.creationData, runnertest::currentJournal());
         instance->saveService = services.saveService;
+        instance->tableForwardWhenMade = services.gameRoot->convertDirectionTo({0, 0, 1}, nullptr);
         co_return instance;
     }
 };
@@ -139,7 +142,7 @@ struct Session {
     Session(std::shared_ptr<platform::Network<TestGame>> network, platform::NetworkParticipant arbitrator,
             std::vector<platform::PlayerSlotState<TestGame>> seats,
             std::shared_ptr<platform::AnalyticsSessionContext> analytics,
-            std::vector<platform::NetworkPlayer> spectators = {}) {
+            std::vector<platform::NetworkPlayer> spectators = {}, bool resumed = false) {
         Scene::Configuration configuration{TestGame::newGameCreationData({}),
                                            platform::testgame::TestConfiguration{},
                                            std::move(seats),
@@ -151,7 +154,8 @@ struct Session {
                                            [this](runner::SimpleRunnerEvent e) {
                                                journal->add("event");
                                                events.push_back(std::move(e));
-                                           }};
+                                           },
+                                           resumed};
         scene = std::make_shared<Scene>(std::move(configuration), input);
     }
 

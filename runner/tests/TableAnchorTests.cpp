@@ -65,6 +65,17 @@ TEST_F(AnchorFixture, OrdinaryModeTurnsTheTableOverTheTurnTimeAndNeverMovesIt) {
     EXPECT_EQ(anchor->anchor()->position(), glm::vec3(0.3f, 0.1f, 0));
 }
 
+TEST_F(AnchorFixture, ATurnWithoutAnimationHoldsAtOnceAndCutsShortATurnStillPlaying) {
+    anchor->setLocalRotation(1.0f, false);
+    EXPECT_NEAR(yaw(anchor->anchor()->orientation()), 1.0f, 1e-4) << "before any tick";
+    anchor->setLocalRotation(2.0f, true);
+    tick(0.1);
+    anchor->setLocalRotation(0.5f, false);
+    EXPECT_NEAR(yaw(anchor->anchor()->orientation()), 0.5f, 1e-4);
+    tick(1.0);
+    EXPECT_NEAR(yaw(anchor->anchor()->orientation()), 0.5f, 1e-4) << "the cut turn does not come back";
+}
+
 TEST_F(AnchorFixture, SpatialModeIgnoresTheForwardTurnAndTurnsTheInterfaceBackAndReportsOnlyChanges) {
     anchor->setForwardRotation(0.5f);
     anchor->setLocalRotation(1.0f, false);

@@ -83,5 +83,29 @@ TEST_F(TwoDevices, ARestartFromTheSeatedPeerRestartsBothDevicesThroughTheArbitra
     EXPECT_EQ(stateOf(*deviceB), data);
 }
 
+// A game frames its camera from the table as it stands when it is built (a match restored in
+// the middle frames it at once), so the table must already be turned to the local player's
+// seat by then: also on a device that comes back into a running match and waits for nobody.
+TEST_F(TwoDevices, EachGameIsBuiltOnATableAlreadyTurnedToItsPlayersSeat) {
+    auto returning = Network::create(hub->makeDevice());
+    loop.runUntilIdle();
+    const auto seats =
+        std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(a->localParticipant())),
+                    platform::PlayerSlotState<TestGame>::player(networkPlayer(returning->localParticipant()))};
+    Session resumed(returning, a->localParticipant(), seats, analytics.context, {}, true);
+    struct Case {
+        Session* device;
+        float forward; // the world z of the table's forward: seat 0 faces +z, seat 1 the other way
+    } cases[] = {{&*deviceA, 1.0f}, {&*deviceB, -1.0f}, {&resumed, -1.0f}};
+    for (const auto& c : cases) c.device->startLoading();
+    settle();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.device->loading->isFinished());
+        auto instance = std::dynamic_pointer_cast<RecordingInstance>(c.device->scene->runner()->instance);
+        ASSERT_TRUE(instance);
+        EXPECT_NEAR(instance->tableForwardWhenMade.z, c.forward, 1e-4);
+    }
+}
+
 } // namespace
 } // namespace runnertest

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace host {
 namespace {
 
@@ -99,6 +104,35 @@ TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone)
     GroupSessionState lateState = GroupSessionState::joined;
     auto watchingLate = late.session->statePublisher().sink([&](GroupSessionState s) { lateState = s; });
     ASSERT_TRUE(loop.runUntil([&] { return lateState == GroupSessionState::invalidated; }, 10));
+}
+
+// A device whose loop was held up longer than the silence timeout (a long load on the main
+// loop) first hears what came in meanwhile: the others, who went on beating, did not leave.
+TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameMeanwhile)
+{
+    // The other device beats on a loop and a thread of its own.
+    MainLoop otherLoop;
+    auto other = NatsGroupSession::connect(settings, code, otherLoop).session;
+    ASSERT_TRUE(other);
+    std::atomic<bool> stop = false;
+    otherLoop.post([other] { other->join(); });
+    std::thread beating([&] {
+        while (!stop) otherLoop.runUntil([&] { return stop.load(); }, 0.05);
+    });
+    Device b(settings, code);
+    EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2; }, 10));
+    std::vector<std::size_t> listed;
+    auto watching = b.session->activeParticipantsPublisher().sink(
+        [&](const std::vector<SessionParticipant>& list) { listed.push_back(list.size()); });
+    listed.clear();
+    loop.post([] { std::this_thread::sleep_for(std::chrono::duration<double>(2.5)); });
+    loop.runUntil([] { return false; }, 1.0);
+    stop = true;
+    beating.join();
+    EXPECT_EQ(b.members(), 2u);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 1u), 0) << "the other device was listed as gone";
+    otherLoop.post([other] { other->leave(); });
+    otherLoop.runUntilSettled(2);
 }
 
 // A device that tries to speak as another is refused by the server, and a payload sealed

@@ -149,5 +149,28 @@ TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne
     EXPECT_EQ(resumed.table->hint, platform::QFString::localized("Turn.TheirTurn").description());
 }
 
+// A player who comes back at the second seat in the middle of the fight takes that seat's side
+// of the table, and fires when the snapshot says it is its turn.
+TEST(SeaBattleStateRunners, aPlayerRestoredAtTheSecondSeatFacesItsOwnFleetAndFiresInItsTurn) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+    f.instance->randomPlacementPressed();
+    f.loop.runUntilIdle();
+    f.instance->confirmPlacementPressed();
+    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::fighting; }, 20.0));
+    auto snapshot = f.instance->serializedState();
+    *snapshot.stateSerialized.fightingData() = {false, 1, 0};
+    snapshot.gameDataNetworked.board(1).attackPoints.push_back({0, 0});
+    SeaBattleMatchFixture resumed({botSeat(), localSeat()});
+    resumed.start({snapshot});
+    ASSERT_EQ(resumed.instance->state(), State::fighting);
+    EXPECT_EQ(resumed.table->nearSeat, 1);
+    EXPECT_EQ(resumed.table->farSeat, 0);
+    EXPECT_GE(resumed.table->matchesShown, 1) << "the restored boards are on the table";
+    EXPECT_TRUE(resumed.table->attackEnabled) << "the returning player's turn";
+}
+
 } // namespace
 } // namespace seabattle
