@@ -5,11 +5,13 @@
 //     resident memory while that table was open (PeakRSS_MiB), the frames drawn meanwhile
 //     (FramesToTable) and the texture files decoded.
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
-//     frame that behaves as a window on this GL would (views drawn smaller while they change
-//     whole, then sharp again a band per frame): the processor time of each frame drawn
+//     frame that behaves as a window on this GL would (the 3D layer at 0.7 of the frame's size,
+//     or PLAYDEN_BENCH_SCENE_SCALE; views drawn smaller while they change whole, then sharp
+//     again a band per frame): the processor time of each frame drawn
 //     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
-//     process spent meanwhile, every thread counted (StillCpuPercent of one core). With PLAYDEN_BENCH_PICTURES
+//     process spent meanwhile, every thread counted (StillCpuPercent of one core); StillFramesLate
+//     counts those drawn after the still period's first second. With PLAYDEN_BENCH_PICTURES
 //     set to a folder, each table's first frame (drawn smaller) and its last are kept there.
 //   LeavingNineTables: one session of each game after the other, each opened and left; the
 //     resident memory after the first and after the last, and what the renderer still holds.
@@ -267,7 +269,10 @@ private:
 host::Renderer* windowLikeRenderer() {
     static std::unique_ptr<host::OffscreenPicture> pictures = [] {
         std::string error;
-        auto made = host::OffscreenPicture::create(&error, host::RendererOptions{.movingScale = 0.5f, .sharpeningSteps = 4});
+        const char* scale = std::getenv("PLAYDEN_BENCH_SCENE_SCALE");
+        const float sceneScale = scale != nullptr ? std::strtof(scale, nullptr) : 0.7f;
+        auto made = host::OffscreenPicture::create(
+            &error, host::RendererOptions{.movingScale = 0.5f, .sharpeningSteps = 4, .sceneScale = sceneScale});
         if (!made) std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
         return made;
     }();
@@ -291,6 +296,8 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     }
     std::vector<double> animated;
     double still = 0;
+    double stillLate = 0;
+    double lastStillFrame = 0;
     double stillProcessor = 0;
     for (auto _ : state) {
         StartedSession session = startSession(game);
@@ -311,7 +318,16 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             animated.insert(animated.end(), surface.frameMilliseconds.begin(), surface.frameMilliseconds.end());
             const std::size_t before = frames.framesDrawn();
             const double processorBefore = app::FrameStatistics::processorSeconds();
+            // Frames of the still period drawn later than its first second are wake-ups, not
+            // the opening animation (or its sharpening) running late.
+            const auto stillFrom = Clock::now();
+            frames.afterFrame = [&] {
+                const double at = std::chrono::duration<double>(Clock::now() - stillFrom).count();
+                stillLate += at > 1.0 ? 1 : 0;
+                lastStillFrame = std::max(lastStillFrame, at);
+            };
             runFor(10);
+            frames.afterFrame = nullptr;
             stillProcessor += app::FrameStatistics::processorSeconds() - processorBefore;
             still += static_cast<double>(frames.framesDrawn() - before);
             if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr) {
@@ -336,6 +352,8 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     state.counters["cpuMsP99"] =
         animated.empty() ? 0.0 : animated[std::min(animated.size() - 1, static_cast<std::size_t>(n * 0.99))];
     state.counters["StillFrames"] = still / static_cast<double>(state.iterations());
+    state.counters["StillFramesLate"] = stillLate / static_cast<double>(state.iterations());
+    state.counters["LastStillFrameS"] = lastStillFrame;
     state.counters["StillCpuPercent"] = stillProcessor * 100 / 10 / static_cast<double>(state.iterations());
 }
 

@@ -62,23 +62,30 @@ struct HudLayer {
     }
 };
 
-host::OffscreenPicture* pictures(int samples, float movingScale, int sharpeningSteps) {
-    static std::map<std::tuple<int, float, int>, std::unique_ptr<host::OffscreenPicture>> made;
-    auto& slot = made[{samples, movingScale, sharpeningSteps}];
+host::OffscreenPicture* pictures(int samples, float movingScale, int sharpeningSteps, float sceneScale) {
+    static std::map<std::tuple<int, float, int, float>, std::unique_ptr<host::OffscreenPicture>> made;
+    auto& slot = made[{samples, movingScale, sharpeningSteps, sceneScale}];
     if (!slot) {
         std::string error;
         slot = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = samples,
                                                                             .movingScale = movingScale,
-                                                                            .sharpeningSteps = sharpeningSteps});
+                                                                            .sharpeningSteps = sharpeningSteps,
+                                                                            .sceneScale = sceneScale});
         if (!slot) std::fprintf(stderr, "no off-screen renderer: %s\n", error.c_str());
     }
     return slot.get();
 }
 
+// Benchmarks whose last argument is the scale of the 3D layer in percent (70: as a window on a
+// software rasteriser draws it).
+float sceneScaleArgument(const benchmark::State& state, int index) {
+    return static_cast<float>(state.range(index)) / 100.0f;
+}
+
 // The renderer made current for a benchmark, or null (and the benchmark skipped) without one.
 host::Renderer* startRenderer(benchmark::State& state, int samples = 1, float movingScale = 1.0f,
-                              int sharpeningSteps = 1) {
-    host::OffscreenPicture* p = pictures(samples, movingScale, sharpeningSteps);
+                              int sharpeningSteps = 1, float sceneScale = 1.0f) {
+    host::OffscreenPicture* p = pictures(samples, movingScale, sharpeningSteps, sceneScale);
     if (p == nullptr) {
         state.SkipWithError("no off-screen renderer");
         return nullptr;
@@ -95,7 +102,7 @@ void drawTable(host::Renderer& renderer, const tools::DemoTable& table, double t
 
 void BM_TableFrame(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
-    host::Renderer* started = startRenderer(state, samples);
+    host::Renderer* started = startRenderer(state, samples, 1.0f, 1, sceneScaleArgument(state, 1));
     if (started == nullptr) return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
@@ -122,7 +129,7 @@ void BM_TableFrame(benchmark::State& state) {
     state.counters["driverDrawMs"] = driver / n;
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
-BENCHMARK(BM_TableFrame)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableFrame)->Args({1, 100})->Args({1, 70})->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Runs `frame` once per iteration and sets the mean and 99th percentile of the processor time
 // per frame (all threads); `afterFrame` reads the renderer's statistics.
@@ -142,7 +149,7 @@ void measureFrames(benchmark::State& state, const std::function<void()>& frame,
 }
 
 void BM_TableAnimationFrame(benchmark::State& state) {
-    host::Renderer* started = startRenderer(state);
+    host::Renderer* started = startRenderer(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
     if (started == nullptr) return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
@@ -170,11 +177,11 @@ void BM_TableAnimationFrame(benchmark::State& state) {
     measureFrames(state, frame, [&] { composed += static_cast<double>(renderer.statistics().framePixelsComposed); });
     state.counters["composedShare"] = composed / static_cast<double>(state.iterations()) / (width * height);
 }
-BENCHMARK(BM_TableAnimationFrame)->Iterations(120)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableAnimationFrame)->Arg(100)->Arg(70)->Iterations(120)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TableCameraFrame(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
-    host::Renderer* started = startRenderer(state, 1, scale, static_cast<int>(state.range(1)));
+    host::Renderer* started = startRenderer(state, 1, scale, static_cast<int>(state.range(1)), sceneScaleArgument(state, 2));
     if (started == nullptr) return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
@@ -219,7 +226,7 @@ void BM_TableCameraFrame(benchmark::State& state) {
     state.counters["sharpFrameCpuMs"] = dearest;
     state.counters["sharpFrames"] = sharpFrames;
 }
-BENCHMARK(BM_TableCameraFrame)->Args({100, 1})->Args({50, 1})->Args({50, 4})->Args({35, 4})->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableCameraFrame)->Args({100, 1, 100})->Args({50, 1, 100})->Args({50, 4, 100})->Args({35, 4, 100})->Args({100, 1, 70})->Args({50, 4, 70})->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
 // pixel is drawn again, the whole frame is composed again.

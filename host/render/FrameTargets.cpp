@@ -65,13 +65,16 @@ void FrameTargets::release() {
     host::release(blur_[1]);
     host::release(reduced_);
     reducedWidth_ = reducedHeight_ = 0;
-    width_ = height_ = samples_ = requestedSamples_ = 0;
+    width_ = height_ = samples_ = requestedSamples_ = sceneWidth_ = sceneHeight_ = 0;
 }
 
-bool FrameTargets::resize(int width, int height, int samples) {
-    if (width == width_ && height == height_ && samples == requestedSamples_) return true;
+bool FrameTargets::resize(int width, int height, int samples, int sceneWidth, int sceneHeight) {
+    if (width == width_ && height == height_ && samples == requestedSamples_ && sceneWidth == sceneWidth_ &&
+        sceneHeight == sceneHeight_) {
+        return true;
+    }
     release();
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0 || sceneWidth <= 0 || sceneHeight <= 0) return false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int requested = samples;
@@ -82,13 +85,13 @@ bool FrameTargets::resize(int width, int height, int samples) {
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
         glGenRenderbuffers(1, &multisampled_.colorStorage);
         glBindRenderbuffer(GL_RENDERBUFFER, multisampled_.colorStorage);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA16F, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA16F, sceneWidth, sceneHeight);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampled_.colorStorage);
-        multisampled_.depth = makeDepth(width, height, samples);
+        multisampled_.depth = makeDepth(sceneWidth, sceneHeight, samples);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampled_.depth);
         ok = complete();
     }
-    ok = ok && makeTextureBuffer(resolved_, width, height, GL_RGBA16F, GL_HALF_FLOAT, samples <= 1);
+    ok = ok && makeTextureBuffer(resolved_, sceneWidth, sceneHeight, GL_RGBA16F, GL_HALF_FLOAT, samples <= 1);
     ok = ok && makeTextureBuffer(output_, width, height, GL_RGBA8, GL_UNSIGNED_BYTE, false);
     const int halfWidth = width > 1 ? width / 2 : 1, halfHeight = height > 1 ? height / 2 : 1;
     ok = ok && makeTextureBuffer(blur_[0], halfWidth, halfHeight, GL_RGBA8, GL_UNSIGNED_BYTE, false);
@@ -100,6 +103,8 @@ bool FrameTargets::resize(int width, int height, int samples) {
     }
     width_ = width;
     height_ = height;
+    sceneWidth_ = sceneWidth;
+    sceneHeight_ = sceneHeight;
     requestedSamples_ = requested;
     samples_ = samples > 1 ? samples : 1;
     ++generation_;

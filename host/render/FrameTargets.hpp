@@ -22,8 +22,10 @@ public:
     FrameTargets(const FrameTargets&) = delete;
     FrameTargets& operator=(const FrameTargets&) = delete;
 
-    // False when the driver refuses the buffers (the frame is then not drawn).
-    bool resize(int width, int height, int samples);
+    // False when the driver refuses the buffers (the frame is then not drawn). The scene
+    // buffers are `sceneWidth` x `sceneHeight` (the frame's size unless the 3D layer is drawn
+    // at a lower resolution than the frame).
+    bool resize(int width, int height, int samples, int sceneWidth, int sceneHeight);
     // The reduced scene buffer (linear HDR with depth, one sample) of at least the given size,
     // made on first use and kept until the frame size changes. False when the driver refuses it.
     bool ensureReduced(int width, int height);
@@ -31,6 +33,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
+    int sceneWidth() const { return sceneWidth_; }
+    int sceneHeight() const { return sceneHeight_; }
     // Counts allocations: the buffers' content is undefined after each.
     unsigned generation() const { return generation_; }
     const Buffer& scene() const { return samples_ > 1 ? multisampled_ : resolved_; }
@@ -47,6 +51,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     int samples_ = 0;
+    int sceneWidth_ = 0;
+    int sceneHeight_ = 0;
     int requestedSamples_ = 0;
     unsigned generation_ = 0;
     Buffer multisampled_;

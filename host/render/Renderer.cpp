@@ -44,6 +44,27 @@ bool isSoftwareRasteriser() {
 // The margin around a glass panel whose pixels its blur takes in.
 int blurMargin(float radiusPx) { return static_cast<int>(std::ceil(radiusPx * 2.0f)); }
 
+int scaledDown(int v, float scale) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); }
+int scaledUp(int v, float scale) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * scale))); }
+
+// Where a rectangle of the frame (GL rows, counted upwards) lies in a buffer drawn at `scale`
+// of the frame's size. A view keeps one such rectangle whatever part of it is drawn.
+PixelRect scaledViewport(const PixelRect& glRect, float scale) {
+    if (scale >= 1.0f) return glRect;
+    return {scaledDown(glRect.x, scale), scaledDown(glRect.y, scale), scaledUp(glRect.width, scale),
+            scaledUp(glRect.height, scale)};
+}
+
+// The pixels of a buffer drawn at `scale` that a part of the frame (GL rows) needs, with one
+// more around it that stretching the view blends in, within the view's own rectangle there.
+PixelRect scaledPart(const PixelRect& glPart, const PixelRect& scaledView, float scale) {
+    if (scale >= 1.0f) return glPart;
+    const int left = scaledDown(glPart.x, scale) - 1, bottom = scaledDown(glPart.y, scale) - 1;
+    const int right = static_cast<int>(std::ceil(static_cast<float>(glPart.x + glPart.width) * scale)) + 1;
+    const int top = static_cast<int>(std::ceil(static_cast<float>(glPart.y + glPart.height) * scale)) + 1;
+    return intersection(PixelRect{left, bottom, right - left, top - bottom}, scaledView);
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -58,6 +79,7 @@ struct Renderer::Impl {
     std::unique_ptr<MaterialPrograms> materials;
     std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, blur, roundedCopy, overlay;
     float movingScale = 1.0f;
+    float sceneScale = 1.0f;
     int sharpeningSteps = 1;
     std::uint32_t emptyVertexArray = 0;
     std::uint32_t overlayTexture = 0;
@@ -178,6 +200,9 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->movingScale = impl->options.movingScale > 0.0f ? std::min(impl->options.movingScale, 1.0f)
                         : software && output == Output::window ? 0.5f
                                                                : 1.0f;
+    impl->sceneScale = impl->options.sceneScale > 0.0f ? std::min(impl->options.sceneScale, 1.0f)
+                       : software && output == Output::window ? 0.7f
+                                                              : 1.0f;
     impl->sharpeningSteps = impl->options.sharpeningSteps > 0 ? impl->options.sharpeningSteps
                             : software && output == Output::window ? 4
                                                                    : 1;
@@ -209,7 +234,10 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     Impl& d = *impl_;
     statistics_ = {};
     collectGarbage();
-    d.frameValid = d.targets.resize(widthPx, heightPx, d.options.samples);
+    const bool scaled = d.sceneScale < 1.0f;
+    d.frameValid = d.targets.resize(widthPx, heightPx, d.options.samples,
+                                    scaled ? scaledUp(widthPx, d.sceneScale) + 1 : widthPx,
+                                    scaled ? scaledUp(heightPx, d.sceneScale) + 1 : heightPx);
     d.lastPasses = std::move(d.passes);
     d.passes.clear();
     d.composedPasses = 0;
@@ -233,6 +261,8 @@ bool Renderer::owesSharpFrame() const {
 }
 
 float Renderer::movingScale() const { return impl_->movingScale; }
+
+float Renderer::sceneScale() const { return impl_->sceneScale; }
 
 void Renderer::invalidate() {
     impl_->composeWhole = true;
@@ -322,15 +352,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // smaller while it does, and whole at full size by the first frame that changes less.
     const float scale = d.movingScale;
     PixelRect reducedGl;
-    bool reduce = scale < 1.0f && d.options.redrawOnlyChanges && !overlaps &&
+    bool reduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps &&
                   tracker.changedArea() * 2 >= static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
     if (reduce) {
-        const auto scaled = [scale](int v) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); };
-        const auto scaledUp = [scale](int v) {
-            return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * scale)));
-        };
-        reducedGl = {scaled(rect.x), scaled(glY), scaledUp(rect.width), scaledUp(rect.height)};
-        reduce = d.targets.ensureReduced(scaledUp(d.targets.width()) + 1, scaledUp(d.targets.height()) + 1);
+        reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
+        reduce = d.targets.ensureReduced(scaledUp(d.targets.width(), scale) + 1, scaledUp(d.targets.height(), scale) + 1);
     }
     if (reduce) {
         damage = Damage();
@@ -352,8 +378,9 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         ++statistics_.reducedViews;
         statistics_.scenePixelsDrawn += static_cast<std::size_t>(reducedGl.width) * static_cast<std::size_t>(reducedGl.height);
     } else {
-        statistics_.scenePixelsDrawn += damage.area();
+        statistics_.scenePixelsDrawn += static_cast<std::size_t>(static_cast<double>(damage.area()) * d.sceneScale * d.sceneScale);
     }
+    const PixelRect sceneGl = scaledViewport({rect.x, glY, rect.width, rect.height}, d.sceneScale);
     const Impl::Environment& environment = d.environmentFor(background);
     const bool hasOccluders = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& item) {
         return item.pass == DrawItem::Pass::occlusion;
@@ -361,6 +388,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // Each rectangle of the damage is drawn on its own, with only the parts that reach into it.
     for (const PixelRect& part : damage.rects()) {
         const int damageGlY = d.targets.height() - part.y - part.height;
+        const PixelRect scenePart = scaledPart({part.x, damageGlY, part.width, part.height}, sceneGl, d.sceneScale);
 
         if (reduce) {
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reduced().framebuffer);
@@ -369,9 +397,9 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             glScissor(reducedGl.x, reducedGl.y, reducedGl.width, reducedGl.height);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
-            glViewport(rect.x, glY, rect.width, rect.height);
+            glViewport(sceneGl.x, sceneGl.y, sceneGl.width, sceneGl.height);
             glEnable(GL_SCISSOR_TEST);
-            glScissor(part.x, damageGlY, part.width, part.height);
+            glScissor(scenePart.x, scenePart.y, scenePart.width, scenePart.height);
         }
         Color clear = Color::black();
         if (const auto* solid = std::get_if<SceneBackground::SolidColor>(&background.kind)) clear = solid->color;
@@ -497,8 +525,9 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         if (d.targets.samples() > 1 && !reduce) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
-            glBlitFramebuffer(part.x, damageGlY, part.x + part.width, damageGlY + part.height, part.x, damageGlY,
-                              part.x + part.width, damageGlY + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            const PixelRect& p = scenePart;
+            glBlitFramebuffer(p.x, p.y, p.x + p.width, p.y + p.height, p.x, p.y, p.x + p.width, p.y + p.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -674,20 +703,24 @@ void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const P
     glEnable(GL_SCISSOR_TEST);
     glScissor(clip.x, d.targets.height() - clip.y - clip.height, clip.width, clip.height);
     glActiveTexture(GL_TEXTURE0);
-    if (reducedGl != nullptr) {
-        // Stretched from the smaller picture drawn while the view moves.
+    const int viewGlY = d.targets.height() - view.y - view.height;
+    if (reducedGl != nullptr || d.sceneScale < 1.0f) {
+        // Stretched from a smaller picture: the one drawn while the view moves, or the view
+        // itself when the 3D layer is drawn at a lower resolution than the frame.
+        const bool moving = reducedGl != nullptr;
         GlProgram& program = *d.scaledToneMap;
         program.use();
-        glBindTexture(GL_TEXTURE_2D, d.targets.reduced().texture);
+        glBindTexture(GL_TEXTURE_2D, moving ? d.targets.reduced().texture : d.targets.resolved().texture);
         glUniform1i(program.location("uScene"), 0);
-        const PixelRect& r = *reducedGl;
+        const PixelRect r = moving ? *reducedGl : scaledViewport({view.x, viewGlY, view.width, view.height}, d.sceneScale);
         glUniform4f(program.location("uView"), static_cast<float>(view.x),
-                    static_cast<float>(d.targets.height() - view.y - view.height),
+                    static_cast<float>(viewGlY),
                     static_cast<float>(view.width), static_cast<float>(view.height));
         glUniform4f(program.location("uReduced"), static_cast<float>(r.x), static_cast<float>(r.y),
                     static_cast<float>(r.width), static_cast<float>(r.height));
-        glUniform2f(program.location("uReducedSize"), static_cast<float>(d.targets.reducedWidth()),
-                    static_cast<float>(d.targets.reducedHeight()));
+        glUniform2f(program.location("uReducedSize"),
+                    static_cast<float>(moving ? d.targets.reducedWidth() : d.targets.sceneWidth()),
+                    static_cast<float>(moving ? d.targets.reducedHeight() : d.targets.sceneHeight()));
     } else {
         d.toneMap->use();
         glBindTexture(GL_TEXTURE_2D, d.targets.resolved().texture);

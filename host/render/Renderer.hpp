@@ -50,6 +50,12 @@ struct RendererOptions {
     // frame pays for the whole view; the bands not drawn yet show the smaller picture
     // meanwhile. 0 chooses: 4 on a software rasteriser drawing into a window, else 1.
     int sharpeningSteps = 0;
+    // The share of the frame's width and height at which 3D views are drawn; the views are
+    // stretched over their rectangles while blurs and the 2D layer stay at the frame's size,
+    // so text and controls keep sharp. 1 draws at full size. 0 chooses: 0.7 on a software
+    // rasteriser drawing into a window, where shading is most of a frame and scales with
+    // its pixels, else 1 (off-screen pictures keep every pixel).
+    float sceneScale = 0.0f;
 };
 
 // What the last frame cost.
@@ -121,6 +127,8 @@ public:
     bool owesSharpFrame() const;
     // The moving scale in use (after choosing for the driver).
     float movingScale() const;
+    // The scale of 3D views in use (after choosing for the driver).
+    float sceneScale() const;
 
     // The current frame as RGBA8, rows top to bottom.
     RgbaBitmap readPixels();

@@ -315,6 +315,50 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     EXPECT_EQ(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), 0);
 }
 
+// A 3D layer drawn at a lower resolution than the frame looks like the full-size one, keeps
+// the 2D layer pixel-sharp, and still draws again only around what moved.
+TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWhatMoved) {
+    std::string error;
+    auto scaled = OffscreenPicture::create(&error, RendererOptions{.sceneScale = 0.7f});
+    ASSERT_TRUE(scaled) << error;
+    scaled->context().makeCurrent();
+    Table table;
+    table.renderer = &scaled->renderer();
+    Renderer& r = *table.renderer;
+    EXPECT_EQ(r.sceneScale(), 0.7f);
+
+    // A one-pixel white line in the 2D layer.
+    constexpr int lineX = 80;
+    std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
+    for (int y = 0; y < height; ++y) std::fill_n(layer.begin() + (y * width + lineX) * 4, 4, std::uint8_t{255});
+    r.beginFrame(width, height);
+    r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
+    r.compositeOverlay(OverlayLayer{width, height, width * 4, layer.data(), {}});
+    const RgbaBitmap first = r.readPixels();
+    keepPicture(first, "redraw_scene_scale");
+    EXPECT_LE(r.statistics().scenePixelsDrawn, framePixels / 2);
+    EXPECT_GT(r.statistics().scenePixelsDrawn, framePixels / 3);
+    for (int y : {10, 50, 90}) {
+        SCOPED_TRACE(y);
+        const auto at = [&](int x) { return pixel(first, x, y); };
+        EXPECT_TRUE(at(lineX).r >= 254 && at(lineX).g >= 254 && at(lineX).b >= 254);
+        EXPECT_LT(at(lineX - 1).g, 230); // the line did not spread into the 3D layer around it
+        EXPECT_LT(at(lineX + 1).g, 230);
+    }
+    EXPECT_TRUE(isRed(meanColor(first, 54, 43, 6, 6)));
+    const RgbaBitmap plain = table.drawWhole();
+    EXPECT_LT(meanDifference(plain, drawnWholeAtFullSize(table, *scaled)), 4.0); // alike, only softer
+
+    // A box moves: only the pixels around it are drawn, and the frame equals one drawn whole.
+    table.red->setPosition({-0.5f, 0.15f, 0.2f});
+    const RgbaBitmap moved = table.draw();
+    EXPECT_GT(r.statistics().scenePixelsDrawn, 0u);
+    EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels / 6);
+    EXPECT_EQ(largestDifference(moved, table.drawWhole()), 0);
+    scaled.reset();
+    pictures().context().makeCurrent();
+}
+
 TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
     Table table;
     RgbaBitmap first = table.draw();
