@@ -24,6 +24,14 @@ std::shared_ptr<host::TextureResource> textureFor(const BasicUiAssets& assets, H
     return nullptr;
 }
 
+// The message is a few pixels high on screen: lit, the table's light and sheen wash its thin
+// dark strokes out to grey on the cream plate. Unlit it keeps its dark brown.
+QFLabelStyle messageStyle() {
+    auto style = QFLabelStyle::semiboldDarkBrown18();
+    style.material = QFLabelMaterial{QFLabelMaterial::unlit{}};
+    return style;
+}
+
 host::Transform translation(float x, float y, float z) {
     host::Transform t;
     t.translation = {x, y, z};
@@ -63,7 +71,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     QFLabel::Options messageOptions;
     messageOptions.maxWidth = 0.165f;
     messageOptions.maxHeight = 0.02f;
-    box->messageLabel_ = QFLabel::initWithStyledString(message, QFLabelStyle::semiboldDarkBrown18(), messageOptions);
+    box->messageLabel_ = QFLabel::initWithStyledString(message, messageStyle(), messageOptions);
     if (auto texture = textureFor(*box->uiAssets_, icon))
         box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
 
