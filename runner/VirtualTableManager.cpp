@@ -93,13 +93,27 @@ void VirtualTableManager::setTheme(TableTheme theme, bool instant) {
 }
 
 void VirtualTableManager::setVariant(TableVariant variant) {
-    if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading || variant == currentTableVariant_) return;
+    // Asked while a table loads, the change waits for the load: dropped, a match resumed
+    // straight into its table would keep the plain one under its own decor.
+    if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) {
+        pendingVariant_ = variant;
+        return;
+    }
+    pendingVariant_.reset();
+    if (variant == currentTableVariant_) return;
     currentTableVariant_ = variant;
     refreshTable(false);
 }
 
+void VirtualTableManager::applyPendingVariant() {
+    if (!pendingVariant_ || preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) return;
+    const TableVariant variant = *pendingVariant_;
+    setVariant(variant);
+}
+
 void VirtualTableManager::setThemeAndVariant(TableTheme theme, TableVariant variant) {
     if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) return;
+    pendingVariant_.reset();
     if (theme == currentTableTheme_ && variant == currentTableVariant_) return;
     currentTableTheme_ = theme;
     currentTableVariant_ = variant;
@@ -117,11 +131,14 @@ host::Task<void> VirtualTableManager::preloadVariant(TableVariant variant) {
     }
     auto self = shared_from_this();
     ++preloadsInFlight_;
-    // A load that throws still ends its count, so later changes are not refused for ever.
-    CountGuard guard{self, preloadsInFlight_};
-    auto loader = assetLoader_;
-    auto klump = co_await loader->loadAssetKlump(klumpDefinition(*models, false));
-    preloadedAssets_[variant] = std::move(klump);
+    {
+        // A load that throws still ends its count, so later changes are not refused for ever.
+        CountGuard guard{self, preloadsInFlight_};
+        auto loader = assetLoader_;
+        auto klump = co_await loader->loadAssetKlump(klumpDefinition(*models, false));
+        preloadedAssets_[variant] = std::move(klump);
+    }
+    applyPendingVariant();
 }
 
 std::shared_ptr<host::Entity> VirtualTableManager::makeTableEntity() {
@@ -223,6 +240,7 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
     }
     currentTableEntity_ = table;
     loadingState_ = LoadingState::idle;
+    applyPendingVariant();
 }
 
 void VirtualTableManager::hideJob() {

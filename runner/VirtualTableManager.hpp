@@ -86,6 +86,7 @@ private:
     host::Task<void> showJob(SessionKlumpDefinition definition, std::vector<VirtualTableModelDefinition> models,
                              bool instant);
     void hideJob();
+    void applyPendingVariant();
     std::shared_ptr<host::Entity> makeTableEntity();
     void dissolve(const std::shared_ptr<host::Entity>& entity, bool out, std::function<void()> completion);
     void putDissolveMaterial(host::Entity& entity) const;
@@ -103,6 +104,8 @@ private:
     std::optional<host::Material> dissolveMaterial_;
     std::map<TableVariant, SessionKlump> preloadedAssets_;
     std::int64_t preloadsInFlight_ = 0;
+    // The variant last asked for while a table loaded; made once nothing loads.
+    std::optional<TableVariant> pendingVariant_;
     float bottom_ = 0;
     float animStartHeight_ = 0;
     float animDeltaHeight_ = 0;

@@ -24,6 +24,13 @@ std::shared_ptr<host::TextureResource> textureFor(const BasicUiAssets& assets, H
     return nullptr;
 }
 
+// The message is a few pixels high on screen: lit, the table's light and sheen wash its thin
+// dark strokes out to grey on the cream plate. Unlit it keeps its colour.
+QFLabelStyle unlitMessage(QFLabelStyle style) {
+    style.material = QFLabelMaterial{QFLabelMaterial::unlit{}};
+    return style;
+}
+
 host::Transform translation(float x, float y, float z) {
     host::Transform t;
     t.translation = {x, y, z};
@@ -63,7 +70,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     QFLabel::Options messageOptions;
     messageOptions.maxWidth = 0.165f;
     messageOptions.maxHeight = 0.02f;
-    box->messageLabel_ = QFLabel::initWithStyledString(message, QFLabelStyle::semiboldDarkBrown18(), messageOptions);
+    box->messageLabel_ = QFLabel::initWithStyledString(message, unlitMessage(QFLabelStyle::semiboldDarkBrown18()), messageOptions);
     if (auto texture = textureFor(*box->uiAssets_, icon))
         box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
 
@@ -129,7 +136,7 @@ void QFHintBox::setMessage(const QFString& text) {
 void QFHintBox::setStyledMessage(const QFString& text, const QFLabelStyle& style) {
     beginMessageChange();
     std::weak_ptr<QFHintBox> weak = weak_from_this();
-    messageLabel_->setStyledTextThen(text, style, [weak] {
+    messageLabel_->setStyledTextThen(text, unlitMessage(style), [weak] {
         if (auto self = weak.lock()) self->messageDidFinishUpdating();
     });
     setIcon(HintBoxIcon::none);

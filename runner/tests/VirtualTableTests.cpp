@@ -128,6 +128,24 @@ TEST_F(TableFixture, AFailedPreloadStillLetsLaterVariantChangesThrough) {
     EXPECT_EQ(table->currentTableVariant(), Variant::seaBattleHoles);
 }
 
+// A resumed match asks for its table's variant while the table still loads: the change is made
+// once the load is done, not dropped.
+TEST_F(TableFixture, AVariantAskedForDuringALoadIsMadeOnceTheLoadIsDone) {
+    table->setTheme(Theme::basic, false);
+    ASSERT_EQ(table->loadingState(), Manager::LoadingState::loading);
+    table->setVariant(Variant::seaBattleHoles);
+    loop.runUntilIdle();
+    EXPECT_EQ(table->currentTableVariant(), Variant::seaBattleHoles);
+
+    // The last wish wins.
+    table->setTheme(Theme::none, false);
+    table->setTheme(Theme::basic, false);
+    table->setVariant(Variant::seaBattleHoles);
+    table->setVariant(Variant::plain);
+    loop.runUntilIdle();
+    EXPECT_EQ(table->currentTableVariant(), Variant::plain);
+}
+
 TEST_F(TableFixture, AHeightMoveAdvancesAtMostTwoHundredthsPerTickAndEndsOnTheFiftyFirst) {
     table->moveTable(0.1f);
     for (int i = 0; i < 50; ++i) table->tick(0.5);

@@ -2,6 +2,12 @@
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 
+namespace {
+// The hint box's plate is cream: its messages are dark brown like every hint box's, not the
+// light grey meant for text on a dark plate.
+platform::QFLabelStyle messageStyle() { return platform::QFLabelStyle::semiboldDarkBrown18(); }
+} // namespace
+
 namespace chess {
 
 namespace {
@@ -35,7 +41,7 @@ void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white
 void ChessTableWidgetSet::setHintMessage(const platform::QFString& header, const platform::QFString& message) {
     hint_->setHeaderText(header, platform::QFLabelStyle::plainLightMedium12());
     hint_->showHeader();
-    hint_->setStyledMessage(message, platform::QFLabelStyle::shadowedGray71Semibold18());
+    hint_->setStyledMessage(message, messageStyle());
 }
 
 void ChessTableWidgetSet::setHintNote(const platform::QFString& message, bool alert) {
@@ -43,7 +49,7 @@ void ChessTableWidgetSet::setHintNote(const platform::QFString& message, bool al
     if (alert)
         hint_->setStyledMessage(message, platform::QFLabelStyle::shadowedSalmon16());
     else
-        hint_->setStyledMessage(message, platform::QFLabelStyle::shadowedGray71Semibold18());
+        hint_->setStyledMessage(message, messageStyle());
 }
 
 void ChessTableWidgetSet::showHint() {
