@@ -128,7 +128,9 @@ TEST(SeaBattleStateRunners, actingAutomaticallyPlacesTheSeatsFleetAndFiresItsSho
     EXPECT_EQ(board(1).attackPoints.size(), 1u) << "one shot a turn";
 }
 
-TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne) {
+// A snapshot of a fight after both fleets were placed, at seat 1's turn though no missile was
+// fired yet.
+void fightAtTheSecondSeatsTurn(SeaBattleGameSerialized& snapshot) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
@@ -137,10 +139,14 @@ TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::fighting; }, 20.0));
-    auto snapshot = f.instance->serializedState();
-    // Seat 1's turn, as the snapshot says, though no missile was fired yet.
+    snapshot = f.instance->serializedState();
     *snapshot.stateSerialized.fightingData() = {false, 1, 0};
     snapshot.gameDataNetworked.board(1).attackPoints.push_back({0, 0});
+}
+
+TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne) {
+    SeaBattleGameSerialized snapshot;
+    ASSERT_NO_FATAL_FAILURE(fightAtTheSecondSeatsTurn(snapshot));
     SeaBattleMatchFixture resumed;
     resumed.start({snapshot});
     ASSERT_EQ(resumed.instance->state(), State::fighting);
@@ -152,17 +158,8 @@ TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne
 // A player who comes back at the second seat in the middle of the fight takes that seat's side
 // of the table, and fires when the snapshot says it is its turn.
 TEST(SeaBattleStateRunners, aPlayerRestoredAtTheSecondSeatFacesItsOwnFleetAndFiresInItsTurn) {
-    SeaBattleMatchFixture f;
-    f.start(SeaBattle::newGameCreationData({}));
-    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
-    f.instance->randomPlacementPressed();
-    f.loop.runUntilIdle();
-    f.instance->confirmPlacementPressed();
-    f.loop.runUntilIdle();
-    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::fighting; }, 20.0));
-    auto snapshot = f.instance->serializedState();
-    *snapshot.stateSerialized.fightingData() = {false, 1, 0};
-    snapshot.gameDataNetworked.board(1).attackPoints.push_back({0, 0});
+    SeaBattleGameSerialized snapshot;
+    ASSERT_NO_FATAL_FAILURE(fightAtTheSecondSeatsTurn(snapshot));
     SeaBattleMatchFixture resumed({botSeat(), localSeat()});
     resumed.start({snapshot});
     ASSERT_EQ(resumed.instance->state(), State::fighting);
