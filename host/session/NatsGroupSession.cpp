@@ -21,7 +21,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace host {
 namespace {
@@ -227,10 +230,25 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         const SessionParticipant source = natsParticipant(event.sender);
         // Everything before this run's own arrival in the stream was sent before it joined.
         const bool earlier = !ownArrivalSeen;
+        // Someone who speaks now is here, even when its presence notices lag behind the
+        // stream; one that said goodbye stays gone.
+        if (!earlier && !departed.contains(event.sender)) {
+            lastSeen[event.sender] = inbox->loop->now();
+            publishMembers();
+        }
         for (auto& message : event.record.messages) {
             const bool forMe = message.recipients.empty() || std::find(message.recipients.begin(), message.recipients.end(), self) != message.recipients.end();
-            if (forMe) continuation.yield(SessionMessage{std::move(message.payload), source, earlier});
+            if (forMe) deliver(SessionMessage{std::move(message.payload), source, earlier});
         }
+    }
+
+    // Until the first list of participants is out, messages wait: the game refuses a message
+    // from someone it does not list, and a device that speaks the moment it sees this one
+    // arrive (a host starting the match) would otherwise be taken for a stranger.
+    void deliver(SessionMessage message)
+    {
+        if (listed) continuation.yield(std::move(message));
+        else held.push_back(std::move(message));
     }
 
     // A participant's record missing from the stream: this device can no longer follow the
@@ -249,7 +267,9 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         if (event.sender == selfKey) return;
         if (event.presence == NatsPresence::goodbye) {
             lastSeen.erase(event.sender);
+            departed.insert(event.sender);
         } else {
+            departed.erase(event.sender);
             const bool known = lastSeen.count(event.sender) > 0;
             lastSeen[event.sender] = inbox->loop->now();
             // A newcomer learns at once who is here.
@@ -287,6 +307,8 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         std::vector<SessionParticipant> now;
         for (const auto& entry : present) now.push_back(natsParticipant(entry.second));
         if (now != members.value()) members.send(now);
+        if (std::exchange(listed, true)) return;
+        for (auto& message : std::exchange(held, {})) continuation.yield(std::move(message));
     }
 
     void beat()
@@ -330,7 +352,10 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     AsyncStream<SessionMessage>::Continuation continuation;
     std::map<std::string, double> lastSeen;      // others, by user key: when last heard
     std::map<std::string, std::uint64_t> joinOrder; // everyone's arrival in the stream
+    std::set<std::string> departed;                 // said goodbye and not heard since
     bool ownArrivalSeen = false;
+    bool listed = false;                   // the first list of participants is out
+    std::vector<SessionMessage> held;      // messages that came before it
     std::uint64_t presenceNumber = 0;
     std::uint64_t resumedFrom = 1; // the first number this run sends under
     double gatherUntil = 0;

@@ -106,6 +106,38 @@ TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone)
     ASSERT_TRUE(loop.runUntil([&] { return lateState == GroupSessionState::invalidated; }, 10));
 }
 
+// A newcomer is handed a message only once it lists the message's sender: a device that
+// speaks the moment it sees the newcomer arrive (a host starting the match at once) would
+// otherwise be refused by the newcomer's lobby as someone who is not in the session.
+TEST_F(NatsSessionFixture, ANewcomerListsTheSenderOfEveryMessageItIsHanded)
+{
+    // The program's own pace: the newcomer gathers its first list for half a second.
+    settings.heartbeatInterval = 1.0;
+    settings.presenceTimeout = 60.0;
+    Device a(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1; }, 10));
+
+    auto newcomer = NatsGroupSession::connect(settings, code, loop).session;
+    ASSERT_TRUE(newcomer);
+    auto senderListed = std::make_shared<std::vector<bool>>();
+    auto inbox = std::make_shared<AsyncStream<SessionMessage>>(newcomer->messages());
+    auto reader = spawn([inbox, senderListed, newcomer]() -> Task<void> {
+        while (auto message = co_await inbox->next()) {
+            const auto listed = newcomer->activeParticipants();
+            senderListed->push_back(std::find(listed.begin(), listed.end(), message->source) != listed.end());
+        }
+    });
+    newcomer->join();
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2; }, 10));
+    a.send(bytes("start"), {});
+    a.send(bytes("and go on"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return senderListed->size() == 2; }, 10));
+    EXPECT_EQ(*senderListed, (std::vector<bool>{true, true}));
+    EXPECT_EQ(newcomer->activeParticipants(), (std::vector<SessionParticipant>{a.id(), newcomer->localParticipant()}));
+    reader.cancel();
+    newcomer->leave();
+}
+
 // A device whose loop was held up longer than the silence timeout (a long load on the main
 // loop) first hears what came in meanwhile: the others, who went on beating, did not leave.
 TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameMeanwhile)
