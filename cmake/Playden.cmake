@@ -444,11 +444,12 @@ function(_playden_register_test_shards target)
     set(name ${target}.shard${number}of${shards})
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-shard $<TARGET_FILE:${target}> --gtest_brief=1)
     # Tests find the repository's resources and never touch the user's own data. A shard
-    # that hangs fails after fifteen minutes instead of eating the CI run.
+    # that hangs fails after fifteen minutes instead of eating the CI run. Each shard keeps
+    # what it cost under Testing/cost/ (scripts/test-cost).
     set_tests_properties(${name} PROPERTIES
       TIMEOUT 900
       LABELS "${labels}"
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR};PLAYDEN_TEST_RECORD=${CMAKE_BINARY_DIR}/Testing/cost/${name}")
   endforeach()
 endfunction()
 
