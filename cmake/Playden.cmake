@@ -370,9 +370,10 @@ endfunction()
 
 # A test program runs as a few CTest tests, each one GoogleTest shard of its cases: starting
 # a sanitized program costs about a second, which one process per case would pay thousands
-# of times. The shard count follows the number of cases its sources declare (about sixteen
-# cases a shard), so that CTest still spreads a large program over every core.
-set(PLAYDEN_TESTS_PER_SHARD 16)
+# of times. The shard count follows the number of cases its sources declare (about thirty-two
+# cases a shard), so that CTest still spreads a large program over the cores while the programs'
+# start and exit (a second or two each for a game's program) stay a small part of the run.
+set(PLAYDEN_TESTS_PER_SHARD 32)
 
 function(_playden_count_test_cases out)
   set(count 0)
