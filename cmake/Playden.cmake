@@ -370,9 +370,10 @@ endfunction()
 
 # A test program runs as a few CTest tests, each one GoogleTest shard of its cases: starting
 # a sanitized program costs about a second, which one process per case would pay thousands
-# of times. The shard count follows the number of cases its sources declare (about sixteen
-# cases a shard), so that CTest still spreads a large program over every core.
-set(PLAYDEN_TESTS_PER_SHARD 16)
+# of times. The shard count follows the number of cases its sources declare (about thirty-two
+# cases a shard), so that CTest still spreads a large program over the cores while the programs'
+# start and exit (a second or two each for a game's program) stay a small part of the run.
+set(PLAYDEN_TESTS_PER_SHARD 32)
 
 function(_playden_count_test_cases out)
   set(count 0)
@@ -444,11 +445,12 @@ function(_playden_register_test_shards target)
     set(name ${target}.shard${number}of${shards})
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-shard $<TARGET_FILE:${target}> --gtest_brief=1)
     # Tests find the repository's resources and never touch the user's own data. A shard
-    # that hangs fails after fifteen minutes instead of eating the CI run.
+    # that hangs fails after fifteen minutes instead of eating the CI run. Each shard keeps
+    # what it cost under Testing/cost/ (scripts/test-cost).
     set_tests_properties(${name} PROPERTIES
       TIMEOUT 900
       LABELS "${labels}"
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};PLAYDEN_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PLAYDEN_SOURCE_DIR=${CMAKE_SOURCE_DIR};PLAYDEN_TEST_RECORD=${CMAKE_BINARY_DIR}/Testing/cost/${name}")
   endforeach()
 endfunction()
 
