@@ -253,6 +253,8 @@ public:
     double refreshSeconds() const override { return 1.0 / 60; }
     bool presentWaitsForRefresh() const override { return false; }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
+    bool hasWorkAhead() const override { return renderer_.hasWaitingPrograms(); }
+    void workAhead() override { renderer_.buildWaitingProgram(); }
     void releaseUnused(bool viewsShown) override {
         renderer_.collectGarbage();
         if (!viewsShown) renderer_.releaseUnusedPrograms();

@@ -846,6 +846,10 @@ Renderer::GpuUsage Renderer::gpuUsage() const {
 
 std::size_t Renderer::releaseUnusedPrograms() { return impl_->materials->collectGarbage(); }
 
+bool Renderer::buildWaitingProgram() { return impl_->materials->buildWaiting(); }
+
+bool Renderer::hasWaitingPrograms() const { return impl_->materials->hasWaiting(); }
+
 std::size_t Renderer::collectGarbage() {
     std::size_t deleted = impl_->cache.collectGarbage();
     deleted += std::erase_if(impl_->environments, [](auto& item) {
