@@ -20,6 +20,8 @@
 //                          material's features built at once (buildAheadCpuMs) and the whole
 //                          frame after, the first drawn with them (frameAfterBuildCpuMs); processor
 //                          time of all threads
+//   BM_EmptyFrame/S/K      a whole frame of the table's sky alone (K 1; K 0: a plain colour)
+//                          under the 2D layer: the cost of a frame whatever it shows
 //   BM_TableFrameCpuWork   the frame's own CPU work: culling, sorting, uniforms and textures
 //   BM_TableDrawList       culling and sorting alone
 #include "host/render/DrawList.hpp"
@@ -147,6 +149,30 @@ void BM_TableFrame(benchmark::State& state) {
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
 BENCHMARK(BM_TableFrame)->Args({1, 100})->Args({1, 70})->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same whole frame with nothing on the table but its sky: what a frame costs whatever it
+// shows (clearing, the sky, composing the frame, the 2D layer).
+void BM_EmptyFrame(benchmark::State& state) {
+    host::Renderer* started = startRenderer(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
+    const tools::DemoTable table = benchmarkTable();
+    const host::Scene empty;
+    const HudLayer hud;
+    host::SceneBackground background = table.background;
+    if (state.range(1) == 0) background.kind = host::SceneBackground::SolidColor{{0.2f, 0.3f, 0.4f, 1}};
+    auto frame = [&] {
+        renderer.invalidate();
+        renderer.beginFrame(width, height);
+        renderer.drawScene(empty, *table.camera, background, {0, 0, width, height}, 0.0);
+        renderer.compositeOverlay(hud.layer({}));
+        renderer.endFrame();
+        renderer.finish();
+    };
+    frame();
+    for (auto _ : state) frame();
+}
+BENCHMARK(BM_EmptyFrame)->Args({100, 1})->Args({70, 1})->Args({100, 0})->Args({70, 0})->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Runs `frame` once per iteration and sets the mean and 99th percentile of the processor time
 // per frame (all threads); `afterFrame` reads the renderer's statistics.

@@ -289,17 +289,28 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(#version 330 core
-in vec2 vUV;
-out vec4 fragColor;
+// The ray through a pixel, from its near to its far point, is linear in the pixel's position
+// (the view's translation left out), so it is found at the corners and interpolated.
+const char* const skyVertex = R"(#version 330 core
+out vec3 vRay;
 uniform mat4 uInverseViewProjection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(#version 330 core
+in vec3 vRay;
+out vec4 fragColor;
 uniform sampler2D uSky;
 uniform float uIntensity;
 const float PI = 3.14159265;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vUV * 2.0 - 1.0, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vUV * 2.0 - 1.0, 1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 d = normalize(vRay);
     vec2 uv = vec2(atan(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / PI);
     fragColor = vec4(textureLod(uSky, uv, 0.0).rgb * uIntensity, 1.0);
 }

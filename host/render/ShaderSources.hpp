@@ -21,6 +21,7 @@ std::string materialFragment(const std::string& surfaceSnippet, const MaterialVa
 
 // Draws the sky texture behind everything from a full-screen triangle.
 extern const char* const fullScreenVertex;
+extern const char* const skyVertex;
 extern const char* const skyFragment;
 // Turns the linear scene into display colours (sRGB encoding).
 extern const char* const toneMapFragment;
