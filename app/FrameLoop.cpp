@@ -83,7 +83,10 @@ bool FrameLoop::runPass() {
         nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
         releaseOwed_ = true;
     }
-    if (input) releaseOwed_ = true;
+    if (input) {
+        releaseOwed_ = true;
+        lastInput_ = start;
+    }
 
     // The views advance at once after input, at the display's rate while they move, and every
     // so often while still (or when next due); each time by the real time since they last
@@ -124,6 +127,8 @@ bool FrameLoop::runPass() {
         surface_.releaseUnused(hadViews_);
         releaseOwed_ = false;
         lastRelease_ = now;
+    } else if (stillForWorkAhead(now)) {
+        surface_.workAhead();
     }
     const double end = mainLoop_.now();
     wait_ = waitAfterPass(end, draw);
@@ -152,6 +157,12 @@ FrameChanges FrameLoop::stepViews(double now, double step) {
 
 bool FrameLoop::viewsActive(double now) const { return hadViews_ && now - lastViewChange_ < quietSeconds; }
 
+bool FrameLoop::stillForWorkAhead(double now) const {
+    // Input may have started something that shows only at the views' next step.
+    const bool quiet = !viewsActive(now) && now - lastInput_ >= quietSeconds;
+    return quiet && surface_.hasWorkAhead() && !ui_.needsFrame() && !surface_.owesSharpFrame();
+}
+
 double FrameLoop::waitAfterPass(double now, bool drew) const {
     if (!running_ || mainLoop_.hasReadyWork()) return 0;
     if (ui_.needsFrame() || viewsActive(now) || surface_.owesSharpFrame()) {
@@ -160,6 +171,7 @@ double FrameLoop::waitAfterPass(double now, bool drew) const {
         if (drew && surface_.presentWaitsForRefresh()) return 0;
         return std::max(0.0, passStart_ + surface_.refreshSeconds() - now);
     }
+    if (stillForWorkAhead(now)) return 0;
     double wait = longestWaitSeconds;
     if (hadViews_) wait = std::min(wait, nextStillStep_ - now);
     if (const auto due = mainLoop_.nextTimerDue()) wait = std::min(wait, *due - now);

@@ -46,6 +46,11 @@ public:
     // process) would otherwise throw every animation to its end in one frame; a slow frame
     // of a software renderer stays well below it, so animations keep real time there.
     static constexpr double longestStepSeconds = 1.0;
+    // Work that makes later frames cheaper (see FrameSurface::workAhead) is done a piece per
+    // pass once the views and the input have been still for `quietSeconds`, and such passes
+    // follow each other while it lasts: a piece delays input at most by its own length, and
+    // no animation waits for one.
+    //
     // What the surface holds for pictures nobody shows any more (a table that was left) is
     // given back in a pass that draws nothing, at most this often and only after work that may
     // have let go of some (a frame, a job, input).
@@ -84,6 +89,7 @@ private:
     bool handleEvents(const std::vector<host::InputEvent>& events);
     FrameChanges stepViews(double now, double step);
     bool viewsActive(double now) const;
+    bool stillForWorkAhead(double now) const;
     double waitAfterPass(double now, bool drew) const;
 
     FrameSurface& surface_;
@@ -107,6 +113,7 @@ private:
     bool viewsAsleep_ = false;
     double asleepFor_ = 0;
     bool releaseOwed_ = false;
+    double lastInput_ = -1e9;
     double lastRelease_ = -1e9;
     std::size_t framesDrawn_ = 0;
 };

@@ -34,6 +34,10 @@ public:
     // that was left): the loop asks once things are quiet, since a still screen draws no frame
     // that would do it. With no 3D view on screen the shader programs go as well.
     virtual void releaseUnused(bool viewsShown) { (void)viewsShown; }
+    // Work that makes later frames cheaper (a material program built for what its materials
+    // use) is waiting; workAhead() does one piece of it, in a pass that draws nothing.
+    virtual bool hasWorkAhead() const { return false; }
+    virtual void workAhead() {}
     // The size the 2D tree starts with.
     virtual host::ResizeEvent size() const = 0;
     // The display's frame interval, in seconds.

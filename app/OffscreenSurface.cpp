@@ -36,6 +36,11 @@ void OffscreenSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, 
     composer.render(picture_->renderer(), ui, widthPoints_, heightPoints_, timeSeconds);
 }
 
+void OffscreenSurface::workAhead() {
+    picture_->context().makeCurrent();
+    picture_->renderer().buildWaitingProgram();
+}
+
 void OffscreenSurface::releaseUnused(bool viewsShown) {
     picture_->context().makeCurrent();
     picture_->renderer().collectGarbage();

@@ -25,6 +25,8 @@ public:
     bool takeLostPicture() override { return window_.takeExposed(); }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
     void releaseUnused(bool viewsShown) override;
+    bool hasWorkAhead() const override { return renderer_.hasWaitingPrograms(); }
+    void workAhead() override { renderer_.buildWaitingProgram(); }
 
 private:
     void judgeSwaps(double swapSeconds);

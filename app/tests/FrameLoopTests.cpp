@@ -48,6 +48,12 @@ public:
         released.push_back(loop_.now());
         releasedWithViews.push_back(viewsShown);
     }
+    bool hasWorkAhead() const override { return workWaiting > 0; }
+    void workAhead() override {
+        --workWaiting;
+        workedAt.push_back(loop_.now());
+        loop_.clock().advance(workSeconds);
+    }
     void setTextInput(bool) override {}
     host::ResizeEvent size() const override { return {320, 200, 1}; }
     double refreshSeconds() const override { return displayFrame; }
@@ -63,6 +69,9 @@ public:
     std::atomic<int> wakes{0};
     std::vector<double> released; // when the loop asked to free what nobody shows
     std::vector<bool> releasedWithViews;
+    int workWaiting = 0; // pieces of work that would make later frames cheaper
+    double workSeconds = 0;
+    std::vector<double> workedAt;
 
 private:
     host::TestMainLoop& loop_;
@@ -403,6 +412,30 @@ TEST_F(FrameLoopFixture, WhatALeftTableHeldIsFreedSoonOnAStillScreenAndNotAskedF
     ASSERT_GT(surface.released.size(), afterLeaving);
     EXPECT_GE(surface.released.back(), ran);
     EXPECT_LE(surface.released.back() - ran, FrameLoop::releaseEverySeconds + 1e-9);
+}
+
+TEST_F(FrameLoopFixture, WorkThatMakesLaterFramesCheaperWaitsUntilTheTableIsStillThenRunsPieceAfterPiece) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    runFor(frames, 1);
+    surface.workWaiting = 3;
+    surface.workSeconds = 0.2;
+    moveForOneSecond();
+    surface.pending.push_back(hover());
+    double lastFrame = 0;
+    frames.afterFrame = [&] { lastFrame = loop.now(); };
+    EXPECT_GE(runFor(frames, 1), 50) << "the animation draws at the display's rate meanwhile";
+    EXPECT_TRUE(surface.workedAt.empty()) << "no piece while the view moves";
+    runFor(frames, 2);
+    ASSERT_EQ(surface.workedAt.size(), 3u);
+    EXPECT_GE(surface.workedAt.front(), lastFrame + FrameLoop::quietSeconds - 1e-9);
+    for (std::size_t i = 1; i < surface.workedAt.size(); ++i) {
+        EXPECT_NEAR(surface.workedAt[i] - surface.workedAt[i - 1], surface.workSeconds, 1e-9) << "no wait between pieces";
+    }
+    // Done: the still table sleeps again, coming round no more often than its still steps.
+    const std::size_t passesBefore = surface.waits.size();
+    EXPECT_EQ(runFor(frames, 10), 0);
+    EXPECT_LE(surface.waits.size() - passesBefore, 10 / FrameLoop::stillStepSeconds + 2);
 }
 
 TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {

@@ -2,7 +2,8 @@
 // there is no graphics card), at 1280x800:
 //   SessionStartToFirstTableFrame/<game>: from choosing "play" (the session's route is shown) to
 //     the first frame that draws its table with the in-game interface; counters: the peak
-//     resident memory while that table was open (PeakRSS_MiB), the frames drawn meanwhile
+//     resident memory while that table was open (PeakRSS_MiB; at its first frame the process's
+//     own memory AnonRSS_MiB and the files mapped FileRSS_MiB), the frames drawn meanwhile
 //     (FramesToTable) and the texture files decoded.
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
 //     frame that behaves as a window on this GL would (the 3D layer at 0.7 of the frame's size,
@@ -11,7 +12,9 @@
 //     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
 //     process spent meanwhile, every thread counted (StillCpuPercent of one core); StillFramesLate
-//     counts those drawn after the still period's first second. With PLAYDEN_BENCH_PICTURES
+//     counts those drawn after the still period's first second; WorkAheadMs is the processor
+//     time the loop spent building material programs in passes that drew nothing
+//     (PLAYDEN_BENCH_NO_WORK_AHEAD leaves every material on the general program). With PLAYDEN_BENCH_PICTURES
 //     set to a folder, each table's first frame (drawn smaller) and its last are kept there.
 //   LeavingNineTables: one session of each game after the other, each opened and left; the
 //     resident memory after the first and after the last, and what the renderer still holds.
@@ -162,6 +165,14 @@ void endSession(StartedSession& session) {
 
 // One session of `game` from its route being shown to its first table frame. Returns the seconds
 // taken, or a negative value when the table never came.
+// Resident memory by kind when a table first shows: the process's own (heap, the driver's
+// buffers and compiled shaders) and the files mapped (libraries, fonts).
+struct ResidentKinds {
+    double anonymousMiB = 0;
+    double filesMiB = 0;
+};
+ResidentKinds lastTableResident;
+
 double openTable(app::GameId game, double& peakMiB, int& turns) {
     auto& p = process();
     StartedSession session = startSession(game);
@@ -190,6 +201,7 @@ double openTable(app::GameId game, double& peakMiB, int& turns) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         peakMiB = statusMiB("VmHWM:");
+        lastTableResident = {statusMiB("RssAnon:"), statusMiB("RssFile:")};
     }
     endSession(session);
     return seconds;
@@ -217,6 +229,8 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
         state.SetIterationTime(seconds);
     }
     state.counters["PeakRSS_MiB"] = worstPeak;
+    state.counters["AnonRSS_MiB"] = lastTableResident.anonymousMiB;
+    state.counters["FileRSS_MiB"] = lastTableResident.filesMiB;
     // Frames drawn before the table showed: each main-loop turn here is one drawn frame, as in
     // the application, so a slow frame multiplies every hop the loading makes through the loop.
     state.counters["FramesToTable"] = allTurns / static_cast<double>(state.iterations());
@@ -253,17 +267,27 @@ public:
     double refreshSeconds() const override { return 1.0 / 60; }
     bool presentWaitsForRefresh() const override { return false; }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
+    bool hasWorkAhead() const override { return workAhead_ && renderer_.hasWaitingPrograms(); }
+    void workAhead() override {
+        const double before = app::FrameStatistics::processorSeconds();
+        renderer_.buildWaitingProgram();
+        workAheadMilliseconds += (app::FrameStatistics::processorSeconds() - before) * 1e3;
+    }
     void releaseUnused(bool viewsShown) override {
         renderer_.collectGarbage();
         if (!viewsShown) renderer_.releaseUnusedPrograms();
     }
 
     std::vector<double> frameMilliseconds;
+    double workAheadMilliseconds = 0;
     bool keepNext = false; // read the next frame drawn back into `kept`
     host::RgbaBitmap kept;
 
 private:
     host::Renderer& renderer_;
+    // PLAYDEN_BENCH_NO_WORK_AHEAD set: every material keeps the general program, as before
+    // programs were built for each material's features.
+    bool workAhead_ = std::getenv("PLAYDEN_BENCH_NO_WORK_AHEAD") == nullptr;
 };
 
 host::Renderer* windowLikeRenderer() {
@@ -299,6 +323,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     double stillLate = 0;
     double lastStillFrame = 0;
     double stillProcessor = 0;
+    double workAhead = 0;
     for (auto _ : state) {
         StartedSession session = startSession(game);
         {
@@ -328,6 +353,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             };
             runFor(10);
             frames.afterFrame = nullptr;
+            workAhead += surface.workAheadMilliseconds;
             stillProcessor += app::FrameStatistics::processorSeconds() - processorBefore;
             still += static_cast<double>(frames.framesDrawn() - before);
             if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr) {
@@ -355,6 +381,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     state.counters["StillFramesLate"] = stillLate / static_cast<double>(state.iterations());
     state.counters["LastStillFrameS"] = lastStillFrame;
     state.counters["StillCpuPercent"] = stillProcessor * 100 / 10 / static_cast<double>(state.iterations());
+    state.counters["WorkAheadMs"] = workAhead / static_cast<double>(state.iterations());
 }
 
 // Memory kept from tables that were left: one session of every game after the other in one

@@ -13,6 +13,15 @@
 //                          rasteriser does); same counters, and the cost of the frames that
 //                          draw the view sharp again once the camera stops, over N frames
 //                          (sharpFrameCpuMs: the dearest of them; sharpFrames: how many)
+//   BM_TableFirstFrame/S   the first frames of a table in a renderer that has drawn nothing yet
+//                          (material programs built, textures uploaded, whole view drawn), at
+//                          scene scale S%: firstFrameCpuMs and the dearest of the next frames
+//                          while one piece glides (settleCpuMs); then the programs for each
+//                          material's features built at once (buildAheadCpuMs) and the whole
+//                          frame after, the first drawn with them (frameAfterBuildCpuMs); processor
+//                          time of all threads
+//   BM_EmptyFrame/S/K      a whole frame of the table's sky alone (K 1; K 0: a plain colour)
+//                          under the 2D layer: the cost of a frame whatever it shows
 //   BM_TableFrameCpuWork   the frame's own CPU work: culling, sorting, uniforms and textures
 //   BM_TableDrawList       culling and sorting alone
 #include "host/render/DrawList.hpp"
@@ -100,6 +109,16 @@ void drawTable(host::Renderer& renderer, const tools::DemoTable& table, double t
     renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, timeSeconds);
 }
 
+// The frames before a measurement: the first uploads and builds the general programs; then
+// the programs made for each material's features are built, as a window's frame loop builds
+// them while nothing needs drawing, and the next frame draws with them.
+void settle(host::Renderer& renderer, const std::function<void()>& frame) {
+    frame();
+    while (renderer.buildWaitingProgram()) {
+    }
+    frame();
+}
+
 void BM_TableFrame(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
     host::Renderer* started = startRenderer(state, samples, 1.0f, 1, sceneScaleArgument(state, 1));
@@ -114,7 +133,7 @@ void BM_TableFrame(benchmark::State& state) {
         renderer.endFrame();
         renderer.finish();
     };
-    frame(0.0); // uploads and shader builds happen here, outside the measurement
+    settle(renderer, [&] { frame(0.0); }); // uploads and shader builds happen here, outside the measurement
     double time = 0.0, own = 0.0, driver = 0.0;
     for (auto _ : state) {
         frame(time);
@@ -130,6 +149,30 @@ void BM_TableFrame(benchmark::State& state) {
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
 BENCHMARK(BM_TableFrame)->Args({1, 100})->Args({1, 70})->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same whole frame with nothing on the table but its sky: what a frame costs whatever it
+// shows (clearing, the sky, composing the frame, the 2D layer).
+void BM_EmptyFrame(benchmark::State& state) {
+    host::Renderer* started = startRenderer(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
+    if (started == nullptr) return;
+    host::Renderer& renderer = *started;
+    const tools::DemoTable table = benchmarkTable();
+    const host::Scene empty;
+    const HudLayer hud;
+    host::SceneBackground background = table.background;
+    if (state.range(1) == 0) background.kind = host::SceneBackground::SolidColor{{0.2f, 0.3f, 0.4f, 1}};
+    auto frame = [&] {
+        renderer.invalidate();
+        renderer.beginFrame(width, height);
+        renderer.drawScene(empty, *table.camera, background, {0, 0, width, height}, 0.0);
+        renderer.compositeOverlay(hud.layer({}));
+        renderer.endFrame();
+        renderer.finish();
+    };
+    frame();
+    for (auto _ : state) frame();
+}
+BENCHMARK(BM_EmptyFrame)->Args({100, 1})->Args({70, 1})->Args({100, 0})->Args({70, 0})->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Runs `frame` once per iteration and sets the mean and 99th percentile of the processor time
 // per frame (all threads); `afterFrame` reads the renderer's statistics.
@@ -172,7 +215,7 @@ void BM_TableAnimationFrame(benchmark::State& state) {
         renderer.finish();
         ++frameNumber;
     };
-    frame(); // uploads and shader builds happen here, outside the measurement
+    settle(renderer, frame); // uploads and shader builds happen here, outside the measurement
     double composed = 0.0;
     measureFrames(state, frame, [&] { composed += static_cast<double>(renderer.statistics().framePixelsComposed); });
     state.counters["composedShare"] = composed / static_cast<double>(state.iterations()) / (width * height);
@@ -203,7 +246,7 @@ void BM_TableCameraFrame(benchmark::State& state) {
         renderer.finish();
         ++frameNumber;
     };
-    frame();
+    settle(renderer, frame);
     double reduced = 0.0, driver = 0.0;
     measureFrames(state, frame, [&] {
         reduced += renderer.statistics().reducedViews;
@@ -228,6 +271,68 @@ void BM_TableCameraFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableCameraFrame)->Args({100, 1, 100})->Args({50, 1, 100})->Args({50, 4, 100})->Args({35, 4, 100})->Args({100, 1, 70})->Args({50, 4, 70})->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// A table's first frame in a renderer that has built and uploaded nothing yet, as when a table
+// opens, and the dearest of the few frames after it while a piece glides (programs built late
+// show there). Each iteration makes a new context and renderer.
+void BM_TableFirstFrame(benchmark::State& state) {
+    const float sceneScale = sceneScaleArgument(state, 0);
+    tools::DemoTable table = benchmarkTable();
+    std::shared_ptr<host::Entity> piece;
+    for (const auto& child : table.root->children()) {
+        if (child->name() == "piece") piece = child;
+    }
+    const host::Vec3 start = piece->position();
+    const HudLayer hud;
+    double first = 0.0, settleMs = 0.0, buildMs = 0.0, afterBuildMs = 0.0;
+    for (auto _ : state) {
+        std::string error;
+        auto pictures = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = 1, .movingScale = 1.0f,
+                                                                                      .sharpeningSteps = 1,
+                                                                                      .sceneScale = sceneScale});
+        if (!pictures) {
+            state.SkipWithError("no off-screen renderer");
+            return;
+        }
+        host::Renderer& renderer = pictures->renderer();
+        double dearest = 0.0;
+        for (int frameNumber = 0; frameNumber < 8; ++frameNumber) {
+            piece->setPosition(start + host::Vec3(0.0f, 0.01f, -0.035f * static_cast<float>(frameNumber)));
+            const double before = processCpuMilliseconds();
+            drawTable(renderer, table, static_cast<double>(frameNumber) / 60.0);
+            renderer.compositeOverlay(hud.layer({}));
+            renderer.endFrame();
+            renderer.finish();
+            const double spent = processCpuMilliseconds() - before;
+            if (frameNumber == 0) {
+                first += spent;
+            } else {
+                dearest = std::max(dearest, spent);
+            }
+        }
+        settleMs += dearest;
+        // The table is still: the loop builds the programs made for the materials' features,
+        // and the next frame is the first drawn with them.
+        double before = processCpuMilliseconds();
+        while (renderer.buildWaitingProgram()) {
+        }
+        buildMs += processCpuMilliseconds() - before;
+        piece->setPosition(start);
+        renderer.invalidate(); // every part drawn with its own program
+        before = processCpuMilliseconds();
+        drawTable(renderer, table, 1.0);
+        renderer.compositeOverlay(hud.layer({}));
+        renderer.endFrame();
+        renderer.finish();
+        afterBuildMs += processCpuMilliseconds() - before;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["firstFrameCpuMs"] = first / n;
+    state.counters["settleCpuMs"] = settleMs / n;
+    state.counters["buildAheadCpuMs"] = buildMs / n;
+    state.counters["frameAfterBuildCpuMs"] = afterBuildMs / n;
+}
+BENCHMARK(BM_TableFirstFrame)->Arg(100)->Arg(70)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 // A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
 // pixel is drawn again, the whole frame is composed again.
 void BM_TableLayerFrame(benchmark::State& state) {
@@ -242,7 +347,7 @@ void BM_TableLayerFrame(benchmark::State& state) {
         renderer.endFrame();
         renderer.finish();
     };
-    frame();
+    settle(renderer, frame);
     for (auto _ : state) frame();
     state.counters["composedShare"] =
         static_cast<double>(renderer.statistics().framePixelsComposed) / (width * height);

@@ -111,6 +111,49 @@ Values valuesOf(const Material& material) {
     return v;
 }
 
+bool isBound(const std::optional<MaterialTexture>* texture) {
+    return texture != nullptr && texture->has_value() && (*texture)->resource;
+}
+
+bool isTransparent(const Values& v) { return v.blending != nullptr && v.blending->mode == Blending::Mode::transparent; }
+
+// The textures a material binds, by unit, as a mask.
+std::uint32_t textureMask(const Values& v) {
+    const std::pair<int, const std::optional<MaterialTexture>*> units[] = {
+        {unitBaseColor, v.baseColorTexture},
+        {unitMetallic, v.metallicTexture},
+        {unitRoughness, v.roughnessTexture},
+        {unitEmissive, v.emissiveTexture},
+        {unitNormal, v.normalTexture},
+        {unitOcclusion, v.occlusionTexture},
+        {unitClearcoat, v.clearcoatTexture},
+        {unitClearcoatRoughness, v.clearcoatRoughnessTexture},
+        {unitSheen, v.sheenTexture},
+        {unitSpecular, v.specularTexture},
+        {unitOpacity, isTransparent(v) ? &v.blending->opacityTexture : nullptr},
+        {unitCustom, v.customTexture},
+    };
+    std::uint32_t mask = 0;
+    for (const auto& [unit, texture] : units) {
+        if (isBound(texture)) mask |= 1u << unit;
+    }
+    return mask;
+}
+
+// The features the material's program is built for. A custom surface function may set any
+// field of the surface, so with one every lighting term stays.
+MaterialVariant variantOf(const Values& v, bool customSurface) {
+    if (v.depthOnly) return MaterialVariant{.depthOnly = true};
+    return MaterialVariant{
+        .textures = textureMask(v),
+        .unlit = v.unlit,
+        .transparent = isTransparent(v),
+        .opacityThreshold = v.opacityThreshold > 0.0f,
+        .clearcoat = customSurface || v.clearcoat > 0.0f,
+        .sheen = customSurface || v.sheen != Vec3(0.0f),
+    };
+}
+
 } // namespace
 
 MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache)
@@ -121,15 +164,16 @@ std::uint32_t MaterialPrograms::whiteTexture() {
     return cache_.ownTexture(0, white, false);
 }
 
-GlProgram* MaterialPrograms::build(const std::string& surface, const std::string& geometry) {
-    auto key = std::make_pair(surface, geometry);
+GlProgram* MaterialPrograms::build(const Key& key) {
     auto it = programs_.find(key);
     if (it != programs_.end()) return it->second.get();
+    const auto& [surface, geometry, variant] = key;
     const std::string* surfaceSource = surface.empty() ? nullptr : library_.surface(surface);
     const std::string* geometrySource = geometry.empty() ? nullptr : library_.geometry(geometry);
     std::string error;
-    auto program = std::make_unique<GlProgram>(shaders::materialVertex(geometrySource ? *geometrySource : "", maxSkinJoints),
-                                               shaders::materialFragment(surfaceSource ? *surfaceSource : ""), &error);
+    auto program = std::make_unique<GlProgram>(
+        shaders::materialVertex(geometrySource ? *geometrySource : "", maxSkinJoints),
+        shaders::materialFragment(surfaceSource ? *surfaceSource : "", variant ? &*variant : nullptr), &error);
     if (!program->isValid()) {
         logger().error("the material program (" + surface + ", " + geometry + ") does not build: " + error);
         programs_.emplace(key, nullptr);
@@ -146,6 +190,7 @@ GlProgram* MaterialPrograms::programFor(const Material& material) {
     if (library_.revision() != revision_) {
         programs_.clear(); // a source changed: rebuild on demand
         users_.clear();
+        waiting_.clear();
         revision_ = library_.revision();
     }
     std::string surface, geometry;
@@ -166,8 +211,23 @@ GlProgram* MaterialPrograms::programFor(const Material& material) {
             geometry.clear();
         }
     }
-    if (GlProgram* program = build(surface, geometry)) return program;
-    return build("", "");
+    Key variant{surface, geometry, variantOf(valuesOf(material), !surface.empty())};
+    if (const auto built = programs_.find(variant); built != programs_.end() && built->second) return built->second.get();
+    if (GlProgram* general = build({surface, geometry, std::nullopt})) {
+        if (!programs_.contains(variant)) waiting_.insert(std::move(variant));
+        return general;
+    }
+    return build({"", "", std::nullopt});
+}
+
+bool MaterialPrograms::buildWaiting() {
+    if (waiting_.empty()) return false;
+    const Key key = waiting_.extract(waiting_.begin()).value();
+    // Its materials are drawn with the general program meanwhile; one that went (its table
+    // was left) has nothing left to wait for.
+    const auto general = programs_.find({std::get<0>(key), std::get<1>(key), std::nullopt});
+    if (general != programs_.end() && general->second) build(key);
+    return !waiting_.empty();
 }
 
 void MaterialPrograms::noteDrawn(const GlProgram& program, const std::shared_ptr<const MeshResource>& mesh) {
@@ -178,7 +238,7 @@ void MaterialPrograms::noteDrawn(const GlProgram& program, const std::shared_ptr
 
 std::size_t MaterialPrograms::collectGarbage() {
     std::size_t deleted = 0;
-    const auto standard = std::make_pair(std::string(), std::string());
+    const Key standard{std::string(), std::string(), std::nullopt};
     for (auto it = programs_.begin(); it != programs_.end();) {
         // The standard program stands in for every unknown one, and a failed build is
         // remembered so that it is not tried (and reported) again.

@@ -2,13 +2,16 @@
 
 #include "host/render/GlProgram.hpp"
 #include "host/render/GpuCache.hpp"
+#include "host/render/MaterialVariant.hpp"
 #include "host/render/ShaderLibrary.hpp"
 #include "host/scene/Material.hpp"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace host {
@@ -21,15 +24,28 @@ enum MaterialTextureUnit : int {
 
 inline constexpr int maxSkinJoints = 64;
 
-// The material programs (one per pair of custom surface and geometry functions) and the
-// binding of a material's values and textures to them. Use with the GL context current.
+// The material programs and the binding of a material's values and textures to them. Use
+// with the GL context current.
+//
+// Each pair of custom surface and geometry functions has a general program, which draws any
+// material from uniforms, and variants built for the features one material uses (see
+// MaterialVariant), which a software rasteriser runs in about half the time. Building a
+// program there takes a noticeable part of a second, so a material is drawn with its pair's
+// general program until its variant is built: `buildWaiting` builds them one at a time when
+// the caller has time (a frame loop with nothing to draw), never in the middle of a frame.
 class MaterialPrograms {
 public:
     MaterialPrograms(const ShaderLibrary& library, GpuCache& cache);
 
-    // The program that draws the material; the standard one when a custom name is unknown
-    // (logged once per name). Null only when even the standard program fails to build.
+    // The program that draws the material: its variant when built, else the general one of
+    // its custom functions (and its variant is then waiting to be built); the standard one
+    // when a custom name is unknown (logged once per name). Null only when even the standard
+    // program fails to build.
     GlProgram* programFor(const Material& material);
+    // Builds one variant that a material drawn so far is waiting for. Returns whether more
+    // are waiting.
+    bool buildWaiting();
+    bool hasWaiting() const { return !waiting_.empty(); }
     // Sets the material's uniforms and binds its textures on the program in use.
     void bind(GlProgram& program, const Material& material);
     // Whether the material's custom functions read the time (so that it changes every frame),
@@ -44,20 +60,23 @@ public:
     // does: once a table is left, its shaders go with its meshes (a software rasteriser keeps
     // megabytes of compiled code per program).
     void noteDrawn(const GlProgram& program, const std::shared_ptr<const MeshResource>& mesh);
-    // Deletes the custom programs whose meshes are all gone; they are built again if asked for.
-    // Returns how many went.
+    // Deletes the programs (general ones and variants) whose meshes are all gone; they are
+    // built again if asked for. The standard general program stays. Returns how many went.
     std::size_t collectGarbage();
-    // The programs built and kept (the standard one included).
+    // The programs built and kept (the standard one included, variants counted each).
     std::size_t programCount() const;
 
 private:
-    GlProgram* build(const std::string& surface, const std::string& geometry);
+    // Custom surface and geometry function, and the variant (none: the general program).
+    using Key = std::tuple<std::string, std::string, std::optional<MaterialVariant>>;
+    GlProgram* build(const Key& key);
     std::uint32_t textureOf(const std::optional<MaterialTexture>& texture);
 
     const ShaderLibrary& library_;
     GpuCache& cache_;
     unsigned revision_ = 0;
-    std::map<std::pair<std::string, std::string>, std::unique_ptr<GlProgram>> programs_;
+    std::map<Key, std::unique_ptr<GlProgram>> programs_;
+    std::set<Key> waiting_;
     // The meshes each program drew, by the mesh's address (the weak pointer tells a dead mesh
     // from a live one at a reused address).
     std::unordered_map<const GlProgram*, std::unordered_map<const void*, std::weak_ptr<const MeshResource>>> users_;

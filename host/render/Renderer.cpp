@@ -213,7 +213,7 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
         return program->isValid() ? std::move(program) : nullptr;
     };
     if (error != nullptr) error->clear();
-    impl->sky = build("sky", shaders::fullScreenVertex, shaders::skyFragment);
+    impl->sky = build("sky", shaders::skyVertex, shaders::skyFragment);
     impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment);
     impl->scaledToneMap = build("scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment);
     impl->blur = build("blur", shaders::fullScreenVertex, shaders::blurFragment);
@@ -845,6 +845,10 @@ Renderer::GpuUsage Renderer::gpuUsage() const {
 }
 
 std::size_t Renderer::releaseUnusedPrograms() { return impl_->materials->collectGarbage(); }
+
+bool Renderer::buildWaitingProgram() { return impl_->materials->buildWaiting(); }
+
+bool Renderer::hasWaitingPrograms() const { return impl_->materials->hasWaiting(); }
 
 std::size_t Renderer::collectGarbage() {
     std::size_t deleted = impl_->cache.collectGarbage();

@@ -155,6 +155,12 @@ public:
     // a new mesh asks for it, which on a software rasteriser takes long enough to show as a
     // stall in the middle of a match.
     std::size_t releaseUnusedPrograms();
+    // Materials are drawn with a general program until the program made for their features
+    // is built (about twice as fast on a software rasteriser, but building one there takes a
+    // good part of a second). This builds one of those waiting; meant for a pass of the frame
+    // loop that draws nothing, so that no frame stalls on it. True while more are waiting.
+    bool buildWaitingProgram();
+    bool hasWaitingPrograms() const;
 
 private:
     struct Impl;

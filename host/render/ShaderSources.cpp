@@ -73,8 +73,9 @@ void main() {
     return s;
 }
 
-std::string materialFragment(const std::string& surfaceSnippet) {
-    std::string s = R"(#version 330 core
+std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant) {
+    std::string s = "#version 330 core\n" + (variant != nullptr ? variant->glslConstants() : MaterialVariant::glslUniforms());
+    s += R"(
 in vec3 vWorldPosition;
 in vec3 vWorldNormal;
 in vec2 vUV;
@@ -82,8 +83,6 @@ out vec4 fragColor;
 
 uniform vec3 uCameraPosition;
 uniform float uTime;
-uniform bool uUnlit;
-uniform bool uDepthOnly;
 uniform vec4 uBaseColor;
 uniform sampler2D uBaseColorTexture;
 uniform float uMetallic;
@@ -92,7 +91,6 @@ uniform float uRoughness;
 uniform sampler2D uRoughnessTexture;
 uniform vec3 uEmissive;
 uniform sampler2D uEmissiveTexture;
-uniform bool uHasNormalTexture;
 uniform sampler2D uNormalTexture;
 uniform sampler2D uOcclusionTexture;
 uniform float uClearcoat;
@@ -106,7 +104,6 @@ uniform sampler2D uSpecularTexture;
 uniform float uOpacity;
 uniform sampler2D uOpacityTexture;
 uniform float uOpacityThreshold;
-uniform bool uTransparent;
 uniform vec4 uCustomValue;
 uniform sampler2D uCustomTexture;
 
@@ -147,10 +144,9 @@ struct SurfaceInput {
 };
 
 // Absent textures read as white without sampling: texture reads dominate a software
-// rasteriser's time, and the mask is uniform across the draw.
-uniform int uTextureMask;
+// rasteriser's time. In a variant the mask is a constant, so absent reads are not compiled.
 vec4 sampled(sampler2D t, int unit) {
-    return (uTextureMask & (1 << unit)) != 0 ? texture(t, vUV) : vec4(1.0);
+    return (materialTextureMask & (1 << unit)) != 0 ? texture(t, vUV) : vec4(1.0);
 }
 
 vec3 perturbNormal(vec3 n, vec3 position, vec2 uv, vec3 mapped) {
@@ -233,11 +229,11 @@ vec3 shade(Surface s, vec3 v) {
                  + environment(reflect(-v, n), roughness) * environmentBrdf(f0, roughness, nv) * s.occlusion;
     vec3 color = direct + ambient;
 
-    if (dot(s.sheen, s.sheen) > 0.0) {
+    if (materialUsesSheen && dot(s.sheen, s.sheen) > 0.0) {
         float rim = pow(1.0 - nv, 4.0);
         color += s.sheen * (rim * irradiance(n) + rim * uLightColor * nl / PI) * s.occlusion;
     }
-    if (s.clearcoat > 0.0) {
+    if (materialUsesClearcoat && s.clearcoat > 0.0) {
         float cr = clamp(s.clearcoatRoughness, 0.04, 1.0);
         float fc = 0.04 + 0.96 * pow(1.0 - nv, 5.0);
         vec3 coat = distributionGgx(nh, cr) * visibilitySmith(nv, nl, cr) * uLightColor * nl * 0.04
@@ -248,7 +244,7 @@ vec3 shade(Surface s, vec3 v) {
 }
 
 void main() {
-    if (uDepthOnly) {
+    if (materialDepthOnly) {
         fragColor = vec4(0.0);
         return;
     }
@@ -263,7 +259,7 @@ void main() {
     s.metallic = uMetallic * sampled(uMetallicTexture, 1).r;
     s.roughness = uRoughness * sampled(uRoughnessTexture, 2).r;
     s.emissive = uEmissive * sampled(uEmissiveTexture, 3).rgb;
-    s.normal = uHasNormalTexture
+    s.normal = materialHasNormalTexture
         ? perturbNormal(geometryNormal, vWorldPosition, vUV, texture(uNormalTexture, vUV).xyz * 2.0 - 1.0)
         : geometryNormal;
     s.occlusion = sampled(uOcclusionTexture, 5).r;
@@ -271,12 +267,12 @@ void main() {
     s.clearcoatRoughness = uClearcoatRoughness * sampled(uClearcoatRoughnessTexture, 7).r;
     s.sheen = uSheen * sampled(uSheenTexture, 8).rgb;
     s.specular = uSpecular * sampled(uSpecularTexture, 9).r;
-    s.unlit = uUnlit;
+    s.unlit = materialUnlit;
 
     customSurface(s, SurfaceInput(vUV, vWorldPosition, geometryNormal, v, uTime, uCustomValue));
 
-    if (uOpacityThreshold > 0.0 && s.opacity < uOpacityThreshold) discard;
-    float alpha = uTransparent ? clamp(s.opacity, 0.0, 1.0) : 1.0;
+    if (materialUsesOpacityThreshold && uOpacityThreshold > 0.0 && s.opacity < uOpacityThreshold) discard;
+    float alpha = materialTransparent ? clamp(s.opacity, 0.0, 1.0) : 1.0;
     vec3 color = s.unlit ? s.baseColor + s.emissive : toneMap(shade(s, v) * uExposure);
     fragColor = vec4(color * alpha, alpha); // premultiplied
 }
@@ -293,17 +289,28 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(#version 330 core
-in vec2 vUV;
-out vec4 fragColor;
+// The ray through a pixel, from its near to its far point, is linear in the pixel's position
+// (the view's translation left out), so it is found at the corners and interpolated.
+const char* const skyVertex = R"(#version 330 core
+out vec3 vRay;
 uniform mat4 uInverseViewProjection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(#version 330 core
+in vec3 vRay;
+out vec4 fragColor;
 uniform sampler2D uSky;
 uniform float uIntensity;
 const float PI = 3.14159265;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vUV * 2.0 - 1.0, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vUV * 2.0 - 1.0, 1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 d = normalize(vRay);
     vec2 uv = vec2(atan(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / PI);
     fragColor = vec4(textureLod(uSky, uv, 0.0).rgb * uIntensity, 1.0);
 }

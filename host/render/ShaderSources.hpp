@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/render/MaterialVariant.hpp"
+
 #include <string>
 
 namespace host::shaders {
@@ -13,10 +15,13 @@ namespace host::shaders {
 // Both may read the uniforms `uCustomValue` (the material's float4), `uTime` (seconds) and the
 // samplers `uCustomTexture`, `uBaseColorTexture` and `uEmissiveTexture`.
 std::string materialVertex(const std::string& geometrySnippet, int maxJoints);
-std::string materialFragment(const std::string& surfaceSnippet);
+// `variant` fixes which textures and lighting terms the program computes; without one (the
+// general program) they are read from uniforms, so that one program draws every material.
+std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant = nullptr);
 
 // Draws the sky texture behind everything from a full-screen triangle.
 extern const char* const fullScreenVertex;
+extern const char* const skyVertex;
 extern const char* const skyFragment;
 // Turns the linear scene into display colours (sRGB encoding).
 extern const char* const toneMapFragment;

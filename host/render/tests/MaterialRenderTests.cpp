@@ -48,6 +48,9 @@ TEST(MaterialRender, EveryBuiltInCustomFunctionBuildsAndDraws) {
         m.custom.value = Vec4(1.3f, 1, 1, 0);
         v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
         v.draw(0.5);
+        while (pictures().renderer().buildWaitingProgram()) { // and the program made for the material
+        }
+        v.draw(0.5);
         EXPECT_FALSE(log.contains("does not build")) << name;
     }
     for (const std::string& name : library.geometryNames()) {
@@ -103,6 +106,80 @@ TEST(MaterialRender, TimeUniformAnimatesPulsingEmission) {
     const float bright = v.centre(v.draw(0.35)).g;
     const float dim = v.centre(v.draw(1.05)).g;
     EXPECT_GT(bright, dim + 60);
+}
+
+// A material is drawn with the general program until the program made for its features is
+// built, which happens only when asked (between frames), and both draw the same picture.
+TEST(MaterialRender, AMaterialLooksTheSameBeforeAndAfterItsOwnProgramIsBuilt) {
+    std::string error;
+    auto own = OffscreenPicture::create(&error); // its programs are this test's alone
+    ASSERT_TRUE(own) << error;
+    RgbaBitmap stripes{8, 8, {}};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const std::uint8_t v = static_cast<std::uint8_t>((x + y) % 2 == 0 ? 230 : 70);
+            stripes.pixels.insert(stripes.pixels.end(), {v, static_cast<std::uint8_t>(255 - v), 120, v});
+        }
+    }
+    const auto texture = MaterialTexture{TextureResource::make(stripes)};
+    const auto normals = MaterialTexture{TextureResource::make(stripes, TextureSemantic::normal)};
+    own->renderer().shaders().registerSurface("testTints", R"(
+void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(1.0, 0.6, 0.3) * i.custom.x; })");
+
+    PhysicallyBasedMaterial textured = matte({0.9f, 0.9f, 0.9f, 1});
+    textured.baseColor.texture = texture;
+    textured.roughness.texture = texture;
+    textured.clearcoat.scale = 0.8f;
+    textured.clearcoatRoughness.scale = 0.1f;
+    PhysicallyBasedMaterial velvet = matte({0.3f, 0.1f, 0.5f, 1});
+    velvet.sheen = BaseColorParameter{{0.8f, 0.8f, 0.2f, 1}, std::nullopt};
+    PhysicallyBasedMaterial bumpy = matte({0.6f, 0.6f, 0.6f, 1});
+    bumpy.normal.texture = normals;
+    bumpy.metallic.scale = 0.7f;
+    PhysicallyBasedMaterial glass = matte({0.2f, 0.8f, 0.3f, 1});
+    glass.blending = Blending::transparent(0.5f);
+    glass.blending.opacityTexture = texture;
+    PhysicallyBasedMaterial cutOut = matte({0.8f, 0.3f, 0.3f, 1});
+    cutOut.baseColor.texture = texture;
+    cutOut.opacityThreshold = 0.5f;
+    UnlitMaterial sign;
+    sign.color = {{1.0f, 0.5f, 0.2f, 0.7f}, texture};
+    sign.blending = Blending::transparent(0.8f);
+    SimpleMaterial metal;
+    metal.color = {0.7f, 0.7f, 0.9f, 1};
+    metal.isMetallic = true;
+    CustomMaterial tinted;
+    tinted.surfaceShader = "testTints";
+    tinted.baseColor.texture = texture;
+    tinted.custom.value = Vec4(1.2f, 0, 0, 0);
+    const std::pair<const char*, Material> cases[] = {
+        {"textured with a clear coat", textured}, {"sheen", velvet}, {"normal map", bumpy},
+        {"transparent", glass}, {"cut out", cutOut}, {"unlit", sign}, {"simple metal", metal},
+        {"custom surface", tinted},
+    };
+    for (const auto& [name, material] : cases) {
+        TopView v;
+        v.camera = makeCamera({0, 1.0f, 1.4f}, {0, 0, 0}); // at a slant, where coat and sheen show
+        v.background.kind = SceneBackground::SolidColor{{0.1f, 0.1f, 0.3f, 1}};
+        v.add(MeshResource::generateSphere(0.45f), material, {0, 0, 0});
+        const std::size_t programs = own->renderer().gpuUsage().programs;
+        const RgbaBitmap general = own->render(v.scene, *v.camera, v.background, size, size);
+        EXPECT_TRUE(own->renderer().hasWaitingPrograms()) << name;
+        while (own->renderer().buildWaitingProgram()) {
+        }
+        EXPECT_GT(own->renderer().gpuUsage().programs, programs) << name << ": its own program is built when asked";
+        const RgbaBitmap own_ = own->render(v.scene, *v.camera, v.background, size, size);
+        keepPicture(own_, std::string("own-program-") + name);
+        int largest = 0;
+        for (std::size_t i = 0; i < general.pixels.size(); ++i) {
+            largest = std::max(largest, std::abs(int(general.pixels[i]) - int(own_.pixels[i])));
+        }
+        EXPECT_LE(largest, 2) << name;
+        EXPECT_GT(meanColor(general, size / 2 - 10, size / 2 - 10, 20, 20).r +
+                      meanColor(general, size / 2 - 10, size / 2 - 10, 20, 20).g,
+                  40.0f)
+            << name << ": the sphere shows";
+    }
 }
 
 TEST(MaterialRender, OcclusionMaterialHidesWhatIsBehindAndDrawsNothingItself) {
