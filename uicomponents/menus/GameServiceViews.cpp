@@ -16,10 +16,6 @@ using Item = platform::GameServicePresentingItem;
 
 namespace {
 
-// A player's name as the service keeps it; a player who gave none is shown under the default
-// name of the reader's language.
-std::string shownAlias(const std::string& alias) { return alias.empty() ? tr("Nametag.DefaultName") : alias; }
-
 // A leaderboard's name as players know it, in their language; its identifier where it has none.
 std::string leaderboardTitle(const platform::GameServiceViewManager& manager, const std::string& identifier) {
     const auto* titleKey = manager.leaderboardTitleKey(identifier);
@@ -60,9 +56,11 @@ View leaderboardEntries(std::shared_ptr<host::GameService> service, Item::leader
             for (const auto& entry : (*entries)->entries) {
                 rows.push_back(HStack(VerticalAlignment::center, 12, {
                     BodyText(std::to_string(entry.rank) + "."),
-                    BodyText(shownAlias(entry.player.alias)),
+                    BodyText(gameServicePlayerName(entry.player.alias)),
                     Spacer(),
-                    BodyText(entry.formattedScore.empty() ? std::to_string(entry.score) : entry.formattedScore),
+                    BodyText(entry.formattedScore.empty()
+                                 ? platform::QFString::initNumber(entry.score, platform::QFNumberStyle::decimal, 2).description()
+                                 : entry.formattedScore),
                 }).accessibilityIdentifier("gameservice.entry." + std::to_string(entry.rank)));
             }
         }
@@ -164,7 +162,7 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
         auto boards = ctx.state(std::shared_ptr<const std::vector<host::Leaderboard>>());
         std::vector<View> rows;
         if (auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&manager->authenticationState().value))
-            rows.push_back(Subtitle(shownAlias(signedIn->player.alias)).accessibilityIdentifier("gameservice.player"));
+            rows.push_back(Subtitle(gameServicePlayerName(signedIn->player.alias)).accessibilityIdentifier("gameservice.player"));
         rows.push_back(Subtitle(tr("Menu.ViewLeaderboard")));
         if (!*boards) rows.push_back(ProgressView());
         else
@@ -192,6 +190,10 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
 
 } // namespace
 
+std::string gameServicePlayerName(const std::string& alias) {
+    return alias.empty() ? tr("Nametag.DefaultName") : alias;
+}
+
 View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager, Item item) {
     View page = EmptyView();
     if (std::holds_alternative<Item::signIn>(item.screen)) page = signInPage(manager);
@@ -218,7 +220,7 @@ View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> ma
         if (!manager->isAccessPointActive()) return EmptyView();
         const auto& state = manager->authenticationState();
         auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&state.value);
-        const std::string initial = signedIn ? platform::firstCharacters(shownAlias(signedIn->player.alias), 1) : "?";
+        const std::string initial = signedIn ? platform::firstCharacters(gameServicePlayerName(signedIn->player.alias), 1) : "?";
         return RoundIconButton("person.fill", [manager] { manager->showDashboard(); }, "gameservice.accessPoint")
             .overlay(Text(initial).font(host::Font::system(10, host::FontWeight::bold)).foregroundColor(darkBrown()), Alignment::bottomTrailing())
             .padding(16)
