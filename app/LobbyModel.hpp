@@ -246,7 +246,10 @@ private:
           sessionServices_(dependencies.sessionServices), sessionFailure_(dependencies.sessionFailure)
     {
         platform::PlayerData local{platform::PlayerColor::blue,
-                                   platform::PlayerName::custom(dependencies.localPlayerDisplayName),
+                                   // A player without a name of their own shows under the default one.
+                                   dependencies.localPlayerDisplayName.empty()
+                                       ? platform::PlayerName::defaultName()
+                                       : platform::PlayerName::custom(dependencies.localPlayerDisplayName),
                                    platform::GameCenterIconData{dependencies.localPlayerIconData}};
         Seating seating{std::vector<Seat>(static_cast<std::size_t>(seatCount()), Seat::empty()), {}};
         seating.unseated.insert(platform::NetworkPlayer{network_->localParticipant(), local});

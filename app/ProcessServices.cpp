@@ -26,7 +26,8 @@ std::string localPlayerName() {
     for (const char* variable : {"PLAYDEN_PLAYER_NAME", "USER", "LOGNAME"}) {
         if (const char* value = std::getenv(variable); value && *value) return value;
     }
-    return "Player";
+    // No name known: the player goes by the default name, in the language of whoever reads it.
+    return "";
 }
 
 } // namespace

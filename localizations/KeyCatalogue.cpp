@@ -460,6 +460,7 @@ const std::vector<KeyInfo> catalogue = {
     {"Menu.Daily", {}},
     {"Menu.DailyChallenges", {}},
     {"Menu.DailyLeaderboard", {}},
+    {"Menu.GameService", {}},
     {"Menu.Groups", {}},
     {"Menu.Hint", {}},
     {"Menu.HintsUsed", {}},

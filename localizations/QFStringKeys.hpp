@@ -728,6 +728,7 @@ namespace Menu {
     inline ::platform::QFString DailyText() { return ::platform::QFString::localized("Menu.Daily"); }
     inline ::platform::QFString DailyChallenges() { return ::platform::QFString::localized("Menu.DailyChallenges"); }
     inline ::platform::QFString DailyLeaderboard() { return ::platform::QFString::localized("Menu.DailyLeaderboard"); }
+    inline ::platform::QFString GameService() { return ::platform::QFString::localized("Menu.GameService"); }
     inline ::platform::QFString Groups() { return ::platform::QFString::localized("Menu.Groups"); }
     inline ::platform::QFString Hint() { return ::platform::QFString::localized("Menu.Hint"); }
     inline ::platform::QFString HintsUsed() { return ::platform::QFString::localized("Menu.HintsUsed"); }

@@ -4,10 +4,13 @@
 #include "app/Playing.hpp"
 #include "app/RouteController.hpp"
 #include "games/chess/game/ChessSessionFactory.hpp"
+#include "games/hearts/session/Hearts.hpp"
+#include "games/yacht/session/Yacht.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "app/StatisticsDatabase.hpp"
 #include "games/wordgame/rules/Language.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
@@ -22,6 +25,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace app {
 namespace {
@@ -116,6 +120,57 @@ TEST_F(GameMenuHostFixture, ASavedGameCanBeResumed) {
     host::ui::testing::keepPicture(host, "chess-menu-play.png");
     ASSERT_TRUE(tap(host, "menu.resume"));
     EXPECT_TRUE(playing());
+}
+
+// Hearts' deck and yacht's dice are chosen on the options page of their menus, by their
+// pictures, and the choice is stored with the game's configuration (which a shared match
+// hands to every device).
+TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
+    const auto heartsTheme = [] { return platform::SQLConfigurationService<hearts::Hearts>().loadConfiguration().theme; };
+    const auto yachtTheme = [] { return platform::SQLConfigurationService<yacht::Yacht>().loadConfiguration().theme; };
+    ASSERT_NE(heartsTheme(), cards::CardAssetDatabase::Theme::artsy);
+    ASSERT_NE(yachtTheme(), platform::DiceTheme::woodGold);
+    const struct {
+        GameId game;
+        const char* tile;
+        std::function<bool()> stored;
+    } cases[] = {
+        {GameId::hearts, "cards.theme.artsy", [&] { return heartsTheme() == cards::CardAssetDatabase::Theme::artsy; }},
+        {GameId::yacht, "yacht.theme.woodGold", [&] { return yachtTheme() == platform::DiceTheme::woodGold; }},
+    };
+    for (const auto& [game, tile, stored] : cases) {
+        SCOPED_TRACE(tile);
+        context.navigation->navigate(gameMenuNode(game));
+        host::ui::ViewHost host(GameMenuView(game, context), {1280, 800});
+        settle(host);
+        ASSERT_TRUE(tap(host, "menu.playVsAi"));
+        ASSERT_TRUE(tap(host, "menu.options"));
+        ASSERT_TRUE(tap(host, tile));
+        loop.runUntilSettled();
+        EXPECT_TRUE(stored());
+        host::ui::testing::keepPicture(host, std::string(tile) + "-options.png");
+    }
+}
+
+// The daily challenges are a card of the card navigation: its title in the bar, closed by the
+// bar's cross or by Escape.
+TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
+    context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "cross");
+        context.navigation->navigate(AppPath::dailyMenu);
+        host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
+        settle(host);
+        ASSERT_TRUE(host.frameOf("menu.close"));
+        EXPECT_TRUE(host::ui::testing::shownText(host, loc::QFString::Menu::DailyChallenges().description()));
+        if (byEscape) {
+            host.handle(host::ui::testing::keyDown(host::Key::escape));
+            settle(host);
+        } else {
+            ASSERT_TRUE(tap(host, "menu.close"));
+        }
+        EXPECT_FALSE(context.navigation->current());
+    }
 }
 
 // The daily challenges tick a word puzzle played today (in the language last chosen), and

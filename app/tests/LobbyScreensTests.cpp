@@ -5,6 +5,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 
 #include "host/image/Jpeg.hpp"
+#include "localizations/Localizations.hpp"
 #include "platform/contract/PlayerIcon.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 
@@ -86,9 +87,12 @@ TEST_F(LobbyScreenFixture, ASeatShowsThePlayersPhoto) {
     LobbyScreenParts parts;
     parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), ui::playerPhoto(photo)}, {"Bob", host::Rgba::hex(0xE03D27), ui::playerPhoto(garbage)}};
     parts.status.showsStart = true;
+    // The screen as players read it, for the picture.
+    loc::installLocalizations();
     ViewHost host(lobbySeatingScreen(parts), {1280, 800});
     settle(host);
     host::ui::testing::keepPicture(host, "lobby-photo.png");
+    platform::installQFStringLocalizer(nullptr);
     const auto seen = host.frameOf("lobby.seat.0.photo");
     ASSERT_TRUE(seen);
     EXPECT_FALSE(host.frameOf("lobby.seat.1.photo"));

@@ -4,6 +4,7 @@
 #include "uicomponents/Pickers.hpp"
 
 #include "host/gameservice/LocalGameService.hpp"
+#include "platform/contract/PlayerName.hpp"
 
 #include <atomic>
 
@@ -15,6 +16,12 @@ using Item = platform::GameServicePresentingItem;
 
 namespace {
 
+// A leaderboard's name as players know it, in their language; its identifier where it has none.
+std::string leaderboardTitle(const platform::GameServiceViewManager& manager, const std::string& identifier) {
+    const auto* titleKey = manager.leaderboardTitleKey(identifier);
+    return titleKey ? tr(*titleKey) : identifier;
+}
+
 View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
     return Component("GameServiceSignIn", [manager](Context& ctx) {
         auto alias = ctx.state(std::string());
@@ -25,8 +32,8 @@ View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
                                .background(RoundedRectangle(10, true).fill(host::Rgba::white(0.9f)))
                                .frame(std::optional<double>(420), std::nullopt).accessibilityIdentifier("gameservice.alias"));
             rows.push_back(MenuButton(tr("Multiplayer.GameCenter.Heading"), [local, alias] {
-                const std::string name = (*alias).empty() ? std::string("Player") : *alias;
-                local->signIn(name);
+                // No name given: the default name, in the language of whoever reads it.
+                local->signIn(*alias);
             }, true, "gameservice.signIn"));
         }
         return VStack(HorizontalAlignment::center, 16, std::move(rows));
@@ -49,9 +56,11 @@ View leaderboardEntries(std::shared_ptr<host::GameService> service, Item::leader
             for (const auto& entry : (*entries)->entries) {
                 rows.push_back(HStack(VerticalAlignment::center, 12, {
                     BodyText(std::to_string(entry.rank) + "."),
-                    BodyText(entry.player.alias),
+                    BodyText(gameServicePlayerName(entry.player.alias)),
                     Spacer(),
-                    BodyText(entry.formattedScore.empty() ? std::to_string(entry.score) : entry.formattedScore),
+                    BodyText(entry.formattedScore.empty()
+                                 ? platform::QFString::initNumber(entry.score, platform::QFNumberStyle::decimal, 2).description()
+                                 : entry.formattedScore),
                 }).accessibilityIdentifier("gameservice.entry." + std::to_string(entry.rank)));
             }
         }
@@ -104,7 +113,7 @@ View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, 
         const std::string key = std::to_string(static_cast<int>(shown.timeScope)) + "." +
                                 std::to_string(static_cast<int>(shown.playerScope));
         return VStack(HorizontalAlignment::center, 14,
-                      {Subtitle(board.identifier), periods, scopes,
+                      {Subtitle(leaderboardTitle(*manager, board.identifier)), periods, scopes,
                        // A new period or scope is a new list, which loads its entries again.
                        leaderboardEntries(manager->gameService(), shown).id("entries." + key)});
     });
@@ -153,13 +162,12 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
         auto boards = ctx.state(std::shared_ptr<const std::vector<host::Leaderboard>>());
         std::vector<View> rows;
         if (auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&manager->authenticationState().value))
-            rows.push_back(Subtitle(signedIn->player.alias).accessibilityIdentifier("gameservice.player"));
+            rows.push_back(Subtitle(gameServicePlayerName(signedIn->player.alias)).accessibilityIdentifier("gameservice.player"));
         rows.push_back(Subtitle(tr("Menu.ViewLeaderboard")));
         if (!*boards) rows.push_back(ProgressView());
         else
             for (const auto& board : **boards) {
-                const auto* titleKey = manager->leaderboardTitleKey(board.baseLeaderboardID);
-                rows.push_back(MenuButton(titleKey ? tr(*titleKey) : board.baseLeaderboardID, [manager, id = board.baseLeaderboardID] {
+                rows.push_back(MenuButton(leaderboardTitle(*manager, board.baseLeaderboardID), [manager, id = board.baseLeaderboardID] {
                     manager->showLeaderboard(id, host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::today);
                 }, false, "gameservice.board." + board.baseLeaderboardID));
             }
@@ -182,12 +190,16 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
 
 } // namespace
 
+std::string gameServicePlayerName(const std::string& alias) {
+    return alias.empty() ? tr("Nametag.DefaultName") : alias;
+}
+
 View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager, Item item) {
     View page = EmptyView();
     if (std::holds_alternative<Item::signIn>(item.screen)) page = signInPage(manager);
     else if (auto board = std::get_if<Item::leaderboard>(&item.screen)) page = leaderboardPage(manager, *board);
     else page = dashboardPage(manager);
-    return MenuCard("Game Center", page.id(std::to_string(item.id)), [manager] { manager->dismiss(); });
+    return MenuCard(tr("Menu.GameService"), page.id(std::to_string(item.id)), [manager] { manager->dismiss(); });
 }
 
 View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewManager> manager) {
@@ -208,7 +220,7 @@ View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> ma
         if (!manager->isAccessPointActive()) return EmptyView();
         const auto& state = manager->authenticationState();
         auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&state.value);
-        const std::string initial = signedIn && !signedIn->player.alias.empty() ? signedIn->player.alias.substr(0, 1) : "?";
+        const std::string initial = signedIn ? platform::firstCharacters(gameServicePlayerName(signedIn->player.alias), 1) : "?";
         return RoundIconButton("person.fill", [manager] { manager->showDashboard(); }, "gameservice.accessPoint")
             .overlay(Text(initial).font(host::Font::system(10, host::FontWeight::bold)).foregroundColor(darkBrown()), Alignment::bottomTrailing())
             .padding(16)

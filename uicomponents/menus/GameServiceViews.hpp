@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace ui {
 
@@ -22,6 +23,10 @@ host::ui::View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewM
 // Asks for the access point while the view is on screen.
 host::ui::View gameServiceAccessPoint(host::ui::View view, std::shared_ptr<platform::GameServiceViewManager> manager,
                                       bool visible);
+
+// A player's name as the game service keeps it; a player who gave none is shown under the
+// default name, in the reader's language.
+std::string gameServicePlayerName(const std::string& alias);
 
 // The first-run question whether usage data may be shared: the explanation and the two
 // answers. The answer is stored (and the question not asked again); `onDone` runs after it.

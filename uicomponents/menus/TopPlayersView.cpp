@@ -1,5 +1,6 @@
 #include "uicomponents/menus/TopPlayersView.hpp"
 
+#include "uicomponents/menus/GameServiceViews.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 #include "host/async/Sleep.hpp"
@@ -18,7 +19,7 @@ View TopPlayersView(std::vector<platform::LeaderboardEntry> topPlayers) {
         const auto& entry = topPlayers[i];
         rows.push_back(HStack(VerticalAlignment::center, 0, {
                                   BodyText(platform::QFString::initNumber(entry.rank, platform::QFNumberStyle::ordinal, 2).description()).frame(40, std::nullopt),
-                                  BodyText(entry.name).padding(Edges(Edge::leading), 8),
+                                  BodyText(gameServicePlayerName(entry.name)).padding(Edges(Edge::leading), 8),
                                   Spacer(),
                                   BodyText(platform::QFString::initNumber(entry.score, platform::QFNumberStyle::decimal, 2).description()),
                               })

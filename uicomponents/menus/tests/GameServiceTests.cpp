@@ -89,6 +89,49 @@ TEST_F(GameServiceFixture, ThePlayersPageNamesTheLeaderboards) {
     platform::AppLanguage::choose("en", *settings);
 }
 
+// Every page of the service reads in the player's language: its title, the default name of a
+// player who gave none, and a leaderboard's own page named as players know it.
+TEST_F(GameServiceFixture, ThePagesSpeakThePlayersLanguage) {
+    service->signOut();
+    service->signIn("");
+    service->declareLeaderboard({"KlondikeDaily", host::LeaderboardType::classic, 0, 0});
+    manager->setLeaderboardIdentifiers({"KlondikeDaily"});
+    manager->setLeaderboardTitleKey("KlondikeDaily", "Klondike.Daily.Title");
+    manager->authenticate();
+    host::spawn([this]() -> host::Task<void> { co_await service->submitScore("KlondikeDaily", 4200, 0); });
+    loop.runUntilSettled();
+    using Item = platform::GameServicePresentingItem;
+    // Each text as written and in capitals, as titles may be drawn.
+    using Text = std::pair<std::string, std::string>;
+    const struct {
+        const char* language;
+        Text title, name, board;
+    } cases[] = {{"en", {"Game service", "GAME SERVICE"}, {"Player", "PLAYER"}, {"Daily solitaire", "DAILY SOLITAIRE"}},
+                 {"de", {"Spieldienst", "SPIELDIENST"}, {"Spieler", "SPIELER"}, {"Tages-Solitär", "TAGES-SOLITÄR"}}};
+    for (const auto& [language, title, name, board] : cases) {
+        SCOPED_TRACE(language);
+        platform::AppLanguage::choose(language, *settings);
+        const auto shows = [](const host::ui::ViewHost& host, const Text& text) {
+            return host::ui::testing::shownText(host, text.first) || host::ui::testing::shownText(host, text.second);
+        };
+        for (const Item& item : {Item{0, Item::dashboard{}}, Item{1, Item::leaderboard{"KlondikeDaily", host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::allTime}}}) {
+            auto host = show(GameServiceScreen(manager, item));
+            loop.runUntilSettled();
+            host->render();
+            loop.runUntilSettled();
+            host->render();
+            EXPECT_TRUE(shows(*host, title));
+            EXPECT_FALSE(shows(*host, {"Game Center", "GAME CENTER"}));
+            EXPECT_TRUE(shows(*host, name)) << "the player, or Ada's score on the leaderboard";
+            EXPECT_TRUE(shows(*host, board));
+            EXPECT_FALSE(shows(*host, {"KlondikeDaily", "KLONDIKEDAILY"}));
+            if (std::holds_alternative<Item::leaderboard>(item.screen))
+                picture(*host, std::string("gameservice-unnamed-player-") + language);
+        }
+    }
+    platform::AppLanguage::choose("en", *settings);
+}
+
 // A leaderboard opens on the period and scope asked for; choosing another period or scope
 // loads that list. The player's page lists the leaderboards and the achievements.
 TEST_F(GameServiceFixture, LeaderboardsShowByPeriodAndScopeOverTheScreen) {

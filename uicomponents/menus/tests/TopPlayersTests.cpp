@@ -25,6 +25,18 @@ TEST_F(TopPlayersFixture, RowsAreSortedByRankKeepingTheGivenOrderOfTies) {
     EXPECT_FALSE(empty->frameOf("row.Ada"));
 }
 
+// A player who gave the game service no name is listed under the default name of the reader's
+// language.
+TEST_F(TopPlayersFixture, APlayerWithoutANameIsListedUnderTheDefaultName) {
+    for (const auto& [language, name] : {std::pair{"en", "Player"}, std::pair{"de", "Spieler"}}) {
+        SCOPED_TRACE(language);
+        platform::AppLanguage::choose(language, *settings);
+        auto host = show(TopPlayersView({{"", false, 10, 1}}));
+        EXPECT_TRUE(host::ui::testing::shownText(*host, name));
+    }
+    platform::AppLanguage::choose("en", *settings);
+}
+
 TEST_F(TopPlayersFixture, TheContentReplacesTheWaitingScreenOnceThePhotoIsKnown) {
     auto load = []() -> host::Task<platform::GameCenterIconData> {
         co_await host::sleepFor(2.0);
