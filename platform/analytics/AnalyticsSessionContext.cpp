@@ -2,6 +2,7 @@
 
 #include "host/json/UUID.hpp"
 #include "host/storage/UserDefaults.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <cmath>
 #include <ctime>
@@ -232,28 +233,26 @@ void AnalyticsSessionContext::trackMenuEvent(const AnalyticsScreen& screen, cons
         record.first_session_ever = first;
         service_->track(record);
     };
-    std::visit(
-        [&]<class S>(const S& value) {
-            if constexpr (std::is_same_v<S, AnalyticsScreen::multiplayer>) {
-                matchtype(std::string(Analytics::rawValue(value._0)));
-            } else if constexpr (std::is_same_v<S, AnalyticsScreen::gameMenu>) {
-                gameTypeEvent(TelemetrySendEventDataMenuOpen{}, "menu_open");
-            } else if constexpr (std::is_same_v<S, AnalyticsScreen::settings>) {
-                TelemetrySendEventDataThemeSettingsOpen record;
-                record.header = header("theme_settings_open", now);
-                record.device = device;
-                record.context = "menu";
-                record.first_session_ever = first;
-                service_->track(record);
-            } else if constexpr (std::is_same_v<S, AnalyticsScreen::multiplayerMenu>) {
-                matchtype("multiplayer");
-            } else if constexpr (std::is_same_v<S, AnalyticsScreen::rules>) {
-                gameTypeEvent(TelemetrySendEventDataRulesOpen{}, "rules_open");
-            } else {
-                gameTypeEvent(TelemetrySendEventDataOptionsMenuEnvOpen{}, "options_menu_env_open");
-            }
-        },
-        screen.value);
+    std::visit(overloaded{
+                   [&](const AnalyticsScreen::multiplayer& value) {
+                       matchtype(std::string(Analytics::rawValue(value._0)));
+                   },
+                   [&](const AnalyticsScreen::gameMenu&) { gameTypeEvent(TelemetrySendEventDataMenuOpen{}, "menu_open"); },
+                   [&](const AnalyticsScreen::settings&) {
+                       TelemetrySendEventDataThemeSettingsOpen record;
+                       record.header = header("theme_settings_open", now);
+                       record.device = device;
+                       record.context = "menu";
+                       record.first_session_ever = first;
+                       service_->track(record);
+                   },
+                   [&](const AnalyticsScreen::multiplayerMenu&) { matchtype("multiplayer"); },
+                   [&](const AnalyticsScreen::rules&) { gameTypeEvent(TelemetrySendEventDataRulesOpen{}, "rules_open"); },
+                   [&](const AnalyticsScreen::environmentMenu&) {
+                       gameTypeEvent(TelemetrySendEventDataOptionsMenuEnvOpen{}, "options_menu_env_open");
+                   },
+               },
+               screen.value);
 }
 
 } // namespace platform

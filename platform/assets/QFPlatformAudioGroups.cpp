@@ -1,7 +1,6 @@
+#include "platform/assets/EffectAudioGroups.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/assets/QFCatalogueBundle.hpp"
-
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -12,29 +11,15 @@ QFAudioAsset audioFile(std::string_view folder, std::string_view file) {
     return {catalogueFileURL(audioBundle, folder, file, "m4a")};
 }
 
-// The files "<prefix><n><suffix>" for n in first...last, numbers printed with `format`.
+// The files "<prefix><n>" for n in first...last of a folder of the shared audio catalogue.
 std::vector<QFAudioAsset> numbered(std::string_view folder, std::string_view prefix, int first, int last,
                                    const char* format = "%03d") {
-    std::vector<QFAudioAsset> files;
-    for (int n = first; n <= last; ++n) {
-        char number[16];
-        std::snprintf(number, sizeof number, format, n);
-        files.push_back(audioFile(folder, std::string(prefix) + number));
-    }
-    return files;
+    return numberedAudioFiles(audioBundle, folder, prefix, first, last, format);
 }
 
 // The usual platform playlist: sound effects, 4 dB of random attenuation, speeds 0.985...1.035.
 QFAudioGroupAsset playlist(std::vector<QFAudioAsset> files, double gain) {
-    QFAudioGroupDefinitionPlaylistRandom d;
-    d.gainInternal = gain;
-    d.randomGainRangeInternal = 4.0;
-    d.speedInternal = 1.0;
-    d.randomSpeedRangeInternal = 0.05;
-    d.randomSpeedMidPercentInternal = 0.3;
-    d.category = QFAudioGroupCategory::sfx;
-    d.audioFiles = std::move(files);
-    return QFAudioGroupAsset(std::move(d));
+    return effectPlaylist(std::move(files), gain);
 }
 
 QFAudioGroupAsset feedback(std::vector<QFAudioAsset> files) {

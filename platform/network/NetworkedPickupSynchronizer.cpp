@@ -5,6 +5,7 @@
 #include "platform/animation/TransformRigs.hpp"
 #include "platform/contract/ParticipantIdentity.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -124,24 +125,19 @@ const SynchronizedObject* NetworkedPickupSynchronizer::record(std::int64_t id) c
 
 void NetworkedPickupSynchronizer::handle(const PickupSynchronizationMessage& message,
                                          const NetworkParticipant& sender) {
-    std::visit(
-        [this, &sender](const auto& c) {
-            using C = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<C, Message::RequestStartOwnership>) {
-                arbitration_.handleRequestStartOwnership(c.objects, c.owner, sender);
-            } else if constexpr (std::is_same_v<C, Message::RequestStopOwnership>) {
-                arbitration_.handleRequestStopOwnership(c.objects, c.owner, sender);
-            } else if constexpr (std::is_same_v<C, Message::StartOwnership>) {
-                arbitration_.handleStartOwnership(c.objects, c.owner, sender);
-            } else if constexpr (std::is_same_v<C, Message::StopOwnership>) {
-                arbitration_.handleStopOwnership(c.objects, sender);
-            } else if constexpr (std::is_same_v<C, Message::RequestUpdate>) {
-                relay(c.updates, sender);
-            } else {
-                receiveUpdates(c.updates, sender);
-            }
-        },
-        message.value);
+    std::visit(overloaded{
+                   [&](const Message::RequestStartOwnership& c) {
+                       arbitration_.handleRequestStartOwnership(c.objects, c.owner, sender);
+                   },
+                   [&](const Message::RequestStopOwnership& c) {
+                       arbitration_.handleRequestStopOwnership(c.objects, c.owner, sender);
+                   },
+                   [&](const Message::StartOwnership& c) { arbitration_.handleStartOwnership(c.objects, c.owner, sender); },
+                   [&](const Message::StopOwnership& c) { arbitration_.handleStopOwnership(c.objects, sender); },
+                   [&](const Message::RequestUpdate& c) { relay(c.updates, sender); },
+                   [&](const Message::Update& c) { receiveUpdates(c.updates, sender); },
+               },
+               message.value);
 }
 
 // The arbitrator passes an owner's report on to everybody, once it has checked that the sender

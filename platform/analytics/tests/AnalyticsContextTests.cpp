@@ -1,4 +1,5 @@
 #include "platform/analytics/AnalyticsSessionContext.hpp"
+#include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,25 @@ TEST_F(ContextFixture, EndingWithoutAResultLeavesThePromptAlone) {
     match->trackMatchStart();
     match->trackMatchEnd(Analytics::Result::draw);
     EXPECT_TRUE(settings->value(AppSettings::hasSeenWinScreen()));
+}
+
+// The instance's hook reports while the runner holds the match's analytics, and neither keeps
+// them alive nor reaches them after the runner lets go.
+TEST_F(ContextFixture, MatchEndTrackerReportsOnlyWhileTheMatchIsHeld) {
+    EXPECT_FALSE(matchEndTracker<DailyGame>(nullptr));
+    auto match = context->makeMatchContext<DailyGame>(analyticstest::DailyConfiguration{}, {},
+                                                      Analytics::Context::singleplayer);
+    const auto track = matchEndTracker(match);
+    match->trackMatchStart();
+    track(Analytics::Result::win);
+    ASSERT_EQ(service->records.size(), 2u);
+    EXPECT_EQ(service->json(1)["result"], "win");
+
+    std::weak_ptr<AnalyticsMatchContext<DailyGame>> held = match;
+    match.reset();
+    EXPECT_TRUE(held.expired());
+    track(Analytics::Result::lose);
+    EXPECT_EQ(service->records.size(), 2u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host/json/Codable.hpp"
 #include "host/log/Log.hpp"
 #include "host/storage/CloudKeyValueStore.hpp"
+#include "host/storage/tests/TemporaryHome.hpp"
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/analytics/Leaderboards.hpp"
 #include "platform/analytics/TelemetrySendEvent.hpp"
@@ -34,29 +35,7 @@ struct TempFolder {
 };
 
 // Points PLAYDEN_HOME at a temporary folder for the test's lifetime.
-class ScopedPlaydenHome {
-public:
-    ScopedPlaydenHome() {
-        if (const char* previous = std::getenv("PLAYDEN_HOME")) {
-            previous_ = previous;
-        }
-        ::setenv("PLAYDEN_HOME", folder_.path.c_str(), 1);
-    }
-    ~ScopedPlaydenHome() {
-        if (previous_) {
-            ::setenv("PLAYDEN_HOME", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("PLAYDEN_HOME");
-        }
-    }
-    ScopedPlaydenHome(const ScopedPlaydenHome&) = delete;
-    ScopedPlaydenHome& operator=(const ScopedPlaydenHome&) = delete;
-    const std::filesystem::path& path() const { return folder_.path; }
-
-private:
-    TempFolder folder_;
-    std::optional<std::string> previous_;
-};
+using ScopedPlaydenHome = ::TemporaryHome;
 
 // Keeps every record it is given.
 class RecordingService final : public platform::AnalyticsService {

@@ -1,4 +1,5 @@
 // The loader over the real worker platform, on small glTF and PNG files written here.
+#include "platform/assets/loader/CatalogueTexture.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/assets/loader/tests/LoaderFakes.hpp"
 
@@ -106,5 +107,19 @@ TEST_F(LoaderIntegration, MissingFilesFailWithTheirPaths) {
         ADD_FAILURE();
     } catch (const QFAssetLoadError& error) {
         EXPECT_EQ(error.description(), "fileNotFound(" + (dir / "UI/none.png").string() + ")");
+    }
+}
+
+// A table's texture read at once: the file's pixels when it is there, otherwise an error that
+// names the URL and why, never a null texture handed on to a material.
+TEST_F(LoaderIntegration, ACatalogueTextureReadAtOnceIsThereOrThrowsWithItsURL) {
+    const auto base = loadCatalogueTexture({url("UI/Feedback/Base_Material_BaseColor.png")}, host::TextureSemantic::color);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->width(), 2);
+    try {
+        loadCatalogueTexture({url("UI/none.png")}, host::TextureSemantic::raw);
+        ADD_FAILURE() << "a missing texture was answered";
+    } catch (const QFAssetLoadError& error) {
+        EXPECT_EQ(error.description().rfind("fileNotFound(" + url("UI/none.png") + " (", 0), 0u) << error.description();
     }
 }
