@@ -81,6 +81,30 @@ host::DenseNetwork randomNetwork(std::int64_t seed, int hidden)
     return host::DenseNetwork({l1, l2});
 }
 
+host::DenseNetwork widenedNetwork(const host::DenseNetwork& network, int hidden, std::int64_t seed)
+{
+    const auto& from1 = network.layers()[0];
+    const auto& from2 = network.layers()[1];
+    const auto oldH = static_cast<std::size_t>(from1.outputs);
+    const auto newH = std::max(oldH, static_cast<std::size_t>(hidden));
+    const auto inputs = static_cast<std::size_t>(from1.inputs);
+    platform::SeededRandomNumberGenerator random(seed);
+    const auto uniform = [&] { return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1); };
+    host::DenseNetwork::Layer l1{from1.inputs, static_cast<int>(newH), from1.activation, {}, {}};
+    host::DenseNetwork::Layer l2{static_cast<int>(newH), 1, from2.activation, {}, from2.biases};
+    l1.weights.resize(inputs * newH);
+    for (std::size_t i = 0; i < inputs; ++i) {
+        for (std::size_t o = 0; o < newH; ++o) l1.weights[i * newH + o] = o < oldH ? from1.weights[i * oldH + o] : uniform();
+    }
+    l1.biases = from1.biases;
+    l2.weights = from2.weights;
+    for (std::size_t o = oldH; o < newH; ++o) {
+        l1.biases.push_back(uniform());
+        l2.weights.push_back(0.0f);
+    }
+    return host::DenseNetwork({l1, l2});
+}
+
 void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs, const std::vector<float>& targets,
                   int epochs, float alpha, std::int64_t seed, const std::function<void(int, double)>& progress)
 {

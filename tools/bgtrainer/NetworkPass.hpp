@@ -22,6 +22,11 @@ backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1
 // from a generator seeded with `seed`.
 host::DenseNetwork randomNetwork(std::int64_t seed, int hidden);
 
+// The network with `hidden` hidden units (at least as many as it has): the new units' input
+// weights and biases are uniform in [-0.1, 0.1] from a generator seeded with `seed`, their output
+// weights 0, so the wider network rates every position as the narrower one did.
+host::DenseNetwork widenedNetwork(const host::DenseNetwork& network, int hidden, std::int64_t seed);
+
 // Trains the network towards `targets` (one per input vector of `inputs`, laid out one after
 // another) by stochastic gradient descent on the squared error: `epochs` passes, each in an
 // order drawn from `seed`. `progress` hears each pass's root mean square error.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/bgtrainer/TdLearner.hpp"
+
 #include "host/ml/DenseNetwork.hpp"
 
 #include <cstdint>
@@ -25,6 +27,9 @@ struct TdTrainerSettings {
     long alphaSwitchGame = 200000;
 };
 
+// The learning rate of game `game` of a run.
+float alphaFor(const TdTrainerSettings& settings, long game);
+
 class TdTrainer {
 public:
     explicit TdTrainer(const TdTrainerSettings& settings);
@@ -40,9 +45,9 @@ public:
 private:
     TdTrainerSettings settings_;
     host::DenseNetwork network_;
+    TdLearner learner_;
     long games_ = 0;
     long moves_ = 0;
-    std::vector<float> trace_; // eligibility of every weight, laid out as the network stores them
 };
 
 } // namespace bgtrainer

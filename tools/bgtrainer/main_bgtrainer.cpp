@@ -1,6 +1,8 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
 //   bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A]
-//             [--resume FILE --resume-games G] --out path.pdnn
+//             [--batch B [--threads T]] [--resume FILE --resume-games G] --out path.pdnn
+//             (--batch: games in batches of B on T threads; the weights do not depend on T.
+//              A resumed checkpoint of fewer hidden units is widened to H.)
 //   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1]
 //             [--samples K] [--epochs E] [--alpha A] [--threads T] --out path.pdnn
 //   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N
@@ -8,6 +10,8 @@
 // The result depends on the seed, N, H and A; a run resumed from its own checkpoint of game G
 // ends exactly as the run that never stopped.
 #include "tools/CommandLine.hpp"
+#include "tools/bgtrainer/BatchTdTrainer.hpp"
+#include "tools/bgtrainer/NetworkPass.hpp"
 #include "tools/bgtrainer/PlyDistiller.hpp"
 #include "tools/bgtrainer/RaceTrainer.hpp"
 #include "tools/bgtrainer/TdTrainer.hpp"
@@ -24,7 +28,7 @@
 namespace {
 constexpr const char* usage =
     "bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A] "
-    "[--resume FILE --resume-games G] --out path.pdnn\n"
+    "[--batch B [--threads T]] [--resume FILE --resume-games G] --out path.pdnn\n"
     "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
     "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1] [--samples K] [--epochs E] "
     "[--alpha A] [--threads T] --out path.pdnn\n"
@@ -150,7 +154,7 @@ int main(int argc, char** argv)
     std::string out = "TDGammon.pdnn", resume;
     long resumeGames = 0;
     std::string teacher, average, raceContact, bearoff, checked;
-    int epochs = 4, threads = 1, samples = 32;
+    int epochs = 4, threads = 1, samples = 32, batch = 0;
     bool hiddenGiven = false, alphaGiven = false, fromContact = false;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
@@ -182,6 +186,7 @@ int main(int argc, char** argv)
         else if (flag == "--from-contact") fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
         else if (flag == "--samples") samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
         else if (flag == "--epochs") epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
+        else if (flag == "--batch") batch = tools::numberOption<int>(flag, value, 1, 1 << 20, usage);
         else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else tools::usageError("unknown option " + flag, usage);
     }
@@ -202,41 +207,61 @@ int main(int argc, char** argv)
     if (!teacher.empty()) return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
     if (resume.empty() != (resumeGames == 0))
         tools::usageError("--resume and --resume-games go together", usage);
-    std::optional<bgtrainer::TdTrainer> resumed;
+    if (batch > 0 && checkpoint % batch != 0)
+        tools::usageError("--checkpoint must be a multiple of --batch", usage);
+    std::optional<host::DenseNetwork> resumed;
     if (!resume.empty()) {
-        auto loaded = evaluatorNetwork(resume);
-        if (!loaded) return 1;
-        if (loaded->layers()[0].outputs != settings.hiddenUnits) {
+        resumed = evaluatorNetwork(resume);
+        if (!resumed) return 1;
+        const int hidden = resumed->layers()[0].outputs;
+        if (hidden > settings.hiddenUnits) {
             std::cerr << resume << ": not a checkpoint of a network with " << settings.hiddenUnits << " hidden units\n";
             return 1;
         }
-        resumed.emplace(settings, std::move(*loaded), resumeGames);
+        if (hidden < settings.hiddenUnits) {
+            std::cout << "widened " << resume << " from " << hidden << " to " << settings.hiddenUnits << " hidden units"
+                      << std::endl;
+            resumed = bgtrainer::widenedNetwork(*resumed, settings.hiddenUnits, settings.seed);
+        }
     }
-    bgtrainer::TdTrainer trainer = resumed ? std::move(*resumed) : bgtrainer::TdTrainer(settings);
+    // One stream, or batches of games on several threads.
+    std::optional<bgtrainer::TdTrainer> stream;
+    std::optional<bgtrainer::BatchTdTrainer> batched;
+    if (batch > 0) {
+        if (resumed) batched.emplace(settings, batch, threads, std::move(*resumed), resumeGames);
+        else batched.emplace(settings, batch, threads);
+    } else {
+        if (resumed) stream.emplace(settings, std::move(*resumed), resumeGames);
+        else stream.emplace(settings);
+    }
+    const auto network = [&]() -> const host::DenseNetwork& { return batched ? batched->network() : stream->network(); };
+    const auto gamesPlayed = [&] { return batched ? batched->gamesPlayed() : stream->gamesPlayed(); };
+    const auto movesPlayed = [&] { return batched ? batched->movesPlayed() : stream->movesPlayed(); };
     const auto start = std::chrono::steady_clock::now();
-    long lightWins = 0, lastMoves = 0, lastGames = trainer.gamesPlayed();
-    while (trainer.gamesPlayed() < games) {
-        lightWins += trainer.playGame() ? 1 : 0;
-        const long g = trainer.gamesPlayed();
+    long lightWins = 0, lastMoves = 0, lastGames = gamesPlayed();
+    while (gamesPlayed() < games) {
+        if (batched) lightWins += batched->playBatch(games);
+        else lightWins += stream->playGame() ? 1 : 0;
+        const long g = gamesPlayed();
         if (checkpoint > 0 && g % checkpoint == 0) {
             const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const auto path = out + "." + std::to_string(g);
             std::string error;
-            if (!trainer.network().save(path, &error)) {
+            if (!network().save(path, &error)) {
                 std::cerr << error << "\n";
                 return 1;
             }
             const auto played = static_cast<double>(g - lastGames);
             std::cout << "games " << g << " seconds " << seconds << " light wins "
                       << static_cast<double>(lightWins) / played << " moves per game "
-                      << static_cast<double>(trainer.movesPlayed() - lastMoves) / played << " -> " << path << std::endl;
+                      << static_cast<double>(movesPlayed() - lastMoves) / played << " -> " << path << std::endl;
             lightWins = 0;
-            lastMoves = trainer.movesPlayed();
+            lastMoves = movesPlayed();
             lastGames = g;
         }
     }
     std::string error;
-    if (!trainer.network().save(out, &error)) {
+    if (!network().save(out, &error)) {
         std::cerr << error << "\n";
         return 1;
     }
