@@ -232,7 +232,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         const bool earlier = !ownArrivalSeen;
         // Someone who speaks now is here, even when its presence notices lag behind the
         // stream; one that said goodbye stays gone.
-        if (!earlier && !departed.contains(event.sender)) {
+        if (!earlier && event.sender != selfKey && !departed.contains(event.sender)) {
             lastSeen[event.sender] = inbox->loop->now();
             publishMembers();
         }
