@@ -483,7 +483,7 @@ void KlondikeGame::refreshScore() {
 
 void KlondikeGame::refreshUndo() {
     if (deps_.buttonController) {
-        deps_.buttonController->setEnabled(KlondikeButtonLayout::CustomButtonType::undo, referee_.canUndo());
+        deps_.buttonController->setEnabled(KlondikeCustomButton::undo, referee_.canUndo());
     }
 }
 
