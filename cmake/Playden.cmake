@@ -215,12 +215,9 @@ endfunction()
 # uicomponents, core3dassets, runner) are each one unit with their subfolders, as the layers
 # name them. Tests are left out: they are programs on top of what they test.
 set(PLAYDEN_WHOLE_UNITS localizations uicomponents core3dassets runner)
-# Edges (from>to) that close a circle today, kept only until they are broken: in three games
-# the session's headers still name the screens' types. No edge may join this list.
-set(PLAYDEN_KNOWN_CIRCLE_EDGES
-  games/backgammon/session>games/backgammon/screens
-  games/klondike/session>games/klondike/screens
-  games/yacht/session>games/yacht/screens)
+# Edges (from>to) that close a circle today, kept only until they are broken. None is left; no
+# edge may join this list.
+set(PLAYDEN_KNOWN_CIRCLE_EDGES)
 
 function(_playden_unit_of_folder folder out)
   string(REGEX MATCH "^[^/]+" top "${folder}")

@@ -7,12 +7,23 @@
 
 namespace platform {
 
+// The buttons a game's match switches: the game type's own `CustomButtonType` where it names
+// one, so that the match, below the screens, needs nothing of the bar; else its bar layout's.
+template <typename Game> struct CustomButtonOf {
+    using type = typename Game::GameButtonLayout::CustomButtonType;
+};
+template <typename Game>
+    requires requires { typename Game::CustomButtonType; }
+struct CustomButtonOf<Game> {
+    using type = typename Game::CustomButtonType;
+};
+
 // Which of the game's own in-game buttons are usable in this match. A button without an
 // entry is usable. The game switches its buttons; its button bar observes the map and draws
 // a button disabled while its flag is false. Main loop only.
 template <typename Game> class GameButtonController {
 public:
-    using Button = typename Game::GameButtonLayout::CustomButtonType;
+    using Button = typename CustomButtonOf<Game>::type;
     using Flags = std::map<Button, bool>;
 
     // Stores the flag; observers hear of it even when it is unchanged.

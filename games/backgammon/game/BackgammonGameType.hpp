@@ -8,15 +8,11 @@
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/contract/RequestingSeat.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace backgammon {
 
-static_assert(platform::EmberwickGame<Backgammon>);
-static_assert(platform::ReceiverNamesRequestingSeat<Backgammon>);
-static_assert(platform::ReceiverJudgesRequests<Backgammon>);
+static_assert(platform::RefereedGame<Backgammon>);
 static_assert(platform::ReceiverJudgesRestarts<Backgammon>);
 
 } // namespace backgammon

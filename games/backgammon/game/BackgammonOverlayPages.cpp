@@ -6,7 +6,7 @@ BackgammonOverlayPages::BackgammonOverlayPages(std::shared_ptr<BackgammonPages> 
                                                std::shared_ptr<platform::InGameUI<Backgammon>> inGameUI,
                                                platform::GamePlayerSlots<Backgammon> playerSlots,
                                                BackgammonDoublingCubeUse doublingCube)
-    : table_(std::move(table)), inGameUI_(std::move(inGameUI)), playerSlots_(std::move(playerSlots)),
+    : OverlayPageStack(std::move(inGameUI)), table_(std::move(table)), playerSlots_(std::move(playerSlots)),
       doublingCube_(doublingCube)
 {
 }
@@ -75,9 +75,8 @@ void BackgammonOverlayPages::closeDoublingPanels()
         return;
     }
     stack->setStack(std::move(pages));
-    auto ui = inGameUI_.lock();
-    if (!stack->current() && ui && ui->showing().template is<platform::InGameUI<Backgammon>::Showing::inGameUi>()) {
-        ui->dismiss();
+    if (!stack->current()) {
+        takeOffOverlay();
     }
 }
 
@@ -86,26 +85,13 @@ void BackgammonOverlayPages::close()
     if (table_) {
         table_->close();
     }
-    const bool hadPages = stack->current().has_value();
-    stack->setStack({});
-    auto ui = inGameUI_.lock();
-    if (hadPages && ui && ui->showing().template is<platform::InGameUI<Backgammon>::Showing::inGameUi>()) {
-        ui->dismiss();
-    }
+    closePages();
 }
 
 void BackgammonOverlayPages::tick(double deltaTime)
 {
     if (table_) {
         table_->tick(deltaTime);
-    }
-}
-
-void BackgammonOverlayPages::push(BackgammonInGamePath page)
-{
-    stack->push(std::move(page));
-    if (auto ui = inGameUI_.lock()) {
-        ui->showInGameUi(BackgammonInGameUI{stack});
     }
 }
 

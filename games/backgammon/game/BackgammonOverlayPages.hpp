@@ -6,6 +6,7 @@
 
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/OverlayPageStack.hpp"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ namespace backgammon {
 // The instance's pages as the player sees them: the hints and the round results go to the
 // hint box on the table; the doubling dialogs, the win screen and the statistics are pages of
 // the match's one page stack, which the in-game overlay draws as `BackgammonInGameUI`.
-class BackgammonOverlayPages final : public BackgammonPages {
+class BackgammonOverlayPages final : public BackgammonPages, public platform::OverlayPageStack<Backgammon> {
 public:
     BackgammonOverlayPages(std::shared_ptr<BackgammonPages> table, std::shared_ptr<platform::InGameUI<Backgammon>> inGameUI,
                            platform::GamePlayerSlots<Backgammon> playerSlots, BackgammonDoublingCubeUse doublingCube);
@@ -31,15 +32,11 @@ public:
     void tick(double deltaTime) override;
     host::FrameDue secondsUntilDue() const override { return table_ ? table_->secondsUntilDue() : host::notDue; }
 
-    const std::shared_ptr<BackgammonPageStack> stack = std::make_shared<BackgammonPageStack>();
-
 private:
-    void push(BackgammonInGamePath page);
     // Takes the doubling dialogs off the stack, leaving any other page.
     void closeDoublingPanels();
 
     std::shared_ptr<BackgammonPages> table_;
-    std::weak_ptr<platform::InGameUI<Backgammon>> inGameUI_;
     platform::GamePlayerSlots<Backgammon> playerSlots_;
     BackgammonDoublingCubeUse doublingCube_;
 };

@@ -43,6 +43,7 @@ struct Backgammon : platform::DefaultGameBindings<Backgammon> {
     using BotCalculatorType = BackgammonShippedBotCalculator;
     using PersistedData = BackgammonPersistedData;
     using GameButtonLayout = BackgammonButtonLayout;
+    using CustomButtonType = BackgammonCustomButton;
     using GameMainMenuUIType = BackgammonMainMenu;
     using InGameUIType = BackgammonInGameUI;
     using InGameOptionsUIType = BackgammonInGameOptionsUI;

@@ -5,8 +5,6 @@
 #include "games/backgammon/session/BackgammonTable.hpp"
 #include "games/backgammon/session/substates/BackgammonVisualState.hpp"
 
-#include "games/backgammon/screens/BackgammonButtonLayout.hpp"
-
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/GameSaveService.hpp"

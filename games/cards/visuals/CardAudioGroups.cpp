@@ -1,9 +1,7 @@
 #include "games/cards/visuals/CardAudioGroups.hpp"
 
+#include "platform/assets/EffectAudioGroups.hpp"
 #include "platform/assets/QFCatalogueBundle.hpp"
-
-#include <cstdio>
-#include <string>
 
 namespace cards::CardAudioGroups {
 namespace {
@@ -11,41 +9,17 @@ namespace {
 constexpr std::string_view cardBundle = "Card3DAssets_Card3DAssetsSmall";
 constexpr std::string_view sharedBundle = "Audio3DAssets_Audio3DAssetsSmall";
 
-// The files "<prefix>001" ... "<prefix><last>" of a catalogue folder, numbers of three digits.
-std::vector<platform::QFAudioAsset> numbered(std::string_view bundle, std::string_view folder, std::string_view prefix,
-                                             int last) {
-    std::vector<platform::QFAudioAsset> files;
-    for (int n = 1; n <= last; ++n) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", n);
-        files.push_back({platform::catalogueFileURL(bundle, folder, std::string(prefix) + number, "m4a")});
-    }
-    return files;
-}
+// The files "<prefix>001" ... "<prefix><last>" of the card catalogue's or the shared one's sounds.
 std::vector<platform::QFAudioAsset> cardFiles(std::string_view prefix, int last) {
-    return numbered(cardBundle, "Card/Audio", prefix, last);
+    return platform::numberedAudioFiles(cardBundle, "Card/Audio", prefix, 1, last);
 }
 std::vector<platform::QFAudioAsset> sharedFiles(std::string_view prefix, int last) {
-    return numbered(sharedBundle, "Audio", prefix, last);
+    return platform::numberedAudioFiles(sharedBundle, "Audio", prefix, 1, last);
 }
 
-// Every card sound: an effect, 4 dB of random attenuation, no loop, no reverb tail.
-template <typename Definition> Definition tuned(Definition d, double gain, double speedRange) {
-    d.reverbTailInSec = 0.0f;
-    d.shouldLoopInternal = false;
-    d.gainInternal = gain;
-    d.randomGainRangeInternal = 4.0;
-    d.speedInternal = 1.0;
-    d.randomSpeedRangeInternal = speedRange;
-    d.randomSpeedMidPercentInternal = 0.3;
-    d.category = platform::QFAudioGroupCategory::sfx;
-    return d;
-}
-
+// Every card sound is an effect (platform/assets/EffectAudioGroups.hpp).
 platform::QFAudioGroupAsset playlist(std::vector<platform::QFAudioAsset> files, double gain) {
-    platform::QFAudioGroupDefinitionPlaylistRandom d;
-    d.audioFiles = std::move(files);
-    return platform::QFAudioGroupAsset(tuned(std::move(d), gain, 0.05));
+    return platform::effectPlaylist(std::move(files), gain);
 }
 
 } // namespace
@@ -70,11 +44,8 @@ CARD_AUDIO_GROUP(trayDisappear, playlist(sharedFiles("Tray_disappear-", 4), -10)
 CARD_AUDIO_GROUP(scoreAfterCollect, playlist(cardFiles("Score_after_collect-", 4), 0))
 
 const platform::QFAudioGroupAsset& shuffleStartGame() {
-    static const platform::QFAudioGroupAsset asset = [] {
-        platform::QFAudioGroupDefinitionSingleFile d;
-        d.audioFile = {platform::catalogueFileURL(cardBundle, "Card/Audio", "Shuffle_Cards_StartGame", "m4a")};
-        return platform::QFAudioGroupAsset(tuned(std::move(d), -4, 0.3));
-    }();
+    static const platform::QFAudioGroupAsset asset = platform::effectSingleFile(
+        {platform::catalogueFileURL(cardBundle, "Card/Audio", "Shuffle_Cards_StartGame", "m4a")}, -4, 0.3);
     return asset;
 }
 

@@ -8,15 +8,11 @@
 #include "games/checkers/session/CheckersGameInstance.hpp"
 #include "games/checkers/session/CheckersNetworkReceiver.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/contract/RequestingSeat.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace checkers {
 
-static_assert(platform::EmberwickGame<Checkers>);
-static_assert(platform::ReceiverNamesRequestingSeat<Checkers>);
-static_assert(platform::ReceiverJudgesRequests<Checkers>);
+static_assert(platform::RefereedGame<Checkers>);
 static_assert(platform::ReceiverJudgesRestarts<Checkers>);
 
 } // namespace checkers

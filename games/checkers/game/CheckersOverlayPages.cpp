@@ -8,18 +8,6 @@ void CheckersOverlayPages::showWin(const CheckersMatchEnd& end) {
 
 void CheckersOverlayPages::showStatistics() { push({CheckersInGamePage::statisticsScreen{}}); }
 
-void CheckersOverlayPages::close() {
-    const bool hadPages = stack->current().has_value();
-    stack->setStack({});
-    auto ui = inGameUI_.lock();
-    if (hadPages && ui && ui->showing().template is<platform::InGameUI<Checkers>::Showing::inGameUi>())
-        ui->dismiss();
-}
-
-void CheckersOverlayPages::push(CheckersInGamePage page) {
-    stack->push(std::move(page));
-    if (auto ui = inGameUI_.lock())
-        ui->showInGameUi(CheckersIngameUI{stack});
-}
+void CheckersOverlayPages::close() { closePages(); }
 
 } // namespace checkers

@@ -8,6 +8,7 @@
 #include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/CheckersPieceInput.hpp"
 
+#include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -72,15 +73,11 @@ GameSessionFactory<checkers::Checkers>::makeGameInstance(GameInstanceServices<ch
     auto board = std::make_shared<checkers::CheckersBoardPresentation>(checkers::CheckersBoardModels::from(*services.assets),
                                                                        services.gameRoot, boardServices);
     input->setBoard(board);
-    std::weak_ptr<platform::AnalyticsMatchContext<checkers::Checkers>> analytics = services.analytics;
     auto instance = checkers::CheckersGameInstance::create(
         {services.configuration, services.playerSlots,
          checkers::CheckersNetworkSender<checkers::Checkers>{services.networkSender}, board, pages,
          services.saveService, services.achievementManager,
-         [analytics](platform::Analytics::Result result) {
-             if (auto context = analytics.lock())
-                 context->trackMatchEnd(result);
-         }},
+         platform::matchEndTracker(services.analytics)},
         services.creationData);
     co_return instance;
 }

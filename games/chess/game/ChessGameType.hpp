@@ -8,14 +8,11 @@
 #include "games/chess/session/Chess.hpp"
 #include "games/chess/session/ChessNetwork.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace chess {
 
-static_assert(platform::EmberwickGame<Chess>);
-static_assert(platform::ReceiverNamesRequestingSeat<Chess>);
-static_assert(platform::ReceiverJudgesRequests<Chess>);
+static_assert(platform::RefereedGame<Chess>);
 static_assert(platform::ReceiverJudgesRestarts<Chess>);
 
 } // namespace chess

@@ -37,18 +37,6 @@ void ChessOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>&
 
 void ChessOverlayPages::showStatistics() { push({ChessInGamePage::statistics{}}); }
 
-void ChessOverlayPages::close() {
-    const bool hadPages = stack->current().has_value();
-    stack->setStack({});
-    auto ui = inGameUI_.lock();
-    if (hadPages && ui && ui->showing().template is<platform::InGameUI<Chess>::Showing::inGameUi>())
-        ui->dismiss();
-}
-
-void ChessOverlayPages::push(ChessInGamePage page) {
-    stack->push(std::move(page));
-    if (auto ui = inGameUI_.lock())
-        ui->showInGameUi(ChessIngameUI{stack});
-}
+void ChessOverlayPages::close() { closePages(); }
 
 } // namespace chess

@@ -5,6 +5,7 @@
 #include "games/chess/session/ChessPages.hpp"
 
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/OverlayPageStack.hpp"
 
 #include <memory>
 
@@ -12,9 +13,9 @@ namespace chess {
 
 // The instance's pages as the in-game overlay shows them: each call pushes its page on the
 // match's page stack and has the overlay draw `ChessIngameUI` on that stack.
-class ChessOverlayPages final : public ChessPages {
+class ChessOverlayPages final : public ChessPages, public platform::OverlayPageStack<Chess> {
 public:
-    explicit ChessOverlayPages(std::shared_ptr<platform::InGameUI<Chess>> inGameUI) : inGameUI_(std::move(inGameUI)) {}
+    explicit ChessOverlayPages(std::shared_ptr<platform::InGameUI<Chess>> inGameUI) : OverlayPageStack(std::move(inGameUI)) {}
 
     // The panel answers once: the first choice among `choices` takes the page off the stack
     // and goes to `choose`; a press on a piece not offered, or any later press, does nothing.
@@ -24,13 +25,6 @@ public:
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;
-
-    const std::shared_ptr<ChessPageStack> stack = std::make_shared<ChessPageStack>();
-
-private:
-    void push(ChessInGamePage page);
-
-    std::weak_ptr<platform::InGameUI<Chess>> inGameUI_;
 };
 
 } // namespace chess

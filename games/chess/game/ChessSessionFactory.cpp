@@ -11,6 +11,7 @@
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
+#include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
@@ -93,14 +94,10 @@ GameSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::C
         pages = std::make_shared<chess::ChessOverlayPages>(services.inGameUI);
     else
         pages = chess::ChessPromotionPicker::make(*services.assets, board->root(), services.inputCoordinator);
-    std::weak_ptr<platform::AnalyticsMatchContext<chess::Chess>> analytics = services.analytics;
     auto instance = chess::ChessNetwork::create(
         {services.configuration, services.playerSlots, chess::ChessNetworkActions<chess::Chess>{services.networkSender},
          board, pages, services.saveService, services.achievementManager,
-         [analytics](platform::Analytics::Result result) {
-             if (auto context = analytics.lock())
-                 context->trackMatchEnd(result);
-         }},
+         platform::matchEndTracker(services.analytics)},
         services.creationData);
     co_return instance;
 }

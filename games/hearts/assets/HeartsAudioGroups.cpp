@@ -2,6 +2,8 @@
 
 #include "games/hearts/assets/catalogue/Hearts3DAssetsSmall.hpp"
 
+#include "platform/assets/EffectAudioGroups.hpp"
+
 #include <vector>
 
 namespace hearts::HeartsAudioGroups {
@@ -11,12 +13,7 @@ namespace Catalogue = Hearts3DAssetsSmall;
 
 // Four interchangeable files: an effect, 4 dB of random attenuation, a slight change of speed.
 platform::QFAudioGroupAsset playlist(std::vector<platform::QFAudioAsset> files, double gain) {
-    platform::QFAudioGroupDefinitionPlaylistRandom d;
-    d.audioFiles = std::move(files);
-    d.gainInternal = gain;
-    d.randomGainRangeInternal = 4.0;
-    d.randomSpeedRangeInternal = 0.05;
-    return platform::QFAudioGroupAsset(std::move(d));
+    return platform::effectPlaylist(std::move(files), gain);
 }
 
 } // namespace

@@ -9,14 +9,11 @@
 #include "games/hearts/session/HeartsGameInstance.hpp"
 #include "games/hearts/session/HeartsNetworkReceiver.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace hearts {
 
-static_assert(platform::EmberwickGame<Hearts>);
-static_assert(platform::ReceiverNamesRequestingSeat<Hearts>);
-static_assert(platform::ReceiverJudgesRequests<Hearts>);
+static_assert(platform::RefereedGame<Hearts>);
 static_assert(platform::ReceiverJudgesRestarts<Hearts>);
 
 } // namespace hearts

@@ -5,6 +5,7 @@
 #include "games/hearts/session/HeartsPages.hpp"
 
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/OverlayPageStack.hpp"
 
 #include <memory>
 
@@ -12,23 +13,16 @@ namespace hearts {
 
 // The controller's pages as the in-game overlay shows them: each call pushes its page on the
 // game's page stack and has the overlay draw `HeartsInGameUI` on that stack.
-class HeartsOverlayPages final : public HeartsPages {
+class HeartsOverlayPages final : public HeartsPages, public platform::OverlayPageStack<Hearts> {
 public:
     explicit HeartsOverlayPages(std::shared_ptr<platform::InGameUI<Hearts>> inGameUI)
-        : inGameUI_(std::move(inGameUI)) {}
+        : OverlayPageStack(std::move(inGameUI)) {}
 
     // The winners are every seat with the lowest total.
     void showWin(const std::vector<platform::PlayerSlotOccupant>& seats, const ScoreLedgerRoundup& roundup) override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;
-
-    const std::shared_ptr<HeartsPageStack> stack = std::make_shared<HeartsPageStack>();
-
-private:
-    void push(HeartsInGamePage page);
-
-    std::weak_ptr<platform::InGameUI<Hearts>> inGameUI_;
 };
 
 } // namespace hearts

@@ -7,6 +7,7 @@
 #include "games/hearts/assets/catalogue/Hearts3DAssetsSmall.hpp"
 #include "games/hearts/game/HeartsOverlayPages.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
+#include "platform/analytics/MatchEndTracker.hpp"
 
 namespace runner {
 namespace {
@@ -119,18 +120,12 @@ GameSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts
     auto table = hearts::HeartsTablePresentation::make(
         *services.assets, services.gameRoot, std::move(localSeats),
         {services.inputCoordinator, services.pointsOfInterest, widgets, services.pickupSynchronizer});
-    auto analytics = services.analytics;
-    auto trackMatchEnd = [analytics](platform::Analytics::Result result) {
-        if (analytics) {
-            analytics->trackMatchEnd(result);
-        }
-    };
     auto instance = hearts::HeartsGameInstance::create(
         {services.configuration, services.playerSlots,
          hearts::HeartsNetworkSender<hearts::Hearts>{services.networkSender}, table,
          std::make_shared<TableAndOverlayPages>(
              table, services.inGameUI ? std::make_shared<hearts::HeartsOverlayPages>(services.inGameUI) : nullptr),
-         services.saveService, trackMatchEnd, services.achievementManager},
+         services.saveService, platform::matchEndTracker(services.analytics), services.achievementManager},
         services.creationData);
     co_return instance;
 }

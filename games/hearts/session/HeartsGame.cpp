@@ -101,16 +101,14 @@ std::shared_ptr<HeartsGame> HeartsGame::create(Dependencies dependencies) {
 // MARK: - Starting
 
 void HeartsGame::start(const HeartsCreateSessionMessageData& data) {
-    std::visit(
-        [this](const auto& start) {
-            using Case = std::decay_t<decltype(start)>;
-            if constexpr (std::is_same_v<Case, HeartsCreateSessionMessageData::runningGame>) {
-                startFromRunningGame(start.matchID, start.state);
-            } else {
-                restart(start.matchID, start.seed);
-            }
-        },
-        data.value);
+    std::visit(platform::overloaded{
+                   [this](const HeartsCreateSessionMessageData::runningGame& running) {
+                       startFromRunningGame(running.matchID, running.state);
+                   },
+                   // A fresh or a restarted deal.
+                   [this](const auto& fresh) { restart(fresh.matchID, fresh.seed); },
+               },
+               data.value);
 }
 
 void HeartsGame::restart(const host::UUID& matchID, std::int64_t seed) {

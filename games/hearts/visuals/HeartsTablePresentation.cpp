@@ -4,6 +4,7 @@
 #include "games/cards/CardSet.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/cards/visuals/CardFootprint.hpp"
+#include "games/cards/visuals/DealtCards.hpp"
 #include "games/hearts/rules/HeartsRulesMarshall.hpp"
 #include "games/hearts/rules/HeartsTable.hpp"
 #include "games/hearts/rules/HeartsWinners.hpp"
@@ -223,12 +224,7 @@ void HeartsTablePresentation::buildWidgets() {
 // MARK: - Cards
 
 std::size_t HeartsTablePresentation::indexOf(const cards::RankAndSuit& card) const {
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        if (cards_[i].card() == card) {
-            return i;
-        }
-    }
-    platform::fatalError("the table has no card " + std::string(cards::shortName(card.rank)));
+    return cards::indexOfCard(cards_, card);
 }
 
 const cards::CardEntity& HeartsTablePresentation::cardEntity(const cards::RankAndSuit& card) const {
@@ -236,12 +232,7 @@ const cards::CardEntity& HeartsTablePresentation::cardEntity(const cards::RankAn
 }
 
 std::optional<cards::RankAndSuit> HeartsTablePresentation::cardOf(const host::Entity& entity) const {
-    for (const auto& card : cards_) {
-        if (card.entity().get() == &entity) {
-            return card.card();
-        }
-    }
-    return std::nullopt;
+    return cards::cardShownBy(cards_, entity);
 }
 
 std::vector<cards::CardTransform>

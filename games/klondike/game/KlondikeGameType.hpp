@@ -9,14 +9,11 @@
 #include "games/klondike/session/KlondikeGameInstance.hpp"
 #include "games/klondike/session/KlondikeNetworkReceiver.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace klondike {
 
-static_assert(platform::EmberwickGame<Klondike>);
-static_assert(platform::ReceiverNamesRequestingSeat<Klondike>);
-static_assert(platform::ReceiverJudgesRequests<Klondike>);
+static_assert(platform::RefereedGame<Klondike>);
 static_assert(platform::ReceiverJudgesRestarts<Klondike>);
 
 } // namespace klondike

@@ -13,20 +13,6 @@ void KlondikeOverlayPages::showStatistics() {
     push({KlondikeInGamePage::statistics{daily ? KlondikeStatisticsPath::daily : KlondikeStatisticsPath::custom}});
 }
 
-void KlondikeOverlayPages::close() {
-    const bool hadPages = stack->current().has_value();
-    stack->setStack({});
-    auto ui = inGameUI_.lock();
-    if (hadPages && ui && ui->showing().template is<platform::InGameUI<Klondike>::Showing::inGameUi>()) {
-        ui->dismiss();
-    }
-}
-
-void KlondikeOverlayPages::push(KlondikeInGamePage page) {
-    stack->push(std::move(page));
-    if (auto ui = inGameUI_.lock()) {
-        ui->showInGameUi(KlondikeInGameUI{stack});
-    }
-}
+void KlondikeOverlayPages::close() { closePages(); }
 
 } // namespace klondike

@@ -6,6 +6,7 @@
 #include "games/klondike/session/KlondikePages.hpp"
 
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/OverlayPageStack.hpp"
 
 #include <memory>
 
@@ -14,22 +15,17 @@ namespace klondike {
 // The controller's pages as the in-game overlay shows them: each call pushes its page on the
 // match's page stack and has the overlay draw `KlondikeInGameUI` on that stack. The statistics
 // page shows the daily challenges' figures in a daily challenge, the custom games' otherwise.
-class KlondikeOverlayPages final : public KlondikePages {
+class KlondikeOverlayPages final : public KlondikePages, public platform::OverlayPageStack<Klondike> {
 public:
     KlondikeOverlayPages(std::shared_ptr<platform::InGameUI<Klondike>> inGameUI, KlondikeGameConfiguration configuration)
-        : inGameUI_(std::move(inGameUI)), configuration_(std::move(configuration)) {}
+        : OverlayPageStack(std::move(inGameUI)), configuration_(std::move(configuration)) {}
 
     void showWin(const KlondikeStatistics& statistics, std::optional<std::int64_t> points) override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;
 
-    const std::shared_ptr<KlondikePageStack> stack = std::make_shared<KlondikePageStack>();
-
 private:
-    void push(KlondikeInGamePage page);
-
-    std::weak_ptr<platform::InGameUI<Klondike>> inGameUI_;
     KlondikeGameConfiguration configuration_;
 };
 

@@ -6,6 +6,7 @@
 #include "games/klondike/game/KlondikeOverlayPages.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
+#include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 
 namespace runner {
@@ -98,15 +99,9 @@ GameSessionFactory<klondike::Klondike>::makeGameInstance(GameInstanceServices<kl
     } else {
         pages = std::make_shared<TablePages>(table);
     }
-    std::weak_ptr<platform::AnalyticsMatchContext<klondike::Klondike>> analytics = services.analytics;
-    auto trackMatchEnd = [analytics](platform::Analytics::Result result) {
-        if (auto context = analytics.lock()) {
-            context->trackMatchEnd(result);
-        }
-    };
     auto instance = klondike::KlondikeGameInstance::create(
         {services.configuration, klondike::KlondikeNetworkSender<klondike::Klondike>{services.networkSender}, table,
-         pages, services.saveService, services.buttonController, personalBest, trackMatchEnd,
+         pages, services.saveService, services.buttonController, personalBest, platform::matchEndTracker(services.analytics),
          services.playerSlots.playerSlots, services.achievementManager, services.leaderboardLedger},
         services.creationData);
     *instanceSlot = instance;

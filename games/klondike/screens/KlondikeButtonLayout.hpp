@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/klondike/session/KlondikeCustomButton.hpp"
+
 #include "host/ui/View.hpp"
 
 #include <memory>
@@ -19,7 +21,7 @@ struct Klondike;
 // ranking. An entry never written counts as enabled.
 struct KlondikeButtonLayout {
     using Game = Klondike;
-    enum class CustomButtonType { undo, restart, newDeal };
+    using CustomButtonType = KlondikeCustomButton;
 
     static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Klondike>> controller,
                                                std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies);

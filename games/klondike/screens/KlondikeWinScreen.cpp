@@ -10,6 +10,7 @@
 #include "host/ui/Views.hpp"
 #include "platform/analytics/Leaderboards.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
@@ -125,13 +126,9 @@ KlondikeWinScreenData winScreenData(const KlondikeStatistics& statistics, std::i
 
 KlondikeCreateSessionMessageData sameDealAgain(const KlondikeCreateSessionMessageData& running) {
     const std::int64_t seed = std::visit(
-        [](const auto& start) -> std::int64_t {
-            using Case = std::decay_t<decltype(start)>;
-            if constexpr (std::is_same_v<Case, KlondikeCreateSessionMessageData::runningGame>) {
-                return start.state.currentSeed;
-            } else {
-                return start.seed;
-            }
+        platform::overloaded{
+            [](const KlondikeCreateSessionMessageData::runningGame& game) { return game.state.currentSeed; },
+            [](const auto& deal) { return deal.seed; },
         },
         running.value);
     return {KlondikeCreateSessionMessageData::restart{host::UUID::random(), seed}};

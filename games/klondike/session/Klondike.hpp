@@ -5,6 +5,7 @@
 #include "games/klondike/rules/KlondikeMessages.hpp"
 #include "games/klondike/rules/KlondikePersistedData.hpp"
 #include "games/klondike/rules/KlondikeSeeds.hpp"
+#include "games/klondike/session/KlondikeCustomButton.hpp"
 #include "games/klondike/session/KlondikeGameSaveSlot.hpp"
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
 
@@ -42,6 +43,7 @@ struct Klondike : platform::DefaultGameBindings<Klondike> {
     using PersistedData = KlondikePersistedData;
     using Leaderboards = KlondikeLeaderboards;
     using GameButtonLayout = KlondikeButtonLayout;
+    using CustomButtonType = KlondikeCustomButton;
     using GameMainMenuUIType = KlondikeMainMenu;
     using InGameUIType = KlondikeInGameUI;
     using InGameOptionsUIType = KlondikeInGameOptionsUI;

@@ -4,6 +4,7 @@
 
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include "host/async/Spawn.hpp"
@@ -45,16 +46,14 @@ std::shared_ptr<KlondikeGame> KlondikeGame::create(Dependencies dependencies) {
 // MARK: - Starting
 
 void KlondikeGame::start(const KlondikeCreateSessionMessageData& data) {
-    std::visit(
-        [this](const auto& start) {
-            using Case = std::decay_t<decltype(start)>;
-            if constexpr (std::is_same_v<Case, KlondikeCreateSessionMessageData::runningGame>) {
-                startFromRunningGame(start.matchID, start.state);
-            } else {
-                deal(start.matchID, start.seed);
-            }
-        },
-        data.value);
+    std::visit(platform::overloaded{
+                   [this](const KlondikeCreateSessionMessageData::runningGame& running) {
+                       startFromRunningGame(running.matchID, running.state);
+                   },
+                   // A fresh or a restarted deal.
+                   [this](const auto& fresh) { deal(fresh.matchID, fresh.seed); },
+               },
+               data.value);
 }
 
 void KlondikeGame::deal(const host::UUID& matchID, std::int64_t seed) {
@@ -484,7 +483,7 @@ void KlondikeGame::refreshScore() {
 
 void KlondikeGame::refreshUndo() {
     if (deps_.buttonController) {
-        deps_.buttonController->setEnabled(KlondikeButtonLayout::CustomButtonType::undo, referee_.canUndo());
+        deps_.buttonController->setEnabled(KlondikeCustomButton::undo, referee_.canUndo());
     }
 }
 

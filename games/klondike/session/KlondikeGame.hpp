@@ -5,7 +5,6 @@
 #include "games/klondike/rules/KlondikeMessages.hpp"
 #include "games/klondike/rules/KlondikePersistedData.hpp"
 #include "games/klondike/rules/KlondikeTableReferee.hpp"
-#include "games/klondike/screens/KlondikeButtonLayout.hpp"
 #include "games/klondike/session/Klondike.hpp"
 #include "games/klondike/session/KlondikeNetworkSender.hpp"
 #include "games/klondike/session/KlondikePages.hpp"

@@ -3,6 +3,7 @@
 #include "games/cards/CardList.hpp"
 #include "games/cards/CardSet.hpp"
 #include "games/cards/FrenchCardSize.hpp"
+#include "games/cards/visuals/DealtCards.hpp"
 #include "games/klondike/visuals/KlondikeCardGlow.hpp"
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 
@@ -131,13 +132,7 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
 // MARK: - Cards
 
 std::size_t KlondikeTablePresentation::indexOf(const cards::RankAndSuit& card) const {
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        if (cards_[i].card() == card) {
-            return i;
-        }
-    }
-    platform::fatalError("the table has no card " + std::string(cards::shortName(card.rank)) + " " +
-                         std::string(cards::symbol(card.suit)));
+    return cards::indexOfCard(cards_, card);
 }
 
 const cards::CardEntity& KlondikeTablePresentation::cardEntity(const cards::RankAndSuit& card) const {
@@ -145,12 +140,7 @@ const cards::CardEntity& KlondikeTablePresentation::cardEntity(const cards::Rank
 }
 
 std::optional<cards::RankAndSuit> KlondikeTablePresentation::cardOf(const host::Entity& entity) const {
-    for (const auto& card : cards_) {
-        if (card.entity().get() == &entity) {
-            return card.card();
-        }
-    }
-    return std::nullopt;
+    return cards::cardShownBy(cards_, entity);
 }
 
 std::vector<std::shared_ptr<host::Entity>>

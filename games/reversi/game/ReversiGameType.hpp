@@ -9,14 +9,10 @@
 #include "games/reversi/session/ReversiEntryPoint.hpp"
 #include "games/reversi/session/ReversiNetworkReceiver.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/contract/RequestingSeat.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace reversi {
 
-static_assert(platform::EmberwickGame<Reversi>);
-static_assert(platform::UpdatesNameTheirSeat<Reversi>);
-static_assert(platform::ReceiverJudgesRequests<Reversi>);
+static_assert(platform::RefereedGame<Reversi>);
 
 } // namespace reversi

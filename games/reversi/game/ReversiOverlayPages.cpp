@@ -13,18 +13,6 @@ void ReversiOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant
 
 void ReversiOverlayPages::showStatistics() { push({ReversiInGamePage::statistics{}}); }
 
-void ReversiOverlayPages::close() {
-    const bool hadPages = stack->current().has_value();
-    stack->setStack({});
-    auto ui = inGameUI_.lock();
-    if (hadPages && ui && ui->showing().template is<platform::InGameUI<Reversi>::Showing::inGameUi>())
-        ui->dismiss();
-}
-
-void ReversiOverlayPages::push(ReversiInGamePage page) {
-    stack->push(std::move(page));
-    if (auto ui = inGameUI_.lock())
-        ui->showInGameUi(ReversiInGameUI{stack});
-}
+void ReversiOverlayPages::close() { closePages(); }
 
 } // namespace reversi

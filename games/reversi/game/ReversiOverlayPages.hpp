@@ -5,6 +5,7 @@
 #include "games/reversi/session/ReversiPages.hpp"
 
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/OverlayPageStack.hpp"
 
 #include <memory>
 
@@ -12,23 +13,16 @@ namespace reversi {
 
 // The instance's pages as the in-game overlay shows them: each call pushes its page on the
 // game's page stack and has the overlay draw `ReversiInGameUI` on that stack.
-class ReversiOverlayPages final : public ReversiPages {
+class ReversiOverlayPages final : public ReversiPages, public platform::OverlayPageStack<Reversi> {
 public:
     explicit ReversiOverlayPages(std::shared_ptr<platform::InGameUI<Reversi>> inGameUI)
-        : inGameUI_(std::move(inGameUI)) {}
+        : OverlayPageStack(std::move(inGameUI)) {}
 
     void showPass(std::function<void()> pass) override;
     void showWin(const std::vector<platform::PlayerSlotOccupant>& players, const ReversiGameStatistics& stats) override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;
-
-    const std::shared_ptr<ReversiPageStack> stack = std::make_shared<ReversiPageStack>();
-
-private:
-    void push(ReversiInGamePage page);
-
-    std::weak_ptr<platform::InGameUI<Reversi>> inGameUI_;
 };
 
 } // namespace reversi

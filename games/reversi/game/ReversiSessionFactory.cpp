@@ -9,20 +9,12 @@
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
 #include "host/async/Spawn.hpp"
-#include "host/storage/ResourceURL.hpp"
-#include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/assets/loader/CatalogueTexture.hpp"
 
 namespace runner {
 namespace {
 
 namespace Catalogue = reversi::Reversi3DAssetsSmall;
-
-std::shared_ptr<host::TextureResource> loadTexture(const platform::QFTextureAsset& asset, host::TextureSemantic semantic) {
-    std::string error;
-    auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), semantic, &error);
-    if (!texture) throw platform::QFAssetLoadError(platform::QFAssetLoadError::fileNotFound{asset.url + " (" + error + ")"});
-    return texture;
-}
 
 // Without an in-game interface (a runner made for tests), a player without a move passes at
 // once, as the pass page's only button would.
@@ -67,12 +59,12 @@ GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionA
     manifest.scoreplate = klump.modelFlattened(definition.modelsFlattened[8]);
     manifest.diskPutdownAudio = klump.audioGroup(definition.audioGroups[0]);
     manifest.diskFlipAudio = klump.audioGroup(definition.audioGroups[1]);
-    manifest.tileHighlightBaseColor = loadTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
-    manifest.tileHighlightOpacity = loadTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
+    manifest.tileHighlightBaseColor = platform::loadCatalogueTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
+    manifest.tileHighlightOpacity = platform::loadCatalogueTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
     manifest.tileHighlightOpponentBaseColor =
-        loadTexture(Catalogue::reversiTileOpponentBaseColorTexture(), host::TextureSemantic::color);
+        platform::loadCatalogueTexture(Catalogue::reversiTileOpponentBaseColorTexture(), host::TextureSemantic::color);
     manifest.tileHighlightOpponentOpacity =
-        loadTexture(Catalogue::reversiTileOpponentOpacityTexture(), host::TextureSemantic::raw);
+        platform::loadCatalogueTexture(Catalogue::reversiTileOpponentOpacityTexture(), host::TextureSemantic::raw);
     manifest.configuration = configuration;
     co_return manifest;
 }

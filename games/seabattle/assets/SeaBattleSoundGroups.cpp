@@ -2,6 +2,8 @@
 
 #include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
 
+#include "platform/assets/EffectAudioGroups.hpp"
+
 namespace seabattle::SeaBattleSoundGroups {
 
 namespace {
@@ -10,31 +12,18 @@ namespace Catalogue = SeaBattle3DAssetsSmall;
 using platform::QFAudioAsset;
 using platform::QFAudioGroupAsset;
 
-// What every sea battle group shares: sound effects, no reverb tail, up to 4 dB quieter at
-// random, played around their own speed.
-template <typename Definition> Definition tuned(double gain, double randomSpeedRange, bool loops) {
-    Definition d;
-    d.reverbTailInSec = 0.0f;
-    d.shouldLoopInternal = loops;
-    d.gainInternal = gain;
-    d.randomGainRangeInternal = 4.0;
-    d.speedInternal = 1.0;
-    d.randomSpeedRangeInternal = randomSpeedRange;
-    d.randomSpeedMidPercentInternal = 0.3;
-    d.category = platform::QFAudioGroupCategory::sfx;
-    return d;
-}
-
+// Every sea battle group is a sound effect (platform/assets/EffectAudioGroups.hpp); the
+// lake's ambience loops.
 QFAudioGroupAsset single(const QFAudioAsset& file, double gain, bool loops) {
-    auto d = tuned<platform::QFAudioGroupDefinitionSingleFile>(gain, 0.3, loops);
+    platform::QFAudioGroupDefinitionSingleFile d;
     d.audioFile = file;
+    d = platform::effectTuned(std::move(d), gain, 0.3);
+    d.shouldLoopInternal = loops;
     return QFAudioGroupAsset(std::move(d));
 }
 
 QFAudioGroupAsset playlist(std::vector<QFAudioAsset> files, double gain) {
-    auto d = tuned<platform::QFAudioGroupDefinitionPlaylistRandom>(gain, 0.05, false);
-    d.audioFiles = std::move(files);
-    return QFAudioGroupAsset(std::move(d));
+    return platform::effectPlaylist(std::move(files), gain);
 }
 
 } // namespace

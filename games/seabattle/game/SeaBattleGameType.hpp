@@ -7,14 +7,10 @@
 #include "games/seabattle/session/SeaBattle.hpp"
 #include "games/seabattle/session/SeaBattleGame.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/contract/RequestingSeat.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace seabattle {
 
-static_assert(platform::EmberwickGame<SeaBattle>);
-static_assert(platform::UpdatesNameTheirSeat<SeaBattle>);
-static_assert(platform::ReceiverJudgesRequests<SeaBattle>);
+static_assert(platform::RefereedGame<SeaBattle>);
 
 } // namespace seabattle

@@ -11,18 +11,6 @@ void SeaBattleOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupa
 
 void SeaBattleOverlayPages::showStatistics() { push({SeaBattleInGamePage::statistics{}}); }
 
-void SeaBattleOverlayPages::close() {
-    const bool hadPages = stack->current().has_value();
-    stack->setStack({});
-    auto ui = inGameUI_.lock();
-    if (hadPages && ui && ui->showing().template is<platform::InGameUI<SeaBattle>::Showing::inGameUi>())
-        ui->dismiss();
-}
-
-void SeaBattleOverlayPages::push(SeaBattleInGamePage page) {
-    stack->push(std::move(page));
-    if (auto ui = inGameUI_.lock())
-        ui->showInGameUi(SeaBattleInGameUI{stack});
-}
+void SeaBattleOverlayPages::close() { closePages(); }
 
 } // namespace seabattle

@@ -2,6 +2,8 @@
 
 #include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
 
+#include "platform/assets/EffectAudioGroups.hpp"
+
 #include <vector>
 
 namespace wordgame {
@@ -11,17 +13,7 @@ namespace Catalogue = WordGame3DAssetsSmall;
 
 // Quiet sound effects with a little variation of level and speed from press to press.
 platform::QFAudioGroupAsset typewriterGroup(std::vector<platform::QFAudioAsset> files) {
-    platform::QFAudioGroupDefinitionPlaylistRandom definition;
-    definition.reverbTailInSec = 0.0f;
-    definition.shouldLoopInternal = false;
-    definition.gainInternal = -15.0;
-    definition.randomGainRangeInternal = 4.0;
-    definition.speedInternal = 1.0;
-    definition.randomSpeedRangeInternal = 0.05;
-    definition.randomSpeedMidPercentInternal = 0.3;
-    definition.category = platform::QFAudioGroupCategory::sfx;
-    definition.audioFiles = std::move(files);
-    return platform::QFAudioGroupAsset(std::move(definition));
+    return platform::effectPlaylist(std::move(files), -15.0);
 }
 
 } // namespace

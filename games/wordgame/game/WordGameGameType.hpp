@@ -7,15 +7,11 @@
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
 #include "games/wordgame/screens/WordGameScreens.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/contract/RequestingSeat.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace wordgame {
 
-static_assert(platform::EmberwickGame<WordGame>);
-static_assert(platform::UpdatesNameTheirSeat<WordGame>);
-static_assert(platform::ReceiverJudgesRequests<WordGame>);
+static_assert(platform::RefereedGame<WordGame>);
 static_assert(platform::ReceiverJudgesRestarts<WordGame>);
 
 } // namespace wordgame

@@ -4,8 +4,8 @@
 
 #include "host/async/Spawn.hpp"
 #include "platform/analytics/AchievementManager.hpp"
-#include "platform/analytics/AnalyticsMatchContext.hpp"
 #include "platform/analytics/Leaderboards.hpp"
+#include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/foundation/AppReview.hpp"
 
 namespace wordgame {
@@ -27,10 +27,7 @@ WordGameReports WordGameReports::forSession(std::shared_ptr<platform::Achievemen
             if (auto context = weak.lock())
                 context->trackIngameEvent(event);
         };
-        reports.matchEnd = [weak](platform::Analytics::Result result) {
-            if (auto context = weak.lock())
-                context->trackMatchEnd(result);
-        };
+        reports.matchEnd = platform::matchEndTracker(analytics);
     }
     reports.markReviewMoment = [] { platform::AppReview::markReviewDue(); };
     return reports;

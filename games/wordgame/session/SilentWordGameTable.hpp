@@ -3,7 +3,9 @@
 #include "games/wordgame/session/WordGameTable.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace wordgame {
 
@@ -39,5 +41,18 @@ public:
 private:
     std::function<void(Action)> sink_;
 };
+
+// The table maker for a match whose letters are known only from its start: `table` when they are
+// its letters, a silent table otherwise (a puzzle in the other language then shows nothing).
+template <wordgamecore::Letter Given, typename Table> auto givenTableOrSilent(std::shared_ptr<Table> table) {
+    static_assert(std::is_base_of_v<WordGameTable<Given>, Table>);
+    return [table](const auto& state) {
+        using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
+        if constexpr (std::is_same_v<L, Given>)
+            return std::static_pointer_cast<WordGameTable<L>>(table);
+        else
+            return std::static_pointer_cast<WordGameTable<L>>(std::make_shared<SilentWordGameTable<L>>());
+    };
+}
 
 } // namespace wordgame

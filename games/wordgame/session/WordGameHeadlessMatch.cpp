@@ -52,15 +52,7 @@ WordGameMatchTraits::makeInstance(platform::HeadlessInstanceParts<WordGameMatchT
     // An hour into the puzzle's day, on the match's clock.
     const host::Date opening = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
     deps.now = [opening] { return opening.addingTimeInterval(host::MainLoop::current().now()); };
-    auto table = parts.table;
-    auto entry = WordGameEntryPoint::create(deps, start, [table](const auto& state) {
-        using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
-        if constexpr (std::is_same_v<L, E>)
-            return std::static_pointer_cast<WordGameTable<L>>(table);
-        else
-            return std::static_pointer_cast<WordGameTable<L>>(std::make_shared<SilentWordGameTable<L>>());
-    });
-    return entry;
+    return WordGameEntryPoint::create(deps, start, givenTableOrSilent<E>(parts.table));
 }
 
 CreateMessage WordGameMatchTraits::start(const Options& options) { return headlessPuzzle(options); }

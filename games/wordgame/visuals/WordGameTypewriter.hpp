@@ -12,6 +12,7 @@
 #include "games/wordgame/visuals/WordGamePaper.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/foundation/Overloaded.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 
 #include <algorithm>
@@ -58,24 +59,23 @@ public:
 
     host::Task<void> animate(const Animation& animation, const State& state) override {
         using A = Animation;
-        std::visit(
-            [&](const auto& a) {
-                using T = std::decay_t<decltype(a)>;
-                if constexpr (std::is_same_v<T, typename A::setButtonEnabled>) {
-                    for (const auto& [button, enabled] : a._0)
-                        setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit : Button::erase,
-                                         enabled);
-                } else if constexpr (std::is_same_v<T, typename A::invalidWord>) {
-                    errorPanel_->show(WordGameTexts::rejection(a._1));
-                } else if constexpr (std::is_same_v<T, typename A::foundWord>) {
-                    showProgress(state);
-                    effect_->play();
-                } else if constexpr (std::is_same_v<T, typename A::reloadState>) {
-                    showProgress(state);
-                }
-                // Panels, hints and the end of the day show on the 2D interface.
-            },
-            animation.value);
+        std::visit(platform::overloaded{
+                       [&](const typename A::setButtonEnabled& a) {
+                           for (const auto& [button, enabled] : a._0)
+                               setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit
+                                                                                               : Button::erase,
+                                                enabled);
+                       },
+                       [&](const typename A::invalidWord& a) { errorPanel_->show(WordGameTexts::rejection(a._1)); },
+                       [&](const typename A::foundWord&) {
+                           showProgress(state);
+                           effect_->play();
+                       },
+                       [&](const typename A::reloadState&) { showProgress(state); },
+                       // Panels, hints and the end of the day show on the 2D interface.
+                       [](const auto&) {},
+                   },
+                   animation.value);
         show(state);
         co_return;
     }

@@ -1,8 +1,8 @@
 #include "games/yacht/assets/YachtAudioGroups.hpp"
 
+#include "platform/assets/EffectAudioGroups.hpp"
 #include "platform/assets/QFCatalogueBundle.hpp"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,40 +16,18 @@ platform::QFAudioAsset yachtFile(const std::string& name) {
     return {platform::catalogueFileURL(yachtBundle, "Yacht/Audio", name, "m4a")};
 }
 
-std::vector<platform::QFAudioAsset> numbered(const std::string& prefix, int last) {
-    std::vector<platform::QFAudioAsset> files;
-    for (int n = 1; n <= last; ++n) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", n);
-        files.push_back(yachtFile(prefix + number));
-    }
-    return files;
+std::vector<platform::QFAudioAsset> numbered(std::string_view prefix, int last) {
+    return platform::numberedAudioFiles(yachtBundle, "Yacht/Audio", prefix, 1, last);
 }
 
-// Every yacht sound: an effect, 4 dB of random attenuation, no loop, no reverb tail.
-template <typename Definition> Definition tuned(Definition d, double gain, double speedRange) {
-    d.reverbTailInSec = 0.0f;
-    d.shouldLoopInternal = false;
-    d.gainInternal = gain;
-    d.randomGainRangeInternal = 4.0;
-    d.speedInternal = 1.0;
-    d.randomSpeedRangeInternal = speedRange;
-    d.randomSpeedMidPercentInternal = 0.3;
-    d.category = platform::QFAudioGroupCategory::sfx;
-    return d;
-}
-
+// Every yacht sound is an effect (platform/assets/EffectAudioGroups.hpp).
 platform::QFAudioGroupAsset playlist(std::vector<platform::QFAudioAsset> files, double gain) {
-    platform::QFAudioGroupDefinitionPlaylistRandom d;
-    d.audioFiles = std::move(files);
-    return platform::QFAudioGroupAsset(tuned(std::move(d), gain, 0.05));
+    return platform::effectPlaylist(std::move(files), gain);
 }
 
 // One of the shared catalogue's positive jingles.
 platform::QFAudioGroupAsset jingle(const char* name) {
-    platform::QFAudioGroupDefinitionSingleFile d;
-    d.audioFile = {platform::catalogueFileURL(sharedBundle, "Audio", name, "m4a")};
-    return platform::QFAudioGroupAsset(tuned(std::move(d), -6.0, 0.0));
+    return platform::effectSingleFile({platform::catalogueFileURL(sharedBundle, "Audio", name, "m4a")}, -6.0, 0.0);
 }
 
 } // namespace

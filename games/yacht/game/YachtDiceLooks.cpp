@@ -2,8 +2,7 @@
 
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 
-#include "host/storage/ResourceURL.hpp"
-#include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/assets/loader/CatalogueTexture.hpp"
 
 namespace yacht {
 
@@ -12,10 +11,7 @@ namespace {
 namespace Catalogue = Yacht3DAssetsSmall;
 
 host::MaterialTexture texture(const platform::QFTextureAsset& asset, host::TextureSemantic semantic) {
-    std::string error;
-    auto loaded = host::TextureResource::load(host::resourceFilePath(asset.url).string(), semantic, &error);
-    if (!loaded) throw platform::QFAssetLoadError(platform::QFAssetLoadError::fileNotFound{asset.url + " (" + error + ")"});
-    return {loaded};
+    return {platform::loadCatalogueTexture(asset, semantic)};
 }
 
 host::PhysicallyBasedMaterial look(const platform::QFTextureAsset& baseColor, float metallic, float roughness) {

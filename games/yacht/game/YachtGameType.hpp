@@ -10,14 +10,10 @@
 #include "games/yacht/session/YachtGameInstance.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
 
-#include "platform/contract/EmberwickGame.hpp"
-#include "platform/contract/RequestingSeat.hpp"
-#include "platform/network/RequestAuthority.hpp"
+#include "platform/network/RefereedGame.hpp"
 
 namespace yacht {
 
-static_assert(platform::EmberwickGame<Yacht>);
-static_assert(platform::UpdatesNameTheirSeat<Yacht>);
-static_assert(platform::ReceiverJudgesRequests<Yacht>);
+static_assert(platform::RefereedGame<Yacht>);
 
 } // namespace yacht

@@ -61,10 +61,4 @@ void YachtOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>&
 
 void YachtOverlayPages::showStatistics() { push({YachtInGamePage::stats{}}); }
 
-void YachtOverlayPages::push(YachtInGamePage page) {
-    stack->push(std::move(page));
-    if (auto ui = inGameUI_.lock())
-        ui->showInGameUi(YachtInGameUI{stack});
-}
-
 } // namespace yacht

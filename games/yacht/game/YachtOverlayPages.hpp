@@ -5,6 +5,7 @@
 #include "games/yacht/session/YachtPages.hpp"
 
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/ingame/OverlayPageStack.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 
 #include <memory>
@@ -15,11 +16,11 @@ namespace yacht {
 // pushed on the game's page stack and the overlay draws `YachtInGameUI` on it. Hints show in a
 // hint box on the table in front of the player, and a notable roll (full house, yacht...) in a
 // result box before the dice, when the session has the widgets for them.
-class YachtOverlayPages final : public YachtPages {
+class YachtOverlayPages final : public YachtPages, public platform::OverlayPageStack<Yacht> {
 public:
     YachtOverlayPages(std::shared_ptr<platform::InGameUI<Yacht>> inGameUI, std::shared_ptr<platform::AnyHintBox> hintBox,
                       std::shared_ptr<platform::AnyHintBox> resultBox = nullptr)
-        : inGameUI_(std::move(inGameUI)), hintBox_(std::move(hintBox)), resultBox_(std::move(resultBox)) {}
+        : OverlayPageStack(std::move(inGameUI)), hintBox_(std::move(hintBox)), resultBox_(std::move(resultBox)) {}
 
     void showHint(std::optional<platform::QFString> hint) override;
     // Only the combinations name themselves; a plain count (ones to sixes, choice) shows nothing.
@@ -32,12 +33,7 @@ public:
     void tick(double deltaTime) override;
     host::FrameDue secondsUntilDue() const override;
 
-    const std::shared_ptr<YachtPageStack> stack = std::make_shared<YachtPageStack>();
-
 private:
-    void push(YachtInGamePage page);
-
-    std::weak_ptr<platform::InGameUI<Yacht>> inGameUI_;
     std::shared_ptr<platform::AnyHintBox> hintBox_;
     std::shared_ptr<platform::AnyHintBox> resultBox_;
 };

@@ -9,6 +9,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
 #include "host/ui/ViewHost.hpp"
+#include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFLocale.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
@@ -189,10 +190,7 @@ GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Y
     deps.seatPicture = seatPicture;
     deps.gameSaveService = services.saveService;
     deps.achievementManager = services.achievementManager;
-    auto analytics = services.analytics;
-    deps.trackMatchEnd = [analytics](platform::Analytics::Result result) {
-        if (analytics) analytics->trackMatchEnd(result);
-    };
+    deps.trackMatchEnd = platform::matchEndTracker(services.analytics);
     deps.table.assets = services.assets;
     deps.table.rootEntity = services.gameRoot;
     deps.table.inputCoordinator = services.inputCoordinator;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
+#include "games/yacht/session/YachtInGameEvent.hpp"
 
 #include "host/ui/View.hpp"
 #include "platform/contract/AiConfiguration.hpp"
@@ -58,9 +59,5 @@ struct YachtConfigUI {
                                std::function<void(const YachtGameConfigurationUpdate&)> update, const YachtSeatList& seats,
                                std::function<void(YachtSeatList)> setSeats);
 };
-
-// What the in-game interface tells the game: the throw button of the bar (or the keyboard), and
-// the statistics button.
-enum class YachtInGameEvent { throwDice, showStatistics };
 
 } // namespace yacht

@@ -3,7 +3,7 @@
 #include "games/yacht/rules/YachtBotCalculator.hpp"
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
 #include "games/yacht/rules/YachtMessages.hpp"
-#include "games/yacht/screens/YachtScreens.hpp"
+#include "games/yacht/session/YachtInGameEvent.hpp"
 #include "games/yacht/stats/YachtDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
@@ -19,9 +19,16 @@ namespace yacht {
 class YachtGameInstance;
 class YachtNetworkReciever;
 struct YachtAssetManifest;
+struct YachtButtonLayout;
+struct YachtMainMenu;
+struct YachtInGameUI;
+struct YachtInGameOptionsUI;
+struct YachtShortConfigUI;
+struct YachtConfigUI;
 
-// Yacht as a game of the engine: the types it binds and its static answers. The whole game,
-// checked against the contract, is games/yacht/game/YachtGameType.hpp.
+// Yacht as a game of the engine: the types it binds and its static answers. The presentation
+// types are completed in their own folders; the whole game, checked against the contract, is
+// games/yacht/game/YachtGameType.hpp.
 struct Yacht : platform::DefaultGameBindings<Yacht> {
     using GameMetaData = YachtGameMetaData;
     using GameCreationDataType = YachtCreateSessionMessageData;

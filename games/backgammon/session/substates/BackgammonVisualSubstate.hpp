@@ -4,8 +4,6 @@
 #include "games/backgammon/session/BackgammonTable.hpp"
 #include "games/backgammon/session/substates/BackgammonVisualSubstateType.hpp"
 
-#include "games/backgammon/screens/BackgammonButtonLayout.hpp"
-
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/network/PickupSynchronizer.hpp"

@@ -1,4 +1,5 @@
 #include "games/cards/visuals/CardEntity.hpp"
+#include "games/cards/visuals/DealtCards.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
 
@@ -50,6 +51,18 @@ TEST(CardEntity, queuedMovesRunOneAfterTheOtherAndEndAtRest) {
     expectNear(card.entity()->orientation() * glm::vec3(0, 1, 0), {0, 1, 0});
     EXPECT_TRUE(animator.isIdle());
     EXPECT_NE(card.entity()->name().find("Q"), std::string::npos);
+}
+
+// A table finds a dealt card's entity and the card an entity shows; the model under a card, or
+// any other entity, shows none, and asking for a card never dealt is a programming error.
+TEST(DealtCards, aTableFindsItsCardsBothWaysAndNothingElse) {
+    const auto model = host::Entity::make("Model");
+    const std::vector<CardEntity> dealt{CardEntity({Rank::queen, Suit::spades}, model),
+                                        CardEntity({Rank::ace, Suit::hearts}, model)};
+    EXPECT_EQ(indexOfCard(dealt, {Rank::ace, Suit::hearts}), 1u);
+    EXPECT_EQ(cardShownBy(dealt, *dealt[0].entity()), (RankAndSuit{Rank::queen, Suit::spades}));
+    EXPECT_EQ(cardShownBy(dealt, *model), std::nullopt);
+    EXPECT_DEATH(indexOfCard(dealt, {Rank::two, Suit::clubs}), "the table has no card");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(KlondikeGame, aNewMatchDealsFromItsSeedAndListensOnceTheDealHasPlayed) {
     EXPECT_EQ(f.table->cards, f.game().referee().cards());
     EXPECT_FALSE(f.table->interactive);
     EXPECT_TRUE(f.table->player()->liftableGrab(topOf(f.game(), KlondikePile::waste)).empty());
-    EXPECT_TRUE(f.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+    EXPECT_TRUE(f.buttons->isDisabled(KlondikeCustomButton::undo));
     f.play(5.0);
     EXPECT_TRUE(f.table->interactive);
     EXPECT_TRUE(f.game().isIdle());
@@ -77,12 +77,12 @@ TEST(KlondikeGame, aClickOnTheStockTravelsAsARequestAndDrawsOnItsExecution) {
     f.loop.runUntilIdle();
     EXPECT_EQ(topOf(f.game(), KlondikePile::waste), stockTop);
     EXPECT_EQ(f.table->score.moves, 1);
-    EXPECT_FALSE(f.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+    EXPECT_FALSE(f.buttons->isDisabled(KlondikeCustomButton::undo));
     f.play(1.0);
     f.instance->handleInGameUIEvent(KlondikeInGameEvent::undo);
     f.loop.runUntilIdle();
     EXPECT_EQ(topOf(f.game(), KlondikePile::stock), stockTop);
-    EXPECT_TRUE(f.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+    EXPECT_TRUE(f.buttons->isDisabled(KlondikeCustomButton::undo));
 }
 
 TEST(KlondikeGame, theSelectModeSendsTheSelectionToThePileClickedNext) {
@@ -175,7 +175,7 @@ TEST(KlondikeGame, aSavedMatchResumesToTheSameState) {
     EXPECT_EQ(resumed.game().referee().state(), running.state);
     EXPECT_EQ(resumed.game().matchID(), running.matchID);
     EXPECT_TRUE(resumed.table->interactive) << "a laid-out table listens at once";
-    EXPECT_FALSE(resumed.buttons->isDisabled(KlondikeButtonLayout::CustomButtonType::undo));
+    EXPECT_FALSE(resumed.buttons->isDisabled(KlondikeCustomButton::undo));
 }
 
 TEST(KlondikeGame, aWonMatchIsRecordedOnceAndNotAgainWhenResumed) {

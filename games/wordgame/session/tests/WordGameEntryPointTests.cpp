@@ -65,13 +65,7 @@ struct LoopbackMatch {
                     self->entry->receiveStateUpdate(update);
             });
         };
-        entry = WordGameEntryPoint::create(deps, start, [this](const auto& state) {
-            using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
-            if constexpr (std::is_same_v<L, E>)
-                return std::static_pointer_cast<WordGameTable<L>>(table);
-            else
-                return std::static_pointer_cast<WordGameTable<L>>(std::make_shared<SilentWordGameTable<L>>());
-        });
+        entry = WordGameEntryPoint::create(deps, start, givenTableOrSilent<E>(table));
     }
     ~LoopbackMatch() {
         if (entry)
