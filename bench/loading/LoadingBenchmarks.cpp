@@ -357,8 +357,14 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             stillProcessor += app::FrameStatistics::processorSeconds() - processorBefore;
             still += static_cast<double>(frames.framesDrawn() - before);
             if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr) {
-                // What the loop showed last, and the same screen drawn whole at full size.
+                // What the loop showed last; the same drawn again whole by the loop's renderer (with
+                // the programs it built meanwhile); and drawn whole at full size.
                 keepPicture(renderer->readPixels(), std::string(name) + "-still");
+                renderer->invalidate();
+                app::FrameComposer again;
+                again.render(*renderer, ui, widthPx, heightPx, 0.0);
+                while (renderer->owesSharpFrame()) again.render(*renderer, ui, widthPx, heightPx, 0.0); // sharp again
+                keepPicture(renderer->readPixels(), std::string(name) + "-redrawn");
                 p.pictures->context().makeCurrent();
                 app::FrameComposer reference;
                 reference.render(p.pictures->renderer(), ui, widthPx, heightPx, 0.0);
