@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -162,7 +164,10 @@ TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
         host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
         settle(host);
         ASSERT_TRUE(host.frameOf("menu.close"));
-        EXPECT_TRUE(host::ui::testing::shownText(host, loc::QFString::Menu::DailyChallenges().description()));
+        // The bar draws its title in capitals.
+        std::string title = loc::QFString::Menu::DailyChallenges().description();
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+        EXPECT_TRUE(host::ui::testing::shownText(host, title));
         if (byEscape) {
             host.handle(host::ui::testing::keyDown(host::Key::escape));
             settle(host);
