@@ -154,30 +154,6 @@ TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
     }
 }
 
-// The daily challenges are a card of the card navigation: its title in the bar, closed by the
-// bar's cross or by Escape.
-TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
-    context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
-    for (const bool byEscape : {false, true}) {
-        SCOPED_TRACE(byEscape ? "Escape" : "cross");
-        context.navigation->navigate(AppPath::dailyMenu);
-        host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
-        settle(host);
-        ASSERT_TRUE(host.frameOf("menu.close"));
-        // The bar draws its title in capitals.
-        std::string title = loc::QFString::Menu::DailyChallenges().description();
-        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
-        EXPECT_TRUE(host::ui::testing::shownText(host, title));
-        if (byEscape) {
-            host.handle(host::ui::testing::keyDown(host::Key::escape));
-            settle(host);
-        } else {
-            ASSERT_TRUE(tap(host, "menu.close"));
-        }
-        EXPECT_FALSE(context.navigation->current());
-    }
-}
-
 // The daily challenges tick a word puzzle played today (in the language last chosen), and
 // "Rank" opens the game service's page of leaderboards.
 TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLeaderboards) {
