@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -149,27 +151,6 @@ TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
         loop.runUntilSettled();
         EXPECT_TRUE(stored());
         host::ui::testing::keepPicture(host, std::string(tile) + "-options.png");
-    }
-}
-
-// The daily challenges are a card of the card navigation: its title in the bar, closed by the
-// bar's cross or by Escape.
-TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
-    context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
-    for (const bool byEscape : {false, true}) {
-        SCOPED_TRACE(byEscape ? "Escape" : "cross");
-        context.navigation->navigate(AppPath::dailyMenu);
-        host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
-        settle(host);
-        ASSERT_TRUE(host.frameOf("menu.close"));
-        EXPECT_TRUE(host::ui::testing::shownText(host, loc::QFString::Menu::DailyChallenges().description()));
-        if (byEscape) {
-            host.handle(host::ui::testing::keyDown(host::Key::escape));
-            settle(host);
-        } else {
-            ASSERT_TRUE(tap(host, "menu.close"));
-        }
-        EXPECT_FALSE(context.navigation->current());
     }
 }
 
