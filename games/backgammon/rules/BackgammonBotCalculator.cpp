@@ -5,7 +5,10 @@
 
 #include "platform/foundation/Logging.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <mutex>
 #include <sstream>
 
 namespace backgammon {
@@ -26,9 +29,74 @@ std::string elapsed(std::chrono::steady_clock::time_point start)
 }
 } // namespace
 
+// Every decision hands the bot the match's whole log: replaying it from the start each time
+// would make a match cost time quadratic in its length. The cache keeps the last replays and
+// goes on from one whose log the new log extends. Decisions run on worker threads, hence the lock;
+// the replay itself runs outside it.
+struct BackgammonBotCalculator::ReplayCache {
+    struct Entry {
+        BackgammonGameConfiguration configuration;
+        BackgammonGameState state; // its `moves` is the replayed log
+        std::uint64_t lastUse = 0;
+    };
+    // One match per calculator, two at most when a log only fits the other cube setting.
+    static constexpr std::size_t capacity = 4;
+
+    std::mutex mutex;
+    std::vector<Entry> entries;
+    std::uint64_t uses = 0;
+
+    // The cached replay the log goes on from without an undo, if any.
+    std::optional<BackgammonGameState> start(const BackgammonGameConfiguration& configuration, const host::UUID& matchID,
+                                             const std::vector<BackgammonAction>& log, BackgammonMatchScore matchScore,
+                                             std::int64_t seed)
+    {
+        std::lock_guard lock(mutex);
+        for (auto& entry : entries) {
+            const auto& state = entry.state;
+            const auto& replayed = state.moves;
+            if (!(entry.configuration == configuration) || !(state.matchID == matchID) ||
+                state.matchScore != matchScore || state.seed != seed || replayed.empty() ||
+                replayed.size() > log.size() || !std::equal(replayed.begin(), replayed.end(), log.begin()) ||
+                std::any_of(log.begin() + static_cast<std::ptrdiff_t>(replayed.size()), log.end(),
+                            [](const BackgammonAction& action) { return action.kind == BackgammonAction::Kind::undo; })) {
+                continue;
+            }
+            entry.lastUse = ++uses;
+            return state;
+        }
+        return std::nullopt;
+    }
+
+    void keep(const BackgammonGameConfiguration& configuration, const BackgammonGameState& state)
+    {
+        if (state.moves.empty()) {
+            return;
+        }
+        // The kept state draws its dice on its own: nothing done with the copies handed out moves it.
+        auto kept = state;
+        kept.random = state.random.detached();
+        std::lock_guard lock(mutex);
+        const auto sameMatch = [&](const Entry& entry) {
+            return entry.configuration == configuration && entry.state.matchID == kept.matchID &&
+                   entry.state.matchScore == kept.matchScore && entry.state.seed == kept.seed;
+        };
+        auto slot = std::find_if(entries.begin(), entries.end(), sameMatch);
+        if (slot == entries.end() && entries.size() < capacity) {
+            entries.push_back({configuration, std::move(kept), ++uses});
+            return;
+        }
+        if (slot == entries.end()) {
+            slot = std::min_element(entries.begin(), entries.end(),
+                                    [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        }
+        *slot = {configuration, std::move(kept), ++uses};
+    }
+};
+
 BackgammonBotCalculator::BackgammonBotCalculator(const BackgammonGameConfiguration& configuration,
                                                  std::shared_ptr<BackgammonMLBot> bot)
-    : configuration_(configuration), mlBot_(std::move(bot))
+    : configuration_(configuration), mlBot_(std::move(bot)), replays_(std::make_shared<ReplayCache>())
 {
 }
 
@@ -37,7 +105,26 @@ std::optional<BackgammonGameState> BackgammonBotCalculator::runningGame(const ho
                                                                         BackgammonMatchScore matchScore,
                                                                         std::int64_t seed, std::string* error) const
 {
-    return BackgammonGameState::replay(matchID, configuration_, moves, matchScore, seed, error);
+    return runningGame(configuration_, matchID, moves, matchScore, seed, error);
+}
+
+std::optional<BackgammonGameState> BackgammonBotCalculator::runningGame(const BackgammonGameConfiguration& configuration,
+                                                                        const host::UUID& matchID,
+                                                                        const std::vector<BackgammonAction>& moves,
+                                                                        BackgammonMatchScore matchScore,
+                                                                        std::int64_t seed, std::string* error) const
+{
+    std::optional<BackgammonGameState> state;
+    if (auto start = replays_->start(configuration, matchID, moves, matchScore, seed)) {
+        const auto added = std::span(moves).subspan(start->moves.size());
+        state = BackgammonGameState::continuingReplay(*start, added, error);
+    } else {
+        state = BackgammonGameState::replay(matchID, configuration, moves, matchScore, seed, error);
+    }
+    if (state) {
+        replays_->keep(configuration, *state);
+    }
+    return state;
 }
 
 BackgammonGameState BackgammonBotCalculator::newGame(const host::UUID& matchID, std::int64_t seed) const
@@ -152,10 +239,20 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
 std::optional<BackgammonGameState> BackgammonBotCalculator::stateFor(const BackgammonCreateSessionMessageData& data,
                                                                      std::string* error) const
 {
+    return stateFor(data, configuration_, error);
+}
+
+std::optional<BackgammonGameState> BackgammonBotCalculator::stateFor(const BackgammonCreateSessionMessageData& data,
+                                                                     const BackgammonGameConfiguration& configuration,
+                                                                     std::string* error) const
+{
     using Data = BackgammonCreateSessionMessageData;
     if (const auto* running = std::get_if<Data::runningGame>(&data.value)) {
         const auto& record = running->state;
-        return runningGame(record.matchID, record.moves, record.matchScore, record.seed, error);
+        return runningGame(configuration, record.matchID, record.moves, record.matchScore, record.seed, error);
+    }
+    if (!(configuration == configuration_)) {
+        return BackgammonBotCalculator(configuration, mlBot_).stateFor(data, error);
     }
     if (const auto* fresh = std::get_if<Data::newGame>(&data.value)) {
         return newGame(fresh->matchID, fresh->seed);
@@ -227,7 +324,7 @@ BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::decide(std::int64_t 
         other.doublingCube = configuration_.doublingCube == BackgammonDoublingCubeUse::enabled
                                  ? BackgammonDoublingCubeUse::disabled
                                  : BackgammonDoublingCubeUse::enabled;
-        state = BackgammonBotCalculator(other, mlBot_).stateFor(data);
+        state = stateFor(data, other, nullptr);
         if (state) {
             logBotProblem("bot for seat " + std::to_string(seat) + " plays the match with the doubling cube " +
                           (other.doublingCube == BackgammonDoublingCubeUse::enabled ? "in use" : "out of use") +

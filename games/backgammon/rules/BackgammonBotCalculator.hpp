@@ -40,7 +40,8 @@ public:
     // The bot plays with the given evaluator (the session's calculator loads the shipped one).
     BackgammonBotCalculator(const BackgammonGameConfiguration& configuration, std::shared_ptr<BackgammonMLBot> bot);
 
-    // The state of a running match, replayed from its log; none when the log does not fit.
+    // The state of a running match, replayed from its log; none when the log does not fit. A log
+    // that goes on from one replayed before (without undos) is replayed only from where that ended.
     std::optional<BackgammonGameState> runningGame(const host::UUID& matchID, const std::vector<BackgammonAction>& moves,
                                                    BackgammonMatchScore matchScore, std::int64_t seed,
                                                    std::string* error = nullptr) const;
@@ -72,8 +73,20 @@ public:
     BackgammonMLBot& mlBot() { return *mlBot_; }
 
 private:
+    struct ReplayCache;
+
+    std::optional<BackgammonGameState> runningGame(const BackgammonGameConfiguration& configuration,
+                                                   const host::UUID& matchID, const std::vector<BackgammonAction>& moves,
+                                                   BackgammonMatchScore matchScore, std::int64_t seed,
+                                                   std::string* error) const;
+    std::optional<BackgammonGameState> stateFor(const BackgammonCreateSessionMessageData& data,
+                                                const BackgammonGameConfiguration& configuration,
+                                                std::string* error) const;
+
     BackgammonGameConfiguration configuration_;
     std::shared_ptr<BackgammonMLBot> mlBot_;
+    // The last replays, so that a decision replays only what the log gained since the last one.
+    std::shared_ptr<ReplayCache> replays_;
 };
 
 } // namespace backgammon

@@ -23,4 +23,12 @@ int BackgammonDiceSource::drawDie() const
     return static_cast<int>(platform::randomInClosedRange(generator_->random, 1, 6));
 }
 
+BackgammonDiceSource BackgammonDiceSource::detached() const
+{
+    BackgammonDiceSource copy(0);
+    std::lock_guard lock(generator_->mutex);
+    copy.generator_->random.randomSource = std::make_shared<host::Arc4RandomSource>(*generator_->random.randomSource);
+    return copy;
+}
+
 } // namespace backgammon

@@ -14,6 +14,9 @@ public:
 
     // A uniform die from 1 to 6.
     int drawDie() const;
+    // A source of its own that goes on from where this one stands: a state kept aside (a
+    // cached replay) must not advance, or be advanced by, the copies it hands out.
+    BackgammonDiceSource detached() const;
 
 private:
     struct Generator;

@@ -12,6 +12,13 @@ bool lastIs(const std::vector<BackgammonAction>& log, BackgammonAction::Kind kin
     return !log.empty() && log.back().kind == kind;
 }
 
+std::optional<BackgammonGameState> refusedReplay(std::string reason, std::string* error)
+{
+    logGameMessage("replay refused: " + reason);
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+}
+
 std::string outOfTurnLine(BackgammonColor turn, BackgammonColor current)
 {
     return std::string(caseName(turn)) + " cant confirm when not its " + std::string(caseName(current)) + " to play";
@@ -397,17 +404,68 @@ bool BackgammonGameState::isApplicable(const BackgammonMoveAction& action, std::
     return true;
 }
 
+std::optional<BackgammonGameState> BackgammonGameState::replayingEntry(const BackgammonAction& action,
+                                                                       std::string& why) const
+{
+    if (isMatchOver(endingReason)) {
+        why = "entries after the end of the match";
+        return std::nullopt;
+    }
+    switch (action.kind) {
+    case BackgammonAction::Kind::move:
+        if (!isApplicable(action.moveAction, why)) {
+            return std::nullopt;
+        }
+        return applying(action.moveAction);
+    case BackgammonAction::Kind::diceroll: {
+        std::optional<BackgammonGameState> next;
+        if (endingReason != BackgammonEndingReason::none) {
+            next = startRound(true);
+        } else if (canRollDice()) {
+            next = rollDice();
+        } else {
+            why = "a roll in the middle of a turn";
+            return std::nullopt;
+        }
+        if (!(next->currentRoll() == action.roll)) {
+            why = "We desynced the dicerolls";
+            return std::nullopt;
+        }
+        return next;
+    }
+    case BackgammonAction::Kind::pass:
+        if (endingReason != BackgammonEndingReason::none || !(canConfirm(currentTurn) || canPass(currentTurn))) {
+            why = "a turn ended while it could not end";
+            return std::nullopt;
+        }
+        return finishTurn();
+    case BackgammonAction::Kind::doublingRequested:
+        if (!canRequestDouble(action.requester)) {
+            why = "a double offered when it may not be";
+            return std::nullopt;
+        }
+        return requestDouble(action.requester);
+    case BackgammonAction::Kind::doublingAccepted:
+    case BackgammonAction::Kind::doublingRejected:
+        if (!canRespondToDouble(action.requester)) {
+            why = "an answer to a double that was not offered";
+            return std::nullopt;
+        }
+        return action.kind == BackgammonAction::Kind::doublingAccepted ? acceptDouble(action.requester)
+                                                                        : rejectDouble(action.requester);
+    case BackgammonAction::Kind::undo:
+        break;
+    }
+    return *this;
+}
+
 std::optional<BackgammonGameState> BackgammonGameState::replay(const host::UUID& matchID,
                                                                const BackgammonGameConfiguration& configuration,
                                                                const std::vector<BackgammonAction>& log,
                                                                BackgammonMatchScore matchScore, std::int64_t seed,
                                                                std::string* error)
 {
-    const auto fail = [&](std::string reason) -> std::optional<BackgammonGameState> {
-        logGameMessage("replay refused: " + reason);
-        if (error) *error = std::move(reason);
-        return std::nullopt;
-    };
+    const auto fail = [&](std::string reason) { return refusedReplay(std::move(reason), error); };
 
     auto state = BackgammonGameState(matchID, configuration, matchScore, {}, seed).startRound(true);
     if (log.empty()) {
@@ -444,57 +502,42 @@ std::optional<BackgammonGameState> BackgammonGameState::replay(const host::UUID&
     }
 
     for (std::size_t i = 1; i < effective.size(); ++i) {
-        const auto& action = effective[i];
-        if (state.isMatchOver(state.endingReason)) {
-            return fail("entries after the end of the match");
-        }
         std::string why;
-        switch (action.kind) {
-        case BackgammonAction::Kind::move:
-            if (!state.isApplicable(action.moveAction, why)) {
-                return fail(why);
-            }
-            state = state.applying(action.moveAction);
-            break;
-        case BackgammonAction::Kind::diceroll: {
-            if (state.endingReason != BackgammonEndingReason::none) {
-                state = state.startRound(true);
-            } else if (state.canRollDice()) {
-                state = state.rollDice();
-            } else {
-                return fail("a roll in the middle of a turn");
-            }
-            if (!(state.currentRoll() == action.roll)) {
-                return fail("We desynced the dicerolls");
-            }
-            break;
+        auto next = state.replayingEntry(effective[i], why);
+        if (!next) {
+            return fail(why);
         }
-        case BackgammonAction::Kind::pass:
-            if (state.endingReason != BackgammonEndingReason::none ||
-                !(state.canConfirm(state.currentTurn) || state.canPass(state.currentTurn))) {
-                return fail("a turn ended while it could not end");
-            }
-            state = state.finishTurn();
-            break;
-        case BackgammonAction::Kind::doublingRequested:
-            if (!state.canRequestDouble(action.requester)) {
-                return fail("a double offered when it may not be");
-            }
-            state = state.requestDouble(action.requester);
-            break;
-        case BackgammonAction::Kind::doublingAccepted:
-        case BackgammonAction::Kind::doublingRejected:
-            if (!state.canRespondToDouble(action.requester)) {
-                return fail("an answer to a double that was not offered");
-            }
-            state = action.kind == BackgammonAction::Kind::doublingAccepted ? state.acceptDouble(action.requester)
-                                                                            : state.rejectDouble(action.requester);
-            break;
-        case BackgammonAction::Kind::undo:
-            break;
-        }
+        state = std::move(*next);
     }
     state.moves = log;
+    return state.settled();
+}
+
+std::optional<BackgammonGameState> BackgammonGameState::continuingReplay(const BackgammonGameState& replayed,
+                                                                         std::span<const BackgammonAction> added,
+                                                                         std::string* error)
+{
+    const auto fail = [&](std::string reason) { return refusedReplay(std::move(reason), error); };
+
+    // A replay works on the log with its undos resolved and puts the log itself back at the end;
+    // going on from where it stood keeps every check the same as a replay from the start.
+    auto state = replayed;
+    state.random = replayed.random.detached();
+    state.moves = effectiveActions(replayed.moves);
+    for (const auto& action : added) {
+        if (action.kind == BackgammonAction::Kind::undo) {
+            // An undo reaches back into what was already replayed: the caller replays from the start.
+            return fail("an undo cannot continue a replay");
+        }
+        std::string why;
+        auto next = state.replayingEntry(action, why);
+        if (!next) {
+            return fail(why);
+        }
+        state = std::move(*next);
+    }
+    state.moves = replayed.moves;
+    state.moves.insert(state.moves.end(), added.begin(), added.end());
     return state.settled();
 }
 

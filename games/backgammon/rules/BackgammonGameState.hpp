@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
                                                      const std::vector<BackgammonAction>& log,
                                                      BackgammonMatchScore matchScore, std::int64_t seed,
                                                      std::string* error = nullptr);
+    // The state of a longer log, from the replay of its beginning: `replayed` is what replay (or
+    // this) gave for that beginning, which is not empty, `added` the entries that follow it, none of them an undo.
+    // Gives exactly what replaying the whole log gives, errors included, without replaying the
+    // beginning again. `replayed` is left as it is, its dice included.
+    static std::optional<BackgammonGameState> continuingReplay(const BackgammonGameState& replayed,
+                                                               std::span<const BackgammonAction> added,
+                                                               std::string* error = nullptr);
 
     // Actions. Callers ask the matching query first.
     BackgammonGameState rollDice() const;
@@ -96,6 +104,9 @@ private:
     BackgammonAvailableActions movesFor(int dice1, int dice2) const;
     // Whether one logged move may be applied now (replay of outside logs).
     bool isApplicable(const BackgammonMoveAction& action, std::string& error) const;
+    // The state after one more entry of a log being replayed, its undos already resolved; none
+    // and the reason in `why` when the entry does not fit.
+    std::optional<BackgammonGameState> replayingEntry(const BackgammonAction& action, std::string& why) const;
 };
 
 } // namespace backgammon
