@@ -47,6 +47,14 @@ tools::DemoTable benchmarkTable() {
     return tools::DemoTable::make({.texturedObjects = 60, .decals = 20, .skinnedMesh = true});
 }
 
+// The piece that glides over the board in the animation frames.
+std::shared_ptr<host::Entity> glidingPiece(const tools::DemoTable& table) {
+    for (const auto& child : table.root->children()) {
+        if (child->name() == "piece") return child;
+    }
+    return nullptr;
+}
+
 // Processor time of the whole process (the rasteriser's threads too), in milliseconds.
 double processCpuMilliseconds() {
     timespec t{};
@@ -196,10 +204,7 @@ void BM_TableAnimationFrame(benchmark::State& state) {
     if (started == nullptr) return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
-    std::shared_ptr<host::Entity> piece;
-    for (const auto& child : table.root->children()) {
-        if (child->name() == "piece") piece = child;
-    }
+    const std::shared_ptr<host::Entity> piece = glidingPiece(table);
     const host::Vec3 start = piece->position();
     const HudLayer hud;
     int frameNumber = 0;
@@ -277,10 +282,7 @@ BENCHMARK(BM_TableCameraFrame)->Args({100, 1, 100})->Args({50, 1, 100})->Args({5
 void BM_TableFirstFrame(benchmark::State& state) {
     const float sceneScale = sceneScaleArgument(state, 0);
     tools::DemoTable table = benchmarkTable();
-    std::shared_ptr<host::Entity> piece;
-    for (const auto& child : table.root->children()) {
-        if (child->name() == "piece") piece = child;
-    }
+    const std::shared_ptr<host::Entity> piece = glidingPiece(table);
     const host::Vec3 start = piece->position();
     const HudLayer hud;
     double first = 0.0, settleMs = 0.0, buildMs = 0.0, afterBuildMs = 0.0;
