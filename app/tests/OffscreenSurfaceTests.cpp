@@ -6,6 +6,7 @@
 #include "host/async/MainLoop.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ std::unique_ptr<OffscreenSurface> makeSurface() {
 
 TEST(OffscreenSurface, AWakeEndsTheWaitWhetherItCameBeforeOrDuringIt) {
     auto surface = makeSurface();
-    if (!surface) GTEST_SKIP() << "no off-screen rendering here";
+    if (!surface) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_EQ(surface->size().width, 64);
     EXPECT_EQ(surface->size().height, 48);
 
@@ -47,7 +48,7 @@ TEST(OffscreenSurface, AWakeEndsTheWaitWhetherItCameBeforeOrDuringIt) {
 // another thread (as a signal's does) ends the run.
 TEST(OffscreenSurface, TheFrameLoopDrawsAndEndsWhenAskedFromAnotherThread) {
     auto surface = makeSurface();
-    if (!surface) GTEST_SKIP() << "no off-screen rendering here";
+    if (!surface) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     host::MainLoop loop;
     host::MainLoopScope scope{loop};
     host::ui::ViewHost ui(host::ui::Color(host::Rgba::hex(0x336699)));

@@ -10,6 +10,7 @@
 
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/scene/Scene.hpp"
@@ -107,7 +108,7 @@ TEST_F(WidgetPicture, buttonsHintBoxScoreCardAndMarkersOnTheTable) {
     background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
     std::string error;
     auto pictures = host::OffscreenPicture::create(&error);
-    if (!pictures) GTEST_SKIP() << "no off-screen rendering here: " << error;
+    if (!pictures) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
     auto image = pictures->render(scene, *camera, background, 1280, 720);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
         std::filesystem::create_directories(folder);
