@@ -154,6 +154,35 @@ TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
     }
 }
 
+// The daily challenges are a card of the card navigation: its title in the bar, the cover
+// taking the height the rest leaves, closed by the bar's cross or by Escape.
+TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
+    context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "cross");
+        context.navigation->navigate(AppPath::dailyMenu);
+        host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
+        settle(host);
+        ASSERT_TRUE(host.frameOf("menu.close"));
+        // The bar draws its title in capitals.
+        std::string title = loc::QFString::Menu::DailyChallenges().description();
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+        EXPECT_TRUE(host::ui::testing::shownText(host, title));
+        const auto cover = host.frameOf("daily.cover");
+        const auto timer = host.frameOf("daily.timer");
+        ASSERT_TRUE(cover && timer);
+        EXPECT_GT(cover->height, 100) << "a cover, not a strip";
+        EXPECT_LT(cover->maxY(), timer->y);
+        if (byEscape) {
+            host.handle(host::ui::testing::keyDown(host::Key::escape));
+            settle(host);
+        } else {
+            ASSERT_TRUE(tap(host, "menu.close"));
+        }
+        EXPECT_FALSE(context.navigation->current());
+    }
+}
+
 // The daily challenges tick a word puzzle played today (in the language last chosen), and
 // "Rank" opens the game service's page of leaderboards.
 TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLeaderboards) {
@@ -182,6 +211,19 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
     settle(host);
     EXPECT_TRUE(host.frameOf("daily.wordGame.done"));
     host::ui::testing::keepPicture(host, "daily-menu-word-game-finished.png");
+    // The tick and the countdown arrived after the first frame: the card shows them as a whole
+    // new drawing of it would.
+    const auto shown = host.layer().copy();
+    host.setNeedsFullRedraw();
+    host.render();
+    int differing = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2) {
+            const auto a = shown.pixel(x, y);
+            const auto b = host.layer().pixel(x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) > 0.05f;
+        }
+    EXPECT_EQ(differing, 0);
     EXPECT_TRUE(host.frameOf("daily.klondike")) << "no Klondike deal finished today";
 
     ASSERT_TRUE(tap(host, "daily.rank"));
