@@ -66,7 +66,9 @@ void startDailyChallenge(GameId game, const MainMenuContext& context) {
 std::string dailyTimeLeftText(host::Date now) {
     const double left = platform::DailyLeaderboardHelpers::nextDayStart(now).timeIntervalSinceReferenceDate -
                         now.timeIntervalSinceReferenceDate;
-    return loc::LocaleFormatter::duration(host::Locale::current(), left).value_or("");
+    // Hours, minutes and seconds: a whole day left reads 24 hours.
+    return loc::LocaleFormatter::duration(host::Locale::current(), left, loc::LocaleFormatter::LargestDurationUnit::hour)
+        .value_or("");
 }
 
 View DailyMenuView(const MainMenuContext& context) {

@@ -1,3 +1,4 @@
+#include "app/DailyMenuView.hpp"
 #include "app/GameList.hpp"
 #include "app/GameMenuHost.hpp"
 #include "app/MainMenuView.hpp"
@@ -152,6 +153,18 @@ TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
         EXPECT_TRUE(stored());
         host::ui::testing::keepPicture(host, std::string(tile) + "-options.png");
     }
+}
+
+// The countdown runs to the next day's start at 08:00 UTC, in hours, minutes and seconds.
+TEST_F(GameMenuHostFixture, TheDailyCountdownStartsOverWithAFullDayAtTheDaysStart) {
+    ::setenv("PLAYDEN_LOCALE", "en_US", 1);
+    const host::Date dayStart = host::Date::fromUnixSeconds(1797408000); // 2026-12-16 08:00:00 UTC
+    const struct {
+        double offset;
+        const char* shown;
+    } cases[] = {{-1, "1s"}, {0, "24h"}, {1, "23h 59m 59s"}, {-3600 * 5 - 61, "5h 1m 1s"}};
+    for (const auto& [offset, shown] : cases) EXPECT_EQ(dailyTimeLeftText(dayStart.addingTimeInterval(offset)), shown) << offset;
+    ::unsetenv("PLAYDEN_LOCALE");
 }
 
 // The daily challenges are a card of the card navigation: its title in the bar, the cover
