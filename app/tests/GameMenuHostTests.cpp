@@ -196,8 +196,8 @@ TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
     }
 }
 
-// The daily challenges tick a word puzzle played today (in the language last chosen), and
-// "Rank" opens the game service's page of leaderboards.
+// The daily challenges tick a word puzzle played today (in the language last chosen) and a
+// Klondike deal finished today, and "Rank" opens the game service's page of leaderboards.
 TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLeaderboards) {
     context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
     ASSERT_TRUE(context.appDatabase.hasConnection());
@@ -209,6 +209,7 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
         loop.runUntilSettled();
         settle(host);
         EXPECT_TRUE(host.frameOf("daily.wordGame")) << "nothing played today";
+        EXPECT_TRUE(host.frameOf("daily.klondike"));
     }
     const auto language = platform::SQLConfigurationService<wordgame::WordGame>().loadConfiguration().language;
     const std::int64_t today = platform::DailyPeriods::dayNumber(host::Date::now());
@@ -217,6 +218,9 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
         db.execute(R"(INSERT INTO wordgameMatches VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 0,
                    'AB', 'C', ?, ?, 0, 3))",
                    {id, std::string(wordgame::languageCode(language)), today});
+        db.execute(R"(INSERT INTO klondikeDailyMatches VALUES ('K', '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
+                   ?, 300, 1, 500, 90, 2, 0))",
+                   {today});
     });
     host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
     settle(host);
@@ -237,7 +241,7 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
             differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) > 0.05f;
         }
     EXPECT_EQ(differing, 0);
-    EXPECT_TRUE(host.frameOf("daily.klondike")) << "no Klondike deal finished today";
+    EXPECT_TRUE(host.frameOf("daily.klondike.done"));
 
     ASSERT_TRUE(tap(host, "daily.rank"));
     const auto& item = context.gameServiceViews->item();
