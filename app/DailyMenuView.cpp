@@ -1,6 +1,5 @@
 #include "app/DailyMenuView.hpp"
 
-#include "app/MenuStyle.hpp"
 #include "app/TableGames.hpp"
 #include "app/GameMainMenu.hpp"
 #include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
@@ -9,6 +8,8 @@
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "host/async/RunOnWorker.hpp"
 #include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/CardNavigation.hpp"
+#include "uicomponents/TextStyle.hpp"
 #include "uicomponents/PlayerBadge.hpp"
 #include "uicomponents/RoundButton.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -28,6 +29,9 @@ namespace {
 
 using namespace host::ui;
 
+
+// The card never pushes a page; its navigation needs a page type all the same.
+enum class DailyMenuPage {};
 
 // The menu's colour.
 const host::Rgba dailyColor{0.561f, 0.498f, 0.443f, 1.0f};
@@ -62,7 +66,9 @@ void startDailyChallenge(GameId game, const MainMenuContext& context) {
 std::string dailyTimeLeftText(host::Date now) {
     const double left = platform::DailyLeaderboardHelpers::nextDayStart(now).timeIntervalSinceReferenceDate -
                         now.timeIntervalSinceReferenceDate;
-    return loc::LocaleFormatter::duration(host::Locale::current(), left).value_or("");
+    // Hours, minutes and seconds: a whole day left reads 24 hours.
+    return loc::LocaleFormatter::duration(host::Locale::current(), left, loc::LocaleFormatter::LargestDurationUnit::hour)
+        .value_or("");
 }
 
 View DailyMenuView(const MainMenuContext& context) {
@@ -79,23 +85,34 @@ View DailyMenuView(const MainMenuContext& context) {
                                        }),
                                 ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::leaderboard, true})
                          .accessibilityIdentifier("daily.rank");
-        View card = VStack(HorizontalAlignment::center, 20,
-                           {ui::CoverImage(ui::UIAssets::dailyChallengesCoverImage.image()),
-                            menuTitle(loc::QFString::Menu::DailyChallenges().description()),
-                            menuBody(loc::QFString::Menu::Daily::Body().description()),
-                            menuBody(loc::QFString::Menu::Daily::Timer(dailyTimeLeftText(*now)).description())
-                                .accessibilityIdentifier("daily.timer"),
-                            challengeButton(loc::QFString::Games::WordGameTitle().description(), wordgame::WordGameIcon(30),
-                                            *wordGameDone, [context] { context.startSingleplayer(GameId::wordGame); },
-                                            "daily.wordGame"),
-                            challengeButton(loc::QFString::Klondike::Daily::Title().description(), klondike::KlondikeIcon(),
-                                            *klondikeDone, [context] { startDailyChallenge(GameId::klondike, context); },
-                                            "daily.klondike"),
-                            rank,
-                            menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::destructive,
-                                       [navigation] { navigation->reset(); }, "daily.back")});
+        // The cover, what the challenges are and how long today lasts, one button per challenge
+        // and the leaderboards: the card's only page.
+        View page = VStack(
+            HorizontalAlignment::center, 20,
+            {ui::CoverImage(ui::UIAssets::dailyChallengesCoverImage.image()).accessibilityIdentifier("daily.cover"),
+             VStack(HorizontalAlignment::center, 10,
+                    {ui::textStyle(Text(loc::QFString::Menu::Daily::Body().description()), ui::TextStyle::bodyLight),
+                     ui::textStyle(Text(loc::QFString::Menu::Daily::Timer(dailyTimeLeftText(*now)).description()),
+                                   ui::TextStyle::body)
+                         .accessibilityIdentifier("daily.timer")})
+                 .padding(Edges::horizontal()),
+             VStack(HorizontalAlignment::center, 20,
+                    {challengeButton(loc::QFString::Games::WordGameTitle().description(), wordgame::WordGameIcon(30),
+                                     *wordGameDone, [context] { context.startSingleplayer(GameId::wordGame); },
+                                     "daily.wordGame"),
+                     challengeButton(loc::QFString::Klondike::Daily::Title().description(), klondike::KlondikeIcon(),
+                                     *klondikeDone, [context] { startDailyChallenge(GameId::klondike, context); },
+                                     "daily.klondike")})
+                 .padding(Edges::horizontal()),
+             rank.padding(Edges(Edge::bottom), 40)});
+        // The card has no page to push: its path stays empty.
+        View card = ui::CardNavigation<DailyMenuPage>(
+            loc::QFString::Menu::DailyChallenges(), ui::UIAssets::Icons::daily.image().resizable().scaledToFit(),
+            dailyColor, Binding<std::vector<DailyMenuPage>>::constant({}),
+            [page](const std::optional<DailyMenuPage>&) { return page; }, [navigation] { navigation->reset(); });
         auto database = context.appDatabase;
-        return menuCard(card, 520)
+        return ui::cardNavigationFrame(card)
+            .accessibilityIdentifier("daily.menu")
             // Both flags once per showing: Klondike's first, then the word game's (off the loop).
             .task([klondikeDone, wordGameDone, database]() -> host::Task<void> {
                 const auto klondikeJob = [database] {

@@ -1,5 +1,7 @@
 #include "app/ProcessServices.hpp"
 
+#include "app/LocalAchievements.hpp"
+
 #include "games/klondike/rules/KlondikeLeaderboards.hpp"
 #include "games/wordgame/rules/SaveSlot.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
@@ -58,6 +60,9 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
         gameService->declareLeaderboard({identifier, host::LeaderboardType::recurring,
                                          platform::DailyPeriods::dayStart(0).timeIntervalSince1970(), 24.0 * 3600.0});
     }
+    // The achievements its pages list, named in the player's language (the service keeps the
+    // names it is given, as a store of achievements in one language would).
+    services.achievementNames = std::make_shared<host::AnyCancellable>(declareLocalizedAchievements(gameService));
     services.gameService = gameService;
     platform::CorvaneTelemetryService::Dependencies dependencies;
     dependencies.settings = settings;

@@ -7,6 +7,7 @@
 
 #include "host/async/MainLoop.hpp"
 #include "host/gameservice/GameService.hpp"
+#include "host/reactive/Cancellable.hpp"
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/analytics/CorvaneTelemetryService.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
@@ -31,6 +32,8 @@ struct ProcessServices {
     std::shared_ptr<platform::MusicPlayer> musicPlayer;
     std::shared_ptr<host::GameService> gameService;
     std::shared_ptr<SessionAssetLoaders> assetLoaders;
+    // Names the game service's achievements anew when the player changes the language.
+    std::shared_ptr<host::AnyCancellable> achievementNames;
 };
 
 ProcessServices makeProcessServices(host::MainLoop& loop);

@@ -97,13 +97,15 @@ std::optional<std::string> number(const host::Locale& locale, double value, QFNu
     return formatted(locale, value, style, maximumFractionDigits);
 }
 
-std::optional<std::string> duration(const host::Locale& locale, double seconds) {
+std::optional<std::string> duration(const host::Locale& locale, double seconds, LargestDurationUnit largest) {
     constexpr double century = 100.0 * 365.25 * 86400.0;
     if (!std::isfinite(seconds) || std::fabs(seconds) > century)
         return std::nullopt;
     const bool negative = seconds < 0;
     auto total = static_cast<std::int64_t>(std::floor(std::fabs(seconds)));
-    const std::int64_t parts[] = {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
+    const bool days = largest == LargestDurationUnit::day;
+    const std::int64_t parts[] = {days ? total / 86400 : 0, days ? total / 3600 % 24 : total / 3600, total / 60 % 60,
+                                  total % 60};
 
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::MeasureUnit> units[] = {

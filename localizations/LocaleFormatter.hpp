@@ -23,9 +23,14 @@ std::optional<std::string> number(const host::Locale& locale, std::int64_t value
 std::optional<std::string> number(const host::Locale& locale, double value, platform::QFNumberStyle style,
                                   int maximumFractionDigits);
 
-// A time interval in abbreviated units, days to seconds, zero units left out ("1h 2m 5s",
-// "0s"); whole seconds, rounded down. Nothing when it is not finite or beyond a century.
-std::optional<std::string> duration(const host::Locale& locale, double seconds);
+// The largest unit a duration is written in: a full day reads "1d", or "24h".
+enum class LargestDurationUnit { day, hour };
+
+// A time interval in abbreviated units, days (or hours) to seconds, zero units left out
+// ("1h 2m 5s", "0s"); whole seconds, rounded down. Nothing when it is not finite or beyond a
+// century.
+std::optional<std::string> duration(const host::Locale& locale, double seconds,
+                                    LargestDurationUnit largest = LargestDurationUnit::day);
 
 } // namespace LocaleFormatter
 

@@ -1,3 +1,4 @@
+#include "app/DailyMenuView.hpp"
 #include "app/GameList.hpp"
 #include "app/GameMenuHost.hpp"
 #include "app/MainMenuView.hpp"
@@ -154,8 +155,49 @@ TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
     }
 }
 
-// The daily challenges tick a word puzzle played today (in the language last chosen), and
-// "Rank" opens the game service's page of leaderboards.
+// The countdown runs to the next day's start at 08:00 UTC, in hours, minutes and seconds.
+TEST_F(GameMenuHostFixture, TheDailyCountdownStartsOverWithAFullDayAtTheDaysStart) {
+    ::setenv("PLAYDEN_LOCALE", "en_US", 1);
+    const host::Date dayStart = host::Date::fromUnixSeconds(1797408000); // 2026-12-16 08:00:00 UTC
+    const struct {
+        double offset;
+        const char* shown;
+    } cases[] = {{-1, "1s"}, {0, "24h"}, {1, "23h 59m 59s"}, {-3600 * 5 - 61, "5h 1m 1s"}};
+    for (const auto& [offset, shown] : cases) EXPECT_EQ(dailyTimeLeftText(dayStart.addingTimeInterval(offset)), shown) << offset;
+    ::unsetenv("PLAYDEN_LOCALE");
+}
+
+// The daily challenges are a card of the card navigation: its title in the bar, the cover
+// taking the height the rest leaves, closed by the bar's cross or by Escape.
+TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
+    context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "cross");
+        context.navigation->navigate(AppPath::dailyMenu);
+        host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
+        settle(host);
+        ASSERT_TRUE(host.frameOf("menu.close"));
+        // The bar draws its title in capitals.
+        std::string title = loc::QFString::Menu::DailyChallenges().description();
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+        EXPECT_TRUE(host::ui::testing::shownText(host, title));
+        const auto cover = host.frameOf("daily.cover");
+        const auto timer = host.frameOf("daily.timer");
+        ASSERT_TRUE(cover && timer);
+        EXPECT_GT(cover->height, 100) << "a cover, not a strip";
+        EXPECT_LT(cover->maxY(), timer->y);
+        if (byEscape) {
+            host.handle(host::ui::testing::keyDown(host::Key::escape));
+            settle(host);
+        } else {
+            ASSERT_TRUE(tap(host, "menu.close"));
+        }
+        EXPECT_FALSE(context.navigation->current());
+    }
+}
+
+// The daily challenges tick a word puzzle played today (in the language last chosen) and a
+// Klondike deal finished today, and "Rank" opens the game service's page of leaderboards.
 TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLeaderboards) {
     context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
     ASSERT_TRUE(context.appDatabase.hasConnection());
@@ -167,6 +209,7 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
         loop.runUntilSettled();
         settle(host);
         EXPECT_TRUE(host.frameOf("daily.wordGame")) << "nothing played today";
+        EXPECT_TRUE(host.frameOf("daily.klondike"));
     }
     const auto language = platform::SQLConfigurationService<wordgame::WordGame>().loadConfiguration().language;
     const std::int64_t today = platform::DailyPeriods::dayNumber(host::Date::now());
@@ -175,6 +218,9 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
         db.execute(R"(INSERT INTO wordgameMatches VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 0,
                    'AB', 'C', ?, ?, 0, 3))",
                    {id, std::string(wordgame::languageCode(language)), today});
+        db.execute(R"(INSERT INTO klondikeDailyMatches VALUES ('K', '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
+                   ?, 300, 1, 500, 90, 2, 0))",
+                   {today});
     });
     host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
     settle(host);
@@ -182,7 +228,20 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
     settle(host);
     EXPECT_TRUE(host.frameOf("daily.wordGame.done"));
     host::ui::testing::keepPicture(host, "daily-menu-word-game-finished.png");
-    EXPECT_TRUE(host.frameOf("daily.klondike")) << "no Klondike deal finished today";
+    // The tick and the countdown arrived after the first frame: the card shows them as a whole
+    // new drawing of it would.
+    const auto shown = host.layer().copy();
+    host.setNeedsFullRedraw();
+    host.render();
+    int differing = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2) {
+            const auto a = shown.pixel(x, y);
+            const auto b = host.layer().pixel(x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) > 0.05f;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(host.frameOf("daily.klondike.done"));
 
     ASSERT_TRUE(tap(host, "daily.rank"));
     const auto& item = context.gameServiceViews->item();

@@ -246,15 +246,14 @@ void TextLayout::draw(cairo_t* cr, Point origin, const Paint& defaultPaint) cons
     const Paint& paint = impl_->wholePaint ? *impl_->wholePaint : defaultPaint;
     if (std::holds_alternative<Rgba>(paint)) {
         setCairoSource(cr, paint);
-        pango_cairo_show_layout(cr, impl_->layout);
     } else {
         // Gradient glyphs: the gradient is given in the text box's own coordinates.
         cairo_translate(cr, -dx, 0);
         setCairoSource(cr, paint);
         cairo_translate(cr, dx, 0);
-        pango_cairo_layout_path(cr, impl_->layout);
-        cairo_fill(cr);
     }
+    // Runs with a colour of their own keep it; the others take the source, plain or gradient.
+    pango_cairo_show_layout(cr, impl_->layout);
     cairo_restore(cr);
 }
 

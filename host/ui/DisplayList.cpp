@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace host::ui {
 
@@ -25,6 +26,24 @@ double strokeReach(const StrokeStyle& style) {
         r *= 1.5;
     }
     return r + 1;
+}
+
+// Calls `visit` with the index of each item that belongs to the group opened at `start` itself:
+// its leaves and the openings of the groups nested in it, not what those nested groups hold.
+void forEachOwnItem(const std::vector<DisplayItem>& items, std::size_t start, const std::function<void(std::size_t)>& visit) {
+    int depth = 0;
+    for (std::size_t i = start + 1; i < items.size(); ++i) {
+        const draw::Op& op = items[i].op;
+        if (depth == 0) {
+            visit(i);
+        }
+        if (std::holds_alternative<draw::PushTransform>(op) || std::holds_alternative<draw::PushClip>(op) ||
+            std::holds_alternative<draw::PushLayer>(op)) {
+            ++depth;
+        } else if (std::holds_alternative<draw::Pop>(op)) {
+            --depth;
+        }
+    }
 }
 
 } // namespace
@@ -97,16 +116,17 @@ void DisplayListBuilder::pop() {
     open_.pop_back();
     transforms_.pop_back();
     clips_.pop_back();
+    // The group covers its content, not its own mask (which only hides). A mask of a group
+    // nested inside belongs to that group: what follows the nested group is content again.
     Rect bounds;
     bool inMask = false;
-    for (std::size_t i = start + 1; i < items_.size(); ++i) {
+    forEachOwnItem(items_, start, [&](std::size_t i) {
         if (std::holds_alternative<draw::MaskBegin>(items_[i].op)) {
             inMask = true;
-        }
-        if (!inMask) {
+        } else if (!inMask) {
             bounds = bounds.united(items_[i].bounds);
         }
-    }
+    });
     if (bounds.isEmpty()) {
         items_.resize(start); // an empty group draws nothing
         return;
@@ -116,11 +136,11 @@ void DisplayListBuilder::pop() {
     }
     bounds = bounds.intersected(clips_.back());
     items_[start].bounds = bounds.integral();
-    for (std::size_t i = start + 1; i < items_.size(); ++i) {
+    forEachOwnItem(items_, start, [&](std::size_t i) {
         if (std::holds_alternative<draw::MaskBegin>(items_[i].op)) {
             items_[i].bounds = items_[start].bounds;
         }
-    }
+    });
     items_.push_back({draw::Pop{}, items_[start].bounds});
 }
 

@@ -62,6 +62,9 @@ TEST(LocaleFormatterTest, DurationsUseAbbreviatedUnitsAndLeaveOutZeros) {
     EXPECT_EQ(LocaleFormatter::duration(us, std::numeric_limits<double>::infinity()), std::nullopt);
     EXPECT_EQ(LocaleFormatter::duration(us, 1e300), std::nullopt);
     EXPECT_NE(LocaleFormatter::duration(de, 3725), std::nullopt);
+    // Up to hours only: a day and more in hours.
+    EXPECT_EQ(LocaleFormatter::duration(us, 86400, LocaleFormatter::LargestDurationUnit::hour), "24h");
+    EXPECT_EQ(LocaleFormatter::duration(us, 90061, LocaleFormatter::LargestDurationUnit::hour), "25h 1m 1s");
 }
 
 } // namespace

@@ -99,5 +99,32 @@ TEST(TextLayoutTests, GradientGlyphsShadeFromTopToBottom) {
     EXPECT_LT(surface.pixel(x, top).b, surface.pixel(x, bottom).b);
 }
 
+// A run with its own colour keeps it where the text's paint is a gradient (a black letter on a
+// card inside a gold-lettered button); the runs without one take the gradient.
+TEST(TextLayoutTests, ARunsOwnColourWinsOverAGradientPaint) {
+    TextAttributes black = sized(60);
+    black.font = Font::system(60, FontWeight::black);
+    black.paint = Rgba::black();
+    TextAttributes plain = black;
+    plain.paint.reset();
+    AttributedText text;
+    text.runs = {{"H", black}, {"H", plain}};
+    TextLayout layout(text);
+    ImageSurface surface(static_cast<int>(layout.size().width) + 2, static_cast<int>(layout.size().height) + 2);
+    Canvas canvas(surface);
+    const double h = layout.size().height;
+    canvas.drawText(layout, {0, 0}, LinearGradient{evenStops({Rgba::hex(0xFF0000), Rgba::hex(0xFF0000)}), {0, 0}, {0, h}});
+    // The brightest red in each half: none in the black letter, full red in the other.
+    const auto reddest = [&](int from, int to) {
+        float red = 0;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = from; x < to; ++x)
+                if (surface.pixel(x, y).a > 0.9f) red = std::max(red, surface.pixel(x, y).r);
+        return red;
+    };
+    EXPECT_LT(reddest(0, surface.width() / 2), 0.1f);
+    EXPECT_GT(reddest(surface.width() / 2, surface.width()), 0.9f);
+}
+
 } // namespace
 } // namespace host

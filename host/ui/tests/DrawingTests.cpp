@@ -76,6 +76,28 @@ TEST(DrawingTests, OnlyChangedRectanglesAreRedrawnAndIdleFramesDrawNothing) {
     EXPECT_TRUE(near(host.layer().pixel(static_cast<int>(lamp.midX()), static_cast<int>(lamp.midY())), Rgba::hex(0xFFCC00)));
 }
 
+// A masked view (a cover fading out) first in a clipped column: what follows it and changes is
+// still drawn again where it changed, as a whole new frame would draw it.
+TEST(DrawingTests, AChangeAfterAMaskedSiblingInAClippedGroupIsRedrawn) {
+    host::TestMainLoop loop;
+    View view = Component("Screen", [](Context& ctx) {
+        auto lit = ctx.state(false);
+        View cover = Color(Rgba::hex(0x3366CC)).frame(200, 40).mask(
+            LinearGradientView({{{Rgba::white(), 0.8}, {Rgba::clear(), 1.0}}, UnitPoint::top(), UnitPoint::bottom()}));
+        View column = VStack(HorizontalAlignment::center, 10,
+                             {cover, Button("Light", [lit] { lit.set(!*lit); }).accessibilityIdentifier("light"),
+                              Color(*lit ? Rgba::hex(0xFFCC00) : Rgba::hex(0x444444)).frame(40, 40).accessibilityIdentifier("lamp")});
+        return column.frame(200, 200).clipShape(Rectangle()).background(Color(Rgba::hex(0x102030)));
+    });
+    ViewHost host(view, {200, 200});
+    host.render();
+    host.handle(pointer(centerOf(host, "light"), PointerEvent::Phase::down));
+    host.handle(pointer(centerOf(host, "light"), PointerEvent::Phase::up));
+    ASSERT_TRUE(host.render().didDraw());
+    Rect lamp = *host.frameOf("lamp");
+    EXPECT_TRUE(near(host.layer().pixel(static_cast<int>(lamp.midX()), static_cast<int>(lamp.midY())), Rgba::hex(0xFFCC00)));
+}
+
 class FakeViewport final : public SceneViewport {
 public:
     std::shared_ptr<Scene> scene() const override { return nullptr; }
