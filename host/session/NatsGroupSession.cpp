@@ -5,6 +5,7 @@
 #include "host/crypto/Sha256.hpp"
 #include "host/log/Log.hpp"
 #include "host/reactive/CurrentValueSubject.hpp"
+#include "host/session/NatsHeartbeat.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsOutbox.hpp"
 #include "host/session/NatsSessionWire.hpp"
@@ -147,6 +148,8 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     {
         inbox->loop = &loop;
     }
+    // The heartbeat's thread uses what is declared after it.
+    ~Impl() { stopBeating(); }
 
     // The handlers libnats calls: they check what arrived and queue it for the main loop.
     NatsLink::Handlers handlers()
@@ -280,8 +283,11 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
 
     bool joined() const { return state.value() == GroupSessionState::joined; }
 
+    // From the main loop and from the heartbeat's thread: one notice at a time, so that they
+    // leave in the order of their numbers.
     void announce(NatsPresence presence)
     {
+        std::lock_guard lock(announcing);
         const auto subject = natsPresenceSubject(sessionName, selfKey);
         // Notices are numbered by the wall clock in microseconds, always rising: a later run of
         // this device, under the same key, still numbers past what it said before.
@@ -311,13 +317,25 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         for (auto& message : std::exchange(held, {})) continuation.yield(std::move(message));
     }
 
+    // This device's heartbeats go out from a thread of their own while it is in the session.
+    void startBeating()
+    {
+        beating = std::make_unique<NatsHeartbeat>(settings.heartbeatInterval, [this] { announce(NatsPresence::heartbeat); });
+    }
+    // Before a goodbye, which must be the last notice: a heartbeat after it would bring this
+    // device back on the others' lists.
+    void stopBeating()
+    {
+        if (beating) beating->stop();
+    }
+
+    // Judges, on the main loop, who fell silent.
     void beat()
     {
         // What came in while the loop was held up (a long load) counts before silence is
         // judged: otherwise a device that went on beating would seem to leave and come back.
         drain();
         if (!joined()) return;
-        announce(NatsPresence::heartbeat);
         const double cutoff = inbox->loop->now() - settings.presenceTimeout;
         std::erase_if(lastSeen, [&](const auto& entry) { return entry.second < cutoff; });
         publishMembers();
@@ -329,6 +347,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     void invalidate()
     {
         if (state.value() == GroupSessionState::invalidated) return;
+        stopBeating();
         heartbeat.cancel();
         members.send(std::vector<SessionParticipant>{});
         state.send(GroupSessionState::invalidated);
@@ -344,6 +363,8 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     std::unique_ptr<NatsLink> link;
     std::unique_ptr<NatsOutbox> outbox; // before the link goes
+    std::mutex announcing;
+    std::unique_ptr<NatsHeartbeat> beating; // the same; also stopped first when this goes
 
     // Main loop.
     CurrentValueSubject<std::vector<SessionParticipant>> members{{}};
@@ -359,7 +380,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     std::uint64_t presenceNumber = 0;
     std::uint64_t resumedFrom = 1; // the first number this run sends under
     double gatherUntil = 0;
-    TimerHandle heartbeat;
+    TimerHandle heartbeat; // the next judging of who fell silent
     std::string endReason; // why the session ended under this device, when it was not left or ended by someone
 
 };
@@ -431,6 +452,7 @@ NatsGroupSession::~NatsGroupSession()
 {
     if (!impl_) return;
     // Dropped without a word (the application closing): the others still hear this device go.
+    impl_->stopBeating();
     if (impl_->joined() && impl_->link) {
         impl_->announce(NatsPresence::goodbye);
         impl_->link->flush(500);
@@ -462,12 +484,14 @@ void NatsGroupSession::join()
     impl_->inbox->loop->postAfter(gather, [weak = std::weak_ptr<Impl>(impl_)] {
         if (auto impl = weak.lock()) impl->publishMembers();
     });
+    impl_->startBeating();
     impl_->beat();
 }
 
 void NatsGroupSession::leave()
 {
     if (impl_->state.value() == GroupSessionState::invalidated) return;
+    impl_->stopBeating();
     if (impl_->joined()) {
         impl_->announce(NatsPresence::goodbye);
         impl_->link->flush(500);
@@ -479,6 +503,7 @@ void NatsGroupSession::end()
 {
     if (impl_->state.value() == GroupSessionState::invalidated) return;
     impl_->outbox->pushRecord(NatsSessionRecord::Kind::end);
+    impl_->stopBeating();
     if (impl_->joined()) impl_->announce(NatsPresence::goodbye);
     impl_->invalidate();
 }

@@ -167,6 +167,37 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameM
     otherLoop.runUntilSettled(2);
 }
 
+// A device whose own loop is held up longer than the silence timeout (a long load on a slow
+// machine) still beats: the others never take it for gone, which would end their match.
+TEST_F(NatsSessionFixture, ADeviceWhoseLoopIsHeldUpStillBeatsForTheOthers)
+{
+    // The other device judges silence on a loop and a thread of its own.
+    MainLoop otherLoop;
+    auto other = NatsGroupSession::connect(settings, code, otherLoop).session;
+    ASSERT_TRUE(other);
+    std::atomic<bool> stop = false, bothListed = false;
+    std::atomic<int> droppedAfterwards = 0;
+    auto watching = other->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& list) {
+        if (list.size() == 2) bothListed = true;
+        else if (bothListed) ++droppedAfterwards;
+    });
+    otherLoop.post([other] { other->join(); });
+    std::thread judging([&] {
+        while (!stop) otherLoop.runUntil([&] { return stop.load(); }, 0.05);
+    });
+    Device b(settings, code);
+    EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2 && bothListed; }, 10));
+    // Held up for more than the silence timeout, with a little of the loop's own time after.
+    ASSERT_LT(settings.presenceTimeout, 2.5);
+    loop.post([] { std::this_thread::sleep_for(std::chrono::duration<double>(2.5)); });
+    loop.runUntil([] { return false; }, 0.5);
+    stop = true;
+    judging.join();
+    EXPECT_EQ(droppedAfterwards.load(), 0) << "the held-up device was listed as gone";
+    otherLoop.post([other] { other->leave(); });
+    otherLoop.runUntilSettled(2);
+}
+
 // A device that tries to speak as another is refused by the server, and a payload sealed
 // with another key is dropped with a log line; the session goes on.
 TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)

@@ -1,0 +1,128 @@
+#include "games/hearts/visuals/HeartsTablePresentation.hpp"
+#include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+
+#include "platform/contract/SceneRoots.hpp"
+#include "runner/SceneViewHost.hpp"
+#include "runner/TableAnchor.hpp"
+#include "runner/TableAnchorController.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hearts {
+namespace {
+
+// The 3D view of a session and nothing else.
+struct BareView final : runner::SceneViewHost {
+    void onFrame(double) override {}
+};
+
+// Every seat holds thirteen cards, seat s those of suit s.
+std::vector<HeartsCodableCard> dealtHands() {
+    std::vector<HeartsCodableCard> table;
+    for (const cards::Suit suit : cards::allSuits) {
+        for (const cards::Rank rank : cards::allRanks) {
+            table.push_back({suit, rank, HeartsPile::hand(static_cast<int>(suit)), cards::Face::up,
+                             static_cast<std::int64_t>(rank)});
+        }
+    }
+    return table;
+}
+
+// A device's table put together as a session does: the scene with its camera, the table turned
+// by the table anchor to the device's seat, the game root on it, and the camera framing what
+// the hearts table asks for, in a window of 1280 x 800 points.
+struct SeatedDevice {
+    static constexpr float width = 1280.0f, height = 800.0f;
+    BareView view;
+    std::shared_ptr<host::Entity> tableRoot = host::Entity::make("Table root");
+    std::shared_ptr<platform::UiRoot> uiRoot = platform::UiRoot::make();
+    std::shared_ptr<runner::TableAnchor> anchor =
+        std::make_shared<runner::TableAnchor>(tableRoot, uiRoot, nullptr, 1.0f, 1.0f);
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<runner::PointOfInterestController> pointsOfInterest =
+        std::make_shared<runner::PointOfInterestController>(uiRoot);
+    std::shared_ptr<HeartsTablePresentation> table;
+
+    explicit SeatedDevice(std::int64_t seat) {
+        view.rootAnchor()->addChild(tableRoot);
+        tableRoot->addChild(gameRoot);
+        view.setViewSize(width, height, 1.0f);
+        pointsOfInterest->setDelegate(view.cameraController());
+        anchor->setLocalRotation(runner::seatAngle(static_cast<std::size_t>(seat), numberOfSeats), false);
+        std::vector<bool> localSeats(numberOfSeats, false);
+        localSeats[static_cast<std::size_t>(seat)] = true;
+        HeartsTableServices services;
+        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
+            pointsOfInterest, platform::SessionType::hearts);
+        table = HeartsTablePresentation::make(
+            testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), gameRoot,
+            std::move(localSeats), services);
+        table->showCards(dealtHands());
+        view.frame(1.0 / 60.0);
+    }
+
+    // Where a point of an entity shows in the window (points, y down).
+    glm::vec2 onScreen(const host::Entity& entity, glm::vec3 local = glm::vec3(0.0f)) const {
+        const auto point = host::PerspectiveCamera::project(
+            *view.camera(), entity.convertPositionTo(local, nullptr), {width, height});
+        EXPECT_TRUE(point) << entity.name() << " lies behind the camera";
+        return point.value_or(glm::vec2(-1.0f));
+    }
+    // Which way an entity's axis runs across the window, normalised.
+    glm::vec2 screenDirection(const host::Entity& entity, glm::vec3 axis) const {
+        return glm::normalize(onScreen(entity, axis * 0.01f) - onScreen(entity));
+    }
+};
+
+// Whichever seat a device plays, its camera looks from that seat: the player's own hand lies
+// face up across the bottom middle of the window, its cards upright, and the instruction text
+// runs left to right. (A second person's hand once lay at the right edge, the text on end.)
+TEST(HeartsSeatCamera, everySeatSeesItsOwnHandFaceUpAtTheBottomAndItsTextUpright) {
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        SCOPED_TRACE("local seat " + std::to_string(seat));
+        SeatedDevice device(seat);
+        const auto suit = static_cast<cards::Suit>(seat);
+
+        glm::vec2 sum(0.0f);
+        for (const cards::Rank rank : cards::allRanks) {
+            const cards::CardEntity& card = device.table->cardEntity({rank, suit});
+            const glm::vec2 at = device.onScreen(*card.entity());
+            sum += at;
+            EXPECT_GT(at.y, SeatedDevice::height * 0.6f) << "the hand lies in the window's lower part";
+            EXPECT_LT(at.y, SeatedDevice::height) << "on screen";
+            // A card's face is its +y side: it turns towards the camera.
+            const glm::vec3 towardsCamera =
+                device.view.camera()->position(nullptr) - card.entity()->position(nullptr);
+            EXPECT_GT(glm::dot(card.entity()->convertDirectionTo({0.0f, 1.0f, 0.0f}, nullptr), towardsCamera),
+                      0.0f)
+                << "face up";
+            // A card's top edge is its -z side: it points up the window.
+            EXPECT_LT(device.screenDirection(*card.entity(), {0.0f, 0.0f, -1.0f}).y, -0.9f)
+                << "the card stands upright";
+        }
+        const glm::vec2 middle = sum / static_cast<float>(cards::allRanks.size());
+        EXPECT_NEAR(middle.x, SeatedDevice::width / 2, SeatedDevice::width * 0.1f) << "the hand is centred";
+
+        // The other hands lie further up the window than the player's.
+        for (std::int64_t other = 0; other < numberOfSeats; ++other) {
+            if (other == seat)
+                continue;
+            const auto& card =
+                device.table->cardEntity({cards::Rank::queen, static_cast<cards::Suit>(other)});
+            EXPECT_LT(device.onScreen(*card.entity()).y, middle.y) << "seat " << other << "'s hand";
+        }
+
+        const auto hint = device.gameRoot->findEntity("Hearts Hint");
+        ASSERT_TRUE(hint);
+        const glm::vec2 reading = device.screenDirection(*hint, {1.0f, 0.0f, 0.0f});
+        EXPECT_GT(reading.x, 0.95f) << "the instruction reads left to right";
+        EXPECT_LT(device.screenDirection(*hint, {0.0f, 0.0f, -1.0f}).y, -0.9f) << "its top is up";
+    }
+}
+
+} // namespace
+} // namespace hearts
