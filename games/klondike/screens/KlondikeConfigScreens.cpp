@@ -68,8 +68,9 @@ View optionLabel(const QFString& text, double width) {
 
 // The label on the left, the picker on the right.
 View row(const char* label, View picker, const char* identifier) {
-    return HStack(VerticalAlignment::center, {ui::QFText(QFString::localized(label)), Spacer(0),
-                                              picker.accessibilityIdentifier(identifier)});
+    return HStack(VerticalAlignment::center,
+                  {View(ui::QFText(QFString::localized(label))).accessibilityIdentifier(std::string(identifier) + ".label"),
+                   Spacer(0), picker.accessibilityIdentifier(identifier)});
 }
 
 View drawModeRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update, double width) {
