@@ -155,7 +155,8 @@ View KlondikeCoverCard(Theme theme) {
 View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,
                                  const std::vector<platform::PlayerSlotState<Klondike>>&,
                                  std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)>) {
-    return VStack(HorizontalAlignment::center, 25, {drawModeRow(config, update, 100), difficultyRow(config, update, 61)});
+    // The options as wide as on the full screen, so that both rows fit the narrowest window.
+    return VStack(HorizontalAlignment::center, 25, {drawModeRow(config, update, 70), difficultyRow(config, update, 50)});
 }
 
 View KlondikeConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,

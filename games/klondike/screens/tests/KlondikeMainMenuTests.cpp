@@ -188,7 +188,7 @@ TEST_F(KlondikeMainMenuTest, theMenuStartsTheDailyAndCustomGames) {
 }
 
 // In the narrowest window the custom game's page keeps each row's label and options whole
-// inside the window.
+// inside the window, the label on no more than two lines (never a word broken up).
 TEST_F(KlondikeMainMenuTest, theCustomPageFitsTheNarrowestWindow) {
     for (const host::Size size : {host::Size{320, 320}, host::Size{320, 700}}) {
         SCOPED_TRACE(size.height);
@@ -201,6 +201,7 @@ TEST_F(KlondikeMainMenuTest, theCustomPageFitsTheNarrowestWindow) {
             ASSERT_TRUE(frame) << id;
             EXPECT_GE(frame->x, 0.0) << id;
             EXPECT_LE(frame->maxX(), size.width) << id;
+            EXPECT_LT(frame->height, 60.0) << id;
         }
     }
 }
