@@ -192,7 +192,8 @@ TEST_F(KlondikeMainMenuTest, theMenuStartsTheDailyAndCustomGames) {
 TEST_F(KlondikeMainMenuTest, theCustomPageFitsTheNarrowestWindow) {
     for (const host::Size size : {host::Size{320, 320}, host::Size{320, 700}}) {
         SCOPED_TRACE(size.height);
-        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), size);
+        // Framed as the application frames its menu cards: 16 points from the window's edges.
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
         settle(view);
         ASSERT_TRUE(tap(view, "klondike.menu.custom"));
         for (const std::string id : {"klondike.config.draw.label", "klondike.config.draw", "klondike.config.difficulty.label",
