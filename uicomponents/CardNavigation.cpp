@@ -41,13 +41,17 @@ std::vector<Rgba> cardGradient(Rgba color) {
 }
 
 View CardNavigationTitle(const std::string& title, View titleImage) {
+    // The lines fill their frame and would claim its whole width: in a narrow window the
+    // emblem takes only what the card offers, so that the card stays inside the window.
+    FrameBounds emblemWidth = maximumWidthFrame(200);
+    emblemWidth.minWidth = 0;
     View emblem = ZStack({UIAssets::Icons::lines.image()
                               .resizable()
                               .aspectRatio(std::nullopt, ContentMode::fill)
                               .shadow(titleShadow, 2, 0, 4),
                           titleImage.scaledToFit().shadow(titleShadow, 2, 0, 4)})
                       .frame(std::nullopt, 40)
-                      .frame(maximumWidthFrame(200))
+                      .frame(emblemWidth)
                       .offset(0, -10);
     return VStack(HorizontalAlignment::center,
                   {HStack(VerticalAlignment::center, 20, {emblem}),

@@ -21,15 +21,20 @@ bool isLocal(const platform::PlayerSlotOccupant& occupant) {
 ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
                                          const std::shared_ptr<host::Entity>& gameRoot) {
     hint_ = widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
-    // Just beyond the near edge of the board; the board's camera framing keeps it in view.
-    hint_->entity()->setPosition({0.0f, 0.0f, geometry::hintBoxDistance});
-    gameRoot->addChild(hint_->entity());
+    // The box's own root grows and shrinks as it shows and hides; its place holds where it
+    // stands (just beyond the near edge of the board, kept in view by the board's camera
+    // framing) and how large it is drawn.
+    hintPlace_ = host::Entity::make("ChessHintBox");
+    hintPlace_->setPosition({0.0f, 0.0f, geometry::hintBoxDistance});
+    hintPlace_->setScale(host::Vec3(geometry::hintBoxScale));
+    hintPlace_->addChild(hint_->entity());
+    gameRoot->addChild(hintPlace_);
     hint_->hide(true);
 }
 
 ChessTableWidgetSet::~ChessTableWidgetSet() {
     hint_->cleanUp();
-    hint_->entity()->removeFromParent();
+    hintPlace_->removeFromParent();
 }
 
 void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) {

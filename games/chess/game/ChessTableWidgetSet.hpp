@@ -28,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<platform::AnyHintBox> hint_;
+    std::shared_ptr<host::Entity> hintPlace_;
     bool hasLocalSeat_ = true;
 };
 

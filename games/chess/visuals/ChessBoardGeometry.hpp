@@ -23,9 +23,12 @@ inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height =
 // The turn hint lies on the table just beyond the board's near edge, on the viewer's side, in
 // the game root's space; its plate reaches this far to each side and towards and away from the
 // viewer (the header, on the board's side, stays within the half depth).
-inline constexpr float hintBoxDistance = 0.27f;
-inline constexpr float hintBoxHalfWidth = 0.0925f;
-inline constexpr float hintBoxHalfDepth = 0.02f;
+// The widget is made for a table seen from close by; the board's camera stands far enough back
+// to take in the graveyards at both sides, so the box is drawn larger to stay readable.
+inline constexpr float hintBoxScale = 1.4f;
+inline constexpr float hintBoxDistance = 0.28f;
+inline constexpr float hintBoxHalfWidth = 0.0925f * hintBoxScale;
+inline constexpr float hintBoxHalfDepth = 0.02f * hintBoxScale;
 
 // The square under a point of the root's space, or nothing off the board (or for a point that
 // is not finite).

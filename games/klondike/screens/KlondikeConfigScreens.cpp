@@ -5,6 +5,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/LocaleFormatter.hpp"
+#include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -66,10 +67,17 @@ View optionLabel(const QFString& text, double width) {
     return View(ui::QFText(text)).lineLimit(1).minimumScaleFactor(0.6).frame(bounds);
 }
 
-// The label on the left, the picker on the right.
+// The label on the left, the picker on the right; in a narrow window the label stands above
+// the picker, so that neither is squeezed into breaking a word.
 View row(const char* label, View picker, const char* identifier) {
-    return HStack(VerticalAlignment::center, {ui::QFText(QFString::localized(label)), Spacer(0),
-                                              picker.accessibilityIdentifier(identifier)});
+    View labelView = View(ui::QFText(QFString::localized(label))).accessibilityIdentifier(std::string(identifier) + ".label");
+    View pickerView = picker.accessibilityIdentifier(identifier);
+    ui::ResponsiveHVStackLayout layout;
+    layout.horizontalSpacing = 0;
+    layout.verticalSpacing = rowSpacing;
+    return ui::ResponsiveHVStack(
+        layout, [labelView] { return HStack(VerticalAlignment::center, {labelView, Spacer(0)}); },
+        [pickerView] { return pickerView; });
 }
 
 View drawModeRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update, double width) {
@@ -154,7 +162,8 @@ View KlondikeCoverCard(Theme theme) {
 View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,
                                  const std::vector<platform::PlayerSlotState<Klondike>>&,
                                  std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)>) {
-    return VStack(HorizontalAlignment::center, 25, {drawModeRow(config, update, 100), difficultyRow(config, update, 61)});
+    // The options as wide as on the full screen, so that both rows fit the narrowest window.
+    return VStack(HorizontalAlignment::center, 25, {drawModeRow(config, update, 70), difficultyRow(config, update, 50)});
 }
 
 View KlondikeConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,

@@ -1,11 +1,16 @@
 #include "games/chess/game/ChessTableWidgetSet.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
+#include "runner/camera/CameraController.hpp"
+#include "runner/camera/SceneCameraFrame.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace chess {
 namespace {
@@ -36,6 +41,63 @@ TEST(ChessTableWidgetSet, hintMessagesReadDarkOnTheCreamPlate) {
         EXPECT_FALSE(style.shadow.has_value());
     }
     platform::installQFStringLocalizer(nullptr);
+}
+
+
+ChessAssetManifest emptyModels() {
+    ChessAssetManifest assets;
+    assets.board.entity = host::Entity::make("board model");
+    assets.targetMarker.entity = host::Entity::make("marker model");
+    for (auto& colour : assets.pieces) {
+        for (auto& piece : colour)
+            piece.entity = host::Entity::make("piece model");
+    }
+    return assets;
+}
+
+// The camera stands far back to take in the graveyards, and a long hint is shrunk to fit its
+// plate: in a 1280 by 800 window the longest turn hints, English and German, must still be
+// drawn at least 7 pixels a letter to be read at a glance.
+TEST(ChessTableWidgetSet, theLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindow) {
+    host::TestMainLoop loop;
+    const auto widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
+    auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+    ChessBoardServices services;
+    services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
+    auto gameRoot = host::Entity::make("game root");
+    auto board = ChessBoardPresentation::make(emptyModels(), gameRoot, services);
+    auto scene = std::make_shared<host::Scene>();
+    auto root = host::Entity::make("root");
+    auto camera = host::PerspectiveCamera::makeEntity();
+    scene->addAnchor(root);
+    root->addChild(camera);
+    const host::Vec2 window(1280, 800);
+    auto frame = std::make_shared<runner::SceneCameraFrame>(scene, runner::DeviceOrientation::landscape,
+                                                            runner::HorizontalSizeClass::regular);
+    frame->setViewSize(window.x, window.y);
+    runner::CameraController controller(frame);
+    controller.activePointOfInterestChanged(registry->activePointOfInterest(), std::nullopt);
+
+    ChessTableWidgetSet set(widgets, gameRoot);
+    const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(set.hintBox());
+    ASSERT_TRUE(box);
+    for (const std::string message : {"Pick one of your pieces that can move", "Wähle eine deiner Figuren, die ziehen kann"}) {
+        SCOPED_TRACE(message);
+        set.setHintMessage(platform::QFString::verbatim("Your turn"), platform::QFString::verbatim(message));
+        set.showHint();
+        loop.runUntilIdle();
+        box->entity()->setScale(host::Vec3(platform::QFHintBox::fullScale)); // grown to its shown size
+        const auto& label = *box->messageLabel();
+        const host::Mat4 toWorld = label.entity()->worldMatrix();
+        const auto start = host::PerspectiveCamera::project(*camera, host::Vec3(toWorld * glm::vec4(0, 0, 0, 1)), window);
+        const auto end =
+            host::PerspectiveCamera::project(*camera, host::Vec3(toWorld * glm::vec4(label.size().x, 0, 0, 1)), window);
+        ASSERT_TRUE(start && end);
+        const auto letters = static_cast<float>(
+            std::count_if(message.begin(), message.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        EXPECT_GE(glm::length(*end - *start) / letters, 7.0f);
+    }
+    board->tearDown();
 }
 
 } // namespace

@@ -77,19 +77,36 @@ TEST_F(KlondikeConfigScreensTest, theDefaultConfigurationShowsItsChoices) {
 // A difficulty the pickers do not offer shows nothing chosen, and a tap still chooses one.
 // Every option reads on one line, in the smallest window and the default one: no word is broken.
 TEST_F(KlondikeConfigScreensTest, everyOptionKeepsItsLabelOnOneLine) {
-    const std::vector<std::string> options = {
-        "klondike.config.draw.oneCardDraw", "klondike.config.draw.threeCardDraw", "klondike.config.difficulty.easy",
-        "klondike.config.difficulty.medium", "klondike.config.difficulty.hard", "klondike.config.tapMode.select",
-        "klondike.config.tapMode.autoMove"};
-    for (const host::Size size : {host::Size{1280, 800}, host::Size{320, 700}}) {
-        ViewHost view(screen(true, Klondike::defaultConfiguration()).padding(), size);
-        settle(view);
-        for (const auto& id : options) {
-            auto frame = view.frameOf(id);
-            ASSERT_TRUE(frame) << id;
-            EXPECT_LT(frame->height, 32.0) << id << " at " << size.width << " wide: more than one line";
-            EXPECT_GE(frame->x, 0.0) << id;
-            EXPECT_LE(frame->maxX(), size.width) << id;
+    const std::vector<std::string> rows = {"klondike.config.draw", "klondike.config.difficulty"};
+    const std::vector<std::string> options = {"klondike.config.draw.oneCardDraw", "klondike.config.draw.threeCardDraw",
+                                              "klondike.config.difficulty.easy", "klondike.config.difficulty.medium",
+                                              "klondike.config.difficulty.hard"};
+    const std::vector<std::string> tapModes = {"klondike.config.tapMode.select", "klondike.config.tapMode.autoMove"};
+    // The short screen of the game's menu and the full one, in the default window, the
+    // narrowest one and a narrow tall one.
+    for (const bool full : {true, false}) {
+        for (const host::Size size : {host::Size{1280, 800}, host::Size{320, 320}, host::Size{320, 700}}) {
+            SCOPED_TRACE(std::string(full ? "full" : "short") + " at " + std::to_string(int(size.width)) + "x" +
+                         std::to_string(int(size.height)));
+            ViewHost view(screen(full, Klondike::defaultConfiguration()).padding(), size);
+            settle(view);
+            std::vector<std::string> ids = options;
+            if (full)
+                ids.insert(ids.end(), tapModes.begin(), tapModes.end());
+            for (const auto& id : ids) {
+                auto frame = view.frameOf(id);
+                ASSERT_TRUE(frame) << id;
+                EXPECT_LT(frame->height, 32.0) << id << ": more than one line";
+                EXPECT_GE(frame->x, 0.0) << id;
+                EXPECT_LE(frame->maxX(), size.width) << id;
+            }
+            // Each row's label stays whole inside the window beside its picker.
+            for (const auto& id : rows) {
+                auto label = view.frameOf(id + ".label");
+                ASSERT_TRUE(label) << id;
+                EXPECT_GE(label->x, 0.0) << id;
+                EXPECT_LE(label->maxX(), size.width) << id;
+            }
         }
     }
 }

@@ -187,6 +187,26 @@ TEST_F(KlondikeMainMenuTest, theMenuStartsTheDailyAndCustomGames) {
     EXPECT_EQ(screens.size(), 1u) << "the options page reports no screen";
 }
 
+// In the narrowest window the custom game's page keeps each row's label and options whole
+// inside the window, the label on no more than two lines (never a word broken up).
+TEST_F(KlondikeMainMenuTest, theCustomPageFitsTheNarrowestWindow) {
+    for (const host::Size size : {host::Size{320, 320}, host::Size{320, 700}}) {
+        SCOPED_TRACE(size.height);
+        // Framed as the application frames its menu cards: 16 points from the window's edges.
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
+        settle(view);
+        ASSERT_TRUE(tap(view, "klondike.menu.custom"));
+        for (const std::string id : {"klondike.config.draw.label", "klondike.config.draw", "klondike.config.difficulty.label",
+                                     "klondike.config.difficulty"}) {
+            auto frame = view.frameOf(id);
+            ASSERT_TRUE(frame) << id;
+            EXPECT_GE(frame->x, 0.0) << id;
+            EXPECT_LE(frame->maxX(), size.width) << id;
+            EXPECT_LT(frame->height, 60.0) << id;
+        }
+    }
+}
+
 // Without a saved game there is nothing to resume; a won daily challenge of today ticks the
 // daily button, which still starts the daily challenge.
 TEST_F(KlondikeMainMenuTest, theMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThereAreSuch) {
