@@ -1,6 +1,7 @@
 #include "host/render/Renderer.hpp"
 
 #include "host/log/Log.hpp"
+#include "host/render/BlurTaps.hpp"
 #include "host/render/DrawList.hpp"
 #include "host/render/EnvironmentLighting.hpp"
 #include "host/render/FrameTargets.hpp"
@@ -566,7 +567,9 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
     glViewport(0, 0, halfW, halfH);
     d.blur->use();
     glUniform1i(d.blur->location("uSource"), 0);
-    glUniform1f(d.blur->location("uSigma"), std::max(0.5f, radiusPx * 0.5f));
+    const std::vector<BlurTap> taps = gaussianBlurTaps(std::max(0.5f, radiusPx * 0.5f), 2 * (shaders::maxBlurTaps - 1));
+    glUniform2fv(d.blur->location("uTaps"), static_cast<GLsizei>(taps.size()), &taps[0].offset);
+    glUniform1i(d.blur->location("uTapCount"), static_cast<GLint>(taps.size()));
     glActiveTexture(GL_TEXTURE0);
     for (int pass = 0; pass < 2; ++pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, d.targets.blur(1 - pass).framebuffer);

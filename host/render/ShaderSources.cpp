@@ -353,22 +353,22 @@ void main() {
 
 #undef PLAYDEN_ENCODE_SRGB
 
+// One direction of a Gaussian blur, from the reads `gaussianBlurTaps` lists (a pair of texels
+// per read, by linear filtering); the first is the pixel itself.
 const char* const blurFragment = R"(#version 330 core
 in vec2 vUV;
 out vec4 fragColor;
 uniform sampler2D uSource;
-uniform vec2 uStep;  // one texel along the blur direction, in texture coordinates
-uniform float uSigma; // in texels
+uniform vec2 uStep;     // one texel along the blur direction, in texture coordinates
+uniform vec2 uTaps[25]; // offset in texels, weight
+uniform int uTapCount;
 void main() {
-    int radius = int(min(ceil(uSigma * 3.0), 48.0));
-    vec4 sum = vec4(0.0);
-    float total = 0.0;
-    for (int k = -radius; k <= radius; ++k) {
-        float w = exp(-0.5 * float(k * k) / max(uSigma * uSigma, 1e-4));
-        sum += texture(uSource, vUV + uStep * float(k)) * w;
-        total += w;
+    vec4 sum = texture(uSource, vUV) * uTaps[0].y;
+    for (int i = 1; i < uTapCount; ++i) {
+        vec2 offset = uStep * uTaps[i].x;
+        sum += (texture(uSource, vUV + offset) + texture(uSource, vUV - offset)) * uTaps[i].y;
     }
-    fragColor = sum / total;
+    fragColor = sum;
 }
 )";
 
