@@ -66,6 +66,14 @@ PixelRect scaledPart(const PixelRect& glPart, const PixelRect& scaledView, float
     return intersection(PixelRect{left, bottom, right - left, top - bottom}, scaledView);
 }
 
+// The share of a view that must change for it to be drawn whole at the moving scale rather
+// than in its changed parts at the scene's scale: where both cost as many pixels (about a half
+// at a moving scale of 0.5 under a 3D layer at 0.7, a quarter at 0.35).
+double reducedShareThreshold(float movingScale, float sceneScale) {
+    const double ratio = static_cast<double>(movingScale) / static_cast<double>(sceneScale);
+    return ratio * ratio;
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -199,13 +207,13 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
                              : software && output == Output::window ? 0.1f
                                                                     : 0.0f;
     impl->movingScale = impl->options.movingScale > 0.0f ? std::min(impl->options.movingScale, 1.0f)
-                        : software && output == Output::window ? 0.5f
+                        : software && output == Output::window ? 0.35f
                                                                : 1.0f;
     impl->sceneScale = impl->options.sceneScale > 0.0f ? std::min(impl->options.sceneScale, 1.0f)
                        : software && output == Output::window ? 0.7f
                                                               : 1.0f;
     impl->sharpeningSteps = impl->options.sharpeningSteps > 0 ? impl->options.sharpeningSteps
-                            : software && output == Output::window ? 4
+                            : software && output == Output::window ? 8
                                                                    : 1;
     std::string message;
     auto build = [&](const char* name, const char* vertex, const char* fragment) {
@@ -349,12 +357,16 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         damage = Damage();
         damage.add(rect);
     }
-    // A view that changes as a whole (its camera moves, most of its parts change) is drawn
-    // smaller while it does, and whole at full size by the first frame that changes less.
+    // A view that changes as a whole (its camera moves, much of it changes) is drawn smaller
+    // while it does, and whole at full size by the first frame that changes less. "Much" is
+    // where drawing the changed part at the scene's scale would cost more pixels than drawing
+    // the whole view at the moving scale.
     const float scale = d.movingScale;
     PixelRect reducedGl;
+    const double changedShare = static_cast<double>(tracker.changedArea()) /
+                                (static_cast<double>(rect.width) * static_cast<double>(rect.height));
     bool reduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps &&
-                  tracker.changedArea() * 2 >= static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
+                  changedShare >= reducedShareThreshold(scale, d.sceneScale);
     if (reduce) {
         reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width(), scale) + 1, scaledUp(d.targets.height(), scale) + 1);

@@ -359,6 +359,52 @@ TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWha
     pictures().context().makeCurrent();
 }
 
+// Drawing a large change at the 3D layer's scale can cost more pixels than drawing the whole
+// view at the moving scale: then the view is drawn smaller, as when its camera moves. How large
+// depends on the two scales: a third of the view changing is drawn smaller with a moving scale
+// of 0.35 under a layer at 0.7 (a quarter of the pixels), but not with 0.5 (about a half).
+TEST(Redraw, AViewIsDrawnSmallerOnceItsChangedPartAtTheSceneScaleWouldCostMorePixels) {
+    struct Case {
+        float movingScale;
+        bool drawnSmaller;
+    };
+    for (const Case& c : {Case{0.35f, true}, Case{0.5f, false}}) {
+        SCOPED_TRACE(c.movingScale);
+        std::string error;
+        auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = c.movingScale, .sceneScale = 0.7f});
+        ASSERT_TRUE(own) << error;
+        own->context().makeCurrent();
+        Table table;
+        table.renderer = &own->renderer();
+        const Renderer& r = *table.renderer;
+        table.draw();
+        table.draw(); // sharp
+        ASSERT_FALSE(r.owesSharpFrame());
+
+        // A board slides in under the boxes: about a third of the view changes.
+        auto board = makeBox("board", Vec3(2.0f, 0.02f, 1.5f), matte({0.2f, 0.6f, 0.25f, 1}));
+        board->setPosition({0, 0.01f, 0.1f});
+        table.root->addChild(board);
+        const RgbaBitmap changed = table.draw();
+        EXPECT_EQ(r.statistics().reducedViews, c.drawnSmaller ? 1 : 0);
+        EXPECT_EQ(r.owesSharpFrame(), c.drawnSmaller);
+        if (!c.drawnSmaller) {
+            // The changed part alone, at the layer's scale: between a quarter and a half.
+            const double share = static_cast<double>(r.statistics().scenePixelsDrawn) / (framePixels * 0.49);
+            EXPECT_GT(share, 0.25);
+            EXPECT_LT(share, 0.5);
+        }
+        // Still again: sharp, as if drawn whole.
+        const RgbaBitmap still = table.draw();
+        EXPECT_FALSE(r.owesSharpFrame());
+        keepPicture(changed, "redraw_large_change_" + std::to_string(static_cast<int>(c.movingScale * 100)));
+        table.drawWhole(); // whole, so drawn smaller too; then sharp
+        EXPECT_EQ(largestDifference(still, table.draw()), 0);
+        own.reset();
+        pictures().context().makeCurrent();
+    }
+}
+
 TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
     Table table;
     RgbaBitmap first = table.draw();
