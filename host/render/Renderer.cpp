@@ -86,7 +86,7 @@ struct Renderer::Impl {
     GpuCache cache;
     FrameTargets targets;
     std::unique_ptr<MaterialPrograms> materials;
-    std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, blur, roundedCopy, overlay;
+    std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, stretch, blur, roundedCopy, overlay;
     float movingScale = 1.0f;
     float sceneScale = 1.0f;
     int sharpeningSteps = 1;
@@ -225,10 +225,11 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->sky = build("sky", shaders::skyVertex, shaders::skyFragment);
     impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment);
     impl->scaledToneMap = build("scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment);
+    impl->stretch = build("stretch", shaders::fullScreenVertex, shaders::stretchFragment);
     impl->blur = build("blur", shaders::fullScreenVertex, shaders::blurFragment);
     impl->roundedCopy = build("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment);
     impl->overlay = build("overlay", shaders::fullScreenVertex, shaders::overlayFragment);
-    if (!impl->sky || !impl->toneMap || !impl->scaledToneMap || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
+    if (!impl->sky || !impl->toneMap || !impl->scaledToneMap || !impl->stretch || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
     impl->defaultSky = defaultEnvironmentSky();
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
@@ -535,6 +536,17 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         glDisable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
 
+        if (reduce) {
+            // Encoded at the reduced size (same viewport and scissor): the frame then only
+            // stretches it.
+            glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reducedEncoded().framebuffer);
+            d.toneMap->use();
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, d.targets.reduced().texture);
+            glUniform1i(d.toneMap->location("uScene"), 0);
+            d.drawFullScreen();
+            ++statistics_.drawCalls;
+        }
         if (d.targets.samples() > 1 && !reduce) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
@@ -720,12 +732,13 @@ void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const P
     glActiveTexture(GL_TEXTURE0);
     const int viewGlY = d.targets.height() - view.y - view.height;
     if (reducedGl != nullptr || d.sceneScale < 1.0f) {
-        // Stretched from a smaller picture: the one drawn while the view moves, or the view
-        // itself when the 3D layer is drawn at a lower resolution than the frame.
+        // Stretched from a smaller picture: the one drawn while the view moves (encoded at its
+        // own size already), or the view itself when the 3D layer is drawn at a lower
+        // resolution than the frame.
         const bool moving = reducedGl != nullptr;
-        GlProgram& program = *d.scaledToneMap;
+        GlProgram& program = moving ? *d.stretch : *d.scaledToneMap;
         program.use();
-        glBindTexture(GL_TEXTURE_2D, moving ? d.targets.reduced().texture : d.targets.resolved().texture);
+        glBindTexture(GL_TEXTURE_2D, moving ? d.targets.reducedEncoded().texture : d.targets.resolved().texture);
         glUniform1i(program.location("uScene"), 0);
         const PixelRect r = moving ? *reducedGl : scaledViewport({view.x, viewGlY, view.width, view.height}, d.sceneScale);
         glUniform4f(program.location("uView"), static_cast<float>(view.x),

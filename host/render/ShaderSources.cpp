@@ -335,22 +335,37 @@ void main() {
 }
 )";
 
+// Reads a view's picture drawn into part of a smaller buffer, stretched over the view.
+#define PLAYDEN_STRETCHED_READ                                                                \
+    "uniform sampler2D uScene;\n"                                                             \
+    "uniform vec4 uView;        // the view in frame pixels (rows upwards): x, y, width, height\n" \
+    "uniform vec4 uReduced;     // where the view lies in the smaller buffer, in its pixels\n"  \
+    "uniform vec2 uReducedSize; // the smaller buffer's size\n"                                \
+    "vec4 stretchedRead() {\n"                                                                \
+    "    vec2 local = (gl_FragCoord.xy - uView.xy) / uView.zw;\n"                             \
+    "    // Stay half a texel inside the view's pixels, so that nothing beside it bleeds in.\n" \
+    "    vec2 p = uReduced.xy + clamp(local * uReduced.zw, vec2(0.5), uReduced.zw - vec2(0.5));\n" \
+    "    return texture(uScene, p / uReducedSize);\n"                                         \
+    "}\n"
+
 const char* const scaledToneMapFragment = R"(#version 330 core
 out vec4 fragColor;
-uniform sampler2D uScene;
-uniform vec4 uView;        // the view in frame pixels (rows upwards): x, y, width, height
-uniform vec4 uReduced;     // where the view lies in the reduced buffer, in its pixels
-uniform vec2 uReducedSize; // the reduced buffer's size
-)" PLAYDEN_ENCODE_SRGB R"(
+)" PLAYDEN_STRETCHED_READ PLAYDEN_ENCODE_SRGB R"(
 void main() {
-    vec2 local = (gl_FragCoord.xy - uView.xy) / uView.zw;
-    // Stay half a texel inside the view's pixels, so that nothing beside it bleeds in.
-    vec2 p = uReduced.xy + clamp(local * uReduced.zw, vec2(0.5), uReduced.zw - vec2(0.5));
-    vec4 c = texture(uScene, p / uReducedSize);
+    vec4 c = stretchedRead();
     fragColor = vec4(encodeSrgb(clamp(c.rgb, 0.0, 1.0)), 1.0);
 }
 )";
 
+const char* const stretchFragment = R"(#version 330 core
+out vec4 fragColor;
+)" PLAYDEN_STRETCHED_READ R"(
+void main() {
+    fragColor = vec4(stretchedRead().rgb, 1.0);
+}
+)";
+
+#undef PLAYDEN_STRETCHED_READ
 #undef PLAYDEN_ENCODE_SRGB
 
 // One direction of a Gaussian blur, from the reads `gaussianBlurTaps` lists (a pair of texels

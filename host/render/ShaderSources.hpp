@@ -27,6 +27,9 @@ extern const char* const skyFragment;
 extern const char* const toneMapFragment;
 // The same for a view drawn smaller (while it moves), stretched over its rectangle.
 extern const char* const scaledToneMapFragment;
+// A picture already encoded at a smaller size (a view drawn smaller while it moves),
+// stretched over its rectangle.
+extern const char* const stretchFragment;
 // One direction of a separable Gaussian blur, reading at most `maxBlurTaps` taps.
 inline constexpr int maxBlurTaps = 25;
 extern const char* const blurFragment;
