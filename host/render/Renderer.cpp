@@ -2,6 +2,7 @@
 
 #include "host/log/Log.hpp"
 #include "host/render/BlurTaps.hpp"
+#include "host/render/DisjointRects.hpp"
 #include "host/render/DrawList.hpp"
 #include "host/render/EnvironmentLighting.hpp"
 #include "host/render/FrameTargets.hpp"
@@ -764,13 +765,16 @@ void Renderer::compose() {
     using Kind = Impl::Pass::Kind;
     const PixelRect frame{0, 0, d.targets.width(), d.targets.height()};
     const bool midFrame = d.composedPasses > 0;
-    Damage damage;
+    // Kept as rectangles that never overlap: a glass panel beside a band drawn again adds its
+    // own column, not the bounding box of both (the whole frame).
+    DisjointRects damage;
     if (midFrame || d.composeWhole || !(d.passes == d.lastPasses)) {
         damage.add(frame);
     } else {
-        damage = d.overlayDirty;
+        for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
         for (const Impl::Pass& pass : d.passes) {
-            if (pass.kind == Kind::view) damage.add(pass.damage);
+            if (pass.kind != Kind::view) continue;
+            for (const PixelRect& r : pass.damage.rects()) damage.add(r);
         }
         // A blur takes in the pixels around its panel: where any of them changed, the panel
         // and its surroundings are composed again.

@@ -508,6 +508,35 @@ TEST(Redraw, ALayerChangeOverAStillSceneComposesOnlyItsRectangle) {
     EXPECT_EQ(largestDifference(marked, frame({})), 0);
 }
 
+// A change across the frame that reaches a tall glass panel's surroundings composes the
+// change and the panel's column again, not the box around both: on a table with a side bar,
+// every band sharpened and every banner redrawn would otherwise compose the whole frame.
+TEST(Redraw, AChangeAcrossTheFrameBesideATallGlassPanelComposesItAndThePanelsColumnOnly) {
+    Table table;
+    Renderer& r = pictures().renderer();
+    const PixelRect panel{130, 0, 30, height}; // a side bar, the frame's height
+    const int reach = 12;                       // the blur's margin at this radius
+    // A banner along the top of the 2D layer, redrawn in the second frame.
+    std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
+    const PixelRect banner{0, 0, width, 10};
+    auto frame = [&](std::uint8_t shade) {
+        for (int y = 0; y < banner.height; ++y) {
+            for (int x = 0; x < width; ++x) std::fill_n(layer.begin() + (y * width + x) * 4, 4, shade);
+        }
+        r.beginFrame(width, height);
+        r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0);
+        r.blurBackdrop(panel, 6.0f, 4.0f);
+        r.compositeOverlay(OverlayLayer{width, height, width * 4, layer.data(), {banner}});
+        return r.readPixels();
+    };
+    frame(100);
+    const RgbaBitmap changed = frame(200);
+    const std::size_t column = static_cast<std::size_t>(panel.width + reach) * (height - banner.height);
+    EXPECT_EQ(stats().framePixelsComposed, static_cast<std::size_t>(banner.width * banner.height) + column);
+    r.invalidate();
+    EXPECT_EQ(largestDifference(changed, frame(200)), 0);
+}
+
 TEST(Redraw, AGlassPanelIsBlurredAgainWhenSomethingMovesBesideIt) {
     Table table;
     Renderer& r = pictures().renderer();
