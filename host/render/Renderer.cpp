@@ -367,8 +367,18 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     PixelRect reducedGl;
     const double changedShare = static_cast<double>(tracker.changedArea()) /
                                 (static_cast<double>(rect.width) * static_cast<double>(rect.height));
-    bool reduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps &&
-                  changedShare >= reducedShareThreshold(scale, d.sceneScale);
+    const bool mayReduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps;
+    const double threshold = reducedShareThreshold(scale, d.sceneScale);
+    bool reduce = mayReduce && changedShare >= threshold;
+    if (!reduce && mayReduce && state.blurred.any() && state.blurred.view() == rect) {
+        // Still sharpening: a change reaching many bands that show the smaller picture would
+        // draw all of them sharp at once. Drawn smaller again instead where that costs less.
+        Damage sharp = damage;
+        for (const PixelRect& band : state.blurred.next(damage)) sharp.add(band);
+        reduce = static_cast<double>(sharp.within(rect).area()) /
+                     (static_cast<double>(rect.width) * static_cast<double>(rect.height)) >=
+                 threshold;
+    }
     if (reduce) {
         reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width(), scale) + 1, scaledUp(d.targets.height(), scale) + 1);

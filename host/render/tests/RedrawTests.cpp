@@ -178,6 +178,8 @@ TEST(SharpeningBands, BandsAChangeReachesGoFirstThenOneMorePerFrameUntilAllAreSh
     bands.blurAll({0, 0, 100, 80}, 4); // bands of 20 rows
     Damage change;
     change.add({10, 65, 5, 5}); // in the last band
+    EXPECT_EQ(bands.next(change), (std::vector<PixelRect>{{0, 0, 100, 20}, {0, 60, 100, 20}}));
+    EXPECT_EQ(bands.blurredWithin({0, 0, 100, 80}).size(), 4u); // only looked at
     EXPECT_EQ(bands.takeNext(change), (std::vector<PixelRect>{{0, 0, 100, 20}, {0, 60, 100, 20}}));
     EXPECT_EQ(bands.takeNext({}), (std::vector<PixelRect>{{0, 20, 100, 20}}));
     EXPECT_EQ(bands.blurredWithin({0, 30, 50, 50}), (std::vector<PixelRect>{{0, 40, 50, 20}}));
@@ -313,6 +315,44 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     while (r.owesSharpFrame() && frames++ < 4) shown = table.draw();
     EXPECT_FALSE(r.owesSharpFrame());
     EXPECT_EQ(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), 0);
+}
+
+// While a view is sharpened band by band, a change that reaches most of the bands still
+// showing the smaller picture would draw them all sharp in one frame: the view is drawn
+// smaller again instead, and sharpened afresh once still.
+TEST(Redraw, AChangeReachingMostBlurredBandsDrawsTheViewSmallerAgainRatherThanAllOfThemSharp) {
+    std::string error;
+    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own) << error;
+    own->context().makeCurrent();
+    Table table;
+    table.renderer = &own->renderer();
+    const Renderer& r = *table.renderer;
+    table.draw(); // first seen: drawn smaller
+    table.draw(); // the first band sharp
+    ASSERT_TRUE(r.owesSharpFrame());
+
+    // A narrow rail from the far edge of the table to the near one: it reaches every band but
+    // covers little of the view.
+    auto rail = makeBox("rail", Vec3(0.08f, 0.05f, 3.0f), matte({0.9f, 0.8f, 0.1f, 1}));
+    rail->setPosition({0, 0.025f, 0});
+    table.root->addChild(rail);
+    table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    EXPECT_LE(r.statistics().scenePixelsDrawn, static_cast<std::size_t>((width * 35 / 100 + 1) * (height * 35 / 100 + 1)));
+    RgbaBitmap shown;
+    for (int frames = 0; r.owesSharpFrame() && frames < 8; ++frames) {
+        shown = table.draw();
+        EXPECT_EQ(r.statistics().reducedViews, 0);
+        EXPECT_LE(r.statistics().scenePixelsDrawn, framePixels / 8); // a band at 0.7, never all of them
+    }
+    EXPECT_FALSE(r.owesSharpFrame());
+    table.drawWhole(); // drawn smaller, being whole; then sharp over eight frames
+    RgbaBitmap whole;
+    while (r.owesSharpFrame()) whole = table.draw();
+    EXPECT_EQ(largestDifference(shown, whole), 0);
+    own.reset();
+    pictures().context().makeCurrent();
 }
 
 // A 3D layer drawn at a lower resolution than the frame looks like the full-size one, keeps
