@@ -370,14 +370,19 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const bool mayReduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps;
     const double threshold = reducedShareThreshold(scale, d.sceneScale);
     bool reduce = mayReduce && changedShare >= threshold;
-    if (!reduce && mayReduce && state.blurred.any() && state.blurred.view() == rect) {
-        // Still sharpening: a change reaching many bands that show the smaller picture would
-        // draw all of them sharp at once. Drawn smaller again instead where that costs less.
+    if (!reduce && mayReduce && d.sharpeningSteps > 1 && state.blurred.any() && state.blurred.view() == rect &&
+        !damage.isEmpty()) {
+        // Still sharpening band by band: a change reaching many bands that show the smaller
+        // picture would draw all of them sharp in this frame. Where those bands cost three times
+        // the pixels of the whole view at the moving scale (most of the bands), it is drawn
+        // smaller again instead; fewer are drawn sharp, so that a move stays sharp where it can.
         Damage sharp = damage;
-        for (const PixelRect& band : state.blurred.next(damage)) sharp.add(band);
+        for (const PixelRect& band : state.blurred.next(damage)) {
+            if (damage.intersects(band)) sharp.add(band);
+        }
         reduce = static_cast<double>(sharp.within(rect).area()) /
                      (static_cast<double>(rect.width) * static_cast<double>(rect.height)) >=
-                 threshold;
+                 3.0 * threshold;
     }
     if (reduce) {
         reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
