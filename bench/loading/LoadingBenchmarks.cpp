@@ -7,8 +7,9 @@
 //     (FramesToTable) and the texture files decoded.
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
 //     frame that behaves as a window on this GL would (the 3D layer at 0.7 of the frame's size,
-//     or PLAYDEN_BENCH_SCENE_SCALE; views drawn smaller while they change whole, then sharp
-//     again a band per frame): the processor time of each frame drawn
+//     or PLAYDEN_BENCH_SCENE_SCALE; views drawn at 0.35 while much of them changes, or
+//     PLAYDEN_BENCH_MOVING_SCALE, then sharp again a band per frame over 8 frames, or
+//     PLAYDEN_BENCH_SHARPENING_STEPS): the processor time of each frame drawn
 //     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
 //     process spent meanwhile, every thread counted (StillCpuPercent of one core); StillFramesLate
@@ -293,10 +294,16 @@ private:
 host::Renderer* windowLikeRenderer() {
     static std::unique_ptr<host::OffscreenPicture> pictures = [] {
         std::string error;
-        const char* scale = std::getenv("PLAYDEN_BENCH_SCENE_SCALE");
-        const float sceneScale = scale != nullptr ? std::strtof(scale, nullptr) : 0.7f;
+        // What a window on a software rasteriser chooses, unless set to compare.
+        const auto setting = [](const char* name, float otherwise) {
+            const char* value = std::getenv(name);
+            return value != nullptr ? std::strtof(value, nullptr) : otherwise;
+        };
+        const float sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f);
+        const float movingScale = setting("PLAYDEN_BENCH_MOVING_SCALE", 0.35f);
+        const int steps = static_cast<int>(setting("PLAYDEN_BENCH_SHARPENING_STEPS", 8.0f));
         auto made = host::OffscreenPicture::create(
-            &error, host::RendererOptions{.movingScale = 0.5f, .sharpeningSteps = 4, .sceneScale = sceneScale});
+            &error, host::RendererOptions{.movingScale = movingScale, .sharpeningSteps = steps, .sceneScale = sceneScale});
         if (!made) std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
         return made;
     }();

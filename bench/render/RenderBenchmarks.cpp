@@ -274,7 +274,7 @@ void BM_TableCameraFrame(benchmark::State& state) {
     state.counters["sharpFrameCpuMs"] = dearest;
     state.counters["sharpFrames"] = sharpFrames;
 }
-BENCHMARK(BM_TableCameraFrame)->Args({100, 1, 100})->Args({50, 1, 100})->Args({50, 4, 100})->Args({35, 4, 100})->Args({100, 1, 70})->Args({50, 4, 70})->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableCameraFrame)->Args({100, 1, 100})->Args({50, 1, 100})->Args({50, 4, 100})->Args({35, 4, 100})->Args({100, 1, 70})->Args({50, 4, 70})->Args({35, 8, 70})->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A table's first frame in a renderer that has built and uploaded nothing yet, as when a table
 // opens, and the dearest of the few frames after it while a piece glides (programs built late

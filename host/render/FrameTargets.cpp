@@ -64,6 +64,7 @@ void FrameTargets::release() {
     host::release(blur_[0]);
     host::release(blur_[1]);
     host::release(reduced_);
+    host::release(reducedEncoded_);
     reducedWidth_ = reducedHeight_ = 0;
     width_ = height_ = samples_ = requestedSamples_ = sceneWidth_ = sceneHeight_ = 0;
 }
@@ -114,12 +115,15 @@ bool FrameTargets::resize(int width, int height, int samples, int sceneWidth, in
 bool FrameTargets::ensureReduced(int width, int height) {
     if (width <= reducedWidth_ && height <= reducedHeight_ && reduced_.framebuffer != 0) return true;
     host::release(reduced_);
+    host::release(reducedEncoded_);
     reducedWidth_ = reducedHeight_ = 0;
     if (width <= 0 || height <= 0) return false;
-    const bool ok = makeTextureBuffer(reduced_, width, height, GL_RGBA16F, GL_HALF_FLOAT, true);
+    const bool ok = makeTextureBuffer(reduced_, width, height, GL_RGBA16F, GL_HALF_FLOAT, true) &&
+                    makeTextureBuffer(reducedEncoded_, width, height, GL_RGBA8, GL_UNSIGNED_BYTE, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ok) {
         host::release(reduced_);
+        host::release(reducedEncoded_);
         return false;
     }
     reducedWidth_ = width;

@@ -27,7 +27,8 @@ public:
     // at a lower resolution than the frame).
     bool resize(int width, int height, int samples, int sceneWidth, int sceneHeight);
     // The reduced scene buffer (linear HDR with depth, one sample) of at least the given size,
-    // made on first use and kept until the frame size changes. False when the driver refuses it.
+    // and beside it the same picture ready to show (8-bit, sRGB-encoded), made on first use and
+    // kept until the frame size changes. False when the driver refuses them.
     bool ensureReduced(int width, int height);
 
     int width() const { return width_; }
@@ -42,6 +43,9 @@ public:
     const Buffer& output() const { return output_; }
     const Buffer& blur(int i) const { return blur_[i]; }
     const Buffer& reduced() const { return reduced_; }
+    // The reduced picture encoded at its own size, so that stretching it over the frame is a
+    // plain filtered copy rather than encoding every pixel of the frame.
+    const Buffer& reducedEncoded() const { return reducedEncoded_; }
     int reducedWidth() const { return reducedWidth_; }
     int reducedHeight() const { return reducedHeight_; }
 
@@ -60,6 +64,7 @@ private:
     Buffer output_;
     Buffer blur_[2];
     Buffer reduced_;
+    Buffer reducedEncoded_;
     int reducedWidth_ = 0;
     int reducedHeight_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "host/render/Renderer.hpp"
 
 #include "host/log/Log.hpp"
+#include "host/render/BlurTaps.hpp"
+#include "host/render/DisjointRects.hpp"
 #include "host/render/DrawList.hpp"
 #include "host/render/EnvironmentLighting.hpp"
 #include "host/render/FrameTargets.hpp"
@@ -65,6 +67,14 @@ PixelRect scaledPart(const PixelRect& glPart, const PixelRect& scaledView, float
     return intersection(PixelRect{left, bottom, right - left, top - bottom}, scaledView);
 }
 
+// The share of a view that must change for it to be drawn whole at the moving scale rather
+// than in its changed parts at the scene's scale: where both cost as many pixels (about a half
+// at a moving scale of 0.5 under a 3D layer at 0.7, a quarter at 0.35).
+double reducedShareThreshold(float movingScale, float sceneScale) {
+    const double ratio = static_cast<double>(movingScale) / static_cast<double>(sceneScale);
+    return ratio * ratio;
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -77,7 +87,7 @@ struct Renderer::Impl {
     GpuCache cache;
     FrameTargets targets;
     std::unique_ptr<MaterialPrograms> materials;
-    std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, blur, roundedCopy, overlay;
+    std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, stretch, blur, roundedCopy, overlay;
     float movingScale = 1.0f;
     float sceneScale = 1.0f;
     int sharpeningSteps = 1;
@@ -198,13 +208,13 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
                              : software && output == Output::window ? 0.1f
                                                                     : 0.0f;
     impl->movingScale = impl->options.movingScale > 0.0f ? std::min(impl->options.movingScale, 1.0f)
-                        : software && output == Output::window ? 0.5f
+                        : software && output == Output::window ? 0.35f
                                                                : 1.0f;
     impl->sceneScale = impl->options.sceneScale > 0.0f ? std::min(impl->options.sceneScale, 1.0f)
                        : software && output == Output::window ? 0.7f
                                                               : 1.0f;
     impl->sharpeningSteps = impl->options.sharpeningSteps > 0 ? impl->options.sharpeningSteps
-                            : software && output == Output::window ? 4
+                            : software && output == Output::window ? 8
                                                                    : 1;
     std::string message;
     auto build = [&](const char* name, const char* vertex, const char* fragment) {
@@ -216,10 +226,11 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->sky = build("sky", shaders::skyVertex, shaders::skyFragment);
     impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment);
     impl->scaledToneMap = build("scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment);
+    impl->stretch = build("stretch", shaders::fullScreenVertex, shaders::stretchFragment);
     impl->blur = build("blur", shaders::fullScreenVertex, shaders::blurFragment);
     impl->roundedCopy = build("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment);
     impl->overlay = build("overlay", shaders::fullScreenVertex, shaders::overlayFragment);
-    if (!impl->sky || !impl->toneMap || !impl->scaledToneMap || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
+    if (!impl->sky || !impl->toneMap || !impl->scaledToneMap || !impl->stretch || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
     impl->defaultSky = defaultEnvironmentSky();
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
@@ -348,12 +359,31 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         damage = Damage();
         damage.add(rect);
     }
-    // A view that changes as a whole (its camera moves, most of its parts change) is drawn
-    // smaller while it does, and whole at full size by the first frame that changes less.
+    // A view that changes as a whole (its camera moves, much of it changes) is drawn smaller
+    // while it does, and whole at full size by the first frame that changes less. "Much" is
+    // where drawing the changed part at the scene's scale would cost more pixels than drawing
+    // the whole view at the moving scale.
     const float scale = d.movingScale;
     PixelRect reducedGl;
-    bool reduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps &&
-                  tracker.changedArea() * 2 >= static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
+    const double changedShare = static_cast<double>(tracker.changedArea()) /
+                                (static_cast<double>(rect.width) * static_cast<double>(rect.height));
+    const bool mayReduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps;
+    const double threshold = reducedShareThreshold(scale, d.sceneScale);
+    bool reduce = mayReduce && changedShare >= threshold;
+    if (!reduce && mayReduce && d.sharpeningSteps > 1 && state.blurred.any() && state.blurred.view() == rect &&
+        !damage.isEmpty()) {
+        // Still sharpening band by band: a change reaching many bands that show the smaller
+        // picture would draw all of them sharp in this frame. Where those bands cost three times
+        // the pixels of the whole view at the moving scale (most of the bands), it is drawn
+        // smaller again instead; fewer are drawn sharp, so that a move stays sharp where it can.
+        Damage sharp = damage;
+        for (const PixelRect& band : state.blurred.next(damage)) {
+            if (damage.intersects(band)) sharp.add(band);
+        }
+        reduce = static_cast<double>(sharp.within(rect).area()) /
+                     (static_cast<double>(rect.width) * static_cast<double>(rect.height)) >=
+                 3.0 * threshold;
+    }
     if (reduce) {
         reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width(), scale) + 1, scaledUp(d.targets.height(), scale) + 1);
@@ -522,6 +552,17 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         glDisable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
 
+        if (reduce) {
+            // Encoded at the reduced size (same viewport and scissor): the frame then only
+            // stretches it.
+            glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reducedEncoded().framebuffer);
+            d.toneMap->use();
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, d.targets.reduced().texture);
+            glUniform1i(d.toneMap->location("uScene"), 0);
+            d.drawFullScreen();
+            ++statistics_.drawCalls;
+        }
         if (d.targets.samples() > 1 && !reduce) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
@@ -566,7 +607,9 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
     glViewport(0, 0, halfW, halfH);
     d.blur->use();
     glUniform1i(d.blur->location("uSource"), 0);
-    glUniform1f(d.blur->location("uSigma"), std::max(0.5f, radiusPx * 0.5f));
+    const std::vector<BlurTap> taps = gaussianBlurTaps(std::max(0.5f, radiusPx * 0.5f), 2 * (shaders::maxBlurTaps - 1));
+    glUniform2fv(d.blur->location("uTaps"), static_cast<GLsizei>(taps.size()), &taps[0].offset);
+    glUniform1i(d.blur->location("uTapCount"), static_cast<GLint>(taps.size()));
     glActiveTexture(GL_TEXTURE0);
     for (int pass = 0; pass < 2; ++pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, d.targets.blur(1 - pass).framebuffer);
@@ -705,12 +748,13 @@ void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const P
     glActiveTexture(GL_TEXTURE0);
     const int viewGlY = d.targets.height() - view.y - view.height;
     if (reducedGl != nullptr || d.sceneScale < 1.0f) {
-        // Stretched from a smaller picture: the one drawn while the view moves, or the view
-        // itself when the 3D layer is drawn at a lower resolution than the frame.
+        // Stretched from a smaller picture: the one drawn while the view moves (encoded at its
+        // own size already), or the view itself when the 3D layer is drawn at a lower
+        // resolution than the frame.
         const bool moving = reducedGl != nullptr;
-        GlProgram& program = *d.scaledToneMap;
+        GlProgram& program = moving ? *d.stretch : *d.scaledToneMap;
         program.use();
-        glBindTexture(GL_TEXTURE_2D, moving ? d.targets.reduced().texture : d.targets.resolved().texture);
+        glBindTexture(GL_TEXTURE_2D, moving ? d.targets.reducedEncoded().texture : d.targets.resolved().texture);
         glUniform1i(program.location("uScene"), 0);
         const PixelRect r = moving ? *reducedGl : scaledViewport({view.x, viewGlY, view.width, view.height}, d.sceneScale);
         glUniform4f(program.location("uView"), static_cast<float>(view.x),
@@ -736,13 +780,16 @@ void Renderer::compose() {
     using Kind = Impl::Pass::Kind;
     const PixelRect frame{0, 0, d.targets.width(), d.targets.height()};
     const bool midFrame = d.composedPasses > 0;
-    Damage damage;
+    // Kept as rectangles that never overlap: a glass panel beside a band drawn again adds its
+    // own column, not the bounding box of both (the whole frame).
+    DisjointRects damage;
     if (midFrame || d.composeWhole || !(d.passes == d.lastPasses)) {
         damage.add(frame);
     } else {
-        damage = d.overlayDirty;
+        for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
         for (const Impl::Pass& pass : d.passes) {
-            if (pass.kind == Kind::view) damage.add(pass.damage);
+            if (pass.kind != Kind::view) continue;
+            for (const PixelRect& r : pass.damage.rects()) damage.add(r);
         }
         // A blur takes in the pixels around its panel: where any of them changed, the panel
         // and its surroundings are composed again.

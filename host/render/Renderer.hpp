@@ -34,11 +34,13 @@ struct RendererOptions {
     // frame whole.
     bool redrawOnlyChanges = true;
     // The share of a 3D view's width and height drawn while it changes as a whole (the camera
-    // moves, the view is resized, most of its parts change): such a frame is drawn with fewer
-    // pixels and stretched over the view, and the next frame that changes less (or nothing,
-    // see `owesSharpFrame`) draws the view whole at full size. 1 never reduces. 0 chooses: 0.5
-    // on a software rasteriser drawing into a window, where a whole view costs a quarter of a
-    // second, else 1 (off-screen pictures are single frames to keep).
+    // moves, the view is resized, so much of it changes that drawing the changed parts at the
+    // scene scale would cost more pixels): such a frame is drawn with fewer pixels and
+    // stretched over the view, and the next frame that changes less (or nothing, see
+    // `owesSharpFrame`) draws the view whole at full size. 1 never reduces. 0 chooses: 0.35
+    // on a software rasteriser drawing into a window, where even a whole view at the scene
+    // scale costs about a tenth of a second, else 1 (off-screen pictures are single frames to
+    // keep).
     float movingScale = 0.0f;
     // Parts whose shaders read the time (water, glows) are drawn again at most this often, in
     // seconds, and always with the time of that drawing (0: every frame). Negative chooses:
@@ -48,7 +50,7 @@ struct RendererOptions {
     // A view drawn at the moving scale is drawn sharp again over this many frames once it is
     // still, a band of it per frame (first where the frame's changes reach), so that no single
     // frame pays for the whole view; the bands not drawn yet show the smaller picture
-    // meanwhile. 0 chooses: 4 on a software rasteriser drawing into a window, else 1.
+    // meanwhile. 0 chooses: 8 on a software rasteriser drawing into a window, else 1.
     int sharpeningSteps = 0;
     // The share of the frame's width and height at which 3D views are drawn; the views are
     // stretched over their rectangles while blurs and the 2D layer stay at the frame's size,

@@ -335,40 +335,55 @@ void main() {
 }
 )";
 
+// Reads a view's picture drawn into part of a smaller buffer, stretched over the view.
+#define PLAYDEN_STRETCHED_READ                                                                \
+    "uniform sampler2D uScene;\n"                                                             \
+    "uniform vec4 uView;        // the view in frame pixels (rows upwards): x, y, width, height\n" \
+    "uniform vec4 uReduced;     // where the view lies in the smaller buffer, in its pixels\n"  \
+    "uniform vec2 uReducedSize; // the smaller buffer's size\n"                                \
+    "vec4 stretchedRead() {\n"                                                                \
+    "    vec2 local = (gl_FragCoord.xy - uView.xy) / uView.zw;\n"                             \
+    "    // Stay half a texel inside the view's pixels, so that nothing beside it bleeds in.\n" \
+    "    vec2 p = uReduced.xy + clamp(local * uReduced.zw, vec2(0.5), uReduced.zw - vec2(0.5));\n" \
+    "    return texture(uScene, p / uReducedSize);\n"                                         \
+    "}\n"
+
 const char* const scaledToneMapFragment = R"(#version 330 core
 out vec4 fragColor;
-uniform sampler2D uScene;
-uniform vec4 uView;        // the view in frame pixels (rows upwards): x, y, width, height
-uniform vec4 uReduced;     // where the view lies in the reduced buffer, in its pixels
-uniform vec2 uReducedSize; // the reduced buffer's size
-)" PLAYDEN_ENCODE_SRGB R"(
+)" PLAYDEN_STRETCHED_READ PLAYDEN_ENCODE_SRGB R"(
 void main() {
-    vec2 local = (gl_FragCoord.xy - uView.xy) / uView.zw;
-    // Stay half a texel inside the view's pixels, so that nothing beside it bleeds in.
-    vec2 p = uReduced.xy + clamp(local * uReduced.zw, vec2(0.5), uReduced.zw - vec2(0.5));
-    vec4 c = texture(uScene, p / uReducedSize);
+    vec4 c = stretchedRead();
     fragColor = vec4(encodeSrgb(clamp(c.rgb, 0.0, 1.0)), 1.0);
 }
 )";
 
+const char* const stretchFragment = R"(#version 330 core
+out vec4 fragColor;
+)" PLAYDEN_STRETCHED_READ R"(
+void main() {
+    fragColor = vec4(stretchedRead().rgb, 1.0);
+}
+)";
+
+#undef PLAYDEN_STRETCHED_READ
 #undef PLAYDEN_ENCODE_SRGB
 
+// One direction of a Gaussian blur, from the reads `gaussianBlurTaps` lists (a pair of texels
+// per read, by linear filtering); the first is the pixel itself.
 const char* const blurFragment = R"(#version 330 core
 in vec2 vUV;
 out vec4 fragColor;
 uniform sampler2D uSource;
-uniform vec2 uStep;  // one texel along the blur direction, in texture coordinates
-uniform float uSigma; // in texels
+uniform vec2 uStep;     // one texel along the blur direction, in texture coordinates
+uniform vec2 uTaps[25]; // offset in texels, weight
+uniform int uTapCount;
 void main() {
-    int radius = int(min(ceil(uSigma * 3.0), 48.0));
-    vec4 sum = vec4(0.0);
-    float total = 0.0;
-    for (int k = -radius; k <= radius; ++k) {
-        float w = exp(-0.5 * float(k * k) / max(uSigma * uSigma, 1e-4));
-        sum += texture(uSource, vUV + uStep * float(k)) * w;
-        total += w;
+    vec4 sum = texture(uSource, vUV) * uTaps[0].y;
+    for (int i = 1; i < uTapCount; ++i) {
+        vec2 offset = uStep * uTaps[i].x;
+        sum += (texture(uSource, vUV + offset) + texture(uSource, vUV - offset)) * uTaps[i].y;
     }
-    fragColor = sum / total;
+    fragColor = sum;
 }
 )";
 

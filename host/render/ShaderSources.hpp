@@ -27,7 +27,11 @@ extern const char* const skyFragment;
 extern const char* const toneMapFragment;
 // The same for a view drawn smaller (while it moves), stretched over its rectangle.
 extern const char* const scaledToneMapFragment;
-// One direction of a separable Gaussian blur.
+// A picture already encoded at a smaller size (a view drawn smaller while it moves),
+// stretched over its rectangle.
+extern const char* const stretchFragment;
+// One direction of a separable Gaussian blur, reading at most `maxBlurTaps` taps.
+inline constexpr int maxBlurTaps = 25;
 extern const char* const blurFragment;
 // Draws a texture into a rectangle, optionally with rounded corners (the blurred backdrop).
 extern const char* const rectangleVertex;

@@ -16,8 +16,7 @@ PixelRect SharpeningBands::band(int index) const {
     return {view_.x, top, view_.width, bottom - top};
 }
 
-std::vector<PixelRect> SharpeningBands::takeNext(const Damage& changes) {
-    std::vector<PixelRect> taken;
+std::uint32_t SharpeningBands::nextBands(const Damage& changes) const {
     std::uint32_t drawn = 0;
     // A change inside a band that shows the smaller picture is not in that picture: the band
     // has to be drawn sharp now, or the change would not show.
@@ -30,10 +29,21 @@ std::vector<PixelRect> SharpeningBands::takeNext(const Damage& changes) {
             break;
         }
     }
+    return drawn;
+}
+
+std::vector<PixelRect> SharpeningBands::next(const Damage& changes) const {
+    const std::uint32_t drawn = nextBands(changes);
+    std::vector<PixelRect> bands;
     for (int i = 0; i < count_; ++i) {
-        if ((drawn & (1u << i)) != 0) taken.push_back(band(i));
+        if ((drawn & (1u << i)) != 0) bands.push_back(band(i));
     }
-    blurred_ &= ~drawn;
+    return bands;
+}
+
+std::vector<PixelRect> SharpeningBands::takeNext(const Damage& changes) {
+    std::vector<PixelRect> taken = next(changes);
+    blurred_ &= ~nextBands(changes);
     return taken;
 }
 

@@ -25,11 +25,14 @@ public:
     // The bands the next frame draws sharp, given the pixels it draws again for its own
     // changes; they count as sharp from then on.
     std::vector<PixelRect> takeNext(const Damage& changes);
+    // The same bands, still counted as showing the smaller picture.
+    std::vector<PixelRect> next(const Damage& changes) const;
     // The parts of `clip` that still show the smaller picture.
     std::vector<PixelRect> blurredWithin(const PixelRect& clip) const;
 
 private:
     PixelRect band(int index) const;
+    std::uint32_t nextBands(const Damage& changes) const;
     bool isBlurred(int index) const { return (blurred_ & (1u << index)) != 0; }
 
     PixelRect view_;

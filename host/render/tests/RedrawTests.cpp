@@ -178,6 +178,8 @@ TEST(SharpeningBands, BandsAChangeReachesGoFirstThenOneMorePerFrameUntilAllAreSh
     bands.blurAll({0, 0, 100, 80}, 4); // bands of 20 rows
     Damage change;
     change.add({10, 65, 5, 5}); // in the last band
+    EXPECT_EQ(bands.next(change), (std::vector<PixelRect>{{0, 0, 100, 20}, {0, 60, 100, 20}}));
+    EXPECT_EQ(bands.blurredWithin({0, 0, 100, 80}).size(), 4u); // only looked at
     EXPECT_EQ(bands.takeNext(change), (std::vector<PixelRect>{{0, 0, 100, 20}, {0, 60, 100, 20}}));
     EXPECT_EQ(bands.takeNext({}), (std::vector<PixelRect>{{0, 20, 100, 20}}));
     EXPECT_EQ(bands.blurredWithin({0, 30, 50, 50}), (std::vector<PixelRect>{{0, 40, 50, 20}}));
@@ -315,6 +317,44 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     EXPECT_EQ(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), 0);
 }
 
+// While a view is sharpened band by band, a change that reaches most of the bands still
+// showing the smaller picture would draw them all sharp in one frame: the view is drawn
+// smaller again instead, and sharpened afresh once still.
+TEST(Redraw, AChangeReachingMostBlurredBandsDrawsTheViewSmallerAgainRatherThanAllOfThemSharp) {
+    std::string error;
+    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own) << error;
+    own->context().makeCurrent();
+    Table table;
+    table.renderer = &own->renderer();
+    const Renderer& r = *table.renderer;
+    table.draw(); // first seen: drawn smaller
+    table.draw(); // the first band sharp
+    ASSERT_TRUE(r.owesSharpFrame());
+
+    // A narrow rail from the far edge of the table to the near one: it reaches every band but
+    // covers little of the view.
+    auto rail = makeBox("rail", Vec3(0.08f, 0.05f, 3.0f), matte({0.9f, 0.8f, 0.1f, 1}));
+    rail->setPosition({0, 0.025f, 0});
+    table.root->addChild(rail);
+    table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    EXPECT_LE(r.statistics().scenePixelsDrawn, static_cast<std::size_t>((width * 35 / 100 + 1) * (height * 35 / 100 + 1)));
+    RgbaBitmap shown;
+    for (int frames = 0; r.owesSharpFrame() && frames < 8; ++frames) {
+        shown = table.draw();
+        EXPECT_EQ(r.statistics().reducedViews, 0);
+        EXPECT_LE(r.statistics().scenePixelsDrawn, framePixels / 8); // a band at 0.7, never all of them
+    }
+    EXPECT_FALSE(r.owesSharpFrame());
+    table.drawWhole(); // drawn smaller, being whole; then sharp over eight frames
+    RgbaBitmap whole;
+    while (r.owesSharpFrame()) whole = table.draw();
+    EXPECT_EQ(largestDifference(shown, whole), 0);
+    own.reset();
+    pictures().context().makeCurrent();
+}
+
 // A 3D layer drawn at a lower resolution than the frame looks like the full-size one, keeps
 // the 2D layer pixel-sharp, and still draws again only around what moved.
 TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWhatMoved) {
@@ -357,6 +397,52 @@ TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWha
     EXPECT_EQ(largestDifference(moved, table.drawWhole()), 0);
     scaled.reset();
     pictures().context().makeCurrent();
+}
+
+// Drawing a large change at the 3D layer's scale can cost more pixels than drawing the whole
+// view at the moving scale: then the view is drawn smaller, as when its camera moves. How large
+// depends on the two scales: a third of the view changing is drawn smaller with a moving scale
+// of 0.35 under a layer at 0.7 (a quarter of the pixels), but not with 0.5 (about a half).
+TEST(Redraw, AViewIsDrawnSmallerOnceItsChangedPartAtTheSceneScaleWouldCostMorePixels) {
+    struct Case {
+        float movingScale;
+        bool drawnSmaller;
+    };
+    for (const Case& c : {Case{0.35f, true}, Case{0.5f, false}}) {
+        SCOPED_TRACE(c.movingScale);
+        std::string error;
+        auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = c.movingScale, .sceneScale = 0.7f});
+        ASSERT_TRUE(own) << error;
+        own->context().makeCurrent();
+        Table table;
+        table.renderer = &own->renderer();
+        const Renderer& r = *table.renderer;
+        table.draw();
+        table.draw(); // sharp
+        ASSERT_FALSE(r.owesSharpFrame());
+
+        // A board slides in under the boxes: about a third of the view changes.
+        auto board = makeBox("board", Vec3(2.0f, 0.02f, 1.5f), matte({0.2f, 0.6f, 0.25f, 1}));
+        board->setPosition({0, 0.01f, 0.1f});
+        table.root->addChild(board);
+        const RgbaBitmap changed = table.draw();
+        EXPECT_EQ(r.statistics().reducedViews, c.drawnSmaller ? 1 : 0);
+        EXPECT_EQ(r.owesSharpFrame(), c.drawnSmaller);
+        if (!c.drawnSmaller) {
+            // The changed part alone, at the layer's scale: between a quarter and a half.
+            const double share = static_cast<double>(r.statistics().scenePixelsDrawn) / (framePixels * 0.49);
+            EXPECT_GT(share, 0.25);
+            EXPECT_LT(share, 0.5);
+        }
+        // Still again: sharp, as if drawn whole.
+        const RgbaBitmap still = table.draw();
+        EXPECT_FALSE(r.owesSharpFrame());
+        keepPicture(changed, "redraw_large_change_" + std::to_string(static_cast<int>(c.movingScale * 100)));
+        table.drawWhole(); // whole, so drawn smaller too; then sharp
+        EXPECT_EQ(largestDifference(still, table.draw()), 0);
+        own.reset();
+        pictures().context().makeCurrent();
+    }
 }
 
 TEST(Redraw, AStillFrameDrawsAndComposesNothingAndKeepsItsPicture) {
@@ -460,6 +546,35 @@ TEST(Redraw, ALayerChangeOverAStillSceneComposesOnlyItsRectangle) {
     EXPECT_GT(meanColor(marked, 99, 43, 6, 6).b, 100); // the blue box kept as it was
     r.invalidate();
     EXPECT_EQ(largestDifference(marked, frame({})), 0);
+}
+
+// A change across the frame that reaches a tall glass panel's surroundings composes the
+// change and the panel's column again, not the box around both: on a table with a side bar,
+// every band sharpened and every banner redrawn would otherwise compose the whole frame.
+TEST(Redraw, AChangeAcrossTheFrameBesideATallGlassPanelComposesItAndThePanelsColumnOnly) {
+    Table table;
+    Renderer& r = pictures().renderer();
+    const PixelRect panel{130, 0, 30, height}; // a side bar, the frame's height
+    const int reach = 12;                       // the blur's margin at this radius
+    // A banner along the top of the 2D layer, redrawn in the second frame.
+    std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
+    const PixelRect banner{0, 0, width, 10};
+    auto frame = [&](std::uint8_t shade) {
+        for (int y = 0; y < banner.height; ++y) {
+            for (int x = 0; x < width; ++x) std::fill_n(layer.begin() + (y * width + x) * 4, 4, shade);
+        }
+        r.beginFrame(width, height);
+        r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0);
+        r.blurBackdrop(panel, 6.0f, 4.0f);
+        r.compositeOverlay(OverlayLayer{width, height, width * 4, layer.data(), {banner}});
+        return r.readPixels();
+    };
+    frame(100);
+    const RgbaBitmap changed = frame(200);
+    const std::size_t column = static_cast<std::size_t>(panel.width + reach) * (height - banner.height);
+    EXPECT_EQ(stats().framePixelsComposed, static_cast<std::size_t>(banner.width * banner.height) + column);
+    r.invalidate();
+    EXPECT_EQ(largestDifference(changed, frame(200)), 0);
 }
 
 TEST(Redraw, AGlassPanelIsBlurredAgainWhenSomethingMovesBesideIt) {
