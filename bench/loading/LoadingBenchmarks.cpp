@@ -22,6 +22,7 @@
 //   LaunchToGameList: the application started without its intro, off-screen, until its game list
 //     is ready to play (the time it logs itself), on a data folder made by a first run.
 // Run: build/release/bench/loading/bench_loading (PLAYDEN_RESOURCES may point at another copy).
+#include "app/AllocatorSettings.hpp"
 #include "app/FrameComposer.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/FrameStatistics.hpp"
@@ -115,7 +116,10 @@ struct Process {
 };
 
 Process& process() {
-    static Process* instance = new Process; // the GL context and workers live to the exit
+    static Process* instance = [] {
+        app::limitAllocatorRetention(); // as the application's start does, before any thread
+        return new Process;              // the GL context and workers live to the exit
+    }();
     return *instance;
 }
 
