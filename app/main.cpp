@@ -1,9 +1,11 @@
+#include "app/AllocatorSettings.hpp"
 #include "app/AppOptions.hpp"
 #include "app/Application.hpp"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    app::limitAllocatorRetention();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     auto parsed = app::parseCommandLine(arguments);
     if (std::holds_alternative<app::HelpRequested>(parsed)) {

@@ -4,7 +4,8 @@
 //     the first frame that draws its table with the in-game interface; counters: the peak
 //     resident memory while that table was open (PeakRSS_MiB; at its first frame the process's
 //     own memory AnonRSS_MiB and the files mapped FileRSS_MiB), the frames drawn meanwhile
-//     (FramesToTable) and the texture files decoded.
+//     (FramesToTable) and the texture files decoded. Between frames the loop waits for a job
+//     or a timer, as the window does (PLAYDEN_BENCH_TURN_PAUSE: 1 ms per frame, as before).
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
 //     frame that behaves as a window on this GL would (the 3D layer at 0.7 of the frame's size,
 //     or PLAYDEN_BENCH_SCENE_SCALE; views drawn at 0.35 while much of them changes, or
@@ -22,6 +23,7 @@
 //   LaunchToGameList: the application started without its intro, off-screen, until its game list
 //     is ready to play (the time it logs itself), on a data folder made by a first run.
 // Run: build/release/bench/loading/bench_loading (PLAYDEN_RESOURCES may point at another copy).
+#include "app/AllocatorSettings.hpp"
 #include "app/FrameComposer.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/FrameStatistics.hpp"
@@ -115,7 +117,10 @@ struct Process {
 };
 
 Process& process() {
-    static Process* instance = new Process; // the GL context and workers live to the exit
+    static Process* instance = [] {
+        app::limitAllocatorRetention(); // as the application's start does, before any thread
+        return new Process;              // the GL context and workers live to the exit
+    }();
     return *instance;
 }
 
@@ -176,6 +181,7 @@ ResidentKinds lastTableResident;
 
 double openTable(app::GameId game, double& peakMiB, int& turns) {
     auto& p = process();
+    static const bool turnPause = std::getenv("PLAYDEN_BENCH_TURN_PAUSE") != nullptr;
     StartedSession session = startSession(game);
     double seconds = -1;
     {
@@ -199,7 +205,14 @@ double openTable(app::GameId game, double& peakMiB, int& turns) {
                 break;
             }
             if (elapsed > 60) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // As the application's window does: wait until a job is posted (a worker's result)
+            // or a timer is due. PLAYDEN_BENCH_TURN_PAUSE set: a fixed pause of 1 ms per turn
+            // instead, as this benchmark measured before.
+            if (turnPause) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                p.loop.waitForWork(0.05);
+            }
         }
         peakMiB = statusMiB("VmHWM:");
         lastTableResident = {statusMiB("RssAnon:"), statusMiB("RssFile:")};

@@ -1,5 +1,6 @@
 #include "host/scene/TextureResource.hpp"
 
+#include <png.h>
 #include <stb_image.h>
 
 #include <atomic>
@@ -74,7 +75,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// An 8-bit PNG in sRGB (every picture the forge writes) decoded by libpng straight into the
+// bitmap: about twice as fast as the general decoder, and with no second copy of the pixels.
+// Nothing for anything else (another format, 16-bit or linear values, a colour space libpng
+// would convert), which the general decoder reads as before.
+std::optional<RgbaBitmap> decodeSrgbPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+    const bool plain = (image.format & PNG_FORMAT_FLAG_LINEAR) == 0 &&
+                       (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 && image.width > 0 && image.height > 0;
+    if (!plain) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    RgbaBitmap bitmap;
+    bitmap.width = static_cast<int>(image.width);
+    bitmap.height = static_cast<int>(image.height);
+    bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0 || !bitmap.isValid()) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+} // namespace
+
 std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* error) {
+    if (auto png = decodeSrgbPng(path)) return png;
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (data == nullptr) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace runner {
 
@@ -45,11 +46,26 @@ std::shared_ptr<SimpleAmbientOcclusionHandler> SimpleAmbientOcclusionHandler::ma
         new SimpleAmbientOcclusionHandler(enabled, std::move(reference), maxDistance));
 }
 
+SimpleAmbientOcclusionHandler::FootprintKey SimpleAmbientOcclusionHandler::keyOf(const Shape& shape) {
+    if (const auto* c = std::get_if<Shape::Circular>(&shape.value)) return {shape.value.index(), c->radius, 0.0f, 0.0f};
+    const auto& r = std::get<Shape::RoundedRectangle>(shape.value);
+    return {shape.value.index(), r.width, r.height, r.cornerRadius};
+}
+
 void SimpleAmbientOcclusionHandler::addEffect(const std::shared_ptr<host::Entity>& entity, Shape shape,
                                               AffectedSurface surface) {
-    auto decal = host::ModelEntity::make("Fake AO");
+    PendingDecal pending{entity, host::ModelEntity::make("Fake AO"), std::move(surface)};
+    const FootprintKey key = keyOf(shape);
+    auto [found, isNew] = footprints_.try_emplace(key);
+    Footprint& footprint = found->second;
+    if (footprint.texture) {
+        attachDecal(pending, shape, footprint.texture);
+        return;
+    }
+    footprint.waiting.push_back(std::move(pending));
+    if (!isNew) return; // already being drawn
     std::weak_ptr<SimpleAmbientOcclusionHandler> weakSelf = weak_from_this();
-    host::spawn([weakSelf, entity, decal, shape, surface]() -> host::Task<void> {
+    host::spawn([weakSelf, key, shape]() -> host::Task<void> {
         auto bitmap = co_await host::runOnWorker([shape] {
             if (const auto* c = std::get_if<Shape::Circular>(&shape.value)) {
                 return AmbientOcclusionTexture::circular(c->radius);
@@ -57,20 +73,28 @@ void SimpleAmbientOcclusionHandler::addEffect(const std::shared_ptr<host::Entity
             const auto& r = std::get<Shape::RoundedRectangle>(shape.value);
             return AmbientOcclusionTexture::roundedRectangle(r.width, r.height, r.cornerRadius);
         });
-        if (auto self = weakSelf.lock()) self->attachDecal(entity, decal, shape, surface, std::move(bitmap));
+        if (auto self = weakSelf.lock()) self->footprintDrawn(key, shape, std::move(bitmap));
     });
 }
 
-void SimpleAmbientOcclusionHandler::attachDecal(const std::shared_ptr<host::Entity>& entity,
-                                                const std::shared_ptr<host::Entity>& decal, const Shape& shape,
-                                                const AffectedSurface& surface, host::RgbaBitmap bitmap) {
+void SimpleAmbientOcclusionHandler::footprintDrawn(const FootprintKey& key, const Shape& shape,
+                                                   host::RgbaBitmap bitmap) {
     auto texture = host::TextureResource::make(std::move(bitmap), host::TextureSemantic::color);
     if (!texture) platform::fatalError("Could not generate texture");
+    Footprint& footprint = footprints_[key];
+    footprint.texture = texture;
+    const auto waiting = std::exchange(footprint.waiting, {});
+    for (const PendingDecal& pending : waiting) attachDecal(pending, shape, texture);
+}
+
+void SimpleAmbientOcclusionHandler::attachDecal(const PendingDecal& pending, const Shape& shape,
+                                                const std::shared_ptr<host::TextureResource>& texture) {
     const float side = decalSide(shape);
+    const auto& decal = pending.decal;
     decal->set(host::ModelComponent{platform::PlaneGenerator::planeWithDepth(side, side), {decalMaterial(texture, 1.0f)}});
     decal->setEnabled(enabled_);
-    effects_.push_back(AOEffect{entity, surface, decal, texture, 0.0f, true});
-    entity->addChild(decal, false);
+    effects_.push_back(AOEffect{pending.entity, pending.surface, decal, texture, 0.0f, true});
+    pending.entity->addChild(decal, false);
 }
 
 void SimpleAmbientOcclusionHandler::removeEffects(const std::shared_ptr<host::Entity>& entity) {

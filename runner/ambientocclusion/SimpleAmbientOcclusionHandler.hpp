@@ -5,7 +5,9 @@
 #include "host/scene/Entity.hpp"
 #include "host/scene/TextureResource.hpp"
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -15,7 +17,8 @@ namespace runner {
 // gradient of its footprint drawn at run time. Every tick the decal drops straight down from
 // its object onto a surface (the table, or a rectangle on a plane), turns with the object's
 // heading, hides when the object is off the surface or too high, and fades with the height.
-// Main loop only; the texture is drawn on a worker.
+// Main loop only; the texture is drawn on a worker, once per footprint: objects of one shape
+// (a board's sixty-four discs) share one texture, drawn and uploaded once.
 class SimpleAmbientOcclusionHandler final : public platform::Tickable,
                                             public std::enable_shared_from_this<SimpleAmbientOcclusionHandler> {
 public:
@@ -67,7 +70,8 @@ public:
     static std::shared_ptr<SimpleAmbientOcclusionHandler> make(bool enabled, std::shared_ptr<host::Entity> reference,
                                                                float maxDistance);
 
-    // Starts building a decal for the object; it appears once its texture is ready.
+    // Starts building a decal for the object; it appears once its footprint's texture is ready
+    // (at once when an object of the same shape already has it).
     void addEffect(const std::shared_ptr<host::Entity>& entity, Shape shape, AffectedSurface surface);
     // Stops updating the object's decals (they stay in the tree).
     void removeEffects(const std::shared_ptr<host::Entity>& entity);
@@ -85,12 +89,28 @@ public:
 private:
     SimpleAmbientOcclusionHandler(bool enabled, std::shared_ptr<host::Entity> reference, float maxDistance)
         : enabled_(enabled), maxDistance_(maxDistance), referenceEntity_(std::move(reference)) {}
-    void attachDecal(const std::shared_ptr<host::Entity>& entity, const std::shared_ptr<host::Entity>& decal,
-                     const Shape& shape, const AffectedSurface& surface, host::RgbaBitmap bitmap);
+    // A decal waiting for its footprint's texture.
+    struct PendingDecal {
+        std::shared_ptr<host::Entity> entity;
+        std::shared_ptr<host::Entity> decal;
+        AffectedSurface surface;
+    };
+    // One texture per shape: drawn once, then shared by every decal of that shape.
+    struct Footprint {
+        std::shared_ptr<host::TextureResource> texture; // null while it is drawn
+        std::vector<PendingDecal> waiting;
+    };
+    using FootprintKey = std::tuple<std::size_t, float, float, float>;
+    static FootprintKey keyOf(const Shape& shape);
+
+    void footprintDrawn(const FootprintKey& key, const Shape& shape, host::RgbaBitmap bitmap);
+    void attachDecal(const PendingDecal& pending, const Shape& shape,
+                     const std::shared_ptr<host::TextureResource>& texture);
     void update(AOEffect& effect);
 
     bool enabled_;
     std::vector<AOEffect> effects_;
+    std::map<FootprintKey, Footprint> footprints_;
     float maxDistance_;
     std::shared_ptr<host::Entity> referenceEntity_;
 };

@@ -3,6 +3,8 @@
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/scene/TextureResource.hpp"
 
+#include <png.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <filesystem>
@@ -55,6 +57,67 @@ TEST(TextureResource, FromBitmapPngAndLiveReplacement) {
     std::string error;
     EXPECT_EQ(TextureResource::load((dir / "missing.png").string(), TextureSemantic::color, &error), nullptr);
     EXPECT_NE(error.find("missing.png"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// Every kind of PNG reads as the general decoder reads it, whichever decoder takes it: colour
+// with and without alpha, grey, 16-bit values, a file with its own gamma, and a JPEG.
+TEST(TextureResource, EveryKindOfPictureDecodesAsTheGeneralDecoderReadsIt) {
+    auto dir = std::filesystem::temp_directory_path() / ("playden-kinds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    constexpr int width = 7, height = 5;
+    std::vector<std::uint16_t> samples(width * height * 4);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint16_t>((i * 7919u) % 65536u);
+    std::vector<std::uint8_t> bytes(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) bytes[i] = static_cast<std::uint8_t>(samples[i] >> 8);
+
+    struct Kind {
+        const char* name;
+        png_uint_32 format;
+    };
+    const Kind kinds[] = {{"rgba", PNG_FORMAT_RGBA}, {"rgb", PNG_FORMAT_RGB}, {"grey", PNG_FORMAT_GRAY},
+                          {"grey-alpha", PNG_FORMAT_GA}, {"rgba16", PNG_FORMAT_LINEAR_RGB_ALPHA}};
+    std::vector<std::string> paths;
+    for (const Kind& kind : kinds) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = width;
+        image.height = height;
+        image.format = kind.format;
+        const std::string path = (dir / (std::string(kind.name) + ".png")).string();
+        // Written from the first channels of each pixel's four: the layout each format expects.
+        const int channels = static_cast<int>(PNG_IMAGE_SAMPLE_CHANNELS(kind.format));
+        const bool wide = (kind.format & PNG_FORMAT_FLAG_LINEAR) != 0;
+        std::vector<std::uint8_t> row8;
+        std::vector<std::uint16_t> row16;
+        for (int p = 0; p < width * height; ++p) {
+            for (int c = 0; c < channels; ++c) {
+                row8.push_back(bytes[p * 4 + c]);
+                row16.push_back(samples[p * 4 + c]);
+            }
+        }
+        ASSERT_NE(png_image_write_to_file(&image, path.c_str(), 0, wide ? static_cast<const void*>(row16.data()) : row8.data(),
+                                          0, nullptr),
+                  0)
+            << kind.name;
+        paths.push_back(path);
+    }
+    const std::string jpeg = (dir / "photo.jpg").string();
+    ASSERT_NE(stbi_write_jpg(jpeg.c_str(), width, height, 4, bytes.data(), 90), 0);
+    paths.push_back(jpeg);
+
+    for (const std::string& path : paths) {
+        const auto decoded = decodeImageFile(path);
+        ASSERT_TRUE(decoded.has_value()) << path;
+        int w = 0, h = 0, channels = 0;
+        stbi_uc* reference = stbi_load(path.c_str(), &w, &h, &channels, 4);
+        ASSERT_NE(reference, nullptr) << path;
+        EXPECT_EQ(decoded->width, w) << path;
+        EXPECT_EQ(decoded->height, h) << path;
+        EXPECT_EQ(decoded->pixels, std::vector<std::uint8_t>(reference, reference + static_cast<std::size_t>(w) * h * 4))
+            << path;
+        stbi_image_free(reference);
+    }
     std::filesystem::remove_all(dir);
 }
 

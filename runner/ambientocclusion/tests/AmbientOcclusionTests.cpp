@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace runner;
 
 namespace {
@@ -122,6 +124,34 @@ TEST_F(Handler, AnObjectBelowAPlaneDropsOntoItsOwnPosition) {
     piece->setPosition(host::Vec3(0.3f, 0.2f, 0));
     handler->tick(0.016);
     EXPECT_FALSE(decal().isEnabled()) << "outside the rectangle";
+}
+
+TEST_F(Handler, ObjectsOfOneShapeShareOneTextureAndLaterOnesGetItAtOnce) {
+    using Shape = SimpleAmbientOcclusionHandler::Shape;
+    const auto surface = SimpleAmbientOcclusionHandler::AffectedSurface::table();
+    std::vector<std::shared_ptr<host::Entity>> discs;
+    for (int i = 0; i < 3; ++i) {
+        discs.push_back(host::Entity::make("disc"));
+        table->addChild(discs.back());
+        handler->addEffect(discs.back(), Shape::circular(0.01f), surface);
+    }
+    handler->addEffect(piece, Shape::roundedRectangle(0.02f, 0.02f, 0.002f), surface);
+    ASSERT_TRUE(loop.runUntil([&] { return handler->effects().size() == 4; }, 10.0));
+
+    const auto& effects = handler->effects();
+    std::set<const host::TextureResource*> textures;
+    for (const auto& effect : effects) {
+        EXPECT_NE(effect.effectEntity->parent(), nullptr);
+        textures.insert(effect.texture.get());
+    }
+    EXPECT_EQ(textures.size(), 2u) << "one texture per shape, not per object";
+
+    auto late = host::Entity::make("late disc");
+    table->addChild(late);
+    handler->addEffect(late, Shape::circular(0.01f), surface);
+    ASSERT_EQ(handler->effects().size(), 5u) << "a drawn footprint needs no second drawing";
+    EXPECT_EQ(handler->effects().back().texture, effects.front().texture);
+    EXPECT_EQ(late->children().size(), 1u);
 }
 
 } // namespace
