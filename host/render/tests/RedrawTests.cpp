@@ -194,6 +194,10 @@ TEST(SharpeningBands, BandsAChangeReachesGoFirstThenOneMorePerFrameUntilAllAreSh
 struct MovingScaleRenderer {
     std::unique_ptr<OffscreenPicture> pictures;
     explicit MovingScaleRenderer(int sharpeningSteps = 1) {
+        // The shared renderer the comparisons draw on is made first: made later, while this one's
+        // context is in use, it left this context's next frames reading back empty when the test
+        // ran alone or first in its program.
+        testing::pictures();
         std::string error;
         pictures = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.5f, .sharpeningSteps = sharpeningSteps});
         EXPECT_TRUE(pictures) << error;
