@@ -154,9 +154,8 @@ View KlondikeCoverCard(Theme theme) {
                         Text(look.suit).font(look.centre).foregroundColor(look.ink),
                         corner.frame(unboundedFrame(Alignment::topLeading()))})
                     .frame(54, 76);
-    return VStack(HorizontalAlignment::center, 4,
-                  {std::move(card), ui::textStyle(ui::QFText(cards::title(theme)), ui::TextStyle::caption).lineLimit(1)})
-        .padding(6);
+    // No theme name under the card: the cover fans its cards closer than a name is wide.
+    return card.padding(6);
 }
 
 View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,

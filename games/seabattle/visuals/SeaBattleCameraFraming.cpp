@@ -40,6 +40,10 @@ void addBox(std::vector<glm::vec3>& points, const glm::vec3& centre, float x, fl
 constexpr float buttonHalf = 0.03f;
 constexpr float hintShownScale = 1.3f * 1.4f;
 constexpr float hintHalfWidth = 0.185f / 2 * hintShownScale, hintHalfDepth = 0.065f / 2 * hintShownScale;
+// The framing keeps no margin next to the button bar, only the bar's own width, and in a landscape
+// window the fleet's docks are the right-most thing framed while placing: this much table beyond
+// them keeps the ships from touching the bar.
+constexpr float roomBesideTheFleet = 0.05f;
 
 PointOfInterest framing(std::vector<glm::vec3> points, const glm::vec3& direction, const glm::vec3& focus) {
     return PointOfInterest(std::move(points), PointOfInterest::Priority::game, direction, 0.0f,
@@ -72,13 +76,16 @@ PointOfInterest placing(const SeaBattleFramedPlaces& places) {
     addBox(points, places.confirmButton, buttonHalf, buttonHalf);
     addBox(points, places.shuffleButton, buttonHalf, buttonHalf);
     addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
-    // Aimed at the middle of all of it.
     glm::vec3 low(0.0f), high(0.0f);
     low = high = points.front();
     for (const glm::vec3& point : points) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
+    const glm::vec3 pastTheFleet(high.x + roomBesideTheFleet, places.nearPool.y, places.nearPool.z);
+    points.push_back(pastTheFleet);
+    high.x = pastTheFleet.x;
+    // Aimed at the middle of all of it.
     const glm::vec3 focus((low.x + high.x) / 2, places.nearPool.y, (low.z + high.z) / 2);
     return framing(std::move(points), glm::vec3(0.0f, 1.0f, 0.01f), focus);
 }

@@ -152,6 +152,9 @@ void SeaBattleGameStateFighting::attackPressed(const GridPosition& cell) {
     const auto* turn = data().match.stateSerialized.fightingData();
     attackRequested_ = true;
     table().setAttackEnabled(false);
+    // The shot travels to the match before it lands here; meanwhile the radar takes no second
+    // one, so the hint must stop asking for a square now.
+    table().hideHint();
     services_->networkSender.attackPosition(turn->attackingSeat, turn->targetSeat, cell);
 }
 

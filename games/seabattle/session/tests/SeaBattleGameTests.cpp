@@ -67,6 +67,25 @@ TEST(SeaBattleGame, thePlacingHintGoesOnceTheFleetIsLocked) {
     }
 }
 
+// Once the player has fired, the hint no longer asks for a square: until the next turn a
+// press on the radar is refused, and a hint still asking for one reads as a lost click.
+TEST(SeaBattleGame, theFireHintGoesAsSoonAsThePlayerFires) {
+    const std::string fire = platform::QFString::localized("SeaBattle.Hint.FireMissile").description();
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    placeAndConfirm(f);
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::fighting && f.table->attackEnabled; }));
+    for (int turn = 0; turn < 3 && f.instance->isPlaying(); ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(f.table->hintShown);
+        ASSERT_EQ(f.table->hint, fire);
+        ASSERT_TRUE(fireAtFirstFreeCell(f));
+        EXPECT_FALSE(f.table->hintShown && f.table->hint == fire) << "still asks for a square after the shot";
+        EXPECT_FALSE(fireAtFirstFreeCell(f)) << "a second shot in the same turn";
+        ASSERT_TRUE(playUntil(f, 10.0, [&] { return !f.instance->isPlaying() || f.table->attackEnabled; }));
+    }
+}
+
 TEST(SeaBattleGame, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFightToItsEnd) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));

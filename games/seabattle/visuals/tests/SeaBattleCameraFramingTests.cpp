@@ -27,6 +27,37 @@ std::vector<glm::vec3> radarCorners() {
     return corners;
 }
 
+// The camera as a state of the table frames it in a window of the given size.
+struct FramedView {
+    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    std::shared_ptr<SeaBattleTablePresentation> table;
+
+    FramedView(State state, float width, float height, runner::DeviceOrientation orientation) {
+        auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+        SeaBattleTableServices services;
+        services.pointOfInterest =
+            std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);
+        table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("game root"),
+                                                             services);
+        table->frameCamera(state);
+        const auto point = registry->activePointOfInterest();
+        EXPECT_TRUE(point);
+        auto root = host::Entity::make("root");
+        scene->addAnchor(root);
+        root->addChild(camera);
+        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, orientation, runner::HorizontalSizeClass::regular);
+        frame->setViewSize(width, height);
+        runner::CameraController controller(frame);
+        if (point)
+            controller.activePointOfInterestChanged(point, std::nullopt);
+        EXPECT_EQ(controller.animation().kind, runner::CameraController::Animation::Kind::idle);
+    }
+    ~FramedView() { table->tearDown(); }
+    FramedView(const FramedView&) = delete;
+    FramedView& operator=(const FramedView&) = delete;
+};
+
 // Each state puts the camera where the player needs it, in a wide and a tall window: what the
 // state is about lies inside the framed part of the window, and the camera looks the state's way.
 TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
@@ -66,28 +97,8 @@ TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
                                 Window{800, 1000, runner::DeviceOrientation::portrait}}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(caseName(c.state)) + " in " + std::to_string(int(window.width)));
-            auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
-            SeaBattleTableServices services;
-            services.pointOfInterest =
-                std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);
-            auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("game root"),
-                                                                      services);
-            table->frameCamera(c.state);
-            const auto point = registry->activePointOfInterest();
-            ASSERT_TRUE(point);
-
-            auto scene = std::make_shared<host::Scene>();
-            auto root = host::Entity::make("root");
-            auto camera = host::PerspectiveCamera::makeEntity();
-            scene->addAnchor(root);
-            root->addChild(camera);
-            auto frame = std::make_shared<runner::SceneCameraFrame>(scene, window.orientation,
-                                                                    runner::HorizontalSizeClass::regular);
-            frame->setViewSize(window.width, window.height);
-            runner::CameraController controller(frame);
-            controller.activePointOfInterestChanged(point, std::nullopt);
-            ASSERT_EQ(controller.animation().kind, runner::CameraController::Animation::Kind::idle);
-
+            FramedView view(c.state, window.width, window.height, window.orientation);
+            auto& camera = view.camera;
             const runner::ViewRect rect =
                 runner::framingRectangle(window.width, window.height, window.orientation, runner::HorizontalSizeClass::regular);
             for (const glm::vec3& at : c.inView) {
@@ -101,7 +112,33 @@ TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
             const float steepness = back.y / std::max(1e-4f, back.z);
             EXPECT_GE(steepness, c.minimumSteepness);
             EXPECT_LE(steepness, c.maximumSteepness);
-            table->tearDown();
+        }
+    }
+}
+
+// While placing, the fleet in its docks and the buttons beside it are the right-most things
+// framed: they keep the same room from the button bar as the table keeps from the window's
+// other edges, in every landscape window a desktop gives.
+TEST(SeaBattleCameraFraming, theFleetBeingPlacedKeepsAMarginFromTheButtonBar) {
+    std::vector<glm::vec3> fleet;
+    for (SeaBattleShipType type : allShipTypes) {
+        const float half = static_cast<float>(cellCount(type)) * geometry::cellSize / 2;
+        for (const float dx : {-0.013f, 0.013f})
+            for (const float dz : {-half, half})
+                fleet.push_back(geometry::dockPosition(type) + glm::vec3(dx, 0.0f, dz));
+    }
+    fleet.push_back(geometry::confirmButtonPosition() + glm::vec3(0.025f, 0.0f, 0.0f));
+    fleet.push_back(geometry::shuffleButtonPosition() + glm::vec3(0.025f, 0.0f, 0.0f));
+    for (const glm::vec2 window : {glm::vec2(1280, 800), glm::vec2(1000, 800), glm::vec2(1600, 700)}) {
+        SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+        FramedView view(State::placingShips, window.x, window.y, runner::DeviceOrientation::landscape);
+        const float barEdge = window.x - runner::gameButtonBarThickness;
+        const float margin = runner::framingMargin(window.x, window.y);
+        for (const glm::vec3& at : fleet) {
+            const auto seen = host::PerspectiveCamera::project(*view.camera, at, host::Vec2(window.x, window.y));
+            ASSERT_TRUE(seen);
+            EXPECT_LE(seen->x, barEdge - margin) << at.x << "," << at.z;
+            EXPECT_GE(seen->x, margin) << at.x << "," << at.z;
         }
     }
 }
