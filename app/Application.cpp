@@ -279,6 +279,9 @@ int runApplication(const AppOptions& options) {
     const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
     const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList)
                                               : runWindow(options, loop, ui, services, reachedGameList);
+    // Closing the program ends the player's visit: the next start is a session of its own (the
+    // news waits for the first one to end). A picture taken with --screenshot is not a visit.
+    if (!options.screenshotPath && services.analytics) services.analytics->endSession();
     // The views hold every lobby, match and session: they go first, so sessions are left and
     // saves written while the main loop still runs.
     exitInOrder(loop, [&] {

@@ -134,6 +134,9 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     const auto defaults = nlohmann::json::parse(readFile(home / "defaults.json"), nullptr, false);
     ASSERT_TRUE(defaults.is_object());
     EXPECT_TRUE(defaults.contains("natsDeviceSecret"));
+    // The visit ended with the program: the next start is no longer the first session, so the
+    // news can show.
+    EXPECT_EQ(defaults.value("firstSessionEver", true), false);
     auto database = host::Database::open(home / "ApplicationSupport" / "app_database" / "db.sqlite");
     EXPECT_EQ(database.fetchOne("PRAGMA integrity_check")->get<std::string>("integrity_check"), "ok");
     member.session->leave();
