@@ -46,6 +46,11 @@ struct Table {
     }
 };
 
+// Two renderers draw alike to within this: one may use a material's own program where the other
+// still uses the general one (they agree to 2/255), for example when earlier tests in the same
+// program built the shared renderer's own programs.
+constexpr int betweenRenderers = 2;
+
 int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
     int largest = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
@@ -249,7 +254,7 @@ TEST(Redraw, AViewThatChangesWholeIsDrawnSmallerAndSharpByTheNextFrame) {
     EXPECT_EQ(r.statistics().reducedViews, 0);
     EXPECT_EQ(r.statistics().scenePixelsDrawn, framePixels);
     EXPECT_FALSE(r.owesSharpFrame());
-    EXPECT_EQ(largestDifference(sharp, whole), 0);
+    EXPECT_LE(largestDifference(sharp, whole), betweenRenderers);
     table.draw();
     EXPECT_EQ(r.statistics().scenePixelsDrawn, 0u);
 
@@ -261,13 +266,13 @@ TEST(Redraw, AViewThatChangesWholeIsDrawnSmallerAndSharpByTheNextFrame) {
     RgbaBitmap moved = table.draw();
     EXPECT_EQ(r.statistics().reducedViews, 0);
     EXPECT_FALSE(r.owesSharpFrame());
-    EXPECT_EQ(largestDifference(moved, drawnWholeAtFullSize(table, *moving.pictures)), 0);
+    EXPECT_LE(largestDifference(moved, drawnWholeAtFullSize(table, *moving.pictures)), betweenRenderers);
     // A small change alone is drawn where it happened, at full size.
     table.red->setPosition({-0.6f, 0.15f, 0.1f});
     RgbaBitmap nudged = table.draw();
     EXPECT_EQ(r.statistics().reducedViews, 0);
     EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels / 3);
-    EXPECT_EQ(largestDifference(nudged, drawnWholeAtFullSize(table, *moving.pictures)), 0);
+    EXPECT_LE(largestDifference(nudged, drawnWholeAtFullSize(table, *moving.pictures)), betweenRenderers);
 }
 
 // Sharpened over several frames, no frame draws the whole view, the bands not drawn yet show
@@ -292,7 +297,7 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
         rows.pixels.assign(p.pixels.begin() + bytes * index, p.pixels.begin() + bytes * (index + 1));
         return rows;
     };
-    EXPECT_EQ(largestDifference(band(shown, 0), band(whole, 0)), 0);
+    EXPECT_LE(largestDifference(band(shown, 0), band(whole, 0)), betweenRenderers);
     EXPECT_EQ(largestDifference(band(shown, 3), band(reduced, 3)), 0);
 
     // A piece that moves where the smaller picture still shows is shown moved at once: its
@@ -318,7 +323,7 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     int frames = 0;
     while (r.owesSharpFrame() && frames++ < 4) shown = table.draw();
     EXPECT_FALSE(r.owesSharpFrame());
-    EXPECT_EQ(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), 0);
+    EXPECT_LE(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), betweenRenderers);
 }
 
 // While a view is sharpened band by band, a change that reaches most of the bands still
