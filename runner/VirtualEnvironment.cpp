@@ -15,8 +15,7 @@ void later(VirtualEnvironment::Completion completion) {
 } // namespace
 
 void setTableTheme(VirtualTableManager& table, VirtualTableManager::TableTheme theme, bool instant) {
-    if (table.loadingState() == VirtualTableManager::LoadingState::loading || table.currentTableTheme() == theme)
-        return;
+    // The manager keeps a theme asked for during a load and makes it afterwards.
     table.setTheme(theme, instant);
 }
 

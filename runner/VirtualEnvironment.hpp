@@ -22,8 +22,8 @@ public:
     virtual void update(double) {}
 };
 
-// The table theme change the environments make themselves: nothing while the table loads or
-// when the theme is already the wanted one.
+// The table theme change the environments make themselves; one asked for while the table loads
+// is made once the load is done, so the surroundings never leave the table of the wrong theme.
 void setTableTheme(VirtualTableManager& table, VirtualTableManager::TableTheme theme, bool instant);
 
 // No surroundings and no table.

@@ -86,7 +86,14 @@ host::Task<void> VirtualTableManager::preloadBasicTable(bool enabled) {
 }
 
 void VirtualTableManager::setTheme(TableTheme theme, bool instant) {
-    if (loadingState_ == LoadingState::loading || theme == currentTableTheme_) return;
+    // Asked while a table loads, the change waits for the load like a variant does: dropped, a
+    // match resumed straight into its table would keep the bare holes its surroundings replace.
+    if (loadingState_ == LoadingState::loading) {
+        pendingTheme_ = PendingTheme{theme, instant};
+        return;
+    }
+    pendingTheme_.reset();
+    if (theme == currentTableTheme_) return;
     currentTableTheme_ = theme;
     preloadedAssets_.clear();
     refreshTable(instant);
@@ -105,14 +112,31 @@ void VirtualTableManager::setVariant(TableVariant variant) {
     refreshTable(false);
 }
 
-void VirtualTableManager::applyPendingVariant() {
-    if (!pendingVariant_ || preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) return;
-    const TableVariant variant = *pendingVariant_;
-    setVariant(variant);
+void VirtualTableManager::applyPendingChanges() {
+    if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) return;
+    if (pendingTheme_ && pendingVariant_) {
+        // Both at once: one load of the table they make together.
+        const auto [theme, instant] = *pendingTheme_;
+        const TableVariant variant = *pendingVariant_;
+        pendingTheme_.reset();
+        pendingVariant_.reset();
+        if (theme == currentTableTheme_ && variant == currentTableVariant_) return;
+        if (theme != currentTableTheme_) preloadedAssets_.clear();
+        currentTableTheme_ = theme;
+        currentTableVariant_ = variant;
+        refreshTable(instant);
+    } else if (pendingTheme_) {
+        const auto [theme, instant] = *pendingTheme_;
+        setTheme(theme, instant);
+    } else if (pendingVariant_) {
+        const TableVariant variant = *pendingVariant_;
+        setVariant(variant);
+    }
 }
 
 void VirtualTableManager::setThemeAndVariant(TableTheme theme, TableVariant variant) {
     if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) return;
+    pendingTheme_.reset();
     pendingVariant_.reset();
     if (theme == currentTableTheme_ && variant == currentTableVariant_) return;
     currentTableTheme_ = theme;
@@ -138,7 +162,7 @@ host::Task<void> VirtualTableManager::preloadVariant(TableVariant variant) {
         auto klump = co_await loader->loadAssetKlump(klumpDefinition(*models, false));
         preloadedAssets_[variant] = std::move(klump);
     }
-    applyPendingVariant();
+    applyPendingChanges();
 }
 
 std::shared_ptr<host::Entity> VirtualTableManager::makeTableEntity() {
@@ -240,7 +264,7 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
     }
     currentTableEntity_ = table;
     loadingState_ = LoadingState::idle;
-    applyPendingVariant();
+    applyPendingChanges();
 }
 
 void VirtualTableManager::hideJob() {

@@ -86,7 +86,8 @@ private:
     host::Task<void> showJob(SessionKlumpDefinition definition, std::vector<VirtualTableModelDefinition> models,
                              bool instant);
     void hideJob();
-    void applyPendingVariant();
+    // Makes the theme and variant last asked for while a table loaded, once nothing loads.
+    void applyPendingChanges();
     std::shared_ptr<host::Entity> makeTableEntity();
     void dissolve(const std::shared_ptr<host::Entity>& entity, bool out, std::function<void()> completion);
     void putDissolveMaterial(host::Entity& entity) const;
@@ -104,7 +105,12 @@ private:
     std::optional<host::Material> dissolveMaterial_;
     std::map<TableVariant, SessionKlump> preloadedAssets_;
     std::int64_t preloadsInFlight_ = 0;
-    // The variant last asked for while a table loaded; made once nothing loads.
+    // The theme and variant last asked for while a table loaded; made once nothing loads.
+    struct PendingTheme {
+        TableTheme theme;
+        bool instant;
+    };
+    std::optional<PendingTheme> pendingTheme_;
     std::optional<TableVariant> pendingVariant_;
     float bottom_ = 0;
     float animStartHeight_ = 0;

@@ -146,6 +146,44 @@ TEST_F(TableFixture, AVariantAskedForDuringALoadIsMadeOnceTheLoadIsDone) {
     EXPECT_EQ(table->currentTableVariant(), Variant::plain);
 }
 
+// A match resumed straight into its table asks for the holes before the surroundings have set the
+// basic theme: the table must still end up as the one a fresh match shows, never the bare holes
+// and their occluder that only a table-less surrounding wants.
+TEST_F(TableFixture, ATableThemeAskedForDuringALoadIsMadeOnceTheLoadIsDone) {
+    struct Case {
+        const char* name;
+        Theme asked;
+    };
+    for (const Case& c : {Case{"surroundings with a table", Theme::basic},
+                          Case{"surroundings without a table", Theme::none}}) {
+        SCOPED_TRACE(c.name);
+        loader = std::make_shared<CountingLoader>();
+        root = host::Entity::make("Table root");
+        table = Manager::create(root, loader);
+        if (c.asked == Theme::none) {
+            table->setTheme(Theme::basic, true);
+            loop.runUntilIdle();
+        }
+        table->setVariant(Variant::seaBattleHoles);
+        ASSERT_EQ(table->loadingState(), Manager::LoadingState::loading);
+        runner::setTableTheme(*table, c.asked, false);
+        loop.runUntilIdle();
+        loop.advance(Manager::dissolveDuration + 0.01);
+
+        EXPECT_EQ(table->currentTableTheme(), c.asked);
+        EXPECT_EQ(table->currentTableVariant(), Variant::seaBattleHoles);
+        EXPECT_EQ(table->loadingState(), Manager::LoadingState::idle);
+        const auto& shown = table->attachedTableEntities();
+        const auto expected = *Manager::modelDefinitions(c.asked, Variant::seaBattleHoles);
+        EXPECT_EQ(shown.size(), expected.size());
+        for (const auto& model : expected)
+            EXPECT_TRUE(shown.count(model.modelAsset.name)) << model.modelAsset.name;
+        EXPECT_EQ(shown.count(TableCatalogue::seaBattleOccluderModel().name) > 0, c.asked == Theme::none);
+        // Only the latest table stands under the root once the dissolves are over.
+        EXPECT_EQ(root->children().size(), 1u);
+    }
+}
+
 TEST_F(TableFixture, AHeightMoveAdvancesAtMostTwoHundredthsPerTickAndEndsOnTheFiftyFirst) {
     table->moveTable(0.1f);
     for (int i = 0; i < 50; ++i) table->tick(0.5);
