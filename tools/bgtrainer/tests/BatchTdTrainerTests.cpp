@@ -66,18 +66,24 @@ TEST(BatchTdTrainer, ARunResumedAtABatchBoundaryEndsAsTheUnbrokenRun)
     EXPECT_EQ(resumed.network().serialize(), unbroken.network().serialize());
 }
 
+// Both networks rate every position of a greedy game of `original` alike.
+void expectRatedAlike(const host::DenseNetwork& changed, const host::DenseNetwork& original)
+{
+    std::vector<float> hidden;
+    long positions = 0;
+    playGreedyGame(original, 12, [&](const backgammon::BackgammonEvaluatorInputs& seen) {
+        EXPECT_EQ(forward(changed, seen.values.data(), hidden), forward(original, seen.values.data(), hidden));
+        ++positions;
+    });
+    EXPECT_GT(positions, 10);
+}
+
 TEST(WidenedNetwork, RatesEveryPositionAsTheNarrowerOneAndThenLearnsWithItsNewUnits)
 {
     const auto narrow = randomNetwork(5, 4);
     const auto wide = widenedNetwork(narrow, 7, 9);
     ASSERT_EQ(wide.layers()[0].outputs, 7);
-    std::vector<float> hidden;
-    long positions = 0;
-    playGreedyGame(narrow, 12, [&](const backgammon::BackgammonEvaluatorInputs& seen) {
-        EXPECT_EQ(forward(wide, seen.values.data(), hidden), forward(narrow, seen.values.data(), hidden));
-        ++positions;
-    });
-    EXPECT_GT(positions, 10);
+    expectRatedAlike(wide, narrow);
 
     // Training from it moves the new units' output weights away from zero.
     BatchTdTrainer trainer(smallSettings(), 2, 1, wide, 0);
@@ -91,13 +97,7 @@ TEST(WithInputs, RatesEveryPositionAsBeforeAndThenLearnsWeightsForTheNewInputs)
     ASSERT_EQ(basic.inputCount(), static_cast<int>(Inputs::basicCount));
     const auto extended = withInputs(basic, static_cast<int>(Inputs::count));
     ASSERT_EQ(extended.inputCount(), static_cast<int>(Inputs::count));
-    std::vector<float> hidden;
-    long positions = 0;
-    playGreedyGame(basic, 12, [&](const backgammon::BackgammonEvaluatorInputs& seen) {
-        EXPECT_EQ(forward(extended, seen.values.data(), hidden), forward(basic, seen.values.data(), hidden));
-        ++positions;
-    });
-    EXPECT_GT(positions, 10);
+    expectRatedAlike(extended, basic);
 
     BatchTdTrainer trainer(smallSettings(), 2, 1, extended, 0);
     trainer.playBatch(2);
