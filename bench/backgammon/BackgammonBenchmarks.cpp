@@ -1,5 +1,6 @@
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/session/BackgammonShippedEvaluator.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
@@ -181,5 +182,25 @@ void HardBotDecisionOnPlayedPositions(benchmark::State& state)
     state.counters["cpu_p90_ms"] = percentile(processorTimes, 90);
 }
 BENCHMARK(HardBotDecisionOnPlayedPositions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The evaluator's inputs (the board units and every feature of both sides) for the candidate
+// boards of 100 played decisions: what the evaluator computes besides the network itself.
+void EvaluatorInputsOnPlayedPositions(benchmark::State& state)
+{
+    static const auto candidates = [] {
+        std::vector<BackgammonEncoding> encodings;
+        for (const auto& decision : playedDecisions(100)) {
+            for (const auto& final : decision.possibleMoves.allFinalBoardStates()) {
+                encodings.push_back(encodeBoard(final.board, opponent(decision.currentTurn)));
+            }
+        }
+        return encodings;
+    }();
+    for (auto _ : state) {
+        for (const auto& encoding : candidates) benchmark::DoNotOptimize(evaluatorInputs(encoding).values.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(candidates.size()));
+}
+BENCHMARK(EvaluatorInputsOnPlayedPositions)->Unit(benchmark::kMillisecond);
 
 } // namespace

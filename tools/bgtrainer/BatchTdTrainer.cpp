@@ -24,7 +24,7 @@ struct PlayedGame {
 } // namespace
 
 BatchTdTrainer::BatchTdTrainer(const TdTrainerSettings& settings, int batchGames, int threads)
-    : BatchTdTrainer(settings, batchGames, threads, randomNetwork(settings.seed, settings.hiddenUnits), 0)
+    : BatchTdTrainer(settings, batchGames, threads, randomNetwork(settings.seed, settings.hiddenUnits, settings.inputCount), 0)
 {
 }
 

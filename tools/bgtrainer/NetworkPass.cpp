@@ -45,10 +45,10 @@ backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1
 
 float forward(const host::DenseNetwork& network, const float* x, std::vector<float>& hidden)
 {
-    constexpr std::size_t inputCount = backgammon::BackgammonEvaluatorInputs::count;
     const auto& l1 = network.layers()[0];
     const auto& l2 = network.layers()[1];
     const auto h = static_cast<std::size_t>(l1.outputs);
+    const auto inputCount = static_cast<std::size_t>(l1.inputs);
     hidden.assign(l1.biases.begin(), l1.biases.end());
     for (std::size_t i = 0; i < inputCount; ++i) {
         const float xi = x[i];
@@ -64,9 +64,9 @@ float forward(const host::DenseNetwork& network, const float* x, std::vector<flo
     return sigmoid(out);
 }
 
-host::DenseNetwork randomNetwork(std::int64_t seed, int hidden)
+host::DenseNetwork randomNetwork(std::int64_t seed, int hidden, int inputs)
 {
-    constexpr std::size_t inputCount = backgammon::BackgammonEvaluatorInputs::count;
+    const auto inputCount = static_cast<std::size_t>(inputs);
     platform::SeededRandomNumberGenerator random(seed);
     const auto uniform = [&] { return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1); };
     host::DenseNetwork::Layer l1{static_cast<int>(inputCount), hidden, host::DenseNetwork::Activation::sigmoid, {}, {}};
@@ -105,14 +105,26 @@ host::DenseNetwork widenedNetwork(const host::DenseNetwork& network, int hidden,
     return host::DenseNetwork({l1, l2});
 }
 
+host::DenseNetwork withInputs(const host::DenseNetwork& network, int inputs)
+{
+    auto layers = network.layers();
+    auto& l1 = layers[0];
+    if (inputs <= l1.inputs) return network;
+    // Weights are stored input by input, each a row of the hidden units.
+    l1.weights.resize(static_cast<std::size_t>(inputs) * static_cast<std::size_t>(l1.outputs), 0.0f);
+    l1.inputs = inputs;
+    return host::DenseNetwork(std::move(layers));
+}
+
 void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs, const std::vector<float>& targets,
                   int epochs, float alpha, std::int64_t seed, const std::function<void(int, double)>& progress)
 {
-    constexpr std::size_t inputCount = backgammon::BackgammonEvaluatorInputs::count;
+    constexpr std::size_t stride = backgammon::BackgammonEvaluatorInputs::count;
     auto& layers = network.mutableLayers();
     auto& l1 = layers[0];
     auto& l2 = layers[1];
     const auto h = static_cast<std::size_t>(l1.outputs);
+    const auto inputCount = static_cast<std::size_t>(l1.inputs);
     std::vector<float> hidden, dh(h);
     std::vector<std::size_t> order(targets.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -124,7 +136,7 @@ void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs,
         }
         double squares = 0.0;
         for (const std::size_t k : order) {
-            const float* x = inputs.data() + k * inputCount;
+            const float* x = inputs.data() + k * stride;
             const float out = forward(network, x, hidden);
             const float delta = targets[k] - out;
             squares += static_cast<double>(delta) * delta;

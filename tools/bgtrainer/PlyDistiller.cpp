@@ -1,6 +1,7 @@
 #include "tools/bgtrainer/PlyDistiller.hpp"
 
 #include "tools/bgtrainer/NetworkPass.hpp"
+#include "tools/bgtrainer/SelfPlayGame.hpp"
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
@@ -20,7 +21,6 @@ using namespace backgammon;
 namespace {
 
 constexpr std::size_t inputCount = BackgammonEvaluatorInputs::count;
-constexpr int turnLimit = 10000;
 
 // The chance of the colour to move on the board, by the network.
 float chanceOf(const host::DenseNetwork& network, const BackgammonBoardState& board, BackgammonColor toMove,
@@ -34,34 +34,10 @@ std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, s
                                            std::vector<TrainingPosition>* candidates)
 {
     std::vector<TrainingPosition> positions;
-    platform::SeededRandomNumberGenerator random(seed);
-    const auto die = [&] { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); };
-    std::vector<float> hidden;
-    auto board = BackgammonBoardState::start();
-    int d1 = 0, d2 = 0;
-    auto mover = openingRoll(die, d1, d2);
-    for (int turn = 0; turn < turnLimit; ++turn) {
-        const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, d1, d2, board);
-        if (!tree.children.empty()) {
-            float least = 2.0f;
-            const auto finals = tree.finalBoardStates(true);
-            const BackgammonBoardState* chosen = &finals.front().board;
-            for (const auto& final : finals) {
-                if (candidates) candidates->push_back({final.board, opponent(mover)});
-                const float v = chanceOf(network, final.board, opponent(mover), hidden);
-                if (v < least) {
-                    least = v;
-                    chosen = &final.board;
-                }
-            }
-            board = *chosen;
-        }
-        if (board.nest(mover).size() == 15) break;
-        mover = opponent(mover);
-        positions.push_back({board, mover});
-        d1 = die();
-        d2 = die();
-    }
+    const auto keep = [](std::vector<TrainingPosition>& into) {
+        return [&into](const BackgammonBoardState& board, BackgammonColor toMove) { into.push_back({board, toMove}); };
+    };
+    playGreedyGame(network, seed, keep(positions), candidates ? SeenBoard(keep(*candidates)) : SeenBoard());
     return positions;
 }
 

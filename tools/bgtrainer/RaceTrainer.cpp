@@ -149,7 +149,7 @@ host::DenseNetwork trainRaceNetwork(const host::DenseNetwork& contact, const Bac
         line << "contact network's root mean square error " << rootMeanSquareError(contact, set);
         say(line.str());
     }
-    auto network = settings.fromContact ? contact : randomNetwork(gameSeed(settings.seed, -2), settings.hiddenUnits);
+    auto network = settings.fromContact ? contact : randomNetwork(gameSeed(settings.seed, -2), settings.hiddenUnits, contact.inputCount());
     fitToTargets(network, set.inputs, set.targets, settings.epochs, settings.alpha, gameSeed(settings.seed, -1),
                  epochLines(say));
     return network;

@@ -17,8 +17,8 @@ namespace {
 constexpr int turnLimit = 10000;
 } // namespace
 
-SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t seed,
-                              const std::function<void(const BackgammonEvaluatorInputs&)>& seen)
+SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t seed, const SeenBoard& seen,
+                              const SeenBoard& candidate)
 {
     platform::SeededRandomNumberGenerator random(seed);
     const auto die = [&] { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); };
@@ -34,6 +34,7 @@ SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t see
             const BackgammonBoardState* chosen = nullptr;
             const auto finals = tree.finalBoardStates(true);
             for (const auto& final : finals) {
+                if (candidate) candidate(final.board, opponent(mover));
                 const auto inputs = evaluatorInputs(encodeBoard(final.board, opponent(mover)));
                 const float v = forward(policy, inputs.values.data(), scratch);
                 if (v < least) {
@@ -49,12 +50,20 @@ SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t see
             result.lightWon = mover == BackgammonColor::light;
             return result;
         }
-        seen(evaluatorInputs(encodeBoard(board, opponent(mover))));
         mover = opponent(mover);
+        seen(board, mover);
         d1 = die();
         d2 = die();
     }
     return result;
+}
+
+SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t seed,
+                              const std::function<void(const BackgammonEvaluatorInputs&)>& seen)
+{
+    return playGreedyGame(policy, seed, [&](const BackgammonBoardState& board, BackgammonColor toMove) {
+        seen(evaluatorInputs(encodeBoard(board, toMove)));
+    });
 }
 
 } // namespace bgtrainer

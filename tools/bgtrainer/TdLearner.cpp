@@ -4,13 +4,10 @@
 
 namespace bgtrainer {
 
-namespace {
-constexpr std::size_t inputCount = backgammon::BackgammonEvaluatorInputs::count;
-} // namespace
-
 void TdLearner::startGame(const host::DenseNetwork& network, float alpha)
 {
     const auto h = static_cast<std::size_t>(network.layers()[0].outputs);
+    const auto inputCount = static_cast<std::size_t>(network.layers()[0].inputs);
     // The first layer's weights and biases, the output weights and the output bias.
     trace_.assign(inputCount * h + h + h + 1, 0.0f);
     scratch_.resize(h);
@@ -24,6 +21,7 @@ void TdLearner::update(host::DenseNetwork& network, float delta)
     auto& l1 = network.mutableLayers()[0];
     auto& l2 = network.mutableLayers()[1];
     const auto h = static_cast<std::size_t>(l1.outputs);
+    const auto inputCount = static_cast<std::size_t>(l1.inputs);
     const std::size_t b1 = inputCount * h, w2 = b1 + h, b2 = w2 + h;
     const float step = alpha_ * delta;
     for (std::size_t k = 0; k < l1.weights.size(); ++k) l1.weights[k] += step * trace_[k];
@@ -40,6 +38,7 @@ void TdLearner::accumulate(const host::DenseNetwork& network, const float* x, fl
 {
     const auto& l2 = network.layers()[1];
     const auto h = static_cast<std::size_t>(network.layers()[0].outputs);
+    const auto inputCount = static_cast<std::size_t>(network.layers()[0].inputs);
     const std::size_t b1 = inputCount * h, w2 = b1 + h, b2 = w2 + h;
     for (auto& e : trace_) e *= lambda_;
     const float dv = (lightToMove ? 1.0f : -1.0f) * output * (1.0f - output);

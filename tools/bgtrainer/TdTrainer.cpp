@@ -14,7 +14,7 @@ float alphaFor(const TdTrainerSettings& settings, long game)
 }
 
 TdTrainer::TdTrainer(const TdTrainerSettings& settings)
-    : settings_(settings), network_(randomNetwork(settings.seed, settings.hiddenUnits)), learner_(settings.lambda)
+    : settings_(settings), network_(randomNetwork(settings.seed, settings.hiddenUnits, settings.inputCount)), learner_(settings.lambda)
 {
 }
 

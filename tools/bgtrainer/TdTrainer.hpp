@@ -2,6 +2,7 @@
 
 #include "tools/bgtrainer/TdLearner.hpp"
 
+#include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "host/ml/DenseNetwork.hpp"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ namespace bgtrainer {
 struct TdTrainerSettings {
     std::int64_t seed = 1;
     int hiddenUnits = 80;
+    // How many of the evaluator inputs a fresh network reads: the basic layout or all of them.
+    int inputCount = static_cast<int>(backgammon::BackgammonEvaluatorInputs::basicCount);
     float lambda = 0.7f;
     // Learning rate by game number, so that any prefix of a run is itself a reproducible run.
     float alphaEarly = 0.1f;

@@ -1,6 +1,7 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
-//   bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A]
+//   bgtrainer --seed S --games N [--hidden H] [--inputs basic|extended] [--checkpoint K] [--alpha A]
 //             [--batch B [--threads T]] [--resume FILE --resume-games G] --out path.pdnn
+//             (--inputs: a fresh network reads the basic evaluator inputs, the default, or all of them.)
 //             (--batch: games in batches of B on T threads; the weights do not depend on T.
 //              A resumed checkpoint of fewer hidden units is widened to H.)
 //   bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1]
@@ -27,7 +28,7 @@
 
 namespace {
 constexpr const char* usage =
-    "bgtrainer --seed S --games N [--hidden H] [--checkpoint K] [--alpha A] "
+    "bgtrainer --seed S --games N [--hidden H] [--inputs basic|extended] [--checkpoint K] [--alpha A] "
     "[--batch B [--threads T]] [--resume FILE --resume-games G] --out path.pdnn\n"
     "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
     "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1] [--samples K] [--epochs E] "
@@ -44,8 +45,10 @@ std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path)
         return std::nullopt;
     }
     const auto& layers = loaded.network->layers();
-    if (layers.size() != 2 || layers[0].inputs != static_cast<int>(backgammon::BackgammonEvaluatorInputs::count) ||
-        layers[1].outputs != 1) {
+    using Inputs = backgammon::BackgammonEvaluatorInputs;
+    const bool knownInputs = layers.size() == 2 && (layers[0].inputs == static_cast<int>(Inputs::basicCount) ||
+                                                    layers[0].inputs == static_cast<int>(Inputs::count));
+    if (!knownInputs || layers[1].outputs != 1) {
         std::cerr << path << ": not an evaluator network of one hidden layer\n";
         return std::nullopt;
     }
@@ -114,7 +117,8 @@ int averageRun(const std::string& list, const std::string& out)
         const auto end = std::min(list.find(',', start), list.size());
         auto network = evaluatorNetwork(list.substr(start, end - start));
         if (!network) return 1;
-        if (!networks.empty() && network->layers()[0].outputs != networks.front().layers()[0].outputs) {
+        if (!networks.empty() && (network->layers()[0].outputs != networks.front().layers()[0].outputs ||
+                                  network->layers()[0].inputs != networks.front().layers()[0].inputs)) {
             std::cerr << list.substr(start, end - start) << ": another shape than the first network\n";
             return 1;
         }
@@ -155,7 +159,7 @@ int main(int argc, char** argv)
     long resumeGames = 0;
     std::string teacher, average, raceContact, bearoff, checked;
     int epochs = 4, threads = 1, samples = 32, batch = 0;
-    bool hiddenGiven = false, alphaGiven = false, fromContact = false;
+    bool hiddenGiven = false, alphaGiven = false, fromContact = false, inputsGiven = false;
     if (argc % 2 == 0)
         tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -166,6 +170,12 @@ int main(int argc, char** argv)
         else if (flag == "--hidden") {
             settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
             hiddenGiven = true;
+        }
+        else if (flag == "--inputs") {
+            if (value != "basic" && value != "extended") tools::usageError("--inputs is basic or extended", usage);
+            using Inputs = backgammon::BackgammonEvaluatorInputs;
+            settings.inputCount = static_cast<int>(value == "basic" ? Inputs::basicCount : Inputs::count);
+            inputsGiven = true;
         }
         else if (flag == "--checkpoint") checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--alpha") {
@@ -222,6 +232,10 @@ int main(int argc, char** argv)
             std::cout << "widened " << resume << " from " << hidden << " to " << settings.hiddenUnits << " hidden units"
                       << std::endl;
             resumed = bgtrainer::widenedNetwork(*resumed, settings.hiddenUnits, settings.seed);
+        }
+        if (inputsGiven && resumed->inputCount() < settings.inputCount) {
+            std::cout << "extended " << resume << " to " << settings.inputCount << " inputs" << std::endl;
+            resumed = bgtrainer::withInputs(*resumed, settings.inputCount);
         }
     }
     // One stream, or batches of games on several threads.

@@ -1,7 +1,9 @@
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace backgammon {
 
@@ -40,15 +42,109 @@ std::array<int, 24> reversedPoints(const std::array<int, 24>& points)
     return result;
 }
 
-// Writes the features of `side` against `other` (whose points are in other's own frame).
-void writeFeatures(const Side& side, const Side& other, float* out)
+
+// For each of the 21 distinct rolls (d1 <= d2, in that order), the blots of `own` (bit i for
+// index i) that the other side can hit with it; pieces may hit and move on.
+struct RollHits {
+    std::array<std::uint32_t, 21> masks{};
+    std::array<int, 21> weights{}; // 1 for doubles, 2 for the others
+};
+
+RollHits rollHits(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
 {
-    int pips = side.bar * 25, back = side.bar, blots = 0, home = 0, anchors = 0, prime = 0, run = 0, inHome = 0;
+    const auto blotAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] == 1; };
+    const auto blockedAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] >= 2; };
+    const auto bit = [](int i) { return std::uint32_t{1} << i; };
+    // Pieces on the bar must enter first: only they can hit, and with two or more there,
+    // each die enters one of them, so only direct entries hit.
+    std::array<int, 25> sources{};
+    int sourceCount = 0;
+    if (otherBar > 0) {
+        sources[static_cast<std::size_t>(sourceCount++)] = -1;
+    } else {
+        for (int j = 0; j < 24; ++j) {
+            if (other[static_cast<std::size_t>(j)] > 0) sources[static_cast<std::size_t>(sourceCount++)] = j;
+        }
+    }
+    const bool combinations = otherBar < 2;
+    RollHits hits;
+    std::size_t roll = 0;
+    for (int d1 = 1; d1 <= 6; ++d1) {
+        for (int d2 = d1; d2 <= 6; ++d2, ++roll) {
+            std::uint32_t mask = 0;
+            for (int s = 0; s < sourceCount; ++s) {
+                const int j = sources[static_cast<std::size_t>(s)];
+                if (d1 != d2) {
+                    if (blotAt(j + d1)) mask |= bit(j + d1);
+                    if (blotAt(j + d2)) mask |= bit(j + d2);
+                    if (combinations && blotAt(j + d1 + d2) && (!blockedAt(j + d1) || !blockedAt(j + d2))) mask |= bit(j + d1 + d2);
+                } else {
+                    int at = j;
+                    for (int step = 0; step < (combinations ? 4 : 1); ++step) {
+                        at += d1;
+                        if (at > 23 || blockedAt(at)) break;
+                        if (blotAt(at)) mask |= bit(at);
+                    }
+                }
+            }
+            hits.masks[roll] = mask;
+            hits.weights[roll] = d1 == d2 ? 1 : 2;
+        }
+    }
+    return hits;
+}
+
+bool hasBlot(const std::array<int, 24>& own)
+{
+    return std::any_of(own.begin(), own.end(), [](int n) { return n == 1; });
+}
+
+int exposedRolls(const RollHits& hits)
+{
+    int rolls = 0;
+    for (std::size_t r = 0; r < hits.masks.size(); ++r) rolls += hits.masks[r] != 0 ? hits.weights[r] : 0;
+    return rolls;
+}
+
+float pipLoss(const RollHits& hits)
+{
+    int pips = 0;
+    for (std::size_t r = 0; r < hits.masks.size(); ++r) {
+        if (hits.masks[r] == 0) continue;
+        // The lowest index is the blot farthest advanced, which loses the most.
+        const int lowest = std::countr_zero(hits.masks[r]);
+        pips += hits.weights[r] * (24 - lowest);
+    }
+    return static_cast<float>(pips) / 36.0f;
+}
+
+int pipCount(const Side& side)
+{
+    int pips = side.bar * 25;
+    for (std::size_t i = 0; i < 24; ++i) pips += side.points[i] * static_cast<int>(i + 1);
+    return pips;
+}
+
+// The index of the side's rearmost piece in its own frame: 24 on the bar, -1 when all are off.
+int rearmost(const Side& side)
+{
+    if (side.bar > 0) return 24;
+    for (int i = 23; i >= 0; --i) {
+        if (side.points[static_cast<std::size_t>(i)] > 0) return i;
+    }
+    return -1;
+}
+
+// Writes the features of `side` against `other` (whose points are in other's own frame): the
+// basic ones at `out`, the extended ones at `extended`.
+void writeFeatures(const Side& side, const Side& other, float* out, float* extended)
+{
+    int pips = side.bar * 25, back = side.bar, blotCount = 0, home = 0, anchors = 0, prime = 0, run = 0, inHome = 0;
     for (std::size_t i = 0; i < 24; ++i) {
         const int n = side.points[i];
         pips += n * static_cast<int>(i + 1);
         if (i >= 18) back += n;
-        if (n == 1) ++blots;
+        if (n == 1) ++blotCount;
         const bool made = n >= 2;
         if (made && i < 6) ++home;
         if (made && i >= 18) ++anchors;
@@ -58,12 +154,39 @@ void writeFeatures(const Side& side, const Side& other, float* out)
     }
     out[0] = static_cast<float>(pips) / 100.0f;
     out[1] = static_cast<float>(back) / 5.0f;
-    out[2] = static_cast<float>(blots) / 5.0f;
-    out[3] = blotExposure(side.points, reversedPoints(other.points), other.bar);
+    out[2] = static_cast<float>(blotCount) / 5.0f;
+    const auto otherHere = reversedPoints(other.points);
+    const bool blots = hasBlot(side.points);
+    const auto hits = blots ? rollHits(side.points, otherHere, other.bar) : RollHits{};
+    out[3] = blots ? static_cast<float>(exposedRolls(hits)) / 36.0f : 0.0f;
     out[4] = static_cast<float>(home) / 6.0f;
     out[5] = static_cast<float>(prime) / 6.0f;
     out[6] = static_cast<float>(anchors) / 6.0f;
     out[7] = static_cast<float>(inHome) / 15.0f;
+
+    const int rearIndex = rearmost(side);
+    extended[0] = static_cast<float>(rearIndex < 0 ? 36 : escapingRolls(rearIndex, otherHere)) / 36.0f;
+    int otherHome = 0;
+    for (std::size_t i = 0; i < 6; ++i) otherHome += other.points[i] >= 2 ? 1 : 0;
+    extended[1] = static_cast<float>(otherHome * otherHome) / 36.0f;
+    extended[2] = blots ? pipLoss(hits) / 12.0f : 0.0f;
+    // The other side's rearmost piece, in this side's frame; pieces above it still have to pass it.
+    const int otherBack = rearmost(other);
+    int toPass = 0;
+    if (otherBack >= 0) {
+        const int passAt = 23 - otherBack; // -1 for a piece on the other side's bar
+        toPass += side.bar * (24 - passAt);
+        for (int i = std::max(0, passAt + 1); i < 24; ++i) toPass += side.points[static_cast<std::size_t>(i)] * (i - passAt);
+    }
+    extended[3] = static_cast<float>(toPass) / 100.0f;
+    float anchor = 0.0f;
+    for (int i = 18; i < 24 && anchor == 0.0f; ++i) {
+        if (side.points[static_cast<std::size_t>(i)] >= 2) anchor = static_cast<float>(24 - i) / 6.0f;
+    }
+    extended[4] = anchor;
+    int outside = side.bar * 19;
+    for (int i = 6; i < 24; ++i) outside += side.points[static_cast<std::size_t>(i)] * (i - 5);
+    extended[5] = static_cast<float>(outside) / 100.0f;
 }
 
 // Contact remains while some piece of one side still has to pass a piece of the other.
@@ -89,68 +212,57 @@ bool inContact(const Side& mover, const Side& other)
 
 } // namespace
 
-namespace {
-
-// The number of the 36 rolls on which the other side hits a blot of `own` that `counts` accepts.
-template <class Counts> int rollsHitting(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar, Counts counts)
-{
-    const auto blotAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] == 1 && counts(i); };
-    const auto blockedAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] >= 2; };
-    // Pieces on the bar must enter first: only they can hit, and with two or more there,
-    // each die enters one of them, so only direct entries hit.
-    std::array<int, 25> sources{};
-    int sourceCount = 0;
-    if (otherBar > 0) {
-        sources[static_cast<std::size_t>(sourceCount++)] = -1;
-    } else {
-        for (int j = 0; j < 24; ++j) {
-            if (other[static_cast<std::size_t>(j)] > 0) sources[static_cast<std::size_t>(sourceCount++)] = j;
-        }
-    }
-    const bool combinations = otherBar < 2;
-    int hits = 0;
-    for (int d1 = 1; d1 <= 6; ++d1) {
-        for (int d2 = d1; d2 <= 6; ++d2) {
-            bool hit = false;
-            for (int s = 0; s < sourceCount && !hit; ++s) {
-                const int j = sources[static_cast<std::size_t>(s)];
-                if (d1 != d2) {
-                    hit = blotAt(j + d1) || blotAt(j + d2) ||
-                          (combinations && blotAt(j + d1 + d2) && (!blockedAt(j + d1) || !blockedAt(j + d2)));
-                } else {
-                    int at = j;
-                    for (int step = 0; step < (combinations ? 4 : 1) && !hit; ++step) {
-                        at += d1;
-                        if (blotAt(at)) hit = true;
-                        else if (at > 23 || blockedAt(at)) break;
-                    }
-                }
-            }
-            if (hit) hits += d1 == d2 ? 1 : 2;
-        }
-    }
-    return hits;
-}
-
-} // namespace
-
 float blotExposure(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
 {
-    if (std::none_of(own.begin(), own.end(), [](int n) { return n == 1; })) {
-        return 0.0f;
-    }
-    return static_cast<float>(rollsHitting(own, other, otherBar, [](int) { return true; })) / 36.0f;
+    if (!hasBlot(own)) return 0.0f;
+    return static_cast<float>(exposedRolls(rollHits(own, other, otherBar))) / 36.0f;
 }
 
 std::array<bool, 24> hittableBlots(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
 {
     std::array<bool, 24> hittable{};
-    for (int i = 0; i < 24; ++i) {
-        if (own[static_cast<std::size_t>(i)] == 1) {
-            hittable[static_cast<std::size_t>(i)] = rollsHitting(own, other, otherBar, [i](int at) { return at == i; }) > 0;
+    if (!hasBlot(own)) return hittable;
+    std::uint32_t any = 0;
+    for (const auto mask : rollHits(own, other, otherBar).masks) any |= mask;
+    for (std::size_t i = 0; i < 24; ++i) hittable[i] = (any >> i) & 1u;
+    return hittable;
+}
+
+float expectedPipLoss(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
+{
+    if (!hasBlot(own)) return 0.0f;
+    return pipLoss(rollHits(own, other, otherBar));
+}
+
+int escapingRolls(int from, const std::array<int, 24>& other)
+{
+    const auto blockedAt = [&](int i) { return i >= 0 && i < 24 && other[static_cast<std::size_t>(i)] >= 2; };
+    int lowestBlock = -1;
+    for (int i = std::max(0, from - 12); i < from && lowestBlock < 0; ++i) {
+        if (blockedAt(i)) lowestBlock = i;
+    }
+    if (lowestBlock < 0) return 36;
+    const auto escapedAt = [&](int at) { return at < lowestBlock && !blockedAt(at); };
+    int rolls = 0;
+    for (int d1 = 1; d1 <= 6; ++d1) {
+        for (int d2 = d1; d2 <= 6; ++d2) {
+            bool escapes = false;
+            if (d1 != d2) {
+                const bool firstOpen = !blockedAt(from - d1), secondOpen = !blockedAt(from - d2);
+                escapes = escapedAt(from - d1) || escapedAt(from - d2) ||
+                          ((firstOpen || secondOpen) && escapedAt(from - d1 - d2));
+            } else {
+                int at = from;
+                for (int step = 0; step < 4 && !escapes; ++step) {
+                    at -= d1;
+                    if (blockedAt(at)) break;
+                    escapes = at < lowestBlock;
+                }
+            }
+            if (escapes) rolls += d1 == d2 ? 1 : 2;
         }
     }
-    return hittable;
+    return rolls;
 }
 
 BackgammonEvaluatorInputs evaluatorInputs(const BackgammonEncoding& encoding)
@@ -161,10 +273,14 @@ BackgammonEvaluatorInputs evaluatorInputs(const BackgammonEncoding& encoding)
     std::copy(seen.begin(), seen.begin() + 196, inputs.values.begin());
     const Side mover = decode(seen, 0, false);
     const Side other = decode(seen, 98, true);
+    using Inputs = BackgammonEvaluatorInputs;
     float* features = inputs.values.data() + 196;
-    writeFeatures(mover, other, features);
-    writeFeatures(other, mover, features + BackgammonEvaluatorInputs::featuresPerSide);
-    inputs.values.back() = inContact(mover, other) ? 1.0f : 0.0f;
+    float* extended = inputs.values.data() + Inputs::basicCount;
+    writeFeatures(mover, other, features, extended);
+    writeFeatures(other, mover, features + Inputs::featuresPerSide, extended + Inputs::extendedPerSide);
+    inputs.values[Inputs::contactIndex] = inContact(mover, other) ? 1.0f : 0.0f;
+    const int moverPips = pipCount(mover), otherPips = pipCount(other);
+    inputs.values.back() = moverPips + otherPips > 0 ? static_cast<float>(otherPips - moverPips) / static_cast<float>(moverPips + otherPips) : 0.0f;
     return inputs;
 }
 

@@ -22,10 +22,24 @@ namespace backgammon {
 //             home board or on the bar) / 5, blots / 5, the share of the 36 rolls on which the
 //             other side hits a blot, home-board points / 6, longest prime / 6, anchors in the
 //             opponent's home board / 6, men in the home board / 15
-//   last      1 while the two sides are still in contact, 0 in a race
+//   212       1 while the two sides are still in contact, 0 in a race
+//   213..     per side, the side to move first: the share of the 36 rolls on which its rearmost
+//             piece gets past every blocking point of the other side within 12 pips ahead of it,
+//             the share on which a piece of it on the bar could not enter, the pips it loses on
+//             average to the other side's best hit / 12, the pips it must still move to pass the
+//             other side's rearmost piece / 100, its most advanced anchor in the other side's
+//             home board (its 18-point 1, its 24-point 1/6, none 0), its pips outside its home
+//             board / 100
+//   last      the race lead as a share of both pip counts: (other - own) / (other + own)
+//
+// A network reads the first inputCount values of its own shape: networks of basicCount inputs
+// (the committed ones) read the layout up to the contact flag, networks of count inputs all of it.
 struct BackgammonEvaluatorInputs {
     static constexpr std::size_t featuresPerSide = 8;
-    static constexpr std::size_t count = 196 + 2 * featuresPerSide + 1;
+    static constexpr std::size_t basicCount = 196 + 2 * featuresPerSide + 1;
+    static constexpr std::size_t contactIndex = basicCount - 1;
+    static constexpr std::size_t extendedPerSide = 6;
+    static constexpr std::size_t count = basicCount + 2 * extendedPerSide + 1;
 
     std::array<float, count> values{};
     // Whether the side to move is light: the network rates the position for the side to move.
@@ -50,5 +64,12 @@ float blotExposure(const std::array<int, 24>& own, const std::array<int, 24>& ot
 // In the same frame: for each index, whether a blot of `own` stands there that the other side
 // can hit with at least one of the 36 rolls.
 std::array<bool, 24> hittableBlots(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar);
+// In the same frame: the pips `own` loses on average over the 36 rolls to the other side's
+// hit of its farthest advanced hittable blot (a blot at index i goes back 24 - i pips).
+float expectedPipLoss(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar);
+// In the same frame: the number of the 36 rolls on which the piece of `own` at `from` (24: the
+// bar) lands beyond every point the other side holds within 12 pips ahead of it, moving through
+// open points only; 36 when no such point stands in its way.
+int escapingRolls(int from, const std::array<int, 24>& other);
 
 } // namespace backgammon

@@ -28,7 +28,10 @@ float onGrid(float p)
 std::optional<TDGammon::Kind> TDGammon::kindOf(const host::DenseNetwork& network)
 {
     if (network.outputCount() < 1) return std::nullopt;
-    if (network.inputCount() == static_cast<int>(BackgammonEvaluatorInputs::count)) return Kind::sideToMove;
+    if (network.inputCount() == static_cast<int>(BackgammonEvaluatorInputs::basicCount) ||
+        network.inputCount() == static_cast<int>(BackgammonEvaluatorInputs::count)) {
+        return Kind::sideToMove;
+    }
     if (network.inputCount() == 198) return Kind::raw;
     return std::nullopt;
 }
@@ -64,9 +67,10 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
     scores.reserve(inputs.size());
     // Each row goes to the network of its phase; `rowOf` is its place among that network's rows.
     struct Rows {
+        std::size_t width = 0;
         std::vector<float> flat, raw;
         std::size_t count = 0;
-        float* next(std::size_t width)
+        float* next()
         {
             flat.resize((count + 1) * width);
             return flat.data() + (count++) * width;
@@ -77,7 +81,10 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
             if (count > 0) network.evaluate(flat, count, raw);
         }
     };
+    // Each network reads as many of the evaluator inputs as it has inputs.
     Rows contact, races;
+    contact.width = width;
+    if (raceNetwork_) races.width = static_cast<std::size_t>(raceNetwork_->inputCount());
     std::vector<bool> lightToMove, inRace;
     std::vector<std::size_t> rowOf;
     std::vector<float> exact; // the bear-off table's chance, or -1
@@ -93,7 +100,7 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
             const auto& x = inputs[start + i];
             if (kind_ == Kind::raw) {
                 rowOf[i] = contact.count;
-                float* row = contact.next(width);
+                float* row = contact.next();
                 std::copy(x.begin(), x.end(), row);
                 std::swap(row[196], row[197]);
                 continue;
@@ -101,7 +108,7 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
             const auto seen = evaluatorInputs(x);
             lightToMove[i] = seen.lightToMove;
             // Only a race can have every piece home.
-            const bool race = seen.values.back() == 0.0f;
+            const bool race = seen.values[BackgammonEvaluatorInputs::contactIndex] == 0.0f;
             if (bearoff_ && race) {
                 if (const auto homes = homeBoardsOnly(x)) {
                     exact[i] = bearoff_->moverWinChance(homes->mover, homes->other);
@@ -111,7 +118,7 @@ std::vector<float> TDGammon::evaluate(const std::vector<BackgammonEncoding>& inp
             inRace[i] = race && raceNetwork_;
             auto& rows = inRace[i] ? races : contact;
             rowOf[i] = rows.count;
-            std::copy(seen.values.begin(), seen.values.end(), rows.next(width));
+            std::copy_n(seen.values.begin(), rows.width, rows.next());
         }
         contact.run(*network_);
         if (raceNetwork_) races.run(*raceNetwork_);

@@ -17,7 +17,9 @@ namespace backgammon {
 // winning (0 to 1).
 //
 // Two kinds of weights file are understood, told apart by the network's input count:
-// - the side-to-move network (BackgammonEvaluatorInputs::count inputs, the committed one): it
+// - the side-to-move network (BackgammonEvaluatorInputs::basicCount inputs, as the committed
+//   one, or BackgammonEvaluatorInputs::count, the extended inputs; each network reads as many of
+//   the evaluator inputs as it has): it
 //   reads every position from the side to move and rates that side's chance, so a position and
 //   its colour mirror get exactly p and 1 - p (scores are kept on a grid of 2^-24, on which
 //   1 - p is exact);
@@ -25,7 +27,7 @@ namespace backgammon {
 //   that had just moved: it is handed the encoding with those two units exchanged, which is
 //   how it was trained. Kept to measure new networks against.
 //
-// A side-to-move evaluator may also hold a race network of the same shape, trained on
+// A side-to-move evaluator may also hold a side-to-move race network (of either width), trained on
 // positions without contact: it rates the races the bear-off table does not cover (pieces
 // still outside a home board), and the contact network rates the rest.
 class TDGammon {

@@ -113,9 +113,8 @@ TEST(BackgammonBearoffTable, TheEvaluatorUsesItForBearOffsOnly)
 }
 
 // A network of the evaluator's shape that rates every position `logit` for the side to move.
-host::DenseNetwork constantNetwork(float logit)
+host::DenseNetwork constantNetwork(float logit, int inputs = static_cast<int>(BackgammonEvaluatorInputs::count))
 {
-    const int inputs = static_cast<int>(BackgammonEvaluatorInputs::count);
     host::DenseNetwork::Layer layer{inputs, 1, host::DenseNetwork::Activation::sigmoid,
                                     std::vector<float>(static_cast<std::size_t>(inputs), 0.0f), {logit}};
     return host::DenseNetwork({layer});
@@ -129,8 +128,11 @@ TEST(BackgammonBearoffTable, ARaceNetworkRatesTheRacesTheTableDoesNot)
     ASSERT_TRUE(table);
     const float contactChance = 0.5f;
     const float raceChance = 1.0f / (1.0f + std::exp(-2.0f));
-    const TDGammon evaluator(constantNetwork(0.0f), table, constantNetwork(2.0f));
-    ASSERT_TRUE(evaluator.hasRaceNetwork());
+    // The race network may read the basic inputs or all of them, whatever the contact network reads.
+    const int basic = static_cast<int>(BackgammonEvaluatorInputs::basicCount);
+    const TDGammon evaluators[] = {TDGammon(constantNetwork(0.0f), table, constantNetwork(2.0f)),
+                                   TDGammon(constantNetwork(0.0f), table, constantNetwork(2.0f, basic)),
+                                   TDGammon(constantNetwork(0.0f, basic), table, constantNetwork(2.0f))};
 
     struct Case {
         const char* name;
@@ -145,11 +147,14 @@ TEST(BackgammonBearoffTable, ARaceNetworkRatesTheRacesTheTableDoesNot)
         {"every piece home", testing::makeBoard({.light = {{6, 2}, {2, 1}}, .dark = {{24, 3}, {19, 1}}, .lightNest = 12, .darkNest = 11}),
          table->moverWinChance({0, 1, 0, 0, 0, 2}, {3, 0, 0, 0, 0, 1})},
     };
-    for (const auto& c : cases) {
-        const auto light = encodeBoard(c.board, BackgammonColor::light);
-        const auto scores = evaluator.evaluate({light, mirroredEncoding(light)});
-        EXPECT_NEAR(scores[0], c.lightOnRollChance, 1e-6f) << c.name;
-        EXPECT_EQ(scores[1], 1.0f - scores[0]) << c.name;
+    for (const auto& evaluator : evaluators) {
+        ASSERT_TRUE(evaluator.hasRaceNetwork());
+        for (const auto& c : cases) {
+            const auto light = encodeBoard(c.board, BackgammonColor::light);
+            const auto scores = evaluator.evaluate({light, mirroredEncoding(light)});
+            EXPECT_NEAR(scores[0], c.lightOnRollChance, 1e-6f) << c.name;
+            EXPECT_EQ(scores[1], 1.0f - scores[0]) << c.name;
+        }
     }
 
     // A race network of another shape is refused, and the contact network rates races again.

@@ -18,11 +18,10 @@ constexpr auto L = BackgammonColor::light;
 constexpr auto D = BackgammonColor::dark;
 
 // A side-to-move network with random weights, large enough to rate every position differently.
-std::shared_ptr<const TDGammon> randomSideToMoveNetwork(unsigned seed)
+host::DenseNetwork randomWeights(unsigned seed, int inputs = static_cast<int>(BackgammonEvaluatorInputs::count))
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> weight(-0.5f, 0.5f);
-    const int inputs = static_cast<int>(BackgammonEvaluatorInputs::count);
     host::DenseNetwork::Layer hidden{inputs, 8, host::DenseNetwork::Activation::sigmoid, {}, {}};
     host::DenseNetwork::Layer output{8, 1, host::DenseNetwork::Activation::sigmoid, {}, {}};
     for (auto* layer : {&hidden, &output}) {
@@ -31,7 +30,12 @@ std::shared_ptr<const TDGammon> randomSideToMoveNetwork(unsigned seed)
         layer->biases.resize(static_cast<std::size_t>(layer->outputs));
         for (auto& b : layer->biases) b = weight(random);
     }
-    return std::make_shared<const TDGammon>(host::DenseNetwork({hidden, output}));
+    return host::DenseNetwork({hidden, output});
+}
+
+std::shared_ptr<const TDGammon> randomSideToMoveNetwork(unsigned seed)
+{
+    return std::make_shared<const TDGammon>(randomWeights(seed));
 }
 
 // Boards met in random play from the start, each with the colour to move next.
@@ -165,6 +169,97 @@ TEST(BackgammonEvaluator, HittableBlotsNamesEachBlotTheOtherSideReaches)
             EXPECT_EQ(hittable[static_cast<std::size_t>(i)], expected) << c.name << ", index " << i;
         }
     }
+}
+
+// Counted by hand, in the frame of the escaping piece (it moves towards index 0).
+TEST(BackgammonEvaluator, EscapingRollsCountTheRollsThatGetPastEveryBlockAhead)
+{
+    struct Case {
+        const char* name;
+        int from;
+        std::vector<int> blocks; // the other side's made points
+        int rolls;               // of 36
+    };
+    const std::vector<Case> cases{
+        {"nothing within 12 pips", 23, {5}, 36},
+        // Seven pips or more past the block six away: nine mixed rolls and 4-4, 5-5.
+        {"one block six away", 23, {17}, 20},
+        // 6-5 is blocked both ways; eight mixed rolls and 4-4 get through.
+        {"blocks five and six away", 23, {17, 18}, 17},
+        {"a six-prime straight ahead", 17, {11, 12, 13, 14, 15, 16}, 0},
+        {"from the bar against a closed board", 24, {18, 19, 20, 21, 22, 23}, 0},
+        // From the bar a piece enters at 24 - die; only the 1-point (index 23) is held.
+        {"from the bar, one point held", 24, {23}, 36 - 1},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 24> other{};
+        for (const int i : c.blocks) other[static_cast<std::size_t>(i)] = 2;
+        EXPECT_EQ(escapingRolls(c.from, other), c.rolls) << c.name;
+    }
+}
+
+TEST(BackgammonEvaluator, ExpectedPipLossTakesTheFarthestAdvancedBlotEachRollHits)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> blots;
+        int hitter;
+        float pips; // over 36 rolls
+    };
+    const std::vector<Case> cases{
+        {"no blot", {}, 4, 0.0f},
+        // 17 rolls hit the blot six away, which goes back 24 - 10 pips.
+        {"one blot six away", {10}, 4, 17.0f * 14.0f},
+        // 4-4 alone reaches 20 (4 pips lost); it passes 10 untouched.
+        {"a second blot sixteen away", {10, 20}, 4, 17.0f * 14.0f + 4.0f},
+        // 6-6 hits both 10 and 22; the loss counted is the one at 10.
+        {"one roll hitting two", {10, 22}, 4, 17.0f * 14.0f},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 24> own{}, other{};
+        for (const int i : c.blots) own[static_cast<std::size_t>(i)] = 1;
+        other[static_cast<std::size_t>(c.hitter)] = 1;
+        EXPECT_FLOAT_EQ(expectedPipLoss(own, other, 0), c.pips / 36.0f) << c.name;
+    }
+}
+
+TEST(BackgammonEvaluator, TheExtendedFeaturesOfTheStartingPosition)
+{
+    const auto seen = evaluatorInputs(encodeBoard(BackgammonBoardState::start(), D));
+    using Inputs = BackgammonEvaluatorInputs;
+    // The same for both sides: back men held by blocks 5, 7 and 12 pips ahead; one point of the
+    // other's home made; no blot; 152 pips to pass the other's back men; an anchor on the own
+    // 24-point; 2 x 18 + 5 x 7 + 3 x 2 pips outside home.
+    const std::array<float, Inputs::extendedPerSide> side{0.0f, 1.0f / 36.0f, 0.0f, 1.52f, 1.0f / 6.0f, 0.77f};
+    for (std::size_t k = 0; k < side.size(); ++k) {
+        EXPECT_FLOAT_EQ(seen.values[Inputs::basicCount + k], side[k]) << "mover, feature " << k;
+        EXPECT_FLOAT_EQ(seen.values[Inputs::basicCount + Inputs::extendedPerSide + k], side[k]) << "other, feature " << k;
+    }
+    EXPECT_EQ(seen.values.back(), 0.0f); // level race
+    EXPECT_EQ(seen.values[Inputs::contactIndex], 1.0f);
+}
+
+// A network of the basic layout reads only its first inputs: it rates every position as the same
+// network with the extended inputs weighted 0.
+TEST(BackgammonEvaluator, ABasicNetworkRatesAsTheSameNetworkWithZeroExtendedWeights)
+{
+    using Inputs = BackgammonEvaluatorInputs;
+    const auto basic = randomWeights(31, static_cast<int>(Inputs::basicCount));
+    auto layers = basic.layers();
+    layers[0].inputs = static_cast<int>(Inputs::count);
+    layers[0].weights.resize(Inputs::count * static_cast<std::size_t>(layers[0].outputs), 0.0f);
+    const TDGammon basicEvaluator{basic}, zeroExtended{host::DenseNetwork(layers)};
+    ASSERT_TRUE(basicEvaluator.isLoaded());
+    ASSERT_TRUE(zeroExtended.isLoaded());
+    // Weight on an extended input changes the ratings.
+    layers[0].weights[Inputs::basicCount * static_cast<std::size_t>(layers[0].outputs)] = 3.0f;
+    const TDGammon weighted{host::DenseNetwork(layers)};
+
+    std::vector<BackgammonEncoding> positions;
+    for (const auto& [board, turn] : playedBoards(8, 60)) positions.push_back(encodeBoard(board, turn));
+    const auto expected = basicEvaluator.evaluate(positions);
+    EXPECT_EQ(zeroExtended.evaluate(positions), expected);
+    EXPECT_NE(weighted.evaluate(positions), expected);
 }
 
 TEST(BackgammonEvaluator, OlderRawNetworksReadTheSideThatHasJustMoved)
