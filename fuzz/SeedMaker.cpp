@@ -110,9 +110,9 @@ void sqliteStores(const fs::path& scratch) {
     // Damage laid over the harness's own sound store (first byte 0xFF, then patches of two bytes of
     // offset, a byte of length and the bytes): none, the header, the schema page, the second page.
     write("sqlite_stores", "damage-none", std::string("\xFF"));
-    write("sqlite_stores", "damage-header", std::string("\xFF\x00\x00\x10") + std::string(16, 'x'));
-    write("sqlite_stores", "damage-schema", std::string("\xFF\x64\x00\x20") + std::string(32, '\x7F'));
-    write("sqlite_stores", "damage-second-page", std::string("\xFF\x08\x10\x40") + std::string(64, '\x01'));
+    write("sqlite_stores", "damage-header", std::string("\xFF\x00\x00\x10", 4) + std::string(16, 'x'));
+    write("sqlite_stores", "damage-schema", std::string("\xFF\x64\x00\x20", 4) + std::string(32, '\x7F'));
+    write("sqlite_stores", "damage-second-page", std::string("\xFF\x08\x10\x40", 4) + std::string(64, '\x01'));
 }
 
 void puzzleDatabase(const fs::path& scratch) {
