@@ -344,6 +344,27 @@ function(playden_check_cycles)
   message(FATAL_ERROR "modules depend on each other in a circle (links and includes): ${shown}")
 endfunction()
 
+# Folders (repository paths, regular expressions) whose tests spend their time in our own
+# searches: each game's rules with its bot, the chess engine, the card model, the word puzzle core,
+# the network evaluator and its trainer. A lean Debug tree compiled for size keeps them at
+# PLAYDEN_SEARCH_OPTIMISATION (see CMakeLists.txt); they are a tenth of its objects.
+set(PLAYDEN_SEARCH_FOLDERS "games/[a-z0-9]+/rules" games/chesswright games/cards games/wordgamecore
+    host/ml tools/bgtrainer)
+
+# Gives a module or test program of a search folder the search optimisation (the last -O wins).
+function(_playden_optimise_searches target)
+  if(NOT PLAYDEN_SEARCH_OPTIMISATION)
+    return()
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(pattern IN LISTS PLAYDEN_SEARCH_FOLDERS)
+    if(folder MATCHES "^(${pattern})(/|$)")
+      target_compile_options(${target} PRIVATE ${PLAYDEN_SEARCH_OPTIMISATION})
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 function(playden_module)
   cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
   _playden_existing(M_SOURCES ${M_SOURCES})
@@ -358,6 +379,7 @@ function(playden_module)
     endif()
     target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} ${M_LIBS})
+    _playden_optimise_searches(${M_NAME})
   else()
     add_library(${M_NAME} INTERFACE)
     target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -463,6 +485,7 @@ function(playden_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  _playden_optimise_searches(${T_NAME})
   set_property(GLOBAL APPEND PROPERTY PLAYDEN_DECLARED_DEPS ${T_DEPS})
   _playden_register_test_shards(${T_NAME} ${T_SOURCES})
   set_property(GLOBAL APPEND PROPERTY PLAYDEN_TEST_PROGRAMS ${T_NAME})

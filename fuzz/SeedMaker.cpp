@@ -1,7 +1,8 @@
 // Writes the seed corpus of every harness into fuzz/corpus/<harness>/, each input made by the
 // project's own encoders (or taken from the resources, for articles), so that a search starts
-// from what real input looks like. Run by `scripts/fuzz --seeds`; the output is committed.
-#include "fuzz/GameMessageKind.hpp"
+// from what real input looks like. Run by `scripts/fuzz --seeds`; the output is committed. The
+// seeds made from the games' own messages and matches are in GameSeeds.cpp.
+#include "fuzz/SeedWriter.hpp"
 #include "host/image/Bitmap.hpp"
 #include <unistd.h>
 #include "host/json/Json.hpp"
@@ -15,30 +16,19 @@
 #include "platform/analytics/TelemetryActiveBatch.hpp"
 #include "platform/analytics/TelemetryUploadBody.hpp"
 
-#include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
-#include "games/backgammon/rules/BackgammonGameState.hpp"
-#include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
-#include "games/checkers/rules/CheckersGameState.hpp"
-#include "games/checkers/rules/CheckersMessages.hpp"
-#include "games/chess/rules/ChessMessages.hpp"
-#include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
-#include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
-#include "games/klondike/rules/KlondikeMessages.hpp"
-#include "games/reversi/rules/ReversiMatchReferee.hpp"
-#include "games/reversi/rules/ReversiMessages.hpp"
 #include "games/reversi/session/Reversi.hpp"
-#include "games/seabattle/rules/SeaBattleMessages.hpp"
-#include "games/wordgame/rules/Messages.hpp"
-#include "games/yacht/rules/YachtMessages.hpp"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-namespace {
-
 namespace fs = std::filesystem;
+
+namespace {
 fs::path corpusRoot;
+} // namespace
+
+namespace fuzz::seeds {
 
 void write(const std::string& harness, const std::string& name, std::string_view bytes) {
     const auto folder = corpusRoot / harness;
@@ -48,6 +38,14 @@ void write(const std::string& harness, const std::string& name, std::string_view
 void write(const std::string& harness, const std::string& name, const std::vector<std::uint8_t>& bytes) {
     write(harness, name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
+
+} // namespace fuzz::seeds
+
+namespace {
+
+using fuzz::seeds::reversiRecord;
+using fuzz::seeds::write;
+
 std::string readFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     std::stringstream text;
@@ -69,13 +67,6 @@ void settings(const fs::path& scratch) {
     }
     write("settings_file", "defaults.json", readFile(file));
     write("settings_file", "empty-object.json", "{}");
-}
-
-reversi::ReversiNetworkedData reversiRecord() {
-    reversi::ReversiNetworkedData record;
-    for (const auto& [seat, tile] : std::vector<std::pair<int, int>>{{0, 27}, {1, 28}, {0, 36}, {1, 35}, {0, 19}, {1, 18}})
-        record.moves.push_back({seat, tile});
-    return record;
 }
 
 platform::RestoreSessionData<reversi::Reversi> reversiSave() {
@@ -116,6 +107,12 @@ void sqliteStores(const fs::path& scratch) {
         queue->writeWithoutTransaction([](host::Database& db) { db.execute("VACUUM"); });
     }
     write("sqlite_stores", "configuration.sqlite", readFile(file));
+    // Damage laid over the harness's own sound store (first byte 0xFF, then patches of two bytes of
+    // offset, a byte of length and the bytes): none, the header, the schema page, the second page.
+    write("sqlite_stores", "damage-none", std::string("\xFF"));
+    write("sqlite_stores", "damage-header", std::string("\xFF\x00\x00\x10", 4) + std::string(16, 'x'));
+    write("sqlite_stores", "damage-schema", std::string("\xFF\x64\x00\x20", 4) + std::string(32, '\x7F'));
+    write("sqlite_stores", "damage-second-page", std::string("\xFF\x08\x10\x40", 4) + std::string(64, '\x01'));
 }
 
 void puzzleDatabase(const fs::path& scratch) {
@@ -174,82 +171,6 @@ void natsWire() {
     write("nats_session_wire", "subject", host::natsMessageSubject("ABCD", "UABCDEF"));
 }
 
-template <typename T> void gameMessage(fuzz::GameMessageKind kind, const std::string& name, const T& value) {
-    write("game_messages", name, std::string(1, static_cast<char>(kind)) + host::encodeJson(value));
-}
-
-void gameMessages() {
-    using K = fuzz::GameMessageKind;
-    gameMessage(K::backgammonCreate, "backgammon-create", backgammon::BackgammonCreateSessionMessageData{});
-    gameMessage(K::backgammonUpdate, "backgammon-update", backgammon::BackgammonStateUpdateMessageData{});
-    gameMessage(K::checkersCreate, "checkers-create", checkers::CheckersCreateSessionMessageData{});
-    gameMessage(K::checkersUpdate, "checkers-update",
-                checkers::CheckersStateUpdateMessageData{checkers::CheckersStateUpdateMessageData::move{2, 5, 3, 4}});
-    gameMessage(K::chessCreate, "chess-create", chess::ChessCreateSessionMessageData{});
-    gameMessage(K::chessUpdate, "chess-update", chess::ChessStateUpdateMessageData{});
-    gameMessage(K::heartsCreate, "hearts-create", hearts::HeartsCreateSessionMessageData{});
-    gameMessage(K::heartsUpdate, "hearts-update", hearts::HeartsStateUpdateMessageData{});
-    gameMessage(K::klondikeCreate, "klondike-create", klondike::KlondikeCreateSessionMessageData{});
-    gameMessage(K::klondikeUpdate, "klondike-update", klondike::KlondikeStateUpdateMessageData{});
-    gameMessage(K::reversiCreate, "reversi-create",
-                reversi::ReversiGameCreationData{reversi::ReversiGameCreationData::runningGame{reversiRecord(), host::UUID::random()}});
-    gameMessage(K::reversiUpdate, "reversi-update",
-                reversi::ReversiStateUpdateMessageData{reversi::ReversiStateUpdateMessageData::placeDisk{0, 19}});
-    gameMessage(K::seaBattleCreate, "seabattle-create", seabattle::SeaBattleCreateSessionMessageData{});
-    gameMessage(K::seaBattleUpdate, "seabattle-update", seabattle::SeaBattleStateUpdateMessageData{});
-    gameMessage(K::wordGameCreate, "wordgame-create", wordgame::CreateMessage{});
-    gameMessage(K::wordGameUpdate, "wordgame-update", wordgame::UpdateMessage{});
-    gameMessage(K::yachtCreate, "yacht-create", yacht::YachtCreateSessionMessageData{});
-    gameMessage(K::yachtUpdate, "yacht-update", yacht::YachtStateUpdateMessageData{});
-}
-
-// Matches played by always taking the first legal choice, as their action logs.
-void actionLogs() {
-    for (const bool cube : {false, true}) {
-        backgammon::BackgammonGameConfiguration configuration;
-        configuration.doublingCube = cube ? backgammon::BackgammonDoublingCubeUse::enabled
-                                          : backgammon::BackgammonDoublingCubeUse::disabled;
-        const auto id = host::UUID::random();
-        auto state = backgammon::BackgammonGameState(id, configuration, backgammon::BackgammonMatchScore::one, {}, 17)
-                         .startRound(true);
-        for (int turn = 0; turn < 12; ++turn) {
-            if (state.canRollDice())
-                state = state.rollDice();
-            const auto finals = state.possibleMoves.allFinalBoardStates();
-            if (!finals.empty())
-                for (const auto& action : finals.front().sequences.front())
-                    state = state.applying(action);
-            state = state.finishTurn();
-        }
-        const backgammon::BackgammonGameStateData record{state.moves, 17, 12, state.matchScore, id, 0};
-        write("action_log_replays", cube ? "backgammon-cube" : "backgammon", std::string(1, cube ? '\x03' : '\x00') + host::encodeJson(record));
-    }
-
-    checkers::CheckersGameConfiguration rules;
-    auto draughts = checkers::CheckersGameState::fromMoves(rules, {});
-    for (int ply = 0; ply < 30 && !draughts.possibleMoves().empty(); ++ply)
-        draughts = draughts.applying(draughts.possibleMoves().front());
-    write("action_log_replays", "checkers",
-          "\x01" + host::encodeJson(checkers::CheckersGameStateData{draughts.movesAsData(), checkers::CheckersForcedEndingReason::none}));
-
-    reversi::ReversiNetworkedData game{{reversi::openingMoves.begin(), reversi::openingMoves.end()}};
-    auto referee = reversi::ReversiMatchReferee::replayed(game.moves);
-    while (referee && !referee->isMatchOver()) {
-        const int seat = referee->seatToMove();
-        int tile = 0;
-        while (tile < 64 && referee->refusalToPlace(seat, tile))
-            ++tile;
-        if (tile == 64) {
-            referee->pass(seat);
-            continue;
-        }
-        referee->place(seat, tile);
-        game.moves.push_back({seat, tile});
-    }
-    write("action_log_replays", "reversi-opening", "\x02" + host::encodeJson(reversiRecord()));
-    write("action_log_replays", "reversi-whole", "\x02" + host::encodeJson(game));
-}
-
 // A batch of this version, written by the batch itself, and one of the older line form.
 void telemetryBatches(const fs::path& scratch) {
     const std::vector<std::string> lines = {
@@ -304,8 +225,8 @@ int main(int argc, char** argv) {
     puzzleDatabase(scratch);
     peerRadio();
     natsWire();
-    gameMessages();
-    actionLogs();
+    fuzz::seeds::gameMessages();
+    fuzz::seeds::actionLogs();
     telemetryBatches(scratch);
     markdown(argv[2]);
     fs::remove_all(scratch);
