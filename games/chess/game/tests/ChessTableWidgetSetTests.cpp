@@ -1,4 +1,5 @@
 #include "games/chess/game/ChessTableWidgetSet.hpp"
+#include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
@@ -44,17 +45,6 @@ TEST(ChessTableWidgetSet, hintMessagesReadDarkOnTheCreamPlate) {
 }
 
 
-ChessAssetManifest emptyModels() {
-    ChessAssetManifest assets;
-    assets.board.entity = host::Entity::make("board model");
-    assets.targetMarker.entity = host::Entity::make("marker model");
-    for (auto& colour : assets.pieces) {
-        for (auto& piece : colour)
-            piece.entity = host::Entity::make("piece model");
-    }
-    return assets;
-}
-
 // The camera stands far back to take in the graveyards, and a long hint is shrunk to fit its
 // plate: in a 1280 by 800 window the longest turn hints, English and German, must still be
 // drawn at least 7 pixels a letter to be read at a glance.
@@ -65,7 +55,7 @@ TEST(ChessTableWidgetSet, theLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindo
     ChessBoardServices services;
     services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
     auto gameRoot = host::Entity::make("game root");
-    auto board = ChessBoardPresentation::make(emptyModels(), gameRoot, services);
+    auto board = ChessBoardPresentation::make(testing::emptyModels(), gameRoot, services);
     auto scene = std::make_shared<host::Scene>();
     auto root = host::Entity::make("root");
     auto camera = host::PerspectiveCamera::makeEntity();

@@ -1,5 +1,6 @@
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
+#include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
 #include "host/scene/PerspectiveCamera.hpp"
 #include "runner/camera/CameraController.hpp"
@@ -11,14 +12,8 @@ namespace chess {
 namespace {
 
 ChessAssetManifest emptyModels(std::int64_t skin) {
-    ChessAssetManifest assets;
+    ChessAssetManifest assets = testing::emptyModels();
     assets.configuration.cosmeticID = skin;
-    assets.board.entity = host::Entity::make("board model");
-    assets.targetMarker.entity = host::Entity::make("marker model");
-    for (auto& colour : assets.pieces) {
-        for (auto& piece : colour)
-            piece.entity = host::Entity::make("piece model");
-    }
     return assets;
 }
 
