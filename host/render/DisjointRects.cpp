@@ -2,7 +2,6 @@
 
 #include "host/render/RedrawTracker.hpp"
 
-#include <algorithm>
 
 namespace host {
 
@@ -34,14 +33,7 @@ void DisjointRects::add(const PixelRect& rect) {
     rects_.insert(rects_.end(), uncovered.begin(), uncovered.end());
 }
 
-bool DisjointRects::intersects(const PixelRect& rect) const {
-    return std::any_of(rects_.begin(), rects_.end(), [&](const PixelRect& r) { return host::intersects(r, rect); });
-}
-
-std::size_t DisjointRects::area() const {
-    std::size_t total = 0;
-    for (const PixelRect& r : rects_) total += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
-    return total;
-}
+bool DisjointRects::intersects(const PixelRect& rect) const { return anyIntersects(rects_, rect); }
+std::size_t DisjointRects::area() const { return totalArea(rects_); }
 
 } // namespace host

@@ -233,15 +233,18 @@ Damage Damage::within(const PixelRect& clip) const {
     return d;
 }
 
-bool Damage::intersects(const PixelRect& rect) const {
-    return std::any_of(rects_.begin(), rects_.end(), [&](const PixelRect& r) { return host::intersects(r, rect); });
+bool anyIntersects(const std::vector<PixelRect>& rects, const PixelRect& rect) {
+    return std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return intersects(r, rect); });
 }
 
-std::size_t Damage::area() const {
+std::size_t totalArea(const std::vector<PixelRect>& rects) {
     std::size_t total = 0;
-    for (const PixelRect& r : rects_) total += areaOf(r);
+    for (const PixelRect& r : rects) total += areaOf(r);
     return total;
 }
+
+bool Damage::intersects(const PixelRect& rect) const { return anyIntersects(rects_, rect); }
+std::size_t Damage::area() const { return totalArea(rects_); }
 
 TextureUse TextureUse::of(const std::shared_ptr<TextureResource>& texture) {
     return TextureUse{texture, texture.get(), texture ? texture->generation() : 0};

@@ -112,5 +112,8 @@ private:
 PixelRect unite(const PixelRect& a, const PixelRect& b);
 bool intersects(const PixelRect& a, const PixelRect& b);
 PixelRect intersection(const PixelRect& a, const PixelRect& b);
+// Over a list of rectangles: whether any meets `rect`, and their areas summed.
+bool anyIntersects(const std::vector<PixelRect>& rects, const PixelRect& rect);
+std::size_t totalArea(const std::vector<PixelRect>& rects);
 
 } // namespace host
