@@ -73,10 +73,18 @@ std::string WordGamePaper::headerText() const {
 void WordGamePaper::redraw() {
     if (drawn_ == page_)
         return;
-    host::RgbaBitmap bitmap = drawPaperPage(page_);
+    host::RgbaBitmap bitmap =
+        shownBefore_ && shownBefore_->first == page_ ? shownBefore_->second : drawPaperPage(page_);
     // A page that cannot be drawn leaves the previous one on the sheet.
-    if (bitmap.isValid() && texture_->replace(std::move(bitmap)))
-        drawn_ = page_;
+    if (!bitmap.isValid())
+        return;
+    host::RgbaBitmap picture = bitmap;
+    if (!texture_->replace(std::move(bitmap)))
+        return;
+    if (drawn_)
+        shownBefore_.emplace(std::move(*drawn_), std::move(drawnPicture_));
+    drawn_ = page_;
+    drawnPicture_ = std::move(picture);
 }
 
 void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wordgame {
@@ -49,6 +50,10 @@ private:
     std::shared_ptr<host::TextureResource> texture_;
     WordGamePaperPage page_;
     std::optional<WordGamePaperPage> drawn_;
+    host::RgbaBitmap drawnPicture_; // the pixels of `drawn_`
+    // The page shown before `drawn_`, with its pixels: the caret's blink goes back and forth
+    // between two pages, so a blink swaps pictures instead of laying the whole page out again.
+    std::optional<std::pair<WordGamePaperPage, host::RgbaBitmap>> shownBefore_;
     std::string countdown_;
     double sinceCaretChange_ = 0;
 };
