@@ -1,5 +1,6 @@
 #include "app/FrameComposer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -18,6 +19,33 @@ host::PixelRect toPixels(const host::ui::Rect& rect, double scale) {
 
 // A glass panel's blur: strong enough to turn the table into colour, as frosted glass does.
 constexpr float glassBlurRadiusPoints = 20.0f;
+
+// Whether the 2D layer hides the rectangle (a loading screen over the table): opaque at every
+// point of a grid over it. Sampled, since it only tells where preparing a view costs nothing a
+// player sees; nothing is left undrawn on its word.
+bool layerHides(const host::ImageSurface& layer, const host::PixelRect& rect) {
+    if (rect.isEmpty() || !(rect.clipped(layer.width(), layer.height()) == rect)) return false;
+    constexpr int steps = 24;
+    const std::uint8_t* pixels = layer.data();
+    for (int j = 0; j < steps; ++j) {
+        const int y = rect.y + (rect.height - 1) * j / (steps - 1);
+        for (int i = 0; i < steps; ++i) {
+            const int x = rect.x + (rect.width - 1) * i / (steps - 1);
+            // Premultiplied BGRA: alpha is the fourth byte.
+            if (pixels[static_cast<std::ptrdiff_t>(y) * layer.stride() + x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
+bool hasParts(const host::Entity& entity) {
+    if (entity.isModelEntity()) return true;
+    return std::ranges::any_of(entity.children(), [](const auto& child) { return hasParts(*child); });
+}
+
+bool hasParts(const host::Scene& scene) {
+    return std::ranges::any_of(scene.anchors(), [](const auto& anchor) { return hasParts(*anchor); });
+}
 
 } // namespace
 
@@ -61,12 +89,33 @@ FrameChanges FrameComposer::advance(host::ui::ViewHost& ui, double deltaSeconds,
             changes.viewsChanged = true;
         }
     }
+    std::erase_if(prepared_, [&](const host::ui::SceneViewport* viewport) { return !present.contains(viewport); });
     return changes;
+}
+
+bool FrameComposer::prepare(host::Renderer& renderer, host::ui::ViewHost& ui) {
+    const double scale = ui.pixelScale();
+    for (const auto& placement : ui.viewports()) {
+        if (!placement.viewport) continue;
+        // Under a loading screen whatever the table gains is prepared as it comes; once it
+        // shows, only its first frame waits for it.
+        const bool hidden = layerHides(ui.layer(), toPixels(placement.rect, scale));
+        if (prepared_.contains(placement.viewport.get()) && !hidden) continue;
+        auto scene = placement.viewport->scene();
+        // A scene without parts yet (its table still loading) has nothing to prepare.
+        if (!scene || !hasParts(*scene)) continue;
+        if (renderer.prepareScene(*scene, placement.viewport->background())) return true;
+        prepared_.insert(placement.viewport.get());
+    }
+    return false;
 }
 
 void FrameComposer::render(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx,
                            double timeSeconds) {
     const double scale = ui.pixelScale();
+    // Whatever a surface did not prepare between frames is prepared before this one draws.
+    while (prepare(renderer, ui)) {
+    }
     renderer.beginFrame(widthPx, heightPx);
     for (const auto& placement : ui.viewports()) {
         if (!placement.viewport) continue;

@@ -6,6 +6,7 @@
 #include "host/ui/ViewHost.hpp"
 
 #include <map>
+#include <set>
 
 namespace app {
 
@@ -33,6 +34,11 @@ public:
     // Draws the views and the layer as they are into the renderer's current target of
     // widthPx × heightPx pixels.
     void render(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx, double timeSeconds);
+    // Makes ready what drawing a view's table will need before its first frame shows it
+    // (see Renderer::prepareScene): a piece per call, for each view whose scene has parts and
+    // was not prepared yet. True while more remain (draw no frame until then). A view is
+    // prepared once: what its scene gains later is built as it is drawn.
+    bool prepare(host::Renderer& renderer, host::ui::ViewHost& ui);
     // advance() then render().
     void draw(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx,
               double deltaSeconds, double timeSeconds);
@@ -47,6 +53,8 @@ private:
     // The layer's rectangles redrawn since the last render, in window points.
     std::vector<host::ui::Rect> pendingLayerRects_;
     std::map<const host::ui::SceneViewport*, host::SceneChangeTracker> trackers_;
+    // Views whose table was prepared (by address, as long as the view is on screen).
+    std::set<const host::ui::SceneViewport*> prepared_;
 };
 
 } // namespace app

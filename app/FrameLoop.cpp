@@ -116,13 +116,29 @@ bool FrameLoop::runPass() {
     // A view drawn smaller while it moved is drawn sharp once it has stopped for a moment (a
     // pause between two steps of an animation is not worth a whole sharp frame).
     const bool sharpen = surface_.owesSharpFrame() && now - lastViewChange_ >= sharpAfterSeconds;
-    const bool draw = changes.any() || sharpen;
+    bool draw = changes.any() || sharpen || frameOwed_;
+    // A table about to show first has its programs built, a piece per pass, while the screen
+    // keeps the last frame (its loading screen). The time that takes does not count for its
+    // views, so that its opening starts with its first frame rather than where that time left it.
+    bool preparing = false;
     if (draw) {
+        const double before = mainLoop_.now();
+        preparing = surface_.prepareViews(composer_, ui_);
+        lastStep_ += mainLoop_.now() - before;
+    }
+    if (preparing) {
+        draw = false;
+        frameOwed_ = true;
+    }
+    if (draw) {
+        frameOwed_ = false;
         surface_.present(composer_, ui_, now);
         ++framesDrawn_;
         if (afterFrame) afterFrame();
         nextFrameAt_ = surface_.presentWaitsForRefresh() ? 0 : start + surface_.refreshSeconds();
         releaseOwed_ = true;
+    } else if (preparing) {
+        // This pass built its piece; the frame follows once the views are ready.
     } else if (releaseOwed_ && now - lastRelease_ >= releaseEverySeconds) {
         surface_.releaseUnused(hadViews_);
         releaseOwed_ = false;
@@ -164,7 +180,7 @@ bool FrameLoop::stillForWorkAhead(double now) const {
 }
 
 double FrameLoop::waitAfterPass(double now, bool drew) const {
-    if (!running_ || mainLoop_.hasReadyWork()) return 0;
+    if (!running_ || mainLoop_.hasReadyWork() || frameOwed_) return 0;
     if (ui_.needsFrame() || viewsActive(now) || surface_.owesSharpFrame()) {
         // Moving: one pass per display refresh. A swap that waits for the display has
         // already spent the interval; otherwise sleep what is left of it.

@@ -113,6 +113,8 @@ private:
     bool viewsAsleep_ = false;
     double asleepFor_ = 0;
     bool releaseOwed_ = false;
+    // A frame was due but its views were being prepared (see FrameSurface::prepareViews).
+    bool frameOwed_ = false;
     double lastInput_ = -1e9;
     double lastRelease_ = -1e9;
     std::size_t framesDrawn_ = 0;

@@ -34,6 +34,14 @@ public:
     // that was left): the loop asks once things are quiet, since a still screen draws no frame
     // that would do it. With no 3D view on screen the shader programs go as well.
     virtual void releaseUnused(bool viewsShown) { (void)viewsShown; }
+    // Makes ready a piece of what the views' next frame needs before it is drawn (the
+    // programs of a table that is about to show, see FrameComposer::prepare); true while more
+    // remain, and the loop then draws nothing yet.
+    virtual bool prepareViews(FrameComposer& composer, host::ui::ViewHost& ui) {
+        (void)composer;
+        (void)ui;
+        return false;
+    }
     // Work that makes later frames cheaper (a material program built for what its materials
     // use) is waiting; workAhead() does one piece of it, in a pass that draws nothing.
     virtual bool hasWorkAhead() const { return false; }

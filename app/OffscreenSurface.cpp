@@ -36,6 +36,11 @@ void OffscreenSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, 
     composer.render(picture_->renderer(), ui, widthPoints_, heightPoints_, timeSeconds);
 }
 
+bool OffscreenSurface::prepareViews(FrameComposer& composer, host::ui::ViewHost& ui) {
+    picture_->context().makeCurrent();
+    return composer.prepare(picture_->renderer(), ui);
+}
+
 void OffscreenSurface::workAhead() {
     picture_->context().makeCurrent();
     picture_->renderer().buildWaitingProgram();

@@ -24,6 +24,7 @@ public:
     void present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override;
     void setTextInput(bool) override {}
     void releaseUnused(bool viewsShown) override;
+    bool prepareViews(FrameComposer& composer, host::ui::ViewHost& ui) override;
     bool hasWorkAhead() const override { return picture_->renderer().hasWaitingPrograms(); }
     void workAhead() override;
     host::ResizeEvent size() const override { return {widthPoints_, heightPoints_, 1.0f}; }

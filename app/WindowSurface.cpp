@@ -100,4 +100,8 @@ host::ResizeEvent WindowSurface::size() const {
     return {window_.widthPoints(), window_.heightPoints(), window_.pixelScale()};
 }
 
+bool WindowSurface::prepareViews(FrameComposer& composer, host::ui::ViewHost& ui) {
+    return composer.prepare(renderer_, ui);
+}
+
 } // namespace app

@@ -25,6 +25,7 @@ public:
     bool takeLostPicture() override { return window_.takeExposed(); }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
     void releaseUnused(bool viewsShown) override;
+    bool prepareViews(FrameComposer& composer, host::ui::ViewHost& ui) override;
     bool hasWorkAhead() const override { return renderer_.hasWaitingPrograms(); }
     void workAhead() override { renderer_.buildWaitingProgram(); }
 

@@ -48,6 +48,13 @@ public:
         released.push_back(loop_.now());
         releasedWithViews.push_back(viewsShown);
     }
+    bool prepareViews(FrameComposer&, host::ui::ViewHost&) override {
+        if (piecesToPrepare == 0) return false;
+        --piecesToPrepare;
+        preparedAt.push_back(loop_.now());
+        loop_.clock().advance(prepareSeconds);
+        return piecesToPrepare > 0;
+    }
     bool hasWorkAhead() const override { return workWaiting > 0; }
     void workAhead() override {
         --workWaiting;
@@ -69,6 +76,9 @@ public:
     std::atomic<int> wakes{0};
     std::vector<double> released; // when the loop asked to free what nobody shows
     std::vector<bool> releasedWithViews;
+    int piecesToPrepare = 0; // pieces of work the views' next frame needs first
+    double prepareSeconds = 0;
+    std::vector<double> preparedAt;
     int workWaiting = 0; // pieces of work that would make later frames cheaper
     double workSeconds = 0;
     std::vector<double> workedAt;
@@ -436,6 +446,31 @@ TEST_F(FrameLoopFixture, WorkThatMakesLaterFramesCheaperWaitsUntilTheTableIsStil
     const std::size_t passesBefore = surface.waits.size();
     EXPECT_EQ(runFor(frames, 10), 0);
     EXPECT_LE(surface.waits.size() - passesBefore, 10 / FrameLoop::stillStepSeconds + 2);
+}
+
+TEST_F(FrameLoopFixture, ATableIsPreparedPieceByPieceBeforeItsFirstFrameAndItsOpeningStartsWithThatFrame) {
+    auto ui = table();
+    surface.piecesToPrepare = 4;
+    surface.prepareSeconds = 0.3;
+    moveForOneSecond(); // the table's opening: a one-second move from its first step
+    float shownAt = -1;
+    FrameLoop frames(surface, loop.loop(), *ui);
+    frames.afterFrame = [&] {
+        if (shownAt < 0) shownAt = viewport->box->position().x;
+    };
+    while (surface.presented == 0 && loop.now() < 10) frames.runPass();
+    ASSERT_EQ(surface.preparedAt.size(), 4u) << "every piece before the first frame";
+    EXPECT_EQ(surface.piecesToPrepare, 0);
+    for (std::size_t i = 1; i < surface.preparedAt.size(); ++i) {
+        EXPECT_NEAR(surface.preparedAt[i] - surface.preparedAt[i - 1], surface.prepareSeconds, 1e-9)
+            << "no wait between pieces";
+    }
+    EXPECT_LT(shownAt, 0.05f) << "the first frame shows the opening's start, not 1.2 s into it";
+    // The opening then plays in real time: done about a second after the first frame.
+    runFor(frames, 0.8);
+    EXPECT_LT(viewport->box->position().x, 1.0f);
+    runFor(frames, 0.4);
+    EXPECT_FLOAT_EQ(viewport->box->position().x, 1.0f);
 }
 
 TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {

@@ -31,9 +31,11 @@ struct Collector {
     std::array<Vec4, 6> planes;
     Mat4 view;
     DrawList& list;
+    bool cull = true;
+    bool onlyEnabled = true;
 
     void visit(const Entity& entity, const Mat4& parentWorld) {
-        if (!entity.isEnabled()) return;
+        if (onlyEnabled && !entity.isEnabled()) return;
         const Mat4 world = parentWorld * entity.transform().matrix();
         if (entity.isModelEntity()) add(static_cast<const ModelEntity&>(entity), world);
         for (const auto& child : entity.children()) visit(*child, world);
@@ -46,7 +48,7 @@ struct Collector {
         const bool skinned = mesh.isSkinned() && !entity.jointTransforms().empty();
         // A skinned mesh moves away from its bind-pose bounds, so it is never culled.
         const BoundingBox bounds = mesh.bounds().transformed(world);
-        if (!skinned && !bounds.isEmpty() && outside(planes, bounds)) {
+        if (cull && !skinned && !bounds.isEmpty() && outside(planes, bounds)) {
             list.culled += mesh.partCount();
             return;
         }
@@ -104,10 +106,11 @@ std::vector<Mat4> skinMatrices(const ModelEntity& entity) {
     return joints;
 }
 
-DrawList DrawList::build(const Scene& scene, const Mat4& view, const Mat4& projection) {
-    DrawList list;
-    Collector collector{frustumPlanes(projection * view), view, list};
+namespace {
+
+void collect(const Scene& scene, Collector& collector) {
     for (const auto& anchor : scene.anchors()) collector.visit(*anchor, Mat4(1.0f));
+    DrawList& list = collector.list;
     std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.pass != b.pass) return a.pass < b.pass;
         if (a.pass == DrawItem::Pass::transparent) return a.viewDepth > b.viewDepth;
@@ -115,6 +118,21 @@ DrawList DrawList::build(const Scene& scene, const Mat4& view, const Mat4& proje
         if (ka != kb) return ka < kb;
         return a.viewDepth < b.viewDepth;
     });
+}
+
+} // namespace
+
+DrawList DrawList::build(const Scene& scene, const Mat4& view, const Mat4& projection) {
+    DrawList list;
+    Collector collector{frustumPlanes(projection * view), view, list};
+    collect(scene, collector);
+    return list;
+}
+
+DrawList DrawList::everything(const Scene& scene) {
+    DrawList list;
+    Collector collector{{}, Mat4(1.0f), list, false, false};
+    collect(scene, collector);
     return list;
 }
 

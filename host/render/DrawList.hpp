@@ -35,6 +35,9 @@ struct DrawList {
 
     // Active model entities of the scene whose bounds meet the view volume.
     static DrawList build(const Scene& scene, const Mat4& view, const Mat4& projection);
+    // Every model entity of the scene, wherever a camera looks and whether enabled or not
+    // (what a view of it may draw as its camera moves and its parts show), in the same order.
+    static DrawList everything(const Scene& scene);
 };
 
 // Whether the material is blended over what lies behind it.

@@ -65,6 +65,7 @@ void FrameTargets::release() {
     host::release(blur_[1]);
     host::release(reduced_);
     host::release(reducedEncoded_);
+    host::release(warmUp_);
     reducedWidth_ = reducedHeight_ = 0;
     width_ = height_ = samples_ = requestedSamples_ = sceneWidth_ = sceneHeight_ = 0;
 }
@@ -129,6 +130,14 @@ bool FrameTargets::ensureReduced(int width, int height) {
     reducedWidth_ = width;
     reducedHeight_ = height;
     return true;
+}
+
+bool FrameTargets::ensureWarmUp() {
+    if (warmUp_.framebuffer != 0) return true;
+    const bool ok = makeTextureBuffer(warmUp_, 1, 1, GL_RGBA16F, GL_HALF_FLOAT, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) host::release(warmUp_);
+    return ok;
 }
 
 } // namespace host

@@ -46,6 +46,11 @@ public:
     // The reduced picture encoded at its own size, so that stretching it over the frame is a
     // plain filtered copy rather than encoding every pixel of the frame.
     const Buffer& reducedEncoded() const { return reducedEncoded_; }
+    // A scene buffer of one pixel (the scene's formats, one sample) where programs are drawn
+    // once out of sight, so that a driver compiling on first draw does it before they show.
+    // Made on first use; false when the driver refuses it.
+    bool ensureWarmUp();
+    const Buffer& warmUp() const { return warmUp_; }
     int reducedWidth() const { return reducedWidth_; }
     int reducedHeight() const { return reducedHeight_; }
 
@@ -65,6 +70,7 @@ private:
     Buffer blur_[2];
     Buffer reduced_;
     Buffer reducedEncoded_;
+    Buffer warmUp_;
     int reducedWidth_ = 0;
     int reducedHeight_ = 0;
 };

@@ -61,11 +61,11 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
     }
 }
 
-bool isSrgb(TextureSemantic semantic) {
+} // namespace
+
+bool isSrgbTexture(TextureSemantic semantic) {
     return semantic == TextureSemantic::color || semantic == TextureSemantic::hdrColor;
 }
-
-} // namespace
 
 GpuCache::~GpuCache() {
     for (auto& [key, entry] : meshes_) deleteMesh(entry.value);
@@ -133,7 +133,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     }
     Texture& texture = it->second.value;
     if (texture.generation != resource->generation()) {
-        uploadBitmap(texture.id, resource->bitmap(), isSrgb(resource->semantic()), anisotropy_, resource->wrap());
+        uploadBitmap(texture.id, resource->bitmap(), isSrgbTexture(resource->semantic()), anisotropy_, resource->wrap());
         texture.generation = resource->generation();
         texture.bytes = mipChainBytes(resource->width(), resource->height());
         // The driver holds the pixels now; a texture read from a file can read it again if needed.

@@ -9,6 +9,9 @@
 
 namespace host {
 
+// Colour textures are sampled as sRGB, normal and raw ones linearly.
+bool isSrgbTexture(TextureSemantic semantic);
+
 // GL objects made from scene resources, keyed by the resource. A texture is uploaded again
 // when its resource's generation changes; the GL objects of a resource that no longer exists
 // are deleted by `collectGarbage`, so GPU memory drops when a game's scene is released.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 namespace host {
@@ -168,6 +169,7 @@ GlProgram* MaterialPrograms::build(const Key& key) {
     auto it = programs_.find(key);
     if (it != programs_.end()) return it->second.get();
     const auto& [surface, geometry, variant] = key;
+    const auto started = std::chrono::steady_clock::now();
     const std::string* surfaceSource = surface.empty() ? nullptr : library_.surface(surface);
     const std::string* geometrySource = geometry.empty() ? nullptr : library_.geometry(geometry);
     std::string error;
@@ -183,10 +185,14 @@ GlProgram* MaterialPrograms::build(const Key& key) {
     for (int unit = unitBaseColor; unit <= unitEnvironment; ++unit) {
         glUniform1i(program->location(samplerNames[unit]), unit);
     }
+    logger().debug("built the material program (" + surface + ", " + geometry + (variant ? ", own" : ", general") +
+                   ") in " +
+                   std::to_string(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count()) +
+                   " ms");
     return programs_.emplace(key, std::move(program)).first->second.get();
 }
 
-GlProgram* MaterialPrograms::programFor(const Material& material) {
+MaterialPrograms::Key MaterialPrograms::keyOf(const Material& material) {
     if (library_.revision() != revision_) {
         programs_.clear(); // a source changed: rebuild on demand
         users_.clear();
@@ -211,13 +217,29 @@ GlProgram* MaterialPrograms::programFor(const Material& material) {
             geometry.clear();
         }
     }
-    Key variant{surface, geometry, variantOf(valuesOf(material), !surface.empty())};
+    return Key{surface, geometry, variantOf(valuesOf(material), !surface.empty())};
+}
+
+GlProgram* MaterialPrograms::programFor(const Material& material) {
+    Key variant = keyOf(material);
     if (const auto built = programs_.find(variant); built != programs_.end() && built->second) return built->second.get();
-    if (GlProgram* general = build({surface, geometry, std::nullopt})) {
+    if (GlProgram* general = build({std::get<0>(variant), std::get<1>(variant), std::nullopt})) {
         if (!programs_.contains(variant)) waiting_.insert(std::move(variant));
         return general;
     }
     return build({"", "", std::nullopt});
+}
+
+GlProgram* MaterialPrograms::prepare(const Material& material) {
+    const Key variant = keyOf(material);
+    waiting_.erase(variant);
+    if (GlProgram* own = build(variant)) return own;
+    return programFor(material); // its own does not build: the general one stands in, as when drawn
+}
+
+bool MaterialPrograms::isBuilt(const Material& material) {
+    const auto built = programs_.find(keyOf(material));
+    return built != programs_.end();
 }
 
 bool MaterialPrograms::buildWaiting() {
@@ -294,6 +316,30 @@ std::optional<float> MaterialPrograms::vertexReach(const Material& material) con
     for (int lane = 0; lane < 4; ++lane) distance += std::abs(lanes[lane]) * reach->perCustomLane[static_cast<std::size_t>(lane)];
     if (!std::isfinite(distance)) return std::nullopt;
     return distance;
+}
+
+std::uint64_t MaterialPrograms::samplingKey(const Material& material) const {
+    const Values v = valuesOf(material);
+    const std::optional<MaterialTexture>* textures[] = {
+        v.baseColorTexture, v.metallicTexture,  v.roughnessTexture,          v.emissiveTexture,
+        v.normalTexture,    v.occlusionTexture, v.clearcoatTexture,          v.clearcoatRoughnessTexture,
+        v.sheenTexture,     v.specularTexture,  isTransparent(v) ? &v.blending->opacityTexture : nullptr,
+        v.customTexture,
+    };
+    auto isPowerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    std::uint64_t key = 0;
+    for (const auto* texture : textures) {
+        // Per unit: absent (the white texture), or its encoding, wrap and power-of-two sides.
+        std::uint64_t unit = 0;
+        if (isBound(texture)) {
+            const TextureResource& resource = *(*texture)->resource;
+            unit = 1u | (isSrgbTexture(resource.semantic()) ? 2u : 0u) |
+                   (resource.wrap() == TextureWrap::clampToEdge ? 4u : 0u) | (isPowerOfTwo(resource.width()) ? 8u : 0u) |
+                   (isPowerOfTwo(resource.height()) ? 16u : 0u);
+        }
+        key = (key << 5) | unit;
+    }
+    return key;
 }
 
 std::uint32_t MaterialPrograms::textureOf(const std::optional<MaterialTexture>& texture) {

@@ -42,6 +42,15 @@ public:
     // when a custom name is unknown (logged once per name). Null only when even the standard
     // program fails to build.
     GlProgram* programFor(const Material& material);
+    // The material's own program, built now if it is not yet (the general one where its own
+    // does not build): for making a table's programs ready before it is shown.
+    GlProgram* prepare(const Material& material);
+    // Whether the material's own program was built (or tried and failed).
+    bool isBuilt(const Material& material);
+    // What a driver may compile a program's draws for beyond the program: per texture unit,
+    // whether a texture is bound and how it is sampled (encoding, wrap, power-of-two sides).
+    // Materials with equal keys drawn by one program in one pass need one first draw between them.
+    std::uint64_t samplingKey(const Material& material) const;
     // Builds one variant that a material drawn so far is waiting for. Returns whether more
     // are waiting.
     bool buildWaiting();
@@ -70,6 +79,8 @@ private:
     // Custom surface and geometry function, and the variant (none: the general program).
     using Key = std::tuple<std::string, std::string, std::optional<MaterialVariant>>;
     GlProgram* build(const Key& key);
+    // The key of the material's own program (unknown custom names dropped, logged once).
+    Key keyOf(const Material& material);
     std::uint32_t textureOf(const std::optional<MaterialTexture>& texture);
 
     const ShaderLibrary& library_;

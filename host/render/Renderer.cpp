@@ -22,6 +22,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace host {
 
@@ -184,6 +186,77 @@ struct Renderer::Impl {
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
+
+    // What every material program of one view is given.
+    struct ViewUniforms {
+        Mat4 viewProjection{1.0f};
+        Vec3 cameraPosition{0.0f};
+        float time = 0.0f;
+        const Environment* environment = nullptr;
+    };
+
+    // The blending, depth and face state of one pass of a view's parts.
+    static void beginPass(DrawItem::Pass pass) {
+        const bool occlusion = pass == DrawItem::Pass::occlusion;
+        const bool transparent = pass == DrawItem::Pass::transparent;
+        glColorMask(!occlusion, !occlusion, !occlusion, !occlusion);
+        glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            // Decals and text planes lie a fraction of a millimetre above their surface.
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1.0f, -2.0f);
+            glDisable(GL_CULL_FACE);
+        } else {
+            glDisable(GL_BLEND);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        }
+    }
+
+    static void useProgram(GlProgram& program, const ViewUniforms& view, const LightingSettings& lighting) {
+        program.use();
+        glUniformMatrix4fv(program.location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform3fv(program.location("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+        glUniform1f(program.location("uTime"), view.time);
+        const Vec3 light = glm::normalize(lighting.keyDirection);
+        glUniform3fv(program.location("uLightDirection"), 1, glm::value_ptr(light));
+        glUniform3fv(program.location("uLightColor"), 1, glm::value_ptr(lighting.keyColor));
+        glUniform3fv(program.location("uHarmonics"), 9, glm::value_ptr(view.environment->harmonics.coefficients[0]));
+        glUniform1f(program.location("uEnvironmentIntensity"), lighting.environmentIntensity);
+        glUniform1f(program.location("uExposure"), lighting.exposure);
+        glActiveTexture(GL_TEXTURE0 + unitEnvironment);
+        glBindTexture(GL_TEXTURE_2D, view.environment->reflections);
+    }
+
+    // Binds the part's material, transform and mesh on the program in use and draws it; returns
+    // when the draw call itself started.
+    std::chrono::steady_clock::time_point drawItem(GlProgram& program, const DrawItem& item, const DrawList& list) {
+        materials->bind(program, *item.material);
+        glUniformMatrix4fv(program.location("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(program.location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if (item.skin >= 0) {
+            const auto& joints = list.skins[static_cast<std::size_t>(item.skin)];
+            const auto count = static_cast<GLsizei>(std::min<std::size_t>(joints.size(), maxSkinJoints));
+            glUniformMatrix4fv(program.location("uJoints"), count, GL_FALSE, glm::value_ptr(joints[0]));
+        }
+        const GpuCache::Mesh& mesh = cache.mesh(*item.mesh);
+        materials->noteDrawn(program, *item.mesh);
+        glUniform1i(program.location("uSkinned"), item.skin >= 0 && mesh.skinned ? 1 : 0);
+        // A mirrored transform turns the winding around.
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
+        glBindVertexArray(mesh.vertexArray);
+        const auto drawStarted = std::chrono::steady_clock::now();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.part->firstIndex) * 4));
+        return drawStarted;
+    }
+
+    // The first draws made out of sight (see prepareScene): per program, pass, mesh layout and
+    // how the material's textures are sampled, which is what a driver compiles a draw for.
+    using WarmDraw = std::tuple<const GlProgram*, DrawItem::Pass, bool, bool, std::uint64_t>;
+    std::set<WarmDraw> warmDraws;
 };
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
@@ -412,6 +485,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     }
     const PixelRect sceneGl = scaledViewport({rect.x, glY, rect.width, rect.height}, d.sceneScale);
     const Impl::Environment& environment = d.environmentFor(background);
+    const Impl::ViewUniforms uniforms{viewProjection, cameraPosition, static_cast<float>(shaderTime), &environment};
     const bool hasOccluders = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& item) {
         return item.pass == DrawItem::Pass::occlusion;
     });
@@ -486,59 +560,17 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                 }
                 passStarted = true;
                 currentPass = item.pass;
-                const bool occlusion = item.pass == DrawItem::Pass::occlusion;
-                const bool transparent = item.pass == DrawItem::Pass::transparent;
-                glColorMask(!occlusion, !occlusion, !occlusion, !occlusion);
-                glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-                if (transparent) {
-                    glEnable(GL_BLEND);
-                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                    // Decals and text planes lie a fraction of a millimetre above their surface.
-                    glEnable(GL_POLYGON_OFFSET_FILL);
-                    glPolygonOffset(-1.0f, -2.0f);
-                    glDisable(GL_CULL_FACE);
-                } else {
-                    glDisable(GL_BLEND);
-                    glDisable(GL_POLYGON_OFFSET_FILL);
-                }
+                Impl::beginPass(item.pass);
             }
             started = std::chrono::steady_clock::now();
             GlProgram* program = d.materials->programFor(*item.material);
             if (program == nullptr) continue;
             if (program != current) {
                 current = program;
-                program->use();
-                glUniformMatrix4fv(program->location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-                glUniform3fv(program->location("uCameraPosition"), 1, glm::value_ptr(cameraPosition));
-                glUniform1f(program->location("uTime"), static_cast<float>(shaderTime));
-                const Vec3 light = glm::normalize(lighting_.keyDirection);
-                glUniform3fv(program->location("uLightDirection"), 1, glm::value_ptr(light));
-                glUniform3fv(program->location("uLightColor"), 1, glm::value_ptr(lighting_.keyColor));
-                glUniform3fv(program->location("uHarmonics"), 9, glm::value_ptr(environment.harmonics.coefficients[0]));
-                glUniform1f(program->location("uEnvironmentIntensity"), lighting_.environmentIntensity);
-                glUniform1f(program->location("uExposure"), lighting_.exposure);
-                glActiveTexture(GL_TEXTURE0 + unitEnvironment);
-                glBindTexture(GL_TEXTURE_2D, environment.reflections);
+                d.useProgram(*program, uniforms, lighting_);
             }
-            d.materials->bind(*program, *item.material);
-            glUniformMatrix4fv(program->location("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-            glUniformMatrix3fv(program->location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            if (item.skin >= 0) {
-                const auto& joints = list.skins[static_cast<std::size_t>(item.skin)];
-                const auto count = static_cast<GLsizei>(std::min<std::size_t>(joints.size(), maxSkinJoints));
-                glUniformMatrix4fv(program->location("uJoints"), count, GL_FALSE, glm::value_ptr(joints[0]));
-            }
-            const GpuCache::Mesh& mesh = d.cache.mesh(*item.mesh);
-            d.materials->noteDrawn(*program, *item.mesh);
-            glUniform1i(program->location("uSkinned"), item.skin >= 0 && mesh.skinned ? 1 : 0);
-            // A mirrored transform turns the winding around.
-            glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
-            glBindVertexArray(mesh.vertexArray);
-            const auto drawStarted = std::chrono::steady_clock::now();
+            const auto drawStarted = d.drawItem(*program, item, list);
             statistics_.uniformMilliseconds += std::chrono::duration<double, std::milli>(drawStarted - started).count();
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.part->firstIndex) * 4));
             statistics_.drawMilliseconds += millisecondsSince(drawStarted);
             ++statistics_.drawCalls;
             statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
@@ -891,11 +923,60 @@ Renderer::GpuUsage Renderer::gpuUsage() const {
     return {usage.meshes, usage.textures, usage.bytes, impl_->materials->programCount()};
 }
 
-std::size_t Renderer::releaseUnusedPrograms() { return impl_->materials->collectGarbage(); }
+std::size_t Renderer::releaseUnusedPrograms() {
+    const std::size_t released = impl_->materials->collectGarbage();
+    // A program built again later may reuse a released one's address.
+    if (released > 0) impl_->warmDraws.clear();
+    return released;
+}
 
 bool Renderer::buildWaitingProgram() { return impl_->materials->buildWaiting(); }
 
 bool Renderer::hasWaitingPrograms() const { return impl_->materials->hasWaiting(); }
+
+bool Renderer::prepareScene(const Scene& scene, const SceneBackground& background) {
+    Impl& d = *impl_;
+    if (!d.targets.ensureWarmUp()) return false;
+    const DrawList list = DrawList::everything(scene);
+    const Impl::Environment& environment = d.environmentFor(background);
+    const Impl::ViewUniforms uniforms{Mat4(1.0f), Vec3(0.0f), 0.0f, &environment};
+    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.warmUp().framebuffer);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    bool builtOne = false, more = false;
+    for (const DrawItem& item : list.items) {
+        const bool built = d.materials->isBuilt(*item.material);
+        if (!built && builtOne) {
+            more = true; // the next call builds it: one program per call
+            break;
+        }
+        builtOne = builtOne || !built;
+        GlProgram* program = d.materials->prepare(*item.material);
+        if (program == nullptr) continue;
+        const bool withUvs = !(*item.mesh)->data().uvs.empty();
+        const Impl::WarmDraw draw{program, item.pass, item.skin >= 0, withUvs, d.materials->samplingKey(*item.material)};
+        if (!d.warmDraws.insert(draw).second) continue;
+        Impl::beginPass(item.pass);
+        Impl::useProgram(*program, uniforms, lighting_);
+        d.drawItem(*program, item, list);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CCW);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return more;
+}
 
 std::size_t Renderer::collectGarbage() {
     std::size_t deleted = impl_->cache.collectGarbage();

@@ -163,6 +163,14 @@ public:
     // loop that draws nothing, so that no frame stalls on it. True while more are waiting.
     bool buildWaitingProgram();
     bool hasWaitingPrograms() const;
+    // Makes ready what drawing the scene will need, so that no frame of it stalls on that once
+    // it shows: builds the program made for each material's features, for every part wherever
+    // the camera looks, and draws each kind of part once out of sight, since a driver compiles
+    // much of a program on its first draw (a software rasteriser its pixel code, for each way
+    // the textures are sampled). Materials so prepared are drawn with their own programs from
+    // their first frame. At most one program is built per call; true while more remain. Meant
+    // for while a loading screen covers the view.
+    bool prepareScene(const Scene& scene, const SceneBackground& background);
 
 private:
     struct Impl;

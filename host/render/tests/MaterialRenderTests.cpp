@@ -182,6 +182,55 @@ void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(1.0, 0
     }
 }
 
+// A table's programs are made ready while its loading screen covers it: every material the
+// scene holds, in view or not, gets its own program before the first frame, which then builds
+// none, and turning the camera to what was out of view builds none either.
+TEST(MaterialRender, APreparedSceneIsDrawnWithItsOwnProgramsAndBuildsNoneInItsFrames) {
+    std::string error;
+    auto own = OffscreenPicture::create(&error); // its programs are this test's alone
+    ASSERT_TRUE(own) << error;
+    own->renderer().shaders().registerSurface("testWarm", R"(
+void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(0.5 + i.custom.x); })");
+    TopView v;
+    PhysicallyBasedMaterial textured = matte({0.9f, 0.9f, 0.9f, 1});
+    textured.baseColor.texture = MaterialTexture{TextureResource::make(solidBitmap(4, 4, 200, 120, 40))};
+    CustomMaterial custom;
+    custom.surfaceShader = "testWarm";
+    v.add(MeshResource::generateBox({0.6f, 0.1f, 0.6f}), textured, {0, 0, 0});
+    v.add(MeshResource::generateSphere(0.2f), flat({0.2f, 0.8f, 0.3f, 1}, 0.5f), {0.3f, 0.3f, 0});
+    // Behind the camera: not drawn by the first frame, but by the next once the camera turns.
+    v.add(MeshResource::generateSphere(0.2f), custom, {0, 6, 0});
+    v.add(MeshResource::generateBox({0.2f, 0.2f, 0.2f}), SimpleMaterial{}, {0, 5, 0.5f});
+
+    int calls = 1;
+    while (own->renderer().prepareScene(v.scene, v.background)) ++calls;
+    EXPECT_GE(calls, 4) << "a program per call, so that a loop can go on between them";
+    EXPECT_FALSE(own->renderer().hasWaitingPrograms());
+    const std::size_t prepared = own->renderer().gpuUsage().programs;
+    const RgbaBitmap first = own->render(v.scene, *v.camera, v.background, size, size);
+    EXPECT_EQ(own->renderer().gpuUsage().programs, prepared) << "the first frame builds no program";
+    EXPECT_FALSE(own->renderer().hasWaitingPrograms()) << "and waits for none: it draws with the prepared ones";
+    const auto up = makeCamera({0, 2, 0.0001f}, {0, 6, 0});
+    own->render(v.scene, *up, v.background, size, size);
+    EXPECT_EQ(own->renderer().gpuUsage().programs, prepared) << "nor does a view of what was out of sight";
+    EXPECT_FALSE(own->renderer().hasWaitingPrograms());
+
+    // The same scene unprepared: drawn with the general programs, its own ones waiting; the
+    // picture is the same.
+    auto unprepared = OffscreenPicture::create(&error);
+    ASSERT_TRUE(unprepared) << error;
+    unprepared->renderer().shaders().registerSurface("testWarm", R"(
+void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(0.5 + i.custom.x); })");
+    const RgbaBitmap general = unprepared->render(v.scene, *v.camera, v.background, size, size);
+    EXPECT_TRUE(unprepared->renderer().hasWaitingPrograms());
+    int largest = 0;
+    for (std::size_t i = 0; i < general.pixels.size(); ++i) {
+        largest = std::max(largest, std::abs(int(general.pixels[i]) - int(first.pixels[i])));
+    }
+    EXPECT_LE(largest, 2);
+    keepPicture(first, "prepared-scene");
+}
+
 TEST(MaterialRender, OcclusionMaterialHidesWhatIsBehindAndDrawsNothingItself) {
     TopView v;
     v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};

@@ -1,0 +1,210 @@
+// A new match's opening as a player on a software rasteriser sees it, off-screen at 1280x800:
+// each game's single-player session is started as choosing "play" starts it and driven by the
+// application's own frame loop into an off-screen frame set up as a window there would be (3D
+// layer at 0.7, moving views at 0.35, sharp again over 8 frames).
+//
+//   TableOpening/<game>   from the first frame that shows the table with its in-game interface:
+//                         SettleSeconds, when its last frame of the opening was drawn (the
+//                         first 2 s without a frame end the opening); the processor time of
+//                         that first frame (FirstFrameCpuMs) and of the frames after it until
+//                         the table settled (cpuMsMean, cpuMsP99, Frames), every thread counted
+//
+// Run: build/release/bench/render/bench_opening (PLAYDEN_RESOURCES may point at another copy).
+#include "app/AllocatorSettings.hpp"
+#include "app/FrameComposer.hpp"
+#include "app/FrameLoop.hpp"
+#include "app/FrameStatistics.hpp"
+#include "app/GameView.hpp"
+#include "app/ProcessServices.hpp"
+#include "app/StatisticsDatabase.hpp"
+#include "app/TableGames.hpp"
+
+#include "host/async/MainLoop.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/ui/ViewHost.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/foundation/AppSettings.hpp"
+#include "platform/ingame/AppLanguage.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <thread>
+
+namespace {
+
+constexpr int widthPx = 1280;
+constexpr int heightPx = 800;
+// No frame for this long ends the opening.
+constexpr double stillGapSeconds = 2.0;
+using Clock = std::chrono::steady_clock;
+
+// The process the application would be: its services, its database, and a renderer that
+// chooses as a window on a software rasteriser does.
+struct Process {
+    Process() {
+        setenv("PLAYDEN_HOME", home.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        loc::installLocalizations();
+        platform::AppLanguage::applyStored(*platform::AppSettings::shared());
+        services = app::makeProcessServices(loop);
+        database.emplace(app::openStatisticsDatabase());
+        std::string error;
+        pictures = host::OffscreenPicture::create(
+            &error, host::RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+        if (!pictures) std::fprintf(stderr, "bench_opening: no off-screen GL: %s\n", error.c_str());
+    }
+    ~Process() {
+        services = {};
+        loop.runUntilIdle();
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+
+    std::filesystem::path home = [] {
+        auto folder = std::filesystem::temp_directory_path() / ("playden-bench-opening-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
+    host::MainLoop loop;
+    host::MainLoopScope scope{loop};
+    app::ProcessServices services;
+    std::optional<platform::AppDatabase> database;
+    std::unique_ptr<host::OffscreenPicture> pictures;
+};
+
+Process& process() {
+    static Process* instance = [] {
+        app::limitAllocatorRetention(); // as the application's start does, before any thread
+        return new Process; // the GL context and workers live to the exit
+    }();
+    return *instance;
+}
+
+// The off-screen frame the loop draws into as it would a window: waits take real time, each
+// frame drawn is timed (processor time of all threads) and stamped.
+class TimedSurface final : public app::FrameSurface {
+public:
+    explicit TimedSurface(host::OffscreenPicture& pictures) : pictures_(pictures) {}
+    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
+        sleep(std::min(timeoutSeconds, 0.05));
+        return {};
+    }
+    void wake() override {}
+    void sleep(double seconds) override {
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
+        const double before = app::FrameStatistics::processorSeconds();
+        composer.render(renderer(), ui, widthPx, heightPx, timeSeconds);
+        renderer().finish();
+        frames.push_back({Clock::now(), (app::FrameStatistics::processorSeconds() - before) * 1e3});
+    }
+    void setTextInput(bool) override {}
+    host::ResizeEvent size() const override { return {widthPx, heightPx, 1}; }
+    double refreshSeconds() const override { return 1.0 / 60; }
+    bool presentWaitsForRefresh() const override { return false; }
+    bool owesSharpFrame() const override { return pictures_.renderer().owesSharpFrame(); }
+    bool prepareViews(app::FrameComposer& composer, host::ui::ViewHost& ui) override {
+        return composer.prepare(renderer(), ui);
+    }
+    bool hasWorkAhead() const override { return pictures_.renderer().hasWaitingPrograms(); }
+    void workAhead() override { renderer().buildWaitingProgram(); }
+    void releaseUnused(bool viewsShown) override {
+        renderer().collectGarbage();
+        if (!viewsShown) renderer().releaseUnusedPrograms();
+    }
+
+    struct Frame {
+        Clock::time_point at;
+        double cpuMs = 0;
+    };
+    std::vector<Frame> frames;
+
+private:
+    host::Renderer& renderer() {
+        pictures_.context().makeCurrent();
+        return pictures_.renderer();
+    }
+    host::OffscreenPicture& pictures_;
+};
+
+void TableOpening(benchmark::State& state, app::GameId game) {
+    auto& p = process();
+    if (!p.pictures) {
+        state.SkipWithError("no off-screen GL");
+        return;
+    }
+    std::vector<double> opening;
+    double settle = 0, first = 0;
+    for (auto _ : state) {
+        auto playing = [&] {
+            const app::Path path = app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services));
+            return std::get<app::Path::PlayingRoute>(path.route).playing;
+        }();
+        {
+            ui::OptionsServices optionServices;
+            optionServices.audioEngine = p.services.audioEngine;
+            optionServices.gameService = p.services.gameService;
+            host::ui::ViewHost ui(playing->body(p.services.analytics, [](runner::SimpleRunnerEvent) {},
+                                                ui::withDefaults(optionServices)),
+                                  {static_cast<double>(widthPx), static_cast<double>(heightPx)});
+            TimedSurface surface(*p.pictures);
+            app::FrameLoop frames(surface, p.loop, ui);
+            // The table's first frame is the first drawn with its in-game interface up.
+            const auto giveUp = Clock::now() + std::chrono::seconds(60);
+            bool drawn = false;
+            while (!(drawn && ui.find("ingame.home") != nullptr) && Clock::now() < giveUp) drawn = frames.runPass();
+            if (!drawn || ui.find("ingame.home") == nullptr) {
+                state.SkipWithError("the table did not appear within 60 s");
+                return;
+            }
+            const TimedSurface::Frame shown = surface.frames.back();
+            surface.frames.clear();
+            auto lastFrame = shown.at;
+            const auto end = shown.at + std::chrono::seconds(30);
+            while (Clock::now() < end && Clock::now() - lastFrame < std::chrono::duration<double>(stillGapSeconds)) {
+                frames.runPass();
+                if (!surface.frames.empty()) lastFrame = surface.frames.back().at;
+            }
+            settle += std::chrono::duration<double>(lastFrame - shown.at).count();
+            first += shown.cpuMs;
+            for (const auto& frame : surface.frames) opening.push_back(frame.cpuMs);
+        }
+        playing->leave();
+        for (const auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;) {
+            p.loop.runOnce();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        p.loop.runUntilIdle();
+        p.pictures->context().makeCurrent();
+        p.pictures->renderer().collectGarbage();
+        p.pictures->renderer().releaseUnusedPrograms();
+    }
+    std::sort(opening.begin(), opening.end());
+    const auto runs = static_cast<double>(state.iterations());
+    const auto n = static_cast<double>(std::max<std::size_t>(opening.size(), 1));
+    state.counters["SettleSeconds"] = settle / runs;
+    state.counters["FirstFrameCpuMs"] = first / runs;
+    state.counters["Frames"] = static_cast<double>(opening.size()) / runs;
+    state.counters["cpuMsMean"] = std::accumulate(opening.begin(), opening.end(), 0.0) / n;
+    state.counters["cpuMsP99"] =
+        opening.empty() ? 0.0 : opening[std::min(opening.size() - 1, static_cast<std::size_t>(n * 0.99))];
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
