@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace host {
 
@@ -62,6 +63,28 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
 }
 
 } // namespace
+
+std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after) {
+    if (before.width != after.width || before.height != after.height) return PixelRect{0, 0, after.width, after.height};
+    const std::size_t row = static_cast<std::size_t>(after.width) * 4;
+    int top = -1, bottom = -1;
+    int left = after.width, right = -1;
+    for (int y = 0; y < after.height; ++y) {
+        const std::uint8_t* a = before.pixels.data() + static_cast<std::size_t>(y) * row;
+        const std::uint8_t* b = after.pixels.data() + static_cast<std::size_t>(y) * row;
+        if (std::memcmp(a, b, row) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int x = 0;
+        while (x < left && std::memcmp(a + x * 4, b + x * 4, 4) == 0) ++x;
+        left = std::min(left, x);
+        int last = after.width - 1;
+        while (last > right && std::memcmp(a + last * 4, b + last * 4, 4) == 0) --last;
+        right = std::max(right, last);
+    }
+    if (top < 0) return std::nullopt;
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
 
 bool isSrgbTexture(TextureSemantic semantic) {
     return semantic == TextureSemantic::color || semantic == TextureSemantic::hdrColor;
@@ -133,13 +156,42 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     }
     Texture& texture = it->second.value;
     if (texture.generation != resource->generation()) {
-        uploadBitmap(texture.id, resource->bitmap(), isSrgbTexture(resource->semantic()), anisotropy_, resource->wrap());
+        const RgbaBitmap& bitmap = resource->bitmap();
+        const bool sameSize = texture.shown.width == bitmap.width && texture.shown.height == bitmap.height;
+        if (sameSize && !texture.shown.pixels.empty()) {
+            uploadedBytes_ += uploadChanges(texture, bitmap);
+        } else {
+            uploadBitmap(texture.id, bitmap, isSrgbTexture(resource->semantic()), anisotropy_, resource->wrap());
+            uploadedBytes_ += bitmap.pixels.size();
+            // A replaced texture is a live one: it will likely be replaced again.
+            texture.shown = resource->generation() > 0 ? bitmap : RgbaBitmap{};
+        }
         texture.generation = resource->generation();
         texture.bytes = mipChainBytes(resource->width(), resource->height());
         // The driver holds the pixels now; a texture read from a file can read it again if needed.
         resource->releasePixels();
     }
     return texture.id;
+}
+
+std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) {
+    const std::optional<PixelRect> changed = changedRect(texture.shown, bitmap);
+    if (!changed) return 0;
+    const PixelRect& r = *changed;
+    const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width);
+    const std::size_t start = static_cast<std::size_t>(r.y) * row + static_cast<std::size_t>(r.x) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data() + start);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        const std::size_t offset = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(r.x) * 4;
+        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(offset), static_cast<std::size_t>(r.width) * 4,
+                    texture.shown.pixels.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
+    return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
 }
 
 std::uint32_t GpuCache::ownTexture(int key, const RgbaBitmap& bitmap, bool srgb) {

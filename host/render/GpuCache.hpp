@@ -1,16 +1,23 @@
 #pragma once
 
+#include "host/render/PixelRect.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/TextureResource.hpp"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace host {
 
 // Colour textures are sampled as sRGB, normal and raw ones linearly.
 bool isSrgbTexture(TextureSemantic semantic);
+
+// The smallest rectangle (rows downwards, as the bitmaps lie) holding every pixel that differs
+// between two bitmaps; the whole of `after` when their sizes differ, none when they are equal.
+std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after);
 
 // GL objects made from scene resources, keyed by the resource. A texture is uploaded again
 // when its resource's generation changes; the GL objects of a resource that no longer exists
@@ -29,6 +36,9 @@ public:
         std::uint32_t id = 0;
         std::uint64_t generation = 0;
         std::size_t bytes = 0;
+        // The pixels last uploaded, kept for a texture whose content is replaced while shown
+        // (a page being typed on), so that the next replacement uploads only what differs.
+        RgbaBitmap shown;
     };
 
     struct Usage {
@@ -54,8 +64,13 @@ public:
     // Deletes the GL objects of resources nobody holds any more; returns how many went.
     std::size_t collectGarbage();
     Usage usage() const;
+    // Bytes of texture pixels uploaded since the count was last taken (then zero again).
+    std::size_t takeUploadedBytes() { return std::exchange(uploadedBytes_, 0); }
 
 private:
+    // Uploads what differs between the texture's shown pixels and `bitmap` (same size) and
+    // keeps it as shown; returns the bytes uploaded.
+    std::size_t uploadChanges(Texture& texture, const RgbaBitmap& bitmap);
     template <typename R, typename V> struct Entry {
         std::weak_ptr<R> resource;
         V value;
@@ -66,6 +81,7 @@ private:
     std::map<const void*, Entry<TextureResource, Texture>> textures_;
     std::map<int, Texture> ownTextures_;
     float anisotropy_ = 4.0f;
+    std::size_t uploadedBytes_ = 0;
 };
 
 } // namespace host

@@ -317,6 +317,7 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
 void Renderer::beginFrame(int widthPx, int heightPx) {
     Impl& d = *impl_;
     statistics_ = {};
+    statistics_.textureBytesUploaded = d.cache.takeUploadedBytes();
     collectGarbage();
     const bool scaled = d.sceneScale < 1.0f;
     d.frameValid = d.targets.resize(widthPx, heightPx, d.options.samples,
@@ -604,6 +605,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         }
     }
     glDisable(GL_SCISSOR_TEST);
+    statistics_.textureBytesUploaded += d.cache.takeUploadedBytes();
 }
 
 void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float cornerRadiusPx) {

@@ -73,6 +73,9 @@ struct FrameStatistics {
     double drawMilliseconds = 0.0;
     double ownCpuMilliseconds() const { return cullSortMilliseconds + uniformMilliseconds; }
     std::size_t overlayBytesUploaded = 0;
+    // Texture pixels uploaded for this frame (and while preparing it): new textures whole, a
+    // replaced one only where it changed.
+    std::size_t textureBytesUploaded = 0;
     // Pixels of the 3D views drawn again, and pixels of the frame composed again (3D, blurs
     // and the 2D layer); the rest kept the last frame's.
     std::size_t scenePixelsDrawn = 0;

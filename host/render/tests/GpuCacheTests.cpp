@@ -1,5 +1,6 @@
 #include "host/render/tests/RenderTestSupport.hpp"
 
+#include "host/render/GpuCache.hpp"
 #include "host/render/Png.hpp"
 
 #include <filesystem>
@@ -42,6 +43,55 @@ TEST(GpuCache, ReplacedTextureIsUploadedAgainAndTheNewContentShows) {
     Rgb after = plane.centre();
     EXPECT_LT(after.r, 20);
     EXPECT_GT(after.b, 200);
+}
+
+// A texture replaced while it is shown (a page being typed on, a caret blinking) uploads only
+// the rectangle that differs from what it showed, and the picture shows the whole new content.
+TEST(GpuCache, AReplacedTextureUploadsOnlyWhatChangedAndShowsTheNewContent) {
+    TexturedPlane plane;
+    auto& renderer = pictures().renderer();
+    ASSERT_TRUE(plane.texture->replace(solidBitmap(64, 64, 255, 0, 0)));
+    EXPECT_GT(plane.centre().r, 200);
+    EXPECT_EQ(renderer.statistics().textureBytesUploaded, 64u * 64u * 4u) << "a new size uploads whole";
+
+    RgbaBitmap caret = solidBitmap(64, 64, 255, 0, 0);
+    for (int y = 28; y < 36; ++y) {
+        for (int x = 26; x < 38; ++x) {
+            std::uint8_t* p = caret.pixels.data() + (static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)) * 4;
+            p[0] = 0;
+            p[2] = 255;
+        }
+    }
+    ASSERT_TRUE(plane.texture->replace(caret));
+    const RgbaBitmap picture = pictures().render(plane.scene, *plane.camera, SceneBackground{}, size, size);
+    EXPECT_EQ(renderer.statistics().textureBytesUploaded, 12u * 8u * 4u);
+    EXPECT_GT(meanColor(picture, size / 2 - 4, size / 2 - 4, 8, 8).b, 200) << "the changed texels show";
+    EXPECT_GT(meanColor(picture, 2, 2, 6, 6).r, 200) << "the rest is as it was";
+
+    ASSERT_TRUE(plane.texture->replace(solidBitmap(64, 64, 255, 0, 0))); // blinked off again
+    EXPECT_GT(plane.centre().r, 200);
+    EXPECT_EQ(renderer.statistics().textureBytesUploaded, 12u * 8u * 4u);
+}
+
+TEST(GpuCache, TheChangedRectangleHoldsEveryDifferingPixelAndNoMore) {
+    const RgbaBitmap base = solidBitmap(10, 6, 10, 20, 30);
+    auto with = [&](std::initializer_list<std::pair<int, int>> changed) {
+        RgbaBitmap b = base;
+        for (const auto& [x, y] : changed) b.pixels[(static_cast<std::size_t>(y) * 10 + static_cast<std::size_t>(x)) * 4 + 3] = 7;
+        return b;
+    };
+    const struct {
+        const char* name;
+        RgbaBitmap after;
+        std::optional<PixelRect> expected;
+    } cases[] = {
+        {"equal", base, std::nullopt},
+        {"one pixel", with({{3, 2}}), PixelRect{3, 2, 1, 1}},
+        {"two apart", with({{8, 1}, {2, 4}}), PixelRect{2, 1, 7, 4}},
+        {"corners", with({{0, 0}, {9, 5}}), PixelRect{0, 0, 10, 6}},
+        {"another size", solidBitmap(4, 4, 10, 20, 30), PixelRect{0, 0, 4, 4}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(changedRect(base, c.after), c.expected) << c.name;
 }
 
 // Once uploaded, a texture read from a file keeps no second copy of its pixels; a later upload
