@@ -15,6 +15,7 @@
 #include "app/WindowSurface.hpp"
 
 #include "host/async/MainLoop.hpp"
+#include "host/render/GlStartAhead.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
 #include "host/render/Window.hpp"
@@ -161,7 +162,10 @@ int runWithoutDisplay(const AppOptions& options, host::MainLoop& loop, host::ui:
 }
 
 int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-              const ProcessServices& services, const std::function<bool()>& reachedGameList) {
+              const ProcessServices& services, const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
+    // The window's context loads the same driver libraries; two threads starting one driver at
+    // once is not something every driver survives.
+    gl.waitForDriver();
     std::string error;
     host::WindowOptions windowOptions;
     windowOptions.widthPoints = options.windowWidth;
@@ -191,9 +195,9 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
 }
 
 int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-                  const std::function<bool()>& reachedGameList) {
+                  const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
     std::string error;
-    auto pictures = host::OffscreenPicture::create(&error);
+    auto pictures = gl.takePicture(&error);
     if (!pictures) {
         std::cerr << "playden: cannot render off-screen: " << error << "\n";
         return 1;
@@ -245,7 +249,9 @@ int runApplication(const AppOptions& options) {
         return 1;
     }
 
-    // The statistics database opens while the rest of the start-up runs; the splash screen takes it.
+    // The GL driver starts, and the statistics database opens, while the rest of the start-up
+    // runs; the first frame and the splash screen take them.
+    auto gl = options.screenshotPath ? host::GlStartAhead::offscreenPicture() : host::GlStartAhead::driverOnly();
     auto openDatabase = openAhead(openStatisticsDatabase);
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
@@ -277,8 +283,8 @@ int runApplication(const AppOptions& options) {
     }
 
     const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
-    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList)
-                                              : runWindow(options, loop, ui, services, reachedGameList);
+    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList, gl)
+                                              : runWindow(options, loop, ui, services, reachedGameList, gl);
     // Closing the program ends the player's visit: the next start is a session of its own (the
     // news waits for the first one to end). A picture taken with --screenshot is not a visit.
     if (!options.screenshotPath && services.analytics) services.analytics->endSession();
