@@ -68,10 +68,8 @@ std::function<void()> startupReporter(std::function<bool()> reachedGameList) {
     };
 }
 
-host::ui::View rootView(const AppOptions& options, const ProcessServices& services,
-                        const std::shared_ptr<LinkInbox>& links, StartupSequence::DatabaseOpener openDatabase) {
-    auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
-                                                      std::move(openDatabase));
+host::ui::View rootView(const std::shared_ptr<StartupSequence>& sequence, const ProcessServices& services,
+                        const std::shared_ptr<LinkInbox>& links) {
     GameViewServices gameServices;
     gameServices.analytics = services.analytics;
     gameServices.gameService = services.gameService;
@@ -90,6 +88,27 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
         .environmentObject(services.musicPlayer)
         .environmentObject(services.audioEngine)
         .environmentObject(services.gameService);
+}
+
+// While the GL driver loads, the start-up goes on without it: jobs run (the database opens on its
+// worker and the splash screen takes it) and the 2D tree is laid out and drawn, so that the first
+// frame drawn is the game list rather than the black splash screen before it. An intro waits for
+// the driver instead: its animation starts with its first frame. The first frame is drawn by a
+// composer of its own, which sends the whole layer.
+void advanceWhileDriverLoads(host::MainLoop& loop, host::ui::ViewHost& ui, const host::GlStartAhead& gl,
+                             const StartupSequence& sequence) {
+    using Clock = std::chrono::steady_clock;
+    // Once the driver is there, a database that takes longer than this to open no longer holds
+    // back the splash screen (and the window showing it).
+    constexpr auto longestWait = std::chrono::seconds(1);
+    constexpr double pollSeconds = 0.005;
+    const auto start = Clock::now();
+    FrameComposer composer;
+    while (sequence.phase() == StartupPhase::splashScreen && (!gl.isDone() || Clock::now() - start < longestWait)) {
+        loop.runOnce();
+        composer.advance(ui, 0, false);
+        loop.waitForWork(pollSeconds);
+    }
 }
 
 // Size class and orientation follow the window's shape.
@@ -260,8 +279,10 @@ int runApplication(const AppOptions& options) {
     ProcessServices services = makeProcessServices(loop);
 
     auto links = std::make_shared<LinkInbox>();
+    auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
+                                                      std::move(openDatabase));
     auto views = std::make_unique<host::ui::ViewHost>(
-        rootView(options, services, links, std::move(openDatabase)),
+        rootView(sequence, services, links),
         host::Size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)});
     auto& ui = *views;
     ui.setEnvironment([locale = options.locale.value_or("en")](host::ui::EnvironmentValues& environment) {
@@ -282,6 +303,8 @@ int runApplication(const AppOptions& options) {
         if (auto link = readDeepLink(*openedUrl)) links->open(std::move(*link));
     }
 
+    advanceWhileDriverLoads(loop, ui, gl, *sequence);
+    sequence.reset(); // the views hold it, and go first when the program ends
     const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
     const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList, gl)
                                               : runWindow(options, loop, ui, services, reachedGameList, gl);

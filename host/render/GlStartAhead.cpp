@@ -1,5 +1,7 @@
 #include "host/render/GlStartAhead.hpp"
 
+#include <chrono>
+
 namespace host {
 
 GlStartAhead GlStartAhead::offscreenPicture(RendererOptions options) {
@@ -35,6 +37,10 @@ std::unique_ptr<OffscreenPicture> GlStartAhead::takePicture(std::string* error) 
     }
     if (!result.picture && error != nullptr) *error = result.error;
     return std::move(result.picture);
+}
+
+bool GlStartAhead::isDone() const {
+    return !work_.valid() || work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void GlStartAhead::waitForDriver() {

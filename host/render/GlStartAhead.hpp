@@ -34,6 +34,8 @@ public:
     std::unique_ptr<OffscreenPicture> takePicture(std::string* error = nullptr);
     // Waits until the driver is loaded (or failed to load: the caller's own attempt then says why).
     void waitForDriver();
+    // Whether the thread is done (the waits above would return at once).
+    bool isDone() const;
 
 private:
     struct Result {
