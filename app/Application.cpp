@@ -15,6 +15,7 @@
 #include "app/WindowSurface.hpp"
 
 #include "host/async/MainLoop.hpp"
+#include "host/render/GlStartAhead.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
 #include "host/render/Window.hpp"
@@ -67,10 +68,8 @@ std::function<void()> startupReporter(std::function<bool()> reachedGameList) {
     };
 }
 
-host::ui::View rootView(const AppOptions& options, const ProcessServices& services,
-                        const std::shared_ptr<LinkInbox>& links, StartupSequence::DatabaseOpener openDatabase) {
-    auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
-                                                      std::move(openDatabase));
+host::ui::View rootView(const std::shared_ptr<StartupSequence>& sequence, const ProcessServices& services,
+                        const std::shared_ptr<LinkInbox>& links) {
     GameViewServices gameServices;
     gameServices.analytics = services.analytics;
     gameServices.gameService = services.gameService;
@@ -89,6 +88,27 @@ host::ui::View rootView(const AppOptions& options, const ProcessServices& servic
         .environmentObject(services.musicPlayer)
         .environmentObject(services.audioEngine)
         .environmentObject(services.gameService);
+}
+
+// While the GL driver loads, the start-up goes on without it: jobs run (the database opens on its
+// worker and the splash screen takes it) and the 2D tree is laid out and drawn, so that the first
+// frame drawn is the game list rather than the black splash screen before it. An intro waits for
+// the driver instead: its animation starts with its first frame. The first frame is drawn by a
+// composer of its own, which sends the whole layer.
+void advanceWhileDriverLoads(host::MainLoop& loop, host::ui::ViewHost& ui, const host::GlStartAhead& gl,
+                             const StartupSequence& sequence) {
+    using Clock = std::chrono::steady_clock;
+    // Once the driver is there, a database that takes longer than this to open no longer holds
+    // back the splash screen (and the window showing it).
+    constexpr auto longestWait = std::chrono::seconds(1);
+    constexpr double pollSeconds = 0.005;
+    const auto start = Clock::now();
+    FrameComposer composer;
+    while (sequence.phase() == StartupPhase::splashScreen && (!gl.isDone() || Clock::now() - start < longestWait)) {
+        loop.runOnce();
+        composer.advance(ui, 0, false);
+        loop.waitForWork(pollSeconds);
+    }
 }
 
 // Size class and orientation follow the window's shape.
@@ -161,7 +181,10 @@ int runWithoutDisplay(const AppOptions& options, host::MainLoop& loop, host::ui:
 }
 
 int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-              const ProcessServices& services, const std::function<bool()>& reachedGameList) {
+              const ProcessServices& services, const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
+    // The window's context loads the same driver libraries; two threads starting one driver at
+    // once is not something every driver survives.
+    gl.waitForDriver();
     std::string error;
     host::WindowOptions windowOptions;
     windowOptions.widthPoints = options.windowWidth;
@@ -191,9 +214,9 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
 }
 
 int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-                  const std::function<bool()>& reachedGameList) {
+                  const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
     std::string error;
-    auto pictures = host::OffscreenPicture::create(&error);
+    auto pictures = gl.takePicture(&error);
     if (!pictures) {
         std::cerr << "playden: cannot render off-screen: " << error << "\n";
         return 1;
@@ -245,7 +268,9 @@ int runApplication(const AppOptions& options) {
         return 1;
     }
 
-    // The statistics database opens while the rest of the start-up runs; the splash screen takes it.
+    // The GL driver starts, and the statistics database opens, while the rest of the start-up
+    // runs; the first frame and the splash screen take them.
+    auto gl = options.screenshotPath ? host::GlStartAhead::offscreenPicture() : host::GlStartAhead::driverOnly();
     auto openDatabase = openAhead(openStatisticsDatabase);
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
@@ -254,8 +279,10 @@ int runApplication(const AppOptions& options) {
     ProcessServices services = makeProcessServices(loop);
 
     auto links = std::make_shared<LinkInbox>();
+    auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
+                                                      std::move(openDatabase));
     auto views = std::make_unique<host::ui::ViewHost>(
-        rootView(options, services, links, std::move(openDatabase)),
+        rootView(sequence, services, links),
         host::Size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)});
     auto& ui = *views;
     ui.setEnvironment([locale = options.locale.value_or("en")](host::ui::EnvironmentValues& environment) {
@@ -276,9 +303,11 @@ int runApplication(const AppOptions& options) {
         if (auto link = readDeepLink(*openedUrl)) links->open(std::move(*link));
     }
 
+    advanceWhileDriverLoads(loop, ui, gl, *sequence);
+    sequence.reset(); // the views hold it, and go first when the program ends
     const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
-    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList)
-                                              : runWindow(options, loop, ui, services, reachedGameList);
+    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList, gl)
+                                              : runWindow(options, loop, ui, services, reachedGameList, gl);
     // Closing the program ends the player's visit: the next start is a session of its own (the
     // news waits for the first one to end). A picture taken with --screenshot is not a visit.
     if (!options.screenshotPath && services.analytics) services.analytics->endSession();

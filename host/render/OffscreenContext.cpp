@@ -25,6 +25,13 @@ EGLDisplay openDisplay() {
 
 } // namespace
 
+bool OffscreenContext::loadDriver() {
+    EGLDisplay display = openDisplay();
+    EGLint major = 0, minor = 0;
+    // Initialised once for the process, as create leaves it (see the destructor).
+    return display != EGL_NO_DISPLAY && eglInitialize(display, &major, &minor) == EGL_TRUE;
+}
+
 std::unique_ptr<OffscreenContext> OffscreenContext::create(std::string* error) {
     EGLDisplay display = openDisplay();
     if (display == EGL_NO_DISPLAY) {
@@ -79,6 +86,10 @@ OffscreenContext::~OffscreenContext() {
 
 bool OffscreenContext::makeCurrent() {
     return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
+}
+
+bool OffscreenContext::release() {
+    return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT) == EGL_TRUE;
 }
 
 std::string OffscreenContext::rendererName() const {
