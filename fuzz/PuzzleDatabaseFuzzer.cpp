@@ -1,9 +1,12 @@
 // The puzzle database of the word game, as a damaged or replaced file would present it: the
-// day's puzzle is read as a start does, and any failure must be a PuzzleDatabaseError.
+// count and two days' puzzles are read as a start does, and any failure must be a
+// PuzzleDatabaseError. The file is opened once for the three reads: opening it (parsing its
+// schema, setting up the connection) was two thirds of what an input cost when each read
+// opened it again.
 #include "fuzz/FuzzSupport.hpp"
 #include "games/wordgamecore/Letters.hpp"
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
-
+#include "host/sql/DatabaseQueue.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
@@ -12,9 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyFolderBut(folder);
     fuzz::writeFile(file, fuzz::bytes(data, size));
     try {
-        (void)wordgamecore::PuzzleDatabase::puzzleCount(wordgamecore::LetterLanguage::english, file);
-        (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::EnglishLetter>(0, file);
-        (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::GermanLetter>(1, file);
+        const auto database = wordgamecore::PuzzleDatabase::open(file);
+        (void)wordgamecore::PuzzleDatabase::puzzleCount(wordgamecore::LetterLanguage::english, *database);
+        (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::EnglishLetter>(0, *database);
+        (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::GermanLetter>(1, *database);
     } catch (const wordgamecore::PuzzleDatabaseError&) {
     }
     return 0;

@@ -5,6 +5,8 @@
 
 #include "platform/headless/LocalMatchFixture.hpp"
 
+#include <optional>
+
 namespace fuzz::messages {
 namespace {
 
@@ -32,11 +34,16 @@ void chessCreation(std::string_view json) {
 void chessUpdates(std::string_view input) {
     // The opening's creation data is the same for every input: made once.
     static const auto opening = makeNewGameCreationData();
-    Device device;
-    device.start(opening);
+    // The device starts at the first update that decodes: starting one costs far more than
+    // anything else an input does, and most inputs a search makes decode to nothing at all.
+    std::optional<Device> device;
     forEachUpdate<ChessStateUpdateMessageData>(input, [&](const ChessStateUpdateMessageData& update) {
-        device.instance->receiveStateUpdate(update);
-        device.loop.runUntilSettled();
+        if (!device) {
+            device.emplace();
+            device->start(opening);
+        }
+        device->instance->receiveStateUpdate(update);
+        device->loop.runUntilSettled();
     });
 }
 

@@ -11,7 +11,6 @@ namespace backgammon {
 namespace {
 
 using Home = BackgammonBearoffTable::Home;
-constexpr int maxRolls = BackgammonBearoffTable::maxRolls;
 constexpr std::uint16_t unit = 65535;
 // "PDBO", then the format's version.
 constexpr std::array<std::uint8_t, 5> magic{'P', 'D', 'B', 'O', 1};

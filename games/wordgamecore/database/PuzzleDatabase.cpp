@@ -7,9 +7,7 @@
 
 namespace wordgamecore {
 
-namespace {
-
-std::shared_ptr<host::DatabaseQueue> openDatabase(const std::filesystem::path& file) {
+std::shared_ptr<host::DatabaseQueue> PuzzleDatabase::open(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw PuzzleDatabaseError("Could not find word_game_data.db");
@@ -20,8 +18,6 @@ std::shared_ptr<host::DatabaseQueue> openDatabase(const std::filesystem::path& f
     }
 }
 
-} // namespace
-
 std::filesystem::path PuzzleDatabase::databaseFile() {
     if (auto bundle = host::ResourceBundle::named("wordgame")) {
         if (auto url = bundle->url("word_game_data", "db"))
@@ -30,11 +26,10 @@ std::filesystem::path PuzzleDatabase::databaseFile() {
     throw PuzzleDatabaseError("Could not find word_game_data.db");
 }
 
-std::int64_t PuzzleDatabase::puzzleCount(LetterLanguage language, const std::filesystem::path& file) {
-    auto queue = openDatabase(file);
+std::int64_t PuzzleDatabase::puzzleCount(LetterLanguage language, host::DatabaseQueue& database) {
     std::optional<std::int64_t> count;
     try {
-        count = queue->read([&](host::Database& db) -> std::optional<std::int64_t> {
+        count = database.read([&](host::Database& db) -> std::optional<std::int64_t> {
             auto row = db.fetchOne("SELECT COUNT(*) AS count FROM puzzle WHERE language = ?",
                                    {std::string(languageCode(language))});
             if (!row)
@@ -50,12 +45,11 @@ std::int64_t PuzzleDatabase::puzzleCount(LetterLanguage language, const std::fil
 }
 
 StoredPuzzle PuzzleDatabase::loadStoredPuzzle(LetterLanguage language, std::int64_t dayNumber,
-                                           const std::filesystem::path& file) {
-    auto queue = openDatabase(file);
+                                              host::DatabaseQueue& database) {
     // A damaged file (a missing table, a column of the wrong kind) is the database's error, as
     // every other failure to read the puzzle is.
     try {
-        return readStoredPuzzle(*queue, language, dayNumber);
+        return readStoredPuzzle(database, language, dayNumber);
     } catch (const PuzzleDatabaseError&) {
         throw;
     } catch (const std::exception&) {

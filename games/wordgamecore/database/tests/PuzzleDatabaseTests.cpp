@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <unistd.h>
 
 using namespace wordgamecore;
@@ -111,6 +112,34 @@ TEST_F(PuzzleFile, ADamagedDatabaseIsAPuzzleDatabaseError) {
         if (std::string(c.name) == "a blob where letters belong")
             host::Database::open(file).execute("DELETE FROM puzzle WHERE id = 2");
         EXPECT_THROW(PuzzleDatabase::loadPuzzle<EnglishLetter>(0, file), PuzzleDatabaseError);
+    }
+}
+
+TEST_F(PuzzleFile, OneOpenedDatabaseServesEveryRead) {
+    addPuzzle(1, "en", 0, "a", "bc", {"cab"});
+    addPuzzle(2, "de", 0, "d", "ef", {});
+    addPuzzle(3, "de", 1, "g", "hi", {});
+    const auto database = PuzzleDatabase::open(file);
+    EXPECT_EQ(PuzzleDatabase::puzzleCount(LetterLanguage::german, *database), 2);
+    EXPECT_EQ(PuzzleDatabase::loadPuzzle<GermanLetter>(1, *database).language, "de");
+    EXPECT_EQ(PuzzleDatabase::loadStoredPuzzle(LetterLanguage::english, 0, *database).words,
+              (std::vector<std::string>{"cab"}));
+    // A failed read leaves the database open for the next one.
+    EXPECT_THROW(PuzzleDatabase::loadPuzzle<EnglishLetter>(7, *database), PuzzleDatabaseError);
+    EXPECT_EQ(PuzzleDatabase::puzzleCount(LetterLanguage::english, *database), 1);
+}
+
+TEST_F(PuzzleFile, AFileThatIsNoDatabaseIsRefusedWhenOpened) {
+    std::filesystem::remove(file);
+    {
+        std::ofstream bytes(file, std::ios::binary);
+        bytes << std::string(4096, 'x');
+    }
+    try {
+        PuzzleDatabase::open(file);
+        FAIL();
+    } catch (const PuzzleDatabaseError& e) {
+        EXPECT_STREQ(e.what(), "Unable to open database word_game_data.db");
     }
 }
 
