@@ -7,22 +7,14 @@
 
 #include "platform/assets/QFCatalogueBundle.hpp"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace assets3d {
 
 // What every generated catalogue shares besides the bundle and URL rules of
-// platform/assets/QFCatalogueBundle.hpp. Catalogue sources call these; nothing else needs to.
-
-// A material's texture map from its (channel, texture) list; a channel given twice is a
-// programming error of the generator and ends the program.
-std::unordered_map<platform::QFMaterialTextureChannel, platform::QFTextureAsset>
-catalogueTextureMap(std::initializer_list<std::pair<platform::QFMaterialTextureChannel, platform::QFTextureAsset>> pairs);
+// platform/assets/QFCatalogueBundle.hpp; the entries themselves are made by CatalogueTable.
 
 // Every entry of one catalogue, in catalogue order, for tools and tests that walk them all.
 // The pointers are the entries' own storage and live as long as the process.

@@ -64,13 +64,6 @@ enum class GridPosition : std::uint8_t {
     // clang-format on
 };
 
-inline constexpr std::optional<GridPosition> gridPositionFromRawValue(std::int64_t raw) {
-    if (raw < 0 || raw > 63) {
-        return std::nullopt;
-    }
-    return static_cast<GridPosition>(raw);
-}
-
 // A square of the board: index = y * 8 + x, file x (0 = a) and rank y (0 = rank 1).
 struct BoardLocation {
     int index = 0;

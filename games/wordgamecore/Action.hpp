@@ -15,6 +15,12 @@ namespace wordgamecore {
 template <Letter L> struct Action {
     struct didPressLetter {
         L _0{};
+        friend void encodeCoded(host::Encoder& encoder, const didPressLetter& c) {
+            encoder.keyed().encode("_0", c._0);
+        }
+        friend void decodeCoded(const host::Decoder& decoder, didPressLetter& c) {
+            decoder.keyed().decode("_0", c._0);
+        }
     };
     struct didPressErase {};
     struct didPressSubmit {};
@@ -25,6 +31,12 @@ template <Letter L> struct Action {
     struct didPressDismissPanel {};
     struct reloadState {
         State<L> _0;
+        friend void encodeCoded(host::Encoder& encoder, const reloadState& c) {
+            encoder.keyed().encode("_0", c._0);
+        }
+        friend void decodeCoded(const host::Decoder& decoder, reloadState& c) {
+            decoder.keyed().decode("_0", c._0);
+        }
     };
     struct timeOver {};
 
@@ -47,53 +59,14 @@ template <Letter L> struct Action {
     std::string_view caseName() const { return caseNames[value.index()]; }
 };
 
+// The case form: {"didPressLetter": {"_0": ...}}, {"didPressErase": {}}, ...
 template <Letter L> void encodeCoded(host::Encoder& encoder, const Action<L>& action) {
-    host::Encoder payload = host::encodeCaseKey(encoder, action.caseName());
-    if (const auto* letter = std::get_if<typename Action<L>::didPressLetter>(&action.value))
-        payload.keyed().encode("_0", letter->_0);
-    else if (const auto* reload = std::get_if<typename Action<L>::reloadState>(&action.value))
-        payload.keyed().encode("_0", reload->_0);
-    else
-        payload.keyed();
+    host::encodeTaggedVariant(encoder, action.value, Action<L>::caseNames);
 }
 
 template <Letter L> void decodeCoded(const host::Decoder& decoder, Action<L>& action) {
-    using A = Action<L>;
-    const std::size_t index = host::decodeCaseIndex(decoder, A::caseNames, "Action");
-    const host::Decoder payload = host::caseDecoder(decoder, A::caseNames[index]);
-    const auto object = payload.keyed();
-    switch (index) {
-    case 0:
-        action.value = typename A::didPressLetter{object.template decode<L>("_0")};
-        return;
-    case 1:
-        action.value = typename A::didPressErase{};
-        return;
-    case 2:
-        action.value = typename A::didPressSubmit{};
-        return;
-    case 3:
-        action.value = typename A::didPressShuffle{};
-        return;
-    case 4:
-        action.value = typename A::didPressUseHint{};
-        return;
-    case 5:
-        action.value = typename A::didPressConfirmUseHint{};
-        return;
-    case 6:
-        action.value = typename A::didPressShowStatistics{};
-        return;
-    case 7:
-        action.value = typename A::didPressDismissPanel{};
-        return;
-    case 8:
-        action.value = typename A::reloadState{object.template decode<State<L>>("_0")};
-        return;
-    default:
-        action.value = typename A::timeOver{};
-        return;
-    }
+    action.value =
+        host::decodeTaggedVariant<typename Action<L>::Value>(decoder, Action<L>::caseNames, "Action");
 }
 
 } // namespace wordgamecore

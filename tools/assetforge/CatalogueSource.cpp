@@ -1,5 +1,6 @@
 #include "tools/assetforge/CatalogueSource.hpp"
 
+#include <map>
 #include <sstream>
 
 namespace tools::assetforge {
@@ -40,6 +41,17 @@ const char* typeOf(EntryKind kind) {
     case EntryKind::skybox: return "platform::QFSkyboxAsset";
     }
     return "";
+}
+
+// The table's reader of a file kind's entries.
+const char* readerOf(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::texture: return "texture";
+    case EntryKind::mesh: return "mesh";
+    case EntryKind::audio: return "audio";
+    case EntryKind::colliderGroup: return "colliderGroup";
+    default: return "";
+    }
 }
 
 std::string colliderLiteral(const ColliderEntry& c) {
@@ -101,68 +113,101 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
     h << "\n// Every entry of the catalogue, made on the first call.\nconst " << support << "CatalogueContents& contents();\n\n";
     h << "} // namespace " << c.module << "\n\n} // namespace " << c.nameSpace << "\n";
 
+    // The source: the catalogue as one table of rows that assets3d::CatalogueTable reads, and a
+    // one-line accessor per entry. Entries refer to each other by their index in their kind's list.
+    const auto indexOf = [&](EntryKind kind, const std::string& path) {
+        std::size_t index = 0;
+        for (const auto& f : c.files) {
+            if (f.kind != kind) continue;
+            if (f.path() == path) return index;
+            ++index;
+        }
+        throw AssetListError(c.module + ": no " + typeOf(kind) + " at " + path);
+    };
+    const auto materialIndex = [&](const std::string& name) {
+        for (std::size_t i = 0; i < c.materials.size(); ++i)
+            if (c.materials[i].name == name) return i;
+        throw AssetListError(c.module + ": no material named " + name);
+    };
+    const auto fileRow = [&](const FileEntry& f) {
+        return "{" + quoted(f.folder) + ", " + quoted(f.file) + ", " + quoted(f.catalogueExtension()) + "}";
+    };
+
     std::ostringstream s;
-    s << banner << "#include \"" << headerPath << "\"\n\nnamespace " << c.nameSpace << " {\n\n";
+    s << banner << "#include \"" << headerPath << "\"\n\n#include \"core3dassets/support/CatalogueTable.hpp\"\n\nnamespace "
+      << c.nameSpace << " {\n\n";
     s << "const host::ResourceBundle& " << c.exportName << "::bundle() { return platform::catalogueBundle(" << quoted(bundleStem)
       << "); }\n\n";
     s << "std::string " << c.exportName << "::resourceURL() { return platform::catalogueResourceURL(bundle()); }\n\n";
-    s << "namespace " << c.module << " {\n\nusing Channel = platform::QFMaterialTextureChannel;\n\n";
-    for (const auto& f : c.files) {
-        s << "const " << typeOf(f.kind) << "& " << f.accessor << "() {\n    static const " << typeOf(f.kind) << " entry{platform::catalogueFileURL("
-          << quoted(bundleStem) << ", " << quoted(f.folder) << ", " << quoted(f.file) << ", " << quoted(f.catalogueExtension()) << ")";
-        if (f.kind == EntryKind::colliderGroup) {
-            s << ", {";
-            const auto* list = c.colliders(f.path());
-            for (std::size_t i = 0; list && i < list->size(); ++i) s << (i ? ",\n        " : "\n        ") << colliderLiteral((*list)[i]);
-            s << "}";
+    s << "namespace " << c.module << " {\n\nnamespace {\n\nusing Channel = platform::QFMaterialTextureChannel;\n\n";
+    s << "// Every entry of the catalogue, made together on the first call of any accessor.\n";
+    s << "const assets3d::CatalogueTable& table() {\n    static const assets3d::CatalogueTable made{{\n";
+    s << "        .module = " << quoted(c.module) << ",\n        .bundleName = " << quoted(c.bundleName) << ",\n";
+    const auto fileList = [&](EntryKind kind, const char* field) {
+        bool any = false;
+        for (const auto& f : c.files) {
+            if (f.kind != kind) continue;
+            if (!any) s << "        ." << field << " = {\n";
+            any = true;
+            s << "            " << fileRow(f) << ",\n";
         }
-        s << "};\n    return entry;\n}\n\n";
-    }
-    for (const auto& m : c.materials) {
-        s << "const platform::QFMaterialAsset& " << m.accessor << "() {\n    static const platform::QFMaterialAsset entry{" << quoted(m.name)
-          << ",\n        platform::QFMaterialDefinition{" << (m.entityName ? "std::string(" + quoted(*m.entityName) + ")" : std::string("std::nullopt"))
-          << ", " << materialTypeLiteral(m) << ",\n            " << support << "catalogueTextureMap({";
-        for (std::size_t i = 0; i < m.textures.size(); ++i) {
-            const auto* texture = c.file(EntryKind::texture, m.textures[i].second);
-            s << (i ? ", " : "") << "{Channel::" << m.textures[i].first << ", " << texture->accessor << "()}";
-        }
-        s << "})}};\n    return entry;\n}\n\n";
-    }
-    for (const auto& m : c.models) {
-        s << "const platform::QFModelAsset& " << m.accessor << "() {\n    static const platform::QFModelAsset entry{" << quoted(m.name)
-          << ",\n        platform::QFModelDefinition{" << c.file(EntryKind::mesh, m.mesh)->accessor << "(), {";
-        for (std::size_t i = 0; i < m.materials.size(); ++i) s << (i ? ", " : "") << c.material(m.materials[i])->accessor << "()";
-        s << "}, ";
-        if (m.colliders) s << c.file(EntryKind::colliderGroup, *m.colliders)->accessor << "()";
-        else s << "std::nullopt";
-        s << "}};\n    return entry;\n}\n\n";
-    }
-    for (const auto& sky : c.skyboxes) {
-        s << "const platform::QFSkyboxAsset& " << sky.accessor << "() {\n    static const platform::QFSkyboxAsset entry{" << c.exportName
-          << "::bundle(), " << quoted(sky.name) << "};\n    return entry;\n}\n\n";
-    }
-    s << "const " << support << "CatalogueContents& contents() {\n    static const " << support << "CatalogueContents all{" << quoted(c.module) << ", " << quoted(c.bundleName) << ",\n";
-    const auto list = [&](EntryKind kind) {
-        s << "        {";
-        bool first = true;
-        for (const auto& f : c.files)
-            if (f.kind == kind) {
-                s << (first ? "" : ", ") << "&" << f.accessor << "()";
-                first = false;
-            }
-        s << "},\n";
+        if (any) s << "        },\n";
     };
-    list(EntryKind::texture);
-    list(EntryKind::mesh);
-    list(EntryKind::audio);
-    list(EntryKind::colliderGroup);
-    s << "        {";
-    for (std::size_t i = 0; i < c.materials.size(); ++i) s << (i ? ", " : "") << "&" << c.materials[i].accessor << "()";
-    s << "},\n        {";
-    for (std::size_t i = 0; i < c.models.size(); ++i) s << (i ? ", " : "") << "&" << c.models[i].accessor << "()";
-    s << "},\n        {";
-    for (std::size_t i = 0; i < c.skyboxes.size(); ++i) s << (i ? ", " : "") << quoted(c.skyboxes[i].name);
-    s << "}};\n    return all;\n}\n\n} // namespace " << c.module << "\n\n} // namespace " << c.nameSpace << "\n";
+    fileList(EntryKind::texture, "textures");
+    fileList(EntryKind::mesh, "meshes");
+    fileList(EntryKind::audio, "audio");
+    bool anyColliders = false;
+    for (const auto& f : c.files) {
+        if (f.kind != EntryKind::colliderGroup) continue;
+        if (!anyColliders) s << "        .colliderGroups = {\n";
+        anyColliders = true;
+        s << "            {" << fileRow(f) << ", {";
+        const auto* list = c.colliders(f.path());
+        for (std::size_t i = 0; list && i < list->size(); ++i) s << (i ? ",\n                " : "\n                ") << colliderLiteral((*list)[i]);
+        s << "}},\n";
+    }
+    if (anyColliders) s << "        },\n";
+    if (!c.materials.empty()) {
+        s << "        .materials = {\n";
+        for (const auto& m : c.materials) {
+            s << "            {" << quoted(m.name) << ", " << (m.entityName ? quoted(*m.entityName) : std::string("std::nullopt")) << ", "
+              << materialTypeLiteral(m) << ", {";
+            for (std::size_t i = 0; i < m.textures.size(); ++i)
+                s << (i ? ", " : "") << "{Channel::" << m.textures[i].first << ", " << indexOf(EntryKind::texture, m.textures[i].second) << "}";
+            s << "}},\n";
+        }
+        s << "        },\n";
+    }
+    if (!c.models.empty()) {
+        s << "        .models = {\n";
+        for (const auto& m : c.models) {
+            s << "            {" << quoted(m.name) << ", " << indexOf(EntryKind::mesh, m.mesh) << ", {";
+            for (std::size_t i = 0; i < m.materials.size(); ++i) s << (i ? ", " : "") << materialIndex(m.materials[i]);
+            s << "}, " << (m.colliders ? std::to_string(indexOf(EntryKind::colliderGroup, *m.colliders)) : std::string("std::nullopt"))
+              << "},\n";
+        }
+        s << "        },\n";
+    }
+    if (!c.skyboxes.empty()) {
+        s << "        .skyboxNames = {";
+        for (std::size_t i = 0; i < c.skyboxes.size(); ++i) s << (i ? ", " : "") << quoted(c.skyboxes[i].name);
+        s << "},\n";
+    }
+    s << "    }};\n    return made;\n}\n\n} // namespace\n\n";
+
+    const auto accessor = [&](const std::string& type, const std::string& name, const std::string& reader, std::size_t index) {
+        s << "const " << type << "& " << name << "() { return table()." << reader << "(" << index << "); }\n";
+    };
+    std::map<EntryKind, std::size_t> nextIndex;
+    for (const auto& f : c.files) accessor(typeOf(f.kind), f.accessor, readerOf(f.kind), nextIndex[f.kind]++);
+    for (std::size_t i = 0; i < c.materials.size(); ++i) accessor(typeOf(EntryKind::material), c.materials[i].accessor, "material", i);
+    for (std::size_t i = 0; i < c.models.size(); ++i) accessor(typeOf(EntryKind::model), c.models[i].accessor, "model", i);
+    for (const auto& sky : c.skyboxes) {
+        s << "\nconst platform::QFSkyboxAsset& " << sky.accessor << "() {\n    static const platform::QFSkyboxAsset entry{" << c.exportName
+          << "::bundle(), " << quoted(sky.name) << "};\n    return entry;\n}\n";
+    }
+    s << "\nconst " << support << "CatalogueContents& contents() { return table().contents(); }\n\n} // namespace " << c.module
+      << "\n\n} // namespace " << c.nameSpace << "\n";
 
     std::ostringstream m;
     m << "# Generated by tools/assetforge from " << listFile << ". Do not edit.\n"

@@ -7,8 +7,9 @@
 namespace tools::assetforge {
 
 // The generated C++ of one catalogue: a header with one accessor per entry, the source that
-// makes each entry once on first use (function-local statics are the one-time guards), and
-// the CMake list of its library. Same catalogue, same bytes.
+// holds the catalogue as one table of rows (assets3d::CatalogueTable makes every entry from it on
+// first use) with a one-line accessor per entry, and the CMake list of its library. Same
+// catalogue, same bytes.
 struct CatalogueSource {
     std::string header;
     std::string source;

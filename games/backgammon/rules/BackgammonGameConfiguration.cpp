@@ -1,12 +1,14 @@
 #include "games/backgammon/rules/BackgammonGameConfigurationUpdate.hpp"
 
 #include "host/json/CaseCoding.hpp"
+#include "host/json/NamedCases.hpp"
 
 namespace backgammon {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> updateCaseNames{"playerSlots", "doublingCube", "matchScore", "theme"};
+constexpr host::NamedCases<4> updateCases{"BackgammonGameConfigurationUpdate",
+                                          {"playerSlots", "doublingCube", "matchScore", "theme"}};
 constexpr std::array<std::string_view, 6> matchScoreTexts{"1", "3", "5", "7", "11", "15"};
 
 } // namespace
@@ -77,13 +79,12 @@ void encodeCoded(host::Encoder& encoder, const BackgammonConfigurationAnalyticsD
 
 void encodeCoded(host::Encoder& encoder, const BackgammonGameConfigurationUpdate& update)
 {
-    host::encodeTaggedVariant(encoder, update.value, updateCaseNames);
+    updateCases.encode(encoder, update.value);
 }
 
 void decodeCoded(const host::Decoder& decoder, BackgammonGameConfigurationUpdate& update)
 {
-    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, updateCaseNames,
-                                                                     "BackgammonGameConfigurationUpdate");
+    updateCases.decode(decoder, update.value);
 }
 
 } // namespace backgammon

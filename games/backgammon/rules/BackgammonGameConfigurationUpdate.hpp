@@ -3,7 +3,7 @@
 #include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
 
 #include "host/json/Codable.hpp"
-#include "platform/contract/GameMetaData.hpp"
+#include "platform/contract/NamedGameMetaData.hpp"
 
 #include <variant>
 
@@ -44,15 +44,8 @@ struct BackgammonGameConfigurationUpdate {
 };
 
 // Backgammon's static description.
-struct BackgammonGameMetaData {
-    std::int64_t maxNumberOfAis = 1;
-    platform::ClosedRange playerSlotCountRange{2, 2};
-    platform::QFString title = platform::QFString::localized("Games.BackgammonTitle");
-    std::string analyticsNameString = "Backgammon";
-    std::string deepLinkNameString = "Backgammon";
-    std::string persistedDataKey = "Backgammon";
-    std::string saveSlotGameIdentifier = "Backgammon";
-    std::string multiplayerIdentifier = "Backgammon";
+struct BackgammonGameMetaData : platform::NamedGameMetaData {
+    BackgammonGameMetaData() : NamedGameMetaData("Backgammon", "Games.BackgammonTitle", 1, {2, 2}) {}
 };
 
 void encodeCoded(host::Encoder& encoder, const BackgammonGameConfigurationUpdate& update);

@@ -1,5 +1,6 @@
 #include "games/cards/CardAssetDatabase.hpp"
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,8 @@ TEST(CardTheme, WireForm) {
     EXPECT_EQ(host::encodeJson(Theme::bold), R"({"bold":{}})");
     EXPECT_EQ(host::decodeJson<Theme>(R"({"thickBold":{}})"), Theme::thickBold);
     for (const char* bad : {R"({"thick_bold":{}})", "{}", R"({"simple":{},"bold":{}})"}) {
-        try {
-            host::decodeJson<Theme>(bad);
-            FAIL() << bad;
-        } catch (const host::DecodingError& error) {
-            EXPECT_EQ(error.debugDescription(), "Invalid number of keys found, expected one.") << bad;
-        }
+        EXPECT_EQ(host::testing::decodeError<Theme>(bad), "Invalid number of keys found, expected one.")
+            << bad;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "games/checkers/rules/CheckersGameConfigurationUpdate.hpp"
 
+#include "host/json/NamedCases.hpp"
+
 namespace checkers {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> updateCaseNames{"playerSlots", "forcedCaptures", "theme"};
+constexpr host::NamedCases<3> updateCases{"CheckersGameConfigurationUpdate",
+                                          {"playerSlots", "forcedCaptures", "theme"}};
 constexpr std::array<CheckersSupportedDraw, 2> allDraws{CheckersSupportedDraw::fourtyMoveDraw,
                                                         CheckersSupportedDraw::threeRepeatedStatesDraw};
 constexpr std::array<std::string_view, 2> drawNames{"fourtyMoveDraw", "threeRepeatedStatesDraw"};
@@ -73,12 +76,11 @@ void encodeCoded(host::Encoder& encoder, const CheckersConfigurationAnalyticsDat
 }
 
 void encodeCoded(host::Encoder& encoder, const CheckersGameConfigurationUpdate& update) {
-    host::encodeTaggedVariant(encoder, update.value, updateCaseNames);
+    updateCases.encode(encoder, update.value);
 }
 
 void decodeCoded(const host::Decoder& decoder, CheckersGameConfigurationUpdate& update) {
-    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, updateCaseNames,
-                                                                     "CheckersGameConfigurationUpdate");
+    updateCases.decode(decoder, update.value);
 }
 
 } // namespace checkers

@@ -3,7 +3,7 @@
 #include "games/checkers/rules/CheckersGameConfiguration.hpp"
 
 #include "host/json/Codable.hpp"
-#include "platform/contract/GameMetaData.hpp"
+#include "platform/contract/NamedGameMetaData.hpp"
 
 #include <variant>
 
@@ -42,15 +42,8 @@ struct CheckersGameConfigurationUpdate {
 };
 
 // Checkers' static description.
-struct CheckersGameMetaData {
-    std::int64_t maxNumberOfAis = 1;
-    platform::ClosedRange playerSlotCountRange{2, 2};
-    platform::QFString title = platform::QFString::localized("Games.CheckersTitle");
-    std::string persistedDataKey = "Checkers";
-    std::string saveSlotGameIdentifier = "Checkers";
-    std::string analyticsNameString = "Checkers";
-    std::string deepLinkNameString = "Checkers";
-    std::string multiplayerIdentifier = "Checkers";
+struct CheckersGameMetaData : platform::NamedGameMetaData {
+    CheckersGameMetaData() : NamedGameMetaData("Checkers", "Games.CheckersTitle", 1, {2, 2}) {}
 };
 
 // {"forcedCaptures": code, "supportedDraws": [{"name": {}}, ...], "theme": code}; the seat

@@ -1,45 +1,15 @@
 #pragma once
 
-#include "host/sql/Row.hpp"
+#include "platform/contract/TwoSeatMatchRecord.hpp"
 
-#include <array>
-#include <chrono>
 #include <cstdint>
-#include <optional>
-#include <string>
 
 namespace checkers {
 
 // One row of "checkersMatches": the totals of one match, rewritten at every store.
-struct CheckersMatch {
+struct CheckersMatch : platform::TwoSeatMatchRecord {
     static constexpr const char* databaseTableName = "checkersMatches";
 
-    // The 18 column names in the record's field order (the table groups them by colour).
-    static constexpr std::array<const char*, 18> columns{"id",
-                                                         "createdAt",
-                                                         "updatedAt",
-                                                         "playerWhite",
-                                                         "playerBlack",
-                                                         "movesWhite",
-                                                         "movesBlack",
-                                                         "capturesWhite",
-                                                         "capturesBlack",
-                                                         "crownsWhite",
-                                                         "crownsBlack",
-                                                         "doubleJumpsWhite",
-                                                         "doubleJumpsBlack",
-                                                         "tripleJumpsWhite",
-                                                         "tripleJumpsBlack",
-                                                         "quadJumpsWhite",
-                                                         "quadJumpsBlack",
-                                                         "winner"};
-
-    std::string id;
-    std::chrono::system_clock::time_point createdAt;
-    std::chrono::system_clock::time_point updatedAt;
-    // The seat's occupant text: "local", "human", "empty" or "ai_" and the difficulty.
-    std::string playerWhite;
-    std::string playerBlack;
     std::int64_t movesWhite = 0;
     std::int64_t movesBlack = 0;
     std::int64_t capturesWhite = 0;
@@ -52,7 +22,6 @@ struct CheckersMatch {
     std::int64_t tripleJumpsBlack = 0;
     std::int64_t quadJumpsWhite = 0;
     std::int64_t quadJumpsBlack = 0;
-    std::optional<std::string> winner;
 
     // Reads a row by column names; a malformed row throws host::DatabaseError.
     static CheckersMatch fromRow(const host::Row& row);

@@ -1,6 +1,7 @@
 #include "games/chess/rules/ChessMessages.hpp"
 
 #include "games/chesswright/Human.hpp"
+#include "host/json/KeyedFields.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
@@ -8,28 +9,20 @@
 
 namespace chess {
 
+namespace {
+constexpr host::KeyedFields humanMoveFields{
+    host::keyedField("currentX", &HumanMove::currentX), host::keyedField("currentY", &HumanMove::currentY),
+    host::keyedField("newX", &HumanMove::newX),         host::keyedField("newY", &HumanMove::newY),
+    host::keyedField("c0", &HumanMove::c0),             host::keyedField("c1", &HumanMove::c1),
+    host::keyedField("c2", &HumanMove::c2),             host::keyedField("c3", &HumanMove::c3)};
+} // namespace
+
 void encodeCoded(host::Encoder& encoder, const HumanMove& move) {
-    auto container = encoder.keyed();
-    container.encode("currentX", move.currentX);
-    container.encode("currentY", move.currentY);
-    container.encode("newX", move.newX);
-    container.encode("newY", move.newY);
-    container.encode("c0", move.c0);
-    container.encode("c1", move.c1);
-    container.encode("c2", move.c2);
-    container.encode("c3", move.c3);
+    humanMoveFields.encode(encoder, move);
 }
 
 void decodeCoded(const host::Decoder& decoder, HumanMove& move) {
-    auto container = decoder.keyed();
-    container.decode("currentX", move.currentX);
-    container.decode("currentY", move.currentY);
-    container.decode("newX", move.newX);
-    container.decode("newY", move.newY);
-    container.decode("c0", move.c0);
-    container.decode("c1", move.c1);
-    container.decode("c2", move.c2);
-    container.decode("c3", move.c3);
+    humanMoveFields.decode(decoder, move);
     for (std::int64_t coordinate : {move.currentX, move.currentY, move.newX, move.newY}) {
         if (coordinate < 0 || coordinate > 7) {
             decoder.throwDataCorrupted("Square coordinate outside 0 to 7: " + std::to_string(coordinate));

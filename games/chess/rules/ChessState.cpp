@@ -1,32 +1,27 @@
 #include "games/chess/rules/ChessState.hpp"
 
+#include "host/json/KeyedFields.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace chess {
 
-// Hand-written for the two capitalised player keys and the declared reading order.
+namespace {
+// The two capitalised player keys and the reading order are the stored form's own.
+constexpr host::KeyedFields chessStateFields{
+    host::keyedField("PlayerOne", &ChessState::playerOne), host::keyedField("PlayerTwo", &ChessState::playerTwo),
+    host::keyedField("blackPlayerType", &ChessState::blackPlayerType),
+    host::keyedField("whitePlayerType", &ChessState::whitePlayerType),
+    host::keyedField("currentPlayerColor", &ChessState::currentPlayerColor),
+    host::keyedField("board", &ChessState::board), host::keyedField("clock", &ChessState::clock),
+    host::keyedField("state", &ChessState::state)};
+} // namespace
+
 void encodeCoded(host::Encoder& encoder, const ChessState& state) {
-    auto container = encoder.keyed();
-    container.encode("PlayerOne", state.playerOne);
-    container.encode("PlayerTwo", state.playerTwo);
-    container.encode("blackPlayerType", state.blackPlayerType);
-    container.encode("whitePlayerType", state.whitePlayerType);
-    container.encode("currentPlayerColor", state.currentPlayerColor);
-    container.encode("board", state.board);
-    container.encode("clock", state.clock);
-    container.encode("state", state.state);
+    chessStateFields.encode(encoder, state);
 }
 
 void decodeCoded(const host::Decoder& decoder, ChessState& state) {
-    auto container = decoder.keyed();
-    container.decode("PlayerOne", state.playerOne);
-    container.decode("PlayerTwo", state.playerTwo);
-    container.decode("blackPlayerType", state.blackPlayerType);
-    container.decode("whitePlayerType", state.whitePlayerType);
-    container.decode("currentPlayerColor", state.currentPlayerColor);
-    container.decode("board", state.board);
-    container.decode("clock", state.clock);
-    container.decode("state", state.state);
+    chessStateFields.decode(decoder, state);
 }
 
 ChessState positionFromGame(const chesswright::Game& game) {

@@ -13,10 +13,7 @@ namespace chesswright {
 namespace {
 
 using namespace testing;
-using enum GridPosition;
 using Difficulty = AIConfiguration::Difficulty;
-constexpr Color W = Color::white;
-constexpr Color B = Color::black;
 constexpr double maxRating = std::numeric_limits<double>::max();
 
 struct BotMatch {

@@ -9,10 +9,6 @@ namespace chesswright {
 namespace {
 
 using namespace testing;
-using enum GridPosition;
-using enum PieceType;
-constexpr Color W = Color::white;
-constexpr Color B = Color::black;
 const AIConfiguration hard(AIConfiguration::Difficulty::hard);
 const AIConfiguration easy(AIConfiguration::Difficulty::easy);
 

@@ -7,10 +7,6 @@ namespace chesswright {
 namespace {
 
 using namespace testing;
-using enum GridPosition;
-using enum PieceType;
-constexpr Color W = Color::white;
-constexpr Color B = Color::black;
 
 TEST(BoardRules, StartPosition) {
     Board board(Board::InitialState::newGame);

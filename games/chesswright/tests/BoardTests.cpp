@@ -2,6 +2,7 @@
 #include "games/chesswright/Coding.hpp"
 #include "games/chesswright/tests/TestBoards.hpp"
 #include "host/json/Codable.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@ namespace chesswright {
 namespace {
 
 using namespace testing;
-using enum GridPosition;
 
 TEST(Board, NewGameTagsFollowTheSetUpOrder) {
     Board board(Board::InitialState::newGame);
@@ -153,12 +153,8 @@ TEST(Board, CastleSideCaseForm) {
     EXPECT_EQ(host::decodeJson<CastleSide>(R"({"kingSide":{}})"), CastleSide::kingSide);
     EXPECT_EQ(host::encodeJson(CastleSide::queenSide), R"({"queenSide":{}})");
     for (const char* text : {"{}", R"({"kingSide":{},"queenSide":{}})"}) {
-        try {
-            host::decodeJson<CastleSide>(text);
-            ADD_FAILURE() << text;
-        } catch (const host::DecodingError& error) {
-            EXPECT_EQ(error.debugDescription(), "Invalid number of keys found, expected one.");
-        }
+        EXPECT_EQ(host::testing::decodeError<CastleSide>(text), "Invalid number of keys found, expected one.")
+            << text;
     }
 }
 

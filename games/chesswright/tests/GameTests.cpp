@@ -11,10 +11,7 @@ namespace chesswright {
 namespace {
 
 using namespace testing;
-using enum GridPosition;
 using Code = Player::MoveError::Code;
-constexpr Color W = Color::white;
-constexpr Color B = Color::black;
 
 struct Match {
     std::shared_ptr<Human> white = std::make_shared<Human>(W);

@@ -1,5 +1,6 @@
 #include "games/chesswright/Move.hpp"
 #include "host/json/Codable.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -10,14 +11,7 @@
 namespace chesswright {
 namespace {
 
-std::string descriptionOfFailure(std::string_view text) {
-    try {
-        host::decodeJson<Move>(text);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "decoded";
-}
+constexpr auto descriptionOfFailure = &host::testing::decodeError<Move>;
 
 TEST(Move, SinglePieceRoundTrip) {
     Move move = Move::single(BoardLocation(12), BoardLocation(28), 1.5);

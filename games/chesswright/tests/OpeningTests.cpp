@@ -7,7 +7,6 @@ namespace chesswright {
 namespace {
 
 using namespace testing;
-using enum GridPosition;
 
 std::pair<int, int> pick(const std::vector<OpeningMove>& book, const Board& board, std::int64_t seed) {
     auto move = Opening::bookMove(book, board, seed);

@@ -12,10 +12,6 @@ namespace chesswright {
 namespace {
 
 using namespace testing;
-using enum GridPosition;
-using enum PieceType;
-constexpr Color W = Color::white;
-constexpr Color B = Color::black;
 
 TEST(PieceMovement, RookOnAnEmptyBoardReachesFileThenRankInSquareOrder) {
     Board board = boardWith({{rook, W, a1}});

@@ -11,6 +11,12 @@
 
 namespace chesswright::testing {
 
+// The tests' shorthand: squares and piece types by name (a1, rook), and the two colours.
+using enum GridPosition;
+using enum PieceType;
+inline constexpr Color W = Color::white;
+inline constexpr Color B = Color::black;
+
 inline BoardLocation sq(GridPosition position) {
     return BoardLocation(position);
 }

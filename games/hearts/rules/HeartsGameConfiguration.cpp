@@ -1,6 +1,7 @@
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 
 #include "host/json/CaseCoding.hpp"
+#include "host/json/NamedCases.hpp"
 
 #include <array>
 #include <string>
@@ -33,26 +34,15 @@ void encodeCoded(host::Encoder& encoder, const HeartsConfigurationAnalyticsData&
 }
 
 namespace {
-constexpr std::array<std::string_view, 2> updateCases = {"theme", "playerSlots"};
+constexpr host::NamedCases<2> updateCases{"HeartsGameConfigurationUpdate", {"theme", "playerSlots"}};
 }
 
 void encodeCoded(host::Encoder& encoder, const HeartsGameConfigurationUpdate& update) {
-    auto payload = host::encodeCaseKey(encoder, updateCases[update.value.index()]).keyed();
-    if (const auto* change = std::get_if<HeartsGameConfigurationUpdate::ThemeChange>(&update.value)) {
-        payload.encode("_0", change->_0);
-    } else {
-        payload.encode("_0", std::get<HeartsGameConfigurationUpdate::PlayerSlotsChange>(update.value)._0);
-    }
+    updateCases.encode(encoder, update.value);
 }
 
 void decodeCoded(const host::Decoder& decoder, HeartsGameConfigurationUpdate& update) {
-    const std::size_t index = host::decodeCaseIndex(decoder, updateCases, "HeartsGameConfigurationUpdate");
-    const auto payload = host::caseDecoder(decoder, updateCases[index]).keyed();
-    if (index == 0) {
-        update = HeartsGameConfigurationUpdate::theme(payload.decode<cards::CardAssetDatabase::Theme>("_0"));
-    } else {
-        update = HeartsGameConfigurationUpdate::playerSlots(payload.decode<std::int64_t>("_0"));
-    }
+    updateCases.decode(decoder, update.value);
 }
 
 } // namespace hearts

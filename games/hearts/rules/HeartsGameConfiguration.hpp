@@ -66,6 +66,8 @@ void encodeCoded(host::Encoder& encoder, const HeartsGameConfiguration& configur
 void decodeCoded(const host::Decoder& decoder, HeartsGameConfiguration& configuration);
 void encodeCoded(host::Encoder& encoder, const HeartsConfigurationAnalyticsData& data);
 // {"theme": {"_0": <theme>}} or {"playerSlots": {"_0": <integer>}}.
+HOST_CODABLE(HeartsGameConfigurationUpdate::ThemeChange, _0)
+HOST_CODABLE(HeartsGameConfigurationUpdate::PlayerSlotsChange, _0)
 void encodeCoded(host::Encoder& encoder, const HeartsGameConfigurationUpdate& update);
 void decodeCoded(const host::Decoder& decoder, HeartsGameConfigurationUpdate& update);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/contract/GameMetaData.hpp"
+#include "platform/contract/NamedGameMetaData.hpp"
 #include "platform/contract/QFString.hpp"
 
 #include <cstdint>
@@ -9,15 +9,8 @@
 namespace hearts {
 
 // The static description of Hearts: four seats, up to three bots.
-struct HeartsGameMetaData {
-    std::int64_t maxNumberOfAis = 3;
-    platform::ClosedRange playerSlotCountRange{4, 4};
-    platform::QFString title = platform::QFString::localized("Games.HeartsTitle");
-    std::string saveSlotGameIdentifier = "Hearts";
-    std::string persistedDataKey = "Hearts";
-    std::string analyticsNameString = "Hearts";
-    std::string deepLinkNameString = "Hearts";
-    std::string multiplayerIdentifier = "Hearts";
+struct HeartsGameMetaData : platform::NamedGameMetaData {
+    HeartsGameMetaData() : NamedGameMetaData("Hearts", "Games.HeartsTitle", 3, {4, 4}) {}
 };
 
 static_assert(platform::EmberwickGameMetaData<HeartsGameMetaData>);

@@ -1,5 +1,7 @@
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
 
+#include "host/json/NamedCases.hpp"
+
 namespace klondike {
 
 namespace {
@@ -60,18 +62,17 @@ KlondikeGameConfiguration KlondikeGameConfigurationUpdate::apply(const KlondikeG
 }
 
 namespace {
-constexpr std::array<std::string_view, 7> updateCaseNames = {"theme",         "playerSlots",     "gameMode",
-                                                             "initialDifficulty", "scoringSystem", "singleClickMode",
-                                                             "aiDifficulty"};
+constexpr host::NamedCases<7> updateCases{"KlondikeGameConfigurationUpdate",
+                                          {"theme", "playerSlots", "gameMode", "initialDifficulty",
+                                           "scoringSystem", "singleClickMode", "aiDifficulty"}};
 } // namespace
 
 void encodeCoded(host::Encoder& encoder, const KlondikeGameConfigurationUpdate& update) {
-    host::encodeTaggedVariant(encoder, update.value, updateCaseNames);
+    updateCases.encode(encoder, update.value);
 }
 
 void decodeCoded(const host::Decoder& decoder, KlondikeGameConfigurationUpdate& update) {
-    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, updateCaseNames,
-                                                                     "KlondikeGameConfigurationUpdate");
+    updateCases.decode(decoder, update.value);
 }
 
 } // namespace klondike

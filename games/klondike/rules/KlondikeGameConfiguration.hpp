@@ -3,7 +3,7 @@
 #include "games/cards/CardAssetDatabase.hpp"
 #include "games/klondike/rules/KlondikeSettings.hpp"
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/GameMetaData.hpp"
+#include "platform/contract/NamedGameMetaData.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -135,15 +135,8 @@ void encodeCoded(host::Encoder& encoder, const KlondikeGameConfigurationUpdate& 
 void decodeCoded(const host::Decoder& decoder, KlondikeGameConfigurationUpdate& update);
 
 // Klondike's static description: one seat, no bots.
-struct KlondikeGameMetaData {
-    std::int64_t maxNumberOfAis = 0;
-    platform::ClosedRange playerSlotCountRange{1, 1};
-    platform::QFString title = platform::QFString::localized("Games.SolitaireTitle");
-    std::string analyticsNameString = "Klondike";
-    std::string deepLinkNameString = "Klondike";
-    std::string saveSlotGameIdentifier = "Klondike";
-    std::string persistedDataKey = "PersonalBest_2";
-    std::string multiplayerIdentifier = "Klondike";
+struct KlondikeGameMetaData : platform::NamedGameMetaData {
+    KlondikeGameMetaData() : NamedGameMetaData("Klondike", "Games.SolitaireTitle", 0, {1, 1}) { persistedDataKey = "PersonalBest_2"; }
 };
 static_assert(platform::EmberwickGameMetaData<KlondikeGameMetaData>);
 

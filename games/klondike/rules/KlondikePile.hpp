@@ -59,10 +59,6 @@ constexpr bool isTableau(KlondikePile pile) {
 constexpr bool isFoundation(KlondikePile pile) {
     return pile >= KlondikePile::foundationClubs && pile <= KlondikePile::foundationDiamonds;
 }
-// tableau1 is 0 ... tableau7 is 6; only for tableau piles.
-constexpr std::size_t tableauNumber(KlondikePile pile) {
-    return static_cast<std::size_t>(caseIndex(pile) - caseIndex(KlondikePile::tableau1));
-}
 
 // The short label: "S", "W", "F¹" ... "F⁴", "T¹" ... "T⁷". The pile's text form.
 std::string description(KlondikePile pile);

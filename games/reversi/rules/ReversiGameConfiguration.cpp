@@ -1,10 +1,12 @@
 #include "games/reversi/rules/ReversiGameConfiguration.hpp"
 
+#include "host/json/NamedCases.hpp"
+
 namespace reversi {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> updateCaseNames{"theme", "playerSlots"};
+constexpr host::NamedCases<2> updateCases{"ReversiConfigurationUpdate", {"theme", "playerSlots"}};
 
 } // namespace
 
@@ -29,12 +31,11 @@ void encodeCoded(host::Encoder& encoder, const ReversiConfigurationAnalyticsData
 }
 
 void encodeCoded(host::Encoder& encoder, const ReversiConfigurationUpdate& update) {
-    host::encodeTaggedVariant(encoder, update.value, updateCaseNames);
+    updateCases.encode(encoder, update.value);
 }
 
 void decodeCoded(const host::Decoder& decoder, ReversiConfigurationUpdate& update) {
-    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, updateCaseNames,
-                                                                     "ReversiConfigurationUpdate");
+    updateCases.decode(decoder, update.value);
 }
 
 } // namespace reversi

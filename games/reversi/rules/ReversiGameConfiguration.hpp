@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/json/Codable.hpp"
-#include "platform/contract/GameMetaData.hpp"
+#include "platform/contract/NamedGameMetaData.hpp"
 
 #include <cstdint>
 #include <variant>
@@ -56,15 +56,8 @@ struct ReversiConfigurationUpdate {
 };
 
 // Reversi's static description.
-struct ReversiGameMetaData {
-    std::int64_t maxNumberOfAis = 1;
-    platform::ClosedRange playerSlotCountRange{2, 2};
-    platform::QFString title = platform::QFString::localized("Games.ReversiTitle");
-    std::string persistedDataKey = "Reversi";
-    std::string saveSlotGameIdentifier = "Reversi";
-    std::string analyticsNameString = "Reversi";
-    std::string deepLinkNameString = "Reversi";
-    std::string multiplayerIdentifier = "Reversi";
+struct ReversiGameMetaData : platform::NamedGameMetaData {
+    ReversiGameMetaData() : NamedGameMetaData("Reversi", "Games.ReversiTitle", 1, {2, 2}) {}
 };
 
 void encodeCoded(host::Encoder& encoder, const ReversiGameConfiguration& configuration);

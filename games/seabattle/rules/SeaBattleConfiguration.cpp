@@ -1,10 +1,13 @@
 #include "games/seabattle/rules/SeaBattleConfiguration.hpp"
 
+#include "host/json/NamedCases.hpp"
+
 namespace seabattle {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> updateCaseNames{"playerSlots", "aiConfiguration", "nothing"};
+constexpr host::NamedCases<3> updateCases{"SeaBattleGameConfigurationUpdate",
+                                          {"playerSlots", "aiConfiguration", "nothing"}};
 
 std::size_t combine(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
@@ -49,12 +52,11 @@ void encodeCoded(host::Encoder& encoder, const SeaBattleConfigurationAnalyticsDa
 }
 
 void encodeCoded(host::Encoder& encoder, const SeaBattleGameConfigurationUpdate& update) {
-    host::encodeTaggedVariant(encoder, update.value, updateCaseNames);
+    updateCases.encode(encoder, update.value);
 }
 
 void decodeCoded(const host::Decoder& decoder, SeaBattleGameConfigurationUpdate& update) {
-    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, updateCaseNames,
-                                                                     "SeaBattleGameConfigurationUpdate");
+    updateCases.decode(decoder, update.value);
 }
 
 } // namespace seabattle

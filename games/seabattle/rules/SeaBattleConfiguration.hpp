@@ -2,7 +2,7 @@
 
 #include "host/json/Codable.hpp"
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/GameMetaData.hpp"
+#include "platform/contract/NamedGameMetaData.hpp"
 #include "platform/contract/QFString.hpp"
 
 #include <array>
@@ -73,18 +73,11 @@ struct SeaBattleGameConfigurationUpdate {
 };
 
 // The game's static description.
-struct SeaBattleGameMetaData {
-    std::int64_t maxNumberOfAis = 1;
-    platform::ClosedRange playerSlotCountRange{2, 2};
+struct SeaBattleGameMetaData : platform::NamedGameMetaData {
     float radius = 0.35f;
     std::array<float, 3> menuOffset{0.0f, 0.025f, 0.075f};
     double multiplayerInactivityTimer = 60.0;
-    platform::QFString title = platform::QFString::localized("Games.SeaBattleTitle");
-    std::string analyticsNameString = "SeaBattle";
-    std::string deepLinkNameString = "SeaBattle";
-    std::string persistedDataKey = "SeaBattle";
-    std::string saveSlotGameIdentifier = "SeaBattle";
-    std::string multiplayerIdentifier = "SeaBattle";
+    SeaBattleGameMetaData() : NamedGameMetaData("SeaBattle", "Games.SeaBattleTitle", 1, {2, 2}) {}
 };
 
 static_assert(platform::EmberwickGameMetaData<SeaBattleGameMetaData>);

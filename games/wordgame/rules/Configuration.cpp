@@ -1,26 +1,26 @@
 #include "games/wordgame/rules/Configuration.hpp"
 
+#include "host/json/KeyedFields.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 
 namespace wordgame {
 
+namespace {
+// The seat count is stored as "numberOfPlayerSlots".
+constexpr host::KeyedFields configurationFields{
+    host::keyedField("numberOfPlayerSlots", &Configuration::playerSlotCount),
+    host::keyedField("theme", &Configuration::theme), host::keyedField("language", &Configuration::language),
+    host::keyedField("keySetup", &Configuration::keySetup), host::keyedField("gameMode", &Configuration::gameMode)};
+} // namespace
+
 void encodeCoded(host::Encoder& encoder, const Configuration& c) {
-    auto object = encoder.keyed();
-    object.encode("numberOfPlayerSlots", c.playerSlotCount);
-    object.encode("theme", c.theme);
-    object.encode("language", c.language);
-    object.encode("keySetup", c.keySetup);
-    object.encode("gameMode", c.gameMode);
+    configurationFields.encode(encoder, c);
 }
 
+// Read into a copy, so that a failed read leaves the configuration as it was.
 void decodeCoded(const host::Decoder& decoder, Configuration& c) {
-    const auto object = decoder.keyed();
     Configuration read;
-    object.decode("numberOfPlayerSlots", read.playerSlotCount);
-    object.decode("theme", read.theme);
-    object.decode("language", read.language);
-    object.decode("keySetup", read.keySetup);
-    object.decode("gameMode", read.gameMode);
+    configurationFields.decode(decoder, read);
     c = read;
 }
 

@@ -8,13 +8,12 @@
 namespace wordgame {
 
 namespace {
-constexpr std::array<std::string_view, 6> codes{"en", "de", "es", "fr", "it", "sv"};
 constexpr std::array<std::string_view, 6> names{"americanEnglish", "german",  "spanish",
                                                 "french",          "italian", "swedish"};
 } // namespace
 
 std::string_view languageCode(Language language) {
-    return codes[static_cast<std::size_t>(language)];
+    return wordgamecore::languageCode(letterLanguage(language));
 }
 
 std::string_view caseName(Language language) {
@@ -42,7 +41,7 @@ wordgamecore::LetterLanguage letterLanguage(Language language) {
 
 std::optional<Language> languageWithIdentifier(std::string_view code) {
     for (Language language : allLanguages) {
-        if (wordgamecore::languageCode(letterLanguage(language)) == code)
+        if (languageCode(language) == code)
             return language;
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
 
 #include "host/json/CaseCoding.hpp"
+#include "host/json/NamedCases.hpp"
 
 #include <cmath>
 #include <string_view>
@@ -40,7 +41,7 @@ std::vector<PlayerSlotConfiguration> PlayerSlotConfiguration::configurations(std
 }
 
 namespace {
-constexpr std::array<std::string_view, 2> updateCases = {"theme", "playerSlots"};
+constexpr host::NamedCases<2> updateCases{"YachtGameConfigurationUpdate", {"theme", "playerSlots"}};
 
 std::string_view analyticsThemeName(DiceTheme theme) {
     switch (theme) {
@@ -76,22 +77,11 @@ void encodeCoded(host::Encoder& encoder, const YachtConfigurationAnalyticsData& 
 }
 
 void encodeCoded(host::Encoder& encoder, const YachtGameConfigurationUpdate& update) {
-    auto payload = host::encodeCaseKey(encoder, updateCases[update.value.index()]).keyed();
-    if (const auto* change = std::get_if<YachtGameConfigurationUpdate::ThemeChange>(&update.value)) {
-        payload.encode("_0", change->_0);
-    } else {
-        payload.encode("_0", std::get<YachtGameConfigurationUpdate::PlayerSlotsChange>(update.value)._0);
-    }
+    updateCases.encode(encoder, update.value);
 }
 
 void decodeCoded(const host::Decoder& decoder, YachtGameConfigurationUpdate& update) {
-    const std::size_t index = host::decodeCaseIndex(decoder, updateCases, "YachtGameConfigurationUpdate");
-    const auto payload = host::caseDecoder(decoder, updateCases[index]).keyed();
-    if (index == 0) {
-        update = YachtGameConfigurationUpdate::theme(payload.decode<DiceTheme>("_0"));
-    } else {
-        update = YachtGameConfigurationUpdate::playerSlots(payload.decode<std::int64_t>("_0"));
-    }
+    updateCases.decode(decoder, update.value);
 }
 
 } // namespace yacht

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/json/Codable.hpp"
-#include "platform/contract/GameMetaData.hpp"
+#include "platform/contract/NamedGameMetaData.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/contract/DiceTheme.hpp"
 
@@ -66,15 +66,8 @@ struct YachtGameConfigurationUpdate {
 };
 
 // The static description of yacht.
-struct YachtGameMetaData {
-    std::int64_t maxNumberOfAis = 4;
-    platform::ClosedRange playerSlotCountRange{2, 4};
-    platform::QFString title = platform::QFString::localized("Games.YachtTitle");
-    std::string analyticsNameString = "Yacht";
-    std::string deepLinkNameString = "Yacht";
-    std::string persistedDataKey = "Yacht";
-    std::string saveSlotGameIdentifier = "Yacht";
-    std::string multiplayerIdentifier = "Yacht";
+struct YachtGameMetaData : platform::NamedGameMetaData {
+    YachtGameMetaData() : NamedGameMetaData("Yacht", "Games.YachtTitle", 4, {2, 4}) {}
 };
 static_assert(platform::EmberwickGameMetaData<YachtGameMetaData>);
 
@@ -89,6 +82,8 @@ struct PlayerSlotConfiguration {
 void encodeCoded(host::Encoder& encoder, const YachtGameConfiguration& configuration);
 void decodeCoded(const host::Decoder& decoder, YachtGameConfiguration& configuration);
 void encodeCoded(host::Encoder& encoder, const YachtConfigurationAnalyticsData& data);
+HOST_CODABLE(YachtGameConfigurationUpdate::ThemeChange, _0)
+HOST_CODABLE(YachtGameConfigurationUpdate::PlayerSlotsChange, _0)
 void encodeCoded(host::Encoder& encoder, const YachtGameConfigurationUpdate& update);
 void decodeCoded(const host::Decoder& decoder, YachtGameConfigurationUpdate& update);
 

@@ -158,22 +158,4 @@ YachtGameStateData::TurnData turnAfterMarking(const YachtGameStateData::TurnData
     return next;
 }
 
-void encodeCoded(host::Encoder& encoder, const YachtGameStateData& data) {
-    auto container = encoder.keyed();
-    container.encode("playerScoreData", data.playerScoreData);
-    container.encode("turnData", data.turnData);
-    container.encode("diceStateData", data.diceStateData);
-    container.encode("throwMetaData", data.throwMetaData);
-    container.encode("throwPhaseData", data.throwPhaseData);
-}
-
-void decodeCoded(const host::Decoder& decoder, YachtGameStateData& data) {
-    auto container = decoder.keyed();
-    container.decode("playerScoreData", data.playerScoreData);
-    container.decode("turnData", data.turnData);
-    container.decode("diceStateData", data.diceStateData);
-    container.decode("throwPhaseData", data.throwPhaseData);
-    container.decode("throwMetaData", data.throwMetaData);
-}
-
 } // namespace yacht

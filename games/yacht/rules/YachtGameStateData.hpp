@@ -82,7 +82,6 @@ HOST_CODABLE(YachtGameStateData::TurnData, totalRounds, currentRound, totalPlaye
              currentThrowsLeft)
 HOST_CODABLE(YachtGameStateData::PlayerScoreData, playerId, latestCategory, scores)
 
-void encodeCoded(host::Encoder& encoder, const YachtGameStateData& data);
-void decodeCoded(const host::Decoder& decoder, YachtGameStateData& data);
+HOST_CODABLE(YachtGameStateData, playerScoreData, turnData, diceStateData, throwMetaData, throwPhaseData)
 
 } // namespace yacht

@@ -85,13 +85,33 @@ TEST(AssetList, ModelAndMaterialNamesAreUniqueAcrossCatalogues) {
 }
 
 TEST(AssetList, GeneratedSourceBuildsEntriesFromTheirParts) {
-    const auto source = writeCatalogueSource(parseCatalogue(smallList(), "test"), "list.json");
+    const auto catalogue = parseCatalogue(smallList(), "test");
+    const auto source = writeCatalogueSource(catalogue, "list.json");
+    const auto inSource = [&](const std::string& text) {
+        return source.source.find(text) != std::string::npos;
+    };
     EXPECT_NE(source.header.find("struct Test3DAssetsBundleExport"), std::string::npos);
-    EXPECT_NE(source.header.find("const platform::QFModelAsset& uiButtonNeutralDefaultButtonRectlongModel();"), std::string::npos);
-    EXPECT_NE(source.source.find("platform::catalogueFileURL(\"Test3DAssets_Test3DAssetsSmall\", \"Audio/Dice\", \"1xdice-001\", \"m4a\")"),
-              std::string::npos);
-    EXPECT_NE(source.source.find("platform::QFMaterialType::custom{platform::QFShaderAsset::nameTagBorder}"), std::string::npos);
-    EXPECT_NE(source.source.find("platform::catalogueBundle(\"Test3DAssets_Test3DAssetsSmall\")"), std::string::npos);
+    EXPECT_NE(
+        source.header.find("const platform::QFModelAsset& uiButtonNeutralDefaultButtonRectlongModel();"),
+        std::string::npos);
+    EXPECT_TRUE(inSource("platform::catalogueBundle(\"Test3DAssets_Test3DAssetsSmall\")"));
+    // The source holds the catalogue as rows: a file by folder, name and the extension it names...
+    EXPECT_TRUE(inSource(".bundleName = \"Test3DAssets_Test3DAssetsSmall.bundle\""));
+    EXPECT_TRUE(inSource("{\"Audio/Dice\", \"1xdice-001\", \"m4a\"},"));
+    EXPECT_TRUE(inSource("platform::QFMaterialType::custom{platform::QFShaderAsset::nameTagBorder}"));
+    // ...a material names its textures, and a model its mesh and materials, by their index in their
+    // own lists (textures: the two colours, then the normal map; meshes: the long, then the round button)...
+    std::size_t neutral = 0;
+    while (!catalogue.materials[neutral].name.ends_with("NeutralDefault_Material"))
+        ++neutral;
+    EXPECT_TRUE(inSource("{{Channel::baseColor, 0}, {Channel::normal, 2}}}"));
+    EXPECT_TRUE(inSource("{\"UIButton/UIButtonNeutralDefaultUIRoundButtonPlayModel\", 1, {" +
+                         std::to_string(neutral) + "}, std::nullopt}"));
+    // ...and every accessor reads its own row.
+    for (std::size_t i = 0; i < catalogue.models.size(); ++i)
+        EXPECT_TRUE(inSource("& " + catalogue.models[i].accessor + "() { return table().model(" +
+                             std::to_string(i) + "); }"))
+            << catalogue.models[i].accessor;
     EXPECT_NE(source.cmake.find("playden_module(NAME test_assets"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 #include "games/checkers/rules/CheckersMessages.hpp"
 
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@ const char* const uuidText = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
 const host::UUID matchId = *host::UUID::parse(uuidText);
 const std::string quotedId = std::string("\"") + uuidText + "\"";
 
-template <typename T> std::string failureOf(const std::string& json) {
-    try {
-        host::decodeJson<T>(json);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "decoded";
-}
+using host::testing::decodeError;
 
 TEST(CheckersConfigurationCoding, writesCodesAndDrawsButNoSeatCount) {
     EXPECT_EQ(host::encodeJson(CheckersGameConfiguration{}),
@@ -38,17 +32,18 @@ TEST(CheckersConfigurationCoding, writesCodesAndDrawsButNoSeatCount) {
 }
 
 TEST(CheckersConfigurationCoding, refusesUnknownCodesAndMissingKeys) {
-    EXPECT_NE(failureOf<CheckersGameConfiguration>(R"({"forcedCaptures":0,"supportedDraws":[],"theme":3})"),
+    EXPECT_NE(decodeError<CheckersGameConfiguration>(R"({"forcedCaptures":0,"supportedDraws":[],"theme":3})"),
               "decoded");
-    EXPECT_NE(failureOf<CheckersGameConfiguration>(R"({"forcedCaptures":2,"supportedDraws":[],"theme":1})"),
+    EXPECT_NE(decodeError<CheckersGameConfiguration>(R"({"forcedCaptures":2,"supportedDraws":[],"theme":1})"),
               "decoded");
-    EXPECT_NE(failureOf<CheckersGameConfiguration>(R"({"forcedCaptures":0,"theme":1})"), "decoded");
+    EXPECT_NE(decodeError<CheckersGameConfiguration>(R"({"forcedCaptures":0,"theme":1})"), "decoded");
     EXPECT_EQ(
-        failureOf<CheckersGameConfiguration>(
+        decodeError<CheckersGameConfiguration>(
             R"({"forcedCaptures":0,"supportedDraws":[{"fourtyMoveDraw":{},"threeRepeatedStatesDraw":{}}],"theme":1})"),
         "Invalid number of keys found, expected one.");
-    EXPECT_EQ(failureOf<CheckersGameConfiguration>(R"({"forcedCaptures":0,"supportedDraws":[{}],"theme":1})"),
-              "Invalid number of keys found, expected one.");
+    EXPECT_EQ(
+        decodeError<CheckersGameConfiguration>(R"({"forcedCaptures":0,"supportedDraws":[{}],"theme":1})"),
+        "Invalid number of keys found, expected one.");
 }
 
 TEST(CheckersConfigurationUpdate, appliesOneChangeAndKeepsTwoSeats) {
@@ -70,7 +65,7 @@ TEST(CheckersConfigurationUpdate, appliesOneChangeAndKeepsTwoSeats) {
               R"({"theme":{"_0":0}})");
     EXPECT_EQ(host::decodeJson<CheckersGameConfigurationUpdate>(R"({"playerSlots":{"_0":2}})"),
               CheckersGameConfigurationUpdate::playerSlots(2));
-    EXPECT_EQ(failureOf<CheckersGameConfigurationUpdate>(R"({"theme":{"_0":0},"forcedCaptures":{"_0":0}})"),
+    EXPECT_EQ(decodeError<CheckersGameConfigurationUpdate>(R"({"theme":{"_0":0},"forcedCaptures":{"_0":0}})"),
               "Invalid number of keys found, expected one.");
     static_assert(platform::EmberwickGameConfiguration<CheckersGameConfiguration>);
     static_assert(platform::EmberwickGameConfigurationUpdate<CheckersGameConfigurationUpdate>);
@@ -89,9 +84,9 @@ TEST(CheckersConfigurationCoding, analyticsNameTheThemeAndTheCaptureRule) {
 TEST(CheckersMessagesCoding, coloursAndPieceIdsCodeAsCases) {
     EXPECT_EQ(host::encodeJson(CheckersColor::white), R"({"white":{}})");
     EXPECT_EQ(host::decodeJson<CheckersColor>(R"({"black":{}})"), CheckersColor::black);
-    EXPECT_EQ(failureOf<CheckersColor>(R"({"white":{},"black":{}})"),
+    EXPECT_EQ(decodeError<CheckersColor>(R"({"white":{},"black":{}})"),
               "Invalid number of keys found, expected one.");
-    EXPECT_EQ(failureOf<CheckersColor>("{}"), "Invalid number of keys found, expected one.");
+    EXPECT_EQ(decodeError<CheckersColor>("{}"), "Invalid number of keys found, expected one.");
     EXPECT_EQ(host::encodeJson(pieceId(7)), R"({"piece07":{}})");
     EXPECT_EQ(host::decodeJson<CheckersPieceId>(R"({"piece23":{},"other":1})"), pieceId(23));
 }
@@ -109,10 +104,10 @@ TEST(CheckersMessagesCoding, creationDataUsesMatchIDKeys) {
         {{{{5, 2}, {6, 3}}, {{6, 5}, {7, 4}}}, CheckersForcedEndingReason::blackForfeited}, matchId}};
     EXPECT_EQ(host::decodeJson<CheckersCreateSessionMessageData>(host::encodeJson(played)), played);
 
-    EXPECT_NE(failureOf<CheckersCreateSessionMessageData>(R"({"newGame":{"matchId":)" + quotedId + "}}"),
+    EXPECT_NE(decodeError<CheckersCreateSessionMessageData>(R"({"newGame":{"matchId":)" + quotedId + "}}"),
               "decoded");
-    EXPECT_NE(failureOf<CheckersCreateSessionMessageData>(R"({"newGame":{"matchID":"nope"}})"), "decoded");
-    EXPECT_NE(failureOf<CheckersCreateSessionMessageData>(
+    EXPECT_NE(decodeError<CheckersCreateSessionMessageData>(R"({"newGame":{"matchID":"nope"}})"), "decoded");
+    EXPECT_NE(decodeError<CheckersCreateSessionMessageData>(
                   R"({"runningGame":{"state":{"moves":[],"endingReason":4},"matchID":)" + quotedId + "}}"),
               "decoded");
 }
@@ -127,10 +122,10 @@ TEST(CheckersMessagesCoding, stateUpdatesNeedEveryField) {
                   CheckersStateUpdateMessageData::forfeit{CheckersColor::black}}),
               R"({"forfeit":{"colorWhoForfeited":{"black":{}}}})");
     EXPECT_EQ(
-        failureOf<CheckersStateUpdateMessageData>(
+        decodeError<CheckersStateUpdateMessageData>(
             R"({"move":{"fromX":5,"fromY":2,"toX":6,"toY":3},"forfeit":{"colorWhoForfeited":{"black":{}}}})"),
         "Invalid number of keys found, expected one.");
-    EXPECT_NE(failureOf<CheckersStateUpdateMessageData>(R"({"move":{"fromX":5,"fromY":2,"toX":6}})"),
+    EXPECT_NE(decodeError<CheckersStateUpdateMessageData>(R"({"move":{"fromX":5,"fromY":2,"toX":6}})"),
               "decoded");
 }
 

@@ -4,6 +4,7 @@
 #include "games/chess/rules/DebugPresets.hpp"
 #include "games/chesswright/AIPlayer.hpp"
 #include "games/chesswright/Human.hpp"
+#include "host/json/testing/DecodeError.hpp"
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-template <class T>
-std::string failure(std::string_view text) {
-    try {
-        host::decodeJson<T>(text);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "decoded";
-}
+using host::testing::decodeError;
 
 TEST(ChessMessages, UpdateForms) {
     ChessStateUpdateMessageData forfeit{{ChessStateUpdateType::forfeit{ChessPieceColor::black}}};
@@ -33,12 +26,14 @@ TEST(ChessMessages, UpdateForms) {
     EXPECT_EQ(json::parse(host::encodeJson(promotion))["data"]["pawnPromotion"]["_0"],
               json::parse(R"({"pieceType":{"knight":{}}})"));
 
-    EXPECT_EQ(failure<ChessStateUpdateMessageData>(R"({"data":{}})"), "Invalid number of keys found, expected one.");
-    EXPECT_EQ(failure<ChessStateUpdateMessageData>(R"({"data":{"forfeit":{"_0":1},"humanMove":{}}})"),
+    EXPECT_EQ(decodeError<ChessStateUpdateMessageData>(R"({"data":{}})"),
               "Invalid number of keys found, expected one.");
-    EXPECT_EQ(failure<ChessStateUpdateMessageData>(R"({"data":{"forfeit":{"_0":1},"other":3}})"), "decoded");
-    EXPECT_NE(failure<ChessStateUpdateMessageData>(R"({"data":{"forfeit":{"_0":2}}})"), "decoded");
-    EXPECT_EQ(failure<PawnPromotion>(R"({"pieceType":{"knight":{},"queen":{}}})"),
+    EXPECT_EQ(decodeError<ChessStateUpdateMessageData>(R"({"data":{"forfeit":{"_0":1},"humanMove":{}}})"),
+              "Invalid number of keys found, expected one.");
+    EXPECT_EQ(decodeError<ChessStateUpdateMessageData>(R"({"data":{"forfeit":{"_0":1},"other":3}})"),
+              "decoded");
+    EXPECT_NE(decodeError<ChessStateUpdateMessageData>(R"({"data":{"forfeit":{"_0":2}}})"), "decoded");
+    EXPECT_EQ(decodeError<PawnPromotion>(R"({"pieceType":{"knight":{},"queen":{}}})"),
               "Invalid number of keys found, expected one.");
 }
 
@@ -56,9 +51,9 @@ TEST(ChessMessages, HumanMovesFromPeersAreRangeChecked) {
     EXPECT_EQ(move._0.from().index, 12);
     EXPECT_EQ(move._0.to().index, 28);
     EXPECT_EQ(move._1, 2.5);
-    EXPECT_NE(failure<ChessStateUpdateMessageData>(humanMoveText(8)), "decoded");
-    EXPECT_NE(failure<ChessStateUpdateMessageData>(humanMoveText(-1)), "decoded");
-    EXPECT_NE(failure<ChessStateUpdateMessageData>(humanMoveText(4, "[0,0,1]")), "decoded");
+    EXPECT_NE(decodeError<ChessStateUpdateMessageData>(humanMoveText(8)), "decoded");
+    EXPECT_NE(decodeError<ChessStateUpdateMessageData>(humanMoveText(-1)), "decoded");
+    EXPECT_NE(decodeError<ChessStateUpdateMessageData>(humanMoveText(4, "[0,0,1]")), "decoded");
 }
 
 TEST(ChessMessages, CreationDataOfANewGame) {
@@ -91,7 +86,7 @@ TEST(ChessMessages, CreationDataOfANewGame) {
               std::to_string(first.seed));
     document["statistics"] = document["statitics"];
     document.erase("statitics");
-    EXPECT_NE(failure<ChessCreateSessionMessageData>(document.dump()), "decoded");
+    EXPECT_NE(decodeError<ChessCreateSessionMessageData>(document.dump()), "decoded");
 }
 
 TEST(ChessState, FormMirrorsTheEngineDictionary) {
@@ -118,12 +113,12 @@ TEST(ChessState, FormMirrorsTheEngineDictionary) {
     ASSERT_TRUE(withClock.clock);
     EXPECT_EQ(json::parse(host::encodeJson(withClock))["clock"]["state"], "paused");
     document["clock"]["state"] = "PAUSED";
-    EXPECT_NE(failure<ChessState>(document.dump()), "decoded");
+    EXPECT_NE(decodeError<ChessState>(document.dump()), "decoded");
 
     auto renamed = json::parse(host::encodeJson(state));
     renamed["playerOne"] = renamed["PlayerOne"];
     renamed.erase("PlayerOne");
-    EXPECT_NE(failure<ChessState>(renamed.dump()), "decoded");
+    EXPECT_NE(decodeError<ChessState>(renamed.dump()), "decoded");
 }
 
 TEST(ChessState, PositionsThatAreNoGameAreRefusedWithALogLine) {
@@ -145,10 +140,11 @@ TEST(ChessGameConfiguration, Forms) {
     EXPECT_EQ(update.apply(ChessGameConfiguration{}).cosmeticID, 1);
     EXPECT_EQ(ChessGameConfigurationUpdate::makePlayerSlots(4).apply(ChessGameConfiguration{2}).cosmeticID, 2);
     EXPECT_EQ(host::encodeJson(ChessGameConfigurationUpdate::makePlayerSlots(2)), R"({"playerSlots":{"_0":2}})");
-    EXPECT_EQ(failure<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticId":1},"playerSlots":{"_0":2}})"),
-              "Invalid number of keys found, expected one.");
-    EXPECT_EQ(failure<ChessGameConfigurationUpdate>("{}"), "Invalid number of keys found, expected one.");
-    EXPECT_NE(failure<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticID":1}})"), "decoded");
+    EXPECT_EQ(
+        decodeError<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticId":1},"playerSlots":{"_0":2}})"),
+        "Invalid number of keys found, expected one.");
+    EXPECT_EQ(decodeError<ChessGameConfigurationUpdate>("{}"), "Invalid number of keys found, expected one.");
+    EXPECT_NE(decodeError<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticID":1}})"), "decoded");
 }
 
 TEST(ChessBotCalculator, PassesOrMovesByThePositionAlone) {

@@ -1,6 +1,7 @@
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsGameMetaData.hpp"
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,9 @@ TEST(HeartsConfiguration, UpdatesKeepFourSeats) {
                                HeartsGameConfigurationUpdate::playerSlots(3)}) {
         EXPECT_EQ(host::decodeJson<HeartsGameConfigurationUpdate>(host::encodeJson(update)), update);
     }
-    try {
-        host::decodeJson<HeartsGameConfigurationUpdate>(
-            R"({"theme":{"_0":{"bold":{}}},"playerSlots":{"_0":4}})");
-        FAIL();
-    } catch (const host::DecodingError& error) {
-        EXPECT_EQ(error.debugDescription(), "Invalid number of keys found, expected one.");
-    }
+    EXPECT_EQ(host::testing::decodeError<HeartsGameConfigurationUpdate>(
+                  R"({"theme":{"_0":{"bold":{}}},"playerSlots":{"_0":4}})"),
+              "Invalid number of keys found, expected one.");
 }
 
 TEST(HeartsConfiguration, AnalyticsNameTheThemeById) {

@@ -1,6 +1,7 @@
 #include "games/hearts/rules/HeartsGameState.hpp"
 #include "games/hearts/rules/HeartsPile.hpp"
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,9 @@ TEST(HeartsPile, EveryPileCodesAsItsIntegerAndBack) {
 
 TEST(HeartsPile, UnknownIntegersAreRefusedAtTheirPath) {
     for (const char* n : {"104", "404", "4", "500", "-1"}) {
-        try {
-            host::decodeJson<HeartsPile>(std::string(n));
-            FAIL() << n;
-        } catch (const host::DecodingError& error) {
-            EXPECT_EQ(error.debugDescription(), std::string("did not expect a value of ") + n);
-        }
+        EXPECT_EQ(host::testing::decodeError<HeartsPile>(std::string(n)),
+                  std::string("did not expect a value of ") + n)
+            << n;
     }
 }
 

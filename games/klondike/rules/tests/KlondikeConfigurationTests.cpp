@@ -1,5 +1,6 @@
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,9 @@ TEST(KlondikeDifficulty, DailyCarriesItsDayAndTextForm) {
     EXPECT_EQ(host::decodeJson<KlondikeDifficulty>(R"({"easy":{},"unknown":{}})"),
               KlondikeDifficulty{KlondikeDifficulty::easy{}});
     for (const char* bad : {R"({"easy":{},"hard":{}})", "{}"}) {
-        try {
-            host::decodeJson<KlondikeDifficulty>(bad);
-            FAIL() << bad;
-        } catch (const host::DecodingError& error) {
-            EXPECT_EQ(error.debugDescription(), "Invalid number of keys found, expected one.");
-        }
+        EXPECT_EQ(host::testing::decodeError<KlondikeDifficulty>(bad),
+                  "Invalid number of keys found, expected one.")
+            << bad;
     }
     EXPECT_THROW(host::decodeJson<KlondikeDifficulty>(R"({"daily":{}})"), host::DecodingError);
 }

@@ -2,6 +2,7 @@
 #include "games/klondike/rules/KlondikeCodableCard.hpp"
 #include "games/klondike/rules/KlondikeLedger.hpp"
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -136,12 +137,9 @@ TEST(KlondikeLedger, DescriptionAndCodingFollowTheStoredForm) {
 TEST(KlondikeLedger, MovesWithoutExactlyOneCaseKeyFailToDecode) {
     for (const char* bad : {R"({"moves":[[{}]]})", R"({"moves":[[{"undo":{},"deckFlip":{}}]]})",
                             R"({"moves":[[{"redo":{}}]]})"}) {
-        try {
-            host::decodeJson<KlondikeLedger>(bad);
-            FAIL() << bad;
-        } catch (const host::DecodingError& error) {
-            EXPECT_EQ(error.debugDescription(), "Invalid number of keys found, expected one.");
-        }
+        EXPECT_EQ(host::testing::decodeError<KlondikeLedger>(bad),
+                  "Invalid number of keys found, expected one.")
+            << bad;
     }
     EXPECT_THROW(host::decodeJson<KlondikeLedger>(R"({"moves":[[{"moved":{"cards":[],"from":0,"to":13}}]]})"),
                  host::DecodingError);

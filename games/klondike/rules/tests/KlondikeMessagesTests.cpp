@@ -1,6 +1,7 @@
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "games/klondike/rules/KlondikeMessages.hpp"
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ namespace {
 const std::string U = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
 const host::UUID matchID = *host::UUID::parse(U);
 
-std::string expectFailure(const std::string& json) {
-    try {
-        host::decodeJson<KlondikeCreateSessionMessageData>(json);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "decoded";
-}
+constexpr auto expectFailure = &host::testing::decodeError<KlondikeCreateSessionMessageData>;
 
 KlondikeGameStateData snapshot() {
     KlondikeGameStateData state;

@@ -1,6 +1,7 @@
 #include "games/klondike/rules/KlondikeGameState.hpp"
 #include "games/klondike/rules/KlondikePile.hpp"
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,9 @@ TEST(KlondikePile, CodesAsItsIndexAndRefusesOthers) {
     EXPECT_EQ(host::encodeJson(KlondikePile::tableau7), "12");
     EXPECT_EQ(host::decodeJson<KlondikePile>("2"), KlondikePile::foundationClubs);
     for (const char* bad : {"13", "-1"}) {
-        try {
-            host::decodeJson<KlondikePile>(bad);
-            FAIL() << bad;
-        } catch (const host::DecodingError& error) {
-            EXPECT_EQ(error.debugDescription(), std::string("did not expect a value of ") + bad);
-        }
+        EXPECT_EQ(host::testing::decodeError<KlondikePile>(bad),
+                  std::string("did not expect a value of ") + bad)
+            << bad;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "games/reversi/rules/ReversiMessages.hpp"
 
 #include "host/json/Json.hpp"
+#include "host/json/testing/DecodeError.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,14 @@ namespace {
 const char* const uuidText = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
 const host::UUID matchId = *host::UUID::parse(uuidText);
 
-template <typename T> std::string failureOf(const std::string& json) {
-    try {
-        host::decodeJson<T>(json);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "decoded";
-}
+using host::testing::decodeError;
 
 TEST(ReversiConfiguration, codesTheSeatCountAndIgnoresUpdates) {
     const ReversiGameConfiguration configuration;
     EXPECT_EQ(host::encodeJson(configuration), R"({"numberOfPlayerSlots":2})");
     EXPECT_EQ(host::decodeJson<ReversiGameConfiguration>(R"({"numberOfPlayerSlots":2})"), configuration);
-    EXPECT_NE(failureOf<ReversiGameConfiguration>("{}"), "decoded");
-    EXPECT_NE(failureOf<ReversiGameConfiguration>(R"({"numberOfPlayerSlots":"two"})"), "decoded");
+    EXPECT_NE(decodeError<ReversiGameConfiguration>("{}"), "decoded");
+    EXPECT_NE(decodeError<ReversiGameConfiguration>(R"({"numberOfPlayerSlots":"two"})"), "decoded");
 
     EXPECT_EQ(ReversiConfigurationUpdate::playerSlots(3).apply(configuration).numberOfPlayerSlots(), 2);
     EXPECT_EQ(ReversiConfigurationUpdate{ReversiConfigurationUpdate::Theme{4}}.apply(configuration),
@@ -44,9 +38,9 @@ TEST(ReversiConfiguration, updateCodingNeedsExactlyOneCase) {
     EXPECT_EQ(host::decodeJson<ReversiConfigurationUpdate>(R"({"playerSlots":{"numberOfSlots":2}})"),
               ReversiConfigurationUpdate::playerSlots(2));
     EXPECT_EQ(
-        failureOf<ReversiConfigurationUpdate>(R"({"theme":{"theme":1},"playerSlots":{"numberOfSlots":2}})"),
+        decodeError<ReversiConfigurationUpdate>(R"({"theme":{"theme":1},"playerSlots":{"numberOfSlots":2}})"),
         "Invalid number of keys found, expected one.");
-    EXPECT_NE(failureOf<ReversiConfigurationUpdate>(R"({"theme":{}})"), "decoded");
+    EXPECT_NE(decodeError<ReversiConfigurationUpdate>(R"({"theme":{}})"), "decoded");
 }
 
 TEST(ReversiMetaData, describesATwoSeatGameWithOneBot) {
@@ -75,12 +69,12 @@ TEST(ReversiMessages, creationDataCodesAsOneCase) {
     EXPECT_EQ(decoded.matchId(), matchId);
 
     const std::string u = std::string("\"") + uuidText + "\"";
-    EXPECT_NE(failureOf<ReversiGameCreationData>(R"({"runningGame":{"matchId":)" + u + "}}"), "decoded");
-    EXPECT_EQ(failureOf<ReversiGameCreationData>(R"({"newGame":{"matchId":)" + u +
-                                                 R"(},"restartGame":{"matchId":)" + u + "}}"),
+    EXPECT_NE(decodeError<ReversiGameCreationData>(R"({"runningGame":{"matchId":)" + u + "}}"), "decoded");
+    EXPECT_EQ(decodeError<ReversiGameCreationData>(R"({"newGame":{"matchId":)" + u +
+                                                   R"(},"restartGame":{"matchId":)" + u + "}}"),
               "Invalid number of keys found, expected one.");
-    EXPECT_EQ(failureOf<ReversiGameCreationData>("{}"), "Invalid number of keys found, expected one.");
-    EXPECT_EQ(failureOf<ReversiGameCreationData>(R"({"oldGame":{}})"),
+    EXPECT_EQ(decodeError<ReversiGameCreationData>("{}"), "Invalid number of keys found, expected one.");
+    EXPECT_EQ(decodeError<ReversiGameCreationData>(R"({"oldGame":{}})"),
               "Invalid number of keys found, expected one.");
 }
 
@@ -89,8 +83,8 @@ TEST(ReversiMessages, stateUpdatesAndTheMatchRecordCodeByFieldNames) {
     EXPECT_EQ(host::encodeJson(place), R"({"placeDisk":{"seat":0,"tileIndex":19}})");
     EXPECT_EQ(host::decodeJson<ReversiStateUpdateMessageData>(R"({"pass":{"seat":1},"other":3})"),
               (ReversiStateUpdateMessageData{ReversiStateUpdateMessageData::pass{1}}));
-    EXPECT_NE(failureOf<ReversiStateUpdateMessageData>(R"({"pass":{}})"), "decoded");
-    EXPECT_NE(failureOf<ReversiStateUpdateMessageData>(R"({"placeDisk":{"seat":0}})"), "decoded");
+    EXPECT_NE(decodeError<ReversiStateUpdateMessageData>(R"({"pass":{}})"), "decoded");
+    EXPECT_NE(decodeError<ReversiStateUpdateMessageData>(R"({"placeDisk":{"seat":0}})"), "decoded");
 
     ReversiNetworkedData record{{openingMoves.begin(), openingMoves.end()}};
     record.moves.push_back({0, 19});

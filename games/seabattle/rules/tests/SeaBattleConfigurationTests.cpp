@@ -1,4 +1,5 @@
 #include "games/seabattle/rules/SeaBattleConfiguration.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ namespace {
 using platform::EmberwickAIConfiguration;
 using Update = SeaBattleGameConfigurationUpdate;
 
-std::string decodeFailure(const std::string& json) {
-    try {
-        host::decodeJson<Update>(json);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "";
-}
+constexpr auto decodeFailure = &host::testing::decodeError<Update>;
 
 TEST(SeaBattleConfiguration, theDefaultIsTwoSeatsAndMediumBots) {
     const auto configuration = SeaBattleConfiguration::defaultConfiguration();
@@ -45,8 +39,8 @@ TEST(SeaBattleConfiguration, updatesChangeTheDifficultyAndKeepTwoSeats) {
 TEST(SeaBattleConfiguration, malformedUpdatesFail) {
     EXPECT_EQ(decodeFailure("{}"), "Invalid number of keys found, expected one.");
     EXPECT_EQ(decodeFailure(R"({"playerSlots":{"_0":2},"nothing":{}})"), "Invalid number of keys found, expected one.");
-    EXPECT_EQ(decodeFailure(R"({"nothing":{},"extra":1})"), "");
-    EXPECT_NE(decodeFailure(R"({"playerSlots":{}})"), "");
+    EXPECT_EQ(decodeFailure(R"({"nothing":{},"extra":1})"), "decoded");
+    EXPECT_NE(decodeFailure(R"({"playerSlots":{}})"), "decoded");
 }
 
 TEST(SeaBattleConfiguration, configurationsDifferingInDifficultyDifferAndHashApart) {

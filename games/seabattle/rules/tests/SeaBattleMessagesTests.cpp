@@ -4,6 +4,7 @@
 
 #include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
 
+#include "host/json/testing/DecodeError.hpp"
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@ namespace {
 
 using Update = SeaBattleStateUpdateMessageData;
 
-std::string decodeFailure(const std::string& json) {
-    try {
-        host::decodeJson<Update>(json);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "";
-}
+constexpr auto decodeFailure = &host::testing::decodeError<Update>;
 
 TEST(SeaBattleMessages, everyUpdateRoundTripsInItsCaseForm) {
     const std::vector<Update> updates{

@@ -1,4 +1,5 @@
 #include "games/seabattle/rules/SeaBattlePose.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,9 @@ TEST(SeaBattleShips, codedAsCaseObjectsAndCellArrays) {
 
 TEST(SeaBattleShips, malformedCodedValuesFailWithTheirErrors) {
     for (const char* text : {R"({"carrier":{},"cruiser":{}})", "{}", R"({"tanker":{}})"}) {
-        try {
-            host::decodeJson<SeaBattleShipType>(text);
-            ADD_FAILURE() << text;
-        } catch (const host::DecodingError& error) {
-            EXPECT_EQ(error.debugDescription(), "Invalid number of keys found, expected one.") << text;
-        }
+        EXPECT_EQ(host::testing::decodeError<SeaBattleShipType>(text),
+                  "Invalid number of keys found, expected one.")
+            << text;
     }
     EXPECT_THROW(host::decodeJson<SeaBattleShipType>(R"({"carrier":1})"), host::DecodingError);
     EXPECT_THROW(host::decodeJson<SeaBattlePose>(R"({"position":[3,4]})"), host::DecodingError);

@@ -1,6 +1,7 @@
 #include "games/seabattle/rules/SeaBattleGameSerialized.hpp"
 
 #include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
+#include "host/json/testing/DecodeError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ std::string stateJson(const std::string& stateSerialized) {
            R"(,"stateSerialized":)" + stateSerialized + "}";
 }
 
-std::string decodeFailure(const std::string& json) {
-    try {
-        host::decodeJson<SeaBattleGameSerialized>(json);
-    } catch (const host::DecodingError& error) {
-        return error.debugDescription();
-    }
-    return "";
-}
+constexpr auto decodeFailure = &host::testing::decodeError<SeaBattleGameSerialized>;
 
 TEST(SeaBattleSnapshot, roundTripsEveryState) {
     SeaBattleFightingDataNetworked turn{false, 1, 0};
@@ -54,10 +48,11 @@ TEST(SeaBattleSnapshot, readsTheOneStateCaseAndIgnoresOtherKeys) {
     EXPECT_EQ(decodeFailure(stateJson(R"({"intro":{"_0":{"accumulatedTime":0,"isDone":false}},"fighting":{"_0":{}}})")),
               "Invalid number of keys found, expected one.");
     EXPECT_EQ(decodeFailure(stateJson("{}")), "Invalid number of keys found, expected one.");
-    EXPECT_NE(decodeFailure(stateJson(R"({"fighting":{"_0":{"isCeasefire":true,"attackingSeat":0}}})")), "")
+    EXPECT_NE(decodeFailure(stateJson(R"({"fighting":{"_0":{"isCeasefire":true,"attackingSeat":0}}})")),
+              "decoded")
         << "targetSeat is required";
-    EXPECT_NE(decodeFailure(stateJson(R"({"loading":{}})")), "") << "_0 is required";
-    EXPECT_NE(decodeFailure(stateJson(R"({"loading":5})")), "") << "a case value must be an object";
+    EXPECT_NE(decodeFailure(stateJson(R"({"loading":{}})")), "decoded") << "_0 is required";
+    EXPECT_NE(decodeFailure(stateJson(R"({"loading":5})")), "decoded") << "a case value must be an object";
 }
 
 TEST(SeaBattleSnapshot, aFreshMatchAndAFightFit) {
