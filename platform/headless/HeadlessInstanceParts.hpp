@@ -28,6 +28,20 @@ struct HeadlessInstanceParts {
     std::function<void(Analytics::Result)> trackMatchEnd;
     // Optional: where the game reports achievements.
     std::shared_ptr<AchievementManager> achievements;
+
+    // The game's `Dependencies` (see platform/contract/InstanceDependencies.hpp) with the parts
+    // every instance is made with, its own sender made around `sender`; what the game adds to
+    // them is left empty for its traits to fill.
+    template <typename Dependencies> Dependencies instanceDependencies() const {
+        Dependencies dependencies{};
+        dependencies.configuration = configuration;
+        dependencies.playerSlots = GamePlayerSlots<Game>{slots};
+        dependencies.networkSender = decltype(dependencies.networkSender){sender};
+        dependencies.table = table;
+        dependencies.pages = pages;
+        dependencies.gameSaveService = saves;
+        return dependencies;
+    }
 };
 
 } // namespace platform

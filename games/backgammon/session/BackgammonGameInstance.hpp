@@ -7,7 +7,7 @@
 
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/animation/MetaAnimator.hpp"
-#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 #include "platform/ingame/GameButtonController.hpp"
@@ -29,13 +29,9 @@ class BackgammonGameInstance final : public platform::Tickable,
 public:
     using Game = Backgammon;
 
-    struct Dependencies {
-        BackgammonGameConfiguration configuration;
-        platform::GamePlayerSlots<Backgammon> playerSlots;
-        BackgammonNetworkSender<Backgammon> networkSender;
-        std::shared_ptr<BackgammonTable> table;
-        std::shared_ptr<BackgammonPages> pages;
-        std::shared_ptr<platform::GameSaveService<Backgammon>> gameSaveService;
+    // The parts every instance gets, then its own.
+    struct Dependencies : platform::InstanceDependencies<Backgammon, BackgammonNetworkSender<Backgammon>,
+                                                         BackgammonTable, BackgammonPages> {
         // The bar's undo and bear-off buttons; none in bare instances.
         std::shared_ptr<platform::GameButtonController<Backgammon>> buttonController;
         // Told of the achievements a finished round earns this device's player.

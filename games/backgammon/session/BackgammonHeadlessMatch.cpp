@@ -24,21 +24,12 @@ template <typename T> const T& pick(const std::vector<T>& items, std::mt19937_64
 
 } // namespace
 
-std::shared_ptr<BackgammonGameInstance> BackgammonMatchTraits::makeInstance(
-    platform::HeadlessInstanceParts<BackgammonMatchTraits> parts, const BackgammonCreateSessionMessageData& start)
-{
+std::shared_ptr<BackgammonGameInstance>
+BackgammonMatchTraits::makeInstance(Parts parts, const BackgammonCreateSessionMessageData& start) {
     // A single-device fixture names its settings in the parts; a whole match in its options.
-    const BackgammonGameConfiguration configuration =
-        parts.configuration == Backgammon::defaultConfiguration() ? matchConfiguration : parts.configuration;
-    BackgammonGameInstance::Dependencies deps{configuration,
-                                              platform::GamePlayerSlots<Backgammon>{parts.slots},
-                                              BackgammonNetworkSender<Backgammon>{parts.sender},
-                                              parts.table,
-                                              parts.pages,
-                                              parts.saves,
-                                              nullptr,
-                                              nullptr,
-                                              nullptr};
+    auto deps = parts.instanceDependencies<BackgammonGameInstance::Dependencies>();
+    if (parts.configuration == Backgammon::defaultConfiguration())
+        deps.configuration = matchConfiguration;
     return BackgammonGameInstance::create(std::move(deps), start);
 }
 
@@ -136,12 +127,9 @@ void BackgammonMatchTraits::act(Device& device, std::mt19937_64& random)
 // forger does not play, or it is illegal in any position, or it acts for the colour on turn and
 // the forger holds no seat. (A seated forger's roll sent while the other colour ends its turn
 // would arrive on the forger's own turn, and be legal.)
-std::optional<platform::NetworkMessage<Backgammon>> BackgammonMatchTraits::forgery(const Device& device,
-                                                                                   std::optional<std::int64_t> own,
-                                                                                   std::mt19937_64& random)
-{
-    using Envelope = platform::NetworkMessage<Backgammon>;
-    using Message = platform::StateUpdateMessage<Backgammon>;
+BackgammonMatchTraits::Forgery BackgammonMatchTraits::forgery(const Device& device,
+                                                              std::optional<std::int64_t> own,
+                                                              std::mt19937_64& random) {
     (void)device;
     // A forger without a seat acts for light, which it does not play either.
     const BackgammonColor ownColor = own == 1 ? BackgammonColor::dark : BackgammonColor::light;
@@ -149,30 +137,28 @@ std::optional<platform::NetworkMessage<Backgammon>> BackgammonMatchTraits::forge
     switch (random() % 5) {
     case 0:
         // Only the arbitrator executes.
-        return Envelope::stateUpdate(Message::execute(Update{Update::rollDice{}}));
+        return asExecute(Update{Update::rollDice{}});
     case 1:
         // The end of the other colour's turn.
-        return Envelope::stateUpdate(Message::request(
-            random() % 2 == 0 ? Update{Update::confirm{notOwn}} : Update{Update::pass{notOwn}}));
+        return asRequest(random() % 2 == 0 ? Update{Update::confirm{notOwn}} : Update{Update::pass{notOwn}});
     case 2: {
         // A piece taken back out of the tray it was borne off into.
         const auto off = BackgammonMoveAction::move(BackgammonPosition::nest({ownColor}, 0),
                                                     BackgammonPosition::board(boardPositionFromIndex(12), 0),
                                                     ownColor == BackgammonColor::light ? BackgammonDiceId::light1
                                                                                        : BackgammonDiceId::dark1);
-        return Envelope::stateUpdate(Message::request(Update{Update::move{{off}, false}}));
+        return asRequest(Update{Update::move{{off}, false}});
     }
     case 3:
         // A double offered for the other colour, or an answer to a double of the forger's own.
-        return Envelope::stateUpdate(Message::request(random() % 2 == 0 ? Update{Update::requestDouble{notOwn}}
-                                                                         : Update{Update::doubleReject{opponent(notOwn)}}));
+        return asRequest(random() % 2 == 0 ? Update{Update::requestDouble{notOwn}}
+                                           : Update{Update::doubleReject{opponent(notOwn)}});
     default:
         // A roll or an undo for the colour on turn, from a device without a seat.
         if (own) {
             return std::nullopt;
         }
-        return Envelope::stateUpdate(
-            Message::request(random() % 2 == 0 ? Update{Update::rollDice{}} : Update{Update::undo{}}));
+        return asRequest(random() % 2 == 0 ? Update{Update::rollDice{}} : Update{Update::undo{}});
     }
 }
 

@@ -3,17 +3,11 @@
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 #include "games/backgammon/session/SilentBackgammonTable.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace backgammon {
 
@@ -29,8 +23,7 @@ using BackgammonHeadlessMatchReport = platform::HeadlessMatchReport<BackgammonGa
 // double at random. `moves` counts the checker moves in the log.
 BackgammonHeadlessMatchReport playBackgammonHeadlessMatch(const BackgammonHeadlessMatchOptions& options);
 
-struct BackgammonMatchTraits {
-    using Game = Backgammon;
+struct BackgammonMatchTraits : platform::DefaultHeadlessTraits<BackgammonMatchTraits, Backgammon> {
     using Instance = BackgammonGameInstance;
     using Table = SilentBackgammonTable;
     using Pages = SilentBackgammonPages;
@@ -38,11 +31,9 @@ struct BackgammonMatchTraits {
     using PagesView = BackgammonPages;
     using Options = BackgammonHeadlessMatchOptions;
     using Record = BackgammonGameStateData;
-    using Device = platform::HeadlessDevice<BackgammonMatchTraits>;
     static constexpr const char* refusedExecuteText = "refused an executed update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<BackgammonMatchTraits> parts,
+    static std::shared_ptr<Instance> makeInstance(Parts parts,
                                                   const BackgammonCreateSessionMessageData& start);
     static BackgammonCreateSessionMessageData start(const Options& options);
     // The arbitrator's bots play by the match's own settings: with the cube when it is in use.
@@ -56,9 +47,8 @@ struct BackgammonMatchTraits {
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, the end of a turn or a double for the colour the device
     // does not play, a move out of a tray, and from a device without a seat a roll or an undo.
-    static std::optional<platform::NetworkMessage<Backgammon>> forgery(const Device& device,
-                                                                       std::optional<std::int64_t> ownSeat,
-                                                                       std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace backgammon

@@ -7,7 +7,7 @@
 
 #include "platform/analytics/Analytics.hpp"
 #include "platform/animation/MetaAnimator.hpp"
-#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 
 #include <functional>
@@ -29,13 +29,9 @@ namespace checkers {
 // with `refusalOf`. Seat 0 plays white, seat 1 black; black moves first. Main loop only.
 class CheckersGame final : public CheckersSquareListener, public std::enable_shared_from_this<CheckersGame> {
 public:
-    struct Dependencies {
-        CheckersGameConfiguration configuration;
-        platform::GamePlayerSlots<Checkers> playerSlots;
-        CheckersNetworkSender<Checkers> networkSender;
-        std::shared_ptr<CheckersTable> table;
-        std::shared_ptr<CheckersPages> pages;
-        std::shared_ptr<platform::GameSaveService<Checkers>> gameSaveService;
+    // The parts every instance gets, then its own.
+    struct Dependencies : platform::InstanceDependencies<Checkers, CheckersNetworkSender<Checkers>,
+                                                         CheckersTable, CheckersPages> {
         // Optional: without it no achievement is reported.
         std::shared_ptr<platform::AchievementManager> achievementManager;
         // Optional: the analytics report of a finished match.

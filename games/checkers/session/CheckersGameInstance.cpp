@@ -5,8 +5,8 @@ namespace checkers {
 std::shared_ptr<CheckersGameInstance> CheckersGameInstance::create(CheckersGame::Dependencies dependencies,
                                                                    const CheckersCreateSessionMessageData& creationData) {
     auto saveService = dependencies.gameSaveService;
-    auto game = CheckersGame::create(std::move(dependencies), creationData);
-    std::shared_ptr<CheckersGameInstance> instance(new CheckersGameInstance(std::move(game)));
+    auto instance = std::make_shared<CheckersGameInstance>();
+    instance->game = CheckersGame::create(std::move(dependencies), creationData);
     if (saveService)
         saveService->setInstance(instance);
     return instance;

@@ -17,16 +17,10 @@ std::shared_ptr<const CheckersBotCalculator> headlessBots(double searchSeconds, 
     return calculator;
 }
 
-std::shared_ptr<CheckersGameInstance> CheckersMatchTraits::makeInstance(
-    platform::HeadlessInstanceParts<CheckersMatchTraits> parts, const CheckersCreateSessionMessageData& start) {
-    CheckersGame::Dependencies deps{parts.configuration,
-                                    platform::GamePlayerSlots<Checkers>{parts.slots},
-                                    CheckersNetworkSender<Checkers>{parts.sender},
-                                    parts.table,
-                                    parts.pages,
-                                    parts.saves,
-                                    nullptr,
-                                    parts.trackMatchEnd};
+std::shared_ptr<CheckersGameInstance>
+CheckersMatchTraits::makeInstance(Parts parts, const CheckersCreateSessionMessageData& start) {
+    auto deps = parts.instanceDependencies<CheckersGame::Dependencies>();
+    deps.trackMatchEnd = parts.trackMatchEnd;
     return CheckersGameInstance::create(std::move(deps), start);
 }
 
@@ -77,11 +71,9 @@ void CheckersMatchTraits::act(Device& device, std::mt19937_64& random) {
         device.table->press(to);
 }
 
-std::optional<platform::NetworkMessage<Checkers>> CheckersMatchTraits::forgery(const Device& device,
-                                                                               std::optional<std::int64_t> ownSeat,
-                                                                               std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<Checkers>;
-    using Message = platform::StateUpdateMessage<Checkers>;
+CheckersMatchTraits::Forgery CheckersMatchTraits::forgery(const Device& device,
+                                                          std::optional<std::int64_t> ownSeat,
+                                                          std::mt19937_64& random) {
     using Update = CheckersStateUpdateMessageData;
     const CheckersGameState& state = device.instance->game->gameState();
     const bool ownTurn = ownSeat && *ownSeat == seat(state.currentTurn());
@@ -91,27 +83,26 @@ std::optional<platform::NetworkMessage<Checkers>> CheckersMatchTraits::forgery(c
         if (moves.empty())
             return std::nullopt;
         const CheckersMove& m = moves.front();
-        return Envelope::stateUpdate(Message::execute(Update{Update::move{m.from.x, m.from.y, m.to.x, m.to.y}}));
+        return asExecute(Update{Update::move{m.from.x, m.from.y, m.to.x, m.to.y}});
     }
     case 1: {
         // A legal move of the other side: only forged while that side is to move.
         if (ownTurn || moves.empty())
             return std::nullopt;
         const CheckersMove& m = moves.front();
-        return Envelope::stateUpdate(Message::request(Update{Update::move{m.from.x, m.from.y, m.to.x, m.to.y}}));
+        return asRequest(Update{Update::move{m.from.x, m.from.y, m.to.x, m.to.y}});
     }
     case 2: {
         const std::int64_t offBoard[] = {8, -1, std::int64_t{1} << 40, INT64_MIN};
-        return Envelope::stateUpdate(
-            Message::request(Update{Update::move{offBoard[random() % 4], 2, 3, offBoard[random() % 4]}}));
+        return asRequest(Update{Update::move{offBoard[random() % 4], 2, 3, offBoard[random() % 4]}});
     }
     case 3:
         // A man never moves three rows.
-        return Envelope::stateUpdate(Message::request(Update{Update::move{1, 2, 4, 5}}));
+        return asRequest(Update{Update::move{1, 2, 4, 5}});
     default: {
         const CheckersColor notMine =
             ownSeat ? opposite(colorForSeat(static_cast<int>(*ownSeat))) : CheckersColor::white;
-        return Envelope::stateUpdate(Message::request(Update{Update::forfeit{notMine}}));
+        return asRequest(Update{Update::forfeit{notMine}});
     }
     }
 }

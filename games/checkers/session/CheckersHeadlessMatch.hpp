@@ -3,18 +3,12 @@
 #include "games/checkers/session/CheckersGameInstance.hpp"
 #include "games/checkers/session/SilentCheckersTable.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace checkers {
 
@@ -39,8 +33,7 @@ CheckersHeadlessMatchReport playCheckersHeadlessMatch(const CheckersHeadlessMatc
 std::shared_ptr<const CheckersBotCalculator> headlessBots(double searchSeconds, double answerSeconds);
 
 // What a checkers match is played and compared on.
-struct CheckersMatchTraits {
-    using Game = Checkers;
+struct CheckersMatchTraits : platform::DefaultHeadlessTraits<CheckersMatchTraits, Checkers> {
     using Instance = CheckersGameInstance;
     using Table = SilentCheckersTable;
     using Pages = SilentCheckersPages;
@@ -48,13 +41,10 @@ struct CheckersMatchTraits {
     using PagesView = CheckersPages;
     using Options = CheckersHeadlessMatchOptions;
     using Record = CheckersGameStateData;
-    using Device = platform::HeadlessDevice<CheckersMatchTraits>;
-    using Devices = std::vector<Device>;
     static constexpr const char* refusedExecuteText = "refused an executed update";
     static constexpr double thinkingSeconds = 0.15;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<CheckersMatchTraits> parts,
-                                                  const CheckersCreateSessionMessageData& start);
+    static std::shared_ptr<Instance> makeInstance(Parts parts, const CheckersCreateSessionMessageData& start);
     static CheckersCreateSessionMessageData start(const Options&);
     static std::shared_ptr<const CheckersBotCalculator> bots(const Options& options);
     static int moves(const Device& device);
@@ -62,14 +52,12 @@ struct CheckersMatchTraits {
     static Record record(const Device& device);
     // The same moves, ending and match identifier.
     static bool agree(const Device& device, const Device& reference);
-    static bool answerPage(Device&, std::mt19937_64&) { return false; }
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a move for the seat the device does not hold, a square
     // off the board, an illegal move, a forfeit for the other colour.
-    static std::optional<platform::NetworkMessage<Checkers>> forgery(const Device& device,
-                                                                     std::optional<std::int64_t> ownSeat,
-                                                                     std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
     // The seated device forfeits once `forfeitAfterMoves` moves are made.
     static void afterFrame(Devices& devices, Options& options);
 };

@@ -2,7 +2,7 @@
 
 #include "games/checkers/rules/CheckersMessages.hpp"
 
-#include "platform/contract/EmberwickGameNetworkSender.hpp"
+#include "platform/contract/RequestSender.hpp"
 
 #include <memory>
 
@@ -10,20 +10,13 @@ namespace checkers {
 
 // Sends checkers' two state updates as requests to every participant. Nothing changes on any
 // device until the arbitrator's execution comes back.
-template <typename Game> struct CheckersNetworkSender {
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Game>> networkSender;
-
+template <typename Game>
+struct CheckersNetworkSender : platform::RequestSender<Game, CheckersStateUpdateMessageData> {
     void move(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY) const {
-        send({CheckersStateUpdateMessageData::move{fromX, fromY, toX, toY}});
+        this->send({CheckersStateUpdateMessageData::move{fromX, fromY, toX, toY}});
     }
     void forfeit(CheckersColor colorWhoForfeited) const {
-        send({CheckersStateUpdateMessageData::forfeit{colorWhoForfeited}});
-    }
-
-private:
-    void send(CheckersStateUpdateMessageData update) const {
-        if (networkSender)
-            networkSender->send(std::move(update));
+        this->send({CheckersStateUpdateMessageData::forfeit{colorWhoForfeited}});
     }
 };
 

@@ -17,16 +17,11 @@ const T& pick(const std::vector<T>& list, std::mt19937_64& random) {
 
 using Device = ChessMatchTraits::Device;
 
-std::shared_ptr<ChessNetwork> ChessMatchTraits::makeInstance(platform::HeadlessInstanceParts<ChessMatchTraits> parts,
+std::shared_ptr<ChessNetwork> ChessMatchTraits::makeInstance(Parts parts,
                                                              const ChessCreateSessionMessageData& start) {
-    ChessNetwork::Dependencies deps{parts.configuration,
-                                    platform::GamePlayerSlots<Chess>{parts.slots},
-                                    ChessNetworkActions<Chess>{parts.sender},
-                                    parts.table,
-                                    parts.pages,
-                                    parts.saves,
-                                    parts.achievements,
-                                    parts.trackMatchEnd};
+    auto deps = parts.instanceDependencies<ChessNetwork::Dependencies>();
+    deps.achievementManager = parts.achievements;
+    deps.trackMatchEnd = parts.trackMatchEnd;
     return ChessNetwork::create(std::move(deps), start);
 }
 
@@ -81,11 +76,8 @@ void ChessMatchTraits::act(Device& device, std::mt19937_64& random) {
     device.instance->pieceDropped(from, to, host::Transform{});
 }
 
-std::optional<platform::NetworkMessage<Chess>> ChessMatchTraits::forgery(const Device& device,
-                                                                         std::optional<std::int64_t> ownSeat,
-                                                                         std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<Chess>;
-    using Request = platform::StateUpdateMessage<Chess>;
+ChessMatchTraits::Forgery ChessMatchTraits::forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                                                    std::mt19937_64& random) {
     using Update = ChessStateUpdateMessageData;
     const ChessPieceColor other =
         ownSeat && static_cast<ChessPieceColor>(*ownSeat) == ChessPieceColor::white ? ChessPieceColor::black
@@ -106,19 +98,19 @@ std::optional<platform::NetworkMessage<Chess>> ChessMatchTraits::forgery(const D
     }
     switch (random() % 5) {
     case 0:
-        return Envelope::stateUpdate(Request::execute(Update{ChessStateUpdateType{ChessStateUpdateType::humanMove{theirs, {}}}}));
+        return asExecute(Update{ChessStateUpdateType{ChessStateUpdateType::humanMove{theirs, {}}}});
     case 1:
-        return Envelope::stateUpdate(Request::request(Update{ChessStateUpdateType{ChessStateUpdateType::humanMove{theirs, {}}}}));
+        return asRequest(Update{ChessStateUpdateType{ChessStateUpdateType::humanMove{theirs, {}}}});
     case 2: {
         HumanMove offBoard = theirs;
         offBoard.newX = random() % 2 == 0 ? 100 : -1;
-        return Envelope::stateUpdate(Request::request(Update{ChessStateUpdateType{ChessStateUpdateType::humanMove{offBoard, {}}}}));
+        return asRequest(Update{ChessStateUpdateType{ChessStateUpdateType::humanMove{offBoard, {}}}});
     }
     case 3:
-        return Envelope::stateUpdate(Request::request(
-            Update{ChessStateUpdateType{ChessStateUpdateType::pawnPromotion{PawnPromotion{ChessPieceType::king}, {}}}}));
+        return asRequest(Update{ChessStateUpdateType{
+            ChessStateUpdateType::pawnPromotion{PawnPromotion{ChessPieceType::king}, {}}}});
     default:
-        return Envelope::stateUpdate(Request::request(Update{ChessStateUpdateType{ChessStateUpdateType::forfeit{other}}}));
+        return asRequest(Update{ChessStateUpdateType{ChessStateUpdateType::forfeit{other}}});
     }
 }
 

@@ -3,18 +3,12 @@
 #include "games/chess/session/ChessNetwork.hpp"
 #include "games/chess/session/SilentChessTable.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace chess {
 
@@ -35,8 +29,7 @@ using ChessHeadlessMatchReport = platform::HeadlessMatchReport<ChessCreateSessio
 ChessHeadlessMatchReport playChessHeadlessMatch(const ChessHeadlessMatchOptions& options);
 
 // What a chess match is played and compared on.
-struct ChessMatchTraits {
-    using Game = Chess;
+struct ChessMatchTraits : platform::DefaultHeadlessTraits<ChessMatchTraits, Chess> {
     using Instance = ChessNetwork;
     using Table = SilentChessTable;
     using Pages = SilentChessPages;
@@ -44,13 +37,9 @@ struct ChessMatchTraits {
     using PagesView = ChessPages;
     using Options = ChessHeadlessMatchOptions;
     using Record = ChessCreateSessionMessageData;
-    using Device = platform::HeadlessDevice<ChessMatchTraits>;
-    using Devices = std::vector<Device>;
     static constexpr const char* refusedExecuteText = "[CHESS] - refused an executed update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<ChessMatchTraits> parts,
-                                                  const ChessCreateSessionMessageData& start);
+    static std::shared_ptr<Instance> makeInstance(Parts parts, const ChessCreateSessionMessageData& start);
     static ChessCreateSessionMessageData start(const Options&);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
@@ -62,9 +51,8 @@ struct ChessMatchTraits {
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a move of the other side's piece, squares off the
     // board, a king for a pawn, a forfeit for the other seat.
-    static std::optional<platform::NetworkMessage<Chess>> forgery(const Device& device,
-                                                                  std::optional<std::int64_t> ownSeat,
-                                                                  std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
     // Past `maxPlies`, once every device has applied the same moves.
     static bool stopsEarly(const Devices& devices, const Options& options);
 };

@@ -6,6 +6,7 @@
 #include "games/chess/session/ChessTable.hpp"
 
 #include "platform/analytics/Analytics.hpp"
+#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
 #include <functional>
@@ -33,13 +34,9 @@ class ChessNetwork final : public platform::Tickable,
 public:
     using Game = Chess;
 
-    struct Dependencies {
-        ChessGameConfiguration configuration;
-        platform::GamePlayerSlots<Chess> playerSlots;
-        ChessNetworkActions<Chess> networkSender;
-        std::shared_ptr<ChessTable> table;
-        std::shared_ptr<ChessPages> pages;
-        std::shared_ptr<platform::GameSaveService<Chess>> gameSaveService;
+    // The parts every instance gets, then its own.
+    struct Dependencies
+        : platform::InstanceDependencies<Chess, ChessNetworkActions<Chess>, ChessTable, ChessPages> {
         // Optional: without it no achievement is reported.
         std::shared_ptr<platform::AchievementManager> achievementManager;
         // Optional: the analytics report of a finished match.

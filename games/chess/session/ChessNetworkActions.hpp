@@ -2,7 +2,7 @@
 
 #include "games/chess/rules/ChessMessages.hpp"
 
-#include "platform/contract/EmberwickGameNetworkSender.hpp"
+#include "platform/contract/RequestSender.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -13,24 +13,21 @@ struct Chess;
 
 // How this device's actions leave for the network: as requests, which take effect only when
 // the arbitrator's execution comes back. Nothing is applied here.
-template <typename Game = Chess> struct ChessNetworkActions {
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Game>> networkSender;
-
+template <typename Game = Chess>
+struct ChessNetworkActions : platform::RequestSender<Game, ChessStateUpdateMessageData> {
     void sendHumanMove(const HumanMove& move) const {
-        send(ChessStateUpdateType{ChessStateUpdateType::humanMove{move, std::nullopt}});
+        this->send({ChessStateUpdateType{ChessStateUpdateType::humanMove{move, std::nullopt}}});
     }
     void sendPawnPromotion(ChessPieceType type) const {
-        send(ChessStateUpdateType{ChessStateUpdateType::pawnPromotion{PawnPromotion{type}, std::nullopt}});
+        this->send(
+            {ChessStateUpdateType{ChessStateUpdateType::pawnPromotion{PawnPromotion{type}, std::nullopt}}});
     }
     void sendSnapPieceBack(std::int64_t pieceId) const {
-        send(ChessStateUpdateType{ChessStateUpdateType::snapPieceBack{SnapPieceBack{pieceId}, std::nullopt}});
+        this->send({ChessStateUpdateType{
+            ChessStateUpdateType::snapPieceBack{SnapPieceBack{pieceId}, std::nullopt}}});
     }
-    void sendForfeit(ChessPieceColor color) const { send(ChessStateUpdateType{ChessStateUpdateType::forfeit{color}}); }
-
-private:
-    void send(ChessStateUpdateType update) const {
-        if (networkSender)
-            networkSender->send(ChessStateUpdateMessageData{std::move(update)});
+    void sendForfeit(ChessPieceColor color) const {
+        this->send({ChessStateUpdateType{ChessStateUpdateType::forfeit{color}}});
     }
 };
 

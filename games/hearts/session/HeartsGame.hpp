@@ -12,7 +12,7 @@
 #include "platform/analytics/Analytics.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/animation/MetaGroupsInParallel.hpp"
-#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 
 #include <functional>
@@ -42,14 +42,9 @@ platform::Analytics::Result matchResultForLocalPlayer(const HeartsScoreLedger& l
 // that is already over shows its result and is not reported a second time. Main loop only.
 class HeartsGame final : public HeartsCardListener, public std::enable_shared_from_this<HeartsGame> {
 public:
-    struct Dependencies {
-        HeartsGameConfiguration configuration;
-        platform::GamePlayerSlots<Hearts> playerSlots;
-        HeartsNetworkSender<Hearts> networkSender;
-        std::shared_ptr<HeartsTableView> table;
-        std::shared_ptr<HeartsPages> pages;
-        // Optional: without it nothing is saved or recorded.
-        std::shared_ptr<platform::GameSaveService<Hearts>> gameSaveService;
+    // The parts every instance gets, then its own.
+    struct Dependencies
+        : platform::InstanceDependencies<Hearts, HeartsNetworkSender<Hearts>, HeartsTableView, HeartsPages> {
         // Optional: the analytics report of a finished match.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
         // Optional: without it no achievement is reported.

@@ -8,16 +8,11 @@ namespace hearts {
 
 using Device = HeartsMatchTraits::Device;
 
-std::shared_ptr<HeartsGameInstance> HeartsMatchTraits::makeInstance(
-    platform::HeadlessInstanceParts<HeartsMatchTraits> parts, const HeartsCreateSessionMessageData& start) {
-    HeartsGame::Dependencies deps{parts.configuration,
-                                  platform::GamePlayerSlots<Hearts>{parts.slots},
-                                  HeartsNetworkSender<Hearts>{parts.sender},
-                                  parts.table,
-                                  parts.pages,
-                                  parts.saves,
-                                  parts.trackMatchEnd,
-                                  parts.achievements};
+std::shared_ptr<HeartsGameInstance>
+HeartsMatchTraits::makeInstance(Parts parts, const HeartsCreateSessionMessageData& start) {
+    auto deps = parts.instanceDependencies<HeartsGame::Dependencies>();
+    deps.trackMatchEnd = parts.trackMatchEnd;
+    deps.achievementManager = parts.achievements;
     return HeartsGameInstance::create(std::move(deps), start);
 }
 
@@ -53,11 +48,8 @@ void HeartsMatchTraits::act(Device& device, std::mt19937_64& random) {
     device.table->press(playable[static_cast<std::size_t>(random() % playable.size())]);
 }
 
-std::optional<platform::NetworkMessage<Hearts>> HeartsMatchTraits::forgery(const Device& device,
-                                                                           std::optional<std::int64_t> own,
-                                                                           std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<Hearts>;
-    using Message = platform::StateUpdateMessage<Hearts>;
+HeartsMatchTraits::Forgery HeartsMatchTraits::forgery(const Device& device, std::optional<std::int64_t> own,
+                                                      std::mt19937_64& random) {
     using Update = HeartsStateUpdateMessageData;
     const HeartsTableReferee& table = device.instance->game->referee();
     if (table.isMatchOver())
@@ -76,15 +68,15 @@ std::optional<platform::NetworkMessage<Hearts>> HeartsMatchTraits::forgery(const
         const auto movable = table.movableCards(seat);
         if (movable.empty())
             return std::nullopt;
-        return Envelope::stateUpdate(Message::execute(Update{Update::move{{movable.front()}, *table.nextPileFor(seat)}}));
+        return asExecute(Update{Update::move{{movable.front()}, *table.nextPileFor(seat)}});
     }
     case 1:
-        return Envelope::stateUpdate(Message::request(Update{Update::move{{otherHand.front()}, otherPile}}));
+        return asRequest(Update{Update::move{{otherHand.front()}, otherPile}});
     case 2:
-        return Envelope::stateUpdate(
-            Message::request(Update{Update::drop{{otherHand.front()}, HeartsPile::trick(ownSeat < 0 ? 0 : ownSeat)}}));
+        return asRequest(
+            Update{Update::drop{{otherHand.front()}, HeartsPile::trick(ownSeat < 0 ? 0 : ownSeat)}});
     default:
-        return Envelope::stateUpdate(Message::request(Update{Update::pickup{{otherHand.front()}}}));
+        return asRequest(Update{Update::pickup{{otherHand.front()}}});
     }
 }
 

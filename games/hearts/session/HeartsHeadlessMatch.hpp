@@ -3,17 +3,11 @@
 #include "games/hearts/session/HeartsGameInstance.hpp"
 #include "games/hearts/session/SilentHeartsTable.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace hearts {
 
@@ -34,8 +28,7 @@ using HeartsHeadlessMatchReport = platform::HeadlessMatchReport<HeartsGameStateD
 HeartsHeadlessMatchReport playHeartsHeadlessMatch(const HeartsHeadlessMatchOptions& options);
 
 // What a hearts match is played and compared on.
-struct HeartsMatchTraits {
-    using Game = Hearts;
+struct HeartsMatchTraits : platform::DefaultHeadlessTraits<HeartsMatchTraits, Hearts> {
     using Instance = HeartsGameInstance;
     using Table = SilentHeartsTable;
     using Pages = SilentHeartsPages;
@@ -43,26 +36,21 @@ struct HeartsMatchTraits {
     using PagesView = HeartsPages;
     using Options = HeartsHeadlessMatchOptions;
     using Record = HeartsGameStateData;
-    using Device = platform::HeadlessDevice<HeartsMatchTraits>;
     static constexpr const char* refusedExecuteText = "[HEARTS] - refused an executed update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<HeartsMatchTraits> parts,
-                                                  const HeartsCreateSessionMessageData& start);
+    static std::shared_ptr<Instance> makeInstance(Parts parts, const HeartsCreateSessionMessageData& start);
     static HeartsCreateSessionMessageData start(const Options& options);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
     // The same table and ledger, and the same match.
     static bool agree(const Device& device, const Device& reference);
-    static bool answerPage(Device&, std::mt19937_64&) { return false; }
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a move of another seat's card, a card onto another
     // seat's pile, a pick-up of another seat's cards.
-    static std::optional<platform::NetworkMessage<Hearts>> forgery(const Device& device,
-                                                                   std::optional<std::int64_t> ownSeat,
-                                                                   std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace hearts

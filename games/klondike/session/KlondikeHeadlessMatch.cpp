@@ -65,8 +65,7 @@ KlondikeGameStateData nearlyWonTable() {
 }
 
 std::shared_ptr<KlondikeGameInstance>
-KlondikeMatchTraits::makeInstance(platform::HeadlessInstanceParts<KlondikeMatchTraits> parts,
-                                  const KlondikeCreateSessionMessageData& start) {
+KlondikeMatchTraits::makeInstance(Parts parts, const KlondikeCreateSessionMessageData& start) {
     KlondikeGame::Dependencies deps{parts.configuration, KlondikeNetworkSender<Klondike>{parts.sender},
                                     parts.table,         parts.pages,
                                     parts.saves,         nullptr,
@@ -134,10 +133,8 @@ bool KlondikeMatchTraits::stopsEarly(const std::vector<Device>& devices, const O
            });
 }
 
-std::optional<platform::NetworkMessage<Klondike>>
-KlondikeMatchTraits::forgery(const Device& device, std::optional<std::int64_t>, std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<Klondike>;
-    using Message = platform::StateUpdateMessage<Klondike>;
+KlondikeMatchTraits::Forgery KlondikeMatchTraits::forgery(const Device& device, std::optional<std::int64_t>,
+                                                          std::mt19937_64& random) {
     const auto& cardsOnTable = device.instance->game->referee().cards();
     // The bottom card of the longest tableau pile: hidden, or under others.
     std::vector<KlondikeCodableCard> longest;
@@ -153,11 +150,11 @@ KlondikeMatchTraits::forgery(const Device& device, std::optional<std::int64_t>, 
     const cards::RankAndSuit buried = cards::rankAndSuit(longest.front());
     switch (random() % 3) {
     case 0:
-        return Envelope::stateUpdate(Message::execute(Update{Update::drawNewCardFromStock{}}));
+        return asExecute(Update{Update::drawNewCardFromStock{}});
     case 1:
-        return Envelope::stateUpdate(Message::request(Update{Update::move{{buried}, KlondikePile::foundationClubs}}));
+        return asRequest(Update{Update::move{{buried}, KlondikePile::foundationClubs}});
     default:
-        return Envelope::stateUpdate(Message::request(Update{Update::drop{{buried, buried}, KlondikePile::tableau1}}));
+        return asRequest(Update{Update::drop{{buried, buried}, KlondikePile::tableau1}});
     }
 }
 

@@ -3,17 +3,11 @@
 #include "games/klondike/session/KlondikeGameInstance.hpp"
 #include "games/klondike/session/SilentKlondikeTable.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace klondike {
 
@@ -35,8 +29,7 @@ KlondikeHeadlessMatchReport playKlondikeHeadlessMatch(const KlondikeHeadlessMatc
 // kings of three columns and the waste, and one card hidden in the stock.
 KlondikeGameStateData nearlyWonTable();
 
-struct KlondikeMatchTraits {
-    using Game = Klondike;
+struct KlondikeMatchTraits : platform::DefaultHeadlessTraits<KlondikeMatchTraits, Klondike> {
     using Instance = KlondikeGameInstance;
     using Table = SilentKlondikeTable;
     using Pages = SilentKlondikePages;
@@ -44,26 +37,21 @@ struct KlondikeMatchTraits {
     using PagesView = KlondikePages;
     using Options = KlondikeHeadlessMatchOptions;
     using Record = KlondikeGameStateData;
-    using Device = platform::HeadlessDevice<KlondikeMatchTraits>;
     static constexpr const char* refusedExecuteText = "[KLONDIKE] - refused an executed update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<KlondikeMatchTraits> parts,
-                                                  const KlondikeCreateSessionMessageData& start);
+    static std::shared_ptr<Instance> makeInstance(Parts parts, const KlondikeCreateSessionMessageData& start);
     static KlondikeCreateSessionMessageData start(const Options& options);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
     static bool agree(const Device& device, const Device& reference);
-    static bool answerPage(Device&, std::mt19937_64&) { return false; }
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     static bool stopsEarly(const std::vector<Device>& devices, const Options& options);
     // An execute while not arbitrating, a card pulled from under others, a hidden card, an
     // undo with nothing to take back.
-    static std::optional<platform::NetworkMessage<Klondike>> forgery(const Device& device,
-                                                                     std::optional<std::int64_t> ownSeat,
-                                                                     std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace klondike

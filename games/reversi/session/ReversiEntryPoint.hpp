@@ -10,7 +10,7 @@
 
 #include "platform/analytics/Analytics.hpp"
 #include "platform/animation/MetaAnimator.hpp"
-#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
@@ -42,13 +42,9 @@ class ReversiEntryPoint final : public platform::Tickable,
 public:
     using Game = Reversi;
 
-    struct Dependencies {
-        ReversiGameConfiguration configuration;
-        platform::GamePlayerSlots<Reversi> playerSlots;
-        ReversiNetworkSender<Reversi> networkSender;
-        std::shared_ptr<ReversiTable> table;
-        std::shared_ptr<ReversiPages> pages;
-        std::shared_ptr<platform::GameSaveService<Reversi>> gameSaveService;
+    // The parts every instance gets, then its own.
+    struct Dependencies
+        : platform::InstanceDependencies<Reversi, ReversiNetworkSender<Reversi>, ReversiTable, ReversiPages> {
         // Optional: without it no achievement is reported.
         std::shared_ptr<platform::AchievementManager> achievementManager;
         // Optional: the analytics report of a finished match.

@@ -10,16 +10,10 @@ namespace reversi {
 
 using Device = ReversiMatchTraits::Device;
 
-std::shared_ptr<ReversiEntryPoint> ReversiMatchTraits::makeInstance(
-    platform::HeadlessInstanceParts<ReversiMatchTraits> parts, const ReversiGameCreationData& start) {
-    ReversiEntryPoint::Dependencies deps{parts.configuration,
-                                         platform::GamePlayerSlots<Reversi>{parts.slots},
-                                         ReversiNetworkSender<Reversi>{parts.sender},
-                                         parts.table,
-                                         parts.pages,
-                                         parts.saves,
-                                         nullptr,
-                                         parts.trackMatchEnd};
+std::shared_ptr<ReversiEntryPoint> ReversiMatchTraits::makeInstance(Parts parts,
+                                                                    const ReversiGameCreationData& start) {
+    auto deps = parts.instanceDependencies<ReversiEntryPoint::Dependencies>();
+    deps.trackMatchEnd = parts.trackMatchEnd;
     return ReversiEntryPoint::create(std::move(deps), start);
 }
 
@@ -62,11 +56,8 @@ void ReversiMatchTraits::act(Device& device, std::mt19937_64& random) {
     device.table->press(tiles[static_cast<std::size_t>(random() % tiles.size())]);
 }
 
-std::optional<platform::NetworkMessage<Reversi>> ReversiMatchTraits::forgery(const Device& device,
-                                                                             std::optional<std::int64_t> own,
-                                                                             std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<Reversi>;
-    using Message = platform::StateUpdateMessage<Reversi>;
+ReversiMatchTraits::Forgery ReversiMatchTraits::forgery(const Device& device, std::optional<std::int64_t> own,
+                                                        std::mt19937_64& random) {
     using Update = ReversiStateUpdateMessageData;
     const auto& instance = *device.instance;
     const std::int64_t toMove = instance.currentPlayerTurnID();
@@ -77,24 +68,23 @@ std::optional<platform::NetworkMessage<Reversi>> ReversiMatchTraits::forgery(con
     const std::int64_t legalTile = moves.empty() ? 0 : moves.front();
     switch (random() % 5) {
     case 0:
-        return Envelope::stateUpdate(Message::execute(Update{Update::placeDisk{toMove, legalTile}}));
+        return asExecute(Update{Update::placeDisk{toMove, legalTile}});
     case 1: {
         const std::int64_t notMine = ownSeat == 0 ? 1 : 0;
-        return Envelope::stateUpdate(Message::request(Update{Update::placeDisk{notMine, legalTile}}));
+        return asRequest(Update{Update::placeDisk{notMine, legalTile}});
     }
     case 2: {
         const std::int64_t offBoard[] = {64, -1, std::int64_t{1} << 40, INT64_MIN};
-        return Envelope::stateUpdate(
-            Message::request(Update{Update::placeDisk{ownSeat < 0 ? 0 : ownSeat, offBoard[random() % 4]}}));
+        return asRequest(Update{Update::placeDisk{ownSeat < 0 ? 0 : ownSeat, offBoard[random() % 4]}});
     }
     case 3:
         // Square 27 is taken from the opening on.
-        return Envelope::stateUpdate(Message::request(Update{Update::placeDisk{ownSeat < 0 ? 0 : ownSeat, 27}}));
+        return asRequest(Update{Update::placeDisk{ownSeat < 0 ? 0 : ownSeat, 27}});
     default:
         // A pass is forged only while the seat has a move; otherwise it would be a due pass.
         if (ownSeat >= 0 && (toMove != ownSeat || moves.empty()))
             return std::nullopt;
-        return Envelope::stateUpdate(Message::request(Update{Update::pass{ownSeat < 0 ? 7 : ownSeat}}));
+        return asRequest(Update{Update::pass{ownSeat < 0 ? 7 : ownSeat}});
     }
 }
 

@@ -3,17 +3,11 @@
 #include "games/reversi/session/ReversiEntryPoint.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
 
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
-#include "platform/contract/NetworkMessage.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace reversi {
 
@@ -26,8 +20,7 @@ using HeadlessMatchReport = platform::HeadlessMatchReport<ReversiNetworkedData>;
 HeadlessMatchReport playHeadlessMatch(const HeadlessMatchOptions& options);
 
 // What a reversi match is played and compared on.
-struct ReversiMatchTraits {
-    using Game = Reversi;
+struct ReversiMatchTraits : platform::DefaultHeadlessTraits<ReversiMatchTraits, Reversi> {
     using Instance = ReversiEntryPoint;
     using Table = SilentReversiTable;
     using Pages = SilentReversiPages;
@@ -35,12 +28,9 @@ struct ReversiMatchTraits {
     using PagesView = ReversiPages;
     using Options = HeadlessMatchOptions;
     using Record = ReversiNetworkedData;
-    using Device = platform::HeadlessDevice<ReversiMatchTraits>;
     static constexpr const char* refusedExecuteText = "[REVERSI] - refused an executed update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<ReversiMatchTraits> parts,
-                                                  const ReversiGameCreationData& start);
+    static std::shared_ptr<Instance> makeInstance(Parts parts, const ReversiGameCreationData& start);
     static ReversiGameCreationData start(const Options&);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
@@ -51,9 +41,8 @@ struct ReversiMatchTraits {
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a request for a seat the device does not hold, a tile
     // off the board, an occupied square, a pass with moves left.
-    static std::optional<platform::NetworkMessage<Reversi>> forgery(const Device& device,
-                                                                    std::optional<std::int64_t> ownSeat,
-                                                                    std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace reversi

@@ -2,7 +2,7 @@
 
 #include "games/reversi/rules/ReversiMessages.hpp"
 
-#include "platform/contract/EmberwickGameNetworkSender.hpp"
+#include "platform/contract/RequestSender.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -13,16 +13,12 @@ struct Reversi;
 
 // How the game instance hands this device's moves to the network: as requests, which take
 // effect only when the arbitrator's execution comes back. It never applies a move itself.
-template <typename Game = Reversi> struct ReversiNetworkSender {
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Game>> networkSender;
-
+template <typename Game = Reversi>
+struct ReversiNetworkSender : platform::RequestSender<Game, ReversiStateUpdateMessageData> {
     void placeDisk(std::int64_t seat, std::int64_t tileIndex) const {
-        networkSender->send(
-            ReversiStateUpdateMessageData{ReversiStateUpdateMessageData::placeDisk{seat, tileIndex}});
+        this->send({ReversiStateUpdateMessageData::placeDisk{seat, tileIndex}});
     }
-    void pass(std::int64_t seat) const {
-        networkSender->send(ReversiStateUpdateMessageData{ReversiStateUpdateMessageData::pass{seat}});
-    }
+    void pass(std::int64_t seat) const { this->send({ReversiStateUpdateMessageData::pass{seat}}); }
 };
 
 } // namespace reversi

@@ -15,7 +15,7 @@
 #include "games/seabattle/session/states/SeaBattleGameStatePlacingShips.hpp"
 
 #include "platform/analytics/Analytics.hpp"
-#include "platform/contract/GameSaveService.hpp"
+#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
@@ -40,13 +40,9 @@ public:
     using Game = SeaBattle;
     using Slots = platform::GamePlayerSlots<SeaBattle>;
 
-    struct Dependencies {
-        SeaBattleConfiguration configuration;
-        Slots playerSlots;
-        SeaBattleNetworkSender<SeaBattle> networkSender;
-        std::shared_ptr<SeaBattleTable> table;
-        std::shared_ptr<SeaBattlePages> pages;
-        std::shared_ptr<platform::GameSaveService<SeaBattle>> gameSaveService;
+    // The parts every instance gets, then its own.
+    struct Dependencies : platform::InstanceDependencies<SeaBattle, SeaBattleNetworkSender<SeaBattle>,
+                                                         SeaBattleTable, SeaBattlePages> {
         // Optional: the analytics report of a finished match.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
         // Optional: how each seat's avatar shows (none: as the table shows it), and the music.

@@ -10,12 +10,11 @@ namespace seabattle {
 
 using Device = SeaBattleMatchTraits::Device;
 
-std::shared_ptr<SeaBattleGame> SeaBattleMatchTraits::makeInstance(
-    platform::HeadlessInstanceParts<SeaBattleMatchTraits> parts, const SeaBattleCreateSessionMessageData& start) {
-    return SeaBattleGame::create({parts.configuration, SeaBattleGame::Slots{parts.slots},
-                                  SeaBattleNetworkSender<SeaBattle>{parts.sender}, parts.table, parts.pages,
-                                  parts.saves, parts.trackMatchEnd},
-                                 start);
+std::shared_ptr<SeaBattleGame>
+SeaBattleMatchTraits::makeInstance(Parts parts, const SeaBattleCreateSessionMessageData& start) {
+    auto deps = parts.instanceDependencies<SeaBattleGame::Dependencies>();
+    deps.trackMatchEnd = parts.trackMatchEnd;
+    return SeaBattleGame::create(std::move(deps), start);
 }
 
 SeaBattleCreateSessionMessageData SeaBattleMatchTraits::start(const Options&) {
@@ -76,11 +75,9 @@ void SeaBattleMatchTraits::act(Device& device, std::mt19937_64& random) {
         instance.shipDropped(*type, poses[random() % poses.size()]);
 }
 
-std::optional<platform::NetworkMessage<SeaBattle>> SeaBattleMatchTraits::forgery(const Device& device,
-                                                                               std::optional<std::int64_t> own,
-                                                                               std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<SeaBattle>;
-    using Message = platform::StateUpdateMessage<SeaBattle>;
+SeaBattleMatchTraits::Forgery SeaBattleMatchTraits::forgery(const Device& device,
+                                                            std::optional<std::int64_t> own,
+                                                            std::mt19937_64& random) {
     using Update = SeaBattleStateUpdateMessageData;
     const auto& match = device.instance->serializedState();
     const std::int64_t ownSeat = own.value_or(-1);
@@ -88,29 +85,27 @@ std::optional<platform::NetworkMessage<SeaBattle>> SeaBattleMatchTraits::forgery
     const double now = currentStartTime();
     switch (random() % 5) {
     case 0:
-        return Envelope::stateUpdate(Message::execute(Update{Update::attackPosition{now, 0, 1, {0, 0}}}));
+        return asExecute(Update{Update::attackPosition{now, 0, 1, {0, 0}}});
     case 1:
-        return Envelope::stateUpdate(Message::request(
-            Update{Update::placeShip{now, other, SeaBattleShipType::destroyer, {{5, 5}, SeaBattleOrientation::westEast}}}));
+        return asRequest(Update{Update::placeShip{
+            now, other, SeaBattleShipType::destroyer, {{5, 5}, SeaBattleOrientation::westEast}}});
     case 2: {
         const GridPosition offBoard[] = {{10, 0}, {-1, 3}, {INT64_MAX, 2}, {4, INT64_MIN}};
         const std::int64_t attacker = ownSeat < 0 ? 0 : ownSeat;
-        return Envelope::stateUpdate(Message::request(
-            Update{Update::attackPosition{now, attacker, 1 - attacker, offBoard[random() % 4]}}));
+        return asRequest(Update{Update::attackPosition{now, attacker, 1 - attacker, offBoard[random() % 4]}});
     }
     case 3: {
         // Out of turn: the seat that is not to fire, or any seat before the fight.
         const auto* turn = match.stateSerialized.fightingData();
         const std::int64_t waiting = turn ? turn->targetSeat : (ownSeat < 0 ? 0 : ownSeat);
-        return Envelope::stateUpdate(
-            Message::request(Update{Update::attackPosition{now, waiting, 1 - waiting, {9, 9}}}));
+        return asRequest(Update{Update::attackPosition{now, waiting, 1 - waiting, {9, 9}}});
     }
     default: {
         const std::int64_t seat = ownSeat < 0 ? 0 : ownSeat;
         const auto* board = match.gameDataNetworked.boardForSeat(seat);
         if (ownSeat >= 0 && board && board->hasAllShips() && !board->shipsLocked)
             return std::nullopt; // a lock would be legal now
-        return Envelope::stateUpdate(Message::request(Update{Update::setBoardShipsLockState{now, seat, true}}));
+        return asRequest(Update{Update::setBoardShipsLockState{now, seat, true}});
     }
     }
 }

@@ -3,17 +3,11 @@
 #include "games/seabattle/session/SeaBattleGame.hpp"
 #include "games/seabattle/session/SilentSeaBattleTable.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace seabattle {
 
@@ -26,8 +20,7 @@ using HeadlessMatchReport = platform::HeadlessMatchReport<SeaBattleGameSerialize
 HeadlessMatchReport playHeadlessMatch(const HeadlessMatchOptions& options);
 
 // What a sea battle is played and compared on.
-struct SeaBattleMatchTraits {
-    using Game = SeaBattle;
+struct SeaBattleMatchTraits : platform::DefaultHeadlessTraits<SeaBattleMatchTraits, SeaBattle> {
     using Instance = SeaBattleGame;
     using Table = SilentSeaBattleTable;
     using Pages = SilentSeaBattlePages;
@@ -35,25 +28,21 @@ struct SeaBattleMatchTraits {
     using PagesView = SeaBattlePages;
     using Options = HeadlessMatchOptions;
     using Record = SeaBattleGameSerialized;
-    using Device = platform::HeadlessDevice<SeaBattleMatchTraits>;
     static constexpr const char* refusedExecuteText = "Refused executed update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<SeaBattleMatchTraits> parts,
+    static std::shared_ptr<Instance> makeInstance(Parts parts,
                                                   const SeaBattleCreateSessionMessageData& start);
     static SeaBattleCreateSessionMessageData start(const Options&);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
     static bool agree(const Device& device, const Device& reference);
-    static bool answerPage(Device&, std::mt19937_64&) { return false; }
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a placement for a seat the device does not hold, an
     // attack off the board or out of turn, a lock of a fleet that is not complete.
-    static std::optional<platform::NetworkMessage<SeaBattle>> forgery(const Device& device,
-                                                                      std::optional<std::int64_t> ownSeat,
-                                                                      std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace seabattle

@@ -2,7 +2,7 @@
 
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
 
-#include "platform/contract/EmberwickGameNetworkSender.hpp"
+#include "platform/contract/RequestSender.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -15,25 +15,21 @@ struct SeaBattle;
 // stamped now, as a request. Nothing is applied here; the change takes effect when the
 // arbitrator's execute comes back.
 template <typename Game = SeaBattle>
-struct SeaBattleNetworkSender {
+struct SeaBattleNetworkSender : platform::RequestSender<Game, SeaBattleStateUpdateMessageData> {
     using Update = SeaBattleStateUpdateMessageData;
 
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Game>> networkSender;
-
     void placeShip(std::int64_t seat, SeaBattleShipType shipType, const SeaBattlePose& pose) const {
-        send(Update{Update::placeShip{currentStartTime(), seat, shipType, pose}});
+        this->send(Update{Update::placeShip{currentStartTime(), seat, shipType, pose}});
     }
     void removeShip(std::int64_t seat, SeaBattleShipType shipType) const {
-        send(Update{Update::removeShip{currentStartTime(), seat, shipType}});
+        this->send(Update{Update::removeShip{currentStartTime(), seat, shipType}});
     }
     void setBoardShipsLockState(std::int64_t seat, bool locked) const {
-        send(Update{Update::setBoardShipsLockState{currentStartTime(), seat, locked}});
+        this->send(Update{Update::setBoardShipsLockState{currentStartTime(), seat, locked}});
     }
     void attackPosition(std::int64_t attackerSeat, std::int64_t targetSeat, const GridPosition& position) const {
-        send(Update{Update::attackPosition{currentStartTime(), attackerSeat, targetSeat, position}});
+        this->send(Update{Update::attackPosition{currentStartTime(), attackerSeat, targetSeat, position}});
     }
-    // An update made elsewhere (a follow-up the rules asked for).
-    void send(Update update) const { networkSender->send(std::move(update)); }
 };
 
 } // namespace seabattle

@@ -36,9 +36,8 @@ CreateMessage headlessPuzzle(const WordGameHeadlessMatchOptions& options) {
     return CreateMessage::of(std::move(state));
 }
 
-std::shared_ptr<WordGameEntryPoint>
-WordGameMatchTraits::makeInstance(platform::HeadlessInstanceParts<WordGameMatchTraits> parts,
-                                  const CreateMessage& start) {
+std::shared_ptr<WordGameEntryPoint> WordGameMatchTraits::makeInstance(Parts parts,
+                                                                      const CreateMessage& start) {
     WordGameEntryPoint::Dependencies deps;
     // The puzzle's own day: its first hint unlocks five hours into it.
     const auto& puzzle = std::get<CreateMessage::english>(start.value)._0;
@@ -127,10 +126,8 @@ bool WordGameMatchTraits::stopsEarly(const std::vector<Device>& devices, const O
     });
 }
 
-std::optional<platform::NetworkMessage<WordGame>>
-WordGameMatchTraits::forgery(const Device& device, std::optional<std::int64_t>, std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<WordGame>;
-    using Message = platform::StateUpdateMessage<WordGame>;
+WordGameMatchTraits::Forgery WordGameMatchTraits::forgery(const Device& device, std::optional<std::int64_t>,
+                                                          std::mt19937_64& random) {
     const State state = stateOf(device);
     const auto letters = state.allLetters().elements();
     if (letters.empty())
@@ -138,11 +135,11 @@ WordGameMatchTraits::forgery(const Device& device, std::optional<std::int64_t>, 
     const E letter = letters[random() % letters.size()];
     switch (random() % 3) {
     case 0:
-        return Envelope::stateUpdate(Message::execute(UpdateMessage::of<E>({Action::didPressLetter{letter}}, state)));
+        return asExecute(UpdateMessage::of<E>({Action::didPressLetter{letter}}, state));
     case 1:
-        return Envelope::stateUpdate(Message::request(UpdateMessage::of<E>({Action::didPressLetter{letter}}, state)));
+        return asRequest(UpdateMessage::of<E>({Action::didPressLetter{letter}}, state));
     default:
-        return Envelope::stateUpdate(Message::request(UpdateMessage::of<E>({Action::timeOver{}}, state)));
+        return asRequest(UpdateMessage::of<E>({Action::timeOver{}}, state));
     }
 }
 

@@ -3,17 +3,11 @@
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
 #include "games/wordgame/session/SilentWordGameTable.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace wordgame {
 
@@ -47,8 +41,7 @@ struct HeadlessWordGameTable final : SilentWordGameTable<wordgamecore::EnglishLe
     double pressedAt = 0;
 };
 
-struct WordGameMatchTraits {
-    using Game = WordGame;
+struct WordGameMatchTraits : platform::DefaultHeadlessTraits<WordGameMatchTraits, WordGame> {
     using Instance = WordGameEntryPoint;
     using Table = HeadlessWordGameTable;
     using Pages = NoWordGamePages;
@@ -56,26 +49,21 @@ struct WordGameMatchTraits {
     using PagesView = NoWordGamePages;
     using Options = WordGameHeadlessMatchOptions;
     using Record = CreateMessage;
-    using Device = platform::HeadlessDevice<WordGameMatchTraits>;
     static constexpr const char* refusedExecuteText = "[WORDGAME] - refused an executed update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<WordGameMatchTraits> parts,
-                                                  const CreateMessage& start);
+    static std::shared_ptr<Instance> makeInstance(Parts parts, const CreateMessage& start);
     static CreateMessage start(const Options& options);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
     static bool agree(const Device& device, const Device& reference);
-    static bool answerPage(Device&, std::mt19937_64&) { return false; }
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     static bool stopsEarly(const std::vector<Device>& devices, const Options& options);
     // An execute while not arbitrating, a letter request from a device without the seat, and
     // the end of the day asked for hours early.
-    static std::optional<platform::NetworkMessage<WordGame>> forgery(const Device& device,
-                                                                     std::optional<std::int64_t> ownSeat,
-                                                                     std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace wordgame

@@ -48,8 +48,8 @@ bool canThrow(const Device& device) {
 
 } // namespace
 
-std::shared_ptr<YachtGameInstance> YachtMatchTraits::makeInstance(
-    platform::HeadlessInstanceParts<YachtMatchTraits> parts, const YachtCreateSessionMessageData& start) {
+std::shared_ptr<YachtGameInstance>
+YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData& start) {
     YachtGameInstance::Dependencies deps;
     deps.configuration = parts.configuration;
     deps.playerSlots = platform::GamePlayerSlots<Yacht>{parts.slots};
@@ -119,11 +119,8 @@ void YachtMatchTraits::act(Device& device, std::mt19937_64& random) {
     game.throwDice();
 }
 
-std::optional<platform::NetworkMessage<Yacht>> YachtMatchTraits::forgery(const Device& device,
-                                                                         std::optional<std::int64_t> own,
-                                                                         std::mt19937_64& random) {
-    using Envelope = platform::NetworkMessage<Yacht>;
-    using Message = platform::StateUpdateMessage<Yacht>;
+YachtMatchTraits::Forgery YachtMatchTraits::forgery(const Device& device, std::optional<std::int64_t> own,
+                                                    std::mt19937_64& random) {
     using Update = YachtStateUpdateMessageData;
     const YachtGameState& real = device.instance->game()->engine().realState;
     if (real.isGameOver()) return std::nullopt;
@@ -147,19 +144,19 @@ std::optional<platform::NetworkMessage<Yacht>> YachtMatchTraits::forgery(const D
         // The current seat's mark, as if this device arbitrated.
         auto mark = markFor(real.currentPlayer);
         if (!mark) return std::nullopt;
-        return Envelope::stateUpdate(Message::execute(std::move(*mark)));
+        return asExecute(std::move(*mark));
     }
     case 1: {
         auto mark = markFor(other);
         if (!mark) return std::nullopt;
-        return Envelope::stateUpdate(Message::request(std::move(*mark)));
+        return asRequest(std::move(*mark));
     }
     default: {
         // A throw in a turn that is not this device's.
         if (real.currentPlayer == ownSeat) return std::nullopt;
         std::vector<Update::DiceThrowData> dice(5);
         for (std::size_t n = 0; n < dice.size(); ++n) dice[n].id = static_cast<std::int64_t>(n);
-        return Envelope::stateUpdate(Message::request(Update{Update::beginThrow{dice, turnData(real), {}, false}}));
+        return asRequest(Update{Update::beginThrow{dice, turnData(real), {}, false}});
     }
     }
 }

@@ -3,17 +3,11 @@
 #include "games/yacht/session/SilentYachtTable.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
 
-#include "platform/contract/NetworkMessage.hpp"
-#include "platform/headless/HeadlessInstanceParts.hpp"
-#include "platform/headless/HeadlessMatchOptions.hpp"
+#include "platform/headless/DefaultHeadlessTraits.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <random>
-
-namespace platform {
-template <typename Traits> struct HeadlessDevice;
-}
 
 namespace yacht {
 
@@ -34,8 +28,7 @@ using YachtHeadlessMatchReport = platform::HeadlessMatchReport<YachtGameStateDat
 YachtHeadlessMatchReport playYachtHeadlessMatch(const YachtHeadlessMatchOptions& options);
 
 // What a yacht match is played and compared on.
-struct YachtMatchTraits {
-    using Game = Yacht;
+struct YachtMatchTraits : platform::DefaultHeadlessTraits<YachtMatchTraits, Yacht> {
     using Instance = YachtGameInstance;
     using Table = SilentYachtTable;
     using Pages = YachtPages;
@@ -43,12 +36,9 @@ struct YachtMatchTraits {
     using PagesView = YachtPages;
     using Options = YachtHeadlessMatchOptions;
     using Record = YachtGameStateData;
-    using Device = platform::HeadlessDevice<YachtMatchTraits>;
     static constexpr const char* refusedExecuteText = "Discarded invalid Yacht state update";
-    static constexpr double thinkingSeconds = 0.3;
 
-    static std::shared_ptr<Instance> makeInstance(platform::HeadlessInstanceParts<YachtMatchTraits> parts,
-                                                  const YachtCreateSessionMessageData& start);
+    static std::shared_ptr<Instance> makeInstance(Parts parts, const YachtCreateSessionMessageData& start);
     static std::shared_ptr<const YachtBotCalculator> bots(const Options& options);
     // Four seats, whatever the default.
     static YachtGameConfiguration configuration(const Options& options);
@@ -58,13 +48,11 @@ struct YachtMatchTraits {
     // The rules state: sheets, turn and dice.
     static Record record(const Device& device);
     static bool agree(const Device& device, const Device& reference);
-    static bool answerPage(Device&, std::mt19937_64&) { return false; }
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a mark for another seat, a throw in another seat's turn.
-    static std::optional<platform::NetworkMessage<Yacht>> forgery(const Device& device,
-                                                                  std::optional<std::int64_t> ownSeat,
-                                                                  std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace yacht

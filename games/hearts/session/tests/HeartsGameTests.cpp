@@ -19,18 +19,7 @@ std::vector<cards::RankAndSuit> handOf(const HeartsGame& game, std::int64_t seat
     return cards::rankAndSuits(cards::cardsInPile(game.referee().cards(), HeartsPile::hand(seat)));
 }
 
-// The achievements reported, in order.
-struct RecordingAchievements final : platform::AchievementHandler {
-    std::vector<platform::AchievementIdentifier> reports;
-    host::Task<void> report(platform::AchievementIdentifier id, std::int64_t) override {
-        reports.push_back(id);
-        co_return;
-    }
-    host::Task<std::optional<platform::AchievementData>> achievementData(platform::AchievementIdentifier) override {
-        co_return std::nullopt;
-    }
-    long count(platform::AchievementIdentifier id) const { return std::count(reports.begin(), reports.end(), id); }
-};
+using platform::RecordingAchievements;
 
 std::shared_ptr<RecordingAchievements> recordAchievements(HeartsMatchFixture& f) {
     auto recorder = std::make_shared<RecordingAchievements>();

@@ -10,6 +10,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "platform/contract/BotExecutor.hpp"
 #include "platform/contract/PlayerSlots.hpp"
+#include "platform/headless/LocalMatchFixture.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
@@ -18,25 +19,8 @@
 
 namespace klondike::testing {
 
-struct RecordingSaveService final : platform::GameSaveService<Klondike> {
-    int saves = 0;
-    int finishes = 0;
-    void save() override { ++saves; }
-    void finish() override { ++finishes; }
-    void setInstance(const std::shared_ptr<KlondikeGameInstance>&) override {}
-};
-
-// The achievements reported, in order.
-struct RecordingAchievements final : platform::AchievementHandler {
-    std::vector<platform::AchievementIdentifier> reports;
-    host::Task<void> report(platform::AchievementIdentifier id, std::int64_t) override {
-        reports.push_back(id);
-        co_return;
-    }
-    host::Task<std::optional<platform::AchievementData>> achievementData(platform::AchievementIdentifier) override {
-        co_return std::nullopt;
-    }
-};
+using RecordingSaveService = platform::RecordingSaveService<Klondike>;
+using platform::RecordingAchievements;
 
 struct QuietSlotSender final : platform::PlayerSlotsNetworkSender<Klondike> {
     void sendSlotState(std::int64_t, const platform::PlayerSlotState<Klondike>&) override {}
