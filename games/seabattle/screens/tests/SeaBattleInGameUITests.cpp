@@ -27,10 +27,8 @@ struct SeaBattleInGameUITest : ui::testing::InGamePageFixture<SeaBattle> {
     platform::AppDatabase database = platform::statisticsTestDatabase<Stats>();
 
     std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies = recordingDependencies(
-        SeaBattleConfiguration{}, database, [] { return SeaBattleCreateSessionMessageData{}; }, [](const Event& e) {
-            const auto* game = std::get_if<Event::gameEvent>(&e.value);
-            return !game ? "other" : game->event == SeaBattleInGameEvent::showStatistics ? "showStatistics" : "game";
-        });
+        SeaBattleConfiguration{}, database, [] { return SeaBattleCreateSessionMessageData{}; },
+        namingGameEvent(SeaBattleInGameEvent::showStatistics, "showStatistics"));
 
     View host() { return SeaBattleInGameUI{stack}.body(dependencies); }
     static SeaBattleInGamePage win(std::int64_t winner) {
