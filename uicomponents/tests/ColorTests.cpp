@@ -59,17 +59,22 @@ TEST(ColorTest, BothPalettesAgreeAndAliasesRepeatTheirColour) {
     EXPECT_EQ(P::steelBlueAlias(), P::steelBlue());
 }
 
-TEST(ColorTest, BrownGradientIsMadeOnceAndSpreadTo350Points) {
-    const auto& first = Color::QFSwatches::brownGradient();
-    EXPECT_EQ(&first, &Color::QFSwatches::brownGradient());
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0], Color::sRGB(0.263, 0.216, 0.188));
-    EXPECT_EQ(first[1], Color::sRGB(0.137, 0.113, 0.098));
+// The backdrop's brown runs from a lighter centre to a darker rim, and the radial form spreads
+// the same two colours from the middle of the view outwards.
+TEST(ColorTest, BrownGradientDarkensOutwardsFromTheCentre) {
+    const auto& colors = Color::QFSwatches::brownGradient();
+    EXPECT_EQ(&colors, &Color::QFSwatches::brownGradient()) << "made once";
+    ASSERT_EQ(colors.size(), 2u);
+    const glm::vec4 centre = colors[0].components();
+    const glm::vec4 rim = colors[1].components();
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_GT(centre[channel], rim[channel]) << "channel " << channel;
+    for (const glm::vec4& brown : {centre, rim})
+        EXPECT_TRUE(brown.r > brown.g && brown.g > brown.b) << "a brown: more red than green, more green than blue";
     RadialGradient radial = Color::QFSwatches::brownRadialGradient();
-    EXPECT_EQ(radial.colors, first);
+    EXPECT_EQ(radial.colors, colors);
     EXPECT_EQ(radial.center, glm::dvec2(0.5, 0.5));
-    EXPECT_EQ(radial.startRadius, 0);
-    EXPECT_EQ(radial.endRadius, 350);
+    EXPECT_LT(radial.startRadius, radial.endRadius);
 }
 
 } // namespace

@@ -58,6 +58,16 @@ template <typename Game> struct InGamePageFixture : ::testing::Test {
             std::move(configuration), std::move(database), std::move(serialize));
     }
 
+    // Names the game's own events for `recordingDependencies`: `event` as `name`, any other of
+    // the game's events as `otherName`; an event that is not the game's own is "other".
+    static std::function<std::string(const Event&)> namingGameEvent(typename Game::InGameUIEvent event, std::string name,
+                                                                    std::string otherName = "game") {
+        return [event, name, otherName](const Event& e) {
+            const auto* game = std::get_if<typename Event::gameEvent>(&e.value);
+            return !game ? "other" : game->event == event ? name : otherName;
+        };
+    }
+
     void settle(host::ui::ViewHost& view) { host::ui::testing::settle(view, loop); }
     bool tap(host::ui::ViewHost& view, const std::string& id) {
         return host::ui::testing::tapAndSettle(view, loop, id);

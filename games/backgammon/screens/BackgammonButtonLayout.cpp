@@ -6,8 +6,7 @@
 #include "localizations/QFStringKeys.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
-#include "uicomponents/RoundButton.hpp"
-#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/InGameBarButton.hpp"
 
 namespace backgammon {
 
@@ -17,21 +16,11 @@ std::vector<View> BackgammonButtonLayout::buttons(
     std::shared_ptr<platform::GameButtonController<Backgammon>> controller,
     std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies)
 {
-    using Event = platform::InGameUiEvent<Backgammon>;
-    const auto send = dependencies ? dependencies->sendEvent : nullptr;
     const auto button = [&](const platform::QFString& title, ui::RoundButtonIcon icon, BackgammonInGameEvent event,
                             std::optional<BackgammonCustomButton> flag, const char* id) {
         const bool disabled = flag && controller && controller->isDisabled(*flag);
-        View view = buttonStyle(Button(ui::QFText(title),
-                                       [send, event] {
-                                           if (send) {
-                                               send(Event{Event::gameEvent{event}});
-                                           }
-                                       }),
-                                ui::EmberwickRoundButtonStyle{icon, true, ui::inGameBarLabelSize})
-                        .disabled(disabled)
-                        .accessibilityIdentifier(id);
-        return view.frame(unboundedFrame());
+        return ui::inGameBarButton(title, icon, ui::sendingGameEvent(dependencies, event), id, disabled)
+            .frame(unboundedFrame());
     };
     namespace Keys = loc::QFString::Backgammon::Button;
     return {button(Keys::AutoBearoff(), ui::RoundButtonIcon::bearOff, BackgammonInGameEvent::autoBearOff,

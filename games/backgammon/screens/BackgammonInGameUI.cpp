@@ -9,19 +9,11 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
-#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 
 namespace backgammon {
 
 using namespace host::ui;
-
-namespace {
-
-using Dependencies = platform::InGameUIDependencies<Backgammon>;
-using Event = platform::InGameUiEvent<Backgammon>;
-
-} // namespace
 
 View BackgammonIcon()
 {
@@ -31,24 +23,23 @@ View BackgammonIcon()
 View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const
 {
     auto stack = navigation;
-    return platform::pageStackHost("BackgammonInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
-        auto send = dependencies->sendEvent;
-        return std::visit(
-            platform::overloaded{
-                [&](const BackgammonInGamePath::doublingPanel& p) -> View { return BackgammonDoublingPanel(p._0, stack); },
-                [&](const BackgammonInGamePath::winScreen& p) -> View {
-                    BackgammonWinScreenContent content;
-                    content.backgammonGameResults = p.rounds;
-                    content.players = p.players;
-                    content.navigation = stack;
-                    content.didPressRestart = [send] { send(Event{Event::didPressRestart{}}); };
-                    content.didPressQuit = [send] { send(Event{Event::didPressQuit{}}); };
-                    return BackgammonWinScreenUI(std::move(content));
-                },
-                // The cube's use does not change what the page shows.
-                [&](const auto&) -> View { return BackgammonStatisticsView(dependencies->appDatabase, stack); }},
-            page.value);
-    });
+    return showPages(
+        "BackgammonInGameUI", dependencies,
+        [stack](const BackgammonInGamePath::doublingPanel& p) -> View { return BackgammonDoublingPanel(p._0, stack); },
+        [stack, dependencies](const BackgammonInGamePath::winScreen& p) -> View {
+            auto send = dependencies->sendEvent;
+            BackgammonWinScreenContent content;
+            content.backgammonGameResults = p.rounds;
+            content.players = p.players;
+            content.navigation = stack;
+            content.didPressRestart = [send] { send(Event{Event::didPressRestart{}}); };
+            content.didPressQuit = [send] { send(Event{Event::didPressQuit{}}); };
+            return BackgammonWinScreenUI(std::move(content));
+        },
+        // The cube's use does not change what the page shows.
+        [stack, dependencies](const BackgammonInGamePath::statistics&) -> View {
+            return BackgammonStatisticsView(dependencies->appDatabase, stack);
+        });
 }
 
 } // namespace backgammon

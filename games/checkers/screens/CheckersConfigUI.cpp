@@ -3,6 +3,7 @@
 #include "games/checkers/session/Checkers.hpp"
 
 #include "host/ui/Shape.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -83,25 +84,6 @@ View themeTile(CheckersTheme theme) {
 
 } // namespace
 
-std::optional<EmberwickAIConfiguration> checkersBotDifficulty(const CheckersSeats& seats) {
-    for (const auto& seat : seats) {
-        if (auto difficulty = seat.aiConfiguration())
-            return difficulty;
-    }
-    return std::nullopt;
-}
-
-CheckersSeats withBotDifficulty(const CheckersSeats& seats, const EmberwickAIConfiguration& difficulty) {
-    CheckersSeats result;
-    for (const auto& seat : seats) {
-        if (auto color = seat.aiColor())
-            result.push_back(platform::PlayerSlotState<Checkers>::ai(difficulty, *color));
-        else
-            result.push_back(seat);
-    }
-    return result;
-}
-
 View CheckersShortConfigUI::body(const CheckersGameConfiguration& config,
                                  std::function<void(const CheckersGameConfigurationUpdate&)> update, const CheckersSeats&,
                                  std::function<void(CheckersSeats)>) {
@@ -113,11 +95,11 @@ View CheckersConfigUI::body(const CheckersGameConfiguration& config,
                             std::function<void(CheckersSeats)> setSeats) {
     std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
                                           ui::TextStyle::subtitle)};
-    if (const auto difficulty = checkersBotDifficulty(seats)) {
+    if (const auto difficulty = platform::firstBotDifficulty(seats)) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
             *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) {
                 if (setSeats)
-                    setSeats(withBotDifficulty(seats, chosen));
+                    setSeats(platform::withBotDifficulty(seats, chosen));
             }));
     }
     items.push_back(forcedCaptureRow(config, update));

@@ -16,12 +16,6 @@ struct Checkers;
 
 using CheckersSeats = std::vector<platform::PlayerSlotState<Checkers>>;
 
-// The difficulty of the first bot seat; nothing when no seat holds a bot.
-std::optional<platform::EmberwickAIConfiguration> checkersBotDifficulty(const CheckersSeats& seats);
-// The seats with every bot playing at `difficulty`, each keeping its colour; people and empty
-// seats are unchanged.
-CheckersSeats withBotDifficulty(const CheckersSeats& seats, const platform::EmberwickAIConfiguration& difficulty);
-
 // The configuration in the game list's short form: whether capturing is required. A choice
 // only sends its update; the view shows the configuration it was built with until the host
 // builds it again.

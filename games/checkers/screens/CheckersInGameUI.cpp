@@ -8,16 +8,13 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
-#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/menus/ForfeitableOptionsMenu.hpp"
-#include "uicomponents/menus/MenuLook.hpp"
+#include "uicomponents/menus/InGameBarButton.hpp"
 
 namespace checkers {
 
 using namespace host::ui;
-
-using ui::menulook::tr;
 
 namespace {
 
@@ -56,16 +53,15 @@ View CheckersIcon(double size) {
 
 View CheckersIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return platform::pageStackHost("CheckersIngameUI", stack, dependencies, [stack, dependencies](const auto& page) {
-        return std::visit(
-            platform::overloaded{
-                [&](const CheckersInGamePage::winscreen& p) -> View {
-                    return CheckersWinScreen(CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics),
-                                             stack, dependencies->sendEvent);
-                },
-                [&](const auto&) -> View { return CheckersStatisticsUI(stack, dependencies->appDatabase); }},
-            page.value);
-    });
+    return showPages(
+        "CheckersIngameUI", dependencies,
+        [stack, dependencies](const CheckersInGamePage::winscreen& p) -> View {
+            return CheckersWinScreen(CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics), stack,
+                                     dependencies->sendEvent);
+        },
+        [stack, dependencies](const CheckersInGamePage::statisticsScreen&) -> View {
+            return CheckersStatisticsUI(stack, dependencies->appDatabase);
+        });
 }
 
 View CheckersInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std::function<View(View)> menu) {
@@ -79,22 +75,10 @@ View CheckersInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, s
                                        "checkers"});
 }
 
-View CheckersStatsButton(std::shared_ptr<Dependencies> dependencies) {
-    auto send = dependencies->sendEvent;
-    return VStack(HorizontalAlignment::center, 4,
-                  {ui::menulook::RoundIconButton(
-                       "chart.bar.fill", [send] { send(Event{Event::gameEvent{CheckersInGameEvent::showStatistics}}); },
-                       "checkers.stats"),
-                   Text(tr("Menu.Stats"))
-                       .font(host::Font::system(12, host::FontWeight::semibold))
-                       .foregroundColor(ui::menulook::cream())
-                       .textCaseUppercase()});
-}
-
 std::vector<View> CheckersButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
                                                 std::shared_ptr<Dependencies> dependencies) {
     const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    return {CheckersStatsButton(std::move(dependencies)).disabled(disabled)};
+    return {ui::menuLookStatisticsBarButton(ui::sendingGameEvent(dependencies, CheckersInGameEvent::showStatistics), "checkers.stats", disabled)};
 }
 
 } // namespace checkers

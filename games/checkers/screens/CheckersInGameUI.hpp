@@ -6,6 +6,7 @@
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <functional>
 #include <memory>
@@ -32,20 +33,11 @@ struct CheckersInGamePage {
 
 using CheckersPageStack = ui::StackNavigation<CheckersInGamePage>;
 
-// The in-game page host the in-game overlay draws over the table: the top page of the match's
-// page stack, or nothing. A page that leaves the screen sends `dismissMenu` when no page is
-// left under it.
-struct CheckersIngameUI {
-    using Game = Checkers;
-    using Path = CheckersInGamePage;
-
-    std::shared_ptr<CheckersPageStack> navigation;
-
-    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies) const;
+// Checkers' page host on the in-game overlay: the win page and the statistics page.
+struct CheckersIngameUI : ui::InGamePageHost<Checkers, CheckersInGamePage> {
+    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
-// The statistics button of the in-game bar: sends the `showStatistics` game event.
-host::ui::View CheckersStatsButton(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
 
 // Checkers' picture where the game's icon belongs: a red man on a white one.
 host::ui::View CheckersIcon(double size = 50);

@@ -4,6 +4,7 @@
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Views.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -30,35 +31,16 @@ View themeTile(const ChessThemeChoice& choice) {
 
 } // namespace
 
-std::optional<EmberwickAIConfiguration> chessBotDifficulty(const ChessSeats& seats) {
-    for (const auto& seat : seats) {
-        if (auto difficulty = seat.aiConfiguration())
-            return difficulty;
-    }
-    return std::nullopt;
-}
-
-ChessSeats withChessBotDifficulty(const ChessSeats& seats, const EmberwickAIConfiguration& difficulty) {
-    ChessSeats result;
-    for (const auto& seat : seats) {
-        if (auto color = seat.aiColor())
-            result.push_back(platform::PlayerSlotState<Chess>::ai(difficulty, *color));
-        else
-            result.push_back(seat);
-    }
-    return result;
-}
-
 View ChessConfigUI::body(const ChessGameConfiguration& config, std::function<void(const ChessGameConfigurationUpdate&)> update,
                          const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
     std::vector<View> items{
         ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
-    if (const auto difficulty = chessBotDifficulty(seats)) {
+    if (const auto difficulty = platform::firstBotDifficulty(seats)) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
                             *difficulty,
                             [seats, setSeats](const EmberwickAIConfiguration& chosen) {
                                 if (setSeats)
-                                    setSeats(withChessBotDifficulty(seats, chosen));
+                                    setSeats(platform::withBotDifficulty(seats, chosen));
                             })
                             .accessibilityIdentifier("chess.config.difficulty"));
     }

@@ -16,12 +16,6 @@ struct Chess;
 
 using ChessSeats = std::vector<platform::PlayerSlotState<Chess>>;
 
-// The difficulty of the first bot seat in seat order; nothing when no seat holds a bot.
-std::optional<platform::EmberwickAIConfiguration> chessBotDifficulty(const ChessSeats& seats);
-// The seats in the same order with every bot playing at `difficulty` and keeping its colour;
-// people and empty seats are unchanged.
-ChessSeats withChessBotDifficulty(const ChessSeats& seats, const platform::EmberwickAIConfiguration& difficulty);
-
 // The configuration in the game list's short form: chess has nothing to show there, so the menu
 // offers none (the type has no body).
 struct ChessShortConfigUI {

@@ -3,6 +3,8 @@
 #include "games/chess/session/Chess.hpp"
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
+#include "uicomponents/menus/GameDebugStatisticsScreen.hpp"
+
 #include <chrono>
 
 namespace chess {
@@ -22,13 +24,7 @@ void addMatches(const std::vector<TimePoint>& dates, const platform::AppDatabase
 } // namespace ChessDebugStatistics
 
 host::ui::View ChessDebugUI(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies) {
-    using Event = platform::InGameUiEvent<Chess>;
-    auto send = dependencies->sendEvent;
-    const platform::AppDatabase database = dependencies->appDatabase;
-    return ui::DebugStatisticsScreen([send] { send(Event{Event::dismissMenu{}}); },
-                                     [database](const std::vector<ChessDebugStatistics::TimePoint>& dates) {
-                                         ChessDebugStatistics::addMatches(dates, database);
-                                     });
+    return ui::gameDebugStatisticsScreen(dependencies, &ChessDebugStatistics::addMatches);
 }
 
 } // namespace chess

@@ -6,17 +6,14 @@
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Component.hpp"
-#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/menus/ForfeitableOptionsMenu.hpp"
-#include "uicomponents/menus/MenuLook.hpp"
+#include "uicomponents/menus/InGameBarButton.hpp"
 
 namespace chess {
 
 using namespace host::ui;
-
-using ui::menulook::tr;
 
 namespace {
 
@@ -28,24 +25,21 @@ using Event = platform::InGameUiEvent<Chess>;
 
 View ChessIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return platform::pageStackHost("ChessIngameUI", stack, dependencies, [stack, dependencies](const auto& page) {
-        auto send = dependencies->sendEvent;
-        return std::visit(
-            platform::overloaded{
-                [&](const ChessInGamePage::winscreen& p) -> View {
-                    return ChessWinScreen(p.result, p.statistics,
-                                          platform::leavingPage<Chess>(stack, send, Event{Event::didPressRestart{}}),
-                                          platform::leavingPage<Chess>(stack, send, Event{Event::didPressQuit{}}));
-                },
-                [&](const ChessInGamePage::pawnPromotion& p) -> View { return ChessPawnPromotionUI(p.send); },
-                [&](const auto&) -> View {
-                    return ChessStatsUI(dependencies->appDatabase, [weak = std::weak_ptr<ChessPageStack>(stack)] {
-                        if (auto s = weak.lock())
-                            s->pop();
-                    });
-                }},
-            page.value);
-    });
+    return showPages(
+        "ChessIngameUI", dependencies,
+        [stack, dependencies](const ChessInGamePage::winscreen& p) -> View {
+            auto send = dependencies->sendEvent;
+            return ChessWinScreen(p.result, p.statistics,
+                                  platform::leavingPage<Chess>(stack, send, Event{Event::didPressRestart{}}),
+                                  platform::leavingPage<Chess>(stack, send, Event{Event::didPressQuit{}}));
+        },
+        [](const ChessInGamePage::pawnPromotion& p) -> View { return ChessPawnPromotionUI(p.send); },
+        [stack, dependencies](const ChessInGamePage::statistics&) -> View {
+            return ChessStatsUI(dependencies->appDatabase, [weak = std::weak_ptr<ChessPageStack>(stack)] {
+                if (auto s = weak.lock())
+                    s->pop();
+            });
+        });
 }
 
 View ChessInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std::function<View(View)> menu) {
@@ -59,21 +53,10 @@ View ChessInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std:
                                        "chess"});
 }
 
-View ChessStatsButton(std::shared_ptr<Dependencies> dependencies) {
-    auto send = dependencies->sendEvent;
-    return VStack(HorizontalAlignment::center, 4,
-                  {ui::menulook::RoundIconButton(
-                       "chart.bar.fill", [send] { send(Event{Event::gameEvent{ChessInGameEvent::stats}}); }, "chess.stats"),
-                   Text(tr("Menu.Stats"))
-                       .font(host::Font::system(12, host::FontWeight::semibold))
-                       .foregroundColor(ui::menulook::cream())
-                       .textCaseUppercase()});
-}
-
 std::vector<View> ChessButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
                                              std::shared_ptr<Dependencies> dependencies) {
     const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    return {ChessStatsButton(std::move(dependencies)).disabled(disabled)};
+    return {ui::menuLookStatisticsBarButton(ui::sendingGameEvent(dependencies, ChessInGameEvent::stats), "chess.stats", disabled)};
 }
 
 } // namespace chess

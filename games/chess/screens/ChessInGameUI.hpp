@@ -6,6 +6,7 @@
 #include "host/ui/View.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <functional>
 #include <memory>
@@ -34,19 +35,11 @@ struct ChessInGamePage {
 
 using ChessPageStack = ui::StackNavigation<ChessInGamePage>;
 
-// The in-game page host the in-game overlay draws over the table: the top page of the match's
-// page stack, or nothing. A page that leaves the screen sends `dismissMenu` when no page is
-// left under it.
-struct ChessIngameUI {
-    using Game = Chess;
-    using Path = ChessInGamePage;
-
-    std::shared_ptr<ChessPageStack> navigation;
-
-    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies) const;
+// Chess's page host on the in-game overlay: the win page, the promotion picker and the
+// statistics page.
+struct ChessIngameUI : ui::InGamePageHost<Chess, ChessInGamePage> {
+    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
-// The statistics button of the in-game bar: sends the `stats` game event.
-host::ui::View ChessStatsButton(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
 
 } // namespace chess

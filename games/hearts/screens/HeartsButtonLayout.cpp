@@ -2,26 +2,14 @@
 
 #include "games/hearts/session/Hearts.hpp"
 
-#include "host/ui/Component.hpp"
-#include "host/ui/Views.hpp"
-#include "uicomponents/RoundButton.hpp"
-#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/InGameBarButton.hpp"
 
 namespace hearts {
 
-using namespace host::ui;
-
-std::vector<View> HeartsButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Hearts>> controller,
-                                              std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies) {
-    using Event = platform::InGameUiEvent<Hearts>;
-    auto send = dependencies->sendEvent;
+std::vector<host::ui::View> HeartsButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Hearts>> controller,
+                                                        std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies) {
     const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    View stats = buttonStyle(Button(ui::QFText(platform::QFString::localized("Menu.Stats")),
-                                    [send] { send(Event{Event::gameEvent{HeartsInGameEvent::stats}}); }),
-                             ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true, ui::inGameBarLabelSize})
-                     .disabled(disabled)
-                     .accessibilityIdentifier("hearts.stats");
-    return {std::move(stats)};
+    return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, HeartsInGameEvent::stats), "hearts.stats", disabled)};
 }
 
 } // namespace hearts

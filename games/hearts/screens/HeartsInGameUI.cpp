@@ -5,7 +5,6 @@
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Component.hpp"
-#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
@@ -15,14 +14,6 @@ namespace hearts {
 
 using namespace host::ui;
 
-namespace {
-
-using Dependencies = platform::InGameUIDependencies<Hearts>;
-using Event = platform::InGameUiEvent<Hearts>;
-
-
-} // namespace
-
 View HeartsIcon() {
     return ZStack({RoundedRectangle(6).fill(host::Rgba::white()).frame(34, 46),
                    View(Text("\u2665").font(host::Font::system(30, host::FontWeight::bold)).foregroundColor(host::Rgba::hex(0xC5435B)))})
@@ -31,17 +22,14 @@ View HeartsIcon() {
 
 View HeartsInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return platform::pageStackHost("HeartsInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
-        auto send = dependencies->sendEvent;
-        return std::visit(platform::overloaded{[&](const HeartsInGamePage::winScreen& p) -> View {
-                                                   HeartsWinScreenContent content{
-                                                       p.scoreLedgerRoundup, p.winnerSlots, p.players,
-                                                       [send] { send(Event{Event::didPressQuit{}}); }};
-                                                   return HeartsWinScreenUI(std::move(content));
-                                               },
-                                               [&](const auto&) -> View { return HeartsStatsUI(dependencies, stack); }},
-                          page.value);
-    });
+    return showPages(
+        "HeartsInGameUI", dependencies,
+        [dependencies](const HeartsInGamePage::winScreen& p) -> View {
+            auto send = dependencies->sendEvent;
+            return HeartsWinScreenUI(
+                {p.scoreLedgerRoundup, p.winnerSlots, p.players, [send] { send(Event{Event::didPressQuit{}}); }});
+        },
+        [stack, dependencies](const HeartsInGamePage::stats&) -> View { return HeartsStatsUI(dependencies, stack); });
 }
 
 } // namespace hearts

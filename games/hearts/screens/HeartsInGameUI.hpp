@@ -6,6 +6,7 @@
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -31,17 +32,9 @@ struct HeartsInGamePage {
 
 using HeartsPageStack = ui::StackNavigation<HeartsInGamePage>;
 
-// The page host the in-game overlay draws over the table: the top page of the controller's page
-// stack, or nothing. A page that leaves the screen while the stack has become empty sends
-// `dismissMenu`, so closing the last page also closes the overlay's sheet; a page covered by a
-// newer one, or popped to one beneath, sends nothing.
-struct HeartsInGameUI {
-    using Game = Hearts;
-    using Path = HeartsInGamePage;
-
-    std::shared_ptr<HeartsPageStack> navigation;
-
-    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies) const;
+// Hearts' page host on the in-game overlay: the win page and the statistics page.
+struct HeartsInGameUI : ui::InGamePageHost<Hearts, HeartsInGamePage> {
+    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
 // Hearts' picture where the game's icon belongs: a red heart on a card.

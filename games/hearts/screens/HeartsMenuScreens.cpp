@@ -31,14 +31,6 @@ View HeartsGameBox() {
                        HeartsAssets::gameBox.image().resizable(), ui::GameBoxSize::half);
 }
 
-std::optional<EmberwickAIConfiguration> heartsBotDifficulty(const HeartsSeats& seats) {
-    return platform::firstBotDifficulty(seats);
-}
-
-HeartsSeats withBotDifficulty(const HeartsSeats& seats, const EmberwickAIConfiguration& difficulty) {
-    return platform::withBotDifficulty(seats, difficulty);
-}
-
 View HeartsShortConfigUI::body(const HeartsGameConfiguration&, std::function<void(const HeartsGameConfigurationUpdate&)>,
                                const HeartsSeats&, std::function<void(HeartsSeats)>) {
     return EmptyView();
@@ -50,10 +42,10 @@ View HeartsConfigUI::body(const HeartsGameConfiguration& config,
     std::vector<View> items{
         ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
     // Seats that may not be changed have no difficulty to choose.
-    const auto difficulty = setSeats ? heartsBotDifficulty(seats) : std::nullopt;
+    const auto difficulty = setSeats ? platform::firstBotDifficulty(seats) : std::nullopt;
     if (difficulty) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
-            *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) { setSeats(withBotDifficulty(seats, chosen)); }));
+            *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) { setSeats(platform::withBotDifficulty(seats, chosen)); }));
     }
     items.push_back(ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
     auto theme = Binding<Theme>::custom([config] { return config.theme; },

@@ -36,11 +36,6 @@ struct HeartsInGameOptionsUI {
     using Game = Hearts;
     static constexpr const char* rulesBundle = "hearts"; // its how-to-play articles
 };
-// The difficulty of the first bot seat; nothing when no seat holds a bot.
-std::optional<platform::EmberwickAIConfiguration> heartsBotDifficulty(const HeartsSeats& seats);
-// The seats with every bot playing at `difficulty`, each keeping its colour and seat; people and
-// empty seats are unchanged.
-HeartsSeats withBotDifficulty(const HeartsSeats& seats, const platform::EmberwickAIConfiguration& difficulty);
 
 // Hearts offers no short configuration: an empty view whatever it is given.
 struct HeartsShortConfigUI {

@@ -3,9 +3,7 @@
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Views.hpp"
-#include "uicomponents/Panels.hpp"
-#include "uicomponents/StatsViews.hpp"
-#include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 #include <functional>
 #include <optional>
@@ -17,75 +15,45 @@ using namespace host::ui;
 namespace {
 
 using Statistics = HeartsDatabaseStatistics;
-using Figure = std::function<std::optional<double>(const platform::AppDatabase&)>;
+using Figure = decltype(ui::StatisticsRow::figure);
 
-struct Row {
-    const char* key;
-    Figure figure;
-};
-
-template <typename T> std::optional<double> widen(std::optional<T> value) {
-    if (!value)
-        return std::nullopt;
-    return static_cast<double>(*value);
-}
-
-Figure count(std::optional<std::int64_t> (*query)(const platform::AppDatabase&)) {
-    return [query](const platform::AppDatabase& db) { return widen(query(db)); };
-}
-Figure fraction(std::optional<float> (*query)(const platform::AppDatabase&)) {
-    return [query](const platform::AppDatabase& db) { return widen(query(db)); };
+template <typename T> Figure decimal(std::optional<T> (*query)(const platform::AppDatabase&)) {
+    return [query](const platform::AppDatabase& db) { return ui::decimalFigure(query(db)); };
 }
 // The win rate is a fraction; the page shows it as a number of percent (one win in three: 33.33).
 Figure percentOfWins() {
-    return [](const platform::AppDatabase& db) -> std::optional<double> {
+    return [](const platform::AppDatabase& db) {
         const auto rate = Statistics::winRate(db);
-        if (!rate)
-            return std::nullopt;
-        return static_cast<double>(*rate * 100.0f);
+        return ui::decimalFigure(rate ? std::optional(*rate * 100.0f) : std::nullopt);
     };
 }
 Figure placement(std::int64_t place) {
-    return [place](const platform::AppDatabase& db) { return widen(Statistics::matchesAtPlacement(db, place)); };
-}
-
-std::vector<ui::LabelDataInstance> rows(const platform::AppDatabase& database, const std::vector<Row>& table) {
-    std::vector<ui::LabelDataInstance> result;
-    if (!database.hasConnection())
-        return result;
-    for (const Row& row : table) {
-        const auto value = row.figure(database);
-        if (!value)
-            continue;
-        result.emplace_back(platform::QFString::localized(row.key),
-                            platform::QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
-    }
-    return result;
+    return [place](const platform::AppDatabase& db) { return ui::decimalFigure(Statistics::matchesAtPlacement(db, place)); };
 }
 
 } // namespace
 
 std::vector<ui::LabelDataInstance> heartsHeaderStats(const platform::AppDatabase& database) {
-    return rows(database, {{"Menu.Stats.GamesWon", count(&Statistics::matchesWon)},
-                           {"Menu.Stats.WinPercentage", percentOfWins()},
-                           {"Menu.Stats.Score.Avg", fraction(&Statistics::averageScore)}});
+    return ui::statisticsRows(database, {{"Menu.Stats.GamesWon", decimal(&Statistics::matchesWon)},
+                                         {"Menu.Stats.WinPercentage", percentOfWins()},
+                                         {"Menu.Stats.Score.Avg", decimal(&Statistics::averageScore)}});
 }
 
 std::vector<ui::LabelDataInstance> heartsAllStats(const platform::AppDatabase& database) {
-    return rows(database, {{"Menu.Stats.GamesPlayed", count(&Statistics::matchesPlayed)},
-                           {"Menu.Stats.GamesWon", count(&Statistics::matchesWon)},
-                           {"Menu.Stats.WinPercentage", percentOfWins()},
-                           {"Menu.Stats.Placement.First", placement(0)},
-                           {"Menu.Stats.Placement.Second", placement(1)},
-                           {"Menu.Stats.Placement.Thrid", placement(2)},
-                           {"Menu.Stats.Placement.Forth", placement(3)},
-                           {"Hearts.Stats.ShootTheMoon", count(&Statistics::shootTheMoonCount)},
-                           {"Menu.Stats.Score.Low", count(&Statistics::lowestScore)},
-                           {"Menu.Stats.Score.Avg", fraction(&Statistics::averageScore)},
-                           {"Menu.Stats.Score.High", count(&Statistics::highestScore)},
-                           {"Hearts.Stats.Rounds.Played", count(&Statistics::roundsPlayed)},
-                           {"Hearts.Stats.Rounds.Won", count(&Statistics::roundsWon)},
-                           {"Hearts.Stats.HandsTaken", count(&Statistics::totalHandsTaken)}});
+    return ui::statisticsRows(database, {{"Menu.Stats.GamesPlayed", decimal(&Statistics::matchesPlayed)},
+                                         {"Menu.Stats.GamesWon", decimal(&Statistics::matchesWon)},
+                                         {"Menu.Stats.WinPercentage", percentOfWins()},
+                                         {"Menu.Stats.Placement.First", placement(0)},
+                                         {"Menu.Stats.Placement.Second", placement(1)},
+                                         {"Menu.Stats.Placement.Thrid", placement(2)},
+                                         {"Menu.Stats.Placement.Forth", placement(3)},
+                                         {"Hearts.Stats.ShootTheMoon", decimal(&Statistics::shootTheMoonCount)},
+                                         {"Menu.Stats.Score.Low", decimal(&Statistics::lowestScore)},
+                                         {"Menu.Stats.Score.Avg", decimal(&Statistics::averageScore)},
+                                         {"Menu.Stats.Score.High", decimal(&Statistics::highestScore)},
+                                         {"Hearts.Stats.Rounds.Played", decimal(&Statistics::roundsPlayed)},
+                                         {"Hearts.Stats.Rounds.Won", decimal(&Statistics::roundsWon)},
+                                         {"Hearts.Stats.HandsTaken", decimal(&Statistics::totalHandsTaken)}});
 }
 
 View HeartsStatsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,
@@ -97,15 +65,7 @@ View HeartsStatsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> depen
     ui::StatsBuilder all = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
         co_return heartsAllStats(database);
     };
-    std::weak_ptr<HeartsPageStack> weak = navigation;
-    View panel = ui::BottomPanel(HeartsIcon(), ScrollView(ui::BaseStatsView(header, all), Axis::vertical, true), [weak] {
-        if (auto stack = weak.lock())
-            stack->pop();
-    });
-    FrameBounds bounds;
-    bounds.maxHeight = 800;
-    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel.frame(bounds)))
-        .accessibilityIdentifier("hearts.stats.page");
+    return ui::statisticsPanel(HeartsIcon(), header, all, ui::poppingPage(navigation), "hearts.stats.page");
 }
 
 } // namespace hearts

@@ -96,8 +96,6 @@ public:
     // The broken-hearts heart and the shoot-the-moon trophy in the table's middle.
     const std::shared_ptr<HeartsBrokenHeart>& brokenHeart() const { return heart_; }
     const std::shared_ptr<HeartsMoonTrophy>& moonTrophy() const { return trophy_; }
-    // The seat whose side faces the camera: the first local seat, else seat 0.
-    std::int64_t viewingSeat() const { return viewingSeat_; }
     // The cards at the input coordinator.
     const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
     // The drop spot of a trick or pass pile (null for other piles).

@@ -6,7 +6,6 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
-#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Theme.hpp"
@@ -33,15 +32,14 @@ View optionsButton(const char* key, const ui::ImageAsset& icon, std::function<vo
 
 View KlondikeInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return platform::pageStackHost("KlondikeInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
-        return std::visit(platform::overloaded{[&](const KlondikeInGamePage::winscreen& p) -> View {
-                                                   return KlondikeWinScreen(p.data, stack, dependencies);
-                                               },
-                                               [&](const auto& p) -> View {
-                                                   return KlondikeStatisticsView(p.path, stack, dependencies->appDatabase);
-                                               }},
-                          page.value);
-    });
+    return showPages(
+        "KlondikeInGameUI", dependencies,
+        [stack, dependencies](const KlondikeInGamePage::winscreen& p) -> View {
+            return KlondikeWinScreen(p.data, stack, dependencies);
+        },
+        [stack, dependencies](const KlondikeInGamePage::statistics& p) -> View {
+            return KlondikeStatisticsView(p.path, stack, dependencies->appDatabase);
+        });
 }
 
 platform::QFString KlondikeInGameOptionsUI::title(const KlondikeGameConfiguration& configuration) {

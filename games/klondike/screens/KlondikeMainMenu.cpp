@@ -113,18 +113,27 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMai
         .padding(Edges(Edge::bottom), 50);
 }
 
+// The menu model's configuration and seats as bindings for the configuration views; a write
+// after the model has gone does nothing.
+Binding<KlondikeGameConfiguration> configBinding(const std::shared_ptr<KlondikeMenuModel>& model) {
+    std::weak_ptr<KlondikeMenuModel> weak = model;
+    return Binding<KlondikeGameConfiguration>::custom([model] { return model->config(); },
+                                                      [weak](const KlondikeGameConfiguration& c) {
+                                                          if (auto m = weak.lock()) m->setConfig(c);
+                                                      });
+}
+Binding<std::vector<Seat>> seatsBinding(const std::shared_ptr<KlondikeMenuModel>& model) {
+    std::weak_ptr<KlondikeMenuModel> weak = model;
+    return Binding<std::vector<Seat>>::custom([model] { return model->playerSlots(); },
+                                              [weak](const std::vector<Seat>& s) {
+                                                  if (auto m = weak.lock()) m->setPlayerSlots(s);
+                                              });
+}
+
 View customPage(const std::shared_ptr<KlondikeMenuModel>& model) {
     std::weak_ptr<KlondikeMenuModel> weak = model;
-    auto config = Binding<KlondikeGameConfiguration>::custom([model] { return model->config(); },
-                                                             [weak](const KlondikeGameConfiguration& c) {
-                                                                 if (auto m = weak.lock()) m->setConfig(c);
-                                                             });
-    auto seats = Binding<std::vector<Seat>>::custom([model] { return model->playerSlots(); },
-                                                    [weak](const std::vector<Seat>& s) {
-                                                        if (auto m = weak.lock()) m->setPlayerSlots(s);
-                                                    });
     std::vector<View> items{
-        ui::GameConfigView<Klondike, KlondikeShortConfigUI>(config, seats),
+        ui::GameConfigView<Klondike, KlondikeShortConfigUI>(configBinding(model), seatsBinding(model)),
         Button(label("Menu.Play.StartNewGame"), [weak] {
             if (auto m = weak.lock()) m->startNewGame();
         }).accessibilityIdentifier("klondike.menu.start")};
@@ -146,16 +155,9 @@ View customPage(const std::shared_ptr<KlondikeMenuModel>& model) {
 }
 
 View optionsPage(const std::shared_ptr<KlondikeMenuModel>& model) {
-    std::weak_ptr<KlondikeMenuModel> weak = model;
-    auto config = Binding<KlondikeGameConfiguration>::custom([model] { return model->config(); },
-                                                             [weak](const KlondikeGameConfiguration& c) {
-                                                                 if (auto m = weak.lock()) m->setConfig(c);
-                                                             });
-    auto seats = Binding<std::vector<Seat>>::custom([model] { return model->playerSlots(); },
-                                                    [weak](const std::vector<Seat>& s) {
-                                                        if (auto m = weak.lock()) m->setPlayerSlots(s);
-                                                    });
-    return ui::SingleplayerGameConfigView<Klondike>(config, seats).padding().accessibilityIdentifier("klondike.menu.optionsPage");
+    return ui::SingleplayerGameConfigView<Klondike>(configBinding(model), seatsBinding(model))
+        .padding()
+        .accessibilityIdentifier("klondike.menu.optionsPage");
 }
 
 View multiplayerPage(const KlondikeMainMenu::Services& services) {

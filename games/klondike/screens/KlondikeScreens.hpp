@@ -5,6 +5,7 @@
 #include "games/klondike/screens/KlondikeMainMenu.hpp"
 
 #include "host/ui/View.hpp"
+#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <memory>
 
@@ -18,16 +19,9 @@ struct Klondike;
 
 // The view records the game type binds for its 2D screens.
 
-// The in-game page host the in-game overlay draws over the table: the top page of the match's
-// page stack (the win page or the statistics page), or nothing. A page that has left the screen
-// sends `dismissMenu` when no page is left under it; a page covered by a newer one sends nothing.
-struct KlondikeInGameUI {
-    using Game = Klondike;
-    using Path = KlondikeInGamePage;
-
-    std::shared_ptr<KlondikePageStack> navigation;
-
-    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies) const;
+// Klondike's page host on the in-game overlay: the win page and the statistics page.
+struct KlondikeInGameUI : ui::InGamePageHost<Klondike, KlondikeInGamePage> {
+    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
 // The in-game options menu: restart the same deal and, outside the daily challenge, a new deck

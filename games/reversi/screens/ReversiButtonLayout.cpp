@@ -2,21 +2,14 @@
 
 #include "games/reversi/session/Reversi.hpp"
 
-#include "host/ui/Views.hpp"
-#include "uicomponents/RoundButton.hpp"
-#include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/InGameBarButton.hpp"
 
 namespace reversi {
 
 std::vector<host::ui::View> ReversiButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Reversi>>,
                                                          std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies) {
-    using Event = platform::InGameUiEvent<Reversi>;
-    auto send = dependencies->sendEvent;
-    auto statistics = host::ui::Button(ui::QFText(platform::QFString::localized("Menu.Stats")), [send] {
-        send(Event{Event::gameEvent{ReversiInGameEvent::showStatistics}});
-    });
-    return {host::ui::buttonStyle(statistics, ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::stats, true, ui::inGameBarLabelSize})
-                .accessibilityIdentifier("reversi.statisticsButton")};
+    return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, ReversiInGameEvent::showStatistics),
+                                    "reversi.statisticsButton")};
 }
 
 } // namespace reversi

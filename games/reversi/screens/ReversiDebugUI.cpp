@@ -3,7 +3,7 @@
 #include "games/reversi/session/Reversi.hpp"
 #include "games/reversi/stats/ReversiDatabaseStatistics.hpp"
 
-#include "uicomponents/menus/DebugStatisticsScreen.hpp"
+#include "uicomponents/menus/GameDebugStatisticsScreen.hpp"
 
 namespace reversi {
 
@@ -17,13 +17,7 @@ void addMatches(const std::vector<TimePoint>& dates, const platform::AppDatabase
 } // namespace ReversiDebugStatistics
 
 host::ui::View ReversiDebugUI(std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies) {
-    using Event = platform::InGameUiEvent<Reversi>;
-    auto send = dependencies->sendEvent;
-    const platform::AppDatabase database = dependencies->appDatabase;
-    return ui::DebugStatisticsScreen([send] { send(Event{Event::dismissMenu{}}); },
-                                     [database](const std::vector<ReversiDebugStatistics::TimePoint>& dates) {
-                                         ReversiDebugStatistics::addMatches(dates, database);
-                                     });
+    return ui::gameDebugStatisticsScreen(dependencies, &ReversiDebugStatistics::addMatches);
 }
 
 } // namespace reversi

@@ -5,7 +5,6 @@
 #include "games/reversi/session/Reversi.hpp"
 
 #include "host/ui/Component.hpp"
-#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
@@ -18,14 +17,6 @@
 namespace reversi {
 
 using namespace host::ui;
-
-namespace {
-
-using Dependencies = platform::InGameUIDependencies<Reversi>;
-using Event = platform::InGameUiEvent<Reversi>;
-
-
-} // namespace
 
 View ReversiIcon() {
     return ZStack({Circle().fill(host::Rgba::white()).frame(26, 26).offset(7, 5),
@@ -56,22 +47,21 @@ View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageSt
 
 View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return platform::pageStackHost("ReversiInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
-        auto send = dependencies->sendEvent;
-        return std::visit(
-            platform::overloaded{
-                [&](const ReversiInGamePage::pass& p) -> View { return ReversiPassUI(p.passTurnCall, stack); },
-                [&](const ReversiInGamePage::win& p) -> View {
-                    ReversiWinScreenContent content;
-                    content.players = p.players;
-                    content.stats = p.stats;
-                    content.didPressRestart = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressRestart{}});
-                    content.didPressQuit = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressQuit{}});
-                    return ReversiWinScreenUi(std::move(content));
-                },
-                [&](const auto&) -> View { return ReversiStatisticsUI(stack, dependencies->appDatabase); }},
-            page.value);
-    });
+    return showPages(
+        "ReversiInGameUI", dependencies,
+        [stack](const ReversiInGamePage::pass& p) -> View { return ReversiPassUI(p.passTurnCall, stack); },
+        [stack, dependencies](const ReversiInGamePage::win& p) -> View {
+            auto send = dependencies->sendEvent;
+            ReversiWinScreenContent content;
+            content.players = p.players;
+            content.stats = p.stats;
+            content.didPressRestart = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressRestart{}});
+            content.didPressQuit = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressQuit{}});
+            return ReversiWinScreenUi(std::move(content));
+        },
+        [stack, dependencies](const ReversiInGamePage::statistics&) -> View {
+            return ReversiStatisticsUI(stack, dependencies->appDatabase);
+        });
 }
 
 } // namespace reversi

@@ -6,6 +6,7 @@
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <functional>
 #include <memory>
@@ -33,16 +34,10 @@ struct ReversiInGamePage {
 
 using ReversiPageStack = ui::StackNavigation<ReversiInGamePage>;
 
-// The in-game page host the in-game overlay draws over the table: the top page of the game's
-// page stack, or nothing. Every page, once it has left the screen, sends `dismissMenu` when the
-// stack has become empty (a page covered by a newer one sends nothing).
-struct ReversiInGameUI {
-    using Game = Reversi;
-    using Path = ReversiInGamePage;
-
-    std::shared_ptr<ReversiPageStack> navigation;
-
-    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies) const;
+// Reversi's page host on the in-game overlay: the pass page, the win page and the statistics
+// page.
+struct ReversiInGameUI : ui::InGamePageHost<Reversi, ReversiInGamePage> {
+    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
 // The pass page: a bottom panel that says the player has no move and whose one button passes

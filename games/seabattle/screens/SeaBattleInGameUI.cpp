@@ -14,13 +14,6 @@ namespace seabattle {
 
 using namespace host::ui;
 
-namespace {
-
-using Dependencies = platform::InGameUIDependencies<SeaBattle>;
-using Event = platform::InGameUiEvent<SeaBattle>;
-
-} // namespace
-
 View SeaBattleIcon() { return SeaBattleAssets::icon.image().resizable().scaledToFit().frame(50, 50); }
 
 View SeaBattleInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {

@@ -6,6 +6,7 @@
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <memory>
 #include <variant>
@@ -29,16 +30,11 @@ struct SeaBattleInGamePage {
 
 using SeaBattlePageStack = ui::StackNavigation<SeaBattleInGamePage>;
 
-// The page host the in-game overlay draws over the table: the top page of the game's page
-// stack, or nothing. The statistics page, once it has left the screen with no page under it,
-// sends `dismissMenu`; the win page's buttons send restart or quit themselves.
-struct SeaBattleInGameUI {
-    using Game = SeaBattle;
-    using Path = SeaBattleInGamePage;
-
-    std::shared_ptr<SeaBattlePageStack> navigation;
-
-    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies) const;
+// The sea battle's page host on the in-game overlay: the win page and the statistics page. Only
+// the statistics page sends `dismissMenu` when it leaves an empty stack; the win page's buttons
+// send restart or quit themselves.
+struct SeaBattleInGameUI : ui::InGamePageHost<SeaBattle, SeaBattleInGamePage> {
+    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
 // The sea battle's icon (a hull on the water under a target ring), where the game's icon belongs.

@@ -6,9 +6,9 @@
 
 #include "host/ui/Views.hpp"
 #include "uicomponents/ButtonStyles.hpp"
-#include "uicomponents/RoundButton.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
+#include "uicomponents/menus/InGameBarButton.hpp"
 
 namespace wordgame {
 
@@ -48,22 +48,17 @@ View WordGameInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies
 std::vector<View> WordGameButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<WordGame>>,
                                                 std::shared_ptr<Dependencies> dependencies) {
     auto send = dependencies->sendEvent;
-    auto round = [](const char* key, ui::RoundButtonIcon icon, std::function<void()> action, const char* id) {
-        return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
-                           ui::EmberwickRoundButtonStyle{icon, true, ui::inGameBarLabelSize})
-            .accessibilityIdentifier(id);
-    };
     return {
-        round("Menu.Stats", ui::RoundButtonIcon::stats,
-              [send] { send(Event{Event::gameEvent{WordGameUIEvent::showStatistics}}); }, "wordgame.bar.stats"),
-        round("Menu.Rank", ui::RoundButtonIcon::leaderboard,
-              [send] {
-                  send(Event{Event::didPressOpenLeaderboard{WordGameLeaderboards{}, platform::LeaderboardPlayerScope::friends,
-                                                            platform::LeaderboardTimeScope::today}});
-              },
-              "wordgame.bar.rank"),
-        round("Menu.Hint", ui::RoundButtonIcon::hint,
-              [send] { send(Event{Event::gameEvent{WordGameUIEvent::showUseHintMenu}}); }, "wordgame.bar.hint"),
+        ui::statisticsBarButton(ui::sendingGameEvent(dependencies, WordGameUIEvent::showStatistics), "wordgame.bar.stats"),
+        ui::inGameBarButton(platform::QFString::localized("Menu.Rank"), ui::RoundButtonIcon::leaderboard,
+                            [send] {
+                                send(Event{Event::didPressOpenLeaderboard{WordGameLeaderboards{},
+                                                                          platform::LeaderboardPlayerScope::friends,
+                                                                          platform::LeaderboardTimeScope::today}});
+                            },
+                            "wordgame.bar.rank"),
+        ui::inGameBarButton(platform::QFString::localized("Menu.Hint"), ui::RoundButtonIcon::hint,
+                            ui::sendingGameEvent(dependencies, WordGameUIEvent::showUseHintMenu), "wordgame.bar.hint"),
     };
 }
 

@@ -5,7 +5,6 @@
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Component.hpp"
-#include "platform/foundation/Overloaded.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
@@ -13,14 +12,6 @@
 namespace yacht {
 
 using namespace host::ui;
-
-namespace {
-
-using Dependencies = platform::InGameUIDependencies<Yacht>;
-using Event = platform::InGameUiEvent<Yacht>;
-
-
-} // namespace
 
 View YachtIcon() {
     const auto pip = [] { return Circle().fill(host::Rgba::hex(0x1D1D1D)).frame(8, 8); };
@@ -33,13 +24,10 @@ View YachtIcon() {
 
 View YachtInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
-    return platform::pageStackHost("YachtInGameUI", stack, dependencies, [stack, dependencies](const auto& page) {
-        return std::visit(platform::overloaded{[&](const YachtInGamePage::winScreen& p) -> View {
-                                                   return YachtWinScreen(dependencies, p, stack);
-                                               },
-                                               [&](const auto&) -> View { return YachtStatsUI(dependencies, stack); }},
-                          page.value);
-    });
+    return showPages(
+        "YachtInGameUI", dependencies,
+        [stack, dependencies](const YachtInGamePage::winScreen& p) -> View { return YachtWinScreen(dependencies, p, stack); },
+        [stack, dependencies](const YachtInGamePage::stats&) -> View { return YachtStatsUI(dependencies, stack); });
 }
 
 } // namespace yacht

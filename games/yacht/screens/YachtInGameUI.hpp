@@ -6,6 +6,7 @@
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <cstdint>
 #include <map>
@@ -29,16 +30,9 @@ struct YachtInGamePage {
 
 using YachtPageStack = ui::StackNavigation<YachtInGamePage>;
 
-// The page host the in-game overlay draws over the table: the top page of the game's page
-// stack, or nothing. A page that leaves the screen while the stack has become empty sends
-// `dismissMenu`; a page covered by a newer one, or popped to one beneath, sends nothing.
-struct YachtInGameUI {
-    using Game = Yacht;
-    using Path = YachtInGamePage;
-
-    std::shared_ptr<YachtPageStack> navigation;
-
-    host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies) const;
+// Yacht's page host on the in-game overlay: the win page and the statistics page.
+struct YachtInGameUI : ui::InGamePageHost<Yacht, YachtInGamePage> {
+    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
 // Yacht's picture where the game's icon belongs: a die.

@@ -43,6 +43,5 @@ inline host::Quat uprightShowing(std::int64_t value) {
 }
 
 inline TablePosition toTablePosition(host::Vec3 v) { return {v.x, v.y, v.z}; }
-inline host::Vec3 toVec3(TablePosition p) { return {p[0], p[1], p[2]}; }
 
 } // namespace yacht

@@ -1,4 +1,5 @@
 #include "platform/input/tests/RecordingInput.hpp"
+#include "platform/input/tests/RecordingInputCoordinator.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 
@@ -10,21 +11,15 @@ using namespace platform::testing;
 namespace {
 
 // Records the end calls sessions make on their coordinator.
-struct RecordingCoordinator : AnyInputCoordinator {
+struct RecordingCoordinator : RecordingInputCoordinator {
     explicit RecordingCoordinator(CallLog log) : log(std::move(log)) {}
     CallLog log;
-    void listen(const EntityPtr&, InputHandlerType) override {}
-    void listenWithCollisionEntity(const EntityPtr&, InputHandlerType, const EntityPtr&) override {}
-    void listenWithCollisionEntities(const EntityPtr&, InputHandlerType, const EntityList&) override {}
-    void stopListening(const EntityPtr&) override {}
     void endHoverSession(const std::shared_ptr<HoverSession>&) override { log->push_back("coordinator.endHover"); }
     void endPickupSession(const std::shared_ptr<PickupSession>&) override { log->push_back("coordinator.endPickup"); }
     void endSelectionSession(const std::shared_ptr<SelectionSession>&) override {
         log->push_back("coordinator.endSelection");
     }
     void endPressedSession(const std::shared_ptr<PressedSession>&) override { log->push_back("coordinator.endPressed"); }
-    host::Task<EntityPtr> waitForPress(std::unordered_set<EntityPtr>) override { co_return nullptr; }
-    void tick(double) override {}
 };
 
 // Records the ended calls of every handler role; opens nothing.

@@ -36,6 +36,13 @@ struct TwoDeviceTables {
         host::TaskHandle<ConnectionReturnReason> receiving;
         // A device that left ticks no more.
         bool present = true;
+
+        // The player leaves the session: the device ticks and receives no more.
+        void leave() {
+            present = false;
+            receiving.cancel();
+            session->leave();
+        }
     };
     static constexpr double frameSeconds = 1.0 / 30.0;
 

@@ -11,12 +11,12 @@
 namespace platform {
 namespace {
 
-using testing::FakeCoordinator;
+using testing::RecordingInputCoordinator;
 
 struct ButtonFixture : ::testing::Test {
     host::TestMainLoop loop;
     std::shared_ptr<BasicUiAssets> assets = testing::standInUiAssets();
-    std::shared_ptr<FakeCoordinator> coordinator = std::make_shared<FakeCoordinator>();
+    std::shared_ptr<RecordingInputCoordinator> coordinator = std::make_shared<RecordingInputCoordinator>();
     host::Scene scene;
 };
 
@@ -133,7 +133,8 @@ TEST_F(ButtonFixture, TheInGameFactoryBuildsWithTheMatchAssetsOrEmptyStandIns) {
     auto widgets = InGameWidgets::of(*ui);
     EXPECT_EQ(widgets.uiAssets.get(), assets.get());
     auto button = widgets.makeButton(QFString::verbatim("Roll"), 0.004f, std::nullopt, [] {});
-    EXPECT_EQ(coordinator->pressables.count(button->entity()), 1u);
+    ASSERT_TRUE(coordinator->listens(button->entity().get()));
+    EXPECT_TRUE(std::holds_alternative<InputHandlerType::Pressable>(coordinator->listening.at(button->entity().get()).value));
 
     auto bare = InGameUI<WidgetGame>::create(std::make_shared<InGameUIAssetSet>(), nullptr, nullptr, coordinator);
     auto fallback = InGameWidgets::of(*bare);

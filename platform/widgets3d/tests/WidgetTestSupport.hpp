@@ -1,11 +1,12 @@
 #pragma once
 
-// Stand-in interface assets and a coordinator that records registrations, for widget tests.
+// Stand-in interface assets for widget tests; the coordinator that records registrations is
+// platform/input/tests/RecordingInputCoordinator.hpp.
 
 #include "platform/widgets3d/BasicUiAssets.hpp"
 
-#include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/input/InputHandlerType.hpp"
+#include "platform/input/tests/RecordingInputCoordinator.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
@@ -13,7 +14,6 @@
 #include "host/scene/Scene.hpp"
 
 #include <memory>
-#include <unordered_map>
 
 namespace platform::testing {
 
@@ -74,40 +74,6 @@ inline std::shared_ptr<BasicUiAssets> standInUiAssets() {
     a->customFeedbackBaseModel_Warning = marker("warning");
     return a;
 }
-
-// Records what registered; a test then plays the coordinator's part against the listener.
-struct FakeCoordinator : AnyInputCoordinator {
-    std::unordered_map<EntityPtr, std::shared_ptr<PressableInputListener>> pressables;
-    void listen(const EntityPtr& entity, InputHandlerType type) override {
-        if (auto p = std::get_if<InputHandlerType::Pressable>(&type.value)) pressables[entity] = p->listener;
-    }
-    void listenWithCollisionEntity(const EntityPtr& model, InputHandlerType type, const EntityPtr&) override {
-        listen(model, std::move(type));
-    }
-    void listenWithCollisionEntities(const EntityPtr& model, InputHandlerType type, const EntityList&) override {
-        listen(model, std::move(type));
-    }
-    void stopListening(const EntityPtr& entity) override { pressables.erase(entity); }
-    void endHoverSession(const std::shared_ptr<HoverSession>&) override {}
-    void endPickupSession(const std::shared_ptr<PickupSession>&) override {}
-    void endSelectionSession(const std::shared_ptr<SelectionSession>&) override {}
-    void endPressedSession(const std::shared_ptr<PressedSession>&) override {}
-    host::Task<EntityPtr> waitForPress(std::unordered_set<EntityPtr>) override { co_return nullptr; }
-    void tick(double) override {}
-
-    // A click as the coordinator delivers it: the press-down and press-up queries, then the
-    // events when they answered press. False when the listener declined.
-    bool click(const EntityPtr& entity) {
-        auto found = pressables.find(entity);
-        if (found == pressables.end()) return false;
-        auto listener = found->second;
-        if (listener->pressDownResult(entity).kind != InputPressDownResult::Kind::press) return false;
-        listener->pressedDownPressable({entity});
-        if (listener->pressUpResult(entity).kind != InputPressUpResult::Kind::press) return false;
-        listener->pressedUpPressable({entity});
-        return true;
-    }
-};
 
 // The entity a ray from `origin` along `direction` hits first in the scene, through the scene's
 // own ray cast (collision shapes as the widgets set them).

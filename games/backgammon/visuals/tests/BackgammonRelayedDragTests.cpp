@@ -134,9 +134,7 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
             break;
         }
         case Ending::moverLeaves:
-            mover.present = false;
-            mover.receiving.cancel();
-            mover.session->leave();
+            mover.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), home); }, 5.0))
                 << "the table that stays puts the checker back";
             break;

@@ -5,6 +5,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ TEST(CheckersConfigUI, theDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(checkersBotDifficulty(c.seats), c.difficulty);
-        const auto chosen = withBotDifficulty(c.seats, EmberwickAIConfiguration::easy());
+        EXPECT_EQ(platform::firstBotDifficulty(c.seats), c.difficulty);
+        const auto chosen = platform::withBotDifficulty(c.seats, EmberwickAIConfiguration::easy());
         ASSERT_EQ(chosen.size(), c.seats.size());
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             if (c.seats[i].isAi()) {

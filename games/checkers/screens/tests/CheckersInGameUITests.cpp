@@ -31,10 +31,7 @@ struct CheckersInGameUITest : ui::testing::InGamePageFixture<Checkers> {
 
     std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies = recordingDependencies(
         Checkers::defaultConfiguration(), platform::statisticsTestDatabase<CheckersDatabaseStatistics>(),
-        [this] { return match; }, [](const Event& e) {
-            const auto* game = std::get_if<Event::gameEvent>(&e.value);
-            return !game ? "other" : game->event == CheckersInGameEvent::forfeit ? "forfeit" : "showStatistics";
-        });
+        [this] { return match; }, namingGameEvent(CheckersInGameEvent::forfeit, "forfeit", "showStatistics"));
 
     void settle(ViewHost& view) {
         for (int i = 0; i < 3; ++i) {

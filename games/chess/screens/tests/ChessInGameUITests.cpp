@@ -31,10 +31,7 @@ struct ChessInGameUITest : ui::testing::InGamePageFixture<Chess> {
             data.state.state.type = stateType;
             return data;
         },
-        [](const Event& e) {
-            const auto* game = std::get_if<Event::gameEvent>(&e.value);
-            return !game ? "other" : game->event == ChessInGameEvent::forfeit ? "forfeit" : "stats";
-        });
+        namingGameEvent(ChessInGameEvent::forfeit, "forfeit", "stats"));
 
     View pages() { return ChessIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
     // The options sheet with a bare stand-in for the shared menu around the game's buttons.

@@ -9,6 +9,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -79,8 +80,8 @@ TEST(ChessConfigUI, theDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(chessBotDifficulty(c.seats), c.difficulty);
-        const auto chosen = withChessBotDifficulty(c.seats, EmberwickAIConfiguration::medium());
+        EXPECT_EQ(platform::firstBotDifficulty(c.seats), c.difficulty);
+        const auto chosen = platform::withBotDifficulty(c.seats, EmberwickAIConfiguration::medium());
         ASSERT_EQ(chosen.size(), c.seats.size());
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             if (c.seats[i].isAi())

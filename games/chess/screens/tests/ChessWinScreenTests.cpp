@@ -11,6 +11,7 @@
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 #include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,6 @@ struct ChessWinScreenTest : ::testing::Test {
     ChessWinScreenTest() { loc::installLocalizations(); }
     ~ChessWinScreenTest() override { platform::installQFStringLocalizer(nullptr); }
 };
-
-std::vector<std::string> names(const std::vector<ui::LabelDataInstance>& rows) {
-    std::vector<std::string> keys;
-    for (const auto& row : rows)
-        keys.push_back(row.name.front().key);
-    return keys;
-}
 
 // Every way a match ends, for a local white player against a bot: who the badge shows, the
 // headline and the line saying how it ended.
@@ -87,7 +81,7 @@ TEST_F(ChessWinScreenTest, theTableHasFiveRowsAndAMatchWithoutMovesCountsAsOneMo
         const auto rows = chessWinScreenStatistics(summary);
         const auto content = ChessWinScreenContent::make(
             ChessWinScreenResult::make(summary.endType, {Occupant::none(), Occupant::none()}), rows);
-        EXPECT_EQ(names(content.playerResults),
+        EXPECT_EQ(ui::testing::rowKeys(content.playerResults),
                   (std::vector<std::string>{"Chess.EndResult.Moves", "Chess.EndResult.Time", "Chess.EndResult.CapturedPieces",
                                             "Chess.EndResult.Promotions", "Chess.EndResult.AvgTimePerMove"}));
         EXPECT_EQ(content.playerResults[0].value.description(), std::to_string(c.moves));
@@ -113,8 +107,9 @@ ChessStatistics finishedMatch(std::optional<std::int64_t> winner, std::int64_t m
 TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
     auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
     auto empty = ChessLifetimeFigures::read(database);
-    EXPECT_EQ(names(empty.headerRows()), (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon"}));
-    EXPECT_EQ(names(empty.tableRows()),
+    EXPECT_EQ(ui::testing::rowKeys(empty.headerRows()),
+              (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon"}));
+    EXPECT_EQ(ui::testing::rowKeys(empty.tableRows()),
               (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon", "Chess.EndResult.ChecksGiven",
                                         "Chess.EndResult.ChecksReceived", "Chess.EndResult.Checkmates",
                                         "Chess.EndResult.Stalemates", "Chess.EndResult.EnPassants",
@@ -128,7 +123,7 @@ TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
                                                            "ai_easy", finishedMatch(winner, 10 + id, 60)));
     }
     const auto rows = ChessLifetimeFigures::read(database).tableRows();
-    const auto keys = names(rows);
+    const auto keys = ui::testing::rowKeys(rows);
     auto value = [&](const std::string& key) {
         auto found = std::find(keys.begin(), keys.end(), key);
         return found == keys.end() ? std::string("(none)") : rows[static_cast<std::size_t>(found - keys.begin())].value.description();

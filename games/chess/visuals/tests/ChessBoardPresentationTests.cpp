@@ -6,7 +6,7 @@
 
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "platform/foundation/AppReview.hpp"
-#include "runner/tests/RecordingInputCoordinator.hpp"
+#include "platform/input/tests/RecordingInputCoordinator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ using testing::localSeat;
 
 struct TableFixture : ChessMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<runner::testing::RecordingInputCoordinator> input =
-        std::make_shared<runner::testing::RecordingInputCoordinator>();
+    std::shared_ptr<platform::testing::RecordingInputCoordinator> input =
+        std::make_shared<platform::testing::RecordingInputCoordinator>();
     std::shared_ptr<ChessBoardPresentation> board;
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},

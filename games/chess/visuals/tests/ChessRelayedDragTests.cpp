@@ -89,9 +89,7 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
             break;
         }
         case Ending::moverLeaves:
-            mover.present = false;
-            mover.receiving.cancel();
-            mover.session->leave();
+            mover.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), home); }, 5.0))
                 << "the table that stays puts the knight back";
             EXPECT_TRUE(watcher.table->remotelyCarried().empty());

@@ -28,10 +28,7 @@ struct HeartsInGameUITest : ui::testing::InGamePageFixture<Hearts> {
 
     std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies = recordingDependencies(
         HeartsGameConfiguration{}, platform::AppDatabase::inMemory({}), [] { return HeartsCreateSessionMessageData{}; },
-        [](const Event& e) {
-            const auto* game = std::get_if<Event::gameEvent>(&e.value);
-            return !game ? "other" : game->event == HeartsInGameEvent::stats ? "stats" : "game";
-        });
+        namingGameEvent(HeartsInGameEvent::stats, "stats"));
 
     static HeartsInGamePage win() {
         ScoreLedgerRoundup roundup;

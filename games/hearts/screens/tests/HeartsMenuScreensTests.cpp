@@ -6,6 +6,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(HeartsConfigViewTest, theDifficultyRowFollowsTheBotsAndReachesEveryBot) {
                 EXPECT_EQ(chosen[i], c.seats[i]);
         }
     }
-    EXPECT_EQ(heartsBotDifficulty(cases[0].seats), hard);
+    EXPECT_EQ(platform::firstBotDifficulty(cases[0].seats), hard);
     EXPECT_TRUE(updates.empty());
 }
 

@@ -3,18 +3,12 @@
 #include "games/hearts/stats/tests/HeartsStatsFixture.hpp"
 
 #include "localizations/Localizations.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <gtest/gtest.h>
 
 namespace hearts {
 namespace {
-
-std::vector<std::string> keysOf(const std::vector<ui::LabelDataInstance>& rows) {
-    std::vector<std::string> keys;
-    for (const auto& row : rows)
-        keys.push_back(row.name.front().key);
-    return keys;
-}
 
 std::string valueOf(const std::vector<ui::LabelDataInstance>& rows, const std::string& key) {
     for (const auto& row : rows)
@@ -42,9 +36,9 @@ struct HeartsStatsUITest : ::testing::Test {
 // no value and leave their rows out, the other rows keep their order.
 TEST_F(HeartsStatsUITest, aFreshDatabaseShowsTheCountsOnly) {
     const auto database = testing::heartsDatabase();
-    EXPECT_EQ(keysOf(heartsHeaderStats(database)), std::vector<std::string>{"Menu.Stats.GamesWon"});
+    EXPECT_EQ(ui::testing::rowKeys(heartsHeaderStats(database)), std::vector<std::string>{"Menu.Stats.GamesWon"});
     const auto all = heartsAllStats(database);
-    EXPECT_EQ(keysOf(all), (std::vector<std::string>{
+    EXPECT_EQ(ui::testing::rowKeys(all), (std::vector<std::string>{
                                "Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon", "Menu.Stats.Placement.First",
                                "Menu.Stats.Placement.Second", "Menu.Stats.Placement.Thrid", "Menu.Stats.Placement.Forth",
                                "Hearts.Stats.ShootTheMoon", "Hearts.Stats.Rounds.Played", "Hearts.Stats.Rounds.Won",
@@ -60,7 +54,7 @@ TEST_F(HeartsStatsUITest, figuresAreFormattedWithTwoFractionDigits) {
     writeCompletedMatch(database, {10, 5, 5, 6}, 0);
     writeCompletedMatch(database, {11, 5, 5, 5}, 0);
     const auto header = heartsHeaderStats(database);
-    EXPECT_EQ(keysOf(header),
+    EXPECT_EQ(ui::testing::rowKeys(header),
               (std::vector<std::string>{"Menu.Stats.GamesWon", "Menu.Stats.WinPercentage", "Menu.Stats.Score.Avg"}));
     EXPECT_EQ(valueOf(header, "Menu.Stats.WinPercentage"), "33.33");
     EXPECT_EQ(valueOf(header, "Menu.Stats.Score.Avg"), "7");

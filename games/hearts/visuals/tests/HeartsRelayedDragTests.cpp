@@ -141,9 +141,7 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
             break;
         }
         case Ending::moverLeaves:
-            mover.present = false;
-            mover.receiving.cancel();
-            mover.session->leave();
+            mover.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), mirroredHome); }, 5.0))
                 << "the table that stays puts the card back";
             EXPECT_FALSE(watcher.table->isHeldElsewhere(card));

@@ -28,20 +28,9 @@ struct KlondikeConfigScreensTest : ::testing::Test {
         return full ? KlondikeConfigUI::body(config, update, {}, nullptr)
                     : KlondikeShortConfigUI::body(config, update, {}, nullptr);
     }
-    void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        view.render();
-    }
-    bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame) return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
+    void settle(host::ui::ViewHost& view) { host::ui::testing::settle(view, loop); }
+    bool tap(host::ui::ViewHost& view, const std::string& id) {
+        return host::ui::testing::tapAndSettle(view, loop, id);
     }
     // A chosen option lies on the picker's light fill; the others on nothing.
     static bool chosen(ViewHost& view, const std::string& id) {

@@ -7,7 +7,7 @@
 #include "platform/entities/tests/RecordingAudio.hpp"
 
 #include "platform/input/PressableInputSessions.hpp"
-#include "runner/tests/RecordingInputCoordinator.hpp"
+#include "platform/input/tests/RecordingInputCoordinator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +193,7 @@ namespace {
 
 TEST(ReversiTileInput, theMouseHoversAndClicksOnlyTheLitSquares) {
     ReversiMatchFixture f;
-    auto coordinator = std::make_shared<runner::testing::RecordingInputCoordinator>();
+    auto coordinator = std::make_shared<platform::testing::RecordingInputCoordinator>();
     auto input = std::make_shared<ReversiTileInput>();
     auto root = host::Entity::make("game root");
     auto board = std::make_shared<ReversiBoardPresentation>(plainModels(), root, false,

@@ -7,6 +7,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -19,6 +20,8 @@ using namespace host::ui;
 using Event = platform::InGameUiEvent<SeaBattle>;
 using Stats = SeaBattleDatabaseStatistics;
 using platform::EmberwickAIConfiguration;
+using ui::testing::rowKeys;
+using ui::testing::rowValues;
 
 // The page host over a recording event sink and an empty statistics table, as the in-game
 // overlay draws it.
@@ -27,10 +30,8 @@ struct SeaBattleInGameUITest : ui::testing::InGamePageFixture<SeaBattle> {
     platform::AppDatabase database = platform::statisticsTestDatabase<Stats>();
 
     std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies = recordingDependencies(
-        SeaBattleConfiguration{}, database, [] { return SeaBattleCreateSessionMessageData{}; }, [](const Event& e) {
-            const auto* game = std::get_if<Event::gameEvent>(&e.value);
-            return !game ? "other" : game->event == SeaBattleInGameEvent::showStatistics ? "showStatistics" : "game";
-        });
+        SeaBattleConfiguration{}, database, [] { return SeaBattleCreateSessionMessageData{}; },
+        namingGameEvent(SeaBattleInGameEvent::showStatistics, "showStatistics"));
 
     View host() { return SeaBattleInGameUI{stack}.body(dependencies); }
     static SeaBattleInGamePage win(std::int64_t winner) {
@@ -43,18 +44,6 @@ struct SeaBattleInGameUITest : ui::testing::InGamePageFixture<SeaBattle> {
         return {SeaBattleInGamePage::winscreen{{platform::PlayerSlotOccupant::localPlayer({}),
                                                 platform::PlayerSlotOccupant::ai(platform::AIColor::red)},
                                                stats}};
-    }
-    static std::vector<std::string> values(const std::vector<ui::LabelDataInstance>& rows) {
-        std::vector<std::string> out;
-        for (const auto& row : rows)
-            out.push_back(row.value.description());
-        return out;
-    }
-    static std::vector<std::string> keys(const std::vector<ui::LabelDataInstance>& rows) {
-        std::vector<std::string> out;
-        for (const auto& row : rows)
-            out.push_back(row.name.at(0).key);
-        return out;
     }
 };
 
@@ -72,15 +61,15 @@ TEST_F(SeaBattleInGameUITest, statisticsRowsShowZeroForAnEmptyRecordAndNothingWi
     const auto header = loop.run([&] { return SeaBattleStatisticsUI::totalHeaderRows(database); });
     const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
     const auto hard = loop.run([&] { return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::hard()); });
-    EXPECT_EQ(keys(header), std::vector<std::string>{"SeaBattle.Statistics.Total.MatchesPlayed"});
-    EXPECT_EQ(keys(total), (std::vector<std::string>{
+    EXPECT_EQ(rowKeys(header), std::vector<std::string>{"SeaBattle.Statistics.Total.MatchesPlayed"});
+    EXPECT_EQ(rowKeys(total), (std::vector<std::string>{
                                "SeaBattle.Statistics.Total.MatchesWon", "SeaBattle.Statistics.Total.WinPercentage",
                                "SeaBattle.Statistics.Total.MisslesHitPercentage",
                                "SeaBattle.Statistics.Average.MissilesFired", "SeaBattle.Statistics.Average.MissilesHit",
                                "SeaBattle.Statistics.Average.MissilesMissed", "SeaBattle.Statistics.Average.ShipsSunk"}));
-    EXPECT_EQ(values(header), std::vector<std::string>{"0"});
-    EXPECT_EQ(values(total), std::vector<std::string>(7, "0"));
-    EXPECT_EQ(values(hard), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(rowValues(header), std::vector<std::string>{"0"});
+    EXPECT_EQ(rowValues(total), std::vector<std::string>(7, "0"));
+    EXPECT_EQ(rowValues(hard), (std::vector<std::string>{"0", "0"}));
 
     const platform::AppDatabase closed;
     EXPECT_TRUE(loop.run([&] { return SeaBattleStatisticsUI::totalRows(closed); }).empty());
@@ -102,7 +91,7 @@ TEST_F(SeaBattleInGameUITest, statisticsPercentagesAreRoundedWholeNumbersPerDiff
     const auto medium = loop.run([&] {
         return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::medium());
     });
-    EXPECT_EQ(values(medium), (std::vector<std::string>{"2", "67"}));
+    EXPECT_EQ(rowValues(medium), (std::vector<std::string>{"2", "67"}));
     const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
     ASSERT_GE(total.size(), 3u);
     EXPECT_EQ(total[2].value.description(), "12") << "3 hits of 24 missiles is 12.5%, rounded half to even";

@@ -125,9 +125,7 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
             break;
         }
         case Ending::playerLeaves:
-            player.present = false;
-            player.receiving.cancel();
-            player.session->leave();
+            player.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), dock); }, 5.0))
                 << "the table that stays puts the carrier back";
             EXPECT_FALSE(watcher.table->followsRemoteDrag(Type::carrier));

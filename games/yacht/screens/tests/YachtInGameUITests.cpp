@@ -24,10 +24,7 @@ struct YachtInGameUITest : ui::testing::InGamePageFixture<Yacht> {
 
     std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies = recordingDependencies(
         YachtGameConfiguration::defaultConfiguration(), platform::AppDatabase::inMemory({}),
-        [] { return YachtCreateSessionMessageData{}; }, [](const Event& e) {
-            const auto* game = std::get_if<Event::gameEvent>(&e.value);
-            return !game ? "other" : game->event == YachtInGameEvent::showStatistics ? "stats" : "game";
-        });
+        [] { return YachtCreateSessionMessageData{}; }, namingGameEvent(YachtInGameEvent::showStatistics, "stats"));
 
     static YachtInGamePage win() {
         return {YachtInGamePage::winScreen{

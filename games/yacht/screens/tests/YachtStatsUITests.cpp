@@ -4,18 +4,12 @@
 
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <gtest/gtest.h>
 
 namespace yacht {
 namespace {
-
-std::vector<std::string> keysOf(const std::vector<ui::LabelDataInstance>& rows) {
-    std::vector<std::string> keys;
-    for (const auto& row : rows)
-        keys.push_back(row.name.front().key);
-    return keys;
-}
 
 struct YachtStatsUITest : ::testing::Test {
     YachtStatsUITest() { loc::installLocalizations(); }
@@ -31,7 +25,7 @@ TEST_F(YachtStatsUITest, anEmptyDatabaseShowsCountsOnly) {
     EXPECT_EQ(header.front().name.front().key, "Menu.Stats.GamesPlayed");
     EXPECT_EQ(header.front().value.description(), "0");
     const auto all = yachtAllStats(database);
-    const auto keys = keysOf(all);
+    const auto keys = ui::testing::rowKeys(all);
     for (const char* category :
          {"Scores.FourOfAKindText", "Scores.SmallStraightText", "Scores.BigStraightText", "Scores.YachtText"}) {
         const auto found = std::find(keys.begin(), keys.end(), category);

@@ -1,0 +1,33 @@
+#include "uicomponents/menus/StatisticsPanel.hpp"
+
+#include "host/ui/Views.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/menus/InGameOverlayManager.hpp"
+
+namespace ui {
+
+using namespace host::ui;
+
+std::vector<LabelDataInstance> statisticsRows(const platform::AppDatabase& database,
+                                              const std::vector<StatisticsRow>& table) {
+    std::vector<LabelDataInstance> result;
+    if (!database.hasConnection())
+        return result;
+    for (const StatisticsRow& row : table) {
+        if (auto value = row.figure(database))
+            result.emplace_back(platform::QFString::localized(row.key), std::move(*value));
+    }
+    return result;
+}
+
+View statisticsPanel(View icon, StatsBuilder header, StatsBuilder all, std::function<void()> close,
+                     const std::string& identifier) {
+    View panel = BottomPanel(std::move(icon),
+                             ScrollView(BaseStatsView(std::move(header), std::move(all)), Axis::vertical, true),
+                             std::move(close));
+    FrameBounds bounds;
+    bounds.maxHeight = 800;
+    return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(panel.frame(bounds))).accessibilityIdentifier(identifier);
+}
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/foundation/QFString.hpp"
+#include "uicomponents/LabelData.hpp"
+#include "uicomponents/StatsViews.hpp"
+
+#include "host/ui/View.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// One row of a game's statistics list: its key and its figure read from the statistics
+// database, already written out. A figure the database cannot give leaves the row out.
+struct StatisticsRow {
+    const char* key;
+    std::function<std::optional<platform::QFString>(const platform::AppDatabase&)> figure;
+};
+
+// The rows whose figures the database gives, in the table's order; none without a connection.
+std::vector<LabelDataInstance> statisticsRows(const platform::AppDatabase& database,
+                                              const std::vector<StatisticsRow>& table);
+
+// A figure as a decimal number with at most two digits after the point; nothing stays nothing.
+template <typename T> std::optional<platform::QFString> decimalFigure(const std::optional<T>& value) {
+    if (!value)
+        return std::nullopt;
+    return platform::QFString::initNumber(static_cast<double>(*value), platform::QFNumberStyle::decimal, 2);
+}
+
+// A page's way back: takes the page off `navigation` while the stack still exists.
+template <typename Stack> std::function<void()> poppingPage(const std::shared_ptr<Stack>& navigation) {
+    return [weak = std::weak_ptr<Stack>(navigation)] {
+        if (auto stack = weak.lock())
+            stack->pop();
+    };
+}
+
+// A game's lifetime statistics over the table: a bottom panel under the game's icon that
+// scrolls the header rows and then the full list (`BaseStatsView`, read afresh each time it
+// appears), at most 800 points high; its chevron calls `close`.
+host::ui::View statisticsPanel(host::ui::View icon, StatsBuilder header, StatsBuilder all, std::function<void()> close,
+                               const std::string& identifier);
+
+} // namespace ui
