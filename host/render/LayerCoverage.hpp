@@ -24,8 +24,15 @@ public:
     // tiles, joined with the rows below them where they span the same columns.
     std::vector<PixelRect> coveredWithin(const PixelRect& clip) const;
 
-private:
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
     bool covered(int column, int row) const { return tiles_[static_cast<std::size_t>(row * columns_ + column)] != 0; }
+    // The tile's pixels within the layer.
+    PixelRect tile(int column, int row) const {
+        return PixelRect{column * tileSize, row * tileSize, tileSize, tileSize}.clipped(width_, height_);
+    }
+
+private:
 
     int width_ = 0;
     int height_ = 0;

@@ -97,6 +97,9 @@ struct Renderer::Impl {
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
     LayerCoverage overlayCoverage; // where the 2D layer holds anything
+    // Per tile of the layer: the texture does not hold its current pixels (it went transparent
+    // and was not uploaded).
+    std::vector<std::uint8_t> overlayStale;
     bool frameValid = false;
 
     // The passes of a frame in order. The frame is composed from them at its end, only where
@@ -698,23 +701,52 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         d.overlayWidth = layer.width;
         d.overlayHeight = layer.height;
         statistics_.overlayBytesUploaded += static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height) * 4;
-    } else {
-        for (const PixelRect& dirty : layer.dirtyRects) {
-            const PixelRect r = dirty.clipped(layer.width, layer.height);
-            if (r.isEmpty()) continue;
-            const std::uint8_t* start = layer.pixels + static_cast<std::ptrdiff_t>(r.y) * layer.stride + r.x * 4;
-            // The texture keeps the layer's top row at row 0, as it lies in memory.
-            glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE, start);
-            statistics_.overlayBytesUploaded += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
-        }
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    auto upload = [&](const PixelRect& r) {
+        const std::uint8_t* start = layer.pixels + static_cast<std::ptrdiff_t>(r.y) * layer.stride + r.x * 4;
+        // The texture keeps the layer's top row at row 0, as it lies in memory.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE, start);
+        statistics_.overlayBytesUploaded += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+    };
     if (whole) {
         d.overlayCoverage.reset(layer.width, layer.height);
         d.overlayCoverage.update(layer.pixels, layer.stride, {0, 0, layer.width, layer.height});
+        d.overlayStale.assign(static_cast<std::size_t>(d.overlayCoverage.columns() * d.overlayCoverage.rows()), 0);
     } else {
         for (const PixelRect& dirty : layer.dirtyRects) d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
     }
+    const bool frameSized = layer.width == d.targets.width() && layer.height == d.targets.height();
+    if (!whole && !frameSized && std::ranges::any_of(d.overlayStale, [](std::uint8_t stale) { return stale != 0; })) {
+        // Stretched over the frame, every texel may be read: tiles left stale go up now.
+        upload({0, 0, layer.width, layer.height});
+        std::ranges::fill(d.overlayStale, 0);
+    }
+    const std::vector<PixelRect> noRects;
+    for (const PixelRect& dirty : whole ? noRects : layer.dirtyRects) {
+        const PixelRect r = dirty.clipped(layer.width, layer.height);
+        if (r.isEmpty()) continue;
+        if (!frameSized) {
+            upload(r);
+            continue;
+        }
+        // A layer of the frame's size is composited only over tiles that hold anything, so a
+        // tile gone wholly transparent (a loading screen gone, most of the layer over a
+        // table) need not be uploaded; it is uploaded whole once it holds something again.
+        const int tile = LayerCoverage::tileSize;
+        for (int row = r.y / tile; row <= (r.y + r.height - 1) / tile; ++row) {
+            for (int column = r.x / tile; column <= (r.x + r.width - 1) / tile; ++column) {
+                auto stale = d.overlayStale.begin() + row * d.overlayCoverage.columns() + column;
+                if (!d.overlayCoverage.covered(column, row)) {
+                    *stale = 1;
+                    continue;
+                }
+                const PixelRect area = d.overlayCoverage.tile(column, row);
+                upload(*stale != 0 ? area : intersection(area, r));
+                *stale = 0;
+            }
+        }
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     const PixelRect frame{0, 0, d.targets.width(), d.targets.height()};
     if (whole || layer.width != frame.width || layer.height != frame.height) {
         d.overlayDirty.add(frame); // uploaded whole, or stretched over the frame

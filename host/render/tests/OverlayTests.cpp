@@ -1,5 +1,7 @@
 #include "host/render/tests/RenderTestSupport.hpp"
 
+#include "host/render/LayerCoverage.hpp"
+
 namespace host::testing {
 namespace {
 
@@ -70,6 +72,32 @@ TEST(Overlay, OnlyDirtyRectanglesAreUploadedAfterTheFirstFrame) {
     // An idle frame uploads nothing.
     frame.draw(layer.view({}));
     EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, 0u);
+}
+
+// A layer of the frame's size is composited only where it holds anything, so tiles that went
+// wholly transparent (a loading screen replaced by the in-game interface) are not uploaded;
+// a tile that holds something again later is uploaded whole, so nothing stale shows around it.
+TEST(Overlay, TilesGoneTransparentAreNotUploadedAndShowNothingStaleWhenTheyHoldSomethingAgain) {
+    Layer layer;
+    Frame frame;
+    layer.fill({0, 0, width, height}, 255, 0, 0, 255); // a loading screen over everything
+    EXPECT_TRUE(isRed(meanColor(frame.draw(layer.view({PixelRect{0, 0, width, height}})), 100, 50, 10, 10)));
+    layer.fill({0, 0, width, height}, 0, 0, 0, 0);
+    layer.fill({10, 10, 20, 20}, 0, 255, 0, 255); // the in-game interface: one button
+    RgbaBitmap picture = frame.draw(layer.view({PixelRect{0, 0, width, height}}));
+    const auto tile = static_cast<std::size_t>(LayerCoverage::tileSize);
+    EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, tile * tile * 4) << "the button's tile alone";
+    EXPECT_GT(meanColor(picture, 15, 15, 10, 10).g, 240);
+    EXPECT_GT(meanColor(picture, 100, 50, 10, 10).b, 250) << "the table shows where the screen went";
+    EXPECT_GT(meanColor(picture, 40, 40, 10, 10).b, 250);
+
+    layer.fill({140, 70, 6, 6}, 255, 255, 255, 255); // a small mark appears in a tile left stale
+    frame.draw(layer.view({PixelRect{140, 70, 6, 6}}));
+    pictures().renderer().invalidate(); // the table under it changes: the tile is composed again
+    picture = frame.draw(layer.view({}));
+    EXPECT_GT(meanColor(picture, 141, 71, 4, 4).r, 240);
+    EXPECT_GT(meanColor(picture, 160, 85, 10, 10).b, 250) << "no red of the old screen around it";
+    EXPECT_LT(meanColor(picture, 160, 85, 10, 10).r, 5);
 }
 
 TEST(Overlay, BackdropBlurSoftensTheFrameOnlyUnderItsRectangle) {
