@@ -49,7 +49,12 @@ void restartWithLargePages(char** argv) {
     // Set already (by the start before this one, or by whoever started the program): its choice holds.
     const auto tunables = settingsWithLargePages(std::getenv("GLIBC_TUNABLES"));
     if (!tunables || setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;
-    execv("/proc/self/exe", argv);
+    // By the executable's own path, so that the process keeps its name (not "exe").
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path - 1) return;
+    path[length] = '\0';
+    execv(path, argv);
     // Not started again: the setting stays in the environment, so that no later start tries.
 #else
     (void)argv;
