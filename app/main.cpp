@@ -5,7 +5,6 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    app::restartWithLargePages(argv);
     app::limitAllocatorRetention();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     auto parsed = app::parseCommandLine(arguments);

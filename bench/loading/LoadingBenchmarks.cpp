@@ -507,14 +507,3 @@ BENCHMARK_CAPTURE(TableFrames, backgammon, app::GameId::backgammon, "backgammon"
 BENCHMARK_CAPTURE(TableFrames, seabattle, app::GameId::seaBattle, "seabattle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(TableFrames, yacht, app::GameId::yacht, "yacht")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LaunchToGameList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-// The allocator is set up as the application's start sets it up (GLIBC_TUNABLES=glibc.malloc.hugetlb=0
-// compares with small pages).
-int main(int argc, char** argv) {
-    app::restartWithLargePages(argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
