@@ -405,19 +405,10 @@ function(_playden_count_test_cases out)
   set(${out} ${count} PARENT_SCOPE)
 endfunction()
 
-# A test program of pure code links none of the presentation, network or I/O modules that rules
-# libraries may not use (what a rules library is exempted to use is pure enough): the rules, the
-# engines and card model, value types, codecs. Such programs compile quickly even optimised and
-# run in seconds, so CI also runs them in the Release tree, where faults show that only the
-# optimiser brings out. Their shards carry the label "pure" (ctest -L pure) and the target
-# `pure_tests` builds them. A module of a folder added later is not known yet: a rules library
-# is pure (playden_check_rules_libraries makes sure), any other makes the program count as impure.
-function(_playden_is_pure_test target out)
-  set(allowed)
-  foreach(exemption IN LISTS PLAYDEN_RULES_EXEMPTIONS)
-    string(REGEX REPLACE "^.*:" "" module ${exemption})
-    list(APPEND allowed ${module})
-  endforeach()
+# Whether a program links none of the given modules, even through another module. A module of
+# a folder added later is not known yet: a rules library passes (playden_check_rules_libraries
+# keeps it pure), any other counts as one of the given ones.
+function(_playden_links_none_of target forbidden out)
   get_property(declared GLOBAL PROPERTY PLAYDEN_DECLARED_DEPS)
   set(seen)
   set(queue ${target})
@@ -431,7 +422,7 @@ function(_playden_is_pure_test target out)
       endif()
       continue()
     endif()
-    if(current IN_LIST PLAYDEN_RULES_FORBIDDEN_MODULES AND NOT current IN_LIST allowed)
+    if(current IN_LIST forbidden)
       set(${out} FALSE PARENT_SCOPE)
       return()
     endif()
@@ -446,12 +437,46 @@ function(_playden_is_pure_test target out)
   set(${out} TRUE PARENT_SCOPE)
 endfunction()
 
-function(_playden_register_test_shards target)
+# A test program of pure code links none of the presentation, network or I/O modules that rules
+# libraries may not use (what a rules library is exempted to use is pure enough): the rules, the
+# engines and card model, value types, codecs. Its shards carry the label "pure" (ctest -L pure)
+# and the target `pure_tests` builds them.
+function(_playden_is_pure_test target out)
+  set(forbidden ${PLAYDEN_RULES_FORBIDDEN_MODULES})
+  foreach(exemption IN LISTS PLAYDEN_RULES_EXEMPTIONS)
+    string(REGEX REPLACE "^.*:" "" module ${exemption})
+    list(REMOVE_ITEM forbidden ${module})
+  endforeach()
+  _playden_links_none_of(${target} "${forbidden}" pure)
+  set(${out} ${pure} PARENT_SCOPE)
+endfunction()
+
+# CI also runs a quick part of the suite in the optimised Release tree without sanitizers, where
+# faults show that only the optimiser brings out (an address kept past its object's life,
+# undefined behaviour turned into a wrong result). That part is every test program that links
+# no presentation or network module: the rules and their bots, the engines, value types and
+# codecs, and the stores over SQL and files. Such programs compile quickly even optimised and
+# run in seconds; the pictures, windows, scenes and matches over a network stay in the Debug
+# tree. Their shards carry the label "optimised" (ctest -L optimised) and the target
+# `optimised_tests` builds them.
+function(_playden_is_optimised_test target out)
+  _playden_links_none_of(${target} "${PLAYDEN_PRESENTATION_AND_NETWORK_MODULES}" quick)
+  set(${out} ${quick} PARENT_SCOPE)
+endfunction()
+
+# Registered once every module is known (see playden_test): whether a program is pure or
+# optimised depends on modules of folders configured after its own.
+function(_playden_register_test_shards target working_directory)
   set(labels ${target})
   _playden_is_pure_test(${target} pure)
   if(pure)
     list(APPEND labels pure)
     set_property(GLOBAL APPEND PROPERTY PLAYDEN_PURE_TEST_PROGRAMS ${target})
+  endif()
+  _playden_is_optimised_test(${target} optimised)
+  if(optimised)
+    list(APPEND labels optimised)
+    set_property(GLOBAL APPEND PROPERTY PLAYDEN_OPTIMISED_TEST_PROGRAMS ${target})
   endif()
   _playden_count_test_cases(cases ${ARGN})
   math(EXPR shards "(${cases} + ${PLAYDEN_TESTS_PER_SHARD} - 1) / ${PLAYDEN_TESTS_PER_SHARD}")
@@ -462,7 +487,8 @@ function(_playden_register_test_shards target)
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
     set(name ${target}.shard${number}of${shards})
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-shard $<TARGET_FILE:${target}> --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-shard $<TARGET_FILE:${target}> --gtest_brief=1
+             WORKING_DIRECTORY ${working_directory})
     # Tests find the repository's resources and never touch the user's own data. A shard
     # that hangs fails after fifteen minutes instead of eating the CI run. Each shard keeps
     # what it cost under Testing/cost/ (scripts/test-cost).
@@ -487,8 +513,29 @@ function(playden_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   _playden_optimise_searches(${T_NAME})
   set_property(GLOBAL APPEND PROPERTY PLAYDEN_DECLARED_DEPS ${T_DEPS})
-  _playden_register_test_shards(${T_NAME} ${T_SOURCES})
+  set(sources)
+  foreach(src IN LISTS T_SOURCES)
+    _playden_source_path(${src} path)
+    list(APPEND sources ${path})
+  endforeach()
+  # The shards are added at the end of the top-level configuration, when every module a
+  # program links is known; they still run in this folder's build directory.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL
+    _playden_register_test_shards [[${T_NAME}]] [[${CMAKE_CURRENT_BINARY_DIR}]] [[${sources}]])")
   set_property(GLOBAL APPEND PROPERTY PLAYDEN_TEST_PROGRAMS ${T_NAME})
+endfunction()
+
+# `tests` builds every program CTest runs and nothing else (no tools, benchmarks or application
+# beyond what a test starts): what a test run needs from a tree. `pure_tests` builds the programs
+# of pure code (label "pure"), `optimised_tests` those CI also runs in the Release tree (label
+# "optimised"). Called deferred from the top level, after every program's shards are registered.
+function(playden_add_test_targets)
+  get_property(test_programs GLOBAL PROPERTY PLAYDEN_TEST_PROGRAMS)
+  add_custom_target(tests DEPENDS ${test_programs})
+  get_property(pure_test_programs GLOBAL PROPERTY PLAYDEN_PURE_TEST_PROGRAMS)
+  add_custom_target(pure_tests DEPENDS ${pure_test_programs})
+  get_property(optimised_test_programs GLOBAL PROPERTY PLAYDEN_OPTIMISED_TEST_PROGRAMS)
+  add_custom_target(optimised_tests DEPENDS ${optimised_test_programs})
 endfunction()
 
 
