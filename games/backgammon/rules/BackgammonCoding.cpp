@@ -25,6 +25,23 @@ template <class Enum, std::size_t N> constexpr std::array<Enum, N> enumerators()
     return cases;
 }
 
+// An enumeration in the case form, its cases in declaration order under the given names;
+// `typeName` is what error texts call it.
+template <class Enum, std::size_t N>
+void encodeNamedCase(host::Encoder& encoder, Enum value, const std::array<std::string_view, N>& names)
+{
+    static constexpr auto cases = enumerators<Enum, N>();
+    host::encodeCaseEnum(encoder, value, cases, names);
+}
+
+template <class Enum, std::size_t N>
+Enum decodeNamedCase(const host::Decoder& decoder, const std::array<std::string_view, N>& names,
+                     std::string_view typeName)
+{
+    static constexpr auto cases = enumerators<Enum, N>();
+    return host::decodeCaseEnum(decoder, cases, names, typeName);
+}
+
 constexpr auto diceIdNames = std::to_array<std::string_view>(
     {"light1", "light2", "light1Double", "light2Double", "dark1", "dark2", "dark1Double", "dark2Double"});
 constexpr auto pieceIdNames = std::to_array<std::string_view>(
@@ -204,14 +221,12 @@ void decodeCoded(const host::Decoder& decoder, BackgammonToPosition& position)
 
 void encodeCoded(host::Encoder& encoder, const BackgammonPieceId& id)
 {
-    static constexpr auto cases = enumerators<BackgammonPieceId, pieceIdNames.size()>();
-    host::encodeCaseEnum(encoder, id, cases, pieceIdNames);
+    encodeNamedCase(encoder, id, pieceIdNames);
 }
 
 void decodeCoded(const host::Decoder& decoder, BackgammonPieceId& id)
 {
-    static constexpr auto cases = enumerators<BackgammonPieceId, pieceIdNames.size()>();
-    id = host::decodeCaseEnum(decoder, cases, pieceIdNames, "BackgammonPieceId");
+    id = decodeNamedCase<BackgammonPieceId>(decoder, pieceIdNames, "BackgammonPieceId");
 }
 
 void encodeCoded(host::Encoder& encoder, const BackgammonDiceId& id)
@@ -240,26 +255,22 @@ void decodeCoded(const host::Decoder& decoder, BackgammonDiceRoll& roll)
 
 void encodeCoded(host::Encoder& encoder, const BackgammonCubeValue& value)
 {
-    static constexpr auto cases = enumerators<BackgammonCubeValue, cubeValueNames.size()>();
-    host::encodeCaseEnum(encoder, value, cases, cubeValueNames);
+    encodeNamedCase(encoder, value, cubeValueNames);
 }
 
 void decodeCoded(const host::Decoder& decoder, BackgammonCubeValue& value)
 {
-    static constexpr auto cases = enumerators<BackgammonCubeValue, cubeValueNames.size()>();
-    value = host::decodeCaseEnum(decoder, cases, cubeValueNames, "Value");
+    value = decodeNamedCase<BackgammonCubeValue>(decoder, cubeValueNames, "Value");
 }
 
 void encodeCoded(host::Encoder& encoder, const BackgammonCubeOwner& owner)
 {
-    static constexpr auto cases = enumerators<BackgammonCubeOwner, cubeOwnerNames.size()>();
-    host::encodeCaseEnum(encoder, owner, cases, cubeOwnerNames);
+    encodeNamedCase(encoder, owner, cubeOwnerNames);
 }
 
 void decodeCoded(const host::Decoder& decoder, BackgammonCubeOwner& owner)
 {
-    static constexpr auto cases = enumerators<BackgammonCubeOwner, cubeOwnerNames.size()>();
-    owner = host::decodeCaseEnum(decoder, cases, cubeOwnerNames, "Owner");
+    owner = decodeNamedCase<BackgammonCubeOwner>(decoder, cubeOwnerNames, "Owner");
 }
 
 void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube::State& state)
@@ -379,14 +390,12 @@ void decodeCoded(const host::Decoder& decoder, BackgammonAction& action)
 
 void encodeCoded(host::Encoder& encoder, const BackgammonMatchScore& score)
 {
-    static constexpr auto cases = enumerators<BackgammonMatchScore, matchScoreNames.size()>();
-    host::encodeCaseEnum(encoder, score, cases, matchScoreNames);
+    encodeNamedCase(encoder, score, matchScoreNames);
 }
 
 void decodeCoded(const host::Decoder& decoder, BackgammonMatchScore& score)
 {
-    static constexpr auto cases = enumerators<BackgammonMatchScore, matchScoreNames.size()>();
-    score = host::decodeCaseEnum(decoder, cases, matchScoreNames, "BackgammonMatchScore");
+    score = decodeNamedCase<BackgammonMatchScore>(decoder, matchScoreNames, "BackgammonMatchScore");
 }
 
 } // namespace backgammon
