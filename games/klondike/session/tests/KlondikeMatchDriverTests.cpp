@@ -1,6 +1,6 @@
 #include "games/klondike/session/KlondikeHeadlessMatch.hpp"
 
-#include "platform/headless/HeadlessMatchChecks.hpp"
+#include "platform/headless/WatchedMatchCases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,7 @@ namespace {
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // spectator leaving and one forging. Every device must end where the player's does.
 TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
-    const auto options = platform::matchOptions<KlondikeHeadlessMatchOptions>;
-    std::vector<platform::HeadlessMatchCase<KlondikeHeadlessMatchOptions>> cases;
-    cases.push_back(
-        {"the arbitrator's player finishes a table, another device watches", options(2, {0}, 11)});
-    {
-        auto o = options(3, {1}, 12);
-        o.forgingDevice = 2;
-        cases.push_back({"a spectator's player finishes, a third device forges", o});
-    }
-    {
-        auto o = options(4, {1}, 13);
-        o.leavingDevice = 2;
-        o.leaveAfterMoves = 2;
-        o.forgingDevice = 3;
-        cases.push_back({"one spectator leaves, another forges", o});
-    }
+    const auto cases = platform::watchedMatchCases<KlondikeHeadlessMatchOptions>(11);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(c.options);

@@ -1,8 +1,8 @@
 #include "games/reversi/session/ReversiNetworkSender.hpp"
 
 #include "games/reversi/rules/ReversiGameConfiguration.hpp"
-#include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/tests/RecordingNetwork.hpp"
+#include "platform/contract/tests/SenderTestGame.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 
@@ -11,14 +11,8 @@
 namespace reversi {
 namespace {
 
-// Just enough of a game type for the sender and its envelope.
-struct SenderTestGame {
-    using UpdateGameDataType = ReversiStateUpdateMessageData;
-    using GameCreationDataType = ReversiGameCreationData;
-    // The envelope also carries the lobby's kinds, which name these.
-    using ConfigurationType = ReversiGameConfiguration;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
-};
+using SenderTestGame = platform::testgame::SenderTestGame<ReversiStateUpdateMessageData, ReversiGameCreationData,
+                                                          ReversiGameConfiguration>;
 
 using RecordingNetwork = platform::testgame::RecordingNetwork<SenderTestGame>;
 

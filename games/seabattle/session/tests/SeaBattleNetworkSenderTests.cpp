@@ -3,6 +3,7 @@
 #include "games/seabattle/rules/SeaBattleConfiguration.hpp"
 #include "games/seabattle/rules/SeaBattleMessages.hpp"
 #include "platform/contract/tests/RecordingNetwork.hpp"
+#include "platform/contract/tests/SenderTestGame.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 
@@ -13,14 +14,8 @@ namespace {
 
 using Update = SeaBattleStateUpdateMessageData;
 
-// Just enough of a game type for the sender and its envelope.
-struct SenderTestGame {
-    using UpdateGameDataType = Update;
-    using GameCreationDataType = SeaBattleCreateSessionMessageData;
-    // The envelope also carries the lobby's kinds, which name these.
-    using ConfigurationType = SeaBattleConfiguration;
-    using AiConfigurationType = platform::EmberwickAIConfiguration;
-};
+using SenderTestGame =
+    platform::testgame::SenderTestGame<Update, SeaBattleCreateSessionMessageData, SeaBattleConfiguration>;
 
 using RecordingNetwork = platform::testgame::RecordingNetwork<SenderTestGame>;
 

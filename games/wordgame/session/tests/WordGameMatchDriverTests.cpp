@@ -1,6 +1,6 @@
 #include "games/wordgame/session/WordGameHeadlessMatch.hpp"
 
-#include "platform/headless/HeadlessMatchChecks.hpp"
+#include "platform/headless/WatchedMatchCases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,9 @@ namespace {
 // watching device leaving and one forging. Every device must end with the typist's state, and
 // no honest press may be refused.
 TEST(WordGameHeadlessMatch, everyDeviceEndsWithTheSamePuzzleAndNothingLegalIsRefused) {
-    const auto options = platform::matchOptions<WordGameHeadlessMatchOptions>;
-    std::vector<platform::HeadlessMatchCase<WordGameHeadlessMatchOptions>> cases;
-    cases.push_back(
-        {"the arbitrator's player solves the puzzle, another device watches", options(2, {0}, 21)});
-    {
-        auto o = options(3, {1}, 22);
-        o.forgingDevice = 2;
-        cases.push_back({"a watching device's player solves it, a third device forges", o});
-    }
-    {
-        auto o = options(4, {1}, 23);
-        o.leavingDevice = 2;
-        o.leaveAfterMoves = 2;
-        o.forgingDevice = 3;
-        o.deliveryDelay = 0.09;
-        cases.push_back({"one watcher leaves, another forges, messages are slow", o});
-    }
+    auto cases = platform::watchedMatchCases<WordGameHeadlessMatchOptions>(21);
+    // Messages are slow while the watcher leaves.
+    cases[2].options.deliveryDelay = 0.09;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const WordGameHeadlessMatchReport report = playWordGameHeadlessMatch(c.options);
