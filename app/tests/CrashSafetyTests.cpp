@@ -6,6 +6,7 @@
 #include "games/reversi/game/ReversiGameType.hpp"
 #include "host/sql/Database.hpp"
 #include "host/storage/UserDefaults.hpp"
+#include "host/storage/tests/TemporaryHome.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/contract/SessionCache.hpp"
 
@@ -61,15 +62,14 @@ TEST(CrashSafetyChild, WritesLikeAMatchUntilKilled) {
 }
 
 TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
-    const auto home = std::filesystem::temp_directory_path() / ("playden-crash-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
+    // This process opens the stores again over the same home once the child is gone.
+    const TemporaryHome home;
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
 
     const std::string filter = "--gtest_filter=CrashSafetyChild.*";
     const std::string pipeSetting = std::string(childVariable) + "=" + std::to_string(fds[1]);
-    const std::string homeSetting = "PLAYDEN_HOME=" + home.string();
+    const std::string homeSetting = "PLAYDEN_HOME=" + home.path().string();
     std::vector<std::string> environment{pipeSetting, homeSetting};
     // The child runs its one test whole: this run's home and its shard of the suite stay here.
     for (char** e = environ; *e; ++e) {
@@ -99,7 +99,6 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     // The next launch, in this process.
-    setenv("PLAYDEN_HOME", home.c_str(), 1);
     auto statistics = openStatisticsDatabase();
     ASSERT_TRUE(statistics.dbQueue);
     const auto check = statistics.dbQueue->read([](host::Database& db) {
@@ -128,8 +127,6 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
     const auto saved = sessions.fetchSession("autosave");
     ASSERT_TRUE(saved.label.has_value());
     EXPECT_EQ(saved.restoreSessionData, std::string(4096, 'x'));
-    unsetenv("PLAYDEN_HOME");
-    std::filesystem::remove_all(home);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "games/hearts/session/Hearts.hpp"
 #include "games/yacht/session/Yacht.hpp"
 #include "host/async/TestMainLoop.hpp"
+#include "host/storage/tests/TemporaryHome.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 namespace app {
@@ -35,12 +35,11 @@ namespace {
 
 // A game's menu in the main menu's card, over a home of its own.
 struct GameMenuHostFixture : ::testing::Test {
-    std::filesystem::path home = std::filesystem::temp_directory_path() / ("playden-menu-" + host::UUID::random().uuidString());
+    TemporaryHome home;
     host::TestMainLoop loop;
     MainMenuContext context;
 
     GameMenuHostFixture() {
-        ::setenv("PLAYDEN_HOME", home.c_str(), 1);
         // The texts a player reads: the pages are laid out for them.
         loc::installLocalizations();
         context.navigation = std::make_shared<MainMenuNavigation>();
@@ -48,11 +47,7 @@ struct GameMenuHostFixture : ::testing::Test {
         context.services.sessionServices = [] { return runner::SessionServices{}; };
         context.navigation->navigate(gameMenuNode(GameId::chess));
     }
-    ~GameMenuHostFixture() override {
-        ::unsetenv("PLAYDEN_HOME");
-        platform::installQFStringLocalizer(nullptr);
-        std::filesystem::remove_all(home);
-    }
+    ~GameMenuHostFixture() override { platform::installQFStringLocalizer(nullptr); }
     void settle(host::ui::ViewHost& host) {
         for (int i = 0; i < 3; ++i) {
             host.render();

@@ -2,8 +2,8 @@
 
 #include "host/async/Spawn.hpp"
 #include "host/async/TestMainLoop.hpp"
-#include "host/json/UUID.hpp"
 #include "host/storage/KeyValueStore.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 #include "localizations/KeyCatalogue.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/AppSettings.hpp"
@@ -35,8 +35,7 @@ TEST(LocalAchievementsTest, EveryAchievementHasItsOwnThreeCatalogueKeys) {
 // The desktop's game service lists the achievements by their names in the player's language,
 // and names them again when the player chooses another one.
 TEST(LocalAchievementsTest, TheGameServiceNamesTheAchievementsInThePlayersLanguage) {
-    const auto folder = std::filesystem::temp_directory_path() / ("playden-achievements-" + host::UUID::random().uuidString());
-    std::filesystem::create_directories(folder);
+    const host::testing::TemporaryFolder folder("playden-achievements");
     {
         host::TestMainLoop loop;
         auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "defaults.json"),
@@ -71,7 +70,6 @@ TEST(LocalAchievementsTest, TheGameServiceNamesTheAchievementsInThePlayersLangua
         EXPECT_GT(translated, static_cast<int>(platform::achievementIdentifierCount) / 2);
         platform::installQFStringLocalizer(nullptr);
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

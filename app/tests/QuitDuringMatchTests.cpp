@@ -4,6 +4,7 @@
 #include "games/reversi/session/Reversi.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/sql/Database.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -76,9 +77,7 @@ struct Program {
 
 TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     if (!app::testing::LocalNatsServer::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
-    const auto home = std::filesystem::temp_directory_path() / ("playden-quit-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
+    const host::testing::TemporaryFolder home("playden-quit");
     app::testing::LocalNatsServer server;
     host::MainLoop mainLoop;
     host::MainLoopScope scope{mainLoop};
@@ -91,7 +90,7 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
 
     Program program(home, server.url(), server.trust().playerKey().text(), "playden://join?game=reversi&code=" + code.text());
     ASSERT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 2; }, patience))
-        << "the program joins the session; see " << program.log;
+        << "the program joins the session; its log:\n" << readFile(program.log);
     platform::NetworkParticipant guest;
     for (const auto& p : network->participants()->currentParticipants()) {
         if (p.id != self.id) guest = p;
@@ -114,12 +113,12 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     });
     ASSERT_TRUE(mainLoop.runUntil([&] {
         return network->participants()->haveAllLoaded({platform::NetworkPlayer{guest, platform::PlayerData{}}});
-    }, patience)) << "the program loads the match; see " << program.log;
+    }, patience)) << "the program loads the match; its log:\n" << readFile(program.log);
     // A moment of play, then the desktop ends the program.
     mainLoop.runUntil([] { return false; }, 1.0);
     ASSERT_EQ(::kill(program.pid, SIGTERM), 0);
     const auto status = program.waitForExit(patience);
-    ASSERT_TRUE(status) << "the program did not end; see " << program.log;
+    ASSERT_TRUE(status) << "the program did not end; its log:\n" << readFile(program.log);
     const auto output = readFile(program.log);
     EXPECT_TRUE(WIFEXITED(*status)) << output;
     EXPECT_EQ(WEXITSTATUS(*status), 0) << output;
@@ -141,7 +140,6 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     EXPECT_EQ(database.fetchOne("PRAGMA integrity_check")->get<std::string>("integrity_check"), "ok");
     member.session->leave();
     mainLoop.runUntilSettled(5);
-    std::filesystem::remove_all(home);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // takes of the game list.
 #include "host/graphics/ImageSurface.hpp"
 #include "host/storage/HomeLock.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,12 @@ Average averageOf(const host::ImageSurface& image, int x0, int y0, int width, in
 }
 
 TEST(PlaydenExecutable, ScreenshotShowsTheGameList) {
-    const auto home = std::filesystem::temp_directory_path() / ("playden-screenshot-" + std::to_string(::getpid()));
+    const host::testing::TemporaryFolder home("playden-screenshot");
     const auto picture = home / "list.png";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
     const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + PLAYDEN_EXECUTABLE +
-                                " --home " + home.string() + " --skip-intro --window 1280x800 --screenshot " +
+                                " --home " + home.path().string() + " --skip-intro --window 1280x800 --screenshot " +
                                 picture.string() + " > " + (home / "log.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (home / "log.txt");
+    ASSERT_EQ(std::system(command.c_str()), 0) << "its log:\n" << std::ifstream(home / "log.txt").rdbuf();
 
     auto image = host::ImageSurface::loadPng(picture);
     ASSERT_TRUE(image.has_value());
@@ -63,7 +62,6 @@ TEST(PlaydenExecutable, ScreenshotShowsTheGameList) {
     EXPECT_LT(wordPuzzle.b, 0.3);
     // The statistics database was made in the chosen home.
     EXPECT_TRUE(std::filesystem::exists(home / "ApplicationSupport" / "app_database" / "db.sqlite"));
-    std::filesystem::remove_all(home);
 }
 
 TEST(PlaydenExecutable, BadOptionsExitWithUsageError) {
@@ -74,14 +72,12 @@ TEST(PlaydenExecutable, BadOptionsExitWithUsageError) {
 }
 
 TEST(PlaydenExecutable, ASecondInstanceOnTheSameHomeSaysSoAndExits) {
-    const auto home = std::filesystem::temp_directory_path() / ("playden-second-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
+    const host::testing::TemporaryFolder home("playden-second");
     // This test stands for the first instance, holding the home.
     auto first = host::HomeLock::acquire(home);
     ASSERT_TRUE(first);
     const auto log = home / "log.txt";
-    const std::string command = std::string(PLAYDEN_EXECUTABLE) + " --home " + home.string() +
+    const std::string command = std::string(PLAYDEN_EXECUTABLE) + " --home " + home.path().string() +
                                 " --skip-intro --screenshot " + (home / "x.png").string() + " > " + log.string() + " 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
@@ -89,7 +85,6 @@ TEST(PlaydenExecutable, ASecondInstanceOnTheSameHomeSaysSoAndExits) {
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("another Playden is already running"), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists(home / "x.png"));
-    std::filesystem::remove_all(home);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/audio/AudioEngine.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
 #include "host/storage/KeyValueStore.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/foundation/AppSettings.hpp"
@@ -18,7 +19,6 @@ namespace {
 class SessionAssetLoadersTest : public ::testing::Test {
 protected:
     SessionAssetLoadersTest() {
-        std::filesystem::create_directories(dir_);
         auto output = std::make_shared<host::ClockAudioOutput>(loop_, false);
         auto settings = std::make_shared<platform::AppSettings>(
             std::make_shared<host::KeyValueStore>(dir_ / "defaults.json"), &loop_);
@@ -28,16 +28,13 @@ protected:
     ~SessionAssetLoadersTest() override {
         loaders_.reset();
         loop_.runUntilIdle();
-        std::filesystem::remove_all(dir_);
     }
 
     static bool paused(const std::shared_ptr<runner::CatalogueAssetLoader>& loader) {
         return loader->loader()->assetLoader->assetCacheTextures.paused;
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("session-asset-loaders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    host::testing::TemporaryFolder dir_{"session-asset-loaders"};
     host::MainLoop loop_;
     host::MainLoopScope scope_{loop_};
     std::unique_ptr<SessionAssetLoaders> loaders_;

@@ -5,6 +5,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/storage/KeyValueStore.hpp"
 #include "host/ui/ViewHost.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +133,8 @@ TEST(IntroLogoView, FinishesAtItsTimeOrSoonAfterAClick) {
 // The intro cannot be skipped before it has once played to its end; afterwards a click ends it.
 TEST(IntroTitleView, FirstPlayingCannotBeSkippedLaterOnesCan) {
     host::TestMainLoop loop;
-    const auto file = std::filesystem::temp_directory_path() / ("playden-intro-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(file);
-    auto defaults = std::make_shared<host::KeyValueStore>(file);
+    const host::testing::TemporaryFolder folder("playden-intro");
+    auto defaults = std::make_shared<host::KeyValueStore>(folder / "defaults.json");
     int finished = 0;
     {
         host::ui::ViewHost ui(IntroTitleView(defaults, [&] { ++finished; }), {800, 600});
@@ -149,7 +149,6 @@ TEST(IntroTitleView, FirstPlayingCannotBeSkippedLaterOnesCan) {
     ui.render();
     click(ui);
     EXPECT_EQ(finished, 2);
-    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "uicomponents/IntermediateConverter.hpp"
 
 #include "host/log/Log.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -88,18 +89,6 @@ TEST(MarkdownConversionTest, CopiesShareTheirNode) {
     EXPECT_EQ(&copy.value(), &tree.value());
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path_(std::filesystem::temp_directory_path() / ("playden-md-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // How deep the converted tree goes, counting the document.
 std::size_t treeDepth(const R& node) {
     std::size_t deepest = 0;
@@ -138,7 +127,7 @@ TEST(MarkdownConversionTest, DeepNestingIsCutToPlainTextInsteadOfOverflowingTheS
 }
 
 TEST(MarkdownLoadingTest, LoadsAnArticleWithItsImageFolderOrReportsWhatIsMissing) {
-    TemporaryFolder folder;
+    host::testing::TemporaryFolder folder("playden-md");
     host::ResourceBundle bundle(folder.path());
     host::ScopedLogCapture capture;
     EXPECT_EQ(R::loadArticle("Rules", "ArticleImages/Rules", bundle).error, "failed to get markdown url");

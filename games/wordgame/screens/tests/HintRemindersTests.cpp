@@ -1,6 +1,7 @@
 #include "games/wordgame/screens/HintReminders.hpp"
 
 #include "host/storage/AtomicFile.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,10 @@ namespace wordgame {
 namespace {
 
 struct HintRemindersTest : ::testing::Test {
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("wordgame-reminders-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    host::testing::TemporaryFolder folder{"wordgame-reminders"};
+    std::filesystem::path file = folder / "reminders.json";
     host::Date now{800000000};
     host::Date hint = now.addingTimeInterval(3600);
-
-    void TearDown() override { std::filesystem::remove(file); }
 };
 
 // The face follows the clock first, then the permission, then what is pending for the language.

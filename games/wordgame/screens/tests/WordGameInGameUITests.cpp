@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,8 @@ struct WordGameInGameUITest : ::testing::Test {
     std::vector<std::string> events;
     std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies;
     std::shared_ptr<WordGameScreenServices> services = std::make_shared<WordGameScreenServices>();
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("wordgame-ui-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    host::testing::TemporaryFolder folder{"wordgame-ui"};
+    std::filesystem::path file = folder / "reminders.json";
     host::Date start{800000000};
 
     WordGameInGameUITest() {
@@ -41,10 +41,7 @@ struct WordGameInGameUITest : ::testing::Test {
         services->reminders = std::make_shared<LocalNotificationCenter>(file);
         services->now = [this] { return start.addingTimeInterval(loop.now()); };
     }
-    ~WordGameInGameUITest() override {
-        platform::installQFStringLocalizer(nullptr);
-        std::filesystem::remove(file);
-    }
+    ~WordGameInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
 
     static std::string name(const Event& e) {
         if (std::holds_alternative<Event::dismissMenu>(e.value))
