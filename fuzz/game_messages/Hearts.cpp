@@ -26,7 +26,9 @@ void heartsCreation(std::string_view json) {
 // A move or drop is applied through the referee, which refuses what the rules do not allow; a
 // pickup is only judged.
 void heartsUpdates(std::string_view input) {
-    HeartsTableReferee table(1);
+    // The deal is the same for every input: made once, and each input plays on a copy.
+    static const HeartsTableReferee dealt(1);
+    HeartsTableReferee table = dealt;
     forEachUpdate<HeartsStateUpdateMessageData>(input, [&](const HeartsStateUpdateMessageData& update) {
         using Update = HeartsStateUpdateMessageData;
         if (const auto* move = std::get_if<Update::move>(&update.value)) {

@@ -26,7 +26,9 @@ void klondikeCreation(std::string_view json) {
 
 // Every update is judged first, then carried out as the game does: a refused one changes nothing.
 void klondikeUpdates(std::string_view input) {
-    KlondikeTableReferee table(1, KlondikeGameMode::threeCardDraw);
+    // The deal is the same for every input: made once, and each input plays on a copy.
+    static const KlondikeTableReferee dealt(1, KlondikeGameMode::threeCardDraw);
+    KlondikeTableReferee table = dealt;
     forEachUpdate<KlondikeStateUpdateMessageData>(input, [&](const KlondikeStateUpdateMessageData& update) {
         using Update = KlondikeStateUpdateMessageData;
         if (table.refusalOf(update))
