@@ -52,42 +52,40 @@ struct RollHits {
 
 RollHits rollHits(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar)
 {
-    const auto blotAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] == 1; };
-    const auto blockedAt = [&](int i) { return i >= 0 && i < 24 && own[static_cast<std::size_t>(i)] >= 2; };
-    const auto bit = [](int i) { return std::uint32_t{1} << i; };
+    // Bit i + 1 stands for index i and bit 0 for the other side's bar (index -1), so that moving
+    // every hitter d pips at once is a shift by d. This runs for both sides of every candidate a
+    // bot or the trainer rates, so it works on all sources at once rather than one by one.
+    std::uint32_t blots = 0, blocks = 0, sources = 0;
+    for (std::size_t i = 0; i < 24; ++i) {
+        const auto bit = std::uint32_t{1} << (i + 1);
+        if (own[i] == 1) blots |= bit;
+        if (own[i] >= 2) blocks |= bit;
+        if (other[i] > 0) sources |= bit;
+    }
     // Pieces on the bar must enter first: only they can hit, and with two or more there,
     // each die enters one of them, so only direct entries hit.
-    std::array<int, 25> sources{};
-    int sourceCount = 0;
-    if (otherBar > 0) {
-        sources[static_cast<std::size_t>(sourceCount++)] = -1;
-    } else {
-        for (int j = 0; j < 24; ++j) {
-            if (other[static_cast<std::size_t>(j)] > 0) sources[static_cast<std::size_t>(sourceCount++)] = j;
-        }
-    }
+    if (otherBar > 0) sources = 1;
     const bool combinations = otherBar < 2;
+    constexpr std::uint32_t onBoard = 0x1fffffeu; // bits 1 to 24
     RollHits hits;
     std::size_t roll = 0;
     for (int d1 = 1; d1 <= 6; ++d1) {
         for (int d2 = d1; d2 <= 6; ++d2, ++roll) {
             std::uint32_t mask = 0;
-            for (int s = 0; s < sourceCount; ++s) {
-                const int j = sources[static_cast<std::size_t>(s)];
-                if (d1 != d2) {
-                    if (blotAt(j + d1)) mask |= bit(j + d1);
-                    if (blotAt(j + d2)) mask |= bit(j + d2);
-                    if (combinations && blotAt(j + d1 + d2) && (!blockedAt(j + d1) || !blockedAt(j + d2))) mask |= bit(j + d1 + d2);
-                } else {
-                    int at = j;
-                    for (int step = 0; step < (combinations ? 4 : 1); ++step) {
-                        at += d1;
-                        if (at > 23 || blockedAt(at)) break;
-                        if (blotAt(at)) mask |= bit(at);
-                    }
+            if (d1 != d2) {
+                mask = ((sources << d1) | (sources << d2)) & blots;
+                // Both dice with one piece: open when either of the two points between is open.
+                const std::uint32_t passing = sources & ~((blocks >> d1) & (blocks >> d2));
+                if (combinations) mask |= (passing << (d1 + d2)) & blots;
+            } else {
+                // A double moves a piece on step by step until it leaves the board or meets a block.
+                std::uint32_t at = sources;
+                for (int step = 0; step < (combinations ? 4 : 1) && at != 0; ++step) {
+                    at = (at << d1) & onBoard & ~blocks;
+                    mask |= at & blots;
                 }
             }
-            hits.masks[roll] = mask;
+            hits.masks[roll] = mask >> 1;
             hits.weights[roll] = d1 == d2 ? 1 : 2;
         }
     }
