@@ -42,6 +42,8 @@
 #include "platform/ingame/AppLanguage.hpp"
 #include "platform/foundation/AppSettings.hpp"
 
+#include "bench/support/ApplicationProcess.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -88,41 +90,9 @@ std::filesystem::path scratchHome() {
     return home;
 }
 
-// The process the application would be: its services, its database, a renderer.
-struct Process {
-    Process() {
-        setenv("PLAYDEN_HOME", home.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        loc::installLocalizations();
-        platform::AppLanguage::applyStored(*platform::AppSettings::shared());
-        services = app::makeProcessServices(loop);
-        database.emplace(app::openStatisticsDatabase());
-        std::string error;
-        pictures = host::OffscreenPicture::create(&error);
-        if (!pictures) std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
-    }
-    ~Process() {
-        services = {};
-        loop.runUntilIdle();
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
+using Process = bench::ApplicationProcess;
 
-    std::filesystem::path home = scratchHome();
-    host::MainLoop loop;
-    host::MainLoopScope scope{loop};
-    app::ProcessServices services;
-    std::optional<platform::AppDatabase> database;
-    std::unique_ptr<host::OffscreenPicture> pictures;
-};
-
-Process& process() {
-    static Process* instance = [] {
-        app::limitAllocatorRetention(); // as the application's start does, before any thread
-        return new Process;              // the GL context and workers live to the exit
-    }();
-    return *instance;
-}
+Process& process() { return Process::shared("bench-loading"); }
 
 // A single-player session of `game`, started as choosing "play" starts it.
 struct StartedSession {

@@ -26,6 +26,8 @@
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/ingame/AppLanguage.hpp"
 
+#include "bench/support/ApplicationProcess.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,47 +46,10 @@ constexpr int heightPx = 800;
 constexpr double stillGapSeconds = 2.0;
 using Clock = std::chrono::steady_clock;
 
-// The process the application would be: its services, its database, and a renderer that
-// chooses as a window on a software rasteriser does.
-struct Process {
-    Process() {
-        setenv("PLAYDEN_HOME", home.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        loc::installLocalizations();
-        platform::AppLanguage::applyStored(*platform::AppSettings::shared());
-        services = app::makeProcessServices(loop);
-        database.emplace(app::openStatisticsDatabase());
-        std::string error;
-        pictures = host::OffscreenPicture::create(
-            &error, host::RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
-        if (!pictures) std::fprintf(stderr, "bench_opening: no off-screen GL: %s\n", error.c_str());
-    }
-    ~Process() {
-        services = {};
-        loop.runUntilIdle();
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
+using Process = bench::ApplicationProcess;
 
-    std::filesystem::path home = [] {
-        auto folder = std::filesystem::temp_directory_path() / ("playden-bench-opening-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }();
-    host::MainLoop loop;
-    host::MainLoopScope scope{loop};
-    app::ProcessServices services;
-    std::optional<platform::AppDatabase> database;
-    std::unique_ptr<host::OffscreenPicture> pictures;
-};
-
-Process& process() {
-    static Process* instance = [] {
-        app::limitAllocatorRetention(); // as the application's start does, before any thread
-        return new Process; // the GL context and workers live to the exit
-    }();
-    return *instance;
-}
+Process& process() { return Process::shared("bench-opening",
+                                                 host::RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f}); }
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each
 // frame drawn is timed (processor time of all threads) and stamped.

@@ -77,6 +77,18 @@ double reducedShareThreshold(float movingScale, float sceneScale) {
     return ratio * ratio;
 }
 
+// Back to the state every pass after the scene's starts from: all colour channels written,
+// depth written but not tested, no blending, offset or culling.
+void leaveScenePasses() {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -580,13 +592,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
         }
         if (!skyDrawn) drawSky(true);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glFrontFace(GL_CCW);
+        leaveScenePasses();
 
         if (reduce) {
             // Encoded at the reduced size (same viewport and scissor): the frame then only
@@ -1000,14 +1006,8 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
         Impl::useProgram(*program, uniforms, lighting_);
         d.drawItem(*program, item, list);
     }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    leaveScenePasses();
     glDisable(GL_SCISSOR_TEST);
-    glFrontFace(GL_CCW);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return more;
 }
