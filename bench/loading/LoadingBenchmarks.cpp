@@ -43,6 +43,7 @@
 #include "platform/foundation/AppSettings.hpp"
 
 #include "bench/support/ApplicationProcess.hpp"
+#include "bench/support/OffscreenFrameSurface.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -225,17 +226,9 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
 
 // An off-screen frame that the frame loop waits on, draws into and shows as it would a window:
 // waits take real time, drawn frames are timed in processor time (all threads).
-class OffscreenSurface final : public app::FrameSurface {
+class OffscreenSurface final : public bench::OffscreenFrameSurface {
 public:
-    explicit OffscreenSurface(host::Renderer& renderer) : renderer_(renderer) {}
-    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
-        sleep(std::min(timeoutSeconds, 0.05));
-        return {};
-    }
-    void wake() override {}
-    void sleep(double seconds) override {
-        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
+    explicit OffscreenSurface(host::Renderer& renderer) : OffscreenFrameSurface(widthPx, heightPx), renderer_(renderer) {}
     void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
         const double before = app::FrameStatistics::processorSeconds();
         composer.render(renderer_, ui, widthPx, heightPx, timeSeconds);
@@ -246,10 +239,6 @@ public:
             kept = renderer_.readPixels();
         }
     }
-    void setTextInput(bool) override {}
-    host::ResizeEvent size() const override { return {widthPx, heightPx, 1}; }
-    double refreshSeconds() const override { return 1.0 / 60; }
-    bool presentWaitsForRefresh() const override { return false; }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
     bool hasWorkAhead() const override { return workAhead_ && renderer_.hasWaitingPrograms(); }
     void workAhead() override {
@@ -257,17 +246,13 @@ public:
         renderer_.buildWaitingProgram();
         workAheadMilliseconds += (app::FrameStatistics::processorSeconds() - before) * 1e3;
     }
-    void releaseUnused(bool viewsShown) override {
-        renderer_.collectGarbage();
-        if (!viewsShown) renderer_.releaseUnusedPrograms();
-    }
-
     std::vector<double> frameMilliseconds;
     double workAheadMilliseconds = 0;
     bool keepNext = false; // read the next frame drawn back into `kept`
     host::RgbaBitmap kept;
 
 private:
+    host::Renderer& renderer() override { return renderer_; }
     host::Renderer& renderer_;
     // PLAYDEN_BENCH_NO_WORK_AHEAD set: every material keeps the general program, as before
     // programs were built for each material's features.

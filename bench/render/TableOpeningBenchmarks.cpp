@@ -27,6 +27,7 @@
 #include "platform/ingame/AppLanguage.hpp"
 
 #include "bench/support/ApplicationProcess.hpp"
+#include "bench/support/OffscreenFrameSurface.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -53,37 +54,21 @@ Process& process() { return Process::shared("bench-opening",
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each
 // frame drawn is timed (processor time of all threads) and stamped.
-class TimedSurface final : public app::FrameSurface {
+class TimedSurface final : public bench::OffscreenFrameSurface {
 public:
-    explicit TimedSurface(host::OffscreenPicture& pictures) : pictures_(pictures) {}
-    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
-        sleep(std::min(timeoutSeconds, 0.05));
-        return {};
-    }
-    void wake() override {}
-    void sleep(double seconds) override {
-        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
+    explicit TimedSurface(host::OffscreenPicture& pictures) : OffscreenFrameSurface(widthPx, heightPx), pictures_(pictures) {}
     void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
         const double before = app::FrameStatistics::processorSeconds();
         composer.render(renderer(), ui, widthPx, heightPx, timeSeconds);
         renderer().finish();
         frames.push_back({Clock::now(), (app::FrameStatistics::processorSeconds() - before) * 1e3});
     }
-    void setTextInput(bool) override {}
-    host::ResizeEvent size() const override { return {widthPx, heightPx, 1}; }
-    double refreshSeconds() const override { return 1.0 / 60; }
-    bool presentWaitsForRefresh() const override { return false; }
     bool owesSharpFrame() const override { return pictures_.renderer().owesSharpFrame(); }
     bool prepareViews(app::FrameComposer& composer, host::ui::ViewHost& ui) override {
         return composer.prepare(renderer(), ui);
     }
     bool hasWorkAhead() const override { return pictures_.renderer().hasWaitingPrograms(); }
     void workAhead() override { renderer().buildWaitingProgram(); }
-    void releaseUnused(bool viewsShown) override {
-        renderer().collectGarbage();
-        if (!viewsShown) renderer().releaseUnusedPrograms();
-    }
 
     struct Frame {
         Clock::time_point at;
@@ -92,7 +77,7 @@ public:
     std::vector<Frame> frames;
 
 private:
-    host::Renderer& renderer() {
+    host::Renderer& renderer() override {
         pictures_.context().makeCurrent();
         return pictures_.renderer();
     }
