@@ -8,9 +8,11 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   app/tests/LobbyModelTests.cpp
   app/tests/LobbyOverNatsTests.cpp
   app/tests/RejoinOverNatsTests.cpp
+  core3dassets/tests/CatalogueTableTests.cpp
   games/backgammon/rules/tests/BackgammonCodingTests.cpp
   games/backgammon/rules/tests/BackgammonEvaluatorTests.cpp
   games/backgammon/rules/tests/BackgammonGameStateTests.cpp
+  games/backgammon/rules/tests/BackgammonIncrementalReplayTests.cpp
   games/backgammon/rules/tests/BackgammonMoveTreeTests.cpp
   games/backgammon/screens/tests/BackgammonMenuPicturesTests.cpp
   games/backgammon/session/BackgammonHeadlessMatch.cpp
@@ -88,6 +90,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   host/render/tests/LayerCoverageTests.cpp
   host/render/tests/OverlayTests.cpp
   host/render/tests/RedrawTests.cpp
+  host/session/NatsSessionWire.cpp
   host/session/tests/NatsTrustTests.cpp
   host/session/tests/UdpPeerRadioTests.cpp
   host/ui/Stacks.cpp
@@ -98,6 +101,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   platform/assets/loader/tests/LoaderIntegrationTests.cpp
   platform/assets/loader/tests/SharedDecodingTests.cpp
   platform/contract/PlayerSlotOccupant.cpp
+  platform/contract/TwoSeatMatchWriter.cpp
   platform/contract/tests/BotExecutorTests.cpp
   platform/contract/tests/ConfigurationStoreTests.cpp
   platform/contract/tests/PlayerSlotsTests.cpp
