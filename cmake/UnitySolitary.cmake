@@ -1,6 +1,8 @@
 # Sources a unity build compiles on their own (see playden_keep_solitary_sources in
 # cmake/Playden.cmake): each defines a name that a neighbour in its target defines too
-# (scripts/unity-clashes finds them). A folder (ending in /) stands for all its sources.
+# (scripts/unity-clashes finds them), or uses an unqualified name that a header a neighbour
+# includes would take over (the compiler finds those). A folder (ending in /) stands for all
+# its sources.
 set(PLAYDEN_UNITY_SOLITARY_SOURCES
   # Each game's table units (and those generated from their templates) are one large template
   # instantiation each, split apart to keep the compiler's memory per unit low.
@@ -14,6 +16,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/backgammon/rules/tests/BackgammonGameStateTests.cpp
   games/backgammon/rules/tests/BackgammonIncrementalReplayTests.cpp
   games/backgammon/rules/tests/BackgammonMoveTreeTests.cpp
+  games/backgammon/screens/BackgammonDoublingPanel.cpp
   games/backgammon/screens/tests/BackgammonMenuPicturesTests.cpp
   games/backgammon/session/BackgammonHeadlessMatch.cpp
   games/backgammon/visuals/BackgammonDieFaces.cpp
@@ -133,6 +136,9 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   tools/uigallery/SeaBattleImageArt.cpp
   tools/uigallery/YachtImageArt.cpp
   uicomponents/IntermediateMarkdownResult.cpp
+  uicomponents/Pickers.cpp
+  uicomponents/menus/GameServiceViews.cpp
   uicomponents/menus/tests/GameMenuTests.cpp
   uicomponents/tests/ArticleTests.cpp
+  uicomponents/tests/HostedViewImageTests.cpp
 )
