@@ -17,6 +17,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/backgammon/rules/tests/BackgammonIncrementalReplayTests.cpp
   games/backgammon/rules/tests/BackgammonMoveTreeTests.cpp
   games/backgammon/screens/BackgammonDoublingPanel.cpp
+  games/backgammon/screens/BackgammonStatisticsView.cpp
   games/backgammon/screens/tests/BackgammonMenuPicturesTests.cpp
   games/backgammon/session/BackgammonHeadlessMatch.cpp
   games/backgammon/visuals/BackgammonDieFaces.cpp
@@ -25,6 +26,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/checkers/rules/tests/CheckersBotTests.cpp
   games/checkers/screens/CheckersWinScreen.cpp
   games/checkers/screens/tests/CheckersInGameUITests.cpp
+  games/chess/assets/ChessCosmetics.cpp
   games/chess/screens/tests/ChessWinScreenTests.cpp
   games/chess/session/ChessNetwork.cpp
   games/chess/stats/tests/ChessRandomMatchesTests.cpp
@@ -38,6 +40,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/hearts/rules/tests/HeartsBotTests.cpp
   games/hearts/visuals/HeartsMessageBox.cpp
   games/hearts/visuals/HeartsPlaceholders.cpp
+  games/hearts/visuals/HeartsTableSteps.cpp
   games/klondike/screens/KlondikeDailyStart.cpp
   games/klondike/screens/KlondikeInGameUI.cpp
   games/klondike/screens/KlondikeMainMenu.cpp
@@ -55,6 +58,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/reversi/rules/tests/ReversiCodingTests.cpp
   games/reversi/rules/tests/ReversiGameStatisticsTests.cpp
   games/reversi/screens/tests/ReversiStatisticsUITests.cpp
+  games/seabattle/assets/tests/SeaBattleAnimationClipsTests.cpp
   games/seabattle/assets/tests/SeaBattleSoundGroupsTests.cpp
   games/seabattle/rules/SeaBattleBotCalculator.cpp
   games/seabattle/rules/SeaBattleMatchReferee.cpp
@@ -75,6 +79,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/wordgame/screens/WordGameStatisticsScreen.cpp
   games/wordgame/screens/WordGameWinScreen.cpp
   games/wordgame/visuals/tests/WordGamePaperTests.cpp
+  games/yacht/game/YachtSessionFactory.cpp
   games/yacht/rules/YachtUpdateCheck.cpp
   games/yacht/rules/tests/YachtBotTests.cpp
   games/yacht/rules/tests/YachtEngineTests.cpp
@@ -138,7 +143,11 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   uicomponents/IntermediateMarkdownResult.cpp
   uicomponents/Pickers.cpp
   uicomponents/menus/GameServiceViews.cpp
+  uicomponents/menus/MenuLook.cpp
+  uicomponents/menus/TopPlayersView.cpp
   uicomponents/menus/tests/GameMenuTests.cpp
+  uicomponents/menus/tests/InGameOverlayManagerTests.cpp
+  uicomponents/tests/AdaptiveLayoutTests.cpp
   uicomponents/tests/ArticleTests.cpp
   uicomponents/tests/HostedViewImageTests.cpp
 )
