@@ -40,6 +40,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/hearts/rules/tests/HeartsBotTests.cpp
   games/hearts/visuals/HeartsMessageBox.cpp
   games/hearts/visuals/HeartsPlaceholders.cpp
+  games/hearts/visuals/HeartsDealTimelines.cpp
   games/hearts/visuals/HeartsTableSteps.cpp
   games/klondike/screens/KlondikeDailyStart.cpp
   games/klondike/screens/KlondikeInGameUI.cpp
