@@ -131,6 +131,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   platform/network/tests/ShareplayNetworkTests.cpp
   platform/network/tests/SingleplayerNetworkTests.cpp
   platform/widgets3d/QFRoundScoreCard.cpp
+  tools/assetforge/generators/HeartsSoundMakers.cpp
   tools/assetforge/generators/ReversiMakers.cpp
   tools/assetforge/generators/SeaBattleShipMakers.cpp
   tools/assetforge/generators/WordGameMakers.cpp
@@ -138,6 +139,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   tools/bgtrainer/RaceTrainer.cpp
   tools/scenepreview/DemoTextures.cpp
   tools/uigallery/BackgammonImageArt.cpp
+  tools/uigallery/CardImageArt.cpp
   tools/uigallery/ChessImageArt.cpp
   tools/uigallery/SeaBattleImageArt.cpp
   tools/uigallery/YachtImageArt.cpp
