@@ -41,6 +41,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/hearts/visuals/HeartsMessageBox.cpp
   games/hearts/visuals/HeartsPlaceholders.cpp
   games/hearts/visuals/HeartsDealTimelines.cpp
+  games/hearts/visuals/HeartsTablePresentation.cpp
   games/hearts/visuals/HeartsTableSteps.cpp
   games/klondike/screens/KlondikeDailyStart.cpp
   games/klondike/screens/KlondikeInGameUI.cpp
@@ -132,6 +133,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   platform/network/tests/SingleplayerNetworkTests.cpp
   platform/widgets3d/QFRoundScoreCard.cpp
   tools/assetforge/generators/HeartsSoundMakers.cpp
+  tools/assetforge/generators/MeshMakers.cpp
   tools/assetforge/generators/ReversiMakers.cpp
   tools/assetforge/generators/SeaBattleShipMakers.cpp
   tools/assetforge/generators/WordGameMakers.cpp
