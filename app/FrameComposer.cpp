@@ -70,15 +70,7 @@ FrameChanges FrameComposer::advance(host::ui::ViewHost& ui, double deltaSeconds,
         placement.viewport->setViewSize(static_cast<float>(placement.rect.width),
                                         static_cast<float>(placement.rect.height), static_cast<float>(scale));
         placement.viewport->frame(deltaSeconds);
-        changes.viewsDue = host::earliestDue(changes.viewsDue, placement.viewport->secondsUntilDue());
-        auto scene = placement.viewport->scene();
-        auto camera = placement.viewport->camera();
-        if (!scene || !camera) continue;
-        auto [tracker, added] = trackers_.try_emplace(placement.viewport.get());
-        (void)added;
-        if (tracker->second.changed(*scene, *camera, placement.viewport->background(), rect.width, rect.height)) {
-            changes.viewsChanged = true;
-        }
+        lookAt(*placement.viewport, rect, changes);
     }
     // A view that left the screen takes its picture with it.
     for (auto it = trackers_.begin(); it != trackers_.end();) {
@@ -91,6 +83,33 @@ FrameChanges FrameComposer::advance(host::ui::ViewHost& ui, double deltaSeconds,
     }
     std::erase_if(prepared_, [&](const host::ui::SceneViewport* viewport) { return !present.contains(viewport); });
     return changes;
+}
+
+FrameChanges FrameComposer::look(const host::ui::ViewHost& ui) {
+    FrameChanges changes;
+    const double scale = ui.pixelScale();
+    const int windowWidthPx = static_cast<int>(std::ceil(ui.size().width * scale));
+    const int windowHeightPx = static_cast<int>(std::ceil(ui.size().height * scale));
+    for (const auto& placement : ui.viewports()) {
+        if (!placement.viewport) continue;
+        changes.hasViews = true;
+        const host::PixelRect rect = toPixels(placement.rect, scale).clipped(windowWidthPx, windowHeightPx);
+        if (!rect.isEmpty()) lookAt(*placement.viewport, rect, changes);
+    }
+    return changes;
+}
+
+void FrameComposer::lookAt(const host::ui::SceneViewport& viewport, const host::PixelRect& rect,
+                           FrameChanges& changes) {
+    changes.viewsDue = host::earliestDue(changes.viewsDue, viewport.secondsUntilDue());
+    auto scene = viewport.scene();
+    auto camera = viewport.camera();
+    if (!scene || !camera) return;
+    auto [tracker, added] = trackers_.try_emplace(&viewport);
+    (void)added;
+    if (tracker->second.changed(*scene, *camera, viewport.background(), rect.width, rect.height)) {
+        changes.viewsChanged = true;
+    }
 }
 
 bool FrameComposer::prepare(host::Renderer& renderer, host::ui::ViewHost& ui) {

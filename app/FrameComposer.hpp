@@ -31,6 +31,9 @@ public:
     // advances every viewport by `deltaSeconds` and compares what it would show with what
     // was last drawn.
     FrameChanges advance(host::ui::ViewHost& ui, double deltaSeconds, bool advanceViews = true);
+    // Asks the viewports of the last advance when they are next due and whether they would look
+    // different, without advancing them (after a job that may have changed a sleeping table).
+    FrameChanges look(const host::ui::ViewHost& ui);
     // Draws the views and the layer as they are into the renderer's current target of
     // widthPx × heightPx pixels.
     void render(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx, double timeSeconds);
@@ -48,6 +51,8 @@ public:
     void invalidateLayer();
 
 private:
+    void lookAt(const host::ui::SceneViewport& viewport, const host::PixelRect& rect, FrameChanges& changes);
+
     bool uploadWholeLayer_ = true;
     bool wholeFrameChanged_ = true;
     // The layer's rectangles redrawn since the last render, in window points.

@@ -66,21 +66,30 @@ bool FrameLoop::runPass() {
     // They are credited with at most the time they asked to sleep: a stall beyond it throws
     // nothing forward. Jobs coming often (a clock timer) catch them up no more often than jobs
     // are looked at.
+    // Views due for nothing are credited with none of it: whatever wakes them starts from now.
     FrameChanges caughtUp;
     const auto timer = mainLoop_.nextTimerDue();
     const bool jobsWaiting = mainLoop_.hasReadyWork() || (timer && *timer <= start);
     const bool woken = !events.empty() || start >= nextStillStep_ || (jobsWaiting && start - lastStep_ >= jobLookSeconds);
-    const bool catchUp = woken && hadViews_ && viewsAsleep_ && viewsRunning_ && !viewsActive(start) && start > lastStep_;
+    const bool asleep = hadViews_ && viewsAsleep_ && viewsRunning_ && !viewsActive(start);
+    if (asleep && asleepForGood_) lastStep_ = std::max(lastStep_, start);
+    const bool catchUp = woken && asleep && !asleepForGood_ && start > lastStep_;
     if (catchUp) caughtUp = stepViews(start, std::min(start - lastStep_, asleepFor_));
 
     const bool input = handleEvents(events);
     if (surface_.takeLostPicture()) composer_.invalidateLayer();
     // A job may have changed a view (a move from the network, a finished load): the views
     // look again soon, however often jobs run.
+    // Views due for nothing are only looked at: a job (a clock of the sound, a network
+    // heartbeat) seldom changes them, and one that does makes them due or look different.
     bool jobsRan = false;
     if (mainLoop_.runOnce() > 0) {
         jobsRan = true;
-        nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
+        if (asleep && asleepForGood_) {
+            lookOwed_ = true;
+        } else {
+            nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
+        }
         releaseOwed_ = true;
     }
     if (input) {
@@ -92,6 +101,16 @@ bool FrameLoop::runPass() {
     // so often while still (or when next due); each time by the real time since they last
     // advanced. A catch-up this pass was their still step.
     const double now = mainLoop_.now();
+    FrameChanges looked;
+    if (lookOwed_ && !(asleep && asleepForGood_)) lookOwed_ = false;
+    if (lookOwed_ && now - lastLook_ >= jobLookSeconds) {
+        lookOwed_ = false;
+        lastLook_ = now;
+        looked = composer_.look(ui_);
+        const bool due = !looked.viewsDue || !std::isinf(*looked.viewsDue);
+        if (looked.viewsChanged) lastViewChange_ = now;
+        if (looked.viewsChanged || due) nextStillStep_ = now;
+    }
     const bool stillStep = hadViews_ && now >= nextStillStep_ && !(catchUp && !jobsRan);
     const bool advanceViews = input || viewsActive(now) || stillStep;
     double step = 0;
@@ -111,7 +130,7 @@ bool FrameLoop::runPass() {
         if (changes.viewsChanged) lastViewChange_ = now;
     }
     changes.layerRedrawn = changes.layerRedrawn || caughtUp.layerRedrawn;
-    changes.viewsChanged = changes.viewsChanged || caughtUp.viewsChanged;
+    changes.viewsChanged = changes.viewsChanged || caughtUp.viewsChanged || looked.viewsChanged;
 
     // A view drawn smaller while it moved is drawn sharp once it has stopped for a moment (a
     // pause between two steps of an animation is not worth a whole sharp frame).
@@ -154,6 +173,7 @@ bool FrameLoop::runPass() {
 
 FrameChanges FrameLoop::stepViews(double now, double step) {
     const FrameChanges changes = composer_.advance(ui_, step, true);
+    ++viewSteps_;
     lastStep_ = now;
     hadViews_ = changes.hasViews;
     viewsRunning_ = hadViews_;
@@ -161,6 +181,7 @@ FrameChanges FrameLoop::stepViews(double now, double step) {
     // Views that tell when they are next due sleep until then (at least one display frame
     // away); the others are advanced every so often, less often the longer they are still.
     viewsAsleep_ = changes.viewsDue.has_value();
+    asleepForGood_ = viewsAsleep_ && std::isinf(*changes.viewsDue);
     if (viewsAsleep_) {
         const double sleep = std::max(*changes.viewsDue, surface_.refreshSeconds());
         nextStillStep_ = now + sleep;
@@ -192,6 +213,7 @@ double FrameLoop::waitAfterPass(double now, bool drew) const {
     if (hadViews_) wait = std::min(wait, nextStillStep_ - now);
     if (const auto due = mainLoop_.nextTimerDue()) wait = std::min(wait, *due - now);
     if (releaseOwed_) wait = std::min(wait, lastRelease_ + releaseEverySeconds - now);
+    if (lookOwed_) wait = std::min(wait, lastLook_ + jobLookSeconds - now);
     return std::max(0.0, wait);
 }
 

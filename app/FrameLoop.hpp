@@ -26,7 +26,9 @@ namespace app {
 // few times a second without drawing, so that whatever counts frame time to wait (a pause
 // between two steps of a game's timeline) still ends on time. Views asleep until a deadline
 // first catch up with the time that passed when something wakes the loop, so an animation
-// started then begins at its first frame.
+// started then begins at its first frame. Views due for nothing are not advanced by the jobs
+// that run meanwhile: after jobs they are asked (at most every `jobLookSeconds`) whether they
+// became due or would look different, and only then advanced, from that moment.
 class FrameLoop {
 public:
     // A 3D view that changed keeps the loop at the display's rate this long after.
@@ -72,6 +74,8 @@ public:
     // How long the next pass will wait for events, in seconds.
     double nextWaitSeconds() const { return wait_; }
     std::size_t framesDrawn() const { return framesDrawn_; }
+    // How many times the views have been advanced (a still table asleep advances none).
+    std::size_t viewSteps() const { return viewSteps_; }
 
     // Prints a line about the frames every `periodSeconds` (the --frame-stats option).
     void reportStatistics(double periodSeconds, std::function<void(const std::string&)> report);
@@ -112,12 +116,18 @@ private:
     // The views' last step said when they are next due: they sleep until then.
     bool viewsAsleep_ = false;
     double asleepFor_ = 0;
+    // ...and they are due for nothing: only input, or a job that makes them due or changes
+    // what they show (see FrameComposer::look), wakes them.
+    bool asleepForGood_ = false;
+    bool lookOwed_ = false;
+    double lastLook_ = -1e9;
     bool releaseOwed_ = false;
     // A frame was due but its views were being prepared (see FrameSurface::prepareViews).
     bool frameOwed_ = false;
     double lastInput_ = -1e9;
     double lastRelease_ = -1e9;
     std::size_t framesDrawn_ = 0;
+    std::size_t viewSteps_ = 0;
 };
 
 } // namespace app

@@ -281,10 +281,11 @@ TEST_F(FrameLoopFixture, AStillTableIsSteppedWhenItsPauseEndsAndThePauseTakesIts
         viewport->due = pauseLeft ? host::FrameDue(*pauseLeft) : host::FrameDue(host::notDue);
     };
     double pauseStart = 0;
-    // The pause starts in a job, as a bot's answer arrives.
+    // The pause starts in a job, as a bot's answer arrives; the table says at once what is left.
     loop.loop().postAfter(2, [&] {
         pauseStart = loop.now();
         pauseLeft = 3.0;
+        viewport->due = *pauseLeft;
     });
     surface.pending.push_back(hover()); // the timer is set while a pass handles an event
     frames.runPass();
@@ -395,6 +396,27 @@ TEST_F(FrameLoopFixture, JobsRunningOftenDoNotAdvanceStillViewsAsOften) {
     const std::size_t stepsBefore = viewport->steps.size();
     EXPECT_EQ(runFor(frames, 1), 0);
     EXPECT_LE(viewport->steps.size() - stepsBefore, 1 / FrameLoop::jobLookSeconds + 2);
+}
+
+// A still table due for nothing is not advanced by jobs that leave it as it is (a silent sound
+// clock, a heartbeat); a job that changes what it shows is drawn soon, without a step.
+TEST_F(FrameLoopFixture, JobsThatLeaveATableDueForNothingAsItIsDoNotAdvanceIt) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    viewport->due = host::notDue;
+    runFor(frames, 2);
+    std::function<void()> clockStep = [&] { loop.loop().postAfter(0.01, clockStep); };
+    clockStep();
+    const std::size_t stepsBefore = viewport->steps.size();
+    EXPECT_EQ(runFor(frames, 10), 0);
+    EXPECT_EQ(viewport->steps.size(), stepsBefore);
+
+    loop.loop().post([&] { viewport->box->setPosition({0.3f, 0, 0}); });
+    const double movedAt = loop.now();
+    bool drawn = false;
+    while (!drawn && loop.now() - movedAt < 1) drawn = frames.runPass();
+    EXPECT_TRUE(drawn);
+    EXPECT_LE(loop.now() - movedAt, FrameLoop::jobLookSeconds + 1e-9);
 }
 
 // A table left on a still screen: no frame follows that would free what it held on the GPU, so

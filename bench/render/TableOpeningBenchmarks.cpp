@@ -7,7 +7,13 @@
 //                         SettleSeconds, when its last frame of the opening was drawn (the
 //                         first 2 s without a frame end the opening); the processor time of
 //                         that first frame (FirstFrameCpuMs) and of the frames after it until
-//                         the table settled (cpuMsMean, cpuMsP99, Frames), every thread counted
+//                         the table settled (cpuMsMean, cpuMsP99, Frames), every thread counted;
+//                         then the still table that follows for PLAYDEN_STILL_SECONDS (30 s
+//                         unless set): the share of a core its main thread used
+//                         (StillMainCpuPercent), every thread together (StillCpuPercent), and
+//                         the frames drawn (StillFrames, 0 for a table that settled) and the
+//                         times its views were advanced (StillSteps). Threads
+//                         that used any processor time then are printed by name.
 //
 // Run: build/release/bench/render/bench_opening (PLAYDEN_RESOURCES may point at another copy).
 #include "app/AllocatorSettings.hpp"
@@ -37,7 +43,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
+
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +63,42 @@ constexpr double stillGapSeconds = 2.0;
 using Clock = std::chrono::steady_clock;
 
 using Process = bench::ApplicationProcess;
+
+double stillSeconds() {
+    const char* text = std::getenv("PLAYDEN_STILL_SECONDS");
+    return text != nullptr ? std::max(0.0, std::atof(text)) : 30.0;
+}
+
+double mainThreadSeconds() {
+    timespec time{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0) return 0;
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// Processor time of each thread of the process so far, in clock ticks, by "name/id".
+std::map<std::string, long> threadTicks() {
+    std::map<std::string, long> ticks;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream statFile(task.path() / "stat");
+        std::string line;
+        if (!std::getline(statFile, line)) continue;
+        // "tid (name) state ... utime stime": the name may hold spaces, the fields after it not.
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream fields(line.substr(close + 2));
+        std::string field;
+        long utime = 0, stime = 0;
+        for (int i = 3; fields >> field; ++i) {
+            if (i == 14) utime = std::atol(field.c_str());
+            if (i == 15) {
+                stime = std::atol(field.c_str());
+                break;
+            }
+        }
+        ticks[line.substr(open + 1, close - open - 1) + "/" + task.path().filename().string()] = utime + stime;
+    }
+    return ticks;
+}
 
 Process& process() { return Process::shared("bench-opening",
                                                  host::RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f}); }
@@ -69,6 +120,21 @@ public:
     }
     bool hasWorkAhead() const override { return pictures_.renderer().hasWaitingPrograms(); }
     void workAhead() override { renderer().buildWaitingProgram(); }
+    // Waits as a window does: the whole time unless woken (by a post from another thread).
+    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
+        std::unique_lock lock(wakeMutex_);
+        wakeCondition_.wait_for(lock, std::chrono::duration<double>(std::max(0.0, timeoutSeconds)),
+                                [&] { return woken_; });
+        woken_ = false;
+        return {};
+    }
+    void wake() override {
+        {
+            std::lock_guard lock(wakeMutex_);
+            woken_ = true;
+        }
+        wakeCondition_.notify_one();
+    }
 
     struct Frame {
         Clock::time_point at;
@@ -82,6 +148,9 @@ private:
         return pictures_.renderer();
     }
     host::OffscreenPicture& pictures_;
+    std::mutex wakeMutex_;
+    std::condition_variable wakeCondition_;
+    bool woken_ = false;
 };
 
 void TableOpening(benchmark::State& state, app::GameId game) {
@@ -91,7 +160,7 @@ void TableOpening(benchmark::State& state, app::GameId game) {
         return;
     }
     std::vector<double> opening;
-    double settle = 0, first = 0;
+    double settle = 0, first = 0, stillMain = 0, stillAll = 0, stillFrames = 0, stillSteps = 0;
     for (auto _ : state) {
         auto playing = [&] {
             const app::Path path = app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services));
@@ -125,6 +194,29 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             settle += std::chrono::duration<double>(lastFrame - shown.at).count();
             first += shown.cpuMs;
             for (const auto& frame : surface.frames) opening.push_back(frame.cpuMs);
+
+            // The still table: nothing but what the loop does while nobody touches it.
+            const std::size_t framesBefore = frames.framesDrawn(), stepsBefore = frames.viewSteps();
+            const auto ticksBefore = threadTicks();
+            const double mainBefore = mainThreadSeconds();
+            const double allBefore = app::FrameStatistics::processorSeconds();
+            const auto stillStart = Clock::now();
+            const auto stillEnd = stillStart + std::chrono::duration<double>(stillSeconds());
+            while (Clock::now() < stillEnd) frames.runPass();
+            const double elapsed = std::chrono::duration<double>(Clock::now() - stillStart).count();
+            if (elapsed > 0) {
+                stillMain += (mainThreadSeconds() - mainBefore) / elapsed * 100;
+                stillAll += (app::FrameStatistics::processorSeconds() - allBefore) / elapsed * 100;
+                const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+                for (const auto& [name, ticks] : threadTicks()) {
+                    const auto before = ticksBefore.find(name);
+                    const long used = ticks - (before == ticksBefore.end() ? 0 : before->second);
+                    if (used > 0) std::fprintf(stderr, "still table: thread %s %.2f%% of a core\n", name.c_str(),
+                                               static_cast<double>(used) / tick / elapsed * 100);
+                }
+            }
+            stillFrames += static_cast<double>(frames.framesDrawn() - framesBefore);
+            stillSteps += static_cast<double>(frames.viewSteps() - stepsBefore);
         }
         playing->leave();
         for (const auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;) {
@@ -142,6 +234,10 @@ void TableOpening(benchmark::State& state, app::GameId game) {
     state.counters["SettleSeconds"] = settle / runs;
     state.counters["FirstFrameCpuMs"] = first / runs;
     state.counters["Frames"] = static_cast<double>(opening.size()) / runs;
+    state.counters["StillMainCpuPercent"] = stillMain / runs;
+    state.counters["StillCpuPercent"] = stillAll / runs;
+    state.counters["StillFrames"] = stillFrames / runs;
+    state.counters["StillSteps"] = stillSteps / runs;
     state.counters["cpuMsMean"] = std::accumulate(opening.begin(), opening.end(), 0.0) / n;
     state.counters["cpuMsP99"] =
         opening.empty() ? 0.0 : opening[std::min(opening.size() - 1, static_cast<std::size_t>(n * 0.99))];

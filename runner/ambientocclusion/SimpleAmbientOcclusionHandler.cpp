@@ -93,7 +93,7 @@ void SimpleAmbientOcclusionHandler::attachDecal(const PendingDecal& pending, con
     const auto& decal = pending.decal;
     decal->set(host::ModelComponent{platform::PlaneGenerator::planeWithDepth(side, side), {decalMaterial(texture, 1.0f)}});
     decal->setEnabled(enabled_);
-    effects_.push_back(AOEffect{pending.entity, pending.surface, decal, texture, 0.0f, true});
+    effects_.push_back(AOEffect{pending.entity, pending.surface, decal, texture, 0.0f, true, std::nullopt});
     pending.entity->addChild(decal, false);
 }
 
@@ -108,12 +108,31 @@ void SimpleAmbientOcclusionHandler::setEffectEnabled(const std::shared_ptr<host:
 
 void SimpleAmbientOcclusionHandler::setEnabled(bool enabled) {
     enabled_ = enabled;
-    for (auto& effect : effects_) effect.effectEntity->setEnabled(enabled);
+    for (auto& effect : effects_) {
+        effect.effectEntity->setEnabled(enabled);
+        // Shown again, a decal that its place hid must be hidden again.
+        effect.placedFor.reset();
+    }
 }
 
 void SimpleAmbientOcclusionHandler::tick(double) {
     if (!enabled_) return;
-    for (auto& effect : effects_) update(effect);
+    // Every decal is placed in the reference's space: when that moves, all of them move.
+    const host::Mat4 reference = referenceEntity_->worldMatrix();
+    if (reference != referenceSeen_) {
+        referenceSeen_ = reference;
+        for (auto& effect : effects_) effect.placedFor.reset();
+    }
+    for (auto& effect : effects_) {
+        const auto* plane = std::get_if<AffectedSurface::RectangularPlane>(&effect.affectedSurface.value);
+        const PlacedFor now{effect.entity->worldMatrix(),
+                            plane ? plane->planeEntity->worldMatrix() : host::Mat4(1.0f),
+                            effect.effectShouldBeEnabled};
+        if (effect.placedFor == now) continue;
+        update(effect);
+        effect.placedFor = now;
+        ++placements_;
+    }
 }
 
 void SimpleAmbientOcclusionHandler::update(AOEffect& effect) {

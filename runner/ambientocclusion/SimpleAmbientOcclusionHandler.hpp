@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -55,6 +56,15 @@ public:
         }
     };
 
+    // What a decal was last placed for: where its object and its surface were in the world, and
+    // whether it was to be shown. The same again places nothing.
+    struct PlacedFor {
+        host::Mat4 object{1.0f};
+        host::Mat4 plane{1.0f};
+        bool shown = true;
+        friend bool operator==(const PlacedFor&, const PlacedFor&) = default;
+    };
+
     struct AOEffect {
         std::shared_ptr<host::Entity> entity;
         AffectedSurface affectedSurface;
@@ -62,6 +72,7 @@ public:
         std::shared_ptr<host::TextureResource> texture;
         float previousDistance = 0;
         bool effectShouldBeEnabled = true;
+        std::optional<PlacedFor> placedFor; // none until placed, and whenever it must be again
     };
 
     // Decals lie 0.0003 above their surface so they never fight with it for depth.
@@ -76,6 +87,8 @@ public:
     // Stops updating the object's decals (they stay in the tree).
     void removeEffects(const std::shared_ptr<host::Entity>& entity);
     void setEffectEnabled(const std::shared_ptr<host::Entity>& entity, bool enabled);
+    // Places the decals of objects that moved (or whose surface or table moved) since their last
+    // placing; a still table costs one world transform per object.
     void tick(double deltaTime) override;
     // The decals only follow their objects: whatever moves those steps the table.
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
@@ -85,6 +98,8 @@ public:
     void setEnabled(bool enabled);
     float maxDistance() const { return maxDistance_; }
     const std::vector<AOEffect>& effects() const { return effects_; }
+    // How many times a decal has been placed so far.
+    std::size_t placements() const { return placements_; }
 
 private:
     SimpleAmbientOcclusionHandler(bool enabled, std::shared_ptr<host::Entity> reference, float maxDistance)
@@ -113,6 +128,8 @@ private:
     std::map<FootprintKey, Footprint> footprints_;
     float maxDistance_;
     std::shared_ptr<host::Entity> referenceEntity_;
+    host::Mat4 referenceSeen_{0.0f};
+    std::size_t placements_ = 0;
 };
 
 } // namespace runner

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 using namespace runner;
@@ -124,6 +126,55 @@ TEST_F(Handler, AnObjectBelowAPlaneDropsOntoItsOwnPosition) {
     piece->setPosition(host::Vec3(0.3f, 0.2f, 0));
     handler->tick(0.016);
     EXPECT_FALSE(decal().isEnabled()) << "outside the rectangle";
+}
+
+// A still table places no decal again; whatever moves an object's decal places it once more.
+TEST_F(Handler, AStillTablePlacesNoDecalAndAMoveReplacesIt) {
+    auto holder = host::Entity::make("holder"); // a piece carried by something (a hand, a tray)
+    table->addChild(holder);
+    holder->addChild(piece);
+    auto plane = host::Entity::make("sheet");
+    table->addChild(plane);
+    auto other = host::Entity::make("other piece");
+    table->addChild(other);
+    using Surface = SimpleAmbientOcclusionHandler::AffectedSurface;
+    handler->addEffect(other, SimpleAmbientOcclusionHandler::Shape::circular(0.01f),
+                       Surface::rectangularPlane(plane, {0, 0}, 0.2, 0.2));
+    addReady();
+    ASSERT_EQ(handler->effects().size(), 2u);
+    handler->tick(0.016);
+    ASSERT_EQ(handler->placements(), 2u) << "each decal is placed once to begin with";
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::size_t placed;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0},
+        {"a piece moved", [&] { piece->setPosition(host::Vec3(0.05f, 0.02f, 0.0f)); }, 1},
+        {"a piece turned", [&] { piece->setOrientation(glm::angleAxis(0.3f, host::Vec3(0, 1, 0))); }, 1},
+        {"what holds a piece moved", [&] { holder->setPosition(host::Vec3(0.0f, 0.01f, 0.01f)); }, 1},
+        {"the surface under a piece moved", [&] { plane->setPosition(host::Vec3(0.0f, 0.02f, 0.0f)); }, 1},
+        {"the table moved", [&] { table->setPosition(host::Vec3(0.1f, 0.0f, 0.0f)); }, 2},
+        {"a decal switched off", [&] { handler->setEffectEnabled(piece, false); }, 1},
+        {"the decals switched back on", [&] {
+             handler->setEnabled(false);
+             handler->setEnabled(true);
+         }, 2},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        const std::size_t before = handler->placements();
+        handler->tick(0.016);
+        EXPECT_EQ(handler->placements() - before, c.placed) << c.change;
+        handler->tick(0.016);
+        EXPECT_EQ(handler->placements() - before, c.placed) << c.change << ", then still";
+    }
+    const auto& effects = handler->effects();
+    const auto pieceEffect = std::ranges::find_if(effects, [&](const auto& e) { return e.entity == piece; });
+    ASSERT_NE(pieceEffect, effects.end());
+    EXPECT_FALSE(pieceEffect->effectEntity->isEnabled()) << "a decal switched off stays off once all are switched back on";
 }
 
 TEST_F(Handler, ObjectsOfOneShapeShareOneTextureAndLaterOnesGetItAtOnce) {
