@@ -1,5 +1,7 @@
 #include "host/scene/TextureResource.hpp"
 
+#include "host/scene/MipChain.hpp"
+
 #include <png.h>
 #include <stb_image.h>
 
@@ -132,8 +134,13 @@ std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, 
         auto bitmap = decodeImageFile(path, error);
         if (!bitmap) return nullptr;
         ++decodedFiles;
+        // The smaller levels are made here, on the loading thread, rather than by the driver on
+        // the main thread when the texture is first drawn.
+        auto levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
         auto texture = make(std::move(*bitmap), semantic);
-        if (texture) texture->sourcePath_ = path;
+        if (!texture) return texture;
+        texture->sourcePath_ = path;
+        PreparedMipChains::keep(texture, std::move(levels));
         return texture;
     });
 }
