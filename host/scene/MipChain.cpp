@@ -165,7 +165,7 @@ std::map<const TextureResource*, WaitingChain>& chains() {
     return *instance;
 }
 
-void forgetTexturesGone(std::map<const TextureResource*, WaitingChain>& all) {
+void eraseChainsOfTexturesGone(std::map<const TextureResource*, WaitingChain>& all) {
     std::erase_if(all, [](const auto& item) { return item.second.texture.expired(); });
 }
 
@@ -177,7 +177,7 @@ void PreparedMipChains::keep(const std::shared_ptr<TextureResource>& texture,
         return;
     std::lock_guard lock(chainsMutex);
     auto& all = chains();
-    forgetTexturesGone(all);
+    eraseChainsOfTexturesGone(all);
     all.insert_or_assign(texture.get(), WaitingChain{texture, texture->generation(), std::move(levels)});
 }
 
@@ -197,9 +197,23 @@ std::optional<std::vector<RgbaBitmap>> PreparedMipChains::take(const TextureReso
 
 std::size_t PreparedMipChains::waiting() {
     std::lock_guard lock(chainsMutex);
-    auto& all = chains();
-    forgetTexturesGone(all);
-    return all.size();
+    return static_cast<std::size_t>(std::count_if(
+        chains().begin(), chains().end(), [](const auto& item) { return !item.second.texture.expired(); }));
+}
+
+std::size_t PreparedMipChains::bytesHeld() {
+    std::lock_guard lock(chainsMutex);
+    std::size_t bytes = 0;
+    for (const auto& [key, chain] : chains()) {
+        for (const RgbaBitmap& level : chain.levels)
+            bytes += level.pixels.size();
+    }
+    return bytes;
+}
+
+void PreparedMipChains::forgetTexturesGone() {
+    std::lock_guard lock(chainsMutex);
+    eraseChainsOfTexturesGone(chains());
 }
 
 } // namespace host

@@ -31,8 +31,12 @@ public:
     // The chain made for the texture's current content, handed over once; nothing when none
     // was made or the content was replaced since.
     static std::optional<std::vector<RgbaBitmap>> take(const TextureResource& texture);
-    // How many chains are waiting (those of textures gone are not counted).
+    // How many chains wait for textures that still exist.
     static std::size_t waiting();
+    // The bytes of every chain held, also those of textures gone that were never uploaded.
+    static std::size_t bytesHeld();
+    // Lets go of the chains of textures gone (a table left before it was drawn).
+    static void forgetTexturesGone();
 };
 
 } // namespace host
