@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <condition_variable>
 #include <map>
 #include <utility>
 
@@ -29,18 +29,15 @@ public:
         return *instance;
     }
 
-    template <class Decode>
-    std::shared_ptr<TextureResource> get(const Key& key, std::string* error, Decode decode) {
+    template <class Decode> std::shared_ptr<TextureResource> get(const Key& key, std::string* error, Decode decode) {
         std::unique_lock lock(mutex_);
         for (;;) {
             auto found = live_.find(key);
             if (found != live_.end()) {
-                if (auto texture = found->second.lock())
-                    return texture;
+                if (auto texture = found->second.lock()) return texture;
                 live_.erase(found);
             }
-            if (!decoding_.contains(key))
-                break;
+            if (!decoding_.contains(key)) break;
             decoded_.wait(lock);
         }
         decoding_.insert_or_assign(key, true);
@@ -53,19 +50,16 @@ public:
             throw;
         }
         finish(key, texture);
-        if (!texture && error && error->empty())
-            *error = "cannot read image " + key.first;
+        if (!texture && error && error->empty()) *error = "cannot read image " + key.first;
         return texture;
     }
 
     void forget(const Key& key, const TextureResource* texture) {
         std::lock_guard lock(mutex_);
         auto found = live_.find(key);
-        if (found == live_.end())
-            return;
+        if (found == live_.end()) return;
         auto held = found->second.lock();
-        if (!held || held.get() == texture)
-            live_.erase(found);
+        if (!held || held.get() == texture) live_.erase(found);
     }
 
 private:
@@ -73,8 +67,7 @@ private:
         {
             std::lock_guard lock(mutex_);
             decoding_.erase(key);
-            if (texture)
-                live_.insert_or_assign(key, texture);
+            if (texture) live_.insert_or_assign(key, texture);
         }
         decoded_.notify_all();
     }
@@ -96,11 +89,9 @@ namespace {
 std::optional<RgbaBitmap> decodeSrgbPng(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
-        return std::nullopt;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
     const bool plain = (image.format & PNG_FORMAT_FLAG_LINEAR) == 0 &&
-                       (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 && image.width > 0 &&
-                       image.height > 0;
+                       (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 && image.width > 0 && image.height > 0;
     if (!plain) {
         png_image_free(&image);
         return std::nullopt;
@@ -118,7 +109,7 @@ std::optional<RgbaBitmap> decodeSrgbPng(const std::string& path) {
 }
 
 // The largest side a texture read from a file keeps: larger pictures are halved (as their mip
-// chain would) until they fit. PLAYDEN_TEXTURE_LARGEST_SIDE sets it; none by default.
+// chain would be) until they fit. PLAYDEN_TEXTURE_LARGEST_SIDE sets it; none by default.
 int largestTextureSide() {
     static const int side = [] {
         const char* value = std::getenv("PLAYDEN_TEXTURE_LARGEST_SIDE");
@@ -129,8 +120,7 @@ int largestTextureSide() {
 }
 
 // The file's picture at the size a texture of it keeps.
-std::optional<RgbaBitmap> decodeTextureFile(const std::string& path, TextureSemantic semantic,
-                                            std::string* error) {
+std::optional<RgbaBitmap> decodeTextureFile(const std::string& path, TextureSemantic semantic, std::string* error) {
     auto bitmap = decodeImageFile(path, error);
     while (bitmap && std::max(bitmap->width, bitmap->height) > largestTextureSide()) {
         bitmap = halveLevel(*bitmap, sampledAsSrgb(semantic));
@@ -141,14 +131,11 @@ std::optional<RgbaBitmap> decodeTextureFile(const std::string& path, TextureSema
 } // namespace
 
 std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* error) {
-    if (auto png = decodeSrgbPng(path))
-        return png;
+    if (auto png = decodeSrgbPng(path)) return png;
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (data == nullptr) {
-        if (error)
-            *error = "cannot read image " + path + ": " +
-                     (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+        if (error) *error = "cannot read image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
         return std::nullopt;
     }
     RgbaBitmap bitmap;
@@ -159,10 +146,8 @@ std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* 
     return bitmap;
 }
 
-std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic,
-                                                       TextureWrap wrap) {
-    if (!bitmap.isValid())
-        return nullptr;
+std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap) {
+    if (!bitmap.isValid()) return nullptr;
     return std::shared_ptr<TextureResource>(new TextureResource(std::move(bitmap), semantic, wrap));
 }
 
@@ -170,43 +155,39 @@ std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, 
                                                        std::string* error) {
     return LoadedTextures::shared().get({path, semantic}, error, [&]() -> std::shared_ptr<TextureResource> {
         auto bitmap = decodeTextureFile(path, semantic, error);
-        if (!bitmap)
-            return nullptr;
+        if (!bitmap) return nullptr;
         ++decodedFiles;
         // The smaller levels are made here, on the loading thread, rather than by the driver on
-        // the main thread when the texture is first drawn.
-        auto levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
+        // the main thread when the texture is first drawn (PLAYDEN_DRIVER_MIPMAPS set: by the
+        // driver, to compare).
+        static const bool byDriver = std::getenv("PLAYDEN_DRIVER_MIPMAPS") != nullptr;
+        std::vector<RgbaBitmap> levels;
+        if (!byDriver) levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
         auto texture = make(std::move(*bitmap), semantic);
-        if (!texture)
-            return texture;
+        if (!texture) return texture;
         texture->sourcePath_ = path;
-        PreparedMipChains::keep(texture, std::move(levels));
+        if (!byDriver) PreparedMipChains::keep(texture, std::move(levels));
         return texture;
     });
 }
 
-std::uint64_t TextureResource::filesDecoded() {
-    return decodedFiles.load();
-}
+std::uint64_t TextureResource::filesDecoded() { return decodedFiles.load(); }
 
 const RgbaBitmap& TextureResource::bitmap() const {
     std::lock_guard lock(pixelsMutex_);
     if (bitmap_.pixels.empty() && sourcePath_) {
         // Read back what was released; a file changed meanwhile to another size is not used.
-        if (auto again = decodeTextureFile(*sourcePath_, semantic_, nullptr);
-            again && again->width == width_ && again->height == height_) {
+        if (auto again = decodeTextureFile(*sourcePath_, semantic_, nullptr); again && again->width == width_ && again->height == height_) {
             bitmap_ = std::move(*again);
         } else {
-            bitmap_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4,
-                                  0);
+            bitmap_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
         }
     }
     return bitmap_;
 }
 
 bool TextureResource::replace(RgbaBitmap bitmap) {
-    if (!bitmap.isValid())
-        return false;
+    if (!bitmap.isValid()) return false;
     std::optional<std::string> source;
     {
         std::lock_guard lock(pixelsMutex_);
@@ -215,8 +196,7 @@ bool TextureResource::replace(RgbaBitmap bitmap) {
         height_ = bitmap_.height;
         source = std::exchange(sourcePath_, std::nullopt);
     }
-    if (source)
-        LoadedTextures::shared().forget({*source, semantic_}, this);
+    if (source) LoadedTextures::shared().forget({*source, semantic_}, this);
     ++generation_;
     return true;
 }
@@ -228,8 +208,7 @@ bool TextureResource::canReleasePixels() const {
 
 void TextureResource::releasePixels() {
     std::lock_guard lock(pixelsMutex_);
-    if (!sourcePath_)
-        return;
+    if (!sourcePath_) return;
     bitmap_.pixels.clear();
     bitmap_.pixels.shrink_to_fit();
 }
