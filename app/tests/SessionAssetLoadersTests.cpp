@@ -73,12 +73,13 @@ TEST_F(SessionAssetLoadersTest, WhatATableLeftLeavesBehindIsReleased) {
     const auto path = (dir_ / "undrawn.png").string();
     const host::RgbaBitmap picture{16, 8, std::vector<std::uint8_t>(16 * 8 * 4, 90)};
     ASSERT_TRUE(host::writePng(picture, path));
+    const std::size_t before = host::PreparedMipChains::bytesHeld();
     auto texture = host::TextureResource::load(path, host::TextureSemantic::color);
     ASSERT_NE(texture, nullptr);
-    EXPECT_GT(host::PreparedMipChains::bytesHeld(), 0u);
+    EXPECT_GT(host::PreparedMipChains::bytesHeld(), before);
     texture.reset();
     SessionAssetLoaders::releaseWhatTablesLeft();
-    EXPECT_EQ(host::PreparedMipChains::bytesHeld(), 0u);
+    EXPECT_EQ(host::PreparedMipChains::bytesHeld(), before);
 }
 
 } // namespace

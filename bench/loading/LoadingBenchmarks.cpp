@@ -7,6 +7,8 @@
 //     (FramesToTable) and the texture files decoded. Between frames the loop waits for a job
 //     or a timer, as the window does (PLAYDEN_BENCH_TURN_PAUSE: 1 ms per frame, as before).
 //     PLAYDEN_BENCH_MAPPINGS set: the resident memory of the largest mappings at that frame.
+//     PLAYDEN_DRIVER_MIPMAPS set: the driver makes texture files' mip chains on the main loop
+//     (as before they were made where the files are decoded), to compare.
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
 //     frame that behaves as a window on this GL would (the 3D layer at 0.7 of the frame's size,
 //     or PLAYDEN_BENCH_SCENE_SCALE; views drawn at 0.35 while much of them changes, or

@@ -94,6 +94,10 @@ bool sampledAsSrgb(TextureSemantic semantic) {
     return semantic == TextureSemantic::color || semantic == TextureSemantic::hdrColor;
 }
 
+namespace {
+
+// One level from the one above it: each pixel is the bilinear sample at its centre, which for
+// even sizes is the mean of the 2x2 block it covers.
 RgbaBitmap halveLevel(const RgbaBitmap& above, bool srgb) {
     RgbaBitmap level;
     level.width = std::max(1, above.width / 2);
@@ -136,6 +140,8 @@ RgbaBitmap halveLevel(const RgbaBitmap& above, bool srgb) {
     }
     return level;
 }
+
+} // namespace
 
 std::vector<RgbaBitmap> makeMipLevels(const RgbaBitmap& base, bool srgb) {
     std::vector<RgbaBitmap> levels;

@@ -17,14 +17,10 @@ bool sampledAsSrgb(TextureSemantic semantic);
 // values), as a driver making the chain of an sRGB texture does; other data as the bytes are.
 std::vector<RgbaBitmap> makeMipLevels(const RgbaBitmap& base, bool srgb);
 
-// One level from the one above it: each pixel is the bilinear sample at its centre, which for
-// even sizes is the mean of the 2x2 block it covers.
-RgbaBitmap halveLevel(const RgbaBitmap& above, bool srgb);
-
 // Mip chains made where a texture file was decoded (a worker), waiting for the renderer to
 // upload them instead of having the driver compute them on the main thread. A chain stands
-// for the texture's content of one generation and goes with its first upload or its texture.
-// Safe on any thread.
+// for the texture's content of one generation; it goes with its first upload, or once its
+// texture is gone (at the next `keep` or `forgetTexturesGone`). Safe on any thread.
 class PreparedMipChains {
 public:
     static void keep(const std::shared_ptr<TextureResource>& texture, std::vector<RgbaBitmap> levels);

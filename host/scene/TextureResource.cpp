@@ -5,10 +5,8 @@
 #include <png.h>
 #include <stb_image.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <limits>
 #include <condition_variable>
 #include <map>
 #include <utility>
@@ -108,26 +106,6 @@ std::optional<RgbaBitmap> decodeSrgbPng(const std::string& path) {
     return bitmap;
 }
 
-// The largest side a texture read from a file keeps: larger pictures are halved (as their mip
-// chain would be) until they fit. PLAYDEN_TEXTURE_LARGEST_SIDE sets it; none by default.
-int largestTextureSide() {
-    static const int side = [] {
-        const char* value = std::getenv("PLAYDEN_TEXTURE_LARGEST_SIDE");
-        const int parsed = value != nullptr ? std::atoi(value) : 0;
-        return parsed > 0 ? parsed : std::numeric_limits<int>::max();
-    }();
-    return side;
-}
-
-// The file's picture at the size a texture of it keeps.
-std::optional<RgbaBitmap> decodeTextureFile(const std::string& path, TextureSemantic semantic, std::string* error) {
-    auto bitmap = decodeImageFile(path, error);
-    while (bitmap && std::max(bitmap->width, bitmap->height) > largestTextureSide()) {
-        bitmap = halveLevel(*bitmap, sampledAsSrgb(semantic));
-    }
-    return bitmap;
-}
-
 } // namespace
 
 std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* error) {
@@ -154,7 +132,7 @@ std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, Textur
 std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, TextureSemantic semantic,
                                                        std::string* error) {
     return LoadedTextures::shared().get({path, semantic}, error, [&]() -> std::shared_ptr<TextureResource> {
-        auto bitmap = decodeTextureFile(path, semantic, error);
+        auto bitmap = decodeImageFile(path, error);
         if (!bitmap) return nullptr;
         ++decodedFiles;
         // The smaller levels are made here, on the loading thread, rather than by the driver on
@@ -177,7 +155,7 @@ const RgbaBitmap& TextureResource::bitmap() const {
     std::lock_guard lock(pixelsMutex_);
     if (bitmap_.pixels.empty() && sourcePath_) {
         // Read back what was released; a file changed meanwhile to another size is not used.
-        if (auto again = decodeTextureFile(*sourcePath_, semantic_, nullptr); again && again->width == width_ && again->height == height_) {
+        if (auto again = decodeImageFile(*sourcePath_); again && again->width == width_ && again->height == height_) {
             bitmap_ = std::move(*again);
         } else {
             bitmap_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);

@@ -62,17 +62,18 @@ TEST_P(PreparedMipChain, TheUploadedChainIsTheOneTheDriverWouldHaveMadeAndIsNotK
     const TextureSemantic semantic = GetParam();
     const RgbaBitmap picture = detailed(45, 22);
     ASSERT_TRUE(writePng(picture, path.string()));
+    const std::size_t waitingBefore = PreparedMipChains::waiting();
     auto fromFile = TextureResource::load(path.string(), semantic);
     auto byDriver = TextureResource::make(picture, semantic);
     ASSERT_NE(fromFile, nullptr);
-    ASSERT_EQ(PreparedMipChains::waiting(), 1u) << "the file's chain is made where it is decoded";
+    ASSERT_EQ(PreparedMipChains::waiting(), waitingBefore + 1) << "the file's chain is made where it is decoded";
 
     pictures().context().makeCurrent();
     {
         GpuCache cache;
         const std::uint32_t prepared = cache.texture(fromFile);
         const std::uint32_t driven = cache.texture(byDriver);
-        EXPECT_EQ(PreparedMipChains::waiting(), 0u) << "the chain goes with its upload";
+        EXPECT_EQ(PreparedMipChains::waiting(), waitingBefore) << "the chain goes with its upload";
         EXPECT_FALSE(fromFile->holdsPixels());
         const int levels = 6; // 45x22 down to 1x1
         for (int level = 0; level < levels; ++level) {
@@ -106,12 +107,13 @@ TEST(MipLevels, ColourIsAveragedAsLightAndDataAsItIs) {
 }
 
 TEST(MipLevels, TexturesNotReadFromFilesAndReplacedOnesHaveNoPreparedChain) {
+    const std::size_t waitingBefore = PreparedMipChains::waiting();
     auto made = TextureResource::make(solidBitmap(4, 4, 1, 2, 3));
     EXPECT_FALSE(PreparedMipChains::take(*made).has_value());
     PreparedMipChains::keep(made, makeMipLevels(made->bitmap(), true));
     made->replace(solidBitmap(4, 4, 9, 9, 9));
     EXPECT_FALSE(PreparedMipChains::take(*made).has_value()) << "a chain of the old content is not uploaded";
-    EXPECT_EQ(PreparedMipChains::waiting(), 0u);
+    EXPECT_EQ(PreparedMipChains::waiting(), waitingBefore);
 }
 
 } // namespace
