@@ -94,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(ColourAndData, PreparedMipChain,
                          ::testing::Values(TextureSemantic::color, TextureSemantic::normal,
                                            TextureSemantic::raw));
 
+// The levels uploaded are the ones prepared, not ones the driver made: a chain unlike its
+// picture shows as it was given.
+TEST(PreparedMipChainUpload, TheRendererUploadsTheLevelsItIsGiven) {
+    auto texture = TextureResource::make(solidBitmap(8, 8, 255, 0, 0));
+    PreparedMipChains::keep(texture, {solidBitmap(4, 4, 0, 255, 0), solidBitmap(2, 2, 0, 255, 0),
+                                      solidBitmap(1, 1, 0, 255, 0)});
+    pictures().context().makeCurrent();
+    GpuCache cache;
+    const std::uint32_t id = cache.texture(texture);
+    EXPECT_EQ(readLevel(id, 0), solidBitmap(8, 8, 255, 0, 0));
+    for (int level = 1; level <= 3; ++level) {
+        const RgbaBitmap read = readLevel(id, level);
+        EXPECT_EQ(read, solidBitmap(8 >> level, 8 >> level, 0, 255, 0)) << "level " << level;
+    }
+}
+
 TEST(MipLevels, ColourIsAveragedAsLightAndDataAsItIs) {
     // Black and white side by side: half the light is a brighter byte than the bytes' mean.
     RgbaBitmap stripes{2, 1, {0, 0, 0, 0, 255, 255, 255, 255}};
