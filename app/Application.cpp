@@ -68,6 +68,14 @@ std::function<void()> startupReporter(std::function<bool()> reachedGameList) {
     };
 }
 
+// Where the start-up's time goes: with PLAYDEN_LOG=app, each phase's end since launch.
+void markStartup(const char* phase) {
+    if (!logger().isEnabled(host::LogLevel::debug)) return;
+    const auto milliseconds = [](double value) { return std::to_string(static_cast<int>(value * 1000 + 0.5)); };
+    logger().debug(std::string("start-up: ") + phase + " at " + milliseconds(secondsSinceLaunch().value_or(0)) +
+                   " ms (" + milliseconds(processorSecondsUsed()) + " ms of processor time)");
+}
+
 host::ui::View rootView(const std::shared_ptr<StartupSequence>& sequence, const ProcessServices& services,
                         const std::shared_ptr<LinkInbox>& links) {
     GameViewServices gameServices;
@@ -185,6 +193,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     // The window's context loads the same driver libraries; two threads starting one driver at
     // once is not something every driver survives.
     gl.waitForDriver();
+    markStartup("driver ready");
     std::string error;
     host::WindowOptions windowOptions;
     windowOptions.widthPoints = options.windowWidth;
@@ -217,6 +226,7 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
                   const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
     std::string error;
     auto pictures = gl.takePicture(&error);
+    markStartup("driver ready");
     if (!pictures) {
         std::cerr << "playden: cannot render off-screen: " << error << "\n";
         return 1;
@@ -272,11 +282,14 @@ int runApplication(const AppOptions& options) {
     // runs; the first frame and the splash screen take them.
     auto gl = options.screenshotPath ? host::GlStartAhead::offscreenPicture() : host::GlStartAhead::driverOnly();
     auto openDatabase = openAhead(openStatisticsDatabase);
+    markStartup("driver and database started");
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
     loc::installLocalizations();
     platform::AppLanguage::applyStored(*platform::AppSettings::shared());
+    markStartup("localizations read");
     ProcessServices services = makeProcessServices(loop);
+    markStartup("services made");
 
     auto links = std::make_shared<LinkInbox>();
     auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
@@ -303,7 +316,9 @@ int runApplication(const AppOptions& options) {
         if (auto link = readDeepLink(*openedUrl)) links->open(std::move(*link));
     }
 
+    markStartup("views made");
     advanceWhileDriverLoads(loop, ui, gl, *sequence);
+    markStartup("splash screen left");
     sequence.reset(); // the views hold it, and go first when the program ends
     const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
     const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList, gl)

@@ -1,5 +1,7 @@
 #include "app/SessionAssetLoaders.hpp"
 
+#include "host/scene/MipChain.hpp"
+
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
@@ -24,6 +26,8 @@ void SessionAssetLoaders::releaseWhatTablesLeft() {
     // Text planes are kept for the labels that come and go on a table; those no table shows
     // go with the table (their textures hold both a decoded copy and the GPU's).
     platform::QFTextCache::shared().dropUnshown();
+    // Mip chains made for textures the table never drew.
+    host::PreparedMipChains::forgetTexturesGone();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -3,6 +3,8 @@
 #include "host/async/MainLoop.hpp"
 #include "host/audio/AudioEngine.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MipChain.hpp"
 #include "host/storage/KeyValueStore.hpp"
 #include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 #include "platform/assets/loader/QFAssetLoader.hpp"
@@ -63,6 +65,21 @@ TEST_F(SessionAssetLoadersTest, PauseAndResumeReachLiveLoadersAndOnesMadeWhilePa
     loaders_->resume();
     EXPECT_FALSE(paused(running));
     EXPECT_FALSE(paused(madeInBackground));
+}
+
+// A table left before it drew a texture it had loaded keeps nothing of it: the mip chain made
+// where the file was decoded goes too.
+TEST_F(SessionAssetLoadersTest, WhatATableLeftLeavesBehindIsReleased) {
+    const auto path = (dir_ / "undrawn.png").string();
+    const host::RgbaBitmap picture{16, 8, std::vector<std::uint8_t>(16 * 8 * 4, 90)};
+    ASSERT_TRUE(host::writePng(picture, path));
+    const std::size_t before = host::PreparedMipChains::bytesHeld();
+    auto texture = host::TextureResource::load(path, host::TextureSemantic::color);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GT(host::PreparedMipChains::bytesHeld(), before);
+    texture.reset();
+    SessionAssetLoaders::releaseWhatTablesLeft();
+    EXPECT_EQ(host::PreparedMipChains::bytesHeld(), before);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 //     own memory AnonRSS_MiB and the files mapped FileRSS_MiB), the frames drawn meanwhile
 //     (FramesToTable) and the texture files decoded. Between frames the loop waits for a job
 //     or a timer, as the window does (PLAYDEN_BENCH_TURN_PAUSE: 1 ms per frame, as before).
+//     PLAYDEN_BENCH_MAPPINGS set: the resident memory of the largest mappings at that frame.
+//     PLAYDEN_DRIVER_MIPMAPS set: the driver makes texture files' mip chains on the main loop
+//     (as before they were made where the files are decoded), to compare.
 //   TableFrames/<game>: the table drawn by the application's frame loop into an off-screen
 //     frame that behaves as a window on this GL would (the 3D layer at 0.7 of the frame's size,
 //     or PLAYDEN_BENCH_SCENE_SCALE; views drawn at 0.35 while much of them changes, or
@@ -49,10 +52,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <numeric>
 #include <regex>
@@ -77,6 +83,34 @@ double statusMiB(const std::string& field) {
         if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
     }
     return 0;
+}
+
+// With PLAYDEN_BENCH_MAPPINGS set: the files mapped with the most resident memory, and the
+// process's own memory, written to stderr under `title`.
+void printLargestMappings(const std::string& title) {
+    if (std::getenv("PLAYDEN_BENCH_MAPPINGS") == nullptr) return;
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> residentKiB;
+    std::string line, mapping;
+    while (std::getline(smaps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+            // "start-end perms offset dev inode   path": the path, or what the kernel names it.
+            std::istringstream fields(line);
+            std::string range, perms, offset, device, inode;
+            fields >> range >> perms >> offset >> device >> inode;
+            std::getline(fields >> std::ws, mapping);
+            if (mapping.empty() || inode == "0") mapping = mapping.empty() ? "[anonymous]" : mapping;
+        } else if (line.rfind("Rss:", 0) == 0) {
+            residentKiB[mapping] += std::stod(line.substr(4));
+        }
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [name, kib] : residentKiB) largest.emplace_back(kib / 1024.0, name);
+    std::sort(largest.rbegin(), largest.rend());
+    std::fprintf(stderr, "%s: resident by mapping (MiB)\n", title.c_str());
+    for (std::size_t i = 0; i < std::min<std::size_t>(largest.size(), 16); ++i) {
+        std::fprintf(stderr, "  %7.1f %s\n", largest[i].first, largest[i].second.c_str());
+    }
 }
 
 // Starts counting the peak resident size afresh from what is resident now.
@@ -187,6 +221,7 @@ double openTable(app::GameId game, double& peakMiB, int& turns) {
         }
         peakMiB = statusMiB("VmHWM:");
         lastTableResident = {statusMiB("RssAnon:"), statusMiB("RssFile:")};
+        printLargestMappings("first table frame of game " + std::to_string(static_cast<int>(game)));
     }
     endSession(session);
     return seconds;

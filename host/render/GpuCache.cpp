@@ -1,5 +1,7 @@
 #include "host/render/GpuCache.hpp"
 
+#include "host/scene/MipChain.hpp"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -44,14 +46,25 @@ std::size_t mipChainBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
 }
 
+// `levels`: the chain below the bitmap, made beforehand on the thread that decoded it; without
+// one the driver makes it here.
 void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotropy,
-                  TextureWrap wrap = TextureWrap::repeat) {
+                  TextureWrap wrap = TextureWrap::repeat, const std::vector<RgbaBitmap>* levels = nullptr) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint format = srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (levels != nullptr) {
+        GLint level = 0;
+        for (const RgbaBitmap& smaller : *levels) {
+            glTexImage2D(GL_TEXTURE_2D, ++level, format, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         smaller.pixels.data());
+        }
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint mode = wrap == TextureWrap::clampToEdge ? GL_CLAMP_TO_EDGE : GL_REPEAT;
@@ -86,9 +99,7 @@ std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap&
     return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-bool isSrgbTexture(TextureSemantic semantic) {
-    return semantic == TextureSemantic::color || semantic == TextureSemantic::hdrColor;
-}
+bool isSrgbTexture(TextureSemantic semantic) { return sampledAsSrgb(semantic); }
 
 GpuCache::~GpuCache() {
     for (auto& [key, entry] : meshes_) deleteMesh(entry.value);
@@ -161,7 +172,9 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
         if (sameSize && !texture.shown.pixels.empty()) {
             uploadedBytes_ += uploadChanges(texture, bitmap);
         } else {
-            uploadBitmap(texture.id, bitmap, isSrgbTexture(resource->semantic()), anisotropy_, resource->wrap());
+            const auto levels = PreparedMipChains::take(*resource);
+            uploadBitmap(texture.id, bitmap, isSrgbTexture(resource->semantic()), anisotropy_, resource->wrap(),
+                         levels ? &*levels : nullptr);
             uploadedBytes_ += bitmap.pixels.size();
             // A replaced texture is a live one: it will likely be replaced again.
             texture.shown = resource->generation() > 0 ? bitmap : RgbaBitmap{};

@@ -1,9 +1,12 @@
 #include "host/scene/TextureResource.hpp"
 
+#include "host/scene/MipChain.hpp"
+
 #include <png.h>
 #include <stb_image.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <map>
 #include <utility>
@@ -132,8 +135,16 @@ std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, 
         auto bitmap = decodeImageFile(path, error);
         if (!bitmap) return nullptr;
         ++decodedFiles;
+        // The smaller levels are made here, on the loading thread, rather than by the driver on
+        // the main thread when the texture is first drawn (PLAYDEN_DRIVER_MIPMAPS set: by the
+        // driver, to compare).
+        static const bool byDriver = std::getenv("PLAYDEN_DRIVER_MIPMAPS") != nullptr;
+        std::vector<RgbaBitmap> levels;
+        if (!byDriver) levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
         auto texture = make(std::move(*bitmap), semantic);
-        if (texture) texture->sourcePath_ = path;
+        if (!texture) return texture;
+        texture->sourcePath_ = path;
+        if (!byDriver) PreparedMipChains::keep(texture, std::move(levels));
         return texture;
     });
 }
