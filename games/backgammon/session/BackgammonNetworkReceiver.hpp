@@ -2,7 +2,8 @@
 
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 
-#include <memory>
+#include "platform/contract/ForwardingReceiver.hpp"
+
 #include <optional>
 #include <string>
 
@@ -11,32 +12,22 @@ namespace backgammon {
 // Hands what the network delivers to the game instance, on the main loop, in arrival order.
 // Every execution is checked before it is applied; a bad one is logged and refused, and the
 // match goes on. The arbitrator asks `requestingSeat` and `refusalOfRequest` before it executes
-// a request, and `refusalOfRestart` before it re-sends a peer's restart.
-class BackgammonNetworkReceiver {
+// a request, and `refusalOfRestart` before it re-sends a peer's restart. A move, roll and undo
+// act for the colour on turn; passes, confirms and doubling name theirs.
+class BackgammonNetworkReceiver : public platform::ForwardingReceiver<Backgammon, BackgammonGameInstance> {
 public:
-    using Game = Backgammon;
-
-    explicit BackgammonNetworkReceiver(std::shared_ptr<BackgammonGameInstance> game) : game(std::move(game)) {}
+    using ForwardingReceiver::ForwardingReceiver;
 
     void receiveStateUpdate(const BackgammonStateUpdateMessageData& update) { game->perform(update); }
-    BackgammonCreateSessionMessageData currentCreationData() const { return game->currentCreationData(); }
-    void playerSlotsChanged(const platform::GamePlayerSlots<Backgammon>& slots) { game->playerSlotsChanged(slots); }
     void restart(const BackgammonCreateSessionMessageData& data, const platform::GamePlayerSlots<Backgammon>&)
     {
         game->start(data);
     }
 
-    // A move, roll and undo act for the colour on turn; passes, confirms and doubling name theirs.
-    std::optional<std::int64_t> requestingSeat(const BackgammonStateUpdateMessageData& update) const
-    {
-        return game->requestingSeat(update);
-    }
     // A refused request of a bot seat asks the bot again, so that the match never waits on it.
     std::optional<std::string> refusalOfRequest(const BackgammonStateUpdateMessageData& update) const;
     // A debug position from a peer, or a record that does not replay, may not restart the match.
     std::optional<std::string> refusalOfRestart(const BackgammonCreateSessionMessageData& data) const;
-
-    const std::shared_ptr<BackgammonGameInstance> game;
 };
 
 } // namespace backgammon

@@ -2,8 +2,8 @@
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
 
-#include "host/scene/FrameDue.hpp"
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/GameTable.hpp"
 
 #include <functional>
 #include <memory>
@@ -55,11 +55,9 @@ struct BackgammonTurnHighlights {
 
 // What the backgammon controller shows on the 3D table. The controller decides and the table
 // shows: it keeps no rules of its own. The board presentation implements it; headless matches
-// and tests use a silent one.
-class BackgammonTable {
+// and tests use a silent one. Its tick moves glows and pieces gliding home.
+class BackgammonTable : public platform::GameTable {
 public:
-    virtual ~BackgammonTable() = default;
-
     // Presses and drags are reported to this listener, held weakly.
     virtual void setListener(std::weak_ptr<BackgammonTableListener> listener) = 0;
     // Every piece, die and the cube at rest as the state has them, at once.
@@ -103,13 +101,8 @@ public:
     // this device's player holds stays in hand.
     virtual void returnPieces(const std::vector<BackgammonPieceId>&) {}
 
-    // Advances what moves by itself (glows, pieces gliding home) by one frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
-    // the table says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the camera framing, the input registrations and the shadows.
-    virtual void tearDown() = 0;
+    void tearDown() override = 0;
 };
 
 // What the player of this device is asked to do now.

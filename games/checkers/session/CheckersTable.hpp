@@ -2,8 +2,8 @@
 
 #include "games/checkers/rules/CheckersGameState.hpp"
 
-#include "host/scene/FrameDue.hpp"
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/GameTable.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
 
@@ -53,11 +53,9 @@ struct CheckersHint {
 
 // What the checkers controller shows on the 3D table. The controller decides and the table
 // shows: it keeps no rules and no turn of its own. The board presentation implements it;
-// headless matches and tests use a silent one.
-class CheckersTable {
+// headless matches and tests use a silent one. Its tick moves glows, hint boxes and shadows.
+class CheckersTable : public platform::GameTable {
 public:
-    virtual ~CheckersTable() = default;
-
     // Squares are reported to this listener, held weakly.
     virtual void setSquareListener(std::weak_ptr<CheckersSquareListener> listener) = 0;
 
@@ -82,13 +80,8 @@ public:
     // The hint box of seat 0 (white) or 1 (black).
     virtual void setHint(int seat, const CheckersHint& hint) = 0;
 
-    // Advances what moves by itself (glows, hint boxes, shadows) by one frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
-    // the table says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the camera framing and the input registrations.
-    virtual void tearDown() = 0;
+    void tearDown() override = 0;
 };
 
 // A finished match as its end page shows it.

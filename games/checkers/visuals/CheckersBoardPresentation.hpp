@@ -6,6 +6,7 @@
 #include "games/checkers/visuals/CheckersVisualTile.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
@@ -35,13 +36,9 @@ struct CheckersBoardModels {
 };
 
 // The two seats' hint boxes; the in-game interface makes them.
-class CheckersHintBoxes {
+class CheckersHintBoxes : public platform::Tickable {
 public:
-    virtual ~CheckersHintBoxes() = default;
     virtual void setHint(int seat, const CheckersHint& hint) = 0;
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed (see host::FrameDue); unknown unless the boxes say.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.

@@ -2,8 +2,8 @@
 
 #include "games/chess/session/ChessInvalidMoveEvent.hpp"
 
-#include "host/scene/FrameDue.hpp"
 #include "host/scene/Transform.hpp"
+#include "platform/contract/GameTable.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
 
@@ -35,11 +35,9 @@ public:
 
 // What the network instance shows on the 3D table. The controller decides and queues events;
 // the table turns them into animations and keeps no rules of its own. The board presentation
-// implements it; headless matches use a silent one.
-class ChessTable {
+// implements it; headless matches use a silent one. Its tick moves the animations.
+class ChessTable : public platform::GameTable {
 public:
-    virtual ~ChessTable() = default;
-
     // Pieces are reported to this listener, held weakly.
     virtual void setPieceListener(std::weak_ptr<ChessPieceListener> listener) = 0;
     // Which colours are played on this device: the board faces the first of them, and only
@@ -62,13 +60,8 @@ public:
     // move, played elsewhere); none: no piece follows another device.
     virtual void followRemoteDrags(std::optional<ChessPieceColor> color) = 0;
 
-    // Advances the animations by one frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
-    // the table says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Drops every registration with the input coordinator and the camera framing.
-    virtual void tearDown() = 0;
+    void tearDown() override = 0;
 };
 
 } // namespace chess

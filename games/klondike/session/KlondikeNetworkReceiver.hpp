@@ -2,6 +2,8 @@
 
 #include "games/klondike/session/KlondikeGameInstance.hpp"
 
+#include "platform/contract/ForwardingReceiver.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,30 +15,24 @@ namespace klondike {
 // on that pile now): a bad one is logged and refused, and the match goes on. The one seat acts
 // for every update, so the arbitrator carries a request out only for the participant holding
 // seat 0, and only when `refusalOfRequest` finds it legal.
-class KlondikeNetworkReceiver {
+class KlondikeNetworkReceiver : public platform::ForwardingReceiver<Klondike, KlondikeGame> {
 public:
-    using Game = Klondike;
-
     explicit KlondikeNetworkReceiver(std::shared_ptr<KlondikeGameInstance> instance)
-        : instance(instance), game(instance->game) {}
+        : ForwardingReceiver(instance->game), instance(instance) {}
 
     void receiveStateUpdate(const KlondikeStateUpdateMessageData& update) { game->perform(update); }
-    KlondikeCreateSessionMessageData currentCreationData() const { return game->currentCreationData(); }
+    // One player, so no seating to follow.
     void playerSlotsChanged(const platform::GamePlayerSlots<Klondike>&) {}
     void restart(const KlondikeCreateSessionMessageData& data, const platform::GamePlayerSlots<Klondike>&) {
         game->start(data);
     }
 
     std::optional<std::int64_t> requestingSeat(const KlondikeStateUpdateMessageData&) const { return 0; }
-    std::optional<std::string> refusalOfRequest(const KlondikeStateUpdateMessageData& update) const {
-        return game->refusalOf(update);
-    }
     // A peer's restart with a running state that is not a table of this game, or with a seed
     // that has no shuffle, is refused before the arbitrator hands it to everyone.
     std::optional<std::string> refusalOfRestart(const KlondikeCreateSessionMessageData& data) const;
 
     const std::shared_ptr<KlondikeGameInstance> instance;
-    const std::shared_ptr<KlondikeGame> game;
 };
 
 } // namespace klondike

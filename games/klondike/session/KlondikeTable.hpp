@@ -3,8 +3,7 @@
 #include "games/klondike/rules/KlondikeTableReferee.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
-
-#include "host/scene/FrameDue.hpp"
+#include "platform/contract/GameTable.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -45,10 +44,8 @@ struct KlondikeScoreValues {
 // What the controller shows on the 3D table. The controller decides and the table shows: it
 // keeps no rules of its own. Moves are queued on the controller's animator, so the controller
 // can queue what follows after them.
-class KlondikeTable {
+class KlondikeTable : public platform::GameTable {
 public:
-    virtual ~KlondikeTable() = default;
-
     // Cards are reported to this listener, held weakly.
     virtual void setCardListener(std::weak_ptr<KlondikeCardListener> listener) = 0;
 
@@ -71,13 +68,8 @@ public:
     virtual void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) = 0;
     virtual void setScore(const KlondikeScoreValues& score) = 0;
 
-    // Advances what moves by itself by one frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
-    // the table says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes every card and the game's camera framing.
-    virtual void tearDown() = 0;
+    void tearDown() override = 0;
 };
 
 } // namespace klondike

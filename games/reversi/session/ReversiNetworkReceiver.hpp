@@ -2,9 +2,7 @@
 
 #include "games/reversi/session/ReversiEntryPoint.hpp"
 
-#include <memory>
-#include <optional>
-#include <string>
+#include "platform/contract/ForwardingReceiver.hpp"
 
 namespace reversi {
 
@@ -12,22 +10,12 @@ namespace reversi {
 // Every execution is checked before it is applied (seat and tile in range, the seat to move,
 // a legal placement or a due pass): a bad one is logged and refused, and the match goes on.
 // The arbitrator asks `refusalOfRequest` before it executes a request at all.
-class ReversiNetworkReceiver {
+class ReversiNetworkReceiver : public platform::ForwardingReceiver<Reversi, ReversiEntryPoint> {
 public:
-    using Game = Reversi;
-
-    explicit ReversiNetworkReceiver(std::shared_ptr<ReversiEntryPoint> game) : game(std::move(game)) {}
+    using ForwardingReceiver::ForwardingReceiver;
 
     void restart(const ReversiGameCreationData& data, const platform::GamePlayerSlots<Reversi>& slots);
-    ReversiGameCreationData currentCreationData() const { return game->currentCreationData(); }
     void receiveStateUpdate(const ReversiStateUpdateMessageData& update);
-    void playerSlotsChanged(const platform::GamePlayerSlots<Reversi>& slots) { game->playerSlotsChanged(slots); }
-
-    std::optional<std::string> refusalOfRequest(const ReversiStateUpdateMessageData& update) const {
-        return game->refusalOf(update);
-    }
-
-    const std::shared_ptr<ReversiEntryPoint> game;
 };
 
 } // namespace reversi

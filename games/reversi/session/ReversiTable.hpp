@@ -3,9 +3,9 @@
 #include "games/reversi/rules/BoardModel.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/GameTable.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
-#include "host/scene/FrameDue.hpp"
 
 #include <memory>
 #include <vector>
@@ -25,10 +25,9 @@ public:
 // it keeps no rules and no turn of its own. Live placements and flips are queued on the
 // instance's animator, so the instance can queue the end of the move after them. The board
 // presentation implements it; headless matches use a silent one.
-class ReversiTable {
+// Its tick moves shadows and the hint box's layout.
+class ReversiTable : public platform::GameTable {
 public:
-    virtual ~ReversiTable() = default;
-
     // Tiles are reported to this listener, held weakly.
     virtual void setTileListener(std::weak_ptr<ReversiTileListener> listener) = 0;
 
@@ -61,13 +60,8 @@ public:
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
 
-    // Advances what moves by itself (shadows, the hint box's layout) by one frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
-    // the table says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the game's camera framing; the instance resets the board after.
-    virtual void tearDown() = 0;
+    void tearDown() override = 0;
 };
 
 } // namespace reversi

@@ -8,6 +8,7 @@
 #include "host/scene/FrameDue.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
@@ -35,9 +36,8 @@ struct ReversiBoardModels {
 // The name plates and the turn hint box; the in-game interface makes them. The disc counts and
 // colour circles on the plates are the table's own. The table places the entities: the hint box
 // before the plates, each name plate at the front of its seat's plate.
-class ReversiTableWidgets {
+class ReversiTableWidgets : public platform::Tickable {
 public:
-    virtual ~ReversiTableWidgets() = default;
     virtual std::shared_ptr<host::Entity> hintBoxEntity() const = 0;
     // Seat 0 plays black, seat 1 white.
     virtual std::shared_ptr<host::Entity> nameTagEntity(int seat) const = 0;
@@ -45,8 +45,6 @@ public:
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
-    virtual void tick(double deltaTime) = 0;
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.

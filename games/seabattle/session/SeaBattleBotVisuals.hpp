@@ -4,6 +4,7 @@
 
 #include "host/scene/FrameDue.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -16,17 +17,13 @@ namespace seabattle {
 enum class SeaBattleBotEmotion { greet, happy, angry, sad, nervous, thinking, neutral, celebrate };
 std::string_view caseName(SeaBattleBotEmotion emotion);
 
-// How a seat's avatar appears on the table.
-class AnySeaBattleBotPresentation {
+// How a seat's avatar appears on the table. The game ticks it every frame, so that its own
+// animation runs on.
+class AnySeaBattleBotPresentation : public platform::Tickable {
 public:
-    virtual ~AnySeaBattleBotPresentation() = default;
     // Whether the seat holds a bot: only then is the avatar seen.
     virtual void setActive(bool active) = 0;
     virtual void showEmotion(SeaBattleBotEmotion emotion) = 0;
-    // Lets the presentation's own animation run on; the game ticks it every frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed (see host::FrameDue); unknown unless the presentation says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // An avatar nobody sees (headless matches, and a seat without a presentation).

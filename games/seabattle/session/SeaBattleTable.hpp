@@ -7,6 +7,7 @@
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/GameTable.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
 
@@ -42,11 +43,9 @@ public:
 // What the game instance shows on the 3D table. The instance decides and the table shows: it
 // keeps no rules and no turn of its own. Animations that the instance waits for (the missile)
 // are queued on the instance's animator. The table presentation implements it; headless
-// matches use a silent one.
-class SeaBattleTable {
+// matches use a silent one. Its tick moves ship movers, bobbing and the hint box's layout.
+class SeaBattleTable : public platform::GameTable {
 public:
-    virtual ~SeaBattleTable() = default;
-
     virtual void setListener(std::weak_ptr<SeaBattleTableListener> listener) = 0;
     // The seat whose fleet lies before the player (the local player's) and the seat whose grid
     // the player fires at.
@@ -92,13 +91,8 @@ public:
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
 
-    // Advances what moves by itself (ship movers, bobbing, the hint box's layout) by one frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
-    // the table says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Removes the game's camera framing and its listeners.
-    virtual void tearDown() = 0;
+    void tearDown() override = 0;
     // How a seat's avatar shows on this table; null (the default): it is not seen.
     virtual std::shared_ptr<AnySeaBattleBotPresentation> botPresentation(std::int64_t /*seat*/) { return nullptr; }
 };

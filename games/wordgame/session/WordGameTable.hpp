@@ -5,7 +5,7 @@
 #include "games/wordgamecore/State.hpp"
 
 #include "host/async/Task.hpp"
-#include "host/scene/FrameDue.hpp"
+#include "platform/contract/GameTable.hpp"
 
 #include <functional>
 #include <optional>
@@ -16,13 +16,11 @@ namespace wordgame {
 // panels. The instance decides and the table shows; presses on the table come back as actions
 // through the sink and change nothing by themselves. The typewriter implements it; headless
 // matches use a silent one.
-template <wordgamecore::Letter L> class WordGameTable {
+template <wordgamecore::Letter L> class WordGameTable : public platform::GameTable {
 public:
     using Action = wordgamecore::Action<L>;
     using Animation = wordgamecore::Animation<L>;
     using State = wordgamecore::State<L>;
-
-    virtual ~WordGameTable() = default;
 
     // Where presses on the keys and buttons go; held until tearDown.
     virtual void setActionSink(std::function<void(Action)> sink) = 0;
@@ -32,13 +30,8 @@ public:
     virtual void showKeyPress(const Action& action) = 0;
     // The end-of-day countdown on the hint box, in whole seconds left; nothing hides it.
     virtual void setCountdown(std::optional<int> secondsLeft) = 0;
-    // Advances what moves by itself by one frame.
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
-    // the table says.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
     // Stops listening for presses; the scene stays until the runner removes it.
-    virtual void tearDown() = 0;
+    void tearDown() override = 0;
 };
 
 } // namespace wordgame

@@ -3,6 +3,7 @@
 #include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
+#include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
@@ -22,13 +23,14 @@ struct Tally {
 // Counts the pixels of the upper `share` of the picture, where the board lies.
 Tally tally(const host::RgbaBitmap& image, double share = 1.0) {
     Tally t;
-    const auto end = static_cast<std::size_t>(static_cast<double>(image.pixels.size() / 4) * share) * 4;
-    for (std::size_t i = 0; i + 3 < end; i += 4) {
-        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
-        t.red += r > 120 && g < 60 && b < 60;
-        t.light += r > 190 && g > 180 && b > 150;
-        t.glow += b > 170 && g > 170 && r < 190;
-    }
+    platform::forEachPixel(
+        image,
+        [&](platform::PixelColor p) {
+            t.red += p.r > 120 && p.g < 60 && p.b < 60;
+            t.light += p.r > 190 && p.g > 180 && p.b > 150;
+            t.glow += p.b > 170 && p.g > 170 && p.r < 190;
+        },
+        platform::PixelRegion::upper(share, image.height));
     return t;
 }
 

@@ -2,6 +2,7 @@
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/tests/CatalogueModels.hpp"
 
+#include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
@@ -18,13 +19,12 @@ struct Tally {
 
 Tally tally(const host::RgbaBitmap& image) {
     Tally t;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
-        t.green += g > r + 30 && g > b + 20;
-        t.dark += r < 70 && g < 70 && b < 70;
-        t.light += r > 200 && g > 200 && b > 180;
-        t.yellow += r > 150 && g > 130 && b < 120 && r > b + 60;
-    }
+    platform::forEachPixel(image, [&](platform::PixelColor p) {
+        t.green += p.g > p.r + 30 && p.g > p.b + 20;
+        t.dark += p.r < 70 && p.g < 70 && p.b < 70;
+        t.light += p.r > 200 && p.g > 200 && p.b > 180;
+        t.yellow += p.r > 150 && p.g > 130 && p.b < 120 && p.r > p.b + 60;
+    });
     return t;
 }
 
