@@ -8,6 +8,7 @@
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+#include "runner/SessionAssetRequest.hpp"
 
 namespace runner {
 namespace {
@@ -20,70 +21,58 @@ host::Task<backgammon::BackgammonAssetManifest>
 GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                               const backgammon::BackgammonGameConfiguration& configuration)
 {
-    SessionKlumpDefinition definition;
-    definition.modelsWithHierarchy = {Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel()};
-    definition.modelsFlattened = {
-        assets3d::AO3DAssetsSmall::aoaoaoBackgammonBoardModel(),
-        Catalogue::backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel(),
-        Catalogue::backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel(),
-        Catalogue::backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel(),
-        Catalogue::backgammonThemeClassicBoardHoverSpikeHighlightClassicModel(),
-        Catalogue::backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel(),
-        Catalogue::backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel(),
-        Catalogue::backgammonThemeClassicDiceDiceLightModel(),
-        Catalogue::backgammonThemeClassicDiceDiceDarkModel(),
-        Catalogue::backgammonThemeClassicDiceDiceConsumedModel(),
-        Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel(),
-        Catalogue::backgammonThemeClassicURingURingLightModel(),
-        Catalogue::backgammonThemeClassicURingURingDarkModel(),
-        Catalogue::backgammonThemeClassicURingBarHighlightClassicModel(),
-        Catalogue::backgammonThemeClassicButtonsDoneButtonModel(),
-        Catalogue::backgammonThemeClassicButtonsDoneButtonPressedModel(),
-        Catalogue::backgammonThemeClassicButtonsDoneButtonCheckModel(),
-        Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel(),
-        Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonModel(),
-        Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel(),
-        Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel(),
-        Catalogue::backgammonThemeClassicButtonsPipModel(),
-        Catalogue::backgammonThemeClassicButtonsPipDoubleModel(),
-    };
-    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::twoDiceThrow(),
-                              platform::QFAudioGroupAsset::oneDieThrow(),  platform::QFAudioGroupAsset::respawnDie(),
-                              platform::QFAudioGroupAsset::dieLock(),      platform::QFAudioGroupAsset::uiClick()};
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
     backgammon::BackgammonAssetManifest manifest;
-    const auto& flat = definition.modelsFlattened;
-    manifest.board = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
-    manifest.boardShadow = klump.modelFlattened(flat[0]);
-    manifest.lightPiece = klump.modelFlattened(flat[1]);
-    manifest.darkPiece = klump.modelFlattened(flat[2]);
-    manifest.selectedPoint = klump.modelFlattened(flat[3]);
-    manifest.hoveredPoint = klump.modelFlattened(flat[4]);
-    manifest.nestHighlight = klump.modelFlattened(flat[5]);
-    manifest.nestHover = klump.modelFlattened(flat[6]);
-    manifest.diceLight = klump.modelFlattened(flat[7]);
-    manifest.diceDark = klump.modelFlattened(flat[8]);
-    manifest.diceConsumed = klump.modelFlattened(flat[9]);
-    manifest.doublingCube = klump.modelFlattened(flat[10]);
-    manifest.boardTurnIndicatorLight = klump.modelFlattened(flat[11]);
-    manifest.boardTurnIndicatorDark = klump.modelFlattened(flat[12]);
-    manifest.barIndicator = klump.modelFlattened(flat[13]);
-    manifest.doneButton = klump.modelFlattened(flat[14]);
-    manifest.doneButtonPressed = klump.modelFlattened(flat[15]);
-    manifest.doneButtonCheck = klump.modelFlattened(flat[16]);
-    manifest.doneButtonCross = klump.modelFlattened(flat[17]);
-    manifest.backToDoublingPanelButton = klump.modelFlattened(flat[18]);
-    manifest.backToDoublingPanelButtonPressed = klump.modelFlattened(flat[19]);
-    manifest.backToDoublingPanelButtonCheck = klump.modelFlattened(flat[20]);
-    manifest.selectedHighlightedPip = klump.modelFlattened(flat[21]);
-    manifest.selectedHighlightedDoublePip = klump.modelFlattened(flat[22]);
-    // A silent loader has no groups: the table then plays without sound.
-    manifest.movePieceSound = klump.audioGroup(definition.audioGroups[0]);
-    manifest.diceThrowSound = klump.audioGroup(definition.audioGroups[1]);
-    manifest.cubeThrowSound = klump.audioGroup(definition.audioGroups[2]);
-    manifest.diceSpawnSound = klump.audioGroup(definition.audioGroups[3]);
-    manifest.dicePlaceSound = klump.audioGroup(definition.audioGroups[4]);
-    manifest.buttonPressedSound = klump.audioGroup(definition.audioGroups[5]);
+    SessionAssetRequest request;
+    request.modelWithHierarchy(manifest.board, Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel());
+    request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoBackgammonBoardModel());
+    request.modelFlattened(manifest.lightPiece,
+                           Catalogue::backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel());
+    request.modelFlattened(manifest.darkPiece,
+                           Catalogue::backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel());
+    request.modelFlattened(manifest.selectedPoint,
+                           Catalogue::backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel());
+    request.modelFlattened(manifest.hoveredPoint,
+                           Catalogue::backgammonThemeClassicBoardHoverSpikeHighlightClassicModel());
+    request.modelFlattened(manifest.nestHighlight,
+                           Catalogue::backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.nestHover,
+                           Catalogue::backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.diceLight, Catalogue::backgammonThemeClassicDiceDiceLightModel());
+    request.modelFlattened(manifest.diceDark, Catalogue::backgammonThemeClassicDiceDiceDarkModel());
+    request.modelFlattened(manifest.diceConsumed, Catalogue::backgammonThemeClassicDiceDiceConsumedModel());
+    request.modelFlattened(manifest.doublingCube,
+                           Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel());
+    request.modelFlattened(manifest.boardTurnIndicatorLight,
+                           Catalogue::backgammonThemeClassicURingURingLightModel());
+    request.modelFlattened(manifest.boardTurnIndicatorDark,
+                           Catalogue::backgammonThemeClassicURingURingDarkModel());
+    request.modelFlattened(manifest.barIndicator,
+                           Catalogue::backgammonThemeClassicURingBarHighlightClassicModel());
+    request.modelFlattened(manifest.doneButton, Catalogue::backgammonThemeClassicButtonsDoneButtonModel());
+    request.modelFlattened(manifest.doneButtonPressed,
+                           Catalogue::backgammonThemeClassicButtonsDoneButtonPressedModel());
+    request.modelFlattened(manifest.doneButtonCheck,
+                           Catalogue::backgammonThemeClassicButtonsDoneButtonCheckModel());
+    request.modelFlattened(manifest.doneButtonCross,
+                           Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel());
+    request.modelFlattened(manifest.backToDoublingPanelButton,
+                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonModel());
+    request.modelFlattened(manifest.backToDoublingPanelButtonPressed,
+                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel());
+    request.modelFlattened(manifest.backToDoublingPanelButtonCheck,
+                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel());
+    request.modelFlattened(manifest.selectedHighlightedPip,
+                           Catalogue::backgammonThemeClassicButtonsPipModel());
+    request.modelFlattened(manifest.selectedHighlightedDoublePip,
+                           Catalogue::backgammonThemeClassicButtonsPipDoubleModel());
+    using Groups = platform::QFAudioGroupAsset;
+    request.audioGroup(manifest.movePieceSound, Groups::placingPiece());
+    request.audioGroup(manifest.diceThrowSound, Groups::twoDiceThrow());
+    request.audioGroup(manifest.cubeThrowSound, Groups::oneDieThrow());
+    request.audioGroup(manifest.diceSpawnSound, Groups::respawnDie());
+    request.audioGroup(manifest.dicePlaceSound, Groups::dieLock());
+    request.audioGroup(manifest.buttonPressedSound, Groups::uiClick());
+    co_await request.load(*loader);
     manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;

@@ -1,7 +1,5 @@
 #include "games/backgammon/session/Backgammon.hpp"
 
-#include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
-
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 
 #include <limits>
@@ -25,12 +23,6 @@ std::int64_t drawSeed()
 
 } // namespace
 
-Backgammon::GameMetaData Backgammon::metaData()
-{
-    static const BackgammonGameMetaData metaData;
-    return metaData;
-}
-
 Backgammon::GameCreationDataType Backgammon::newGameCreationData(const ConfigurationType&)
 {
     return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), drawSeed()}};
@@ -39,11 +31,6 @@ Backgammon::GameCreationDataType Backgammon::newGameCreationData(const Configura
 Backgammon::GameCreationDataType Backgammon::restartCreationData(const ConfigurationType&)
 {
     return {BackgammonCreateSessionMessageData::restart{host::UUID::random(), drawSeed()}};
-}
-
-std::shared_ptr<BackgammonNetworkReceiver> Backgammon::makeNetworkReceiver(std::shared_ptr<BackgammonGameInstance> instance)
-{
-    return std::make_shared<BackgammonNetworkReceiver>(std::move(instance));
 }
 
 } // namespace backgammon

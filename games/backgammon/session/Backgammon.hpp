@@ -8,7 +8,7 @@
 #include "games/backgammon/stats/BackgammonDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
 #include <memory>
@@ -31,7 +31,7 @@ using BackgammonPersistedData = platform::NoPersistedData;
 // Backgammon as a game of the engine: the types it binds and its static answers. It has no
 // state. Seat 0 plays light, seat 1 dark. The presentation types are completed in their own
 // folders; the whole game, checked against the contract, is games/backgammon/game/BackgammonGameType.hpp.
-struct Backgammon : platform::DefaultGameBindings<Backgammon> {
+struct Backgammon : platform::DefaultGameType<Backgammon> {
     using GameMetaData = BackgammonGameMetaData;
     using GameCreationDataType = BackgammonCreateSessionMessageData;
     using UpdateGameDataType = BackgammonStateUpdateMessageData;
@@ -54,14 +54,9 @@ struct Backgammon : platform::DefaultGameBindings<Backgammon> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::backgammon;
 
-    // Made once; the same value every call.
-    static GameMetaData metaData();
-    // Two seats, no cube, the classic board, a one-point match.
-    static ConfigurationType defaultConfiguration() { return {}; }
     // A fresh match identifier and dice seed every call.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
-    static std::shared_ptr<BackgammonNetworkReceiver> makeNetworkReceiver(std::shared_ptr<BackgammonGameInstance> instance);
 };
 
 } // namespace backgammon

@@ -3,10 +3,10 @@
 #include "games/cards/Rank.hpp"
 #include "games/cards/RankAndSuit.hpp"
 #include "games/cards/Suit.hpp"
+#include "games/cards/visuals/CardModels.hpp"
 
 #include "platform/assets/QFModelAsset.hpp"
 
-#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -15,14 +15,12 @@ namespace cards {
 // A deck theme's loaded model of every card, as a card game's asset manifest holds it.
 using DeckModels = std::map<Rank, std::map<Suit, platform::QFModel>>;
 
-// The deck from models loaded in `deckModelAssets` order: `modelAt(n)` answers the n-th one.
-template <typename ModelAt> DeckModels deckModels(ModelAt&& modelAt) {
-    DeckModels deck;
-    std::size_t next = 0;
+// Asks for the model of every card of the theme's deck, each into its own place in `deck`:
+// `ask(field, asset)` once a card, as a session's asset request fills a manifest.
+template <typename Ask> void askDeckModels(CardAssetDatabase::Theme theme, DeckModels& deck, Ask&& ask) {
     for (const Rank rank : allRanks)
         for (const Suit suit : allSuits)
-            deck[rank][suit] = modelAt(next++);
-    return deck;
+            ask(deck[rank][suit], cardModelAsset(theme, suit, rank));
 }
 
 // The model entity of a card; a card without a model is a broken invariant of loading.

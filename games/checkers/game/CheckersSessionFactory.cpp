@@ -12,6 +12,7 @@
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
+#include "runner/SessionAssetRequest.hpp"
 
 namespace runner {
 namespace {
@@ -24,27 +25,19 @@ host::Task<checkers::CheckersAssetManifest>
 GameSessionFactory<checkers::Checkers>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                           const checkers::CheckersGameConfiguration& configuration) {
     const checkers::CheckersThemeModels theme = checkers::CheckersThemeModels::of(configuration.theme);
-    SessionKlumpDefinition definition;
-    definition.modelsWithHierarchy = {theme.board, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel()};
-    definition.modelsFlattened = {
-        theme.whitePiece,
-        theme.redPiece,
-        Catalogue::checkersFeedbackTileSelectedCheckersHighlightModel(),
-        Catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel(),
-        Catalogue::checkersFeedbackTileWarningCheckersHighlightModel(),
-    };
-    definition.audioGroups = {platform::QFAudioGroupAsset::placingPiece(), platform::QFAudioGroupAsset::positive()};
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
     checkers::CheckersAssetManifest manifest;
-    manifest.board = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
-    manifest.boardAmbientOcclusion = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]);
-    manifest.whitePiece = klump.modelFlattened(definition.modelsFlattened[0]);
-    manifest.blackPiece = klump.modelFlattened(definition.modelsFlattened[1]);
-    manifest.selectedTile = klump.modelFlattened(definition.modelsFlattened[2]);
-    manifest.selectedHighlightedTile = klump.modelFlattened(definition.modelsFlattened[3]);
-    manifest.warningTile = klump.modelFlattened(definition.modelsFlattened[4]);
-    manifest.dropPieceSounds = klump.audioGroup(definition.audioGroups[0]);
-    manifest.positiveSounds = klump.audioGroup(definition.audioGroups[1]);
+    SessionAssetRequest request;
+    request.modelWithHierarchy(manifest.board, theme.board);
+    request.modelWithHierarchy(manifest.boardAmbientOcclusion, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
+    request.modelFlattened(manifest.whitePiece, theme.whitePiece);
+    request.modelFlattened(manifest.blackPiece, theme.redPiece);
+    request.modelFlattened(manifest.selectedTile, Catalogue::checkersFeedbackTileSelectedCheckersHighlightModel());
+    request.modelFlattened(manifest.selectedHighlightedTile,
+                           Catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel());
+    request.modelFlattened(manifest.warningTile, Catalogue::checkersFeedbackTileWarningCheckersHighlightModel());
+    request.audioGroup(manifest.dropPieceSounds, platform::QFAudioGroupAsset::placingPiece());
+    request.audioGroup(manifest.positiveSounds, platform::QFAudioGroupAsset::positive());
+    co_await request.load(*loader);
     manifest.boneyard = checkers::CheckersBoneyardPlaces::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;

@@ -5,11 +5,6 @@
 
 namespace checkers {
 
-Checkers::GameMetaData Checkers::metaData() {
-    static const CheckersGameMetaData metaData;
-    return metaData;
-}
-
 Checkers::GameCreationDataType Checkers::newGameCreationData(const ConfigurationType&) {
     return {CheckersCreateSessionMessageData::newGame{host::UUID::random()}};
 }

@@ -8,7 +8,7 @@
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
 #include <memory>
@@ -31,7 +31,7 @@ using CheckersPersistedData = platform::NoPersistedData;
 // Checkers as a game of the engine: the types it binds and its static answers. It has no
 // state. The presentation types are completed in their own folders; the whole game, checked
 // against the contract, is games/checkers/game/CheckersGameType.hpp.
-struct Checkers : platform::DefaultGameBindings<Checkers> {
+struct Checkers : platform::DefaultGameType<Checkers> {
     using GameMetaData = CheckersGameMetaData;
     using GameCreationDataType = CheckersCreateSessionMessageData;
     using UpdateGameDataType = CheckersStateUpdateMessageData;
@@ -53,9 +53,6 @@ struct Checkers : platform::DefaultGameBindings<Checkers> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::checkers;
 
-    static GameMetaData metaData();
-    // Two seats, the capture rule optional, the wood set, threefold repetition draws.
-    static ConfigurationType defaultConfiguration() { return {}; }
     // A fresh match identifier every call; every match begins from the starting board.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);

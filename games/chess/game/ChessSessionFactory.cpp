@@ -13,6 +13,7 @@
 
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "runner/SessionAssetRequest.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 
@@ -29,50 +30,33 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
     chess::ChessAssetManifest manifest;
     manifest.configuration = configuration;
     const auto& skin = chess::ChessCosmetics::skin(configuration.cosmeticID);
-    SessionKlumpDefinition definition;
+    SessionAssetRequest request;
     // The pieces keep their parts (a resting look, and in some sets the looks of a fight).
-    for (const auto& colour : skin.pieces)
-        definition.modelsWithHierarchy.insert(definition.modelsWithHierarchy.end(), colour.begin(), colour.end());
-    definition.modelsFlattened = {skin.board,
-                                  Catalogue::chessUISquareMarkerTargetSquareMarkerModel(),
-                                  assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel(),
-                                  assets3d::UI3DAssetsSmall::uiOpponentsLastMovelineModel(),
-                                  assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel(),
-                                  assets3d::UI3DAssetsSmall::uiCheckmarkCheckmarkModel()};
-    // The fixed sounds first, then the set-down, strike and take sounds of each kind in the skin.
-    definition.audioGroups = {chess::ChessAudioGroups::hoverPiece(), chess::ChessAudioGroups::grabPiece(),
-                              chess::ChessAudioGroups::placingPiece(), chess::ChessAudioGroups::slide(),
-                              chess::ChessAudioGroups::clockClick(), chess::ChessAudioGroups::pieceFallingDown()};
-    constexpr std::size_t fixedSounds = 6, soundsPerKind = 3;
-    for (std::size_t type = 0; type < 6; ++type) {
-        const auto sounds = chess::ChessAudioGroups::pieceSounds(configuration.cosmeticID, static_cast<chess::ChessPieceType>(type));
-        definition.audioGroups.push_back(*sounds.place);
-        definition.audioGroups.push_back(*sounds.attack);
-        definition.audioGroups.push_back(*sounds.capture);
-    }
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
-    manifest.hoverSound = klump.audioGroup(definition.audioGroups[0]);
-    manifest.grabSound = klump.audioGroup(definition.audioGroups[1]);
-    manifest.placePieceSound = klump.audioGroup(definition.audioGroups[2]);
-    manifest.slideSound = klump.audioGroup(definition.audioGroups[3]);
-    manifest.checkClickSound = klump.audioGroup(definition.audioGroups[4]);
-    manifest.knockSound = klump.audioGroup(definition.audioGroups[5]);
-    for (std::size_t type = 0; type < 6; ++type) {
-        const std::size_t first = fixedSounds + soundsPerKind * type;
-        manifest.placeSounds[type] = klump.audioGroup(definition.audioGroups[first]);
-        manifest.attackSounds[type] = klump.audioGroup(definition.audioGroups[first + 1]);
-        manifest.captureSounds[type] = klump.audioGroup(definition.audioGroups[first + 2]);
-    }
-    manifest.board = klump.modelFlattened(skin.board);
-    manifest.targetMarker = klump.modelFlattened(Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
-    manifest.boardShadow = klump.modelFlattened(assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
-    manifest.lastMoveLine = klump.modelFlattened(assets3d::UI3DAssetsSmall::uiOpponentsLastMovelineModel());
-    manifest.lastMoveCircle = klump.modelFlattened(assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
-    manifest.checkMark = klump.modelFlattened(assets3d::UI3DAssetsSmall::uiCheckmarkCheckmarkModel());
     for (std::size_t colour = 0; colour < 2; ++colour) {
         for (std::size_t type = 0; type < 6; ++type)
-            manifest.pieces[colour][type] = klump.modelWithHierarchy(skin.pieces[colour][type]);
+            request.modelWithHierarchy(manifest.pieces[colour][type], skin.pieces[colour][type]);
     }
+    request.modelFlattened(manifest.board, skin.board);
+    request.modelFlattened(manifest.targetMarker, Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
+    request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
+    request.modelFlattened(manifest.lastMoveLine, assets3d::UI3DAssetsSmall::uiOpponentsLastMovelineModel());
+    request.modelFlattened(manifest.lastMoveCircle, assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
+    request.modelFlattened(manifest.checkMark, assets3d::UI3DAssetsSmall::uiCheckmarkCheckmarkModel());
+    // The fixed sounds, then the set-down, strike and take sounds of each kind in the skin.
+    namespace Sounds = chess::ChessAudioGroups;
+    request.audioGroup(manifest.hoverSound, Sounds::hoverPiece());
+    request.audioGroup(manifest.grabSound, Sounds::grabPiece());
+    request.audioGroup(manifest.placePieceSound, Sounds::placingPiece());
+    request.audioGroup(manifest.slideSound, Sounds::slide());
+    request.audioGroup(manifest.checkClickSound, Sounds::clockClick());
+    request.audioGroup(manifest.knockSound, Sounds::pieceFallingDown());
+    for (std::size_t type = 0; type < 6; ++type) {
+        const auto sounds = Sounds::pieceSounds(configuration.cosmeticID, static_cast<chess::ChessPieceType>(type));
+        request.audioGroup(manifest.placeSounds[type], *sounds.place);
+        request.audioGroup(manifest.attackSounds[type], *sounds.attack);
+        request.audioGroup(manifest.captureSounds[type], *sounds.capture);
+    }
+    co_await request.load(*loader);
     co_return manifest;
 }
 

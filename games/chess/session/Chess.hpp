@@ -7,7 +7,7 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/foundation/SessionType.hpp"
 
@@ -42,7 +42,7 @@ struct ChessGameMetaData {
 // Chess as a game of the engine: the types it binds and its static answers. It has no state.
 // Seat 0 plays white and seat 1 black. The presentation types are completed in their own
 // folders; the whole game, checked against the contract, is games/chess/game/ChessGameType.hpp.
-struct Chess : platform::DefaultGameBindings<Chess> {
+struct Chess : platform::DefaultGameType<Chess> {
     using GameMetaData = ChessGameMetaData;
     using GameCreationDataType = ChessCreateSessionMessageData;
     using UpdateGameDataType = ChessStateUpdateMessageData;
@@ -64,13 +64,9 @@ struct Chess : platform::DefaultGameBindings<Chess> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::chess;
 
-    static GameMetaData metaData();
-    // The minimalistic skin, seen from straight above.
-    static ConfigurationType defaultConfiguration() { return {}; }
     static GameCreationDataType newGameCreationData(const ConfigurationType&) { return makeNewGameCreationData(); }
     static GameCreationDataType restartCreationData(const ConfigurationType&) { return makeRestartCreationData(); }
     // Chess updates name no seat; the running match decides it (ChessNetwork::requestingSeat).
-    static std::shared_ptr<ChessNetwork> makeNetworkReceiver(std::shared_ptr<ChessNetwork> instance) { return instance; }
 };
 
 } // namespace chess

@@ -2,12 +2,13 @@
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardAudioGroups.hpp"
-#include "games/cards/visuals/CardModels.hpp"
+#include "games/cards/visuals/DeckModels.hpp"
 #include "games/hearts/assets/HeartsAudioGroups.hpp"
 #include "games/hearts/assets/catalogue/Hearts3DAssetsSmall.hpp"
 #include "games/hearts/game/HeartsOverlayPages.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
+#include "runner/SessionAssetRequest.hpp"
 
 namespace runner {
 namespace {
@@ -50,59 +51,37 @@ private:
 host::Task<hearts::HeartsAssetManifest>
 GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                       const hearts::HeartsGameConfiguration& configuration) {
-    SessionKlumpDefinition definition;
-    definition.modelsWithHierarchy = {hearts::Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel(),
-                                      hearts::Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel()};
-    definition.modelsFlattened = cards::deckModelAssets(configuration.theme);
-    const std::size_t deckSize = definition.modelsFlattened.size();
-    definition.modelsFlattened.push_back(Catalogue::cardUICardYellowIdleUICardDropHintModel());
-    definition.modelsFlattened.push_back(Catalogue::cardUICardBlueIdleUICardDropHintModel());
-    definition.modelsFlattened.push_back(Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
-    definition.modelsFlattened.push_back(Catalogue::cardUIUICardPlacementNormalPlainModelModel());
+    hearts::HeartsAssetManifest manifest;
+    SessionAssetRequest request;
+    request.modelWithHierarchy(manifest.brokenHeartsModel,
+                               hearts::Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel());
+    request.modelWithHierarchy(manifest.shootTheMoonModel, hearts::Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel());
+    cards::askDeckModels(configuration.theme, manifest.cards, [&](platform::QFModel& card, const auto& model) {
+        request.modelFlattened(card, model);
+    });
+    request.modelFlattened(manifest.cancelSpot, Catalogue::cardUICardYellowIdleUICardDropHintModel());
+    request.modelFlattened(manifest.dropSpot, Catalogue::cardUICardBlueIdleUICardDropHintModel());
+    request.modelFlattened(manifest.hoverDropSpot, Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
+    request.modelFlattened(manifest.cardTray, Catalogue::cardUIUICardPlacementNormalPlainModelModel());
     namespace Sounds = cards::CardAudioGroups;
     namespace Effects = hearts::HeartsAudioGroups;
-    definition.audioGroups = {Sounds::grab(),
-                              Sounds::place(),
-                              Sounds::shuffleTwoStop(),
-                              Sounds::collect(),
-                              Sounds::scoreAfterCollect(),
-                              Sounds::shuffleStartGame(),
-                              Sounds::hover(),
-                              Sounds::flip(),
-                              Effects::heartBreak(),
-                              Effects::shootTheMoonAppear(),
-                              Effects::shootTheMoonDisappear(),
-                              Sounds::trayAppear(),
-                              Sounds::trayDisappear(),
-                              platform::QFAudioGroupAsset::uiClick(),
-                              Sounds::shuffleTwoStart()};
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
-
-    hearts::HeartsAssetManifest manifest;
-    manifest.cards =
-        cards::deckModels([&](std::size_t n) { return klump.modelFlattened(definition.modelsFlattened[n]); });
-    manifest.cancelSpot = klump.modelFlattened(definition.modelsFlattened[deckSize]);
-    manifest.dropSpot = klump.modelFlattened(definition.modelsFlattened[deckSize + 1]);
-    manifest.hoverDropSpot = klump.modelFlattened(definition.modelsFlattened[deckSize + 2]);
-    manifest.cardTray = klump.modelFlattened(definition.modelsFlattened[deckSize + 3]);
-    manifest.grabSound = klump.audioGroup(definition.audioGroups[0]);
-    manifest.placeSound = klump.audioGroup(definition.audioGroups[1]);
-    manifest.tradeSound = klump.audioGroup(definition.audioGroups[2]);
-    manifest.collectSound = klump.audioGroup(definition.audioGroups[3]);
-    manifest.scoreSound = klump.audioGroup(definition.audioGroups[4]);
-    manifest.dealSound = klump.audioGroup(definition.audioGroups[5]);
-    manifest.hoverSound = klump.audioGroup(definition.audioGroups[6]);
-    manifest.flipSound = klump.audioGroup(definition.audioGroups[7]);
-    manifest.heartBreakSound = klump.audioGroup(definition.audioGroups[8]);
-    manifest.shootTheMoonAppearSound = klump.audioGroup(definition.audioGroups[9]);
-    manifest.shootTheMoonDisappearSound = klump.audioGroup(definition.audioGroups[10]);
-    manifest.showTraySound = klump.audioGroup(definition.audioGroups[11]);
-    manifest.hideTraySound = klump.audioGroup(definition.audioGroups[12]);
-    manifest.selectSound = klump.audioGroup(definition.audioGroups[13]);
+    request.audioGroup(manifest.grabSound, Sounds::grab());
+    request.audioGroup(manifest.placeSound, Sounds::place());
+    request.audioGroup(manifest.tradeSound, Sounds::shuffleTwoStop());
+    request.audioGroup(manifest.collectSound, Sounds::collect());
+    request.audioGroup(manifest.scoreSound, Sounds::scoreAfterCollect());
+    request.audioGroup(manifest.dealSound, Sounds::shuffleStartGame());
+    request.audioGroup(manifest.hoverSound, Sounds::hover());
+    request.audioGroup(manifest.flipSound, Sounds::flip());
+    request.audioGroup(manifest.heartBreakSound, Effects::heartBreak());
+    request.audioGroup(manifest.shootTheMoonAppearSound, Effects::shootTheMoonAppear());
+    request.audioGroup(manifest.shootTheMoonDisappearSound, Effects::shootTheMoonDisappear());
+    request.audioGroup(manifest.showTraySound, Sounds::trayAppear());
+    request.audioGroup(manifest.hideTraySound, Sounds::trayDisappear());
+    request.audioGroup(manifest.selectSound, platform::QFAudioGroupAsset::uiClick());
+    request.audioGroup(manifest.shuffleStartSound, Sounds::shuffleTwoStart());
+    co_await request.load(*loader);
     manifest.pointSound = manifest.hoverSound;
-    manifest.shuffleStartSound = klump.audioGroup(definition.audioGroups[14]);
-    manifest.brokenHeartsModel = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
-    manifest.shootTheMoonModel = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]);
     manifest.configuration = configuration;
     co_return manifest;
 }

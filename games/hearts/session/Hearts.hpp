@@ -9,7 +9,7 @@
 #include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
 #include <memory>
@@ -30,7 +30,7 @@ struct HeartsConfigUI;
 // Its updates name no seat: the receiver finds the seat they act for in the running match
 // (platform::ReceiverNamesRequestingSeat). The whole game, checked against the contract, is
 // games/hearts/game/HeartsGameType.hpp.
-struct Hearts : platform::DefaultGameBindings<Hearts> {
+struct Hearts : platform::DefaultGameType<Hearts> {
     using GameMetaData = HeartsGameMetaData;
     using GameCreationDataType = HeartsCreateSessionMessageData;
     using UpdateGameDataType = HeartsStateUpdateMessageData;
@@ -51,13 +51,9 @@ struct Hearts : platform::DefaultGameBindings<Hearts> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::hearts;
 
-    static GameMetaData metaData();
-    // Four seats, the thick bold deck.
-    static ConfigurationType defaultConfiguration() { return {}; }
     // A fresh identity and seed every call.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
-    static std::shared_ptr<HeartsNetworkReceiver> makeNetworkReceiver(std::shared_ptr<HeartsGameInstance> instance);
 };
 
 } // namespace hearts

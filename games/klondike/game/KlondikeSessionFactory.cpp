@@ -2,12 +2,13 @@
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardAudioGroups.hpp"
-#include "games/cards/visuals/CardModels.hpp"
+#include "games/cards/visuals/DeckModels.hpp"
 #include "games/klondike/game/KlondikeOverlayPages.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
+#include "runner/SessionAssetRequest.hpp"
 
 namespace runner {
 namespace {
@@ -36,46 +37,30 @@ private:
 host::Task<klondike::KlondikeAssetManifest>
 GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                           const klondike::KlondikeGameConfiguration& configuration) {
-    SessionKlumpDefinition definition;
-    definition.modelsFlattened = cards::deckModelAssets(configuration.theme);
-    const std::size_t deckSize = definition.modelsFlattened.size();
-    for (const platform::QFModelAsset* model :
-         {&Catalogue::cardUICardYellowIdleUICardDropHintModel(), &Catalogue::cardUICardBlueIdleUICardDropHintModel(),
-          &Catalogue::cardUICardBlueHoverUICardDropHintHoverModel(),
-          &Catalogue::cardUIUICardPlacementNormalPlainModelModel(),
-          &Catalogue::cardUIUICardPlacementNormalClubModelModel(),
-          &Catalogue::cardUIUICardPlacementNormalHeartModelModel(),
-          &Catalogue::cardUIUICardPlacementNormalDiamondModelModel(),
-          &Catalogue::cardUIUICardPlacementNormalSpadeModelModel()}) {
-        definition.modelsFlattened.push_back(*model);
-    }
+    klondike::KlondikeAssetManifest manifest;
+    SessionAssetRequest request;
+    cards::askDeckModels(configuration.theme, manifest.cards, [&](platform::QFModel& card, const auto& model) {
+        request.modelFlattened(card, model);
+    });
+    request.modelFlattened(manifest.cancelSpot, Catalogue::cardUICardYellowIdleUICardDropHintModel());
+    request.modelFlattened(manifest.dropSpot, Catalogue::cardUICardBlueIdleUICardDropHintModel());
+    request.modelFlattened(manifest.hoverDropSpot, Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
+    request.modelFlattened(manifest.stockPilePlaceholder, Catalogue::cardUIUICardPlacementNormalPlainModelModel());
+    request.modelFlattened(manifest.foundationPileIdleClubs, Catalogue::cardUIUICardPlacementNormalClubModelModel());
+    request.modelFlattened(manifest.foundationPileIdleHearts, Catalogue::cardUIUICardPlacementNormalHeartModelModel());
+    request.modelFlattened(manifest.foundationPileIdleDiamonds, Catalogue::cardUIUICardPlacementNormalDiamondModelModel());
+    request.modelFlattened(manifest.foundationPileIdleSpades, Catalogue::cardUIUICardPlacementNormalSpadeModelModel());
     // Lifting, laying down and turning a card, the shuffle of a deal, pointing at a drop spot and
     // riffling many cards.
-    definition.audioGroups = {cards::CardAudioGroups::grab(),         cards::CardAudioGroups::place(),
-                              cards::CardAudioGroups::flip(),         cards::CardAudioGroups::shuffleStartGame(),
-                              cards::CardAudioGroups::hover(),        cards::CardAudioGroups::shuffleStart(),
-                              cards::CardAudioGroups::shuffleStop()};
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
-
-    klondike::KlondikeAssetManifest manifest;
-    manifest.cards =
-        cards::deckModels([&](std::size_t n) { return klump.modelFlattened(definition.modelsFlattened[n]); });
-    auto model = [&](std::size_t n) { return klump.modelFlattened(definition.modelsFlattened[deckSize + n]); };
-    manifest.cancelSpot = model(0);
-    manifest.dropSpot = model(1);
-    manifest.hoverDropSpot = model(2);
-    manifest.stockPilePlaceholder = model(3);
-    manifest.foundationPileIdleClubs = model(4);
-    manifest.foundationPileIdleHearts = model(5);
-    manifest.foundationPileIdleDiamonds = model(6);
-    manifest.foundationPileIdleSpades = model(7);
-    manifest.pickupSound = klump.audioGroup(definition.audioGroups[0]);
-    manifest.placeSound = klump.audioGroup(definition.audioGroups[1]);
-    manifest.flipSound = klump.audioGroup(definition.audioGroups[2]);
-    manifest.dealSound = klump.audioGroup(definition.audioGroups[3]);
-    manifest.hoverSound = klump.audioGroup(definition.audioGroups[4]);
-    manifest.shuffleStartSound = klump.audioGroup(definition.audioGroups[5]);
-    manifest.shuffleStopSound = klump.audioGroup(definition.audioGroups[6]);
+    namespace Sounds = cards::CardAudioGroups;
+    request.audioGroup(manifest.pickupSound, Sounds::grab());
+    request.audioGroup(manifest.placeSound, Sounds::place());
+    request.audioGroup(manifest.flipSound, Sounds::flip());
+    request.audioGroup(manifest.dealSound, Sounds::shuffleStartGame());
+    request.audioGroup(manifest.hoverSound, Sounds::hover());
+    request.audioGroup(manifest.shuffleStartSound, Sounds::shuffleStart());
+    request.audioGroup(manifest.shuffleStopSound, Sounds::shuffleStop());
+    co_await request.load(*loader);
     manifest.configuration = configuration;
     co_return manifest;
 }

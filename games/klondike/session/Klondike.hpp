@@ -10,7 +10,7 @@
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
 #include <memory>
@@ -30,7 +30,7 @@ struct KlondikeConfigUI;
 // Klondike as a game of the engine: the types it binds and its static answers. It has no state.
 // One seat and no bots; its updates name no seat, and every one acts for seat 0. The whole
 // game, checked against the contract, is games/klondike/game/KlondikeGameType.hpp.
-struct Klondike : platform::DefaultGameBindings<Klondike> {
+struct Klondike : platform::DefaultGameType<Klondike> {
     using GameMetaData = KlondikeGameMetaData;
     using GameCreationDataType = KlondikeCreateSessionMessageData;
     using UpdateGameDataType = KlondikeStateUpdateMessageData;
@@ -55,9 +55,6 @@ struct Klondike : platform::DefaultGameBindings<Klondike> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::klondike;
 
-    static GameMetaData metaData() { return {}; }
-    // The thick bold deck, one-card draw, easy deals, no scoring, automatic moves.
-    static ConfigurationType defaultConfiguration() { return KlondikeGameConfiguration::defaultConfiguration(); }
     // A fresh identity and a seed of the configuration's difficulty every call.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration) {
         return makeCreationData(configuration, KlondikeCreationCase::newGame);
@@ -65,7 +62,6 @@ struct Klondike : platform::DefaultGameBindings<Klondike> {
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration) {
         return makeCreationData(configuration, KlondikeCreationCase::restart);
     }
-    static std::shared_ptr<KlondikeNetworkReceiver> makeNetworkReceiver(std::shared_ptr<KlondikeGameInstance> instance);
 };
 
 } // namespace klondike

@@ -10,6 +10,7 @@
 
 #include "host/async/Spawn.hpp"
 #include "platform/assets/loader/CatalogueTexture.hpp"
+#include "runner/SessionAssetRequest.hpp"
 
 namespace runner {
 namespace {
@@ -33,32 +34,20 @@ public:
 host::Task<reversi::ReversiAssetManifest>
 GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                         const reversi::ReversiGameConfiguration& configuration) {
-    SessionKlumpDefinition definition;
-    definition.modelsFlattened = {
-        assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel(),
-        Catalogue::reversiClassicBoardReversiBoardSimpleModelModel(),
-        Catalogue::reversiClassicDiskReversiDiskClassicModel(),
-        Catalogue::reversiWithSlotsBoardReversiBoardWithSlotsModel(),
-        Catalogue::reversiWithSlotsDiskReversiDiskCircleIndentModel(),
-        Catalogue::reversiUITileUnlitReversiTileModel(),
-        Catalogue::reversiUITileUnlitOpponentReversiTileModel(),
-        assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel(),
-        Catalogue::reversiUIScoreplateReversiScoreplateModel(),
-    };
-    definition.audioGroups = {platform::QFAudioGroupAsset::placeDiskPiece(), platform::QFAudioGroupAsset::flipDiskPiece()};
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
     reversi::ReversiAssetManifest manifest;
-    manifest.diskPlacementIndicator = klump.modelFlattened(definition.modelsFlattened[0]);
-    manifest.classicBoard = klump.modelFlattened(definition.modelsFlattened[1]);
-    manifest.classicDisk = klump.modelFlattened(definition.modelsFlattened[2]);
-    manifest.boardWithSlots = klump.modelFlattened(definition.modelsFlattened[3]);
-    manifest.diskCircle = klump.modelFlattened(definition.modelsFlattened[4]);
-    manifest.tile = klump.modelFlattened(definition.modelsFlattened[5]);
-    manifest.tileOpponent = klump.modelFlattened(definition.modelsFlattened[6]);
-    manifest.boardAO = klump.modelFlattened(definition.modelsFlattened[7]);
-    manifest.scoreplate = klump.modelFlattened(definition.modelsFlattened[8]);
-    manifest.diskPutdownAudio = klump.audioGroup(definition.audioGroups[0]);
-    manifest.diskFlipAudio = klump.audioGroup(definition.audioGroups[1]);
+    SessionAssetRequest request;
+    request.modelFlattened(manifest.diskPlacementIndicator, assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
+    request.modelFlattened(manifest.classicBoard, Catalogue::reversiClassicBoardReversiBoardSimpleModelModel());
+    request.modelFlattened(manifest.classicDisk, Catalogue::reversiClassicDiskReversiDiskClassicModel());
+    request.modelFlattened(manifest.boardWithSlots, Catalogue::reversiWithSlotsBoardReversiBoardWithSlotsModel());
+    request.modelFlattened(manifest.diskCircle, Catalogue::reversiWithSlotsDiskReversiDiskCircleIndentModel());
+    request.modelFlattened(manifest.tile, Catalogue::reversiUITileUnlitReversiTileModel());
+    request.modelFlattened(manifest.tileOpponent, Catalogue::reversiUITileUnlitOpponentReversiTileModel());
+    request.modelFlattened(manifest.boardAO, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
+    request.modelFlattened(manifest.scoreplate, Catalogue::reversiUIScoreplateReversiScoreplateModel());
+    request.audioGroup(manifest.diskPutdownAudio, platform::QFAudioGroupAsset::placeDiskPiece());
+    request.audioGroup(manifest.diskFlipAudio, platform::QFAudioGroupAsset::flipDiskPiece());
+    co_await request.load(*loader);
     manifest.tileHighlightBaseColor = platform::loadCatalogueTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
     manifest.tileHighlightOpacity = platform::loadCatalogueTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
     manifest.tileHighlightOpponentBaseColor =

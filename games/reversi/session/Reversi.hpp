@@ -7,7 +7,7 @@
 #include "games/reversi/stats/ReversiDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ struct ReversiConfigUI;
 // Reversi as a game of the engine: the types it binds and its static answers. It has no
 // state. The presentation types are completed in their own folders; the whole game, checked
 // against the contract, is games/reversi/game/ReversiGameType.hpp.
-struct Reversi : platform::DefaultGameBindings<Reversi> {
+struct Reversi : platform::DefaultGameType<Reversi> {
     using GameMetaData = ReversiGameMetaData;
     using GameCreationDataType = ReversiGameCreationData;
     using UpdateGameDataType = ReversiStateUpdateMessageData;
@@ -50,15 +50,11 @@ struct Reversi : platform::DefaultGameBindings<Reversi> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::reversi;
 
-    static GameMetaData metaData();
-    // Two seats: the player of this device and one bot.
-    static ConfigurationType defaultConfiguration() { return {}; }
     // A fresh match identifier every call; every match begins from the standard opening.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
     // Both updates act for the seat they name.
     static std::optional<std::int64_t> requestingSeat(const UpdateGameDataType& update);
-    static std::shared_ptr<ReversiNetworkReceiver> makeNetworkReceiver(std::shared_ptr<ReversiEntryPoint> instance);
 };
 
 } // namespace reversi

@@ -14,6 +14,7 @@
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "runner/SessionAssetRequest.hpp"
 
 #include <map>
 
@@ -22,111 +23,6 @@ namespace {
 
 namespace Catalogue = seabattle::SeaBattle3DAssetsSmall;
 using Manifest = seabattle::SeaBattleAssetManifest;
-
-// The manifest's models kept with their hierarchy (the game finds their parts by name), each
-// with its field, in the order they are asked for.
-std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsset*>> modelsWithHierarchy() {
-    return {
-        {&Manifest::locator, &Catalogue::seaBattleSeaBattleLocatorsModel()},
-        {&Manifest::introEntities, &Catalogue::seaBattleIntroSeaBattleLocatorsModel()},
-        {&Manifest::introGameBox, &Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel()},
-        {&Manifest::missileSilo, &Catalogue::seaBattleMissileSiloMissileSiloModel()},
-        {&Manifest::shipSplitBattleshipIntact,
-         &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
-        {&Manifest::shipSplitCarrierIntact, &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()},
-        {&Manifest::shipSplitDestroyerIntact,
-         &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
-        {&Manifest::shipSplitPatrolBoatIntact,
-         &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()},
-        {&Manifest::shipSplitSubmarineIntact,
-         &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()},
-        {&Manifest::shipSplitBattleshipDestroyed,
-         &Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel()},
-        {&Manifest::shipSplitCarrierDestroyed,
-         &Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel()},
-        {&Manifest::shipSplitDestroyerDestroyed,
-         &Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel()},
-        {&Manifest::shipSplitPatrolBoatDestroyed,
-         &Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()},
-        {&Manifest::shipSplitSubmarineDestroyed,
-         &Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()}};
-}
-
-// The manifest's models loaded as one model entity each, with their fields.
-std::vector<std::pair<platform::QFModel Manifest::*, const platform::QFModelAsset*>> modelsFlattened() {
-    return {
-        {&Manifest::shipMergedBattleship,
-         &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()},
-        {&Manifest::shipMergedCarrier, &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()},
-        {&Manifest::shipMergedDestroyer, &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel()},
-        {&Manifest::shipMergedPatrolBoat, &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()},
-        {&Manifest::shipMergedSubmarine, &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()},
-        {&Manifest::environmentWater, &Catalogue::seaBattleWaterseaWaterSurfaceModel()},
-        {&Manifest::environmentBoardGrid, &Catalogue::seaBattleTheme1910SplitHoleWW1BoardGridModel()},
-        {&Manifest::environmentWaterGrid, &Catalogue::seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel()},
-        {&Manifest::environmentShadowGrid, &Catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel()},
-        {&Manifest::shipRipplesBattleship, &Catalogue::seaBattleRipplesRipplesBattleShipRipplesModel()},
-        {&Manifest::shipRipplesCarrier, &Catalogue::seaBattleRipplesRipplesCarrierRipplesModel()},
-        {&Manifest::shipRipplesDestroyer, &Catalogue::seaBattleRipplesRipplesDestroyerRipplesModel()},
-        {&Manifest::shipRipplesPatrolBoat, &Catalogue::seaBattleRipplesRipplesCruiserRipplesModel()},
-        {&Manifest::shipRipplesSubmarine, &Catalogue::seaBattleRipplesRipplesSubmarineRipplesModel()},
-        {&Manifest::tablePoolCover, &Catalogue::seaBattlePropsCoverPropShaderPoolCoverlowModel()},
-        {&Manifest::tablePoolCoverFadeIn, &Catalogue::seaBattlePropsCoverSoilShaderPoolCoverlowModel()},
-        {&Manifest::tableProps, &Catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel()},
-        {&Manifest::tableSoil, &Catalogue::seaBattlePropsSoilWW1GameBoardSoilModel()},
-        {&Manifest::radar, &Catalogue::seaBattleRadarPropsWW1RadarModel()},
-        {&Manifest::radarBackboard,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel()},
-        {&Manifest::radarGrid, &Catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel()},
-        {&Manifest::missile, &Catalogue::seaBattleMissileDefaultDefaultMissileModel()},
-        {&Manifest::missileRipples, &Catalogue::seaBattleRipplesRipplesMissileRipplesModel()},
-        {&Manifest::gridHighlightBattleship,
-         &Catalogue::seaBattleShipDropHighlightHighlightsBattleshipModel()},
-        {&Manifest::gridHighlightCarrier, &Catalogue::seaBattleShipDropHighlightHighlightsCarrierModel()},
-        {&Manifest::gridHighlightDestroyer, &Catalogue::seaBattleShipDropHighlightHighlightsDestroyerModel()},
-        {&Manifest::gridHighlightPatrolBoat, &Catalogue::seaBattleShipDropHighlightHighlightsCruiserModel()},
-        {&Manifest::gridHighlightSubmarine, &Catalogue::seaBattleShipDropHighlightHighlightsSubmarineModel()},
-        {&Manifest::attackButtonVisualsAvailable,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel()},
-        {&Manifest::attackButtonVisualsHit,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel()},
-        {&Manifest::attackButtonVisualsMiss,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel()},
-        {&Manifest::attackButtonVisualsSunk,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel()},
-        {&Manifest::attackButtonVisualsPressed, &Catalogue::seaBattleTileWithShaderToPressModel()},
-        {&Manifest::attackButtonVisualsTargetRing,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel()},
-        {&Manifest::attackButtonVisualsPressRipple,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel()},
-        {&Manifest::attackButtonVisualsExplosion,
-         &Catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel()},
-        {&Manifest::ownPool, &Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel()},
-        {&Manifest::missPeg, &Catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel()},
-        {&Manifest::hitPeg, &Catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel()},
-        {&Manifest::cellHighlight, &Catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel()},
-    };
-}
-
-// The particle effects' models (explosion, big explosion, smoke trail, splash) and the bot's
-// faces (in the order of SeaBattleBotEmotion), also flattened.
-std::vector<const platform::QFModelAsset*> particleModels() {
-    return {&Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(),
-            &Catalogue::seaBattleVFXexplosionsmokeParticleBigModel(),
-            &Catalogue::seaBattleVFXsmokesmokeParticleModel(),
-            &Catalogue::seaBattleVFXSplashWithShaderWaterSplashModel()};
-}
-
-std::vector<const platform::QFModelAsset*> emojiModels() {
-    return {&Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel(),
-            &Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel(),
-            &Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel(),
-            &Catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel(),
-            &Catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel(),
-            &Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel(),
-            &Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel(),
-            &Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel()};
-}
 
 // Takes the entity at the path (one named child per step) out of the model it only holds a
 // material for. A model without it is logged and left as it is.
@@ -138,37 +34,6 @@ void detach(const std::shared_ptr<host::Entity>& model, const std::string& path)
     else
         seabattle::logGameError("the loaded " + model->name() + " has no " + path + " to take out");
 }
-
-// The manifest's sound groups, in the order of its fields: the sea battle's own and four of
-// the platform's.
-std::vector<platform::QFAudioGroupAsset> manifestSoundGroups() {
-    using Shared = platform::QFAudioGroupAsset;
-    namespace Own = seabattle::SeaBattleSoundGroups;
-    return {Own::intro(),          Own::lakeAmbience(),  Shared::grab(),         Shared::placingPiece(),
-            Own::dropShipOnGrid(), Own::rotateShip(),    Shared::negative(),     Own::shotFired(),
-            Own::shotHitShip(),    Own::shipHitDebris(), Own::shotLandInWater(), Shared::chimes(),
-            Own::hatchOpen(),      Own::hatchClose(),    Own::lowerGrid(),       Own::softWaterSplash()};
-}
-
-// The manifest's fields that the sound groups fill, in the same order.
-constexpr std::shared_ptr<platform::QFAudioGroup> seabattle::SeaBattleAssetManifest::*soundFields[] = {
-    &seabattle::SeaBattleAssetManifest::audioGroupIntro,
-    &seabattle::SeaBattleAssetManifest::audioGroupLakeAmbience,
-    &seabattle::SeaBattleAssetManifest::audioGroupGrabShip,
-    &seabattle::SeaBattleAssetManifest::audioGroupDropShipOnDock,
-    &seabattle::SeaBattleAssetManifest::audioGroupDropShipOnGrid,
-    &seabattle::SeaBattleAssetManifest::audioGroupRotateShip,
-    &seabattle::SeaBattleAssetManifest::audioGroupShipRotateFail,
-    &seabattle::SeaBattleAssetManifest::audioGroupShotFired,
-    &seabattle::SeaBattleAssetManifest::audioGroupShotHitShip,
-    &seabattle::SeaBattleAssetManifest::audioGroupShipHitDebris,
-    &seabattle::SeaBattleAssetManifest::audioGroupShotLandInWater,
-    &seabattle::SeaBattleAssetManifest::audioGroupShipSunk,
-    &seabattle::SeaBattleAssetManifest::audioGroupHatchOpen,
-    &seabattle::SeaBattleAssetManifest::audioGroupHatchClose,
-    &seabattle::SeaBattleAssetManifest::audioGroupLowerGrid,
-    &seabattle::SeaBattleAssetManifest::audioGroupSoftWaterSplash,
-};
 
 // Which loaded group each moment of the table plays.
 std::map<seabattle::SeaBattleSound, std::shared_ptr<platform::QFAudioGroup>>
@@ -195,33 +60,151 @@ soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
 
 host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
-    // Everything in one klump, so the loader sees the whole set at once. The intact ships stand
-    // in both lists: whole for placing, in parts for the fight.
-    const auto withHierarchy = modelsWithHierarchy();
-    const auto flattened = modelsFlattened();
-    const auto particles = particleModels();
-    const auto emojis = emojiModels();
-    SessionKlumpDefinition definition;
-    for (const auto& [field, asset] : withHierarchy)
-        definition.modelsWithHierarchy.push_back(*asset);
-    for (const auto& [field, asset] : flattened)
-        definition.modelsFlattened.push_back(*asset);
-    for (const auto* asset : particles)
-        definition.modelsFlattened.push_back(*asset);
-    for (const auto* asset : emojis)
-        definition.modelsFlattened.push_back(*asset);
-    definition.audioGroups = manifestSoundGroups();
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
-
+    // The intact ships are asked for twice: whole for placing, in parts for the fight.
     Manifest manifest;
-    for (const auto& [field, asset] : withHierarchy)
-        manifest.*field = klump.modelWithHierarchy(*asset);
-    for (const auto& [field, asset] : flattened)
-        manifest.*field = klump.modelFlattened(*asset);
-    for (std::size_t i = 0; i < particles.size(); ++i)
-        manifest.particleAssets[i] = klump.modelFlattened(*particles[i]);
-    for (std::size_t i = 0; i < emojis.size(); ++i)
-        manifest.emojis[i] = klump.modelFlattened(*emojis[i]);
+    SessionAssetRequest request;
+    // Kept with their hierarchy: the game finds their parts by name.
+    request.modelWithHierarchy(manifest.locator, Catalogue::seaBattleSeaBattleLocatorsModel());
+    request.modelWithHierarchy(manifest.introEntities, Catalogue::seaBattleIntroSeaBattleLocatorsModel());
+    request.modelWithHierarchy(manifest.introGameBox,
+                               Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel());
+    request.modelWithHierarchy(manifest.missileSilo, Catalogue::seaBattleMissileSiloMissileSiloModel());
+    request.modelWithHierarchy(manifest.shipSplitBattleshipIntact,
+                               Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel());
+    request.modelWithHierarchy(manifest.shipSplitCarrierIntact,
+                               Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel());
+    request.modelWithHierarchy(manifest.shipSplitDestroyerIntact,
+                               Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel());
+    request.modelWithHierarchy(manifest.shipSplitPatrolBoatIntact,
+                               Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel());
+    request.modelWithHierarchy(manifest.shipSplitSubmarineIntact,
+                               Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel());
+    request.modelWithHierarchy(manifest.shipSplitBattleshipDestroyed,
+                               Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel());
+    request.modelWithHierarchy(manifest.shipSplitCarrierDestroyed,
+                               Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel());
+    request.modelWithHierarchy(manifest.shipSplitDestroyerDestroyed,
+                               Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel());
+    request.modelWithHierarchy(manifest.shipSplitPatrolBoatDestroyed,
+                               Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel());
+    request.modelWithHierarchy(manifest.shipSplitSubmarineDestroyed,
+                               Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel());
+    request.modelFlattened(manifest.shipMergedBattleship,
+                           Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel());
+    request.modelFlattened(manifest.shipMergedCarrier,
+                           Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel());
+    request.modelFlattened(manifest.shipMergedDestroyer,
+                           Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel());
+    request.modelFlattened(manifest.shipMergedPatrolBoat,
+                           Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel());
+    request.modelFlattened(manifest.shipMergedSubmarine,
+                           Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel());
+    request.modelFlattened(manifest.environmentWater, Catalogue::seaBattleWaterseaWaterSurfaceModel());
+    request.modelFlattened(manifest.environmentBoardGrid,
+                           Catalogue::seaBattleTheme1910SplitHoleWW1BoardGridModel());
+    request.modelFlattened(manifest.environmentWaterGrid,
+                           Catalogue::seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel());
+    request.modelFlattened(manifest.environmentShadowGrid,
+                           Catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel());
+    request.modelFlattened(manifest.shipRipplesBattleship,
+                           Catalogue::seaBattleRipplesRipplesBattleShipRipplesModel());
+    request.modelFlattened(manifest.shipRipplesCarrier,
+                           Catalogue::seaBattleRipplesRipplesCarrierRipplesModel());
+    request.modelFlattened(manifest.shipRipplesDestroyer,
+                           Catalogue::seaBattleRipplesRipplesDestroyerRipplesModel());
+    request.modelFlattened(manifest.shipRipplesPatrolBoat,
+                           Catalogue::seaBattleRipplesRipplesCruiserRipplesModel());
+    request.modelFlattened(manifest.shipRipplesSubmarine,
+                           Catalogue::seaBattleRipplesRipplesSubmarineRipplesModel());
+    request.modelFlattened(manifest.tablePoolCover,
+                           Catalogue::seaBattlePropsCoverPropShaderPoolCoverlowModel());
+    request.modelFlattened(manifest.tablePoolCoverFadeIn,
+                           Catalogue::seaBattlePropsCoverSoilShaderPoolCoverlowModel());
+    request.modelFlattened(manifest.tableProps,
+                           Catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel());
+    request.modelFlattened(manifest.tableSoil, Catalogue::seaBattlePropsSoilWW1GameBoardSoilModel());
+    request.modelFlattened(manifest.radar, Catalogue::seaBattleRadarPropsWW1RadarModel());
+    request.modelFlattened(manifest.radarBackboard,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel());
+    request.modelFlattened(manifest.radarGrid,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel());
+    request.modelFlattened(manifest.missile, Catalogue::seaBattleMissileDefaultDefaultMissileModel());
+    request.modelFlattened(manifest.missileRipples, Catalogue::seaBattleRipplesRipplesMissileRipplesModel());
+    request.modelFlattened(manifest.gridHighlightBattleship,
+                           Catalogue::seaBattleShipDropHighlightHighlightsBattleshipModel());
+    request.modelFlattened(manifest.gridHighlightCarrier,
+                           Catalogue::seaBattleShipDropHighlightHighlightsCarrierModel());
+    request.modelFlattened(manifest.gridHighlightDestroyer,
+                           Catalogue::seaBattleShipDropHighlightHighlightsDestroyerModel());
+    request.modelFlattened(manifest.gridHighlightPatrolBoat,
+                           Catalogue::seaBattleShipDropHighlightHighlightsCruiserModel());
+    request.modelFlattened(manifest.gridHighlightSubmarine,
+                           Catalogue::seaBattleShipDropHighlightHighlightsSubmarineModel());
+    request.modelFlattened(manifest.attackButtonVisualsAvailable,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel());
+    request.modelFlattened(manifest.attackButtonVisualsHit,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel());
+    request.modelFlattened(manifest.attackButtonVisualsMiss,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel());
+    request.modelFlattened(manifest.attackButtonVisualsSunk,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel());
+    request.modelFlattened(manifest.attackButtonVisualsPressed,
+                           Catalogue::seaBattleTileWithShaderToPressModel());
+    request.modelFlattened(manifest.attackButtonVisualsTargetRing,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel());
+    request.modelFlattened(manifest.attackButtonVisualsPressRipple,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel());
+    request.modelFlattened(manifest.attackButtonVisualsExplosion,
+                           Catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel());
+    request.modelFlattened(manifest.ownPool, Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel());
+    request.modelFlattened(manifest.missPeg, Catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel());
+    request.modelFlattened(manifest.hitPeg, Catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel());
+    request.modelFlattened(manifest.cellHighlight,
+                           Catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
+    // The particle effects (explosion, big explosion, smoke trail, splash) and the bot's faces
+    // (in the order of SeaBattleBotEmotion).
+    request.modelFlattened(manifest.particleAssets[0],
+                           Catalogue::seaBattleVFXexplosionsmokeParticleBigModel());
+    request.modelFlattened(manifest.particleAssets[1],
+                           Catalogue::seaBattleVFXexplosionsmokeParticleBigModel());
+    request.modelFlattened(manifest.particleAssets[2], Catalogue::seaBattleVFXsmokesmokeParticleModel());
+    request.modelFlattened(manifest.particleAssets[3],
+                           Catalogue::seaBattleVFXSplashWithShaderWaterSplashModel());
+    request.modelFlattened(manifest.emojis[0],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel());
+    request.modelFlattened(manifest.emojis[1],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel());
+    request.modelFlattened(manifest.emojis[2],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel());
+    request.modelFlattened(manifest.emojis[3],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel());
+    request.modelFlattened(manifest.emojis[4],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel());
+    request.modelFlattened(manifest.emojis[5],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel());
+    request.modelFlattened(manifest.emojis[6],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel());
+    request.modelFlattened(manifest.emojis[7],
+                           Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel());
+    using Shared = platform::QFAudioGroupAsset;
+    namespace Own = seabattle::SeaBattleSoundGroups;
+    request.audioGroup(manifest.audioGroupIntro, Own::intro());
+    request.audioGroup(manifest.audioGroupLakeAmbience, Own::lakeAmbience());
+    request.audioGroup(manifest.audioGroupGrabShip, Shared::grab());
+    request.audioGroup(manifest.audioGroupDropShipOnDock, Shared::placingPiece());
+    request.audioGroup(manifest.audioGroupDropShipOnGrid, Own::dropShipOnGrid());
+    request.audioGroup(manifest.audioGroupRotateShip, Own::rotateShip());
+    request.audioGroup(manifest.audioGroupShipRotateFail, Shared::negative());
+    request.audioGroup(manifest.audioGroupShotFired, Own::shotFired());
+    request.audioGroup(manifest.audioGroupShotHitShip, Own::shotHitShip());
+    request.audioGroup(manifest.audioGroupShipHitDebris, Own::shipHitDebris());
+    request.audioGroup(manifest.audioGroupShotLandInWater, Own::shotLandInWater());
+    request.audioGroup(manifest.audioGroupShipSunk, Shared::chimes());
+    request.audioGroup(manifest.audioGroupHatchOpen, Own::hatchOpen());
+    request.audioGroup(manifest.audioGroupHatchClose, Own::hatchClose());
+    request.audioGroup(manifest.audioGroupLowerGrid, Own::lowerGrid());
+    request.audioGroup(manifest.audioGroupSoftWaterSplash, Own::softWaterSplash());
+    co_await request.load(*loader);
     // The cubes only hold the locators' materials: they are no places.
     detach(manifest.locator.entity, "Seat0Root/Cube");
     detach(manifest.introEntities.entity, "SeaBattleLocators/RootNode/SeaBattleBoxLocators/pCube1");
@@ -239,8 +222,6 @@ host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaB
         manifest.animationMissileSiloOpen = Clips::missileSiloOpen(*silo);
         manifest.animationMissileSiloClose = Clips::missileSiloClose(*silo);
     }
-    for (std::size_t i = 0; i < std::size(soundFields); ++i)
-        manifest.*soundFields[i] = klump.audioGroup(definition.audioGroups[i]);
     manifest.configuration = configuration;
     co_return manifest;
 }

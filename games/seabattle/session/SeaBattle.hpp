@@ -8,7 +8,7 @@
 #include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/SessionType.hpp"
 
@@ -29,7 +29,7 @@ struct SeaBattleConfigUI;
 
 // Sea battle as a game of the engine: the types it binds and its static answers. It has no
 // state. The whole game, checked against the contract, is games/seabattle/game/SeaBattleGameType.hpp.
-struct SeaBattle : platform::DefaultGameBindings<SeaBattle> {
+struct SeaBattle : platform::DefaultGameType<SeaBattle> {
     using GameMetaData = SeaBattleGameMetaData;
     using GameCreationDataType = SeaBattleCreateSessionMessageData;
     using UpdateGameDataType = SeaBattleStateUpdateMessageData;
@@ -50,9 +50,6 @@ struct SeaBattle : platform::DefaultGameBindings<SeaBattle> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::seaBattle;
 
-    static GameMetaData metaData() { return {}; }
-    // Two seats: the player of this device and one bot.
-    static ConfigurationType defaultConfiguration() { return SeaBattleConfiguration::defaultConfiguration(); }
     // A fresh match, loading, with empty unlocked boards and a new identifier every call.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
@@ -60,10 +57,6 @@ struct SeaBattle : platform::DefaultGameBindings<SeaBattle> {
     // attacker. The piece cases name none.
     static std::optional<std::int64_t> requestingSeat(const UpdateGameDataType& update) {
         return update.actingSeat();
-    }
-    static std::shared_ptr<NetworkReceiverType> makeNetworkReceiver(std::shared_ptr<SeaBattleGame> instance) {
-        return std::make_shared<NetworkReceiverType>(std::move(instance));
-    }
-};
+    }};
 
 } // namespace seabattle

@@ -2,11 +2,13 @@
 
 #include "games/wordgame/assets/WordGameAudioGroups.hpp"
 #include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
-#include "games/wordgame/game/WordGameOverlayTable.hpp"
+#include "games/wordgame/game/WordGameHintNotices.hpp"
+#include "games/wordgame/game/WordGameSessionTable.hpp"
+#include "games/wordgame/game/WordGameUIController.hpp"
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
-#include "games/wordgame/visuals/WordGameTypewriter.hpp"
 
 #include "platform/assets/QFAssetLoadError.hpp"
+#include "runner/SessionAssetRequest.hpp"
 
 namespace runner {
 namespace {
@@ -18,47 +20,33 @@ namespace Catalogue = wordgame::WordGame3DAssetsSmall;
 host::Task<wordgame::WordGameAssetManifest>
 GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
                                                           const wordgame::Configuration& configuration) {
-    SessionKlumpDefinition definition;
-    // The star keeps its node and clip, and the meter its jointed bar.
-    definition.modelsWithHierarchy = {Catalogue::wordGameTypewriterTypewriterTypewriterModel(),
-                                      Catalogue::wordGameTypewriterTypewriterMeterModel(),
-                                      Catalogue::wordGameStarsStarsUnlitStarsModel()};
-    definition.modelsFlattened = {
-        Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel(),
-        Catalogue::wordGameKeysKeyKeyLetterModel(),
-        Catalogue::wordGameKeysKeyKeyLetterCenterModel(),
-        Catalogue::wordGamePaperPaperModel(),
-        Catalogue::wordGameKeysKeyKeyShuffleModel(),
-        Catalogue::wordGameKeysKeyKeyEnterModel(),
-        Catalogue::wordGameKeysKeyKeyDeleteModel(),
-        Catalogue::wordGameTypewriterTypewriterKeyHintModel(),
-        Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel(),
-        Catalogue::wordGameTypewriterTypewriterLevelCircleModel(),
-    };
-    definition.audioGroups = {wordgame::WordGameAudioGroups::keyUp(), wordgame::WordGameAudioGroups::keyDown(),
-                              wordgame::WordGameAudioGroups::foundWord()};
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
-    auto flat = [&](std::size_t i) { return klump.modelFlattened(definition.modelsFlattened[i]).entity; };
     wordgame::WordGameAssetManifest::Models models;
-    models.typewriter = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]).entity;
-    models.meter = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]).entity;
-    models.typewriterShadow = flat(0);
-    models.key = flat(1);
-    models.mustUseKey = flat(2);
-    models.paper = flat(3);
-    models.shuffleButton = flat(4);
-    models.submitButton = flat(5);
-    models.deleteButton = flat(6);
-    models.hintButton = flat(7);
-    models.popupBox = flat(8);
-    models.starParticle = klump.modelWithHierarchy(definition.modelsWithHierarchy[2]).entity;
-    models.levelCircle = flat(9);
+    std::shared_ptr<platform::QFAudioGroup> keyUp, keyDown, foundWord;
+    SessionAssetRequest request;
+    // The star keeps its node and clip, and the meter its jointed bar.
+    request.modelWithHierarchy(models.typewriter, Catalogue::wordGameTypewriterTypewriterTypewriterModel());
+    request.modelWithHierarchy(models.meter, Catalogue::wordGameTypewriterTypewriterMeterModel());
+    request.modelWithHierarchy(models.starParticle, Catalogue::wordGameStarsStarsUnlitStarsModel());
+    request.modelFlattened(models.typewriterShadow,
+                           Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel());
+    request.modelFlattened(models.key, Catalogue::wordGameKeysKeyKeyLetterModel());
+    request.modelFlattened(models.mustUseKey, Catalogue::wordGameKeysKeyKeyLetterCenterModel());
+    request.modelFlattened(models.paper, Catalogue::wordGamePaperPaperModel());
+    request.modelFlattened(models.shuffleButton, Catalogue::wordGameKeysKeyKeyShuffleModel());
+    request.modelFlattened(models.submitButton, Catalogue::wordGameKeysKeyKeyEnterModel());
+    request.modelFlattened(models.deleteButton, Catalogue::wordGameKeysKeyKeyDeleteModel());
+    request.modelFlattened(models.hintButton, Catalogue::wordGameTypewriterTypewriterKeyHintModel());
+    request.modelFlattened(models.popupBox, Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel());
+    request.modelFlattened(models.levelCircle, Catalogue::wordGameTypewriterTypewriterLevelCircleModel());
+    request.audioGroup(keyUp, wordgame::WordGameAudioGroups::keyUp());
+    request.audioGroup(keyDown, wordgame::WordGameAudioGroups::keyDown());
+    request.audioGroup(foundWord, wordgame::WordGameAudioGroups::foundWord());
+    co_await request.load(*loader);
     try {
         auto manifest = wordgame::WordGameAssetManifest::fromModels(models, configuration);
-        // A silent loader has no groups: the keys then click without sound.
-        manifest.keyUpSound = klump.audioGroup(definition.audioGroups[0]);
-        manifest.keyDownSound = klump.audioGroup(definition.audioGroups[1]);
-        manifest.foundWordSound = klump.audioGroup(definition.audioGroups[2]);
+        manifest.keyUpSound = keyUp;
+        manifest.keyDownSound = keyDown;
+        manifest.foundWordSound = foundWord;
         co_return manifest;
     } catch (const wordgame::WordGameAssetError& error) {
         throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{"WordGame typewriter", error.what()});
@@ -88,24 +76,18 @@ GameSessionFactory<wordgame::WordGame>::makeGameInstance(GameInstanceServices<wo
         if (saveService)
             saveService->save();
     };
-    auto assets = services.assets;
-    auto root = services.gameRoot;
-    auto coordinator = services.inputCoordinator;
-    // Without an in-game interface (a runner made for tests) the typewriter shows the puzzle alone.
-    std::shared_ptr<wordgame::WordGameUIController> controller;
+    wordgame::WordGameSessionTableParts parts;
+    parts.assets = services.assets;
+    parts.root = services.gameRoot;
+    parts.coordinator = services.inputCoordinator;
     if (services.inGameUI)
-        controller = wordgame::WordGameUIController::create(services.inGameUI);
-    auto notices = std::make_shared<wordgame::WordGameHintNotices>(
+        parts.controller = wordgame::WordGameUIController::create(services.inGameUI);
+    parts.notices = std::make_shared<wordgame::WordGameHintNotices>(
         wordgame::WordGameScreenServices::standard()->reminders, services.notices, dependencies.now);
-    const auto reports = wordgame::WordGameReports::forSession(services.achievementManager, services.leaderboardLedger,
-                                                               services.analytics);
-    auto entry = wordgame::WordGameEntryPoint::create(dependencies, services.creationData, [&](const auto& state) {
-        using L = typename std::decay_t<decltype(state.pendingWord)>::value_type;
-        auto typewriter = std::static_pointer_cast<wordgame::WordGameTable<L>>(
-            wordgame::WordGameTypewriter<L>::create(*assets, root, state, coordinator));
-        return std::static_pointer_cast<wordgame::WordGameTable<L>>(
-            std::make_shared<wordgame::WordGameOverlayTable<L>>(typewriter, controller, notices, state, reports));
-    });
+    parts.reports = wordgame::WordGameReports::forSession(services.achievementManager, services.leaderboardLedger,
+                                                          services.analytics);
+    auto entry = wordgame::WordGameEntryPoint::create(
+        dependencies, services.creationData, [&](const auto& state) { return wordgame::makeSessionTable(parts, state); });
     if (services.saveService)
         services.saveService->setInstance(entry);
     co_return entry;

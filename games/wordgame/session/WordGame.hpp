@@ -9,7 +9,7 @@
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/foundation/SessionType.hpp"
 
@@ -31,7 +31,7 @@ struct WordGameConfigUI;
 // The daily word puzzle as a game of the engine: one seat, no bots, one saved puzzle per
 // language. The game instance is also its network receiver. The whole game, checked against
 // the contract, is games/wordgame/game/WordGameGameType.hpp.
-struct WordGame {
+struct WordGame : platform::DefaultGameType<WordGame> {
     using GameMetaData = platform::GameMetaDataRecord;
     using GameCreationDataType = CreateMessage;
     using UpdateGameDataType = UpdateMessage;
@@ -64,10 +64,6 @@ struct WordGame {
     // be read throws wordgamecore::PuzzleDatabaseError.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
-    // The game instance is the receiver.
-    static std::shared_ptr<WordGameEntryPoint> makeNetworkReceiver(std::shared_ptr<WordGameEntryPoint> instance) {
-        return instance;
-    }
     // The one seat acts for every update.
     static std::optional<std::int64_t> requestingSeat(const UpdateGameDataType&) { return 0; }
 };

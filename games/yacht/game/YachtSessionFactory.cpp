@@ -13,7 +13,10 @@
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFLocale.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "runner/SessionAssetRequest.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
+
+#include <array>
 
 namespace runner {
 namespace {
@@ -66,16 +69,6 @@ std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlot
     return picture;
 }
 
-// The catalogue pictures the score pad's page is drawn from: the empty page, then the frame
-// round a seat's picture, each in colour, metal, relief, roughness and glow.
-std::vector<platform::QFTextureAsset> scoresheetImages() {
-    return {Catalogue::yachtScorePadBaseColorTexture(), Catalogue::yachtScorePadMetallicTexture(),
-            Catalogue::yachtScorePadNormalTexture(),    Catalogue::yachtScorePadRoughnessTexture(),
-            Catalogue::yachtScorePadEmissiveTexture(),  UI::frameBaseColorTexture(),
-            UI::frameMetallicTexture(),                 UI::frameNormalTexture(),
-            UI::frameRoughnessTexture(),                UI::frameEmissiveTexture()};
-}
-
 } // namespace
 
 host::Task<yacht::YachtAssetManifest>
@@ -83,81 +76,72 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
                                                     const yacht::YachtGameConfiguration& configuration) {
     const yacht::YachtDiceLooks looks = yacht::YachtDiceLooks::of(configuration.theme);
     yacht::YachtAssetManifest manifest;
-    SessionKlumpDefinition definition;
-    definition.modelsWithHierarchy = {
-        looks.model,
-        Catalogue::yachtDiceLockYachtDicePadlockModel(),
-        // Read right to left, the page is drawn mirrored onto a pad that maps it mirrored.
-        platform::QFLocale::writingDirection() == platform::QFLocale::ReadingDirection::rightToLeft
-            ? Catalogue::yachtScorePadYachtScorePadFlippedModel()
-            : Catalogue::yachtScorePadYachtScorePadModel(),
-    };
-    definition.modelsFlattened = {
-        UI::uiButtonNeutralDefaultUIRoundButtonPlayModel(),
-        UI::uiButtonNeutralHoveredUIRoundButtonPlayModel(),
-        UI::uiButtonDisabledUIRoundButtonPlayModel(),
-        Catalogue::yachtScorePointerScorePointerModel(),
-        Catalogue::yachtScoreHoverHoverModel(),
-        Catalogue::yachtScoreHighlightHighlightBGModel(),
-        Catalogue::yachtScoreHighlightHighlightColumnModel(),
-        Catalogue::yachtScoreHighlightHighlightRowModel(),
-        Catalogue::yachtScoreHighlightHighlightFrameModel(),
-        Catalogue::yachtScoreHighlightHighlightFrameBGModel(),
-    };
+    SessionAssetRequest request;
+    request.modelWithHierarchy(manifest.dice, looks.model);
+    request.modelWithHierarchy(manifest.diceLock, Catalogue::yachtDiceLockYachtDicePadlockModel());
+    // Read right to left, the page is drawn mirrored onto a pad that maps it mirrored.
+    request.modelWithHierarchy(manifest.scoresheetPadModel,
+                               platform::QFLocale::writingDirection() == platform::QFLocale::ReadingDirection::rightToLeft
+                                   ? Catalogue::yachtScorePadYachtScorePadFlippedModel()
+                                   : Catalogue::yachtScorePadYachtScorePadModel());
+    request.modelFlattened(manifest.throwButton, UI::uiButtonNeutralDefaultUIRoundButtonPlayModel());
+    request.modelFlattened(manifest.throwButtonHovered, UI::uiButtonNeutralHoveredUIRoundButtonPlayModel());
+    request.modelFlattened(manifest.throwButtonDisabled, UI::uiButtonDisabledUIRoundButtonPlayModel());
+    request.modelFlattened(manifest.scoresheetPointerModel, Catalogue::yachtScorePointerScorePointerModel());
+    request.modelFlattened(manifest.scoresheetHoverModel, Catalogue::yachtScoreHoverHoverModel());
+    request.modelFlattened(manifest.scoresheetHighlightBGModel, Catalogue::yachtScoreHighlightHighlightBGModel());
+    request.modelFlattened(manifest.scoresheetHighlightColumnModel, Catalogue::yachtScoreHighlightHighlightColumnModel());
+    request.modelFlattened(manifest.scoresheetHighlightRowModel, Catalogue::yachtScoreHighlightHighlightRowModel());
+    request.modelFlattened(manifest.scoresheetHighlightFrameModel, Catalogue::yachtScoreHighlightHighlightFrameModel());
+    request.modelFlattened(manifest.scoresheetHighlightFrameBGModel,
+                           Catalogue::yachtScoreHighlightHighlightFrameBGModel());
     using Groups = platform::QFAudioGroupAsset;
-    definition.audioGroups = {
-        Groups::dieLock(),        Groups::dieUnlock(),      Groups::respawnDie(),
-        Groups::oneDieThrow(),    Groups::twoDiceThrow(),   Groups::threeDiceThrow(),
-        Groups::fourDiceThrow(),  Groups::fiveDiceThrow(),  Groups::arrangeDice(),
-        Groups::diceMovePhysics(), Groups::grab(),          yacht::YachtAudioGroups::scoresheetMarkScore(),
-        yacht::YachtAudioGroups::resultYacht(),          yacht::YachtAudioGroups::resultFourOfAKind(),
-        yacht::YachtAudioGroups::resultFullHouse(),      yacht::YachtAudioGroups::resultLittleStraight(),
-        yacht::YachtAudioGroups::resultBigStraight(),   yacht::YachtAudioGroups::scoresheetPickUp(),
-        yacht::YachtAudioGroups::scoresheetPutDown(),
-    };
-    definition.materials = {yacht::YachtCustomMaterials::yachtScoreHighlight()};
-    definition.textures = {platform::QFKlumpTexture{Catalogue::highlightOpacityTexture(), host::TextureSemantic::color}};
-    definition.images = scoresheetImages();
-    SessionKlump klump = co_await loader->loadAssetKlump(definition);
-    const auto& groups = definition.audioGroups;
-    manifest.lockAudio = klump.audioGroup(groups[0]);
-    manifest.unlockAudio = klump.audioGroup(groups[1]);
-    manifest.respawnAudio = klump.audioGroup(groups[2]);
-    for (std::size_t n = 0; n < 5; ++n) manifest.throwAudio[n] = klump.audioGroup(groups[3 + n]);
-    manifest.alignAudio = klump.audioGroup(groups[8]);
-    manifest.shakeAudio = klump.audioGroup(groups[9]);
-    manifest.pickUpAudio = klump.audioGroup(groups[10]);
-    manifest.scoresheetMarkScoreAudio = klump.audioGroup(groups[11]);
-    manifest.scoresheetPickUpAudio = klump.audioGroup(groups[17]);
-    manifest.scoresheetPutDownAudio = klump.audioGroup(groups[18]);
-    manifest.notableRollAudio = {{yacht::YachtCategory::yacht, klump.audioGroup(groups[12])},
-                                 {yacht::YachtCategory::fourOfAKind, klump.audioGroup(groups[13])},
-                                 {yacht::YachtCategory::fullHouse, klump.audioGroup(groups[14])},
-                                 {yacht::YachtCategory::fourInARow, klump.audioGroup(groups[15])},
-                                 {yacht::YachtCategory::fiveInARow, klump.audioGroup(groups[16])}};
+    namespace Own = yacht::YachtAudioGroups;
+    request.audioGroup(manifest.lockAudio, Groups::dieLock());
+    request.audioGroup(manifest.unlockAudio, Groups::dieUnlock());
+    request.audioGroup(manifest.respawnAudio, Groups::respawnDie());
+    request.audioGroup(manifest.throwAudio[0], Groups::oneDieThrow());
+    request.audioGroup(manifest.throwAudio[1], Groups::twoDiceThrow());
+    request.audioGroup(manifest.throwAudio[2], Groups::threeDiceThrow());
+    request.audioGroup(manifest.throwAudio[3], Groups::fourDiceThrow());
+    request.audioGroup(manifest.throwAudio[4], Groups::fiveDiceThrow());
+    request.audioGroup(manifest.alignAudio, Groups::arrangeDice());
+    request.audioGroup(manifest.shakeAudio, Groups::diceMovePhysics());
+    request.audioGroup(manifest.pickUpAudio, Groups::grab());
+    request.audioGroup(manifest.scoresheetMarkScoreAudio, Own::scoresheetMarkScore());
+    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::yacht], Own::resultYacht());
+    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fourOfAKind], Own::resultFourOfAKind());
+    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fullHouse], Own::resultFullHouse());
+    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fourInARow], Own::resultLittleStraight());
+    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fiveInARow], Own::resultBigStraight());
+    request.audioGroup(manifest.scoresheetPickUpAudio, Own::scoresheetPickUp());
+    request.audioGroup(manifest.scoresheetPutDownAudio, Own::scoresheetPutDown());
+    host::Material highlight;
+    request.material(highlight, yacht::YachtCustomMaterials::yachtScoreHighlight());
+    request.texture(manifest.scoresheetScoreHighlightOpacityTexture,
+                    {Catalogue::highlightOpacityTexture(), host::TextureSemantic::color});
+    // The pictures the score pad's page is drawn from: the empty page, then the frame round a
+    // seat's picture, each in colour, metal, relief, roughness and glow.
+    std::array<std::shared_ptr<const host::RgbaBitmap>, 5> page, frame;
+    request.image(page[0], Catalogue::yachtScorePadBaseColorTexture());
+    request.image(page[1], Catalogue::yachtScorePadMetallicTexture());
+    request.image(page[2], Catalogue::yachtScorePadNormalTexture());
+    request.image(page[3], Catalogue::yachtScorePadRoughnessTexture());
+    request.image(page[4], Catalogue::yachtScorePadEmissiveTexture());
+    request.image(frame[0], UI::frameBaseColorTexture());
+    request.image(frame[1], UI::frameMetallicTexture());
+    request.image(frame[2], UI::frameNormalTexture());
+    request.image(frame[3], UI::frameRoughnessTexture());
+    request.image(frame[4], UI::frameEmissiveTexture());
+    co_await request.load(*loader);
     manifest.configuration = configuration;
-    manifest.dice = klump.modelWithHierarchy(definition.modelsWithHierarchy[0]);
-    manifest.diceLock = klump.modelWithHierarchy(definition.modelsWithHierarchy[1]);
-    manifest.scoresheetPadModel = klump.modelWithHierarchy(definition.modelsWithHierarchy[2]);
-    manifest.throwButton = klump.modelFlattened(definition.modelsFlattened[0]);
-    manifest.throwButtonHovered = klump.modelFlattened(definition.modelsFlattened[1]);
-    manifest.throwButtonDisabled = klump.modelFlattened(definition.modelsFlattened[2]);
-    const auto& markers = definition.modelsFlattened;
-    manifest.scoresheetPointerModel = klump.modelFlattened(markers[3]);
-    manifest.scoresheetHoverModel = klump.modelFlattened(markers[4]);
-    manifest.scoresheetHighlightBGModel = klump.modelFlattened(markers[5]);
-    manifest.scoresheetHighlightColumnModel = klump.modelFlattened(markers[6]);
-    manifest.scoresheetHighlightRowModel = klump.modelFlattened(markers[7]);
-    manifest.scoresheetHighlightFrameModel = klump.modelFlattened(markers[8]);
-    manifest.scoresheetHighlightFrameBGModel = klump.modelFlattened(markers[9]);
-    manifest.scoresheetScoreHighlightOpacityTexture = klump.texture(Catalogue::highlightOpacityTexture());
-    manifest.scoresheetScoreHighlightMaterial = klump.material(yacht::YachtCustomMaterials::yachtScoreHighlight());
-    yacht::YachtScoreSheetTemplates::Pictures page{}, frame{};
+    manifest.scoresheetScoreHighlightMaterial = highlight;
+    yacht::YachtScoreSheetTemplates::Pictures pagePictures{}, framePictures{};
     for (std::size_t channel = 0; channel < 5; ++channel) {
-        page[channel] = klump.image(definition.images[channel]).get();
-        frame[channel] = klump.image(definition.images[5 + channel]).get();
+        pagePictures[channel] = page[channel].get();
+        framePictures[channel] = frame[channel].get();
     }
-    manifest.scoresheetTemplates = yacht::YachtScoreSheetTemplates::make(page, frame);
+    manifest.scoresheetTemplates = yacht::YachtScoreSheetTemplates::make(pagePictures, framePictures);
     manifest.unlockedMaterial = looks.unlockedMaterial();
     manifest.lockedMaterial = looks.lockedMaterial();
     co_return manifest;

@@ -1,7 +1,5 @@
 #include "games/yacht/session/Yacht.hpp"
 
-#include "games/yacht/session/YachtNetworkReciever.hpp"
-
 namespace yacht {
 
 Yacht::GameCreationDataType Yacht::newGameCreationData(const ConfigurationType&) {
@@ -19,10 +17,6 @@ std::optional<std::int64_t> Yacht::requestingSeat(const UpdateGameDataType& upda
     if (const auto* begin = std::get_if<U::beginThrow>(&update.value)) return begin->turnData.currentPlayer;
     if (const auto* bot = std::get_if<U::botLockThenThrow>(&update.value)) return bot->turnData.currentPlayer;
     return std::nullopt;
-}
-
-std::shared_ptr<YachtNetworkReciever> Yacht::makeNetworkReceiver(std::shared_ptr<YachtGameInstance> instance) {
-    return std::make_shared<YachtNetworkReciever>(std::move(instance));
 }
 
 } // namespace yacht

@@ -7,7 +7,7 @@
 #include "games/yacht/stats/YachtDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/DefaultPlugInTypes.hpp"
+#include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ struct YachtConfigUI;
 // Yacht as a game of the engine: the types it binds and its static answers. The presentation
 // types are completed in their own folders; the whole game, checked against the contract, is
 // games/yacht/game/YachtGameType.hpp.
-struct Yacht : platform::DefaultGameBindings<Yacht> {
+struct Yacht : platform::DefaultGameType<Yacht> {
     using GameMetaData = YachtGameMetaData;
     using GameCreationDataType = YachtCreateSessionMessageData;
     using UpdateGameDataType = YachtStateUpdateMessageData;
@@ -50,16 +50,12 @@ struct Yacht : platform::DefaultGameBindings<Yacht> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::yacht;
 
-    static GameMetaData metaData() { return {}; }
-    // Two seats (the player here and one bot) with the classic dice.
-    static ConfigurationType defaultConfiguration() { return YachtGameConfiguration::defaultConfiguration(); }
     // A fresh match identifier every call.
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
     // The seat an update acts for where it names one: the marking seat, the throwing seat.
     // Lock changes, phases and put-downs name none; the receiver judges them against the turn.
     static std::optional<std::int64_t> requestingSeat(const UpdateGameDataType& update);
-    static std::shared_ptr<YachtNetworkReciever> makeNetworkReceiver(std::shared_ptr<YachtGameInstance> instance);
 };
 
 } // namespace yacht

@@ -60,12 +60,15 @@ TEST(CardModels, everyThemeHas52ModelsOnSharedMeshesWithItsOwnMaterial) {
               cardModelAsset(Theme::classic, Suit::clubs, Rank::ten).modelDefinition.materialNames);
 }
 
-// The models come back in the order the deck asked for them; the deck puts each one at its own card.
-TEST(DeckModels, eachLoadedModelLandsAtTheCardItWasAskedForAs) {
-    const auto asked = deckModelAssets(Theme::artsy);
-    const DeckModels deck = deckModels([&](std::size_t n) {
-        return platform::QFModel{asked.at(n).modelDefinition, host::Entity::make(asked.at(n).name)};
+// Every card is asked for once, with its own model, into its own place in the deck.
+TEST(DeckModels, eachCardIsAskedForWithItsOwnModel) {
+    DeckModels deck;
+    int asked = 0;
+    askDeckModels(Theme::artsy, deck, [&](platform::QFModel& field, const platform::QFModelAsset& asset) {
+        field = {asset.modelDefinition, host::Entity::make(asset.name)};
+        ++asked;
     });
+    EXPECT_EQ(asked, 52);
     for (const Rank rank : allRanks)
         for (const Suit suit : allSuits)
             EXPECT_EQ(cardModelEntity(deck, {rank, suit})->name(),
