@@ -46,7 +46,7 @@ long BatchTdTrainer::playBatch(long end)
         game.result = playGreedyGame(network_, gameSeed(settings_.seed, first + i), [&](const BackgammonEvaluatorInputs& seen) {
             game.inputs.insert(game.inputs.end(), seen.values.begin(), seen.values.end());
             game.lightToMove.push_back(seen.lightToMove ? 1 : 0);
-        });
+        }, settings_.races.get());
     });
     long lightWins = 0;
     for (const auto& game : played) {
@@ -54,7 +54,7 @@ long BatchTdTrainer::playBatch(long end)
         for (std::size_t k = 0; k < game.lightToMove.size(); ++k) {
             learner_.observe(network_, game.inputs.data() + k * BackgammonEvaluatorInputs::count, game.lightToMove[k] != 0);
         }
-        if (game.result.finished) learner_.finish(network_, game.result.lightWon);
+        if (game.result.finished) learner_.finish(network_, game.result.lightValue);
         lightWins += game.result.lightWon ? 1 : 0;
         moves_ += game.result.moves;
         ++games_;

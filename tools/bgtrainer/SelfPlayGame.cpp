@@ -20,7 +20,8 @@ constexpr int turnLimit = 10000;
 // The self-play game on either kind of board. `Boards` gives the start, a roll's candidate
 // boards in the move generator's order, a board's encoding and its mover's borne-off pieces.
 template <class Boards>
-SelfPlayResult playGame(const host::DenseNetwork& policy, std::int64_t seed, const Boards& boards)
+SelfPlayResult playGame(const host::DenseNetwork& policy, std::int64_t seed, const Boards& boards,
+                        const RaceEvaluator* races = nullptr)
 {
     platform::SeededRandomNumberGenerator random(seed);
     const auto die = [&] { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); };
@@ -36,8 +37,10 @@ SelfPlayResult playGame(const host::DenseNetwork& policy, std::int64_t seed, con
             std::size_t chosen = 0;
             for (std::size_t k = 0; k < finals.size(); ++k) {
                 boards.candidate(finals[k], opponent(mover));
-                const auto inputs = evaluatorInputs(boards.encoding(finals[k], opponent(mover)));
-                const float v = forward(policy, inputs.values.data(), scratch);
+                const auto encoding = boards.encoding(finals[k], opponent(mover));
+                const auto inputs = evaluatorInputs(encoding);
+                const auto race = races ? races->moverChance(encoding, inputs, scratch) : std::nullopt;
+                const float v = race ? *race : forward(policy, inputs.values.data(), scratch);
                 if (v < least) {
                     least = v;
                     chosen = k;
@@ -49,9 +52,20 @@ SelfPlayResult playGame(const host::DenseNetwork& policy, std::int64_t seed, con
         if (boards.borneOff(board, mover) == 15) {
             result.finished = true;
             result.lightWon = mover == BackgammonColor::light;
+            result.lightValue = result.lightWon ? 1.0f : 0.0f;
             return result;
         }
         mover = opponent(mover);
+        if (races) {
+            const auto encoding = boards.encoding(board, mover);
+            if (const auto chance = races->moverChance(encoding, evaluatorInputs(encoding), scratch)) {
+                result.finished = true;
+                result.race = encoding;
+                result.lightValue = mover == BackgammonColor::light ? *chance : 1.0f - *chance;
+                result.lightWon = result.lightValue > 0.5f;
+                return result;
+            }
+        }
         boards.seen(board, mover);
         d1 = die();
         d2 = die();
@@ -114,9 +128,10 @@ SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t see
 }
 
 SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t seed,
-                              const std::function<void(const BackgammonEvaluatorInputs&)>& seen)
+                              const std::function<void(const BackgammonEvaluatorInputs&)>& seen,
+                              const RaceEvaluator* races)
 {
-    return playGame(policy, seed, Counts{seen});
+    return playGame(policy, seed, Counts{seen}, races);
 }
 
 } // namespace bgtrainer

@@ -70,9 +70,9 @@ void TdLearner::observe(host::DenseNetwork& network, const float* inputs, bool l
     havePrevious_ = true;
 }
 
-void TdLearner::finish(host::DenseNetwork& network, bool lightWon)
+void TdLearner::finish(host::DenseNetwork& network, float lightValue)
 {
-    if (havePrevious_) update(network, (lightWon ? 1.0f : 0.0f) - previous_);
+    if (havePrevious_) update(network, lightValue - previous_);
     havePrevious_ = false;
 }
 

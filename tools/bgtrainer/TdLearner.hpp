@@ -20,8 +20,9 @@ public:
     void startGame(const host::DenseNetwork& network, float alpha);
     // A position after a move that did not end the game, seen from the side to move next.
     void observe(host::DenseNetwork& network, const float* inputs, bool lightToMove);
-    // The game ended: learns towards its result.
-    void finish(host::DenseNetwork& network, bool lightWon);
+    // The game ended: learns towards its result, light's value of the end (1 or 0 for a won or
+    // lost game, a chance for a game stopped at a race).
+    void finish(host::DenseNetwork& network, float lightValue);
 
 private:
     void update(host::DenseNetwork& network, float delta);

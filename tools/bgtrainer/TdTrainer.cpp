@@ -29,8 +29,9 @@ bool TdTrainer::playGame()
     const auto result = playGreedyGame(network_, gameSeed(settings_.seed, games_),
                                        [&](const BackgammonEvaluatorInputs& inputs) {
                                            learner_.observe(network_, inputs.values.data(), inputs.lightToMove);
-                                       });
-    if (result.finished) learner_.finish(network_, result.lightWon);
+                                       },
+                                       settings_.races.get());
+    if (result.finished) learner_.finish(network_, result.lightValue);
     moves_ += result.moves;
     ++games_;
     return result.lightWon;

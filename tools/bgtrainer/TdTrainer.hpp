@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tools/bgtrainer/RaceEvaluator.hpp"
 #include "tools/bgtrainer/TdLearner.hpp"
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "host/ml/DenseNetwork.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace bgtrainer {
@@ -28,6 +30,9 @@ struct TdTrainerSettings {
     float alphaEarly = 0.1f;
     float alphaLate = 0.05f;
     long alphaSwitchGame = 200000;
+    // When given, self-play stops at the first race and learns towards its value by the game's
+    // race evaluator, which also rates the candidate races: the network learns contact alone.
+    std::shared_ptr<const RaceEvaluator> races;
 };
 
 // The learning rate of game `game` of a run.

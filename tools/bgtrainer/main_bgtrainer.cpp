@@ -1,6 +1,8 @@
 // Trains the backgammon evaluator by self-play and writes its weights file.
 //   bgtrainer --seed S --games N [--hidden H] [--inputs basic|extended] [--checkpoint K] [--alpha A]
-//             [--batch B [--threads T]] [--resume FILE --resume-games G] --out path.pdnn
+//             [--batch B [--threads T]] [--resume FILE --resume-games G]
+//             [--end-races RACE.pdnn --bearoff Bearoff.pdbo] --out path.pdnn
+//             (--end-races: self-play stops at the first race, valued by the table and race network.)
 //             (--inputs: a fresh network reads the basic evaluator inputs, the default, or all of them.)
 //             (--batch: games in batches of B on T threads; the weights do not depend on T.
 //              A resumed checkpoint of fewer hidden units is widened to H.)
@@ -23,13 +25,15 @@
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
 constexpr const char* usage =
     "bgtrainer --seed S --games N [--hidden H] [--inputs basic|extended] [--checkpoint K] [--alpha A] "
-    "[--batch B [--threads T]] [--resume FILE --resume-games G] --out path.pdnn\n"
+    "[--batch B [--threads T]] [--resume FILE --resume-games G] [--end-races RACE.pdnn --bearoff Bearoff.pdbo] "
+    "--out path.pdnn\n"
     "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
     "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1] [--samples K] [--epochs E] "
     "[--alpha A] [--threads T] --out path.pdnn\n"
@@ -157,7 +161,7 @@ int main(int argc, char** argv)
     long checkpoint = 0;
     std::string out = "TDGammon.pdnn", resume;
     long resumeGames = 0;
-    std::string teacher, average, raceContact, bearoff, checked;
+    std::string teacher, average, raceContact, bearoff, checked, endRaces;
     int epochs = 4, threads = 1, samples = 32, batch = 0;
     bool hiddenGiven = false, alphaGiven = false, fromContact = false, inputsGiven = false;
     if (argc % 2 == 0)
@@ -193,6 +197,7 @@ int main(int argc, char** argv)
         else if (flag == "--race") raceContact = value;
         else if (flag == "--bearoff") bearoff = value;
         else if (flag == "--check") checked = value;
+        else if (flag == "--end-races") endRaces = value;
         else if (flag == "--from-contact") fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
         else if (flag == "--samples") samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
         else if (flag == "--epochs") epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
@@ -215,6 +220,19 @@ int main(int argc, char** argv)
         return raceRun(raceContact, bearoff, race, checked, out);
     }
     if (!teacher.empty()) return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
+    if (!endRaces.empty()) {
+        if (bearoff.empty()) tools::usageError("--end-races needs --bearoff", usage);
+        auto raceNetwork = evaluatorNetwork(endRaces);
+        if (!raceNetwork) return 1;
+        std::string error;
+        auto table = backgammon::BackgammonBearoffTable::load(bearoff, &error);
+        if (!table) {
+            std::cerr << bearoff << ": " << error << "\n";
+            return 1;
+        }
+        settings.races = std::make_shared<const bgtrainer::RaceEvaluator>(
+            std::make_shared<const backgammon::BackgammonBearoffTable>(std::move(*table)), std::move(*raceNetwork));
+    }
     if (resume.empty() != (resumeGames == 0))
         tools::usageError("--resume and --resume-games go together", usage);
     if (batch > 0 && checkpoint % batch != 0)
