@@ -3,21 +3,83 @@
 #include <sqlite3.h>
 
 #include <utility>
+#include <vector>
 
 namespace host {
 
 namespace {
 
-// Owns a prepared statement for the length of one call.
+// Most statements run again and again on one connection (every store reads and writes through
+// the same few), and preparing one (parsing its text, resolving names against the schema) costs
+// more than running it. So a statement whose text is one whole statement stays prepared on its
+// connection after the call, reset and with its bindings cleared, and the next call with the same
+// text takes it up again. SQLite prepares it anew by itself when the schema has changed since.
+// The connection's own list of statements is the cache (no other code prepares statements on it);
+// it is finalized before the connection closes.
+constexpr int statementsKept = 64;
+
+// A kept statement of exactly this text that no call is running, or null.
+sqlite3_stmt* keptStatement(sqlite3* db, std::string_view sql) {
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt)) {
+        const char* text = sqlite3_sql(stmt);
+        if (text && !sqlite3_stmt_busy(stmt) && std::string_view(text) == sql)
+            return stmt;
+    }
+    return nullptr;
+}
+
+// Finalizes the oldest kept statements but `current` while there are more than the bound (texts
+// built at run time would otherwise collect without end).
+void trimKeptStatements(sqlite3* db, sqlite3_stmt* current) {
+    std::vector<sqlite3_stmt*> idle;
+    int count = 0;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt)) {
+        ++count;
+        if (stmt != current && !sqlite3_stmt_busy(stmt))
+            idle.push_back(stmt);
+    }
+    // The list holds the newest first.
+    while (count > statementsKept && !idle.empty()) {
+        sqlite3_finalize(idle.back());
+        idle.pop_back();
+        --count;
+    }
+}
+
+void finalizeKeptStatements(sqlite3* db) {
+    if (!db)
+        return;
+    while (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr))
+        sqlite3_finalize(stmt);
+}
+
+// A prepared statement for the length of one call: a kept one of the same text, or one prepared
+// from the front of `sql` (which then loses what was used), kept afterwards when it is the whole text.
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view& sql) {
+        if ((stmt_ = keptStatement(db, sql))) {
+            kept_ = true;
+            sql.remove_prefix(sql.size());
+            return;
+        }
         const char* tail = nullptr;
         code_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
         std::size_t used = tail ? static_cast<std::size_t>(tail - sql.data()) : sql.size();
+        const char* text = stmt_ ? sqlite3_sql(stmt_) : nullptr;
+        kept_ = code_ == SQLITE_OK && used == sql.size() && text && std::string_view(text) == sql;
         sql.remove_prefix(used);
+        if (kept_)
+            trimKeptStatements(db, stmt_);
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() {
+        if (kept_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        } else {
+            sqlite3_finalize(stmt_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -27,6 +89,7 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int code_ = SQLITE_OK;
+    bool kept_ = false;
 };
 
 int bind(sqlite3_stmt* stmt, int index, const SqlValue& value) {
@@ -102,6 +165,7 @@ Database::Database(Database&& other) noexcept
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
+        finalizeKeptStatements(handle_);
         sqlite3_close_v2(handle_);
         handle_ = std::exchange(other.handle_, nullptr);
         path_ = std::move(other.path_);
@@ -110,6 +174,7 @@ Database& Database::operator=(Database&& other) noexcept {
 }
 
 Database::~Database() {
+    finalizeKeptStatements(handle_);
     sqlite3_close_v2(handle_);
 }
 
@@ -210,13 +275,18 @@ std::vector<Row> Database::fetchAll(std::string_view sql, const SqlArguments& ar
         if (code != SQLITE_OK)
             fail(code, sql);
     }
-    int columnCount = sqlite3_column_count(stmt.get());
+    // The columns are read once the first row is there: a statement kept from an earlier call is
+    // prepared anew inside the step when the schema has changed since (a "*" may name more now).
+    int columnCount = 0;
     std::vector<std::string> names;
-    for (int i = 0; i < columnCount; ++i)
-        names.emplace_back(sqlite3_column_name(stmt.get(), i));
     std::vector<Row> rows;
     int code;
     while ((code = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        if (rows.empty()) {
+            columnCount = sqlite3_column_count(stmt.get());
+            for (int i = 0; i < columnCount; ++i)
+                names.emplace_back(sqlite3_column_name(stmt.get(), i));
+        }
         std::vector<SqlValue> values;
         values.reserve(static_cast<std::size_t>(columnCount));
         for (int i = 0; i < columnCount; ++i)

@@ -57,6 +57,54 @@ TEST(Database, ArgumentCountMustMatchParameters) {
                  DatabaseError);
 }
 
+// A statement run again on one connection is taken up again prepared; it must behave as a fresh one.
+TEST(Database, AStatementRunAgainFollowsTheSchemaAndItsOwnFailures) {
+    auto db = Database::openInMemory();
+    db.execute("CREATE TABLE t (a INTEGER UNIQUE)");
+    const std::string insert = "INSERT INTO t (a) VALUES (?)";
+    const std::string select = "SELECT * FROM t ORDER BY a";
+    db.execute(insert, {1});
+    EXPECT_THROW(db.execute(insert, {1}), DatabaseError);
+    db.execute(insert, {2});
+    EXPECT_EQ(db.fetchAll(select).size(), 2u);
+    EXPECT_EQ(db.fetchAll(select).front().columns().size(), 1u);
+
+    db.execute("ALTER TABLE t ADD COLUMN b TEXT DEFAULT 'x'");
+    const auto widened = db.fetchAll(select);
+    ASSERT_EQ(widened.size(), 2u);
+    EXPECT_EQ(widened.back().get<std::string>("b"), "x");
+
+    db.execute("DROP TABLE t");
+    EXPECT_THROW(db.fetchAll(select), DatabaseError);
+    db.execute("CREATE TABLE t (c TEXT)");
+    EXPECT_THROW(db.execute(insert, {3}), DatabaseError);
+    db.execute("INSERT INTO t (c) VALUES (?)", {"back"});
+    EXPECT_EQ(db.fetchOne("SELECT * FROM t")->get<std::string>("c"), "back");
+}
+
+// A statement kept for the next call holds no lock, and closing the connection lets go of the
+// file: the last connection of a write-ahead-logged file folds the log in and removes it.
+TEST(Database, StatementsKeptForTheNextCallHoldNothingOnTheFile) {
+    const auto path = tempFile("kept.sqlite");
+    DatabaseConfiguration wal;
+    wal.journalMode = JournalMode::wal;
+    {
+        auto reader = Database::open(path, wal);
+        reader.execute("CREATE TABLE t (a)");
+        DatabaseConfiguration impatient = wal;
+        impatient.busyTimeoutMilliseconds = 0;
+        auto writer = Database::open(path, impatient);
+        for (int i = 0; i < 3; ++i) {
+            (void)reader.fetchAll("SELECT count(*) AS n FROM t");
+            writer.inTransaction([i](Database& db) { db.execute("INSERT INTO t VALUES (?)", {i}); });
+            EXPECT_EQ(writer.fetchOne("PRAGMA wal_checkpoint(TRUNCATE)")->value(0), SqlValue(std::int64_t{0}));
+        }
+        EXPECT_EQ(reader.fetchOne("SELECT count(*) AS n FROM t")->get<std::int64_t>("n"), 3);
+        EXPECT_TRUE(std::filesystem::exists(path.string() + "-wal"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
+}
+
 TEST(DatabaseQueue, FailingWriteRollsBackEveryChangeOfTheAccess) {
     auto queue = DatabaseQueue::inMemory();
     queue->write([](Database& db) {

@@ -1,0 +1,9 @@
+// The running puzzles of two of the languages the entry point holds (see WordGameBenchInstances.hpp).
+#include "bench/wordgame/WordGameBenchInstances.hpp"
+
+#include "games/wordgamecore/Letters.hpp"
+
+namespace wordgame {
+template class WordGameInstance<wordgamecore::ItalianLetter>;
+template class WordGameInstance<wordgamecore::SwedishLetter>;
+} // namespace wordgame

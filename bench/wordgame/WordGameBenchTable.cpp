@@ -1,0 +1,19 @@
+#include "bench/wordgame/WordGameBenchTable.hpp"
+
+#include "bench/wordgame/WordGameBenchInstances.hpp"
+#include "games/wordgame/session/WordGameEntryPoint.hpp"
+
+namespace wordgame::bench {
+
+WordGameBenchTable::~WordGameBenchTable() {
+    if (entry)
+        entry->tearDown();
+    loop.runUntilIdle();
+}
+
+void WordGameBenchTable::start(const CreateMessage& message) {
+    WordGameEntryPoint::Dependencies deps = dependenciesFor(*this);
+    entry = WordGameEntryPoint::create(deps, message, [this](const auto& state) { return tableFor(assets, root, state); });
+}
+
+} // namespace wordgame::bench
