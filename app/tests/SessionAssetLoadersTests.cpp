@@ -73,6 +73,7 @@ TEST_F(SessionAssetLoadersTest, WhatATableLeftLeavesBehindIsReleased) {
     const auto path = (dir_ / "undrawn.png").string();
     const host::RgbaBitmap picture{16, 8, std::vector<std::uint8_t>(16 * 8 * 4, 90)};
     ASSERT_TRUE(host::writePng(picture, path));
+    host::PreparedMipChains::forgetTexturesGone(); // what earlier tables of this program left
     const std::size_t before = host::PreparedMipChains::bytesHeld();
     auto texture = host::TextureResource::load(path, host::TextureSemantic::color);
     ASSERT_NE(texture, nullptr);
