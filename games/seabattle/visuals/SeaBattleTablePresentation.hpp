@@ -17,6 +17,7 @@
 #include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <array>
@@ -92,17 +93,13 @@ struct SeaBattleTableModels {
 
 // The hint box and the two placement buttons (confirm, random placement); the in-game
 // interface makes them, the table places and drives them.
-class SeaBattleTableWidgets {
+class SeaBattleTableWidgets : public platform::Tickable {
 public:
-    virtual ~SeaBattleTableWidgets() = default;
     virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
     virtual void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed (see host::FrameDue); unknown unless the widgets say.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.

@@ -8,6 +8,7 @@
 #include "platform/pictures/CatalogueModels.hpp"
 #include "runner/camera/CameraController.hpp"
 #include "runner/camera/SceneCameraFrame.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
@@ -94,19 +95,15 @@ struct Tally {
     int water = 0, red = 0, light = 0, fire = 0, yellow = 0;
 };
 
-Tally tally(const host::RgbaBitmap& image, int top = 0, int bottom = 720, int left = 0, int right = 1280) {
+Tally tally(const host::RgbaBitmap& image) {
     Tally t;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4;
-            const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
-            t.water += b > r + 40 && b > g;
-            t.red += r > 150 && g < 90 && b < 90;
-            t.light += r > 200 && g > 200 && b > 200;
-            t.fire += r > 200 && g > 110 && g < 215 && b < 110;
-            t.yellow += r > 220 && g > 170 && b < 90;
-        }
-    }
+    platform::forEachPixel(image, [&](platform::PixelColor p) {
+        t.water += p.b > p.r + 40 && p.b > p.g;
+        t.red += p.r > 150 && p.g < 90 && p.b < 90;
+        t.light += p.r > 200 && p.g > 200 && p.b > 200;
+        t.fire += p.r > 200 && p.g > 110 && p.g < 215 && p.b < 110;
+        t.yellow += p.r > 220 && p.g > 170 && p.b < 90;
+    });
     return t;
 }
 
