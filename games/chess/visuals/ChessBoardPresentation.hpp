@@ -13,6 +13,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
@@ -34,9 +35,8 @@ class ChessPieceInput;
 class ChessSquareInput;
 
 // The name plates and the turn hint box; the in-game interface makes them.
-class ChessTableWidgets {
+class ChessTableWidgets : public platform::Tickable {
 public:
-    virtual ~ChessTableWidgets() = default;
     virtual void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) = 0;
     virtual void setHintMessage(const platform::QFString& header, const platform::QFString& message) = 0;
     // A message without the header: a note while something happens on the board, or (alert) a
@@ -44,9 +44,6 @@ public:
     virtual void setHintNote(const platform::QFString& message, bool alert) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
-    virtual void tick(double deltaTime) = 0;
-    // When tick is next needed (see host::FrameDue); unknown unless the widgets say.
-    virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
 };
 
 // What the table needs of the session around it, all optional.

@@ -13,6 +13,7 @@
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/assets/loader/QFAssetPlatform.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
@@ -80,13 +81,12 @@ struct Tally {
 
 Tally tally(const host::RgbaBitmap& image) {
     Tally t;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
-        t.light += r > 210 && g > 200 && b > 180;
-        t.dark += r < 60 && g < 60 && b < 60;
-        t.green += g > r + 40 && g > b + 30;
-        t.yellow += r > 170 && g > 140 && b < 120 && r > b + 80;
-    }
+    platform::forEachPixel(image, [&](platform::PixelColor p) {
+        t.light += p.r > 210 && p.g > 200 && p.b > 180;
+        t.dark += p.r < 60 && p.g < 60 && p.b < 60;
+        t.green += p.g > p.r + 40 && p.g > p.b + 30;
+        t.yellow += p.r > 170 && p.g > 140 && p.b < 120 && p.r > p.b + 80;
+    });
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
 #include "platform/input/CardInputSessions.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
@@ -22,15 +23,14 @@ struct Tally {
 // Card faces are white with red and black ink; backs are blue.
 Tally tally(const host::RgbaBitmap& image) {
     Tally t;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
-        t.white += r > 200 && g > 200 && b > 200;
-        t.red += r > 150 && g < 80 && b < 90;
-        t.blue += b > 110 && r < 80 && b > g + 30;
+    platform::forEachPixel(image, [&](platform::PixelColor p) {
+        t.white += p.r > 200 && p.g > 200 && p.b > 200;
+        t.red += p.r > 150 && p.g < 80 && p.b < 90;
+        t.blue += p.b > 110 && p.r < 80 && p.b > p.g + 30;
         // Glows: far brighter than the felt's green.
-        t.green += g > 225 && g > r + 40 && g > b + 30;
-        t.orange += r > 220 && g > 140 && b < 110 && r - b > 130;
-    }
+        t.green += p.g > 225 && p.g > p.r + 40 && p.g > p.b + 30;
+        t.orange += p.r > 220 && p.g > 140 && p.b < 110 && p.r - p.b > 130;
+    });
     return t;
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
@@ -80,15 +81,14 @@ struct Tally {
 
 Tally tally(const host::RgbaBitmap& image) {
     Tally t;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
-        t.paper += r > 190 && g > 180 && b > 150;
-        t.ink += r < 80 && g < 90 && b < 120 && b > r;
-        t.ivory += r > 200 && g > 200 && b > 190;
-        t.amber += r > 170 && g > 90 && g < 175 && b < 70;
+    platform::forEachPixel(image, [&](platform::PixelColor p) {
+        t.paper += p.r > 190 && p.g > 180 && p.b > 150;
+        t.ink += p.r < 80 && p.g < 90 && p.b < 120 && p.b > p.r;
+        t.ivory += p.r > 200 && p.g > 200 && p.b > 190;
+        t.amber += p.r > 170 && p.g > 90 && p.g < 175 && p.b < 70;
         // The possible scores' steel blue (the pointer's blue is deeper).
-        t.pencil += r > 60 && r < 140 && g > 95 && g < 165 && b > 125 && b < 200 && b > r + 30;
-    }
+        t.pencil += p.r > 60 && p.r < 140 && p.g > 95 && p.g < 165 && p.b > 125 && p.b < 200 && p.b > p.r + 30;
+    });
     return t;
 }
 
