@@ -75,11 +75,16 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/seabattle/visuals/tests/SeaBattleParticlesTests.cpp
   games/seabattle/visuals/tests/SeaBattleRelayedDragTests.cpp
   games/seabattle/visuals/tests/SeaBattleTableSceneryTests.cpp
+  # The word game's units that build a puzzle for each of its languages: 0.9-1.9 GB of compiler
+  # memory each in Debug, beyond 2 GB in one batch.
+  games/wordgame/game/WordGameGermanicTables.cpp
+  games/wordgame/game/WordGameRomanceTables.cpp
   games/wordgame/screens/WordGameDailyStart.cpp
   games/wordgame/screens/WordGameInGameUI.cpp
   games/wordgame/screens/WordGameMainMenu.cpp
   games/wordgame/screens/WordGameStatisticsScreen.cpp
   games/wordgame/screens/WordGameWinScreen.cpp
+  games/wordgame/session/WordGameHeadlessMatch.cpp
   games/wordgame/visuals/tests/WordGamePaperTests.cpp
   games/yacht/game/YachtSessionFactory.cpp
   games/yacht/rules/YachtUpdateCheck.cpp
