@@ -17,8 +17,6 @@ namespace hearts {
 struct HeartsHeadlessMatchOptions : platform::HeadlessMatchOptions<4> {
     HeartsHeadlessMatchOptions() {
         seatHolders = {1, std::nullopt, std::nullopt, std::nullopt};
-        difficulties = {platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::medium(),
-                        platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::hard()};
         leaveAfterMoves = 5;
         maxSeconds = 1200.0;
     }
