@@ -36,7 +36,6 @@ struct HeartsMatchTraits : platform::DefaultHeadlessTraits<HeartsMatchTraits, He
     using Record = HeartsGameStateData;
     static constexpr const char* refusedExecuteText = "[HEARTS] - refused an executed update";
 
-    static std::shared_ptr<Instance> makeInstance(Parts parts, const HeartsCreateSessionMessageData& start);
     static HeartsCreateSessionMessageData start(const Options& options);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);

@@ -30,9 +30,6 @@ struct SeaBattleMatchTraits : platform::DefaultHeadlessTraits<SeaBattleMatchTrai
     using Record = SeaBattleGameSerialized;
     static constexpr const char* refusedExecuteText = "Refused executed update";
 
-    static std::shared_ptr<Instance> makeInstance(Parts parts,
-                                                  const SeaBattleCreateSessionMessageData& start);
-    static SeaBattleCreateSessionMessageData start(const Options&);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
