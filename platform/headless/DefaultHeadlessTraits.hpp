@@ -47,6 +47,11 @@ template <typename Self, typename G> struct DefaultHeadlessTraits {
 
     static bool answerPage(Device&, std::mt19937_64&) { return false; }
 
+    // Two devices agree when their records are the same; a game that compares more names its own.
+    static bool agree(const Device& device, const Device& reference) {
+        return Self::record(device) == Self::record(reference);
+    }
+
     // An update as a device sends it to the arbitrator.
     static NetworkMessage<G> asRequest(typename G::UpdateGameDataType update) {
         return NetworkMessage<G>::stateUpdate(StateUpdateMessage<G>::request(std::move(update)));

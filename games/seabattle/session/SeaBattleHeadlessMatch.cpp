@@ -25,10 +25,6 @@ SeaBattleGameSerialized SeaBattleMatchTraits::record(const Device& device) {
     return device.instance->serializedState();
 }
 
-bool SeaBattleMatchTraits::agree(const Device& device, const Device& reference) {
-    return device.instance->serializedState() == reference.instance->serializedState();
-}
-
 bool SeaBattleMatchTraits::canAct(const Device& device) {
     return device.instance->mayMoveShips() || device.table->attackEnabled;
 }

@@ -33,7 +33,6 @@ struct SeaBattleMatchTraits : platform::DefaultHeadlessTraits<SeaBattleMatchTrai
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
-    static bool agree(const Device& device, const Device& reference);
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a placement for a seat the device does not hold, an
