@@ -136,6 +136,8 @@ struct DuelScores {
 };
 constexpr std::array<TwoSeatFigure<DuelScores, int>, 1> southFigure{{{"scoreSouth", &DuelScores::south}}};
 constexpr std::array<TwoSeatFigure<DuelScores>, 1> northFigure{{{"scoreNorth", &DuelScores::north}}};
+// A record reads the seat columns by the names every game's table gives them.
+constexpr TwoSeatMatchStatistics jousts{"jousts", "playerWhite", "playerBlack", "White", "Black", "Draw"};
 
 // A table made by the two migrations from a table of figures holds the shared columns and the
 // figures, without the old difficulty column; a match written from the same table reads back
@@ -149,7 +151,7 @@ TEST(TwoSeatMatchStatistics, oneTableOfFiguresMakesWritesAndReadsTheMatchTable) 
                                        columns);
     });
     const auto columns = db.dbQueue->read([](host::Database& d) {
-        return d.fetchAll<std::string>(R"(SELECT "name" FROM pragma_table_info('duels') ORDER BY "cid")", {},
+        return d.fetchAll<std::string>(R"(SELECT "name" FROM pragma_table_info('jousts') ORDER BY "cid")", {},
                                        [](const host::Row& row) { return row.get<std::string>("name"); });
     });
     EXPECT_EQ(columns, (std::vector<std::string>{"id", "createdAt", "updatedAt", "seatNorth", "seatSouth",
@@ -161,17 +163,17 @@ TEST(TwoSeatMatchStatistics, oneTableOfFiguresMakesWritesAndReadsTheMatchTable) 
     figures.push_back(figureValues(southFigure, scores).front());
     ASSERT_TRUE(writeTwoSeatMatch(
         db, duels, {id, std::chrono::system_clock::now(), "ai_hard", "local", figures, "South"}));
-    EXPECT_EQ(duels.matchesWonOnDifficulty(db, Difficulty::hard()), 1);
-    EXPECT_EQ(duels.averageOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 30);
+    EXPECT_EQ(jousts.matchesWonOnDifficulty(db, Difficulty::hard()), 1);
+    EXPECT_EQ(jousts.averageOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 30);
 
     using DuelRecord = TwoSeatFigureRecord<DuelScores, northFigure>;
     const auto records = db.dbQueue->read([](host::Database& d) {
-        return d.fetchAll<DuelRecord>(R"(SELECT * FROM "duels")", {}, DuelRecord::fromRow);
+        return d.fetchAll<DuelRecord>(R"(SELECT * FROM "jousts")", {}, DuelRecord::fromRow);
     });
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].id, id.uuidString());
     EXPECT_EQ(records[0].playerWhite, "ai_hard");
-    EXPECT_EQ(records[0].winner, "South");
+    EXPECT_EQ(records[0].winner, "Black");
     EXPECT_EQ(records[0].figures, (DuelScores{3, 0})) << "only the figures of its table are read";
 
     logRefusedMatch(id, "a move off the board");
