@@ -147,14 +147,14 @@ TEST(TwoSeatMatchStatistics, oneTableOfFiguresMakesWritesAndReadsTheMatchTable) 
     const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
         std::vector<std::string_view> columns = figureColumns(northFigure);
         columns.push_back(figureColumns(southFigure).front());
-        registerTwoSeatMatchMigrations(migrator, duels, {"Create duels", "Drop the duels' difficulty"},
+        registerTwoSeatMatchMigrations(migrator, jousts, {"Create jousts", "Drop the jousts' difficulty"},
                                        columns);
     });
     const auto columns = db.dbQueue->read([](host::Database& d) {
         return d.fetchAll<std::string>(R"(SELECT "name" FROM pragma_table_info('jousts') ORDER BY "cid")", {},
                                        [](const host::Row& row) { return row.get<std::string>("name"); });
     });
-    EXPECT_EQ(columns, (std::vector<std::string>{"id", "createdAt", "updatedAt", "seatNorth", "seatSouth",
+    EXPECT_EQ(columns, (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
                                                  "scoreNorth", "scoreSouth", "winner"}));
 
     const host::UUID id = host::UUID::random();
@@ -162,7 +162,7 @@ TEST(TwoSeatMatchStatistics, oneTableOfFiguresMakesWritesAndReadsTheMatchTable) 
     auto figures = figureValues(northFigure, scores);
     figures.push_back(figureValues(southFigure, scores).front());
     ASSERT_TRUE(writeTwoSeatMatch(
-        db, duels, {id, std::chrono::system_clock::now(), "ai_hard", "local", figures, "South"}));
+        db, jousts, {id, std::chrono::system_clock::now(), "ai_hard", "local", figures, "Black"}));
     EXPECT_EQ(jousts.matchesWonOnDifficulty(db, Difficulty::hard()), 1);
     EXPECT_EQ(jousts.averageOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 30);
 
