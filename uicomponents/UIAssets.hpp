@@ -24,6 +24,23 @@ struct ImageAsset {
     bool operator==(const ImageAsset&) const = default;
 };
 
+// The pictures every game's bundle holds by the same names: the game's icon, its box in the game
+// list, and the main menu's three covers (the menu itself, its play-against-the-computer page and
+// its play-together page).
+struct GameMenuPictures {
+    std::string_view bundle;
+
+    constexpr ImageAsset icon() const { return {"Icon", bundle}; }
+    constexpr ImageAsset gameBox() const { return {"GameBox", bundle}; }
+    constexpr ImageAsset menuCover() const { return {"CoverImages/CoverImage1", bundle}; }
+    constexpr ImageAsset singleplayerCover() const { return {"CoverImages/CoverImage2", bundle}; }
+    constexpr ImageAsset multiplayerCover() const { return {"CoverImages/CoverImage3", bundle}; }
+    // The five, for the tool that draws them and the test that finds them.
+    std::vector<ImageAsset> all() const {
+        return {icon(), gameBox(), menuCover(), singleplayerCover(), multiplayerCover()};
+    }
+};
+
 // The kit's pictures, one constant per image of its catalogue.
 namespace UIAssets {
 inline constexpr ImageAsset dailyChallengesCoverImage{"DailyChallengesCoverImage"};

@@ -32,7 +32,35 @@ std::string upsertStatement(const TwoSeatMatchStatistics& table, const TwoSeatMa
            updates;
 }
 
+std::string createStatement(const TwoSeatMatchStatistics& table,
+                            const std::vector<std::string_view>& figureColumns) {
+    std::string columns =
+        R"("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, )";
+    columns += quoted(table.firstSeatColumn) + " TEXT NOT NULL, " + quoted(table.secondSeatColumn) +
+               " TEXT NOT NULL, ";
+    columns += R"("aiDifficulty" TEXT NOT NULL, )";
+    for (std::string_view column : figureColumns)
+        columns += quoted(column) + " INTEGER NOT NULL, ";
+    return "CREATE TABLE " + quoted(table.table) + " (" + columns + R"("winner" TEXT))";
+}
+
 } // namespace
+
+void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoSeatMatchStatistics& table,
+                                    const TwoSeatMatchMigrations& names,
+                                    const std::vector<std::string_view>& figureColumns) {
+    migrator.registerMigration(std::string(names.creation), [create = createStatement(table, figureColumns)](
+                                                                host::Database& db) { db.execute(create); });
+    migrator.registerMigration(
+        std::string(names.droppingDifficulty),
+        [drop = "ALTER TABLE " + quoted(table.table) + R"( DROP COLUMN "aiDifficulty")"](host::Database& db) {
+            db.execute(drop);
+        });
+}
+
+void logRefusedMatch(const host::UUID& matchId, const std::string& reason) {
+    logMessage("refused match with id: " + matchId.uuidString() + ": " + reason, LogCategory::statistics);
+}
 
 bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table, const TwoSeatMatchRow& row) {
     const std::string id = row.matchId.uuidString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/json/UUID.hpp"
+#include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
 
@@ -30,5 +31,20 @@ struct TwoSeatMatchRow {
 // column takes the new one and "updatedAt" is now. Logs "updated match with id: <id>" under
 // `statistics`, or the failure, and answers whether the row was written.
 bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table, const TwoSeatMatchRow& row);
+
+// The names of the two migrations every two-seat match table went through.
+struct TwoSeatMatchMigrations {
+    // Makes the table: the key, the dates, each seat's occupant text, the difficulty column of
+    // old, the game's figures (whole numbers, in the order given) and the winner text.
+    std::string_view creation;
+    // Drops the difficulty column again: a seat's occupant text names the bot's difficulty.
+    std::string_view droppingDifficulty;
+};
+void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoSeatMatchStatistics& table,
+                                    const TwoSeatMatchMigrations& names,
+                                    const std::vector<std::string_view>& figureColumns);
+
+// Logs under `statistics` why a match's row was not written.
+void logRefusedMatch(const host::UUID& matchId, const std::string& reason);
 
 } // namespace platform

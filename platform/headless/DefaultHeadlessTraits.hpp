@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -13,8 +14,9 @@ namespace platform {
 template <typename Traits> struct HeadlessDevice;
 
 // What most games' headless traits (see HeadlessMatch.hpp) take as it is: the device and instance
-// parts made for the traits themselves, the usual pause before a player acts, no page a headless
-// player must answer, and the envelopes a forger sends. A game's traits derive from it as
+// parts made for the traits themselves, the instance made from the parts, a new match of the
+// game's default configuration, the usual pause before a player acts, no page a headless player
+// must answer, and the envelopes a forger sends. A game's traits derive from it as
 // `struct ReversiMatchTraits : platform::DefaultHeadlessTraits<ReversiMatchTraits, Reversi>` and
 // name what is their own, which hides these.
 template <typename Self, typename G> struct DefaultHeadlessTraits {
@@ -27,7 +29,28 @@ template <typename Self, typename G> struct DefaultHeadlessTraits {
 
     static constexpr double thinkingSeconds = 0.3;
 
+    // The traits' `Instance` made by its `create` from the dependencies every instance takes,
+    // with the match-end report and, where the instance takes them, the achievements.
+    static auto makeInstance(Parts parts, const typename G::GameCreationDataType& start) {
+        using Instance = typename Self::Instance;
+        auto dependencies = parts.template instanceDependencies<typename Instance::Dependencies>();
+        dependencies.trackMatchEnd = parts.trackMatchEnd;
+        if constexpr (requires { dependencies.achievementManager = parts.achievements; })
+            dependencies.achievementManager = parts.achievements;
+        return Instance::create(std::move(dependencies), start);
+    }
+
+    // A new match of the game's default configuration.
+    template <typename Options> static typename G::GameCreationDataType start(const Options&) {
+        return G::newGameCreationData(G::defaultConfiguration());
+    }
+
     static bool answerPage(Device&, std::mt19937_64&) { return false; }
+
+    // Two devices agree when their records are the same; a game that compares more names its own.
+    static bool agree(const Device& device, const Device& reference) {
+        return Self::record(device) == Self::record(reference);
+    }
 
     // An update as a device sends it to the arbitrator.
     static NetworkMessage<G> asRequest(typename G::UpdateGameDataType update) {

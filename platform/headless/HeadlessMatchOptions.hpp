@@ -20,6 +20,10 @@ struct HeadlessMatchOptions {
         seatHolders.fill(std::nullopt);
         seatHolders[0] = 0;
         difficulties.fill(EmberwickAIConfiguration::hard());
+        // Around a four-seat table the bots are of every strength.
+        if constexpr (SeatCount == 4)
+            difficulties = {EmberwickAIConfiguration::hard(), EmberwickAIConfiguration::medium(),
+                            EmberwickAIConfiguration::easy(), EmberwickAIConfiguration::hard()};
     }
 
     int deviceCount = 2;

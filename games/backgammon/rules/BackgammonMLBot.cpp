@@ -254,14 +254,21 @@ std::vector<BackgammonMLBot::Board> BackgammonMLBot::rankedCandidates(const Back
     return platform::sortedByKeyPath(std::move(boards), &Board::score, std::greater<float>());
 }
 
-BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveZeroPly(const BackgammonGameState& given,
-                                                                 BackgammonColor perspective)
-{
+std::optional<BackgammonMLBot::MoveSequence>
+BackgammonMLBot::settledMoveSequence(const BackgammonGameState& given, BackgammonColor perspective) {
     if (given.possibleMoves.count() < 1) {
-        return {};
+        return MoveSequence{};
     }
     if (given.board.isRace()) {
         return BackgammonAutoBearOff::nextMoveSequence(given, perspective);
+    }
+    return std::nullopt;
+}
+
+BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveZeroPly(const BackgammonGameState& given,
+                                                                 BackgammonColor perspective) {
+    if (auto settled = settledMoveSequence(given, perspective)) {
+        return *settled;
     }
     const auto candidates = rankedCandidates(given, perspective);
     const float mistake = mistakeProbability(given.dice.roundRollLedger.size());
@@ -297,11 +304,8 @@ std::vector<std::vector<BackgammonMLBot::BatchItem>> BackgammonMLBot::itemsAfter
 BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const BackgammonGameState& given,
                                                                 BackgammonColor perspective)
 {
-    if (given.possibleMoves.count() < 1) {
-        return {};
-    }
-    if (given.board.isRace()) {
-        return BackgammonAutoBearOff::nextMoveSequence(given, perspective);
+    if (auto settled = settledMoveSequence(given, perspective)) {
+        return *settled;
     }
     const auto candidates = rankedCandidates(given, perspective);
     if (candidates.empty()) {

@@ -92,6 +92,10 @@ private:
     std::uint64_t nextRandom();
     // The items after each of the 21 rolls applied to a state whose side on turn is about to roll.
     static std::vector<std::vector<BatchItem>> itemsAfterEveryRoll(const BackgammonGameState& state, bool finishTurnFirst);
+    // What every chooser plays without weighing anything: nothing when no move is possible, the
+    // bear-off sequence in a race; otherwise nothing settled.
+    static std::optional<MoveSequence> settledMoveSequence(const BackgammonGameState& given,
+                                                           BackgammonColor perspective);
 
     std::shared_ptr<const TDGammon> tdGammon_;
     LookAhead lookAhead_;

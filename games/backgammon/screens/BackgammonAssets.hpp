@@ -13,19 +13,13 @@ inline constexpr std::string_view backgammonBundleName = "Backgammon_Backgammon.
 // Backgammon's 2D pictures, one constant per image of its bundle. Every view that shows one
 // names it here.
 namespace BackgammonAssets {
-inline constexpr ui::ImageAsset icon{"Icon", backgammonBundleName};
-inline constexpr ui::ImageAsset gameBox{"GameBox", backgammonBundleName};
-namespace CoverImages {
-// The main menu's cover, its play-against-the-computer page and its play-together page.
-inline constexpr ui::ImageAsset coverImage1{"CoverImages/CoverImage1", backgammonBundleName};
-inline constexpr ui::ImageAsset coverImage2{"CoverImages/CoverImage2", backgammonBundleName};
-inline constexpr ui::ImageAsset coverImage3{"CoverImages/CoverImage3", backgammonBundleName};
-} // namespace CoverImages
+// The icon, the game box and the main menu's covers.
+inline constexpr ui::GameMenuPictures menu{backgammonBundleName};
 
 // Every picture above, for the tool that draws them and the test that finds them.
 inline std::vector<ui::ImageAsset> all()
 {
-    return {icon, gameBox, CoverImages::coverImage1, CoverImages::coverImage2, CoverImages::coverImage3};
+    return menu.all();
 }
 } // namespace BackgammonAssets
 

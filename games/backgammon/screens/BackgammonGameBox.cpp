@@ -11,8 +11,8 @@ host::ui::View BackgammonGameBox()
 {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::BackgammonTitle(), Games::backgammonSubtitle(),
-                       BackgammonAssets::icon.image().resizable().scaledToFit().frame(40, 40),
-                       BackgammonAssets::gameBox.image().resizable(), ui::GameBoxSize::half);
+                       BackgammonAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),
+                       BackgammonAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
 }
 
 } // namespace backgammon

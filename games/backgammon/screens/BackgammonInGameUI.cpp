@@ -17,7 +17,7 @@ using namespace host::ui;
 
 View BackgammonIcon()
 {
-    return BackgammonAssets::icon.image().resizable().scaledToFit().frame(50, 50);
+    return BackgammonAssets::menu.icon().image().resizable().scaledToFit().frame(50, 50);
 }
 
 View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const

@@ -15,15 +15,15 @@ struct Backgammon;
 // backgammon's pictures: its icon by the title, the cover, the play and play-together pages' heads.
 struct BackgammonMainMenu {
     using Game = Backgammon;
-    static host::ui::View titleImage() { return BackgammonAssets::icon.image().resizable(); }
-    static host::ui::View coverImage() { return BackgammonAssets::CoverImages::coverImage1.image().resizable(); }
+    static host::ui::View titleImage() { return BackgammonAssets::menu.icon().image().resizable(); }
+    static host::ui::View coverImage() { return BackgammonAssets::menu.menuCover().image().resizable(); }
     static host::ui::View singleplayerCoverImage()
     {
-        return BackgammonAssets::CoverImages::coverImage2.image().resizable();
+        return BackgammonAssets::menu.singleplayerCover().image().resizable();
     }
     static host::ui::View multiplayerCoverImage()
     {
-        return BackgammonAssets::CoverImages::coverImage3.image().resizable();
+        return BackgammonAssets::menu.multiplayerCover().image().resizable();
     }
 };
 // The in-game options menu: restart, the how-to-play articles, quit.

@@ -14,9 +14,10 @@ namespace checkers {
 class CheckersGameInstance final : public platform::ControllerInstance<CheckersGameInstance, CheckersGame> {
 public:
     using Game = Checkers;
+    using Dependencies = CheckersGame::Dependencies;
 
     // Builds the controller, which starts the match, then hands the instance to the save service.
-    static std::shared_ptr<CheckersGameInstance> create(CheckersGame::Dependencies dependencies,
+    static std::shared_ptr<CheckersGameInstance> create(Dependencies dependencies,
                                                         const CheckersCreateSessionMessageData& creationData);
 
     // A forfeit only while the match is open; the statistics at any time.

@@ -17,17 +17,6 @@ std::shared_ptr<const CheckersBotCalculator> headlessBots(double searchSeconds, 
     return calculator;
 }
 
-std::shared_ptr<CheckersGameInstance>
-CheckersMatchTraits::makeInstance(Parts parts, const CheckersCreateSessionMessageData& start) {
-    auto deps = parts.instanceDependencies<CheckersGame::Dependencies>();
-    deps.trackMatchEnd = parts.trackMatchEnd;
-    return CheckersGameInstance::create(std::move(deps), start);
-}
-
-CheckersCreateSessionMessageData CheckersMatchTraits::start(const Options&) {
-    return Checkers::newGameCreationData(Checkers::defaultConfiguration());
-}
-
 std::shared_ptr<const CheckersBotCalculator> CheckersMatchTraits::bots(const Options& options) {
     return headlessBots(options.botSearchSeconds, options.botAnswerSeconds);
 }

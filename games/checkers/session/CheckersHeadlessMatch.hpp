@@ -44,8 +44,6 @@ struct CheckersMatchTraits : platform::DefaultHeadlessTraits<CheckersMatchTraits
     static constexpr const char* refusedExecuteText = "refused an executed update";
     static constexpr double thinkingSeconds = 0.15;
 
-    static std::shared_ptr<Instance> makeInstance(Parts parts, const CheckersCreateSessionMessageData& start);
-    static CheckersCreateSessionMessageData start(const Options&);
     static std::shared_ptr<const CheckersBotCalculator> bots(const Options& options);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);

@@ -2,6 +2,8 @@
 
 #include "games/checkers/rules/CheckersGameState.hpp"
 
+#include "games/checkers/stats/CheckersMatch.hpp"
+
 #include "platform/contract/TwoSeatMatchWriter.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
@@ -9,42 +11,10 @@
 
 namespace checkers {
 
-namespace {
-
-void log(const std::string& message) {
-    platform::logMessage(message, platform::LogCategory::statistics);
-}
-
-constexpr const char* createTable = R"(CREATE TABLE "checkersMatches" (
-    "id" TEXT PRIMARY KEY NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "playerWhite" TEXT NOT NULL,
-    "playerBlack" TEXT NOT NULL,
-    "aiDifficulty" TEXT NOT NULL,
-    "movesWhite" INTEGER NOT NULL,
-    "capturesWhite" INTEGER NOT NULL,
-    "crownsWhite" INTEGER NOT NULL,
-    "doubleJumpsWhite" INTEGER NOT NULL,
-    "tripleJumpsWhite" INTEGER NOT NULL,
-    "quadJumpsWhite" INTEGER NOT NULL,
-    "movesBlack" INTEGER NOT NULL,
-    "capturesBlack" INTEGER NOT NULL,
-    "crownsBlack" INTEGER NOT NULL,
-    "doubleJumpsBlack" INTEGER NOT NULL,
-    "tripleJumpsBlack" INTEGER NOT NULL,
-    "quadJumpsBlack" INTEGER NOT NULL,
-    "winner" TEXT))";
-
-
-} // namespace
-
 void CheckersDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create checkers matches",
-                               [](host::Database& db) { db.execute(createTable); });
-    migrator.registerMigration("2025-05-27 remove ai difficulty from checkers", [](host::Database& db) {
-        db.execute(R"(ALTER TABLE "checkersMatches" DROP COLUMN "aiDifficulty")");
-    });
+    platform::registerTwoSeatMatchMigrations(
+        migrator, matches, {"Create checkers matches", "2025-05-27 remove ai difficulty from checkers"},
+        platform::figureColumns(checkersFigures));
 }
 
 void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
@@ -58,7 +28,7 @@ void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMe
     std::string refusal;
     const auto state = CheckersGameState::fromStateData(config, running->state, &refusal);
     if (!state) {
-        log("refused match with id: " + running->matchId.uuidString() + ": " + refusal);
+        platform::logRefusedMatch(running->matchId, refusal);
         return;
     }
     updateDatabase(database, running->matchId, Clock::now(), whitePlayer, blackPlayer, state->matchTotals());
@@ -71,13 +41,7 @@ void CheckersDatabaseStatistics::updateDatabase(const platform::AppDatabase& dat
                                                 const CheckersMatchTotals& stats) {
     platform::writeTwoSeatMatch(database, matches,
                                 {matchId, creationDate, whitePlayer, blackPlayer,
-                                 {{"movesWhite", stats.movesWhite}, {"movesBlack", stats.movesBlack},
-                                  {"capturesWhite", stats.capturesWhite}, {"capturesBlack", stats.capturesBlack},
-                                  {"crownsWhite", stats.crownsWhite}, {"crownsBlack", stats.crownsBlack},
-                                  {"doubleJumpsWhite", stats.doubleJumpsWhite}, {"doubleJumpsBlack", stats.doubleJumpsBlack},
-                                  {"tripleJumpsWhite", stats.tripleJumpsWhite}, {"tripleJumpsBlack", stats.tripleJumpsBlack},
-                                  {"quadJumpsWhite", stats.quadJumpsWhite}, {"quadJumpsBlack", stats.quadJumpsBlack}},
-                                 stats.winner});
+                                 platform::figureValues(checkersFigures, stats), stats.winner});
 }
 
 void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,

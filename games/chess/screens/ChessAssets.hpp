@@ -18,14 +18,8 @@ inline constexpr std::string_view chessBundleName = "Chess_Chess.bundle";
 // here. A picture missing from the bundle is drawn as nothing and logged once; `bitmap()` answers
 // nothing for it.
 namespace ChessAssets {
-inline constexpr ui::ImageAsset icon{"Icon", chessBundleName};
-inline constexpr ui::ImageAsset gameBox{"GameBox", chessBundleName};
-namespace CoverImages {
-// The main menu's cover, its play-against-the-computer page and its play-together page.
-inline constexpr ui::ImageAsset coverImage1{"CoverImages/CoverImage1", chessBundleName};
-inline constexpr ui::ImageAsset coverImage2{"CoverImages/CoverImage2", chessBundleName};
-inline constexpr ui::ImageAsset coverImage3{"CoverImages/CoverImage3", chessBundleName};
-} // namespace CoverImages
+// The icon, the game box and the main menu's covers.
+inline constexpr ui::GameMenuPictures menu{chessBundleName};
 // The previews of the four skins in the theme picker.
 inline constexpr ui::ImageAsset classical{"Classical", chessBundleName};
 inline constexpr ui::ImageAsset jadeBrass{"JadeBrass", chessBundleName};
@@ -52,8 +46,10 @@ inline std::optional<ui::ImageAsset> promotionPicture(ChessPieceType type) {
 
 // Every picture above, for the tool that draws them and the test that finds them.
 inline std::vector<ui::ImageAsset> all() {
-    return {icon,      gameBox, CoverImages::coverImage1, CoverImages::coverImage2, CoverImages::coverImage3,
-            classical, jadeBrass, minimal, topDown, promoteBishop, promoteKnight, promoteQueen, promoteRook};
+    std::vector<ui::ImageAsset> pictures = menu.all();
+    pictures.insert(pictures.end(), {classical, jadeBrass, minimal, topDown, promoteBishop, promoteKnight,
+                                     promoteQueen, promoteRook});
+    return pictures;
 }
 } // namespace ChessAssets
 

@@ -10,8 +10,8 @@ namespace chess {
 host::ui::View ChessGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::ChessTitle(), Games::ChessSubtitle(),
-                       ChessAssets::icon.image().resizable().scaledToFit().frame(44, 44),
-                       ChessAssets::gameBox.image().resizable(), ui::GameBoxSize::wide);
+                       ChessAssets::menu.icon().image().resizable().scaledToFit().frame(44, 44),
+                       ChessAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::wide);
 }
 
 } // namespace chess

@@ -66,8 +66,8 @@ ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
 }
 
 View ChessIcon(double size) {
-    if (ChessAssets::icon.bitmap())
-        return ChessAssets::icon.image().resizable().scaledToFit().frame(size, size);
+    if (ChessAssets::menu.icon().bitmap())
+        return ChessAssets::menu.icon().image().resizable().scaledToFit().frame(size, size);
     return ZStack(Alignment::center(),
                   {Circle().fill(tileColor),
                    Text(symbolOf(ChessPieceType::knight)).font(host::Font::system(size * 0.66)).foregroundColor(symbolColor)})

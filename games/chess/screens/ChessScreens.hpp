@@ -14,10 +14,14 @@ struct Chess;
 // title, the cover, and the play and play-together pages' heads.
 struct ChessMainMenu {
     using Game = Chess;
-    static host::ui::View titleImage() { return ChessAssets::icon.image().resizable(); }
-    static host::ui::View coverImage() { return ChessAssets::CoverImages::coverImage1.image().resizable(); }
-    static host::ui::View singleplayerCoverImage() { return ChessAssets::CoverImages::coverImage2.image().resizable(); }
-    static host::ui::View multiplayerCoverImage() { return ChessAssets::CoverImages::coverImage3.image().resizable(); }
+    static host::ui::View titleImage() { return ChessAssets::menu.icon().image().resizable(); }
+    static host::ui::View coverImage() { return ChessAssets::menu.menuCover().image().resizable(); }
+    static host::ui::View singleplayerCoverImage() {
+        return ChessAssets::menu.singleplayerCover().image().resizable();
+    }
+    static host::ui::View multiplayerCoverImage() {
+        return ChessAssets::menu.multiplayerCover().image().resizable();
+    }
 };
 // The in-game options menu: restart, forfeit (confirmed), rules, quit.
 struct ChessInGameOptionsUI {

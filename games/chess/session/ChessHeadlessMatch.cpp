@@ -17,18 +17,6 @@ const T& pick(const std::vector<T>& list, std::mt19937_64& random) {
 
 using Device = ChessMatchTraits::Device;
 
-std::shared_ptr<ChessNetwork> ChessMatchTraits::makeInstance(Parts parts,
-                                                             const ChessCreateSessionMessageData& start) {
-    auto deps = parts.instanceDependencies<ChessNetwork::Dependencies>();
-    deps.achievementManager = parts.achievements;
-    deps.trackMatchEnd = parts.trackMatchEnd;
-    return ChessNetwork::create(std::move(deps), start);
-}
-
-ChessCreateSessionMessageData ChessMatchTraits::start(const Options&) {
-    return Chess::newGameCreationData(Chess::defaultConfiguration());
-}
-
 // Every move the table is told of begins with the same event.
 int ChessMatchTraits::moves(const Device& device) {
     const auto events = device.table->types();

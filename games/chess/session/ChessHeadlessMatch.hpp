@@ -39,8 +39,6 @@ struct ChessMatchTraits : platform::DefaultHeadlessTraits<ChessMatchTraits, Ches
     using Record = ChessCreateSessionMessageData;
     static constexpr const char* refusedExecuteText = "[CHESS] - refused an executed update";
 
-    static std::shared_ptr<Instance> makeInstance(Parts parts, const ChessCreateSessionMessageData& start);
-    static ChessCreateSessionMessageData start(const Options&);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);

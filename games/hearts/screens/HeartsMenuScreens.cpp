@@ -19,16 +19,24 @@ using platform::EmberwickAIConfiguration;
 using platform::QFString;
 using Theme = cards::CardAssetDatabase::Theme;
 
-View HeartsMainMenu::titleImage() { return HeartsAssets::icon.image().resizable(); }
-View HeartsMainMenu::coverImage() { return HeartsAssets::CoverImages::coverImage1.image().resizable(); }
-View HeartsMainMenu::singleplayerCoverImage() { return HeartsAssets::CoverImages::coverImage2.image().resizable(); }
-View HeartsMainMenu::multiplayerCoverImage() { return HeartsAssets::CoverImages::coverImage3.image().resizable(); }
+View HeartsMainMenu::titleImage() {
+    return HeartsAssets::menu.icon().image().resizable();
+}
+View HeartsMainMenu::coverImage() {
+    return HeartsAssets::menu.menuCover().image().resizable();
+}
+View HeartsMainMenu::singleplayerCoverImage() {
+    return HeartsAssets::menu.singleplayerCover().image().resizable();
+}
+View HeartsMainMenu::multiplayerCoverImage() {
+    return HeartsAssets::menu.multiplayerCover().image().resizable();
+}
 
 View HeartsGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::HeartsTitle(), Games::HeartsSubtitle(),
-                       HeartsAssets::icon.image().resizable().scaledToFit().frame(40, 40),
-                       HeartsAssets::gameBox.image().resizable(), ui::GameBoxSize::half);
+                       HeartsAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),
+                       HeartsAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
 }
 
 View HeartsShortConfigUI::body(const HeartsGameConfiguration&, std::function<void(const HeartsGameConfigurationUpdate&)>,

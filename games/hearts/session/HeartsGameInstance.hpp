@@ -13,8 +13,9 @@ namespace hearts {
 class HeartsGameInstance final : public platform::ControllerInstance<HeartsGameInstance, HeartsGame> {
 public:
     using Game = Hearts;
+    using Dependencies = HeartsGame::Dependencies;
 
-    static std::shared_ptr<HeartsGameInstance> create(HeartsGame::Dependencies dependencies,
+    static std::shared_ptr<HeartsGameInstance> create(Dependencies dependencies,
                                                       const HeartsCreateSessionMessageData& data) {
         return startedWith(std::move(dependencies), data);
     }

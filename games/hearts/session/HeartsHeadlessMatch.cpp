@@ -8,14 +8,6 @@ namespace hearts {
 
 using Device = HeartsMatchTraits::Device;
 
-std::shared_ptr<HeartsGameInstance>
-HeartsMatchTraits::makeInstance(Parts parts, const HeartsCreateSessionMessageData& start) {
-    auto deps = parts.instanceDependencies<HeartsGame::Dependencies>();
-    deps.trackMatchEnd = parts.trackMatchEnd;
-    deps.achievementManager = parts.achievements;
-    return HeartsGameInstance::create(std::move(deps), start);
-}
-
 HeartsCreateSessionMessageData HeartsMatchTraits::start(const Options& options) {
     return {HeartsCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed >> 1)}};
 }

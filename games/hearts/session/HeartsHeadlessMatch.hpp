@@ -17,8 +17,6 @@ namespace hearts {
 struct HeartsHeadlessMatchOptions : platform::HeadlessMatchOptions<4> {
     HeartsHeadlessMatchOptions() {
         seatHolders = {1, std::nullopt, std::nullopt, std::nullopt};
-        difficulties = {platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::medium(),
-                        platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::hard()};
         leaveAfterMoves = 5;
         maxSeconds = 1200.0;
     }
@@ -38,7 +36,6 @@ struct HeartsMatchTraits : platform::DefaultHeadlessTraits<HeartsMatchTraits, He
     using Record = HeartsGameStateData;
     static constexpr const char* refusedExecuteText = "[HEARTS] - refused an executed update";
 
-    static std::shared_ptr<Instance> makeInstance(Parts parts, const HeartsCreateSessionMessageData& start);
     static HeartsCreateSessionMessageData start(const Options& options);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);

@@ -41,7 +41,8 @@ void KlondikeLedger::record(const KlondikeMove& move) {
     }
 }
 
-std::optional<std::size_t> KlondikeLedger::undoTarget() const {
+std::vector<std::size_t> KlondikeLedger::effectiveIndicesNewestFirst() const {
+    std::vector<std::size_t> effective;
     std::size_t pendingUndos = 0;
     for (std::size_t i = moves.size(); i-- > 0;) {
         if (isUndoGroup(moves[i])) {
@@ -49,25 +50,27 @@ std::optional<std::size_t> KlondikeLedger::undoTarget() const {
         } else if (pendingUndos > 0) {
             --pendingUndos;
         } else {
-            return i;
+            effective.push_back(i);
         }
     }
-    return std::nullopt;
+    return effective;
+}
+
+std::optional<std::size_t> KlondikeLedger::undoTarget() const {
+    const std::vector<std::size_t> effective = effectiveIndicesNewestFirst();
+    if (effective.empty()) {
+        return std::nullopt;
+    }
+    return effective.front();
 }
 
 std::vector<const KlondikeLedger::Group*> KlondikeLedger::effectiveGroups() const {
     std::vector<const Group*> effective;
-    std::size_t pendingUndos = 0;
-    for (std::size_t i = moves.size(); i-- > 0;) {
-        if (isUndoGroup(moves[i])) {
-            ++pendingUndos;
-        } else if (pendingUndos > 0) {
-            --pendingUndos;
-        } else {
-            effective.push_back(&moves[i]);
-        }
+    const std::vector<std::size_t> indices = effectiveIndicesNewestFirst();
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+        effective.push_back(&moves[*it]);
     }
-    return {effective.rbegin(), effective.rend()};
+    return effective;
 }
 
 std::int64_t KlondikeLedger::numberOfUndos() const {

@@ -53,6 +53,9 @@ struct KlondikeLedger {
     bool canUndo() const { return undoTarget().has_value(); }
     // The effective groups, oldest first.
     std::vector<const Group*> effectiveGroups() const;
+    // The indices of the effective groups, newest first: an undo takes back the newest group
+    // not already taken back.
+    std::vector<std::size_t> effectiveIndicesNewestFirst() const;
 
     // Takes back the newest effective group on the table and returns it (empty when there is
     // none; then nothing is recorded). Cards are found by rank and suit.

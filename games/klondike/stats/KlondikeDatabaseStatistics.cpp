@@ -312,29 +312,76 @@ void KlondikeDatabaseStatistics::upsert(host::Database& db, const DatabaseDailyM
                               row.completed, row.score, row.moves, row.deckFlips, row.numberOfUndos});
 }
 
-void KlondikeDatabaseStatistics::updateCustom(const KlondikeCreateSessionMessageData& creationData,
-                                              const KlondikeGameConfiguration& config,
-                                              const platform::AppDatabase& database, Clock::time_point now) {
-    const std::string id = "custom_" + creationData.matchID().uuidString();
+namespace {
+
+// Writes the row, or logs "failed to upsert klondike <kind> match with id: <id>".
+template <class Row>
+void upsertOrLog(const platform::AppDatabase& database, const Row& row, std::string_view kind) {
+    database.writeOr([&](host::Database& db) { KlondikeDatabaseStatistics::upsert(db, row); },
+                     [&](const std::exception&) {
+                         logGame("failed to upsert klondike " + std::string(kind) +
+                                 " match with id: " + row.id);
+                     });
+}
+
+// The row of the running match of the creation data, with the figures every kind of row keeps;
+// nothing for a new game or a restart, or without a database.
+template <class Row>
+std::optional<Row> runningRow(std::string_view idPrefix, const KlondikeCreateSessionMessageData& creationData,
+                              const platform::AppDatabase& database,
+                              KlondikeDatabaseStatistics::Clock::time_point now) {
     const auto* running = runningGameOf(creationData);
     if (!running || !database.hasConnection()) {
-        return;
+        return std::nullopt;
     }
     const KlondikeGameStateData& state = running->state;
-    DatabaseCustomMatch row;
-    row.id = id;
-    row.seed = state.currentSeed;
+    Row row;
+    row.id = std::string(idPrefix) + creationData.matchID().uuidString();
     row.createdAt = now;
     row.updatedAt = now;
     row.duration = state.statistics.durationTime;
     row.completed = state.isCompleted();
-    row.difficulty = config.initialDifficulty.textValue();
-    row.gameMode = storedValue(config.gameMode);
     row.moves = state.statistics.numberOfMoves;
     row.deckFlips = state.statistics.numberOfDeckFlips;
     row.numberOfUndos = state.ledger.numberOfUndos();
-    database.writeOr([&](host::Database& db) { upsert(db, row); },
-                     [&](const std::exception&) { logGame("failed to upsert klondike custom match with id: " + id); });
+    return row;
+}
+
+// Debug: one won row per date with random moves, deck flips and undos, and what `fill` adds.
+template <class Row, class Fill>
+void writeMockRows(const std::vector<host::Date>& dates, const platform::AppDatabase& database,
+                   std::string_view kind, Fill&& fill) {
+    platform::PsuedoRandomNumberGenerator random;
+    for (const host::Date& date : dates) {
+        const std::string id = host::UUID::random().uuidString();
+        if (!database.hasConnection()) {
+            continue;
+        }
+        Row row;
+        row.id = id;
+        row.createdAt = row.updatedAt = timePointOf(date);
+        row.completed = true;
+        fill(row, date, random);
+        row.moves = platform::randomInClosedRange(random, 0, 100);
+        row.deckFlips = platform::randomInClosedRange(random, 0, 100);
+        row.numberOfUndos = platform::randomInClosedRange(random, 0, 100);
+        upsertOrLog(database, row, kind);
+    }
+}
+
+} // namespace
+
+void KlondikeDatabaseStatistics::updateCustom(const KlondikeCreateSessionMessageData& creationData,
+                                              const KlondikeGameConfiguration& config,
+                                              const platform::AppDatabase& database, Clock::time_point now) {
+    auto row = runningRow<DatabaseCustomMatch>("custom_", creationData, database, now);
+    if (!row) {
+        return;
+    }
+    row->seed = runningGameOf(creationData)->state.currentSeed;
+    row->difficulty = config.initialDifficulty.textValue();
+    row->gameMode = storedValue(config.gameMode);
+    upsertOrLog(database, *row, "custom");
 }
 
 void KlondikeDatabaseStatistics::updateDailyMatch(const KlondikeCreateSessionMessageData& creationData,
@@ -344,25 +391,13 @@ void KlondikeDatabaseStatistics::updateDailyMatch(const KlondikeCreateSessionMes
     if (!dayNumber) {
         platform::fatalError("failed to load daynumber from config, difficulity not set to daily something is wrong");
     }
-    const std::string id = "daily_" + creationData.matchID().uuidString();
-    const auto* running = runningGameOf(creationData);
-    if (!running || !database.hasConnection()) {
+    auto row = runningRow<DatabaseDailyMatch>("daily_", creationData, database, now);
+    if (!row) {
         return;
     }
-    const KlondikeGameStateData& state = running->state;
-    DatabaseDailyMatch row;
-    row.id = id;
-    row.createdAt = now;
-    row.updatedAt = now;
-    row.dayNumber = *dayNumber;
-    row.duration = state.statistics.durationTime;
-    row.completed = state.isCompleted();
-    row.score = state.ledger.score(config.gameMode, config.scoring);
-    row.moves = state.statistics.numberOfMoves;
-    row.deckFlips = state.statistics.numberOfDeckFlips;
-    row.numberOfUndos = state.ledger.numberOfUndos();
-    database.writeOr([&](host::Database& db) { upsert(db, row); },
-                     [&](const std::exception&) { logGame("failed to upsert klondike dayly match with id: " + id); });
+    row->dayNumber = *dayNumber;
+    row->score = runningGameOf(creationData)->state.ledger.score(config.gameMode, config.scoring);
+    upsertOrLog(database, *row, "dayly");
 }
 
 // ---- custom queries ----
@@ -564,47 +599,21 @@ std::int64_t KlondikeDatabaseStatistics::bestStreak(const std::vector<std::int64
 
 void KlondikeDatabaseStatistics::createMockDailyMatches(const std::vector<host::Date>& dates,
                                                         const platform::AppDatabase& database) {
-    platform::PsuedoRandomNumberGenerator random;
-    for (const host::Date& date : dates) {
-        const std::string id = host::UUID::random().uuidString();
-        if (!database.hasConnection()) {
-            continue;
-        }
-        DatabaseDailyMatch row;
-        row.id = id;
-        row.createdAt = row.updatedAt = timePointOf(date);
-        row.dayNumber = platform::DailyPeriods::dayNumber(date);
-        row.completed = true;
-        row.score = platform::randomInClosedRange(random, 0, 100);
-        row.moves = platform::randomInClosedRange(random, 0, 100);
-        row.deckFlips = platform::randomInClosedRange(random, 0, 100);
-        row.numberOfUndos = platform::randomInClosedRange(random, 0, 100);
-        database.writeOr([&](host::Database& db) { upsert(db, row); },
-                         [&](const std::exception&) { logGame("failed to upsert klondike dayly match with id: " + id); });
-    }
+    writeMockRows<DatabaseDailyMatch>(dates, database, "dayly",
+                                      [](DatabaseDailyMatch& row, host::Date date, auto& random) {
+                                          row.dayNumber = platform::DailyPeriods::dayNumber(date);
+                                          row.score = platform::randomInClosedRange(random, 0, 100);
+                                      });
 }
 
 void KlondikeDatabaseStatistics::createMockCustomMatches(const std::vector<host::Date>& dates,
                                                          const platform::AppDatabase& database) {
-    platform::PsuedoRandomNumberGenerator random;
-    for (const host::Date& date : dates) {
-        const std::string id = host::UUID::random().uuidString();
-        if (!database.hasConnection()) {
-            continue;
-        }
-        DatabaseCustomMatch row;
-        row.id = id;
-        row.seed = 12345;
-        row.createdAt = row.updatedAt = timePointOf(date);
-        row.completed = true;
-        row.difficulty = "random";
-        row.gameMode = 0;
-        row.moves = platform::randomInClosedRange(random, 0, 100);
-        row.deckFlips = platform::randomInClosedRange(random, 0, 100);
-        row.numberOfUndos = platform::randomInClosedRange(random, 0, 100);
-        database.writeOr([&](host::Database& db) { upsert(db, row); },
-                         [&](const std::exception&) { logGame("failed to upsert klondike custom match with id: " + id); });
-    }
+    writeMockRows<DatabaseCustomMatch>(dates, database, "custom",
+                                       [](DatabaseCustomMatch& row, host::Date, auto&) {
+                                           row.seed = 12345;
+                                           row.difficulty = "random";
+                                           row.gameMode = 0;
+                                       });
 }
 
 } // namespace klondike

@@ -10,17 +10,6 @@ namespace reversi {
 
 using Device = ReversiMatchTraits::Device;
 
-std::shared_ptr<ReversiEntryPoint> ReversiMatchTraits::makeInstance(Parts parts,
-                                                                    const ReversiGameCreationData& start) {
-    auto deps = parts.instanceDependencies<ReversiEntryPoint::Dependencies>();
-    deps.trackMatchEnd = parts.trackMatchEnd;
-    return ReversiEntryPoint::create(std::move(deps), start);
-}
-
-ReversiGameCreationData ReversiMatchTraits::start(const Options&) {
-    return Reversi::newGameCreationData(Reversi::defaultConfiguration());
-}
-
 // The four opening disks are in the record too.
 int ReversiMatchTraits::moves(const Device& device) {
     return static_cast<int>(device.instance->networkedData().moves.size()) - 4;

@@ -30,8 +30,6 @@ struct ReversiMatchTraits : platform::DefaultHeadlessTraits<ReversiMatchTraits, 
     using Record = ReversiNetworkedData;
     static constexpr const char* refusedExecuteText = "[REVERSI] - refused an executed update";
 
-    static std::shared_ptr<Instance> makeInstance(Parts parts, const ReversiGameCreationData& start);
-    static ReversiGameCreationData start(const Options&);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);

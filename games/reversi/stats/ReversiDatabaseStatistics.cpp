@@ -9,33 +9,10 @@
 
 namespace reversi {
 
-namespace {
-
-void log(const std::string& message) {
-    platform::logMessage(message, platform::LogCategory::statistics);
-}
-
-constexpr const char* createTable = R"(CREATE TABLE "reversiMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "playerWhite" TEXT NOT NULL,
-    "playerBlack" TEXT NOT NULL,
-    "aiDifficulty" TEXT NOT NULL,
-    "scoreWhite" INTEGER NOT NULL,
-    "flipsWhite" INTEGER NOT NULL,
-    "scoreBlack" INTEGER NOT NULL,
-    "flipsBlack" INTEGER NOT NULL,
-    "winner" TEXT))";
-
-
-} // namespace
-
 void ReversiDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create reversi matches", [](host::Database& db) { db.execute(createTable); });
-    migrator.registerMigration("2025-05-27 remove ai difficulty from reversi", [](host::Database& db) {
-        db.execute(R"(ALTER TABLE "reversiMatches" DROP COLUMN "aiDifficulty")");
-    });
+    platform::registerTwoSeatMatchMigrations(
+        migrator, matches, {"Create reversi matches", "2025-05-27 remove ai difficulty from reversi"},
+        platform::figureColumns(reversiFigures));
 }
 
 void ReversiDatabaseStatistics::writeRunningMatch(const ReversiGameCreationData& creationData,
@@ -47,7 +24,7 @@ void ReversiDatabaseStatistics::writeRunningMatch(const ReversiGameCreationData&
         return;
     std::string refusal;
     if (!ReversiMatchReferee::replayed(running->data.moves, &refusal)) {
-        log("refused match with id: " + running->matchId.uuidString() + ": " + refusal);
+        platform::logRefusedMatch(running->matchId, refusal);
         return;
     }
     ReversiGameStatistics stats;
@@ -61,9 +38,7 @@ void ReversiDatabaseStatistics::updateDatabase(const platform::AppDatabase& data
                                                const ReversiGameStatistics& stats) {
     platform::writeTwoSeatMatch(database, matches,
                                 {matchId, creationDate, whitePlayer, blackPlayer,
-                                 {{"scoreWhite", stats.scoreWhite}, {"flipsWhite", stats.flipsWhite},
-                                  {"scoreBlack", stats.scoreBlack}, {"flipsBlack", stats.flipsBlack}},
-                                 stats.winner});
+                                 platform::figureValues(reversiFigures, stats), stats.winner});
 }
 
 void ReversiDatabaseStatistics::createMockMatch(Clock::time_point date,

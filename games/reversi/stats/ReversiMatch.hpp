@@ -1,24 +1,22 @@
 #pragma once
 
-#include "platform/contract/TwoSeatMatchRecord.hpp"
+#include "games/reversi/rules/ReversiGameStatistics.hpp"
 
-#include <cstdint>
+#include "platform/contract/TwoSeatMatchFigures.hpp"
+
+#include <array>
 
 namespace reversi {
 
+// The figure columns of "reversiMatches", in the table's order, and the figure each holds.
+inline constexpr std::array<platform::TwoSeatFigure<ReversiGameStatistics, int>, 4> reversiFigures{{
+    {"scoreWhite", &ReversiGameStatistics::scoreWhite},
+    {"flipsWhite", &ReversiGameStatistics::flipsWhite},
+    {"scoreBlack", &ReversiGameStatistics::scoreBlack},
+    {"flipsBlack", &ReversiGameStatistics::flipsBlack},
+}};
+
 // One row of "reversiMatches": the figures of one match, rewritten at every store.
-struct ReversiMatch : platform::TwoSeatMatchRecord {
-    static constexpr const char* databaseTableName = "reversiMatches";
-
-    std::int64_t scoreWhite = 0;
-    std::int64_t scoreBlack = 0;
-    std::int64_t flipsWhite = 0;
-    std::int64_t flipsBlack = 0;
-
-    // Reads a row by column names; a malformed row throws host::DatabaseError.
-    static ReversiMatch fromRow(const host::Row& row);
-
-    friend bool operator==(const ReversiMatch&, const ReversiMatch&) = default;
-};
+using ReversiMatch = platform::TwoSeatFigureRecord<ReversiGameStatistics, reversiFigures>;
 
 } // namespace reversi

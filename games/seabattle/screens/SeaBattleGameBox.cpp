@@ -10,8 +10,8 @@ namespace seabattle {
 host::ui::View SeaBattleGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::SeaBattleTitle(), Games::SeaBattleSubtitle(),
-                       SeaBattleAssets::icon.image().resizable().scaledToFit().frame(40, 40),
-                       SeaBattleAssets::gameBox.image().resizable(), ui::GameBoxSize::half);
+                       SeaBattleAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),
+                       SeaBattleAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
 }
 
 } // namespace seabattle

@@ -14,7 +14,9 @@ namespace seabattle {
 
 using namespace host::ui;
 
-View SeaBattleIcon() { return SeaBattleAssets::icon.image().resizable().scaledToFit().frame(50, 50); }
+View SeaBattleIcon() {
+    return SeaBattleAssets::menu.icon().image().resizable().scaledToFit().frame(50, 50);
+}
 
 View SeaBattleInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;

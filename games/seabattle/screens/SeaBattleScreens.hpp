@@ -21,13 +21,13 @@ struct SeaBattle;
 // the cover, the play and play-together pages' heads.
 struct SeaBattleMainMenu {
     using Game = SeaBattle;
-    static host::ui::View titleImage() { return SeaBattleAssets::icon.image().resizable(); }
-    static host::ui::View coverImage() { return SeaBattleAssets::CoverImages::coverImage1.image().resizable(); }
+    static host::ui::View titleImage() { return SeaBattleAssets::menu.icon().image().resizable(); }
+    static host::ui::View coverImage() { return SeaBattleAssets::menu.menuCover().image().resizable(); }
     static host::ui::View singleplayerCoverImage() {
-        return SeaBattleAssets::CoverImages::coverImage2.image().resizable();
+        return SeaBattleAssets::menu.singleplayerCover().image().resizable();
     }
     static host::ui::View multiplayerCoverImage() {
-        return SeaBattleAssets::CoverImages::coverImage3.image().resizable();
+        return SeaBattleAssets::menu.multiplayerCover().image().resizable();
     }
 };
 struct SeaBattleInGameOptionsUI {

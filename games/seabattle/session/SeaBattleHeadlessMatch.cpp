@@ -10,17 +10,6 @@ namespace seabattle {
 
 using Device = SeaBattleMatchTraits::Device;
 
-std::shared_ptr<SeaBattleGame>
-SeaBattleMatchTraits::makeInstance(Parts parts, const SeaBattleCreateSessionMessageData& start) {
-    auto deps = parts.instanceDependencies<SeaBattleGame::Dependencies>();
-    deps.trackMatchEnd = parts.trackMatchEnd;
-    return SeaBattleGame::create(std::move(deps), start);
-}
-
-SeaBattleCreateSessionMessageData SeaBattleMatchTraits::start(const Options&) {
-    return SeaBattle::newGameCreationData(SeaBattle::defaultConfiguration());
-}
-
 int SeaBattleMatchTraits::moves(const Device& device) {
     int fired = 0;
     for (const auto& board : device.instance->serializedState().gameDataNetworked.boards)
@@ -34,10 +23,6 @@ bool SeaBattleMatchTraits::isBusy(const Device& device) {
 
 SeaBattleGameSerialized SeaBattleMatchTraits::record(const Device& device) {
     return device.instance->serializedState();
-}
-
-bool SeaBattleMatchTraits::agree(const Device& device, const Device& reference) {
-    return device.instance->serializedState() == reference.instance->serializedState();
 }
 
 bool SeaBattleMatchTraits::canAct(const Device& device) {

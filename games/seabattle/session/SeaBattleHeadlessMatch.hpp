@@ -30,13 +30,9 @@ struct SeaBattleMatchTraits : platform::DefaultHeadlessTraits<SeaBattleMatchTrai
     using Record = SeaBattleGameSerialized;
     static constexpr const char* refusedExecuteText = "Refused executed update";
 
-    static std::shared_ptr<Instance> makeInstance(Parts parts,
-                                                  const SeaBattleCreateSessionMessageData& start);
-    static SeaBattleCreateSessionMessageData start(const Options&);
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
-    static bool agree(const Device& device, const Device& reference);
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     // An execute while not arbitrating, a placement for a seat the device does not hold, an

@@ -1,44 +1,17 @@
 #include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
 
+#include "games/seabattle/stats/SeaBattleMatch.hpp"
+
 #include "platform/contract/TwoSeatMatchWriter.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
-#include <array>
-
 namespace seabattle {
 
-namespace {
-
-void log(const std::string& message) {
-    platform::logMessage(message, platform::LogCategory::statistics);
-}
-
-constexpr const char* createTable = R"(CREATE TABLE "seaBattleMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "playerWhite" TEXT NOT NULL,
-    "playerBlack" TEXT NOT NULL,
-    "aiDifficulty" TEXT NOT NULL,
-    "missilesFiredWhite" INTEGER NOT NULL,
-    "missilesHitWhite" INTEGER NOT NULL,
-    "missilesMissedWhite" INTEGER NOT NULL,
-    "shipsSunkWhite" INTEGER NOT NULL,
-    "missilesFiredBlack" INTEGER NOT NULL,
-    "missilesHitBlack" INTEGER NOT NULL,
-    "missilesMissedBlack" INTEGER NOT NULL,
-    "shipsSunkBlack" INTEGER NOT NULL,
-    "winner" TEXT))";
-
-
-} // namespace
-
 void SeaBattleDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create sea battle matches", [](host::Database& db) { db.execute(createTable); });
-    migrator.registerMigration("2025-05-27 remove ai difficulty from seabattle", [](host::Database& db) {
-        db.execute(R"(ALTER TABLE "seaBattleMatches" DROP COLUMN "aiDifficulty")");
-    });
+    platform::registerTwoSeatMatchMigrations(
+        migrator, matches, {"Create sea battle matches", "2025-05-27 remove ai difficulty from seabattle"},
+        platform::figureColumns(seaBattleFigures));
 }
 
 void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleGameSerialized& match,
@@ -46,7 +19,7 @@ void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleGameSerialize
                                                     const platform::AppDatabase& database) {
     const auto& data = match.gameDataNetworked;
     if (auto problem = match.inconsistency()) {
-        log("refused match with id: " + data.matchId.uuidString() + ": " + *problem);
+        platform::logRefusedMatch(data.matchId, *problem);
         return;
     }
     const SeaBattleGameStatistics stats(data.boards, data.seatCount);
@@ -58,11 +31,7 @@ void SeaBattleDatabaseStatistics::updateDatabase(const platform::AppDatabase& da
                                                  const std::string& blackPlayer, const SeaBattleGameStatistics& stats) {
     platform::writeTwoSeatMatch(database, matches,
                                 {matchId, creationDate, whitePlayer, blackPlayer,
-                                 {{"missilesFiredWhite", stats.missilesFiredWhite}, {"missilesHitWhite", stats.missilesHitWhite},
-                                  {"missilesMissedWhite", stats.missilesMissedWhite}, {"shipsSunkWhite", stats.shipsSunkWhite},
-                                  {"missilesFiredBlack", stats.missilesFiredBlack}, {"missilesHitBlack", stats.missilesHitBlack},
-                                  {"missilesMissedBlack", stats.missilesMissedBlack}, {"shipsSunkBlack", stats.shipsSunkBlack}},
-                                 stats.winner});
+                                 platform::figureValues(seaBattleFigures, stats), stats.winner});
 }
 
 SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {

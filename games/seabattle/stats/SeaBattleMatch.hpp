@@ -1,30 +1,28 @@
 #pragma once
 
-#include "platform/contract/TwoSeatMatchRecord.hpp"
+#include "games/seabattle/rules/SeaBattleGameStatistics.hpp"
 
-#include <cstdint>
+#include "platform/contract/TwoSeatMatchFigures.hpp"
+
+#include <array>
 
 namespace seabattle {
+
+// The figure columns of "seaBattleMatches", in the table's order, and the figure each holds.
+inline constexpr std::array<platform::TwoSeatFigure<SeaBattleGameStatistics>, 8> seaBattleFigures{{
+    {"missilesFiredWhite", &SeaBattleGameStatistics::missilesFiredWhite},
+    {"missilesHitWhite", &SeaBattleGameStatistics::missilesHitWhite},
+    {"missilesMissedWhite", &SeaBattleGameStatistics::missilesMissedWhite},
+    {"shipsSunkWhite", &SeaBattleGameStatistics::shipsSunkWhite},
+    {"missilesFiredBlack", &SeaBattleGameStatistics::missilesFiredBlack},
+    {"missilesHitBlack", &SeaBattleGameStatistics::missilesHitBlack},
+    {"missilesMissedBlack", &SeaBattleGameStatistics::missilesMissedBlack},
+    {"shipsSunkBlack", &SeaBattleGameStatistics::shipsSunkBlack},
+}};
 
 // One row of "seaBattleMatches": a match's figures by side (White is seat 0, Black seat 1),
 // rewritten at every save of the match; "winner" is "White", "Black" or nothing while no fleet
 // is destroyed.
-struct SeaBattleMatch : platform::TwoSeatMatchRecord {
-    static constexpr const char* databaseTableName = "seaBattleMatches";
-
-    std::int64_t missilesFiredWhite = 0;
-    std::int64_t missilesHitWhite = 0;
-    std::int64_t missilesMissedWhite = 0;
-    std::int64_t shipsSunkWhite = 0;
-    std::int64_t missilesFiredBlack = 0;
-    std::int64_t missilesHitBlack = 0;
-    std::int64_t missilesMissedBlack = 0;
-    std::int64_t shipsSunkBlack = 0;
-
-    // Reads a row by column names; a malformed row throws host::DatabaseError.
-    static SeaBattleMatch fromRow(const host::Row& row);
-
-    friend bool operator==(const SeaBattleMatch&, const SeaBattleMatch&) = default;
-};
+using SeaBattleMatch = platform::TwoSeatFigureRecord<SeaBattleGameStatistics, seaBattleFigures>;
 
 } // namespace seabattle

@@ -62,10 +62,6 @@ bool WordGameMatchTraits::isBusy(const Device& device) { return !stateOf(device)
 
 CreateMessage WordGameMatchTraits::record(const Device& device) { return device.instance->currentCreationData(); }
 
-bool WordGameMatchTraits::agree(const Device& device, const Device& reference) {
-    return record(device) == record(reference);
-}
-
 bool WordGameMatchTraits::canAct(const Device& device) {
     if (!device.slots->isLocalPlayerSlot(0))
         return false;

@@ -56,7 +56,6 @@ struct WordGameMatchTraits : platform::DefaultHeadlessTraits<WordGameMatchTraits
     static int moves(const Device& device);
     static bool isBusy(const Device& device);
     static Record record(const Device& device);
-    static bool agree(const Device& device, const Device& reference);
     static bool canAct(const Device& device);
     static void act(Device& device, std::mt19937_64& random);
     static bool stopsEarly(const std::vector<Device>& devices, const Options& options);

@@ -14,14 +14,8 @@ inline constexpr std::string_view yachtBundleName = "Yacht_Yacht.bundle";
 // Yacht's 2D pictures, one constant per image of its bundle. A picture missing from the bundle
 // is drawn as nothing and logged once; `bitmap()` answers nothing for it.
 namespace YachtAssets {
-inline constexpr ui::ImageAsset gameBox{"GameBox", yachtBundleName};
-inline constexpr ui::ImageAsset icon{"Icon", yachtBundleName};
-namespace CoverImages {
-// The main menu's cover, its play-against-bots page and its play-together page.
-inline constexpr ui::ImageAsset coverImage1{"CoverImages/CoverImage1", yachtBundleName};
-inline constexpr ui::ImageAsset coverImage2{"CoverImages/CoverImage2", yachtBundleName};
-inline constexpr ui::ImageAsset coverImage3{"CoverImages/CoverImage3", yachtBundleName};
-} // namespace CoverImages
+// The icon, the game box and the main menu's covers.
+inline constexpr ui::GameMenuPictures menu{yachtBundleName};
 // The previews of the four dice looks in the theme picker.
 namespace Themes {
 inline constexpr ui::ImageAsset classic{"Themes/Classic", yachtBundleName};
@@ -31,9 +25,11 @@ inline constexpr ui::ImageAsset wood{"Themes/Wood", yachtBundleName};
 } // namespace Themes
 
 inline const std::vector<ui::ImageAsset>& all() {
-    static const std::vector<ui::ImageAsset> assets = {gameBox,        icon,        CoverImages::coverImage1,
-                                                       CoverImages::coverImage2, CoverImages::coverImage3,
-                                                       Themes::classic, Themes::gold, Themes::red, Themes::wood};
+    static const std::vector<ui::ImageAsset> assets = [] {
+        std::vector<ui::ImageAsset> pictures = menu.all();
+        pictures.insert(pictures.end(), {Themes::classic, Themes::gold, Themes::red, Themes::wood});
+        return pictures;
+    }();
     return assets;
 }
 } // namespace YachtAssets

@@ -19,16 +19,24 @@ using namespace host::ui;
 using platform::EmberwickAIConfiguration;
 using platform::QFString;
 
-View YachtMainMenu::titleImage() { return YachtAssets::icon.image().resizable(); }
-View YachtMainMenu::coverImage() { return YachtAssets::CoverImages::coverImage1.image().resizable(); }
-View YachtMainMenu::singleplayerCoverImage() { return YachtAssets::CoverImages::coverImage2.image().resizable(); }
-View YachtMainMenu::multiplayerCoverImage() { return YachtAssets::CoverImages::coverImage3.image().resizable(); }
+View YachtMainMenu::titleImage() {
+    return YachtAssets::menu.icon().image().resizable();
+}
+View YachtMainMenu::coverImage() {
+    return YachtAssets::menu.menuCover().image().resizable();
+}
+View YachtMainMenu::singleplayerCoverImage() {
+    return YachtAssets::menu.singleplayerCover().image().resizable();
+}
+View YachtMainMenu::multiplayerCoverImage() {
+    return YachtAssets::menu.multiplayerCover().image().resizable();
+}
 
 View YachtGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::YachtTitle(), Games::YachtSubtitle(),
-                       YachtAssets::icon.image().resizable().scaledToFit().frame(40, 40),
-                       YachtAssets::gameBox.image().resizable(), ui::GameBoxSize::half);
+                       YachtAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),
+                       YachtAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
 }
 
 EmberwickAIConfiguration seatDifficulty(const YachtSeatList& seats) {

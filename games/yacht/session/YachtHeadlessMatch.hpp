@@ -17,8 +17,6 @@ namespace yacht {
 struct YachtHeadlessMatchOptions : platform::HeadlessMatchOptions<4> {
     YachtHeadlessMatchOptions() {
         seatHolders = {0, 1, std::nullopt, std::nullopt};
-        difficulties = {platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::medium(),
-                        platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::hard()};
         leaveAfterMoves = 6;
         maxSeconds = 3600.0;
     }

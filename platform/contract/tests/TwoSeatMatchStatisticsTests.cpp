@@ -1,11 +1,14 @@
 #include "host/log/Log.hpp"
+#include "host/sql/SqlDate.hpp"
+#include "platform/contract/TwoSeatMatchFigures.hpp"
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
 #include "platform/contract/TwoSeatMatchWriter.hpp"
-#include "host/sql/SqlDate.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -124,6 +127,57 @@ TEST(TwoSeatMatchStatistics, aRewrittenMatchKeepsItsCreationDateAndTakesEverythi
     constexpr TwoSeatMatchStatistics missing{"missing", "seatNorth", "seatSouth", "North", "South", "Even"};
     EXPECT_FALSE(writeTwoSeatMatch(db, missing, {id, firstDay, "local", "human", {}, {}}));
     EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString()));
+}
+
+struct DuelScores {
+    std::int64_t north = 0;
+    int south = 0;
+    friend bool operator==(const DuelScores&, const DuelScores&) = default;
+};
+constexpr std::array<TwoSeatFigure<DuelScores, int>, 1> southFigure{{{"scoreSouth", &DuelScores::south}}};
+constexpr std::array<TwoSeatFigure<DuelScores>, 1> northFigure{{{"scoreNorth", &DuelScores::north}}};
+// A record reads the seat columns by the names every game's table gives them.
+constexpr TwoSeatMatchStatistics jousts{"jousts", "playerWhite", "playerBlack", "White", "Black", "Draw"};
+
+// A table made by the two migrations from a table of figures holds the shared columns and the
+// figures, without the old difficulty column; a match written from the same table reads back
+// as it was written and counts in the queries.
+TEST(TwoSeatMatchStatistics, oneTableOfFiguresMakesWritesAndReadsTheMatchTable) {
+    host::ScopedLogCapture capture;
+    const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
+        std::vector<std::string_view> columns = figureColumns(northFigure);
+        columns.push_back(figureColumns(southFigure).front());
+        registerTwoSeatMatchMigrations(migrator, jousts, {"Create jousts", "Drop the jousts' difficulty"},
+                                       columns);
+    });
+    const auto columns = db.dbQueue->read([](host::Database& d) {
+        return d.fetchAll<std::string>(R"(SELECT "name" FROM pragma_table_info('jousts') ORDER BY "cid")", {},
+                                       [](const host::Row& row) { return row.get<std::string>("name"); });
+    });
+    EXPECT_EQ(columns, (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
+                                                 "scoreNorth", "scoreSouth", "winner"}));
+
+    const host::UUID id = host::UUID::random();
+    const DuelScores scores{3, 30};
+    auto figures = figureValues(northFigure, scores);
+    figures.push_back(figureValues(southFigure, scores).front());
+    ASSERT_TRUE(writeTwoSeatMatch(
+        db, jousts, {id, std::chrono::system_clock::now(), "ai_hard", "local", figures, "Black"}));
+    EXPECT_EQ(jousts.matchesWonOnDifficulty(db, Difficulty::hard()), 1);
+    EXPECT_EQ(jousts.averageOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 30);
+
+    using DuelRecord = TwoSeatFigureRecord<DuelScores, northFigure>;
+    const auto records = db.dbQueue->read([](host::Database& d) {
+        return d.fetchAll<DuelRecord>(R"(SELECT * FROM "jousts")", {}, DuelRecord::fromRow);
+    });
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].id, id.uuidString());
+    EXPECT_EQ(records[0].playerWhite, "ai_hard");
+    EXPECT_EQ(records[0].winner, "Black");
+    EXPECT_EQ(records[0].figures, (DuelScores{3, 0})) << "only the figures of its table are read";
+
+    logRefusedMatch(id, "a move off the board");
+    EXPECT_TRUE(capture.contains("refused match with id: " + id.uuidString() + ": a move off the board"));
 }
 
 } // namespace

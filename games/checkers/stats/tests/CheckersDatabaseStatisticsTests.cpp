@@ -83,8 +83,8 @@ TEST_F(CheckersStatisticsTest, migrationsLeaveEighteenColumnsAndKeepRows) {
     });
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].playerBlack, "ai_medium");
-    EXPECT_EQ(kept[0].movesBlack, 19);
-    EXPECT_EQ(kept[0].doubleJumpsWhite, 1);
+    EXPECT_EQ(kept[0].figures.movesBlack, 19);
+    EXPECT_EQ(kept[0].figures.doubleJumpsWhite, 1);
 }
 
 TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRow) {
@@ -98,10 +98,10 @@ TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRo
     EXPECT_GT(stored[0].updatedAt, firstDate);
     EXPECT_EQ(stored[0].playerWhite, "ai_hard");
     EXPECT_EQ(stored[0].playerBlack, "local");
-    EXPECT_EQ(stored[0].movesWhite, 3);
-    EXPECT_EQ(stored[0].capturesWhite, 2);
-    EXPECT_EQ(stored[0].doubleJumpsWhite, 1);
-    EXPECT_EQ(stored[0].movesBlack, 3);
+    EXPECT_EQ(stored[0].figures.movesWhite, 3);
+    EXPECT_EQ(stored[0].figures.capturesWhite, 2);
+    EXPECT_EQ(stored[0].figures.doubleJumpsWhite, 1);
+    EXPECT_EQ(stored[0].figures.movesBlack, 3);
     EXPECT_EQ(stored[0].winner, std::nullopt);
 
     // The same match after white forfeits: the ending is saved like any other.
@@ -227,8 +227,8 @@ TEST_F(CheckersStatisticsTest, randomMatchesAreFinishedAndCountAsWonOrLost) {
     for (const CheckersMatch& match : stored) {
         EXPECT_TRUE(match.winner == "White" || match.winner == "Black");
         EXPECT_TRUE(match.playerWhite == "local" || match.playerBlack == "local");
-        EXPECT_GE(match.movesWhite, 1);
-        EXPECT_LE(match.quadJumpsBlack, 3);
+        EXPECT_GE(match.figures.movesWhite, 1);
+        EXPECT_LE(match.figures.quadJumpsBlack, 3);
         easy += match.playerWhite == "ai_easy" || match.playerBlack == "ai_easy";
     }
     EXPECT_EQ(stored.front().createdAt + std::chrono::days(30) <=

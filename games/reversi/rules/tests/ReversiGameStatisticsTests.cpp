@@ -1,15 +1,12 @@
 #include "games/reversi/rules/ReversiGameStatistics.hpp"
+#include "games/reversi/rules/tests/MoveRecords.hpp"
 
 #include <gtest/gtest.h>
 
 namespace reversi {
 namespace {
 
-std::vector<PlayerMoveData> withOpening(std::vector<PlayerMoveData> moves) {
-    std::vector<PlayerMoveData> record(openingMoves.begin(), openingMoves.end());
-    record.insert(record.end(), moves.begin(), moves.end());
-    return record;
-}
+using testing::withOpening;
 
 ReversiGameStatistics replayed(const std::vector<PlayerMoveData>& moves) {
     ReversiGameStatistics stats;

@@ -1,16 +1,13 @@
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
 #include "games/reversi/rules/ReversiPerft.hpp"
+#include "games/reversi/rules/tests/MoveRecords.hpp"
 
 #include <gtest/gtest.h>
 
 namespace reversi {
 namespace {
 
-std::vector<PlayerMoveData> withOpening(std::vector<PlayerMoveData> moves) {
-    std::vector<PlayerMoveData> record(openingMoves.begin(), openingMoves.end());
-    record.insert(record.end(), moves.begin(), moves.end());
-    return record;
-}
+using testing::withOpening;
 
 TEST(ReversiMatchReferee, startsAfterTheOpeningWithBlackToMove) {
     ReversiMatchReferee referee;

@@ -91,8 +91,8 @@ TEST_F(ReversiStatisticsTest, droppingTheDifficultyColumnKeepsStoredRows) {
     });
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].playerBlack, "ai_hard");
-    EXPECT_EQ(kept[0].scoreWhite, 40);
-    EXPECT_EQ(kept[0].flipsBlack, 8);
+    EXPECT_EQ(kept[0].figures.scoreWhite, 40);
+    EXPECT_EQ(kept[0].figures.flipsBlack, 8);
     EXPECT_EQ(kept[0].winner, "White");
 }
 
@@ -109,8 +109,8 @@ TEST_F(ReversiStatisticsTest, everyStoreRewritesTheRowButItsCreationDate) {
     EXPECT_GT(stored[0].updatedAt, firstDate);
     EXPECT_EQ(stored[0].playerBlack, "local");
     EXPECT_EQ(stored[0].playerWhite, "human");
-    EXPECT_EQ(stored[0].scoreBlack, 13);
-    EXPECT_EQ(stored[0].scoreWhite, 0);
+    EXPECT_EQ(stored[0].figures.scoreBlack, 13);
+    EXPECT_EQ(stored[0].figures.scoreWhite, 0);
     EXPECT_EQ(stored[0].winner, "Black");
 }
 
@@ -123,8 +123,8 @@ TEST_F(ReversiStatisticsTest, storesPlayersByTheirOccupantTexts) {
               [](const auto& a, const auto& b) { return a.playerWhite < b.playerWhite; });
     EXPECT_EQ(stored[0].playerWhite, "ai_hard");
     EXPECT_EQ(stored[0].playerBlack, "local");
-    EXPECT_EQ(stored[0].scoreBlack, 4);
-    EXPECT_EQ(stored[0].flipsBlack, 1);
+    EXPECT_EQ(stored[0].figures.scoreBlack, 4);
+    EXPECT_EQ(stored[0].figures.flipsBlack, 1);
     EXPECT_EQ(stored[0].winner, std::nullopt);
     EXPECT_EQ(stored[1].playerWhite, "human");
     EXPECT_EQ(stored[1].playerBlack, "empty");
@@ -220,9 +220,9 @@ TEST_F(ReversiStatisticsTest, mockMatchesAreFinishedMatchesAgainstABot) {
     ASSERT_EQ(stored.size(), 20u);
     for (const ReversiMatch& match : stored) {
         EXPECT_EQ(match.createdAt, date);
-        EXPECT_EQ(match.scoreWhite + match.scoreBlack, 64);
-        EXPECT_GE(match.flipsWhite, 1);
-        EXPECT_LE(match.flipsBlack, 80);
+        EXPECT_EQ(match.figures.scoreWhite + match.figures.scoreBlack, 64);
+        EXPECT_GE(match.figures.flipsWhite, 1);
+        EXPECT_LE(match.figures.flipsBlack, 80);
         EXPECT_TRUE(match.winner == "White" || match.winner == "Black" || match.winner == "Draw");
         const bool localWhite = match.playerWhite == "local";
         const std::string& bot = localWhite ? match.playerBlack : match.playerWhite;

@@ -126,7 +126,7 @@ TEST_F(SeaBattleStatisticsTest, migrationsLeaveFourteenColumnsAndKeepStoredRows)
     });
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].playerBlack, "ai_hard");
-    EXPECT_EQ(kept[0].missilesFiredWhite, 40);
+    EXPECT_EQ(kept[0].figures.missilesFiredWhite, 40);
     EXPECT_EQ(kept[0].winner, "White");
 }
 
@@ -136,7 +136,7 @@ TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
     auto stored = rows();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].winner, std::nullopt) << "a match in progress has no winner";
-    EXPECT_EQ(stored[0].missilesFiredWhite, 0);
+    EXPECT_EQ(stored[0].figures.missilesFiredWhite, 0);
 
     auto match = matchWithFleets();
     auto& seat1 = match.gameDataNetworked.board(1);
@@ -150,11 +150,11 @@ TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
     EXPECT_GT(stored[0].updatedAt, firstDate);
     EXPECT_EQ(stored[0].playerWhite, "local");
     EXPECT_EQ(stored[0].playerBlack, "ai_hard");
-    EXPECT_EQ(stored[0].missilesFiredWhite, 20);
-    EXPECT_EQ(stored[0].missilesHitWhite, 18) << "(0,0) lies on the carrier and is hit twice";
-    EXPECT_EQ(stored[0].missilesMissedWhite, 2);
-    EXPECT_EQ(stored[0].shipsSunkWhite, 5);
-    EXPECT_EQ(stored[0].missilesFiredBlack, 0);
+    EXPECT_EQ(stored[0].figures.missilesFiredWhite, 20);
+    EXPECT_EQ(stored[0].figures.missilesHitWhite, 18) << "(0,0) lies on the carrier and is hit twice";
+    EXPECT_EQ(stored[0].figures.missilesMissedWhite, 2);
+    EXPECT_EQ(stored[0].figures.shipsSunkWhite, 5);
+    EXPECT_EQ(stored[0].figures.missilesFiredBlack, 0);
     EXPECT_EQ(stored[0].winner, "White");
 }
 
