@@ -13,14 +13,18 @@ AudioEngine::AudioEngine(std::shared_ptr<AudioOutput> output, MainLoop& completi
     : output_(std::move(output)), graph_(std::make_shared<detail::AudioGraph>(&completionLoop, output_)),
       mainMixer_(0, graph_->mainVolume()) {
     std::weak_ptr<detail::AudioGraph> weak = graph_;
-    output_->connect(
-        [weak](float* out, std::size_t frames) {
-            if (auto graph = weak.lock()) graph->render(out, frames);
-        },
-        [weak] {
-            auto graph = weak.lock();
-            return graph && graph->hasActivity();
-        });
+    AudioSource source;
+    source.render = [weak](float* out, std::size_t frames) {
+        if (auto graph = weak.lock()) graph->render(out, frames);
+    };
+    source.skip = [weak](std::size_t frames) {
+        if (auto graph = weak.lock()) graph->skip(frames);
+    };
+    source.framesUntilNextEnd = [weak]() -> std::optional<std::size_t> {
+        auto graph = weak.lock();
+        return graph ? graph->framesUntilNextEnd() : std::nullopt;
+    };
+    output_->connect(std::move(source));
 }
 
 AudioEngine::~AudioEngine() {
@@ -35,10 +39,6 @@ void AudioEngine::shutDown() {
     graph_->shutDown();
 }
 
-namespace {
-constexpr double silentStepSeconds = 0.05;
-} // namespace
-
 std::unique_ptr<AudioEngine> AudioEngine::makeDefault(MainLoop& completionLoop) {
     std::string error;
     std::shared_ptr<AudioOutput> output = SdlAudioOutput::open(&error);
@@ -47,9 +47,9 @@ std::unique_ptr<AudioEngine> AudioEngine::makeDefault(MainLoop& completionLoop) 
         if (!logged.exchange(true)) {
             Logger("com.playden.app", "music").info("no sound device (" + error + "): playing silently");
         }
-        // Nobody hears it, so it renders in steps of 50 ms: a still screen playing music should
-        // not wake the program a hundred times a second. Completions come at most that late.
-        output = std::make_shared<ClockAudioOutput>(completionLoop, false, 48000, silentStepSeconds);
+        // Nobody hears it, so it mixes nothing and wakes only when a buffer ends: a still screen
+        // playing music stays asleep, and completions still come when the sound would have ended.
+        output = std::make_shared<ClockAudioOutput>(completionLoop, false);
     }
     return std::make_unique<AudioEngine>(std::move(output), completionLoop);
 }
