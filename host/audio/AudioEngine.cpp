@@ -1,11 +1,7 @@
 #include "host/audio/AudioEngine.hpp"
 
 #include "host/async/MainLoop.hpp"
-#include "host/audio/ClockAudioOutput.hpp"
-#include "host/audio/SdlAudioOutput.hpp"
-#include "host/log/Log.hpp"
-
-#include <atomic>
+#include "host/audio/OnDemandAudioOutput.hpp"
 
 namespace host {
 
@@ -40,18 +36,7 @@ void AudioEngine::shutDown() {
 }
 
 std::unique_ptr<AudioEngine> AudioEngine::makeDefault(MainLoop& completionLoop) {
-    std::string error;
-    std::shared_ptr<AudioOutput> output = SdlAudioOutput::open(&error);
-    if (!output) {
-        static std::atomic<bool> logged{false};
-        if (!logged.exchange(true)) {
-            Logger("com.playden.app", "music").info("no sound device (" + error + "): playing silently");
-        }
-        // Nobody hears it, so it mixes nothing and wakes only when a buffer ends: a still screen
-        // playing music stays asleep, and completions still come when the sound would have ended.
-        output = std::make_shared<ClockAudioOutput>(completionLoop, false);
-    }
-    return std::make_unique<AudioEngine>(std::move(output), completionLoop);
+    return std::make_unique<AudioEngine>(std::make_shared<OnDemandAudioOutput>(completionLoop), completionLoop);
 }
 
 std::shared_ptr<AudioMixerNode> AudioEngine::makeMixer() {
@@ -62,6 +47,10 @@ std::shared_ptr<AudioMixerNode> AudioEngine::makeMixer() {
 std::shared_ptr<AudioPlayerNode> AudioEngine::attachPlayer(const AudioMixerNode& mixer) {
     auto [id, gains] = graph_->addPlayer(mixer.id());
     return std::make_shared<AudioPlayerNode>(graph_, id, std::move(gains));
+}
+
+void AudioEngine::prepare() {
+    if (!shutDown_) output_->prepare();
 }
 
 bool AudioEngine::start() {

@@ -29,6 +29,8 @@ public:
     virtual int sampleRate() const = 0;
     // Called once by the engine before anything else.
     virtual void connect(AudioSource source) = 0;
+    // Readies the device ahead of the first start (an output that opens on demand opens now).
+    virtual void prepare() {}
     // False when the output cannot run.
     virtual bool start() = 0;
     virtual void pause() = 0;
