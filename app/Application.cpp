@@ -164,7 +164,7 @@ int runFrames(FrameSurface& surface, host::MainLoop& loop, host::ui::ViewHost& u
     }
     // A signal closes the application the way closing its window does.
     TerminationRequest::install();
-    TerminationRequest::watch(loop, [&frames] { frames.stop(); });
+    const TerminationWatch watch(loop, [&frames] { frames.stop(); });
     frames.run();
     return 0;
 }
