@@ -55,9 +55,11 @@ const host::Logger& logger() {
     return instance;
 }
 
-// Reports, once, how long after launch the game list was first drawn and could be played.
-std::function<void()> startupReporter(std::function<bool()> reachedGameList) {
-    return [reachedGameList = std::move(reachedGameList), reported = false]() mutable {
+// Once the game list has been drawn: reports how long after launch that was, then does what the
+// start-up left until then. That is done before the next pass takes any input, so whatever a
+// click on the list uses is there.
+std::function<void()> afterGameListShown(std::function<bool()> reachedGameList, const ProcessServices& services) {
+    return [reachedGameList = std::move(reachedGameList), services, reported = false]() mutable {
         if (reported || !reachedGameList()) return;
         reported = true;
         if (const auto seconds = secondsSinceLaunch()) {
@@ -65,21 +67,14 @@ std::function<void()> startupReporter(std::function<bool()> reachedGameList) {
             logger().info("the game list was ready " + milliseconds(*seconds) + " ms after launch (" +
                           milliseconds(processorSecondsUsed()) + " ms of processor time)");
         }
+        completeAfterFirstScreen(services);
     };
-}
-
-// Where the start-up's time goes: with PLAYDEN_LOG=app, each phase's end since launch.
-void markStartup(const char* phase) {
-    if (!logger().isEnabled(host::LogLevel::debug)) return;
-    const auto milliseconds = [](double value) { return std::to_string(static_cast<int>(value * 1000 + 0.5)); };
-    logger().debug(std::string("start-up: ") + phase + " at " + milliseconds(secondsSinceLaunch().value_or(0)) +
-                   " ms (" + milliseconds(processorSecondsUsed()) + " ms of processor time)");
 }
 
 host::ui::View rootView(const std::shared_ptr<StartupSequence>& sequence, const ProcessServices& services,
                         const std::shared_ptr<LinkInbox>& links) {
     GameViewServices gameServices;
-    gameServices.analytics = services.analytics;
+    gameServices.analytics = [later = services.later] { return later.get().analytics; };
     gameServices.gameService = services.gameService;
     gameServices.links = links;
     ui::OptionsServices optionsServices;
@@ -163,13 +158,13 @@ int runFrames(FrameSurface& surface, host::MainLoop& loop, host::ui::ViewHost& u
               const ProcessServices& services, const std::function<bool()>& reachedGameList) {
     FrameLoop frames(surface, loop, ui);
     followLifecycle(frames, services);
-    frames.afterFrame = startupReporter(reachedGameList);
+    frames.afterFrame = afterGameListShown(reachedGameList, services);
     if (options.frameStatistics) {
         frames.reportStatistics(frameStatisticsPeriodSeconds, [](const std::string& line) { logger().info(line); });
     }
     // A signal closes the application the way closing its window does.
     TerminationRequest::install();
-    TerminationRequest::watch(loop, [&frames] { frames.stop(); });
+    const TerminationWatch watch(loop, [&frames] { frames.stop(); });
     frames.run();
     return 0;
 }
@@ -223,7 +218,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
 }
 
 int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-                  const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
+                  const ProcessServices& services, const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
     std::string error;
     auto pictures = gl.takePicture(&error);
     markStartup("driver ready");
@@ -238,7 +233,7 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
     const auto start = Clock::now();
     auto last = start;
     std::optional<Clock::time_point> listShownAt;
-    auto reportStartup = startupReporter(reachedGameList);
+    auto reportStartup = afterGameListShown(reachedGameList, services);
     for (;;) {
         loop.runOnce();
         const auto now = Clock::now();
@@ -321,11 +316,11 @@ int runApplication(const AppOptions& options) {
     markStartup("splash screen left");
     sequence.reset(); // the views hold it, and go first when the program ends
     const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
-    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, reachedGameList, gl)
+    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, services, reachedGameList, gl)
                                               : runWindow(options, loop, ui, services, reachedGameList, gl);
     // Closing the program ends the player's visit: the next start is a session of its own (the
     // news waits for the first one to end). A picture taken with --screenshot is not a visit.
-    if (!options.screenshotPath && services.analytics) services.analytics->endSession();
+    if (!options.screenshotPath && services.later.isMade() && services.analytics()) services.analytics()->endSession();
     // The views hold every lobby, match and session: they go first, so sessions are left and
     // saves written while the main loop still runs.
     exitInOrder(loop, [&] {

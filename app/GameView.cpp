@@ -97,7 +97,7 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
         const auto& route = routes->path().route;
         View screen;
         if (const auto* playing = std::get_if<Path::PlayingRoute>(&route)) {
-            screen = playing->playing->body(services.analytics, [toMainMenu, gameServiceViews](runner::SimpleRunnerEvent event) {
+            screen = playing->playing->body(services.analytics(), [toMainMenu, gameServiceViews](runner::SimpleRunnerEvent event) {
                 if (const auto* open = std::get_if<runner::SimpleRunnerEvent::didPressOpenLeaderboard>(&event.value)) {
                     if (gameServiceViews) {
                         gameServiceViews->showLeaderboard(open->id, platform::toService(open->playerScope),

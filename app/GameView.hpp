@@ -35,7 +35,8 @@ private:
 
 // What the root router shares with every screen below it.
 struct GameViewServices {
-    std::shared_ptr<platform::AnalyticsSessionContext> analytics;
+    // The analytics session, made when first asked for if it was not yet.
+    std::function<std::shared_ptr<platform::AnalyticsSessionContext>()> analytics;
     // The services a new session borrows (asset loader, sound, game service...).
     std::function<runner::SessionServices()> sessionServices;
     // Starts the menu music whenever the game list comes on screen.

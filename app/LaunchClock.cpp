@@ -1,5 +1,7 @@
 #include "app/LaunchClock.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -38,6 +40,14 @@ double processorSecondsUsed() {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void markStartup(const char* phase) {
+    static const host::Logger logger("com.playden.app", "app");
+    if (!logger.isEnabled(host::LogLevel::debug)) return;
+    const auto milliseconds = [](double value) { return std::to_string(static_cast<int>(value * 1000 + 0.5)); };
+    logger.debug(std::string("start-up: ") + phase + " at " + milliseconds(secondsSinceLaunch().value_or(0)) + " ms (" +
+                 milliseconds(processorSecondsUsed()) + " ms of processor time)");
 }
 
 } // namespace app

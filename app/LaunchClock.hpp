@@ -11,4 +11,8 @@ std::optional<double> secondsSinceLaunch();
 // Processor seconds every thread of this process has used so far.
 double processorSecondsUsed();
 
+// Where the start-up's time goes: with PLAYDEN_LOG=app, logs the end of a phase of it, in
+// milliseconds since launch and of processor time.
+void markStartup(const char* phase);
+
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/ProcessServices.hpp"
 
+#include "app/LaunchClock.hpp"
 #include "app/LocalAchievements.hpp"
 
 #include "games/klondike/rules/KlondikeLeaderboards.hpp"
@@ -47,14 +48,10 @@ const std::vector<std::pair<std::string, std::string>>& dailyLeaderboardTitleKey
     return keys;
 }
 
-ProcessServices makeProcessServices(host::MainLoop& loop) {
-    ProcessServices services;
-    auto settings = platform::AppSettings::shared();
-    services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
-    auto gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
-    // The desktop has no separate game-service sign-in: the first run signs the user in under
-    // their login name, and a later sign-out stays until they sign in again.
-    if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());
+namespace {
+
+ServicesAfterFirstScreen makeServicesAfterFirstScreen(const std::shared_ptr<host::LocalGameService>& gameService) {
+    ServicesAfterFirstScreen later;
     // The two daily leaderboards start over with each day of the daily challenges.
     for (const std::string& identifier : dailyLeaderboardIdentifiers()) {
         gameService->declareLeaderboard({identifier, host::LeaderboardType::recurring,
@@ -62,25 +59,48 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     }
     // The achievements its pages list, named in the player's language (the service keeps the
     // names it is given, as a store of achievements in one language would).
-    services.achievementNames = std::make_shared<host::AnyCancellable>(declareLocalizedAchievements(gameService));
-    services.gameService = gameService;
+    later.achievementNames = std::make_shared<host::AnyCancellable>(declareLocalizedAchievements(gameService));
+    auto settings = platform::AppSettings::shared();
     platform::CorvaneTelemetryService::Dependencies dependencies;
     dependencies.settings = settings;
     dependencies.cloudStore = host::CloudKeyValueStore::standard();
-    dependencies.gameService = services.gameService;
+    dependencies.gameService = gameService;
     dependencies.http = host::CurlHttpClient::shared();
     dependencies.endpoint = platform::TelemetryEndpoint::configured(host::UserDefaults::standard().get());
-    services.telemetry =
+    later.telemetry =
         platform::CorvaneTelemetryService::create({"emberwick", platform::Analytics::appVersion()}, dependencies);
     platform::AnalyticsEnvironment environment;
     environment.settings = settings;
     environment.cloudStore = dependencies.cloudStore;
-    environment.gameService = services.gameService;
+    environment.gameService = gameService;
     environment.deviceModel = "Linux";
-    services.analytics = platform::AnalyticsSessionContext::create(services.telemetry, environment);
+    later.analytics = platform::AnalyticsSessionContext::create(later.telemetry, environment);
+    return later;
+}
+
+} // namespace
+
+ProcessServices makeProcessServices(host::MainLoop& loop) {
+    ProcessServices services;
+    auto settings = platform::AppSettings::shared();
+    services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
+    // The game list shows the signed-in player: the service is there from the start.
+    auto gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
+    // The desktop has no separate game-service sign-in: the first run signs the user in under
+    // their login name, and a later sign-out stays until they sign in again.
+    if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());
+    services.gameService = gameService;
+    services.later = MadeLater<ServicesAfterFirstScreen>([gameService] { return makeServicesAfterFirstScreen(gameService); });
     services.musicPlayer = std::make_shared<platform::MusicPlayer>(services.audioEngine);
     services.assetLoaders = std::make_shared<SessionAssetLoaders>(services.audioEngine, loop);
     return services;
+}
+
+void completeAfterFirstScreen(const ProcessServices& services) {
+    services.later.make();
+    markStartup("services after the first screen made");
+    if (services.audioEngine) services.audioEngine->prepareEngine();
+    markStartup("sound device opened");
 }
 
 runner::SessionServices makeSessionServices(const ProcessServices& services) {

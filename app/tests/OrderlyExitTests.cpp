@@ -46,22 +46,39 @@ TEST(OrderlyExit, WhatGoesLastStillSavesAndNeedsNoLoopThatIsGone) {
     EXPECT_EQ(*saves, 1);
 }
 
-TEST(OrderlyExit, ASignalClosesLikeTheWindow) {
+TEST(OrderlyExit, ASignalClosesLikeTheWindowAndNothingLooksForOneMeanwhile) {
     host::MainLoop loop(std::make_shared<host::ManualClock>());
     host::MainLoopScope scope(loop);
     TerminationRequest::install();
     TerminationRequest::clear();
     int closed = 0;
-    TerminationRequest::watch(loop, [&] { ++closed; }, 0.1);
-    loop.advance(1);
-    EXPECT_EQ(closed, 0);
-    std::raise(SIGTERM); // handled: the process goes on
-    loop.advance(0.2);
-    EXPECT_EQ(closed, 1);
-    loop.advance(1);
-    EXPECT_EQ(closed, 1);
+    {
+        const TerminationWatch watch(loop, [&] { ++closed; });
+        // Waiting for a signal keeps no timer on the loop: a still screen sleeps.
+        EXPECT_FALSE(loop.nextTimerDue());
+        loop.advance(1);
+        EXPECT_EQ(closed, 0);
+        std::raise(SIGTERM); // handled: the process goes on
+        EXPECT_TRUE(loop.runUntil([&] { return closed > 0; }, 10.0));
+        loop.advance(1);
+        EXPECT_EQ(closed, 1);
+    }
     TerminationRequest::clear();
     loop.shutDown();
+}
+
+TEST(OrderlyExit, AWatchEndsWithoutASignalAndALaterOneStillSeesOne) {
+    host::MainLoop loop(std::make_shared<host::ManualClock>());
+    host::MainLoopScope scope(loop);
+    TerminationRequest::install();
+    TerminationRequest::clear();
+    int closed = 0;
+    { const TerminationWatch first(loop, [&] { ++closed; }); }
+    std::raise(SIGINT); // before the next watch: it closes at once
+    const TerminationWatch second(loop, [&] { ++closed; });
+    EXPECT_TRUE(loop.runUntil([&] { return closed > 0; }, 10.0));
+    EXPECT_EQ(closed, 1);
+    TerminationRequest::clear();
 }
 
 } // namespace

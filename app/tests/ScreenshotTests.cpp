@@ -1,6 +1,7 @@
 // Runs the application as a player would start it, off-screen, and looks at the picture it
 // takes of the game list.
 #include "host/graphics/ImageSurface.hpp"
+#include "host/sql/Database.hpp"
 #include "host/storage/HomeLock.hpp"
 #include "host/ui/tests/TestSupportTemporaryFolder.hpp"
 
@@ -62,6 +63,33 @@ TEST(PlaydenExecutable, ScreenshotShowsTheGameList) {
     EXPECT_LT(wordPuzzle.b, 0.3);
     // The statistics database was made in the chosen home.
     EXPECT_TRUE(std::filesystem::exists(home / "ApplicationSupport" / "app_database" / "db.sqlite"));
+}
+
+// What the game list does not need (the sound device, telemetry, the game service's
+// declarations) is done after its first frame, and done: the daily leaderboards are declared.
+TEST(PlaydenExecutable, WorkTheGameListDoesNotNeedIsDoneRightAfterItIsDrawn) {
+    const host::testing::TemporaryFolder home("playden-deferred");
+    const auto log = home / "log.txt";
+    const std::string command = std::string("PLAYDEN_LOG=app SDL_AUDIODRIVER=no-such-driver SDL_VIDEODRIVER=dummy ") +
+                                PLAYDEN_EXECUTABLE + " --home " + home.path().string() +
+                                " --skip-intro --screenshot " + (home / "list.png").string() + " > " + log.string() +
+                                " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "its log:\n" << std::ifstream(log).rdbuf();
+    std::ifstream stream(log);
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const auto listReady = text.find("the game list was ready");
+    const auto servicesMade = text.find("start-up: services after the first screen made");
+    const auto soundOpened = text.find("start-up: sound device opened");
+    ASSERT_NE(listReady, std::string::npos) << text;
+    ASSERT_NE(servicesMade, std::string::npos) << text;
+    ASSERT_NE(soundOpened, std::string::npos) << text;
+    EXPECT_LT(listReady, servicesMade) << text;
+    EXPECT_LT(listReady, soundOpened) << text;
+
+    auto gameService = host::Database::open(home / "ApplicationSupport" / "GameService.sqlite");
+    const auto leaderboards = gameService.fetchOne("SELECT COUNT(*) AS count FROM leaderboards");
+    ASSERT_TRUE(leaderboards.has_value());
+    EXPECT_EQ(leaderboards->get<std::int64_t>("count"), 2);
 }
 
 TEST(PlaydenExecutable, BadOptionsExitWithUsageError) {

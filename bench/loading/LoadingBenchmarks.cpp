@@ -139,7 +139,7 @@ struct StartedSession {
         ui::OptionsServices optionServices;
         optionServices.audioEngine = p.services.audioEngine;
         optionServices.gameService = p.services.gameService;
-        return playing()->body(p.services.analytics, [](runner::SimpleRunnerEvent) {}, ui::withDefaults(optionServices));
+        return playing()->body(p.services.analytics(), [](runner::SimpleRunnerEvent) {}, ui::withDefaults(optionServices));
     }
 };
 

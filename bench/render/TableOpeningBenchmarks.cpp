@@ -170,7 +170,7 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             ui::OptionsServices optionServices;
             optionServices.audioEngine = p.services.audioEngine;
             optionServices.gameService = p.services.gameService;
-            host::ui::ViewHost ui(playing->body(p.services.analytics, [](runner::SimpleRunnerEvent) {},
+            host::ui::ViewHost ui(playing->body(p.services.analytics(), [](runner::SimpleRunnerEvent) {},
                                                 ui::withDefaults(optionServices)),
                                   {static_cast<double>(widthPx), static_cast<double>(heightPx)});
             TimedSurface surface(*p.pictures);

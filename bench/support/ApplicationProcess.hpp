@@ -32,6 +32,7 @@ struct ApplicationProcess {
         loc::installLocalizations();
         platform::AppLanguage::applyStored(*platform::AppSettings::shared());
         services = app::makeProcessServices(loop);
+        app::completeAfterFirstScreen(services); // as the application does once its game list shows
         database.emplace(app::openStatisticsDatabase());
         std::string error;
         pictures = host::OffscreenPicture::create(&error, options);

@@ -27,9 +27,10 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // The SDL sound device (SDL_AUDIODRIVER picks the driver). When none can be opened, one log
-    // line says so and the engine runs on a silent output that keeps time on the main loop's
-    // clock, so sounds still end and their completions still run.
+    // The SDL sound device (SDL_AUDIODRIVER picks the driver), opened at `prepare()` or the first
+    // start. When none can be opened, one log line says so and the engine runs on a silent
+    // output that keeps time on the main loop's clock, so sounds still end and their
+    // completions still run (see OnDemandAudioOutput).
     static std::unique_ptr<AudioEngine> makeDefault(MainLoop& completionLoop);
 
     AudioMixerNode& mainMixer() { return mainMixer_; }
@@ -37,6 +38,8 @@ public:
     std::shared_ptr<AudioMixerNode> makeMixer();
     std::shared_ptr<AudioPlayerNode> attachPlayer(const AudioMixerNode& mixer);
 
+    // Readies the output ahead of the first start (opens the device); nothing once shut down.
+    void prepare();
     // Starting fails for good once the engine is shut down.
     bool start();
     void pause();

@@ -34,6 +34,7 @@ void AudioGraph::notify(const AudioNodeEvent& event) {
 }
 
 void AudioGraph::schedule(int player, std::shared_ptr<const AudioBuffer> buffer, std::function<void()> completion) {
+    if (output_) output_->willChange();
     bool wake = false;
     {
         std::unique_lock lock(mutex_);
@@ -51,6 +52,7 @@ void AudioGraph::schedule(int player, std::shared_ptr<const AudioBuffer> buffer,
 }
 
 void AudioGraph::play(int player) {
+    if (output_) output_->willChange();
     {
         const std::lock_guard lock(mutex_);
         const auto found = players_.find(player);
@@ -106,15 +108,104 @@ void AudioGraph::post(std::vector<std::function<void()>> completions) {
     }
 }
 
-bool AudioGraph::hasActivity() {
+int AudioGraph::outputRate() const {
+    return output_ ? output_->sampleRate() : 48000;
+}
+
+namespace {
+
+// How far one output frame moves through a buffer.
+double framesPerOutputFrame(const AudioBuffer& buffer, double rate, int outputRate) {
+    return rate * buffer.sampleRate / outputRate;
+}
+
+// The output frames a buffer still plays from `position` on: render reads a frame at every
+// step until the position passes the end.
+std::size_t outputFramesLeft(const AudioBuffer& buffer, double position, double step) {
+    const auto length = static_cast<double>(buffer.frameCount());
+    if (position >= length) return 0;
+    return static_cast<std::size_t>(std::ceil((length - position) / step));
+}
+
+} // namespace
+
+std::optional<std::size_t> AudioGraph::framesUntilNextEnd() {
+    const int rate = outputRate();
     const std::lock_guard lock(mutex_);
-    return std::any_of(players_.begin(), players_.end(),
-                       [](const auto& entry) { return entry.second.playing && !entry.second.queue.empty(); });
+    std::optional<std::size_t> soonest;
+    for (const auto& [id, player] : players_) {
+        if (!player.playing || player.queue.empty()) continue;
+        const auto& current = player.queue.front();
+        const std::size_t left = outputFramesLeft(
+            *current.buffer, current.position, framesPerOutputFrame(*current.buffer, player.gains->rate.load(), rate));
+        if (!soonest || left < *soonest) soonest = left;
+    }
+    return soonest;
+}
+
+void AudioGraph::willChangeRate() {
+    if (output_) output_->willChange();
+}
+
+void AudioGraph::rateChanged() {
+    if (output_) output_->wake();
+}
+
+std::size_t AudioGraph::advance(Player& player, float* out, float gain, std::size_t frames,
+                                std::vector<std::function<void()>>& completions) {
+    const int rate = outputRate();
+    const double speed = player.gains->rate.load();
+    std::size_t ended = 0;
+    std::size_t frame = 0;
+    while (!player.queue.empty()) {
+        auto& current = player.queue.front();
+        const auto& buffer = *current.buffer;
+        const std::size_t length = buffer.frameCount();
+        const double step = framesPerOutputFrame(buffer, speed, rate);
+        if (out == nullptr) {
+            // Nothing to mix: jump to where the frames end, or to the buffer's end.
+            const std::size_t left = outputFramesLeft(buffer, current.position, step);
+            const std::size_t taken = std::min(left, frames - frame);
+            current.position += static_cast<double>(taken) * step;
+            frame += taken;
+            if (taken < left) break;
+            current.position = static_cast<double>(length);
+        } else {
+            const std::size_t channels = static_cast<std::size_t>(buffer.channels);
+            for (; frame < frames; ++frame) {
+                const auto index = static_cast<std::size_t>(current.position);
+                if (index >= length) break;
+                // Linear interpolation between neighbouring frames resamples for rate and format.
+                const float t = static_cast<float>(current.position - static_cast<double>(index));
+                const std::size_t next = index + 1 < length ? index + 1 : index;
+                for (std::size_t c = 0; c < 2; ++c) {
+                    const std::size_t source = std::min(c, channels - 1);
+                    const float a = buffer.samples[index * channels + source];
+                    const float b = buffer.samples[next * channels + source];
+                    out[frame * 2 + c] += gain * (a + (b - a) * t);
+                }
+                current.position += step;
+            }
+        }
+        if (static_cast<std::size_t>(current.position) < length) break;
+        if (current.completion) completions.push_back(std::move(current.completion));
+        player.queue.pop_front();
+        ++ended;
+    }
+    return ended;
 }
 
 void AudioGraph::render(float* out, std::size_t frames) {
     std::fill(out, out + frames * 2, 0.0f);
-    const int outputRate = output_ ? output_->sampleRate() : 48000;
+    pull(out, frames);
+    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioGraph::skip(std::size_t frames) {
+    pull(nullptr, frames);
+}
+
+void AudioGraph::pull(float* out, std::size_t frames) {
     std::vector<std::function<void()>> completions;
     std::vector<int> finished;
     {
@@ -132,37 +223,9 @@ void AudioGraph::render(float* out, std::size_t frames) {
         for (auto& [id, player] : players_) {
             if (!player.playing) continue;
             const float gain = player.gains->volume.load() * mixerGain[static_cast<std::size_t>(player.mixer)];
-            const double rate = player.gains->rate.load();
-            std::size_t frame = 0;
-            while (frame < frames && !player.queue.empty()) {
-                auto& current = player.queue.front();
-                const auto& buffer = *current.buffer;
-                const std::size_t length = buffer.frameCount();
-                const double step = rate * buffer.sampleRate / outputRate;
-                const std::size_t channels = static_cast<std::size_t>(buffer.channels);
-                for (; frame < frames; ++frame) {
-                    const auto index = static_cast<std::size_t>(current.position);
-                    if (index >= length) break;
-                    // Linear interpolation between neighbouring frames resamples for rate and format.
-                    const float t = static_cast<float>(current.position - static_cast<double>(index));
-                    const std::size_t next = index + 1 < length ? index + 1 : index;
-                    for (std::size_t c = 0; c < 2; ++c) {
-                        const std::size_t source = std::min(c, channels - 1);
-                        const float a = buffer.samples[index * channels + source];
-                        const float b = buffer.samples[next * channels + source];
-                        out[frame * 2 + c] += gain * (a + (b - a) * t);
-                    }
-                    current.position += step;
-                }
-                if (static_cast<std::size_t>(current.position) >= length) {
-                    if (current.completion) completions.push_back(std::move(current.completion));
-                    player.queue.pop_front();
-                    finished.push_back(id);
-                }
-            }
+            finished.insert(finished.end(), advance(player, out, gain, frames, completions), id);
         }
     }
-    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     for (int id : finished) notify({id, AudioNodeEvent::Kind::finished, 0.0f});
     post(std::move(completions));
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,11 +57,25 @@ public:
 
     // Mixes `frames` stereo frames at the output rate into `out`.
     void render(float* out, std::size_t frames);
-    bool hasActivity();
+    // Plays `frames` frames as render does, mixing nothing.
+    void skip(std::size_t frames);
+    // Output frames until the first playing buffer ends at the current rates; none while
+    // nothing plays.
+    std::optional<std::size_t> framesUntilNextEnd();
+    // A player's rate is about to change, and has changed (the output plans anew).
+    void willChangeRate();
+    void rateChanged();
     // Completes everything still queued; later calls on nodes do nothing.
     void shutDown();
 
 private:
+    // Plays `frames` output frames of the player's queue, mixed into `out` with `gain` unless
+    // `out` is null; the buffers that end are dropped and their completions collected. Answers
+    // how many ended.
+    std::size_t advance(Player& player, float* out, float gain, std::size_t frames, std::vector<std::function<void()>>& completions);
+    // Mixes (or, with a null `out`, skips) under the lock, then reports what ended.
+    void pull(float* out, std::size_t frames);
+    int outputRate() const;
     void post(std::vector<std::function<void()>> completions);
     static std::vector<std::function<void()>> drain(Player& player);
 

@@ -23,7 +23,10 @@ void AudioPlayerNode::setVolume(float volume) {
 
 void AudioPlayerNode::setRate(float rate) {
     if (!std::isfinite(rate)) return;
+    // An output that keeps time in steps plays what went before at the old rate.
+    graph_->willChangeRate();
     gains_->rate.store(std::clamp(rate, 1.0f / 32.0f, 32.0f));
+    graph_->rateChanged();
     graph_->notify({id_, AudioNodeEvent::Kind::rate, gains_->rate.load()});
 }
 

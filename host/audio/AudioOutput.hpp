@@ -4,28 +4,44 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 namespace host {
 
-// Where the engine's mix goes: a sound device, or a clock-driven stand-in. The output pulls
-// interleaved stereo float frames at its own rate from the renderer it is given.
+// What an output pulls from: the engine's mix, interleaved stereo float frames at the output's
+// rate.
+struct AudioSource {
+    // Mixes `frameCount` frames into `stereoFrames`.
+    std::function<void(float* stereoFrames, std::size_t frameCount)> render;
+    // Plays `frameCount` frames without mixing them: positions move and buffers end (and
+    // complete) as `render` would have it. For an output that nobody hears.
+    std::function<void(std::size_t frameCount)> skip;
+    // Frames until the first of the buffers playing now ends, at the current rates; none while
+    // nothing plays (an output on a clock can then rest).
+    std::function<std::optional<std::size_t>()> framesUntilNextEnd;
+};
+
+// Where the engine's mix goes: a sound device, or a clock-driven stand-in.
 class AudioOutput {
 public:
-    using Renderer = std::function<void(float* stereoFrames, std::size_t frameCount)>;
-    // Answers whether any node is playing something, so that an output on a clock can rest.
-    using ActivityProbe = std::function<bool()>;
-
     virtual ~AudioOutput() = default;
 
     virtual int sampleRate() const = 0;
     // Called once by the engine before anything else.
-    virtual void connect(Renderer renderer, ActivityProbe activity) = 0;
+    virtual void connect(AudioSource source) = 0;
+    // Readies the device ahead of the first start (an output that opens on demand opens now).
+    virtual void prepare() {}
     // False when the output cannot run.
     virtual bool start() = 0;
     virtual void pause() = 0;
-    // Stops pulling for good; after it returns the renderer is never called again.
+    // Stops pulling for good; after it returns the source is never called again.
     virtual void close() = 0;
-    // Something started playing (a clock-driven output wakes up).
+    // What plays is about to change (a buffer scheduled, a node started, a rate set): an output
+    // that catches up with the time only now and then does so first, so that the change counts
+    // from now rather than from its last step.
+    virtual void willChange() {}
+    // What plays changed (something started, a rate was set): an output on a clock wakes up or
+    // plans its next step anew.
     virtual void wake() {}
     // Every node event, on the thread that caused it.
     virtual void observe(const AudioNodeEvent&) {}

@@ -12,8 +12,7 @@ struct ClockAudioOutput::State {
     bool recording = false;
     int rate = 48000;
     double step = 0.01;
-    Renderer renderer;
-    ActivityProbe activity;
+    AudioSource source;
     bool running = false;
     bool ticking = false;
     double renderedUntil = 0.0;
@@ -23,29 +22,52 @@ struct ClockAudioOutput::State {
     std::vector<Event> events;
     std::vector<float> scratch;
 
-    void schedule(const std::shared_ptr<State>& self) {
+    // Plays the frames between the last step and now: mixed (and kept) when recording,
+    // skipped when silent.
+    void catchUp() {
+        const double now = loop->now();
+        const auto frames = static_cast<std::size_t>(std::llround(std::max(0.0, now - renderedUntil) * rate));
+        if (firstFrame < 0.0) firstFrame = renderedUntil;
+        if (recording) {
+            scratch.assign(frames * 2, 0.0f);
+            if (frames > 0) source.render(scratch.data(), frames);
+            samples.insert(samples.end(), scratch.begin(), scratch.end());
+        } else {
+            source.skip(frames);
+        }
+        renderedUntil += static_cast<double>(frames) / rate;
+    }
+
+    // The next step: a fixed one when recording, the next buffer's end when silent; none
+    // while nothing plays.
+    void scheduleNext(const std::shared_ptr<State>& self) {
+        timer.cancel();
+        ticking = false;
+        const auto framesLeft = source.framesUntilNextEnd ? source.framesUntilNextEnd() : std::nullopt;
+        if (!framesLeft) return;
+        const double delay =
+            recording ? step
+                      : std::max(0.0, renderedUntil + static_cast<double>(*framesLeft) / rate - loop->now());
         ticking = true;
-        timer = loop->postAfter(step, [weak = std::weak_ptr<State>(self)] {
+        timer = loop->postAfter(delay, [weak = std::weak_ptr<State>(self)] {
             if (auto state = weak.lock()) state->tick(state);
         });
     }
 
-    // Renders the frames between the last step and now, then rests unless something plays.
     void tick(const std::shared_ptr<State>& self) {
         ticking = false;
-        if (!running || !renderer) return;
-        const double now = loop->now();
-        const auto frames = static_cast<std::size_t>(std::llround(std::max(0.0, now - renderedUntil) * rate));
-        if (firstFrame < 0.0) firstFrame = renderedUntil;
-        scratch.assign(frames * 2, 0.0f);
-        if (frames > 0) renderer(scratch.data(), frames);
-        renderedUntil += static_cast<double>(frames) / rate;
-        if (recording) samples.insert(samples.end(), scratch.begin(), scratch.end());
-        if (activity && activity()) schedule(self);
+        if (!running || !source.render) return;
+        catchUp();
+        scheduleNext(self);
     }
 
     void wake(const std::shared_ptr<State>& self) {
-        if (!running || ticking) return;
+        if (!running || !source.render) return;
+        if (ticking) {
+            // A recording keeps its steps; a silent output plans for the new end.
+            if (!recording) scheduleNext(self);
+            return;
+        }
         const double now = loop->now();
         if (recording && firstFrame >= 0.0) {
             // Keep the recording continuous: the rest counts as silence.
@@ -53,7 +75,7 @@ struct ClockAudioOutput::State {
             samples.insert(samples.end(), gap * 2, 0.0f);
         }
         renderedUntil = now;
-        schedule(self);
+        scheduleNext(self);
     }
 };
 
@@ -69,18 +91,18 @@ ClockAudioOutput::~ClockAudioOutput() {
     close();
 }
 
-void ClockAudioOutput::connect(Renderer renderer, ActivityProbe activity) {
-    state_->renderer = std::move(renderer);
-    state_->activity = std::move(activity);
+void ClockAudioOutput::connect(AudioSource source) {
+    state_->source = std::move(source);
 }
 
 bool ClockAudioOutput::start() {
     state_->running = true;
-    if (state_->activity && state_->activity()) state_->wake(state_);
+    state_->wake(state_);
     return true;
 }
 
 void ClockAudioOutput::pause() {
+    willChange(); // what played until now has played
     state_->running = false;
     state_->ticking = false;
     state_->timer.cancel();
@@ -88,8 +110,17 @@ void ClockAudioOutput::pause() {
 
 void ClockAudioOutput::close() {
     pause();
-    state_->renderer = nullptr;
-    state_->activity = nullptr;
+    state_->source = {};
+}
+
+void ClockAudioOutput::willChange() {
+    // A silent output resting between two ends has not played the time since its last step.
+    // Off the loop's thread the clock is not ours to read: the change then counts from that
+    // last step (nothing here changes what plays from another thread).
+    auto& state = *state_;
+    if (!state.recording && state.running && state.ticking && state.source.render && state.loop->isLoopThread()) {
+        state.catchUp();
+    }
 }
 
 void ClockAudioOutput::wake() {

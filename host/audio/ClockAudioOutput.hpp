@@ -9,9 +9,13 @@ namespace host {
 
 class MainLoop;
 
-// An output without a device that renders in steps on a main loop's clock: the silent
-// stand-in when no sound device opens, and (recording) the output of tests, which keeps the
-// mixed samples and every node event with its clock time. It rests while nothing plays.
+// An output without a device that keeps time on a main loop's clock. It rests while nothing
+// plays.
+// - Recording (the output of tests): mixes in steps of `step` seconds and keeps the mixed
+//   samples and every node event with its clock time.
+// - Silent (the stand-in when no sound device opens): mixes nothing and wakes the loop only
+//   when a buffer ends, so that its completion runs when the sound would have ended; a change
+//   of what plays counts from the moment it is made.
 class ClockAudioOutput : public AudioOutput {
 public:
     struct Event {
@@ -23,10 +27,11 @@ public:
     ~ClockAudioOutput() override;
 
     int sampleRate() const override { return sampleRate_; }
-    void connect(Renderer renderer, ActivityProbe activity) override;
+    void connect(AudioSource source) override;
     bool start() override;
     void pause() override;
     void close() override;
+    void willChange() override;
     void wake() override;
     void observe(const AudioNodeEvent& event) override;
 

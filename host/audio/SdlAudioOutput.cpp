@@ -38,9 +38,9 @@ SdlAudioOutput::~SdlAudioOutput() {
     close();
 }
 
-void SdlAudioOutput::connect(Renderer renderer, ActivityProbe) {
+void SdlAudioOutput::connect(AudioSource source) {
     const std::lock_guard lock(mutex_);
-    renderer_ = std::move(renderer);
+    renderer_ = std::move(source.render);
 }
 
 bool SdlAudioOutput::start() {

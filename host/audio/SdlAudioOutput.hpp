@@ -16,7 +16,7 @@ public:
     ~SdlAudioOutput() override;
 
     int sampleRate() const override { return sampleRate_; }
-    void connect(Renderer renderer, ActivityProbe activity) override;
+    void connect(AudioSource source) override;
     bool start() override;
     void pause() override;
     void close() override;
@@ -28,7 +28,7 @@ private:
     unsigned device_;
     int sampleRate_;
     std::mutex mutex_;
-    Renderer renderer_;
+    std::function<void(float*, std::size_t)> renderer_;
 };
 
 } // namespace host

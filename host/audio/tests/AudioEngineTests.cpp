@@ -162,12 +162,19 @@ TEST(AudioEngine, WithoutASoundDeviceItLogsOnceAndPlaysSilentlyOnTheClock) {
     host::TestMainLoop loop;
     auto engine = host::AudioEngine::makeDefault(loop.loop());
     auto engine2 = host::AudioEngine::makeDefault(loop.loop());
+    const auto linesSaying = [&capture](const std::string& text) {
+        std::size_t lines = 0;
+        for (const auto& record : capture.sink().records()) lines += record.message.find(text) != std::string::npos;
+        return lines;
+    };
+    // The device is opened when the engine is first readied or started, not when it is made.
+    EXPECT_EQ(linesSaying("no sound device"), 0u);
+    engine->prepare();
+    EXPECT_TRUE(engine2->start());
     if (previous) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else ::unsetenv("SDL_AUDIODRIVER");
 
-    std::size_t lines = 0;
-    for (const auto& record : capture.sink().records()) lines += record.message.find("no sound device") != std::string::npos;
-    EXPECT_EQ(lines, 1u);
+    EXPECT_EQ(linesSaying("no sound device"), 1u);
     EXPECT_TRUE(engine->start());
     auto node = engine->attachPlayer(*engine->makeMixer());
     bool done = false;

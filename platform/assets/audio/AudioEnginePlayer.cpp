@@ -114,6 +114,10 @@ bool AudioEnginePlayer::ensureEngineRunning() {
     return true;
 }
 
+void AudioEnginePlayer::prepareEngine() {
+    engine_->prepare();
+}
+
 void AudioEnginePlayer::resume() {
     logMessage("resume if appropriate", LogCategory::music);
     if (!engine_->start()) {

@@ -47,6 +47,9 @@ public:
 
     // Starts the engine when it is not running; false (logged) when it cannot start.
     bool ensureEngineRunning();
+    // Opens the sound device ahead of the first sound (which would otherwise open it): an
+    // application does so once its first screen is up.
+    void prepareEngine();
     // The application became active again: start the engine and re-apply both mixer volumes.
     void resume();
     // The application was minimised: pause the engine if it runs.
