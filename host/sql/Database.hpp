@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace host {
 
@@ -68,13 +69,20 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // While set, every statement that would change the database is refused before it runs, with
+    // the error SQLite gives a write to a read-only database (a read access sets it). Unlike the
+    // `query_only` pragma, setting it leaves the connection's prepared statements valid.
+    void setRefusingWrites(bool refusing) { refusingWrites_ = refusing; }
+
 private:
     Database(sqlite3* handle, std::string path);
     void configure(const DatabaseConfiguration& configuration);
     [[noreturn]] void fail(int code, std::string_view sql) const;
+    void refuseIfWriting(sqlite3_stmt* stmt, std::string_view sql) const;
 
     sqlite3* handle_ = nullptr;
     std::string path_;
+    bool refusingWrites_ = false;
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -140,6 +141,97 @@ TEST(DatabaseQueue, ReadAccessCannotWrite) {
     EXPECT_THROW(queue->read([](Database& db) { db.execute("INSERT INTO t VALUES (1)"); }), DatabaseError);
     // The connection is writable again afterwards.
     queue->write([](Database& db) { db.execute("INSERT INTO t VALUES (1)"); });
+}
+
+// What a statement did: the error it raised (code 0 and no message when it ran) and what the
+// database held afterwards.
+struct Outcome {
+    int code = 0;
+    std::string message;
+    std::int64_t rows = 0;
+    std::int64_t schemaEntries = 0;
+    std::int64_t userVersion = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+void runAndRecord(Database& db, const std::function<void(Database&)>& statement, Outcome& outcome) {
+    try {
+        statement(db);
+    } catch (const DatabaseError& error) {
+        outcome.code = error.code();
+        outcome.message = error.what();
+    }
+}
+
+void recordContents(Database& db, Outcome& outcome) {
+    outcome.rows = db.fetchOne("SELECT count(*) AS n FROM t")->get<std::int64_t>("n");
+    outcome.schemaEntries = db.fetchOne("SELECT count(*) AS n FROM sqlite_master")->get<std::int64_t>("n");
+    outcome.userVersion = db.fetchOne("PRAGMA user_version")->get<std::int64_t>("user_version");
+}
+
+constexpr const char* schema = "CREATE TABLE t (a); INSERT INTO t VALUES (1)";
+
+// SQLite's own read-only switch (the `query_only` pragma) is the measure: a read access refuses
+// and allows the same statements, with the same error, and the database holds the same after it.
+TEST(DatabaseQueue, AReadRefusesWhatAQueryOnlyConnectionRefusesWithTheSameError) {
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> statement;
+    };
+    const Case cases[] = {
+        {"insert", [](Database& db) { db.execute("INSERT INTO t VALUES (2)"); }},
+        {"update", [](Database& db) { db.execute("UPDATE t SET a = 5"); }},
+        {"delete", [](Database& db) { db.execute("DELETE FROM t"); }},
+        {"insert returning rows", [](Database& db) { db.fetchAll("INSERT INTO t VALUES (?) RETURNING a", {2}); }},
+        {"a script's second statement", [](Database& db) { db.execute("SELECT a FROM t; DELETE FROM t"); }},
+        {"create table", [](Database& db) { db.execute("CREATE TABLE u (b)"); }},
+        {"create temporary table", [](Database& db) { db.execute("CREATE TEMP TABLE u (b)"); }},
+        {"drop table", [](Database& db) { db.execute("DROP TABLE t"); }},
+        {"set a pragma that writes", [](Database& db) { db.execute("PRAGMA user_version = 3"); }},
+        {"select", [](Database& db) { db.fetchAll("SELECT a FROM t WHERE a > ?", {0}); }},
+        {"ask the journal mode", [](Database& db) { db.fetchOne("PRAGMA journal_mode"); }},
+        {"ask a table's columns", [](Database& db) { db.fetchAll("pragma table_info(t)"); }},
+        {"ask the user version", [](Database& db) { db.fetchOne("PRAGMA user_version"); }},
+    };
+    for (const Case& c : cases) {
+        Outcome queryOnly;
+        {
+            Database db = Database::openInMemory();
+            db.execute(schema);
+            db.execute("PRAGMA query_only = 1");
+            db.execute("BEGIN DEFERRED TRANSACTION");
+            runAndRecord(db, c.statement, queryOnly);
+            if (db.isInTransaction())
+                db.execute("COMMIT TRANSACTION");
+            recordContents(db, queryOnly);
+        }
+        Outcome read;
+        auto queue = DatabaseQueue::inMemory();
+        queue->write([](Database& db) { db.execute(schema); });
+        queue->read([&](Database& db) { runAndRecord(db, c.statement, read); });
+        queue->read([&](Database& db) { recordContents(db, read); });
+        EXPECT_EQ(read, queryOnly) << c.name << ": " << read.code << " " << read.message << " / " << queryOnly.code
+                                   << " " << queryOnly.message;
+    }
+}
+
+// The statements a connection keeps prepared are checked again at every run, not only when prepared.
+TEST(DatabaseQueue, AReadRefusesAWriteKeptPreparedFromAnEarlierWrite) {
+    auto queue = DatabaseQueue::inMemory();
+    queue->write([](Database& db) { db.execute(schema); });
+    const auto insert = [](Database& db) { db.execute("INSERT INTO t VALUES (?)", {2}); };
+    queue->write(insert);
+    try {
+        queue->read(insert);
+        ADD_FAILURE() << "the read wrote";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), 8); // SQLITE_READONLY
+        EXPECT_STREQ(error.what(), "attempt to write a readonly database");
+        EXPECT_EQ(error.sql(), "INSERT INTO t VALUES (?)");
+    }
+    queue->write(insert);
+    const auto rows = queue->read([](Database& db) { return db.fetchOne("SELECT count(*) AS n FROM t"); });
+    EXPECT_EQ(rows->get<std::int64_t>("n"), 3);
 }
 
 TEST(DatabaseQueue, ReentrantAccessIsRefusedInsteadOfDeadlocking) {
