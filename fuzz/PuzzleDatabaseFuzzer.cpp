@@ -1,21 +1,41 @@
 // The puzzle database of the word game, as a damaged or replaced file would present it: the
 // count and two days' puzzles are read as a start does, and any failure must be a
-// PuzzleDatabaseError. The file is opened once for the three reads: opening it (parsing its
-// schema, setting up the connection) was two thirds of what an input cost when each read
-// opened it again.
+// PuzzleDatabaseError. Each input is laid into one connection the process keeps open, as the
+// file's image in memory (`replaceWithImage`): opening a file per input (its system calls, the
+// connection's set-up) cost more than the three reads. Opening a file and refusing what is no
+// database is the generic store opening, tested with host/sql.
 #include "fuzz/FuzzSupport.hpp"
 #include "games/wordgamecore/Letters.hpp"
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
 #include "host/sql/DatabaseQueue.hpp"
 
+#include <vector>
+
+namespace {
+
+// SQLite reads no image whose header asks for write-ahead logging (bytes 18 and 19 are 2), while a
+// file with that header and no log beside it reads as any other: the image is read as such a file.
+std::vector<std::uint8_t> asFileImage(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
+    for (std::size_t at : {std::size_t{18}, std::size_t{19}}) {
+        if (at < image.size() && image[at] == 2)
+            image[at] = 1;
+    }
+    return image;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
-    static const auto folder = fuzz::scratchFolder("puzzles");
-    const auto file = folder / "word_game_data.db";
-    fuzz::emptyFolderBut(folder);
-    fuzz::writeFile(file, fuzz::bytes(data, size));
+    static const auto database = host::DatabaseQueue::inMemory();
     try {
-        const auto database = wordgamecore::PuzzleDatabase::open(file);
+        database->writeWithoutTransaction(
+            [&](host::Database& db) { db.replaceWithImage(asFileImage(fuzz::bytes(data, size))); });
+    } catch (const host::DatabaseError&) {
+        return 0; // PuzzleDatabase::open refuses such a file
+    }
+    try {
         (void)wordgamecore::PuzzleDatabase::puzzleCount(wordgamecore::LetterLanguage::english, *database);
         (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::EnglishLetter>(0, *database);
         (void)wordgamecore::PuzzleDatabase::loadPuzzle<wordgamecore::GermanLetter>(1, *database);

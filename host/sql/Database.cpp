@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -230,6 +232,21 @@ Database Database::openInMemory(const DatabaseConfiguration& configuration) {
     Database db(handle, ":memory:");
     db.configure(configuration);
     return db;
+}
+
+void Database::replaceWithImage(std::span<const std::uint8_t> image) {
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    // SQLite owns the copy from here (it frees it when replaced, closed, or refused).
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(std::max<std::size_t>(image.size(), 1)));
+    if (!copy)
+        throw DatabaseError(SQLITE_NOMEM, "no memory for a database image");
+    if (!image.empty())
+        std::memcpy(copy, image.data(), image.size());
+    const int code = sqlite3_deserialize(handle_, "main", copy, size, size,
+                                         SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (code != SQLITE_OK)
+        fail(code, "");
+    fetchAll("SELECT count(*) FROM sqlite_master");
 }
 
 void Database::configure(const DatabaseConfiguration& configuration) {

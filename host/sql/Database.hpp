@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,12 @@ public:
     static Database open(const std::filesystem::path& path, const DatabaseConfiguration& configuration = {});
     // A private database that lives only as long as the connection.
     static Database openInMemory(const DatabaseConfiguration& configuration = {});
+
+    // Replaces everything the connection's database holds with a copy of a database file's bytes,
+    // kept in memory from then on: the file as opened, without touching a disk. Bytes that are no
+    // database fail here, as such a file fails at open. An image whose header asks for write-ahead
+    // logging cannot be read this way (SQLite refuses it at its first use).
+    void replaceWithImage(std::span<const std::uint8_t> image);
 
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -104,6 +107,76 @@ TEST(Database, StatementsKeptForTheNextCallHoldNothingOnTheFile) {
         EXPECT_TRUE(std::filesystem::exists(path.string() + "-wal"));
     }
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
+}
+
+// The bytes of a database file holding table t with the given values of a, written on disk.
+std::vector<std::uint8_t> imageOfAFile(const std::filesystem::path& file, const std::vector<std::int64_t>& values) {
+    {
+        Database db = Database::open(file);
+        db.execute("CREATE TABLE t (a)");
+        for (const std::int64_t value : values)
+            db.execute("INSERT INTO t VALUES (?)", {value});
+    }
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::int64_t> valuesOfT(Database& db) {
+    std::vector<std::int64_t> values;
+    for (const Row& row : db.fetchAll("SELECT a FROM t ORDER BY a"))
+        values.push_back(row.get<std::int64_t>("a"));
+    return values;
+}
+
+TEST(Database, AnImageReadsAsItsFileAndTheNextImageReplacesIt) {
+    const auto first = imageOfAFile(tempFile("first.sqlite"), {3, 1, 2});
+    const auto secondFile = tempFile("second.sqlite");
+    const auto second = imageOfAFile(secondFile, {7});
+    Database db = Database::openInMemory();
+    db.replaceWithImage(first);
+    EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{1, 2, 3}));
+    db.replaceWithImage(second);
+    EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{7}));
+    // Changes stay in memory: the file the image came from is as it was.
+    db.execute("INSERT INTO t VALUES (8)");
+    EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{7, 8}));
+    Database file = Database::open(secondFile);
+    EXPECT_EQ(valuesOfT(file), (std::vector<std::int64_t>{7}));
+    // No bytes at all read as an empty database, as an empty file does.
+    db.replaceWithImage({});
+    EXPECT_FALSE(db.tableExists("t"));
+}
+
+// Damaged images fail with a DatabaseError (SQLite's, or the row layer's for a value it cannot
+// read), never a crash, and the connection takes the next image as if nothing had happened.
+TEST(Database, ADamagedImageFailsAsMalformedAndTheConnectionReadsTheNextOne) {
+    const auto sound = imageOfAFile(tempFile("sound.sqlite"), {1, 2, 3});
+    ASSERT_GE(sound.size(), 2u * 4096);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+    };
+    const Case cases[] = {
+        {"not a database", [](std::vector<std::uint8_t>& bytes) { std::fill_n(bytes.begin(), 16, 'x'); }},
+        {"the schema page overwritten",
+         [](std::vector<std::uint8_t>& bytes) { std::fill(bytes.begin() + 100, bytes.begin() + 4096, 0xA5); }},
+        {"the table's page overwritten",
+         [](std::vector<std::uint8_t>& bytes) { std::fill(bytes.begin() + 4096, bytes.begin() + 8192, 0x5A); }},
+        {"cut in the middle of a page", [](std::vector<std::uint8_t>& bytes) { bytes.resize(4096 + 100); }},
+    };
+    Database db = Database::openInMemory();
+    for (const Case& c : cases) {
+        auto bytes = sound;
+        c.damage(bytes);
+        try {
+            db.replaceWithImage(bytes);
+            (void)valuesOfT(db);
+            ADD_FAILURE() << c.name << ": read as sound";
+        } catch (const DatabaseError&) {
+        }
+        db.replaceWithImage(sound);
+        EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{1, 2, 3})) << c.name;
+    }
 }
 
 TEST(DatabaseQueue, FailingWriteRollsBackEveryChangeOfTheAccess) {
