@@ -9,29 +9,12 @@
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
 #include "host/sql/DatabaseQueue.hpp"
 
-#include <vector>
-
-namespace {
-
-// SQLite reads no image whose header asks for write-ahead logging (bytes 18 and 19 are 2), while a
-// file with that header and no log beside it reads as any other: the image is read as such a file.
-std::vector<std::uint8_t> asFileImage(std::span<const std::uint8_t> bytes) {
-    std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
-    for (std::size_t at : {std::size_t{18}, std::size_t{19}}) {
-        if (at < image.size() && image[at] == 2)
-            image[at] = 1;
-    }
-    return image;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
     static const auto database = host::DatabaseQueue::inMemory();
     try {
         database->writeWithoutTransaction(
-            [&](host::Database& db) { db.replaceWithImage(asFileImage(fuzz::bytes(data, size))); });
+            [&](host::Database& db) { db.replaceWithImage(fuzz::databaseImage(fuzz::bytes(data, size))); });
     } catch (const host::DatabaseError&) {
         return 0; // PuzzleDatabase::open refuses such a file
     }
