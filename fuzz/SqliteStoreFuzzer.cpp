@@ -83,7 +83,8 @@ std::vector<std::uint8_t> damaged(const std::vector<std::uint8_t>& sound, std::s
 // failure there sets the file aside or leaves the store out for this run).
 bool opensAsAStore(host::DatabaseQueue& store, const std::vector<std::uint8_t>& image) {
     try {
-        store.writeWithoutTransaction([&](host::Database& db) { db.replaceWithImage(fuzz::databaseImage(image)); });
+        store.writeWithoutTransaction(
+            [&](host::Database& db) { db.replaceWithImage(fuzz::databaseImage(image)); });
         const bool damaged = store.writeWithoutTransaction(
             [](host::Database& db) { return platform::storeDamage(db, migrator()).has_value(); });
         return !damaged && !platform::migrateStore(store, migrator());
@@ -98,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::silenceLogs();
     static const auto queue = host::DatabaseQueue::inMemory();
     const auto input = fuzz::bytes(data, size);
-    const auto image = size > 0 && data[0] == damageMarker ? damaged(soundStore(), input.subspan(1))
-                                                            : std::vector<std::uint8_t>(input.begin(), input.end());
+    const auto image = size > 0 && data[0] == damageMarker
+                           ? damaged(soundStore(), input.subspan(1))
+                           : std::vector<std::uint8_t>(input.begin(), input.end());
     if (!opensAsAStore(*queue, image))
         return 0;
     const ConfigurationStore store(queue);

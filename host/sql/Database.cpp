@@ -108,7 +108,8 @@ bool isPragmaQuestion(std::string_view sql) {
             return false;
     }
     const std::string_view rest = sql.substr(start + keyword.size());
-    return std::isspace(static_cast<unsigned char>(rest.front())) && rest.find_first_of("=(") == std::string_view::npos;
+    return std::isspace(static_cast<unsigned char>(rest.front())) &&
+           rest.find_first_of("=(") == std::string_view::npos;
 }
 
 // Whether running the statement could change what the database holds.
