@@ -40,6 +40,19 @@ inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t
     return {data, size};
 }
 
+// A database file's bytes as a connection can take them in memory (`Database::replaceWithImage`).
+// SQLite reads no image whose header asks for write-ahead logging (bytes 18 and 19 are 2), while a
+// file with that header and no log beside it reads as any other: such a header is read as the one
+// of a file without a log.
+inline std::vector<std::uint8_t> databaseImage(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
+    for (const std::size_t at : {std::size_t{18}, std::size_t{19}}) {
+        if (at < image.size() && image[at] == 2)
+            image[at] = 1;
+    }
+    return image;
+}
+
 // A private folder for harnesses that read files (in memory-backed /dev/shm when there is one),
 // emptied before each input and removed when the process ends (it would otherwise hold memory).
 inline std::filesystem::path scratchFolder(std::string_view harness) {

@@ -1,20 +1,24 @@
-// A store file as a damaged disk or another program may leave it: opened as the configuration and
-// saved-session stores open theirs (set aside when damaged, never a crash), then read through the
-// stores' services. An input is either the whole file, or (first byte `damageMarker`) damage done
-// to a sound store: a list of (offset, length, bytes) patches laid over a configuration store this
-// process made and migrated once, kept in memory.
+// A store file as a damaged disk or another program may leave it: judged and migrated as the
+// configuration and saved-session stores do when they open theirs (set aside when damaged, never a
+// crash), then read and written through the configuration store's service. An input is either the
+// whole file, or (first byte `damageMarker`) damage done to a sound store: a list of (offset,
+// length, bytes) patches laid over a configuration store this process made and migrated once.
 //
-// Whole files of random bytes are nearly all refused at the header: the store is set aside, and a
-// new one made and migrated, which is most of what such an input costs and is the same every time.
-// A patched store keeps its header and most of its pages, so an input reaches the reads of damaged
-// pages and rows that a search over whole files seldom gets to, and costs no migration unless the
-// damage hits the schema or the journal.
+// Each input is laid into one connection the process keeps, as the file's image in memory
+// (`replaceWithImage`), and goes through the two halves of opening a store file: the judging
+// (`storeDamage`) and, when that finds it sound, the migrations (`migrateStore`). What
+// `openStoreFile` does around them (setting a damaged file aside, making and migrating a new one,
+// two connections on the file) is the same for every input and is tested with it; done per input,
+// it was nearly all of an input's time.
+//
+// Whole files of random bytes are nearly all refused at the header. A patched store keeps its
+// header and most of its pages, so an input reaches the reads of damaged pages and rows that a
+// search over whole files seldom gets to, and costs no migration unless the damage hits the schema
+// or the journal.
 #include "fuzz/FuzzSupport.hpp"
 #include "games/reversi/session/Reversi.hpp"
-#include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
-
-#include <sqlite3.h>
+#include "platform/contract/StoreFiles.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -23,17 +27,11 @@ namespace {
 
 constexpr std::uint8_t damageMarker = 0xFF;
 
-platform::StoreOpenOptions storeOptions() {
-    platform::StoreOpenOptions options;
-    options.configuration.busyTimeoutMilliseconds = 1;
-    options.configuration.journalMode = host::JournalMode::wal;
-    return options;
-}
+using ConfigurationStore = platform::SQLConfigurationService<reversi::Reversi>;
 
-std::shared_ptr<host::DatabaseQueue> openStore(const std::filesystem::path& file) {
-    static const host::Logger logger("com.playden.fuzz", "store");
-    return platform::openStoreFile(file, platform::ConfigurationDatabase::migrator(), storeOptions(), logger,
-                                   {"configuration", "", nullptr});
+const host::DatabaseMigrator& migrator() {
+    static const host::DatabaseMigrator migrator = platform::ConfigurationDatabase::migrator();
+    return migrator;
 }
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file) {
@@ -41,15 +39,21 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-// The bytes of a migrated configuration store holding the default configuration, made once.
-const std::vector<std::uint8_t>& soundStore(const std::filesystem::path& folder) {
-    static const std::vector<std::uint8_t> image = [&] {
+// The bytes of a configuration store file holding the default configuration, made and migrated
+// once as the application makes one.
+const std::vector<std::uint8_t>& soundStore() {
+    static const std::vector<std::uint8_t> image = [] {
+        static const host::Logger logger("com.playden.fuzz", "store");
+        const auto folder = fuzz::scratchFolder("sqlite");
         const auto file = folder / "sound.sqlite";
+        platform::StoreOpenOptions options;
+        options.configuration.journalMode = host::JournalMode::wal;
         {
-            const auto queue = openStore(file);
+            const auto queue =
+                platform::openStoreFile(file, migrator(), options, logger, {"configuration", "", nullptr});
             if (!queue)
                 return std::vector<std::uint8_t>{};
-            platform::SQLConfigurationService<reversi::Reversi>(queue).saveConfigurationAndPlayerSlots(
+            ConfigurationStore(queue).saveConfigurationAndPlayerSlots(
                 reversi::Reversi::defaultConfiguration(), platform::defaultPlayerSlots<reversi::Reversi>());
         } // closing the last connection folds the write-ahead log into the file
         auto bytes = readWholeFile(file);
@@ -75,36 +79,32 @@ std::vector<std::uint8_t> damaged(const std::vector<std::uint8_t>& sound, std::s
     return bytes;
 }
 
-} // namespace
-
-// Every connection of the search goes through SQLite's "unix-excl" file layer, which locks the
-// file for this process alone and keeps a WAL file's shared index in the process's memory rather
-// than in a mapped "-shm" file. Only this process ever opens the scratch store, and its bytes and
-// the stores' handling of them are the same; what it saves is mapping and unmapping the index on
-// every open and close, a fifth of the search's time, and the search runs about 1.8 times as fast.
-// The regression run in the test tree keeps the default layer.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sqlite3_vfs_register(sqlite3_vfs_find("unix-excl"), 1);
-    return 0;
+// Whether the store in the image can serve once migrated, as opening its file judges it (any
+// failure there sets the file aside or leaves the store out for this run).
+bool opensAsAStore(host::DatabaseQueue& store, const std::vector<std::uint8_t>& image) {
+    try {
+        store.writeWithoutTransaction(
+            [&](host::Database& db) { db.replaceWithImage(fuzz::databaseImage(image)); });
+        const bool damaged = store.writeWithoutTransaction(
+            [](host::Database& db) { return platform::storeDamage(db, migrator()).has_value(); });
+        return !damaged && !platform::migrateStore(store, migrator());
+    } catch (const std::exception&) {
+        return false;
+    }
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
-    static const auto folder = fuzz::scratchFolder("sqlite");
+    static const auto queue = host::DatabaseQueue::inMemory();
     const auto input = fuzz::bytes(data, size);
-    const auto file = folder / "store.sqlite";
-    if (size > 0 && data[0] == damageMarker) {
-        const auto& sound = soundStore(folder);
-        fuzz::emptyFolderBut(folder);
-        fuzz::writeFile(file, damaged(sound, input.subspan(1)));
-    } else {
-        fuzz::emptyFolderBut(folder);
-        fuzz::writeFile(file, input);
-    }
-    const auto queue = openStore(file);
-    if (!queue)
+    const auto image = size > 0 && data[0] == damageMarker
+                           ? damaged(soundStore(), input.subspan(1))
+                           : std::vector<std::uint8_t>(input.begin(), input.end());
+    if (!opensAsAStore(*queue, image))
         return 0;
-    const platform::SQLConfigurationService<reversi::Reversi> store(queue);
+    const ConfigurationStore store(queue);
     (void)store.loadConfiguration();
     (void)store.loadPlayerSlots();
     store.saveConfigurationAndPlayerSlots(reversi::Reversi::defaultConfiguration(),

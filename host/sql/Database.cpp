@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -92,6 +95,31 @@ private:
     bool kept_ = false;
 };
 
+// A pragma given no value ("PRAGMA journal_mode") only asks for one. SQLite counts the journal
+// mode and checkpoint pragmas as writers in every form (the same instruction can switch the mode),
+// so the question passes here.
+bool isPragmaQuestion(std::string_view sql) {
+    constexpr std::string_view keyword = "pragma";
+    const auto start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || sql.size() - start <= keyword.size())
+        return false;
+    for (std::size_t i = 0; i < keyword.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(sql[start + i])) != keyword[i])
+            return false;
+    }
+    const std::string_view rest = sql.substr(start + keyword.size());
+    return std::isspace(static_cast<unsigned char>(rest.front())) &&
+           rest.find_first_of("=(") == std::string_view::npos;
+}
+
+// Whether running the statement could change what the database holds.
+bool changesDatabase(sqlite3_stmt* stmt) {
+    if (sqlite3_stmt_readonly(stmt))
+        return false;
+    const char* text = sqlite3_sql(stmt);
+    return !(text && isPragmaQuestion(text));
+}
+
 int bind(sqlite3_stmt* stmt, int index, const SqlValue& value) {
     struct Binder {
         sqlite3_stmt* stmt;
@@ -161,7 +189,8 @@ bool DatabaseError::isTroubleAroundFile() const {
 Database::Database(sqlite3* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
 
 Database::Database(Database&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)), path_(std::move(other.path_)) {}
+    : handle_(std::exchange(other.handle_, nullptr)), path_(std::move(other.path_)),
+      refusingWrites_(std::exchange(other.refusingWrites_, false)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -169,6 +198,7 @@ Database& Database::operator=(Database&& other) noexcept {
         sqlite3_close_v2(handle_);
         handle_ = std::exchange(other.handle_, nullptr);
         path_ = std::move(other.path_);
+        refusingWrites_ = std::exchange(other.refusingWrites_, false);
     }
     return *this;
 }
@@ -205,6 +235,21 @@ Database Database::openInMemory(const DatabaseConfiguration& configuration) {
     return db;
 }
 
+void Database::replaceWithImage(std::span<const std::uint8_t> image) {
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    // SQLite owns the copy from here (it frees it when replaced, closed, or refused).
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(std::max<std::size_t>(image.size(), 1)));
+    if (!copy)
+        throw DatabaseError(SQLITE_NOMEM, "no memory for a database image");
+    if (!image.empty())
+        std::memcpy(copy, image.data(), image.size());
+    const int code = sqlite3_deserialize(handle_, "main", copy, size, size,
+                                         SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (code != SQLITE_OK)
+        fail(code, "");
+    fetchAll("SELECT count(*) FROM sqlite_master");
+}
+
 void Database::configure(const DatabaseConfiguration& configuration) {
     sqlite3_extended_result_codes(handle_, 1);
     sqlite3_busy_timeout(handle_, configuration.busyTimeoutMilliseconds);
@@ -223,6 +268,11 @@ void Database::configure(const DatabaseConfiguration& configuration) {
 
 void Database::fail(int code, std::string_view sql) const {
     throw DatabaseError(code & 0xff, std::string(sqlite3_errmsg(handle_)), std::string(sql));
+}
+
+void Database::refuseIfWriting(sqlite3_stmt* stmt, std::string_view sql) const {
+    if (refusingWrites_ && changesDatabase(stmt))
+        throw DatabaseError(SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY), std::string(sql));
 }
 
 void Database::execute(std::string_view sql, const SqlArguments& arguments) {
@@ -251,6 +301,7 @@ void Database::execute(std::string_view sql, const SqlArguments& arguments) {
             if (code != SQLITE_OK)
                 fail(code, sql);
         }
+        refuseIfWriting(stmt.get(), sql);
         int code;
         while ((code = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         }
@@ -275,6 +326,7 @@ std::vector<Row> Database::fetchAll(std::string_view sql, const SqlArguments& ar
         if (code != SQLITE_OK)
             fail(code, sql);
     }
+    refuseIfWriting(stmt.get(), sql);
     // The columns are read once the first row is there: a statement kept from an earlier call is
     // prepared anew inside the step when the schema has changed since (a "*" may name more now).
     int columnCount = 0;

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace host {
 
@@ -35,6 +37,12 @@ public:
     static Database open(const std::filesystem::path& path, const DatabaseConfiguration& configuration = {});
     // A private database that lives only as long as the connection.
     static Database openInMemory(const DatabaseConfiguration& configuration = {});
+
+    // Replaces everything the connection's database holds with a copy of a database file's bytes,
+    // kept in memory from then on: the file as opened, without touching a disk. Bytes that are no
+    // database fail here, as such a file fails at open. An image whose header asks for write-ahead
+    // logging cannot be read this way (SQLite refuses it at its first use).
+    void replaceWithImage(std::span<const std::uint8_t> image);
 
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
@@ -68,13 +76,20 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // While set, every statement that would change the database is refused before it runs, with
+    // the error SQLite gives a write to a read-only database (a read access sets it). Unlike the
+    // `query_only` pragma, setting it leaves the connection's prepared statements valid.
+    void setRefusingWrites(bool refusing) { refusingWrites_ = refusing; }
+
 private:
     Database(sqlite3* handle, std::string path);
     void configure(const DatabaseConfiguration& configuration);
     [[noreturn]] void fail(int code, std::string_view sql) const;
+    void refuseIfWriting(sqlite3_stmt* stmt, std::string_view sql) const;
 
     sqlite3* handle_ = nullptr;
     std::string path_;
+    bool refusingWrites_ = false;
 };
 
 } // namespace host

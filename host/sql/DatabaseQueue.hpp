@@ -27,15 +27,15 @@ public:
     // state and cannot change anything.
     template <typename Body> auto read(Body&& body) -> std::invoke_result_t<Body, Database&> {
         Access access(*this);
-        database_.execute("PRAGMA query_only = 1");
         database_.execute("BEGIN DEFERRED TRANSACTION");
+        database_.setRefusingWrites(true);
         struct Restore {
             Database& db;
             ~Restore() {
+                db.setRefusingWrites(false);
                 try {
                     if (db.isInTransaction())
                         db.execute("COMMIT TRANSACTION");
-                    db.execute("PRAGMA query_only = 0");
                 } catch (...) {
                 }
             }

@@ -36,6 +36,38 @@ std::optional<std::string> damageOf(host::Database& db, const host::DatabaseMigr
 
 } // namespace
 
+std::optional<std::string> storeDamage(host::Database& db, const host::DatabaseMigrator& migrator) {
+    // One snapshot: another process may be committing its first migrations meanwhile, and a
+    // half-seen file would look like another program's.
+    db.execute("BEGIN DEFERRED TRANSACTION");
+    std::optional<std::string> damage;
+    try {
+        damage = damageOf(db, migrator);
+    } catch (...) {
+        try {
+            if (db.isInTransaction())
+                db.execute("ROLLBACK TRANSACTION");
+        } catch (...) {
+        }
+        throw;
+    }
+    db.execute("COMMIT TRANSACTION");
+    return damage;
+}
+
+std::optional<std::string> migrateStore(host::DatabaseQueue& queue, const host::DatabaseMigrator& migrator,
+                                        const std::function<void(host::Database&)>& report) {
+    migrator.migrate(queue);
+    return queue.writeWithoutTransaction([&](host::Database& db) {
+        std::optional<std::string> damage;
+        if (!migrator.hasCompletedMigrations(db))
+            damage = "incomplete";
+        if (report)
+            report(db);
+        return damage;
+    });
+}
+
 std::filesystem::path moveDatabaseAside(const std::filesystem::path& file, const std::string& reason) {
     return host::moveFileAside(file, reason, {"-journal", "-wal", "-shm"});
 }
@@ -89,23 +121,13 @@ std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& 
                 std::optional<std::string> found;
                 {
                     auto examined = host::Database::open(file, judging);
-                    // One snapshot: another process may be committing its first migrations
-                    // meanwhile, and a half-seen file would look like another program's.
-                    examined.execute("BEGIN DEFERRED TRANSACTION");
-                    found = damageOf(examined, migrator);
-                    examined.execute("COMMIT TRANSACTION");
+                    found = storeDamage(examined, migrator);
                     if (found && store.report)
                         store.report(examined);
                 }
                 if (!found) {
                     auto queue = host::DatabaseQueue::open(file, options.configuration);
-                    migrator.migrate(*queue);
-                    queue->writeWithoutTransaction([&](host::Database& db) {
-                        if (!migrator.hasCompletedMigrations(db))
-                            found = "incomplete";
-                        if (store.report)
-                            store.report(db);
-                    });
+                    found = migrateStore(*queue, migrator, store.report);
                     if (!found)
                         return queue;
                 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -31,6 +32,18 @@ bool isMalformedStore(const std::exception& error);
 // Leaves a mark beside a store whose write failed as malformed, so that the next start sets the
 // file aside and makes a new one (the running program keeps its connection).
 void markStoreDamaged(const std::filesystem::path& file);
+
+// What keeps an opened store from serving, judged in one read snapshot that changes nothing:
+// "integrity" (SQLite's quick check fails), "foreign" (tables but no migration journal: another
+// program's file) or "superseded" (the journal names migrations this migrator does not know);
+// nothing when it can serve. Throws DatabaseError when the file cannot even be read.
+std::optional<std::string> storeDamage(host::Database& db, const host::DatabaseMigrator& migrator);
+
+// Brings a store judged sound up to date: "incomplete" when its migrations still do not all
+// show as applied afterwards. `report`, when given, then sees the store. Throws DatabaseError
+// from a migration that fails.
+std::optional<std::string> migrateStore(host::DatabaseQueue& queue, const host::DatabaseMigrator& migrator,
+                                        const std::function<void(host::Database&)>& report = {});
 
 // How a store file is opened. Tests shorten the busy wait.
 struct StoreOpenOptions {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -105,6 +109,76 @@ TEST(Database, StatementsKeptForTheNextCallHoldNothingOnTheFile) {
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
 }
 
+// The bytes of a database file holding table t with the given values of a, written on disk.
+std::vector<std::uint8_t> imageOfAFile(const std::filesystem::path& file, const std::vector<std::int64_t>& values) {
+    {
+        Database db = Database::open(file);
+        db.execute("CREATE TABLE t (a)");
+        for (const std::int64_t value : values)
+            db.execute("INSERT INTO t VALUES (?)", {value});
+    }
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::int64_t> valuesOfT(Database& db) {
+    std::vector<std::int64_t> values;
+    for (const Row& row : db.fetchAll("SELECT a FROM t ORDER BY a"))
+        values.push_back(row.get<std::int64_t>("a"));
+    return values;
+}
+
+TEST(Database, AnImageReadsAsItsFileAndTheNextImageReplacesIt) {
+    const auto first = imageOfAFile(tempFile("first.sqlite"), {3, 1, 2});
+    const auto secondFile = tempFile("second.sqlite");
+    const auto second = imageOfAFile(secondFile, {7});
+    Database db = Database::openInMemory();
+    db.replaceWithImage(first);
+    EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{1, 2, 3}));
+    db.replaceWithImage(second);
+    EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{7}));
+    // Changes stay in memory: the file the image came from is as it was.
+    db.execute("INSERT INTO t VALUES (8)");
+    EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{7, 8}));
+    Database file = Database::open(secondFile);
+    EXPECT_EQ(valuesOfT(file), (std::vector<std::int64_t>{7}));
+    // No bytes at all read as an empty database, as an empty file does.
+    db.replaceWithImage({});
+    EXPECT_FALSE(db.tableExists("t"));
+}
+
+// Damaged images fail with a DatabaseError (SQLite's, or the row layer's for a value it cannot
+// read), never a crash, and the connection takes the next image as if nothing had happened.
+TEST(Database, ADamagedImageFailsAsMalformedAndTheConnectionReadsTheNextOne) {
+    const auto sound = imageOfAFile(tempFile("sound.sqlite"), {1, 2, 3});
+    ASSERT_GE(sound.size(), 2u * 4096);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+    };
+    const Case cases[] = {
+        {"not a database", [](std::vector<std::uint8_t>& bytes) { std::fill_n(bytes.begin(), 16, 'x'); }},
+        {"the schema page overwritten",
+         [](std::vector<std::uint8_t>& bytes) { std::fill(bytes.begin() + 100, bytes.begin() + 4096, 0xA5); }},
+        {"the table's page overwritten",
+         [](std::vector<std::uint8_t>& bytes) { std::fill(bytes.begin() + 4096, bytes.begin() + 8192, 0x5A); }},
+        {"cut in the middle of a page", [](std::vector<std::uint8_t>& bytes) { bytes.resize(4096 + 100); }},
+    };
+    Database db = Database::openInMemory();
+    for (const Case& c : cases) {
+        auto bytes = sound;
+        c.damage(bytes);
+        try {
+            db.replaceWithImage(bytes);
+            (void)valuesOfT(db);
+            ADD_FAILURE() << c.name << ": read as sound";
+        } catch (const DatabaseError&) {
+        }
+        db.replaceWithImage(sound);
+        EXPECT_EQ(valuesOfT(db), (std::vector<std::int64_t>{1, 2, 3})) << c.name;
+    }
+}
+
 TEST(DatabaseQueue, FailingWriteRollsBackEveryChangeOfTheAccess) {
     auto queue = DatabaseQueue::inMemory();
     queue->write([](Database& db) {
@@ -140,6 +214,97 @@ TEST(DatabaseQueue, ReadAccessCannotWrite) {
     EXPECT_THROW(queue->read([](Database& db) { db.execute("INSERT INTO t VALUES (1)"); }), DatabaseError);
     // The connection is writable again afterwards.
     queue->write([](Database& db) { db.execute("INSERT INTO t VALUES (1)"); });
+}
+
+// What a statement did: the error it raised (code 0 and no message when it ran) and what the
+// database held afterwards.
+struct Outcome {
+    int code = 0;
+    std::string message;
+    std::int64_t rows = 0;
+    std::int64_t schemaEntries = 0;
+    std::int64_t userVersion = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+void runAndRecord(Database& db, const std::function<void(Database&)>& statement, Outcome& outcome) {
+    try {
+        statement(db);
+    } catch (const DatabaseError& error) {
+        outcome.code = error.code();
+        outcome.message = error.what();
+    }
+}
+
+void recordContents(Database& db, Outcome& outcome) {
+    outcome.rows = db.fetchOne("SELECT count(*) AS n FROM t")->get<std::int64_t>("n");
+    outcome.schemaEntries = db.fetchOne("SELECT count(*) AS n FROM sqlite_master")->get<std::int64_t>("n");
+    outcome.userVersion = db.fetchOne("PRAGMA user_version")->get<std::int64_t>("user_version");
+}
+
+constexpr const char* schema = "CREATE TABLE t (a); INSERT INTO t VALUES (1)";
+
+// SQLite's own read-only switch (the `query_only` pragma) is the measure: a read access refuses
+// and allows the same statements, with the same error, and the database holds the same after it.
+TEST(DatabaseQueue, AReadRefusesWhatAQueryOnlyConnectionRefusesWithTheSameError) {
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> statement;
+    };
+    const Case cases[] = {
+        {"insert", [](Database& db) { db.execute("INSERT INTO t VALUES (2)"); }},
+        {"update", [](Database& db) { db.execute("UPDATE t SET a = 5"); }},
+        {"delete", [](Database& db) { db.execute("DELETE FROM t"); }},
+        {"insert returning rows", [](Database& db) { db.fetchAll("INSERT INTO t VALUES (?) RETURNING a", {2}); }},
+        {"a script's second statement", [](Database& db) { db.execute("SELECT a FROM t; DELETE FROM t"); }},
+        {"create table", [](Database& db) { db.execute("CREATE TABLE u (b)"); }},
+        {"create temporary table", [](Database& db) { db.execute("CREATE TEMP TABLE u (b)"); }},
+        {"drop table", [](Database& db) { db.execute("DROP TABLE t"); }},
+        {"set a pragma that writes", [](Database& db) { db.execute("PRAGMA user_version = 3"); }},
+        {"select", [](Database& db) { db.fetchAll("SELECT a FROM t WHERE a > ?", {0}); }},
+        {"ask the journal mode", [](Database& db) { db.fetchOne("PRAGMA journal_mode"); }},
+        {"ask a table's columns", [](Database& db) { db.fetchAll("pragma table_info(t)"); }},
+        {"ask the user version", [](Database& db) { db.fetchOne("PRAGMA user_version"); }},
+    };
+    for (const Case& c : cases) {
+        Outcome queryOnly;
+        {
+            Database db = Database::openInMemory();
+            db.execute(schema);
+            db.execute("PRAGMA query_only = 1");
+            db.execute("BEGIN DEFERRED TRANSACTION");
+            runAndRecord(db, c.statement, queryOnly);
+            if (db.isInTransaction())
+                db.execute("COMMIT TRANSACTION");
+            recordContents(db, queryOnly);
+        }
+        Outcome read;
+        auto queue = DatabaseQueue::inMemory();
+        queue->write([](Database& db) { db.execute(schema); });
+        queue->read([&](Database& db) { runAndRecord(db, c.statement, read); });
+        queue->read([&](Database& db) { recordContents(db, read); });
+        EXPECT_EQ(read, queryOnly) << c.name << ": " << read.code << " " << read.message << " / " << queryOnly.code
+                                   << " " << queryOnly.message;
+    }
+}
+
+// The statements a connection keeps prepared are checked again at every run, not only when prepared.
+TEST(DatabaseQueue, AReadRefusesAWriteKeptPreparedFromAnEarlierWrite) {
+    auto queue = DatabaseQueue::inMemory();
+    queue->write([](Database& db) { db.execute(schema); });
+    const auto insert = [](Database& db) { db.execute("INSERT INTO t VALUES (?)", {2}); };
+    queue->write(insert);
+    try {
+        queue->read(insert);
+        ADD_FAILURE() << "the read wrote";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), 8); // SQLITE_READONLY
+        EXPECT_STREQ(error.what(), "attempt to write a readonly database");
+        EXPECT_EQ(error.sql(), "INSERT INTO t VALUES (?)");
+    }
+    queue->write(insert);
+    const auto rows = queue->read([](Database& db) { return db.fetchOne("SELECT count(*) AS n FROM t"); });
+    EXPECT_EQ(rows->get<std::int64_t>("n"), 3);
 }
 
 TEST(DatabaseQueue, ReentrantAccessIsRefusedInsteadOfDeadlocking) {

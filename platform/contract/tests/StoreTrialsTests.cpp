@@ -383,5 +383,53 @@ TEST(StoreTrials, AWriteThatFailsAsMalformedIsAnnouncedAndSetsTheFileAsideAtTheN
     EXPECT_EQ(keptAside(statisticsFile(home)).size(), 1u);
 }
 
+// The judging and the migrations of a store run over the connection given, which stays out of any
+// transaction whatever they find, so that the store can serve on it (or judge the next file).
+TEST(StoreTrials, AStoreIsJudgedOnItsConnectionAndLeftOutOfAnyTransaction) {
+    const auto migrator = ConfigurationDatabase::migrator();
+    struct Case {
+        const char* name;
+        std::function<void(host::DatabaseQueue&)> prepare;
+        std::optional<std::string> damage;
+        bool unreadable = false;
+    };
+    const Case cases[] = {
+        {"new", [](host::DatabaseQueue&) {}, std::nullopt},
+        {"migrated", [&](host::DatabaseQueue& queue) { migrator.migrate(queue); }, std::nullopt},
+        {"another program's", [](host::DatabaseQueue& queue) { queue.write([](host::Database& db) {
+             db.execute("CREATE TABLE notes (text)"); }); }, "foreign"},
+        {"a newer version's",
+         [&](host::DatabaseQueue& queue) {
+             migrator.migrate(queue);
+             queue.write([](host::Database& db) {
+                 db.execute("INSERT INTO migration_journal VALUES ('Made By A Newer Version')");
+             });
+         },
+         "superseded"},
+        {"a journal of another shape", [](host::DatabaseQueue& queue) { queue.write([](host::Database& db) {
+             db.execute("CREATE TABLE migration_journal (name TEXT)"); }); }, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto queue = host::DatabaseQueue::inMemory();
+        c.prepare(*queue);
+        std::optional<std::string> damage;
+        const auto judge = [&](host::Database& db) { damage = storeDamage(db, migrator); };
+        if (c.unreadable) {
+            EXPECT_THROW(queue->writeWithoutTransaction(judge), host::DatabaseError);
+        } else {
+            queue->writeWithoutTransaction(judge);
+            EXPECT_EQ(damage, c.damage);
+        }
+        EXPECT_FALSE(queue->writeWithoutTransaction([](host::Database& db) { return db.isInTransaction(); }));
+        if (!c.damage && !c.unreadable) {
+            EXPECT_EQ(migrateStore(*queue, migrator), std::nullopt);
+            const auto service = SQLConfigurationService<TestGame>(queue);
+            service.savePlayerSlots(seats);
+            EXPECT_EQ(service.loadPlayerSlots(), seats);
+        }
+    }
+}
+
 } // namespace
 } // namespace platform::testgame
