@@ -41,7 +41,7 @@ public:
     static constexpr double longStillStepSeconds = 0.25;
     static constexpr double longStillAfterSeconds = 5.0;
     // Views look for changes made by main-loop jobs at most this often: jobs may run far more
-    // often than anything on the table changes (a silent audio clock steps every 10 ms), and a
+    // often than anything on the table changes (a worker's results, a sound that ended), and a
     // move from a bot or the network seen 50 ms later is not seen late.
     static constexpr double jobLookSeconds = 0.05;
     // The longest step a view is advanced by at once. A stall (a dragged window, a stopped
