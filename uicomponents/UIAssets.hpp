@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/ui/Image.hpp"
+#include "host/ui/View.hpp"
 
 #include <optional>
 #include <string_view>
@@ -39,6 +40,19 @@ struct GameMenuPictures {
     std::vector<ImageAsset> all() const {
         return {icon(), gameBox(), menuCover(), singleplayerCover(), multiplayerCover()};
     }
+};
+
+// The main menu's four pictures of a game, as the main menu asks for them: a game's main menu type
+// derives from it with its menu pictures (`struct ChessMainMenu : ui::MainMenuPictures<ChessAssets::menu>`).
+template <const GameMenuPictures& Pictures> struct MainMenuPictures {
+    // By the title.
+    static host::ui::View titleImage() { return Pictures.icon().image().resizable(); }
+    static host::ui::View coverImage() { return Pictures.menuCover().image().resizable(); }
+    // The heads of the play-against-the-computer and play-together pages.
+    static host::ui::View singleplayerCoverImage() {
+        return Pictures.singleplayerCover().image().resizable();
+    }
+    static host::ui::View multiplayerCoverImage() { return Pictures.multiplayerCover().image().resizable(); }
 };
 
 // The kit's pictures, one constant per image of its catalogue.

@@ -13,18 +13,8 @@ struct Backgammon;
 
 // The game's main menu: the standard menu (its subtitle and colour are the game list's) with
 // backgammon's pictures: its icon by the title, the cover, the play and play-together pages' heads.
-struct BackgammonMainMenu {
+struct BackgammonMainMenu : ui::MainMenuPictures<BackgammonAssets::menu> {
     using Game = Backgammon;
-    static host::ui::View titleImage() { return BackgammonAssets::menu.icon().image().resizable(); }
-    static host::ui::View coverImage() { return BackgammonAssets::menu.menuCover().image().resizable(); }
-    static host::ui::View singleplayerCoverImage()
-    {
-        return BackgammonAssets::menu.singleplayerCover().image().resizable();
-    }
-    static host::ui::View multiplayerCoverImage()
-    {
-        return BackgammonAssets::menu.multiplayerCover().image().resizable();
-    }
 };
 // The in-game options menu: restart, the how-to-play articles, quit.
 struct BackgammonInGameOptionsUI {

@@ -12,16 +12,8 @@ struct Chess;
 
 // The game's main menu: the standard menu with chess's subtitle and colour, its icon by the
 // title, the cover, and the play and play-together pages' heads.
-struct ChessMainMenu {
+struct ChessMainMenu : ui::MainMenuPictures<ChessAssets::menu> {
     using Game = Chess;
-    static host::ui::View titleImage() { return ChessAssets::menu.icon().image().resizable(); }
-    static host::ui::View coverImage() { return ChessAssets::menu.menuCover().image().resizable(); }
-    static host::ui::View singleplayerCoverImage() {
-        return ChessAssets::menu.singleplayerCover().image().resizable();
-    }
-    static host::ui::View multiplayerCoverImage() {
-        return ChessAssets::menu.multiplayerCover().image().resizable();
-    }
 };
 // The in-game options menu: restart, forfeit (confirmed), rules, quit.
 struct ChessInGameOptionsUI {

@@ -19,19 +19,6 @@ using platform::EmberwickAIConfiguration;
 using platform::QFString;
 using Theme = cards::CardAssetDatabase::Theme;
 
-View HeartsMainMenu::titleImage() {
-    return HeartsAssets::menu.icon().image().resizable();
-}
-View HeartsMainMenu::coverImage() {
-    return HeartsAssets::menu.menuCover().image().resizable();
-}
-View HeartsMainMenu::singleplayerCoverImage() {
-    return HeartsAssets::menu.singleplayerCover().image().resizable();
-}
-View HeartsMainMenu::multiplayerCoverImage() {
-    return HeartsAssets::menu.multiplayerCover().image().resizable();
-}
-
 View HeartsGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::HeartsTitle(), Games::HeartsSubtitle(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
+#include "games/hearts/screens/HeartsAssets.hpp"
 #include "games/hearts/screens/HeartsInGameUI.hpp"
 
 #include "host/ui/View.hpp"
@@ -22,12 +23,8 @@ using HeartsSeats = std::vector<platform::PlayerSlotState<Hearts>>;
 
 // The game's main menu: the standard menu with hearts' icon by the title, the cover, and the
 // play and play-together pages' heads.
-struct HeartsMainMenu {
+struct HeartsMainMenu : ui::MainMenuPictures<HeartsAssets::menu> {
     using Game = Hearts;
-    static host::ui::View titleImage();
-    static host::ui::View coverImage();
-    static host::ui::View singleplayerCoverImage();
-    static host::ui::View multiplayerCoverImage();
 };
 // Hearts' half tile of the game list: the shared game box over hearts' own box picture.
 host::ui::View HeartsGameBox();

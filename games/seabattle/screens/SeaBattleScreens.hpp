@@ -19,16 +19,8 @@ struct SeaBattle;
 // full configuration (the sea battle has no settings of its own).
 // The game's main menu: the standard menu with the sea battle's pictures: its icon by the title,
 // the cover, the play and play-together pages' heads.
-struct SeaBattleMainMenu {
+struct SeaBattleMainMenu : ui::MainMenuPictures<SeaBattleAssets::menu> {
     using Game = SeaBattle;
-    static host::ui::View titleImage() { return SeaBattleAssets::menu.icon().image().resizable(); }
-    static host::ui::View coverImage() { return SeaBattleAssets::menu.menuCover().image().resizable(); }
-    static host::ui::View singleplayerCoverImage() {
-        return SeaBattleAssets::menu.singleplayerCover().image().resizable();
-    }
-    static host::ui::View multiplayerCoverImage() {
-        return SeaBattleAssets::menu.multiplayerCover().image().resizable();
-    }
 };
 struct SeaBattleInGameOptionsUI {
     using Game = SeaBattle;

@@ -19,19 +19,6 @@ using namespace host::ui;
 using platform::EmberwickAIConfiguration;
 using platform::QFString;
 
-View YachtMainMenu::titleImage() {
-    return YachtAssets::menu.icon().image().resizable();
-}
-View YachtMainMenu::coverImage() {
-    return YachtAssets::menu.menuCover().image().resizable();
-}
-View YachtMainMenu::singleplayerCoverImage() {
-    return YachtAssets::menu.singleplayerCover().image().resizable();
-}
-View YachtMainMenu::multiplayerCoverImage() {
-    return YachtAssets::menu.multiplayerCover().image().resizable();
-}
-
 View YachtGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::YachtTitle(), Games::YachtSubtitle(),

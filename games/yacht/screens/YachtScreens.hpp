@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
+#include "games/yacht/screens/YachtAssets.hpp"
 #include "games/yacht/session/YachtInGameEvent.hpp"
 
 #include "host/ui/View.hpp"
@@ -24,12 +25,8 @@ using YachtSeatList = std::vector<platform::PlayerSlotState<Yacht>>;
 
 // The game's main menu: the standard menu with yacht's icon by the title, the cover, and the
 // play and play-together pages' heads.
-struct YachtMainMenu {
+struct YachtMainMenu : ui::MainMenuPictures<YachtAssets::menu> {
     using Game = Yacht;
-    static host::ui::View titleImage();
-    static host::ui::View coverImage();
-    static host::ui::View singleplayerCoverImage();
-    static host::ui::View multiplayerCoverImage();
 };
 // Yacht's half tile of the game list: the shared game box over yacht's own box picture.
 host::ui::View YachtGameBox();
