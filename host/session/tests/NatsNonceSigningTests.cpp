@@ -20,12 +20,13 @@ namespace {
 
 std::span<const std::uint8_t> bytesOf(const std::string& s) { return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()}; }
 
-// A nonce whose signature by the key begins with a zero byte (one in 256 does).
-std::string nonceSignedWithLeadingZero(const NatsKey& key)
+// The first nonce whose signature by `key` begins with a zero byte (one in 256 does), or with
+// any other byte.
+std::string nonceSignedWith(const NatsKey& key, bool leadingZero)
 {
     for (int i = 0;; ++i) {
         const std::string nonce = "nonce" + std::to_string(i);
-        if (key.sign(bytesOf(nonce)).front() == 0) return nonce;
+        if ((key.sign(bytesOf(nonce)).front() == 0) == leadingZero) return nonce;
     }
 }
 
@@ -118,8 +119,8 @@ private:
 TEST(NatsNonceSigning, ASignatureTheClientCannotSendIsNeverSentAndTheNextNonceIsSigned)
 {
     const auto user = NatsKey::generate(NatsKey::Kind::user);
-    const std::string unlucky = nonceSignedWithLeadingZero(user), fine = "fineNonce";
-    ASSERT_NE(user.sign(bytesOf(fine)).front(), 0) << "pick another nonce for this key";
+    // The key is new on every run: a fixed nonce would sign to a leading zero once in 256 runs.
+    const std::string unlucky = nonceSignedWith(user, true), fine = nonceSignedWith(user, false);
     GreetingServer server({unlucky, fine});
 
     NatsSessionSettings settings;
