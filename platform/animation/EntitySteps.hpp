@@ -41,6 +41,10 @@ public:
           rigs_(std::move(rigs)) {}
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;
     std::string description() const override;
+    // Where the entity stood when the step was built: kept for the code that builds it, never
+    // read by the step itself.
+    const glm::vec3& fromPosition() const { return fromPosition_; }
+    const glm::quat& fromOrientation() const { return fromOrientation_; }
 
 private:
     std::shared_ptr<Animator> animator_;
