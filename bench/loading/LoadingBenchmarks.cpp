@@ -39,6 +39,7 @@
 #include "host/async/MainLoop.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
+#include "host/scene/MipChain.hpp"
 #include "host/scene/TextureResource.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "localizations/Localizations.hpp"
@@ -67,6 +68,10 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the heap blocks handed out (its header comes with clang only).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -111,6 +116,27 @@ void printLargestMappings(const std::string& title) {
     for (std::size_t i = 0; i < std::min<std::size_t>(largest.size(), 16); ++i) {
         std::fprintf(stderr, "  %7.1f %s\n", largest[i].first, largest[i].second.c_str());
     }
+}
+
+// With PLAYDEN_BENCH_MAPPINGS set: what the heap holds (the blocks handed out, also under the
+// address sanitizer, whose own bookkeeping is left out), the textures and meshes the renderer
+// uploaded, and the decoded pictures and mip chains still waiting to be uploaded.
+void printHeldMemory(const std::string& title, const host::Renderer& renderer) {
+    if (std::getenv("PLAYDEN_BENCH_MAPPINGS") == nullptr) return;
+    constexpr double mebibyte = 1024.0 * 1024.0;
+#if defined(__SANITIZE_ADDRESS__)
+    const double heap = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / mebibyte;
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    const double heap = static_cast<double>(info.uordblks + info.hblkhd) / mebibyte;
+#else
+    const double heap = 0;
+#endif
+    const auto gpu = renderer.gpuUsage();
+    std::fprintf(stderr, "%s: heap in use %.1f MiB; textures and meshes uploaded %.1f MiB (%zu textures, %zu programs); "
+                         "mip chains waiting %.1f MiB\n",
+                 title.c_str(), heap, static_cast<double>(gpu.bytes) / mebibyte, gpu.textures, gpu.programs,
+                 static_cast<double>(host::PreparedMipChains::bytesHeld()) / mebibyte);
 }
 
 // Starts counting the peak resident size afresh from what is resident now.
@@ -221,7 +247,9 @@ double openTable(app::GameId game, double& peakMiB, int& turns) {
         }
         peakMiB = statusMiB("VmHWM:");
         lastTableResident = {statusMiB("RssAnon:"), statusMiB("RssFile:")};
-        printLargestMappings("first table frame of game " + std::to_string(static_cast<int>(game)));
+        const std::string title = "first table frame of game " + std::to_string(static_cast<int>(game));
+        printLargestMappings(title);
+        printHeldMemory(title, p.pictures->renderer());
     }
     endSession(session);
     return seconds;

@@ -46,21 +46,20 @@ std::size_t mipChainBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
 }
 
-// `levels`: the chain below the bitmap, made beforehand on the thread that decoded it; without
-// one the driver makes it here.
+// `smaller`: the chain below the bitmap (`count` levels), made beforehand on the thread that
+// decoded it; without one the driver makes it here.
 void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotropy,
-                  TextureWrap wrap = TextureWrap::repeat, const std::vector<RgbaBitmap>* levels = nullptr) {
+                  TextureWrap wrap = TextureWrap::repeat, const RgbaBitmap* smaller = nullptr, std::size_t count = 0) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     const GLint format = srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
     glTexImage2D(GL_TEXTURE_2D, 0, format, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-    if (levels != nullptr) {
-        GLint level = 0;
-        for (const RgbaBitmap& smaller : *levels) {
-            glTexImage2D(GL_TEXTURE_2D, ++level, format, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         smaller.pixels.data());
+    if (smaller != nullptr) {
+        for (std::size_t i = 0; i < count; ++i) {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), format, smaller[i].width, smaller[i].height, 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE, smaller[i].pixels.data());
         }
     } else {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -76,6 +75,17 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
 }
 
 } // namespace
+
+int levelsAboveShownSize(int width, int height, int largestViewSide) {
+    int levels = 0;
+    if (largestViewSide <= 0) return 0;
+    while (std::max(width / 2, height / 2) >= largestViewSide) {
+        width /= 2;
+        height /= 2;
+        ++levels;
+    }
+    return levels;
+}
 
 std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after) {
     if (before.width != after.width || before.height != after.height) return PixelRect{0, 0, after.width, after.height};
@@ -152,7 +162,9 @@ const GpuCache::Mesh& GpuCache::mesh(const std::shared_ptr<const MeshResource>& 
     return inserted->second.value;
 }
 
-std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource) {
+void GpuCache::setLargestView(int widthPx, int heightPx) { largestSide_ = std::max(widthPx, heightPx); }
+
+std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource, Detail detail) {
     auto it = textures_.find(resource.get());
     if (it != textures_.end() && it->second.resource.expired()) {
         glDeleteTextures(1, &it->second.value.id);
@@ -166,21 +178,36 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
         it = textures_.emplace(resource.get(), Entry<TextureResource, Texture>{resource, texture}).first;
     }
     Texture& texture = it->second.value;
-    if (texture.generation != resource->generation()) {
+    // Only a picture that can be read again from its file is uploaded smaller: a live one is
+    // replaced in place at its own size.
+    const int skipped = detail == Detail::shown && resource->canReleasePixels()
+                            ? levelsAboveShownSize(resource->width(), resource->height(), largestSide_)
+                            : 0;
+    // Views grown larger than those a shrunk texture was made for (a window made full screen)
+    // get it at the size they can show.
+    const bool grown = texture.shrunkFor != 0 && largestSide_ > texture.shrunkFor &&
+                       skipped < levelsAboveShownSize(resource->width(), resource->height(), texture.shrunkFor);
+    if (texture.generation != resource->generation() || grown) {
         const RgbaBitmap& bitmap = resource->bitmap();
         const bool sameSize = texture.shown.width == bitmap.width && texture.shown.height == bitmap.height;
+        const bool srgb = isSrgbTexture(resource->semantic());
         if (sameSize && !texture.shown.pixels.empty()) {
             uploadedBytes_ += uploadChanges(texture, bitmap);
         } else {
-            const auto levels = PreparedMipChains::take(*resource);
-            uploadBitmap(texture.id, bitmap, isSrgbTexture(resource->semantic()), anisotropy_, resource->wrap(),
-                         levels ? &*levels : nullptr);
-            uploadedBytes_ += bitmap.pixels.size();
+            auto levels = PreparedMipChains::take(*resource);
+            if (skipped > 0 && (!levels || levels->size() < static_cast<std::size_t>(skipped)))
+                levels = makeMipLevels(bitmap, srgb);
+            const std::size_t first = static_cast<std::size_t>(skipped);
+            const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : bitmap;
+            uploadBitmap(texture.id, base, srgb, anisotropy_, resource->wrap(),
+                         levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
+            uploadedBytes_ += base.pixels.size();
+            texture.bytes = mipChainBytes(base.width, base.height);
+            texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
             texture.shown = resource->generation() > 0 ? bitmap : RgbaBitmap{};
         }
         texture.generation = resource->generation();
-        texture.bytes = mipChainBytes(resource->width(), resource->height());
         // The driver holds the pixels now; a texture read from a file can read it again if needed.
         resource->releasePixels();
     }

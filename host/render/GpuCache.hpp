@@ -19,6 +19,11 @@ bool isSrgbTexture(TextureSemantic semantic);
 // between two bitmaps; the whole of `after` when their sizes differ, none when they are equal.
 std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after);
 
+// How many levels of a picture's mip chain lie above what a view whose longest side is
+// `largestViewSide` pixels can show: those whose next smaller level still covers that side
+// (none when the side is not known, 0).
+int levelsAboveShownSize(int width, int height, int largestViewSide);
+
 // GL objects made from scene resources, keyed by the resource. A texture is uploaded again
 // when its resource's generation changes; the GL objects of a resource that no longer exists
 // are deleted by `collectGarbage`, so GPU memory drops when a game's scene is released.
@@ -36,6 +41,9 @@ public:
         std::uint32_t id = 0;
         std::uint64_t generation = 0;
         std::size_t bytes = 0;
+        // The longest side any view could show when it was uploaded, for a texture uploaded
+        // smaller than its picture (0: uploaded whole).
+        int shrunkFor = 0;
         // The pixels last uploaded, kept for a texture whose content is replaced while shown
         // (a page being typed on), so that the next replacement uploads only what differs.
         RgbaBitmap shown;
@@ -53,13 +61,24 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     const Mesh& mesh(const std::shared_ptr<const MeshResource>& resource);
-    // Mipmapped; colour textures are sampled as sRGB, normal and raw ones linearly.
-    std::uint32_t texture(const std::shared_ptr<TextureResource>& resource);
+    // How much of a texture's picture is uploaded: at most what a view can show (below), or
+    // all of it (a picture sampled at its full size whatever its size on screen, as the sky).
+    enum class Detail { shown, whole };
+    // Mipmapped; colour textures are sampled as sRGB, normal and raw ones linearly. A picture
+    // read from a file whose next smaller level still covers the longest side a view can show
+    // is uploaded from that level down: its full size would never be drawn, only filtered down.
+    std::uint32_t texture(const std::shared_ptr<TextureResource>& resource, Detail detail = Detail::shown);
     // Uploads a bitmap once under a key of the renderer's own (default textures).
     std::uint32_t ownTexture(int key, const RgbaBitmap& bitmap, bool srgb);
 
     // The anisotropic filtering of textures uploaded from now on (1: none).
     void setAnisotropy(float anisotropy) { anisotropy_ = anisotropy; }
+    // The width and height in pixels of the largest view drawn from now on (0: not known,
+    // textures are uploaded whole). A texture uploaded smaller for smaller views is uploaded
+    // again at its next use by larger ones; smaller views keep it as it is.
+    void setLargestView(int widthPx, int heightPx);
+    // The longest side a texture is uploaded with for the largest view (0: any).
+    int largestTextureSide() const { return largestSide_; }
 
     // Deletes the GL objects of resources nobody holds any more; returns how many went.
     std::size_t collectGarbage();
@@ -81,6 +100,7 @@ private:
     std::map<const void*, Entry<TextureResource, Texture>> textures_;
     std::map<int, Texture> ownTextures_;
     float anisotropy_ = 4.0f;
+    int largestSide_ = 0;
     std::size_t uploadedBytes_ = 0;
 };
 

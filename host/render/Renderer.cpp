@@ -338,6 +338,9 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.frameValid = d.targets.resize(widthPx, heightPx, d.options.samples,
                                     scaled ? scaledUp(widthPx, d.sceneScale) + 1 : widthPx,
                                     scaled ? scaledUp(heightPx, d.sceneScale) + 1 : heightPx);
+    // No view of this frame is drawn larger than its 3D layer.
+    d.cache.setLargestView(scaled ? scaledUp(widthPx, d.sceneScale) : widthPx,
+                           scaled ? scaledUp(heightPx, d.sceneScale) : heightPx);
     d.lastPasses = std::move(d.passes);
     d.passes.clear();
     d.composedPasses = 0;
@@ -549,7 +552,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                                glm::value_ptr(glm::inverse(projection * Mat4(glm::mat3(view)))));
             glUniform1f(d.sky->location("uIntensity"), 1.0f);
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, skyTexture ? d.cache.texture(skyTexture)
+            glBindTexture(GL_TEXTURE_2D, skyTexture ? d.cache.texture(skyTexture, GpuCache::Detail::whole)
                                                     : d.cache.ownTexture(defaultSkyKey, d.defaultSky, true));
             glUniform1i(d.sky->location("uSky"), 0);
             d.drawFullScreen();

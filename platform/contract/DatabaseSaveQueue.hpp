@@ -2,6 +2,7 @@
 
 #include "host/async/AsyncJobQueue.hpp"
 #include "host/async/Cancellation.hpp"
+#include "host/async/MainLoop.hpp"
 #include "host/async/Sleep.hpp"
 #include "host/async/Spawn.hpp"
 #include "platform/contract/AppDatabase.hpp"
@@ -16,9 +17,11 @@
 namespace platform {
 
 // Hands a match's statistics to the game's statistics writer without writing on every
-// change: it keeps only the latest unsaved state and stores it from a loop that wakes once
-// a second; `store` writes at once. Writes go through one first-in-first-out writer, so they
-// land in the order they were asked for, and each outlives the queue.
+// change: it keeps only the latest unsaved state and stores it one second after the first
+// change since the last save; `store` writes at once. Nothing pending, nothing waits: a still
+// table is not woken every second to find nothing to save. Writes go through one
+// first-in-first-out writer, so they land in the order they were asked for, and each outlives
+// the queue.
 template <typename Game>
 class DatabaseSaveQueue : public std::enable_shared_from_this<DatabaseSaveQueue<Game>> {
 public:
@@ -28,36 +31,33 @@ public:
         std::vector<PlayerSlotOccupantType<Game>> playerSlotTypes;
     };
 
-    // Starts the save loop (on the worker pool; it holds the queue weakly).
     static std::shared_ptr<DatabaseSaveQueue> create(AppDatabase database) {
-        std::shared_ptr<DatabaseSaveQueue> queue(new DatabaseSaveQueue(std::move(database)));
-        std::weak_ptr<DatabaseSaveQueue> weak = queue;
-        queue->saveTask_ = host::spawn(
-            [weak]() -> host::Task<void> {
-                while (!host::isCancelled()) {
-                    if (auto self = weak.lock()) {
-                        if (auto pending = self->takePending())
-                            self->store(std::move(*pending));
-                    }
-                    co_await host::trySleepFor(1.0);
-                }
-            },
-            host::RunOn::workerPool);
-        return queue;
+        return std::shared_ptr<DatabaseSaveQueue>(new DatabaseSaveQueue(std::move(database)));
     }
 
     ~DatabaseSaveQueue() {
-        saveTask_.cancel();
+        saveTimer_.cancel();
         logMessage("save queue deinit", LogCategory::statistics);
         if (auto pending = takePending())
             store(std::move(*pending));
     }
 
-    // Makes the element the pending one; a pending element not yet stored is dropped.
+    // Makes the element the pending one; a pending element not yet stored is dropped. The
+    // first element since the last save is stored a second later on the main loop (the wait
+    // holds the queue weakly), with whatever was enqueued after it meanwhile.
     void enqueue(SaveElement element) {
         logMessage("enqueing statistics", LogCategory::statistics);
         std::lock_guard lock(mutex_);
         lastUnsavedItem_ = std::move(element);
+        if (saveTimer_.isPending()) return;
+        auto* loop = host::MainLoop::currentOrNull();
+        if (loop == nullptr) return; // no loop to wait on: stored when the queue goes
+        saveTimer_ = loop->postAfter(saveDelaySeconds, [weak = this->weak_from_this()] {
+            if (auto self = weak.lock()) {
+                if (auto pending = self->takePending())
+                    self->store(std::move(*pending));
+            }
+        });
     }
 
     // Drops whatever is pending and writes this element now; returns without waiting.
@@ -90,6 +90,8 @@ private:
         : database_(std::move(database)),
           writer_(std::make_shared<host::AsyncJobQueue>(host::RunOn::workerPool)) {}
 
+    static constexpr double saveDelaySeconds = 1.0;
+
     std::optional<SaveElement> takePending() {
         std::lock_guard lock(mutex_);
         return std::exchange(lastUnsavedItem_, std::nullopt);
@@ -99,7 +101,8 @@ private:
     std::shared_ptr<host::AsyncJobQueue> writer_;
     mutable std::mutex mutex_;
     std::optional<SaveElement> lastUnsavedItem_;
-    host::AnyTask saveTask_;
+    // The save waiting for its second to pass.
+    host::TimerHandle saveTimer_;
 };
 
 } // namespace platform

@@ -132,5 +132,98 @@ TEST(MipLevels, TexturesNotReadFromFilesAndReplacedOnesHaveNoPreparedChain) {
     EXPECT_EQ(PreparedMipChains::waiting(), waitingBefore);
 }
 
+TEST(ShownSize, TheLevelsAboveAViewAreThoseWhoseNextLevelStillCoversIt) {
+    struct Case {
+        int width, height, largestViewSide, levelsAbove;
+    };
+    const Case cases[] = {
+        {2048, 1280, 896, 1},  // a card sheet in a software window's layer: 1024x640 covers it
+        {2048, 1280, 1280, 0}, // ...and in a whole 1280x800 frame: 1024 would not
+        {1360, 1992, 896, 1},  // odd sides halve as GL halves them: 680x996
+        {1024, 1024, 896, 0},  // a board: its next level is smaller than the layer
+        {4096, 4096, 896, 2},
+        {64, 32, 20, 1},
+        {2, 2, 1, 1},
+        {1, 1, 1, 0},
+        {4096, 4096, 0, 0}, // no view known yet: whole
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(levelsAboveShownSize(c.width, c.height, c.largestViewSide), c.levelsAbove)
+            << c.width << "x" << c.height << " for " << c.largestViewSide;
+    }
+}
+
+class ShownSizeUpload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(writePng(picture, path.string()));
+        pictures().context().makeCurrent();
+    }
+    void TearDown() override { std::filesystem::remove(path); }
+    const RgbaBitmap picture = detailed(45, 22);
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("playden-shown-size-" + std::to_string(::getpid()) + ".png");
+};
+
+// A picture read from a file is uploaded from the first level that still covers the largest
+// view: the levels above it would only ever be filtered down. Its chain is the one it would
+// have had whole, from there on; nothing else is shrunk.
+TEST_F(ShownSizeUpload, AFileTextureLargerThanAnyViewIsUploadedFromTheLevelThatCoversIt) {
+    const std::vector<RgbaBitmap> chain = makeMipLevels(picture, true); // 22x11, 11x5, 5x2, 2x1, 1x1
+    auto fromFile = TextureResource::load(path.string(), TextureSemantic::color);
+    auto made = TextureResource::make(picture, TextureSemantic::color);
+    ASSERT_NE(fromFile, nullptr);
+    GpuCache cache;
+    cache.setLargestView(10, 8);
+    const std::uint32_t shrunk = cache.texture(fromFile);
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_EQ(largestDifference(readLevel(shrunk, level), chain[static_cast<std::size_t>(level) + 1]), 0)
+            << "level " << level;
+    }
+    EXPECT_EQ(cache.usage().bytes, 11u * 5u * 4u * 4u / 3u) << "the estimate counts what was uploaded";
+    EXPECT_EQ(readLevel(cache.texture(made), 0), picture) << "a picture made in memory may be replaced: whole";
+    EXPECT_EQ(readLevel(cache.texture(fromFile, GpuCache::Detail::whole), 0).width, 11) << "already uploaded";
+
+    auto sky = TextureResource::load(path.string(), TextureSemantic::hdrColor);
+    EXPECT_EQ(readLevel(cache.texture(sky, GpuCache::Detail::whole), 0), picture) << "read at its full size";
+}
+
+TEST_F(ShownSizeUpload, ViewsGrownLargerGetTheTextureAtTheSizeTheyCanShow) {
+    auto fromFile = TextureResource::load(path.string(), TextureSemantic::color);
+    GpuCache cache;
+    cache.setLargestView(10, 8);
+    EXPECT_EQ(readLevel(cache.texture(fromFile), 0).width, 11);
+    cache.setLargestView(6, 4); // a smaller view after a larger one keeps what the larger needs
+    EXPECT_EQ(readLevel(cache.texture(fromFile), 0).width, 11);
+    cache.setLargestView(40, 30);
+    const std::uint32_t grown = cache.texture(fromFile);
+    EXPECT_EQ(readLevel(grown, 0), picture) << "read from its file again, whole";
+    EXPECT_FALSE(fromFile->holdsPixels());
+}
+
+// On screen nothing differs: a plane showing the whole picture at less than a quarter of its
+// size samples the same levels either way.
+TEST_F(ShownSizeUpload, AShrunkTextureLooksAsTheWholeOneDid) {
+    const RgbaBitmap large = detailed(256, 256);
+    ASSERT_TRUE(writePng(large, path.string()));
+    const auto render = [](const std::shared_ptr<TextureResource>& texture) {
+        Scene scene;
+        auto camera = makeCamera({0, 10, 0.001f}, {0, 0, 0}); // the whole plane in sight
+        UnlitMaterial m;
+        m.color.texture = MaterialTexture{texture};
+        auto root = Entity::make("root");
+        root->addChild(makeFloor(4.0f, m));
+        scene.addAnchor(root);
+        return pictures().render(scene, *camera, SceneBackground{}, 64, 64);
+    };
+    auto fromFile = TextureResource::load(path.string(), TextureSemantic::color);
+    auto whole = TextureResource::make(large, TextureSemantic::color);
+    ASSERT_NE(fromFile, nullptr);
+    const RgbaBitmap shrunk = render(fromFile);
+    EXPECT_EQ(pictures().renderer().statistics().textureBytesUploaded, 64u * 64u * 4u) << "the level the picture shows";
+    const RgbaBitmap before = render(whole);
+    EXPECT_LE(largestDifference(shrunk, before), 2);
+}
+
 } // namespace
 } // namespace host::testing

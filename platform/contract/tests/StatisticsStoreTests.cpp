@@ -198,6 +198,37 @@ TEST(DatabaseSaveQueue, OnlyTheLastElementEnqueuedWithinASecondIsStored) {
               1);
 }
 
+TEST(DatabaseSaveQueue, WaitsOnNoTimerWhileNothingIsPending) {
+    SaveQueueFixture f;
+    auto queue = DatabaseSaveQueue<TestGame>::create(f.database);
+    f.loop.advance(5.3);
+    f.loop.runUntilSettled();
+    EXPECT_FALSE(f.loop.loop().nextTimerDue()) << "an idle queue wakes the loop for nothing";
+
+    queue->enqueue(f.element("m", "first"));
+    f.loop.advance(0.5);
+    queue->enqueue(f.element("m", "second"));
+    f.loop.runUntilSettled();
+    f.loop.advance(0.49);
+    f.loop.runUntilSettled();
+    EXPECT_TRUE(f.themes().empty()) << "stored before a second passed since the first change";
+    f.loop.advance(0.01);
+    f.loop.runUntilSettled();
+    EXPECT_EQ(f.themes(), std::vector<std::string>{"m:second"});
+    EXPECT_FALSE(f.loop.loop().nextTimerDue()) << "the queue waits on after its save";
+
+    // The next change waits its own second, counted from when it came.
+    f.loop.advance(3.0);
+    queue->enqueue(f.element("m", "third"));
+    f.loop.runUntilSettled();
+    f.loop.advance(0.99);
+    f.loop.runUntilSettled();
+    EXPECT_EQ(f.themes(), std::vector<std::string>{"m:second"});
+    f.loop.advance(0.01);
+    f.loop.runUntilSettled();
+    EXPECT_EQ(f.themes(), std::vector<std::string>{"m:third"});
+}
+
 TEST(DatabaseSaveQueue, StoreDropsThePendingElementAndWritesLandInOrder) {
     SaveQueueFixture f;
     auto queue = DatabaseSaveQueue<TestGame>::create(f.database);
