@@ -77,8 +77,8 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
 } // namespace
 
 int levelsAboveShownSize(int width, int height, int largestViewSide) {
-    int levels = 0;
     if (largestViewSide <= 0) return 0;
+    int levels = 0;
     while (std::max(width / 2, height / 2) >= largestViewSide) {
         width /= 2;
         height /= 2;

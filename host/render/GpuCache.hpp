@@ -77,8 +77,6 @@ public:
     // textures are uploaded whole). A texture uploaded smaller for smaller views is uploaded
     // again at its next use by larger ones; smaller views keep it as it is.
     void setLargestView(int widthPx, int heightPx);
-    // The longest side a texture is uploaded with for the largest view (0: any).
-    int largestTextureSide() const { return largestSide_; }
 
     // Deletes the GL objects of resources nobody holds any more; returns how many went.
     std::size_t collectGarbage();
