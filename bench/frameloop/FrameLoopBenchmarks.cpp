@@ -11,36 +11,20 @@
 // corePercent (processor time over the ten seconds); for tables also tableSteps (times the
 // table's scene was updated: a still table whose parts all tell when they are due takes none).
 //
-// With a display (a desktop or Xvfb; skipped without), the same still screens in a real
-// window for ten seconds of real time, drawn by the renderer:
-//   BM_WindowStill/0, /1         the game list, the table, drawn only when they change
-//   BM_WindowEveryFrame/0, /1    the same, drawn every display frame whatever changed, as a
-//                                loop that always draws does (the comparison)
-// corePercent counts every thread of the process; loopCorePercent the loop's thread alone.
+// The same screens in a real window: FrameLoopWindowBenchmarks.cpp.
 #include "app/FrameLoop.hpp"
 #include "app/FrameStatistics.hpp"
-#include "app/WindowSurface.hpp"
+#include "bench/frameloop/BenchGameList.hpp"
 #include "bench/runner/TestGameSession.hpp"
-
-#include "host/ui/Shape.hpp"
-#include "host/ui/Text.hpp"
-#include "host/ui/Views.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
+#include <functional>
 #include <utility>
 
 namespace {
 
-constexpr double measuredSeconds = 10;
-
-double mainThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
+using benchframes::measuredSeconds;
 
 // The window as the loop sees it, on the manual clock: waiting moves the clock on.
 class CountingSurface final : public app::FrameSurface {
@@ -64,26 +48,6 @@ public:
 private:
     host::TestMainLoop& loop_;
 };
-
-host::ui::View gameTile(int index) {
-    using namespace host::ui;
-    return VStack({Color(host::Rgba::hex(0x2a6f97)).frame(180, 120),
-                   Text("Game " + std::to_string(index)),
-                   Button("Play", [] {})})
-        .padding(12);
-}
-
-host::ui::View gameList() {
-    using namespace host::ui;
-    std::vector<View> rows;
-    for (int row = 0; row < 3; ++row) {
-        std::vector<View> tiles;
-        for (int column = 0; column < 3; ++column) tiles.push_back(gameTile(row * 3 + column));
-        rows.push_back(HStack(std::move(tiles)));
-    }
-    return VStack(std::move(rows));
-}
-
 // Runs the loop over `seconds` of its clock and reports what it did.
 void measure(benchmark::State& state, host::TestMainLoop& loop, app::FrameLoop& frames,
              const std::function<void()>& beforeEachRun = nullptr, const host::Scene* table = nullptr) {
@@ -118,7 +82,7 @@ void measure(benchmark::State& state, host::TestMainLoop& loop, app::FrameLoop& 
 void BM_StillGameList(benchmark::State& state) {
     host::TestMainLoop loop;
     CountingSurface surface(loop);
-    host::ui::ViewHost ui(gameList());
+    host::ui::ViewHost ui(benchframes::gameList());
     app::FrameLoop frames(surface, loop.loop(), ui);
     measure(state, loop, frames);
 }
@@ -165,96 +129,6 @@ void BM_MovingTable(benchmark::State& state) {
         table.session.view->scene().get());
 }
 BENCHMARK(BM_MovingTable)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-// The window, with the session's manual clock set to the real time after every wait and frame.
-class RealTimeWindow final : public app::FrameSurface {
-public:
-    RealTimeWindow(app::FrameSurface& window, host::TestMainLoop& loop) : window_(window), loop_(loop) { sync(); }
-    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
-        auto events = window_.waitEvents(timeoutSeconds);
-        sync();
-        return events;
-    }
-    void wake() override { window_.wake(); }
-    void sleep(double seconds) override {
-        window_.sleep(seconds);
-        sync();
-    }
-    void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
-        window_.present(composer, ui, timeSeconds);
-        sync();
-    }
-    void setTextInput(bool on) override { window_.setTextInput(on); }
-    host::ResizeEvent size() const override { return window_.size(); }
-    double refreshSeconds() const override { return window_.refreshSeconds(); }
-    bool presentWaitsForRefresh() const override { return window_.presentWaitsForRefresh(); }
-
-private:
-    void sync() {
-        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        loop_.clock().set(std::max(loop_.now(), real));
-    }
-    app::FrameSurface& window_;
-    host::TestMainLoop& loop_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-void windowBenchmark(benchmark::State& state, bool everyFrame) {
-    const bool table = state.range(0) == 1;
-    std::string error;
-    auto window = host::Window::create({.title = "frame loop benchmark", .widthPoints = 1280, .heightPoints = 800}, &error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    auto renderer = host::Renderer::create(host::Renderer::Output::window, {}, &error);
-    if (!renderer) {
-        state.SkipWithError(("no renderer: " + error).c_str());
-        return;
-    }
-    benchsession::Session session;
-    if (table) session.start();
-    host::ui::ViewHost ui(table ? host::ui::View(host::ui::SceneView(session.view)) : gameList());
-    app::WindowSurface windowSurface(*window, *renderer);
-    RealTimeWindow surface(windowSurface, session.loop);
-    app::FrameLoop frames(surface, session.loop.loop(), ui);
-    app::FrameComposer composer;
-    std::size_t frameCount = 0;
-    double processor = 0, seconds = 0, mainThread = 0;
-    const auto drawEveryFrame = [&] {
-        surface.waitEvents(0);
-        session.loop.loop().runOnce();
-        composer.advance(ui, surface.refreshSeconds());
-        surface.present(composer, ui, session.loop.now());
-        ++frameCount;
-    };
-    // Settle: loading, the first frames, the quiet time after.
-    const double settled = session.loop.now() + 3;
-    while (session.loop.now() < settled) everyFrame ? drawEveryFrame() : (void)frames.runPass();
-    for (auto _ : state) {
-        const std::size_t framesBefore = frames.framesDrawn();
-        const double processorBefore = app::FrameStatistics::processorSeconds();
-        const double mainThreadBefore = mainThreadSeconds();
-        const double start = session.loop.now();
-        frameCount = 0;
-        while (session.loop.now() < start + measuredSeconds) everyFrame ? drawEveryFrame() : (void)frames.runPass();
-        processor += app::FrameStatistics::processorSeconds() - processorBefore;
-        seconds += session.loop.now() - start;
-        mainThread += mainThreadSeconds() - mainThreadBefore;
-        frameCount += frames.framesDrawn() - framesBefore;
-    }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["framesDrawn"] = static_cast<double>(frameCount) / runs;
-    state.counters["processorMs"] = processor * 1e3 / runs;
-    state.counters["corePercent"] = processor * 100 / seconds;
-    state.counters["loopCorePercent"] = mainThread * 100 / seconds;
-}
-
-void BM_WindowStill(benchmark::State& state) { windowBenchmark(state, false); }
-BENCHMARK(BM_WindowStill)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_WindowEveryFrame(benchmark::State& state) { windowBenchmark(state, true); }
-BENCHMARK(BM_WindowEveryFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
