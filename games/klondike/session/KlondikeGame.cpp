@@ -27,6 +27,12 @@ void log(const std::string& message) {
 // A lost request is given this long before the local player may act again.
 constexpr double requestPatience = 3.0;
 
+// A play time that is not drawn needs no frame, yet the answer stays finite: the frame loop
+// credits a sleeping table with the time that passed up to what it asked to sleep, and a table
+// due for nothing with none of it, which would lose the player's thinking time. A day is far
+// beyond any wait between two moves.
+constexpr double unseenPlayTimeHorizon = 24.0 * 3600.0;
+
 bool contains(const Grab& grab, const cards::RankAndSuit& card) {
     return std::find(grab.begin(), grab.end(), card) != grab.end();
 }
@@ -460,9 +466,11 @@ void KlondikeGame::tick(double deltaTime) {
 host::FrameDue KlondikeGame::secondsUntilDue() const {
     if (std::holds_alternative<KlondikeGameState::startRigged>(state_.value)) return 0.0;
     double due = animator_.isIdle() ? host::notDue : 0.0;
-    if (isPlaying() && listening_) {
+    if (isPlaying() && listening_ && deps_.table->showsPlayTime()) {
         const double played = referee_.statistics().durationTime;
         due = std::min(due, std::floor(played) + 1.0 - played);
+    } else if (isPlaying() && listening_) {
+        due = std::min(due, unseenPlayTimeHorizon);
     }
     if (awaitingExecutionFor_ >= 0.0) due = std::min(due, std::max(0.0, requestPatience - awaitingExecutionFor_));
     return host::earliestDue(due, deps_.table->secondsUntilDue());

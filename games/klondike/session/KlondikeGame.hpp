@@ -84,8 +84,9 @@ public:
     void requestUndo();
 
     void tick(double deltaTime);
-    // Due while cards move and at the next whole second of the play time shown; while a request
-    // waits for its execution, when the wait runs out.
+    // Due while cards move and, when the table draws the play time, at its next whole second;
+    // while a request waits for its execution, when the wait runs out. A clock nobody sees asks
+    // for no frame: the time a still table sleeps is counted at its next step.
     host::FrameDue secondsUntilDue() const;
     void tearDown();
     // True while a match is dealt or being played and not yet won.
