@@ -7,7 +7,7 @@
 //     resident memory while that table was open (PeakRSS_MiB; at its first frame the process's
 //     own memory AnonRSS_MiB and the files mapped FileRSS_MiB), the frames drawn meanwhile
 //     (FramesToTable), the texture files decoded, and the mean milliseconds to the session being
-//     made (SessionMadeMs) and to its table being loaded (LoadedMs). Between passes the loop waits for a job or
+//     made (SessionMadeMs). Between passes the loop waits for a job or
 //     a timer, as the window does.
 //     PLAYDEN_BENCH_MAPPINGS set: the resident memory of the largest mappings at that frame.
 //     PLAYDEN_DRIVER_MIPMAPS set: the driver makes texture files' mip chains on the main loop
@@ -65,7 +65,6 @@
 #include <sstream>
 #include <memory>
 #include <numeric>
-#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -270,13 +269,9 @@ struct ResidentKinds {
 };
 ResidentKinds lastTableResident;
 
-// Where a table's first frame waited: milliseconds from choosing "play" to its session being
-// made, and to its interface being there (its table loaded); the rest is its programs and frame.
-struct TablePhases {
-    double sessionMadeMs = 0;
-    double loadedMs = 0;
-};
-TablePhases lastTablePhases;
+// Milliseconds from choosing "play" to the session being made (the rest of a table's first
+// frame waits on the main loop: loading, programs, the frame).
+double lastSessionMadeMs = 0;
 
 // One session of `game` from choosing "play" to its first table frame. Returns the seconds
 // taken, or a negative value when the table never came.
@@ -296,17 +291,12 @@ double openTable(app::GameId game, double& peakMiB, int& framesDrawn) {
         bool tableDrawn = false;
         frames.afterFrame = [&] { tableDrawn = ui.find("ingame.home") != nullptr; };
         const auto giveUp = start + std::chrono::seconds(60);
-        std::optional<Clock::time_point> loaded; // the table's interface is there, its frame not yet
-        while (!tableDrawn && Clock::now() < giveUp) {
-            frames.runPass();
-            if (!loaded && ui.find("ingame.home") != nullptr) loaded = Clock::now();
-        }
+        while (!tableDrawn && Clock::now() < giveUp) frames.runPass();
         frames.afterFrame = nullptr;
         if (tableDrawn) {
             const auto end = Clock::now();
             seconds = std::chrono::duration<double>(end - start).count();
-            lastTablePhases = {std::chrono::duration<double, std::milli>(sessionMade - start).count(),
-                               std::chrono::duration<double, std::milli>(loaded.value_or(end) - start).count()};
+            lastSessionMadeMs = std::chrono::duration<double, std::milli>(sessionMade - start).count();
         }
         framesDrawn = static_cast<int>(frames.framesDrawn());
         peakMiB = statusMiB("VmHWM:");
@@ -328,7 +318,7 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
     double worstPeak = 0;
     int frames = 0;
     double allFrames = 0;
-    TablePhases phases;
+    double sessionMadeMs = 0;
     const auto decodedBefore = host::TextureResource::filesDecoded();
     for (auto _ : state) {
         resetPeakResident();
@@ -339,12 +329,10 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
             return;
         }
         worstPeak = std::max(worstPeak, peak);
-        phases.sessionMadeMs += lastTablePhases.sessionMadeMs;
-        phases.loadedMs += lastTablePhases.loadedMs;
+        sessionMadeMs += lastSessionMadeMs;
         state.SetIterationTime(seconds);
     }
-    state.counters["SessionMadeMs"] = phases.sessionMadeMs / static_cast<double>(state.iterations());
-    state.counters["LoadedMs"] = phases.loadedMs / static_cast<double>(state.iterations());
+    state.counters["SessionMadeMs"] = sessionMadeMs / static_cast<double>(state.iterations());
     state.counters["PeakRSS_MiB"] = worstPeak;
     state.counters["AnonRSS_MiB"] = lastTableResident.anonymousMiB;
     state.counters["FileRSS_MiB"] = lastTableResident.filesMiB;
