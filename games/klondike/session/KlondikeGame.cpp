@@ -7,10 +7,12 @@
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
+#include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace klondike {
@@ -27,11 +29,11 @@ void log(const std::string& message) {
 // A lost request is given this long before the local player may act again.
 constexpr double requestPatience = 3.0;
 
-// A play time that is not drawn needs no frame, yet the answer stays finite: the frame loop
-// credits a sleeping table with the time that passed up to what it asked to sleep, and a table
-// due for nothing with none of it, which would lose the player's thinking time. A day is far
-// beyond any wait between two moves.
-constexpr double unseenPlayTimeHorizon = 24.0 * 3600.0;
+// The main loop's time now, when a main loop runs on this thread.
+std::optional<double> loopTime() {
+    const host::MainLoop* loop = host::MainLoop::currentOrNull();
+    return loop != nullptr ? std::optional<double>(loop->now()) : std::nullopt;
+}
 
 bool contains(const Grab& grab, const cards::RankAndSuit& card) {
     return std::find(grab.begin(), grab.end(), card) != grab.end();
@@ -449,8 +451,15 @@ void KlondikeGame::tick(double deltaTime) {
     }
     animator_.update(elapsed_);
     if (isPlaying() && listening_) {
-        referee_.addPlayTime(deltaTime);
+        // A still table is due for nothing and starts again from the step that wakes it: the
+        // time it slept is read from the loop's clock, so that the player's thinking counts.
+        const auto now = loopTime();
+        const double slept = now && playCountedAt_ ? *now - *playCountedAt_ : 0.0;
+        playCountedAt_ = now;
+        referee_.addPlayTime(std::max(deltaTime, slept));
         refreshScore();
+    } else {
+        playCountedAt_.reset();
     }
     if (awaitingExecutionFor_ >= 0.0) {
         awaitingExecutionFor_ += deltaTime;
@@ -469,8 +478,6 @@ host::FrameDue KlondikeGame::secondsUntilDue() const {
     if (isPlaying() && listening_ && deps_.table->showsPlayTime()) {
         const double played = referee_.statistics().durationTime;
         due = std::min(due, std::floor(played) + 1.0 - played);
-    } else if (isPlaying() && listening_) {
-        due = std::min(due, unseenPlayTimeHorizon);
     }
     if (awaitingExecutionFor_ >= 0.0) due = std::min(due, std::max(0.0, requestPatience - awaitingExecutionFor_));
     return host::earliestDue(due, deps_.table->secondsUntilDue());
