@@ -1,11 +1,14 @@
 // Loading and memory, off-screen on whatever GL the machine has (Mesa's software renderer where
 // there is no graphics card), at 1280x800:
-//   SessionStartToFirstTableFrame/<game>: from choosing "play" (the session's route is shown) to
-//     the first frame that draws its table with the in-game interface; counters: the peak
+//   SessionStartToFirstTableFrame/<game>: from choosing "play" (the session started) to the
+//     first frame the application's frame loop draws with its table and in-game interface,
+//     drawn as the application's window on a software rasteriser draws (see windowLikeOptions):
+//     the loading screen stays up while the table's programs are built. Counters: the peak
 //     resident memory while that table was open (PeakRSS_MiB; at its first frame the process's
 //     own memory AnonRSS_MiB and the files mapped FileRSS_MiB), the frames drawn meanwhile
-//     (FramesToTable) and the texture files decoded. Between frames the loop waits for a job
-//     or a timer, as the window does (PLAYDEN_BENCH_TURN_PAUSE: 1 ms per frame, as before).
+//     (FramesToTable), the texture files decoded, and the mean milliseconds to the session being
+//     made (SessionMadeMs). Between passes the loop waits for a job or
+//     a timer, as the window does.
 //     PLAYDEN_BENCH_MAPPINGS set: the resident memory of the largest mappings at that frame.
 //     PLAYDEN_DRIVER_MIPMAPS set: the driver makes texture files' mip chains on the main loop
 //     (as before they were made where the files are decoded), to compare.
@@ -153,7 +156,21 @@ std::filesystem::path scratchHome() {
 
 using Process = bench::ApplicationProcess;
 
-Process& process() { return Process::shared("bench-loading"); }
+// What a window on a software rasteriser chooses, unless set to compare: the 3D layer at 0.7 of
+// the frame's size (PLAYDEN_BENCH_SCENE_SCALE), drawn at 0.35 while much of it changes
+// (PLAYDEN_BENCH_MOVING_SCALE), then sharp again a band per frame over 8 frames
+// (PLAYDEN_BENCH_SHARPENING_STEPS).
+host::RendererOptions windowLikeOptions() {
+    const auto setting = [](const char* name, float otherwise) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::strtof(value, nullptr) : otherwise;
+    };
+    return host::RendererOptions{.movingScale = setting("PLAYDEN_BENCH_MOVING_SCALE", 0.35f),
+                                 .sharpeningSteps = static_cast<int>(setting("PLAYDEN_BENCH_SHARPENING_STEPS", 8.0f)),
+                                 .sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f)};
+}
+
+Process& process() { return Process::shared("bench-loading", windowLikeOptions()); }
 
 // A single-player session of `game`, started as choosing "play" starts it.
 struct StartedSession {
@@ -200,98 +217,19 @@ void endSession(StartedSession& session) {
 #endif
 }
 
-// One session of `game` from its route being shown to its first table frame. Returns the seconds
-// taken, or a negative value when the table never came.
-// Resident memory by kind when a table first shows: the process's own (heap, the driver's
-// buffers and compiled shaders) and the files mapped (libraries, fonts).
-struct ResidentKinds {
-    double anonymousMiB = 0;
-    double filesMiB = 0;
-};
-ResidentKinds lastTableResident;
-
-double openTable(app::GameId game, double& peakMiB, int& turns) {
-    auto& p = process();
-    static const bool turnPause = std::getenv("PLAYDEN_BENCH_TURN_PAUSE") != nullptr;
-    StartedSession session = startSession(game);
-    double seconds = -1;
-    {
-        host::ui::ViewHost ui(session.body(), {static_cast<double>(widthPx), static_cast<double>(heightPx)});
-        app::FrameComposer composer;
-        const auto start = Clock::now();
-        auto last = start;
-        turns = 0;
-        for (;;) {
-            p.loop.runOnce();
-            ++turns;
-            const auto now = Clock::now();
-            const double elapsed = std::chrono::duration<double>(now - start).count();
-            const bool tableShown = ui.find("ingame.home") != nullptr;
-            composer.draw(p.pictures->renderer(), ui, widthPx, heightPx,
-                          std::chrono::duration<double>(now - last).count(), elapsed);
-            last = now;
-            if (tableShown) {
-                p.pictures->renderer().readPixels(); // the frame is finished, not only queued
-                seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                break;
-            }
-            if (elapsed > 60) break;
-            // As the application's window does: wait until a job is posted (a worker's result)
-            // or a timer is due. PLAYDEN_BENCH_TURN_PAUSE set: a fixed pause of 1 ms per turn
-            // instead, as this benchmark measured before.
-            if (turnPause) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            } else {
-                p.loop.waitForWork(0.05);
-            }
-        }
-        peakMiB = statusMiB("VmHWM:");
-        lastTableResident = {statusMiB("RssAnon:"), statusMiB("RssFile:")};
-        const std::string title = "first table frame of game " + std::to_string(static_cast<int>(game));
-        printLargestMappings(title);
-        printHeldMemory(title, p.pictures->renderer());
-    }
-    endSession(session);
-    return seconds;
-}
-
-void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
-    if (!process().pictures) {
-        state.SkipWithError("no off-screen GL");
-        return;
-    }
-    double peak = 0;
-    double worstPeak = 0;
-    int turns = 0;
-    double allTurns = 0;
-    const auto decodedBefore = host::TextureResource::filesDecoded();
-    for (auto _ : state) {
-        resetPeakResident();
-        const double seconds = openTable(game, peak, turns);
-        allTurns += turns;
-        if (seconds < 0) {
-            state.SkipWithError("the table did not appear within 60 s");
-            return;
-        }
-        worstPeak = std::max(worstPeak, peak);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["PeakRSS_MiB"] = worstPeak;
-    state.counters["AnonRSS_MiB"] = lastTableResident.anonymousMiB;
-    state.counters["FileRSS_MiB"] = lastTableResident.filesMiB;
-    // Frames drawn before the table showed: each main-loop turn here is one drawn frame, as in
-    // the application, so a slow frame multiplies every hop the loading makes through the loop.
-    state.counters["FramesToTable"] = allTurns / static_cast<double>(state.iterations());
-    state.counters["TexturesDecoded"] =
-        static_cast<double>(host::TextureResource::filesDecoded() - decodedBefore) / static_cast<double>(state.iterations());
-    state.counters["RSSAfterLeaving_MiB"] = statusMiB("VmRSS:");
-}
-
 // An off-screen frame that the frame loop waits on, draws into and shows as it would a window:
 // waits take real time, drawn frames are timed in processor time (all threads).
+// With `wakeOnWork` its waits end as soon as a job is posted (a worker's result), as a window's
+// do; otherwise they run their time (at most 50 ms).
 class OffscreenSurface final : public bench::OffscreenFrameSurface {
 public:
-    explicit OffscreenSurface(host::Renderer& renderer) : OffscreenFrameSurface(widthPx, heightPx), renderer_(renderer) {}
+    explicit OffscreenSurface(host::Renderer& renderer, host::MainLoop* wakeOnWork = nullptr)
+        : OffscreenFrameSurface(widthPx, heightPx), renderer_(renderer), wakeOnWork_(wakeOnWork) {}
+    std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
+        if (wakeOnWork_ == nullptr) return OffscreenFrameSurface::waitEvents(timeoutSeconds);
+        wakeOnWork_->waitForWork(std::min(timeoutSeconds, 0.05));
+        return {};
+    }
     void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
         const double before = app::FrameStatistics::processorSeconds();
         composer.render(renderer_, ui, widthPx, heightPx, timeSeconds);
@@ -317,24 +255,98 @@ public:
 private:
     host::Renderer& renderer() override { return renderer_; }
     host::Renderer& renderer_;
+    host::MainLoop* wakeOnWork_;
     // PLAYDEN_BENCH_NO_WORK_AHEAD set: every material keeps the general program, as before
     // programs were built for each material's features.
     bool workAhead_ = std::getenv("PLAYDEN_BENCH_NO_WORK_AHEAD") == nullptr;
 };
 
+// Resident memory by kind when a table first shows: the process's own (heap, the driver's
+// buffers and compiled shaders) and the files mapped (libraries, fonts).
+struct ResidentKinds {
+    double anonymousMiB = 0;
+    double filesMiB = 0;
+};
+ResidentKinds lastTableResident;
+
+// Milliseconds from choosing "play" to the session being made (the rest of a table's first
+// frame waits on the main loop: loading, programs, the frame).
+double lastSessionMadeMs = 0;
+
+// One session of `game` from choosing "play" to its first table frame. Returns the seconds
+// taken, or a negative value when the table never came.
+double openTable(app::GameId game, double& peakMiB, int& framesDrawn) {
+    auto& p = process();
+    p.pictures->context().makeCurrent();
+    const auto start = Clock::now();
+    StartedSession session = startSession(game);
+    const auto sessionMade = Clock::now();
+    double seconds = -1;
+    {
+        host::ui::ViewHost ui(session.body(), {static_cast<double>(widthPx), static_cast<double>(heightPx)});
+        OffscreenSurface surface(p.pictures->renderer(), &p.loop);
+        app::FrameLoop frames(surface, p.loop, ui);
+        // The frame loop holds the loading screen until the table's programs are ready, so the
+        // first frame drawn with the table's interface is the first table frame.
+        bool tableDrawn = false;
+        frames.afterFrame = [&] { tableDrawn = ui.find("ingame.home") != nullptr; };
+        const auto giveUp = start + std::chrono::seconds(60);
+        while (!tableDrawn && Clock::now() < giveUp) frames.runPass();
+        frames.afterFrame = nullptr;
+        if (tableDrawn) {
+            const auto end = Clock::now();
+            seconds = std::chrono::duration<double>(end - start).count();
+            lastSessionMadeMs = std::chrono::duration<double, std::milli>(sessionMade - start).count();
+        }
+        framesDrawn = static_cast<int>(frames.framesDrawn());
+        peakMiB = statusMiB("VmHWM:");
+        lastTableResident = {statusMiB("RssAnon:"), statusMiB("RssFile:")};
+        const std::string title = "first table frame of game " + std::to_string(static_cast<int>(game));
+        printLargestMappings(title);
+        printHeldMemory(title, p.pictures->renderer());
+    }
+    endSession(session);
+    return seconds;
+}
+
+void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
+    if (!process().pictures) {
+        state.SkipWithError("no off-screen GL");
+        return;
+    }
+    double peak = 0;
+    double worstPeak = 0;
+    int frames = 0;
+    double allFrames = 0;
+    double sessionMadeMs = 0;
+    const auto decodedBefore = host::TextureResource::filesDecoded();
+    for (auto _ : state) {
+        resetPeakResident();
+        const double seconds = openTable(game, peak, frames);
+        allFrames += frames;
+        if (seconds < 0) {
+            state.SkipWithError("the table did not appear within 60 s");
+            return;
+        }
+        worstPeak = std::max(worstPeak, peak);
+        sessionMadeMs += lastSessionMadeMs;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["SessionMadeMs"] = sessionMadeMs / static_cast<double>(state.iterations());
+    state.counters["PeakRSS_MiB"] = worstPeak;
+    state.counters["AnonRSS_MiB"] = lastTableResident.anonymousMiB;
+    state.counters["FileRSS_MiB"] = lastTableResident.filesMiB;
+    // Frames drawn up to the table's first (the loading screen's among them).
+    state.counters["FramesToTable"] = allFrames / static_cast<double>(state.iterations());
+    state.counters["TexturesDecoded"] =
+        static_cast<double>(host::TextureResource::filesDecoded() - decodedBefore) / static_cast<double>(state.iterations());
+    state.counters["RSSAfterLeaving_MiB"] = statusMiB("VmRSS:");
+}
+
 host::Renderer* windowLikeRenderer() {
     static std::unique_ptr<host::OffscreenPicture> pictures = [] {
         std::string error;
-        // What a window on a software rasteriser chooses, unless set to compare.
-        const auto setting = [](const char* name, float otherwise) {
-            const char* value = std::getenv(name);
-            return value != nullptr ? std::strtof(value, nullptr) : otherwise;
-        };
-        const float sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f);
-        const float movingScale = setting("PLAYDEN_BENCH_MOVING_SCALE", 0.35f);
-        const int steps = static_cast<int>(setting("PLAYDEN_BENCH_SHARPENING_STEPS", 8.0f));
-        auto made = host::OffscreenPicture::create(
-            &error, host::RendererOptions{.movingScale = movingScale, .sharpeningSteps = steps, .sceneScale = sceneScale});
+        auto made = host::OffscreenPicture::create(&error, windowLikeOptions());
         if (!made) std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
         return made;
     }();
@@ -396,7 +408,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             still += static_cast<double>(frames.framesDrawn() - before);
             if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr) {
                 // What the loop showed last; the same drawn again whole by the loop's renderer (with
-                // the programs it built meanwhile); and drawn whole at full size.
+                // the programs it built meanwhile); and drawn whole by the process's own renderer.
                 keepPicture(renderer->readPixels(), std::string(name) + "-still");
                 renderer->invalidate();
                 app::FrameComposer again;
@@ -450,8 +462,8 @@ void LeavingNineTables(benchmark::State& state) {
     for (auto _ : state) {
         for (const app::GameId game : games) {
             double peak = 0;
-            int turns = 0;
-            if (openTable(game, peak, turns) < 0) {
+            int frames = 0;
+            if (openTable(game, peak, frames) < 0) {
                 state.SkipWithError("a table did not appear within 60 s");
                 return;
             }

@@ -7,10 +7,12 @@
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
+#include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace klondike {
@@ -26,6 +28,12 @@ void log(const std::string& message) {
 
 // A lost request is given this long before the local player may act again.
 constexpr double requestPatience = 3.0;
+
+// The main loop's time now, when a main loop runs on this thread.
+std::optional<double> loopTime() {
+    const host::MainLoop* loop = host::MainLoop::currentOrNull();
+    return loop != nullptr ? std::optional<double>(loop->now()) : std::nullopt;
+}
 
 bool contains(const Grab& grab, const cards::RankAndSuit& card) {
     return std::find(grab.begin(), grab.end(), card) != grab.end();
@@ -443,8 +451,15 @@ void KlondikeGame::tick(double deltaTime) {
     }
     animator_.update(elapsed_);
     if (isPlaying() && listening_) {
-        referee_.addPlayTime(deltaTime);
+        // A still table is due for nothing and starts again from the step that wakes it: the
+        // time it slept is read from the loop's clock, so that the player's thinking counts.
+        const auto now = loopTime();
+        const double slept = now && playCountedAt_ ? *now - *playCountedAt_ : 0.0;
+        playCountedAt_ = now;
+        referee_.addPlayTime(std::max(deltaTime, slept));
         refreshScore();
+    } else {
+        playCountedAt_.reset();
     }
     if (awaitingExecutionFor_ >= 0.0) {
         awaitingExecutionFor_ += deltaTime;
@@ -460,7 +475,7 @@ void KlondikeGame::tick(double deltaTime) {
 host::FrameDue KlondikeGame::secondsUntilDue() const {
     if (std::holds_alternative<KlondikeGameState::startRigged>(state_.value)) return 0.0;
     double due = animator_.isIdle() ? host::notDue : 0.0;
-    if (isPlaying() && listening_) {
+    if (isPlaying() && listening_ && deps_.table->showsPlayTime()) {
         const double played = referee_.statistics().durationTime;
         due = std::min(due, std::floor(played) + 1.0 - played);
     }

@@ -84,8 +84,9 @@ public:
     void requestUndo();
 
     void tick(double deltaTime);
-    // Due while cards move and at the next whole second of the play time shown; while a request
-    // waits for its execution, when the wait runs out.
+    // Due while cards move and, when the table draws the play time, at its next whole second;
+    // while a request waits for its execution, when the wait runs out. A play time nobody sees
+    // asks for no frame: the time a still table sleeps is counted at the step that wakes it.
     host::FrameDue secondsUntilDue() const;
     void tearDown();
     // True while a match is dealt or being played and not yet won.
@@ -143,6 +144,8 @@ private:
     host::UUID matchID_;
     platform::MetaAnimator animator_;
     double elapsed_ = 0.0;
+    // The main loop's time when the play time was last counted; none while it is not counted.
+    std::optional<double> playCountedAt_;
     bool hasMatch_ = false;
     // The table takes input only between the end of the deal and the win.
     bool listening_ = false;

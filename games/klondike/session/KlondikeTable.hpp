@@ -67,6 +67,8 @@ public:
     // The cards another device's player may drag now: they follow that player's drag here.
     virtual void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) = 0;
     virtual void setScore(const KlondikeScoreValues& score) = 0;
+    // Whether the play time is drawn: only then does it need a frame as each second turns.
+    virtual bool showsPlayTime() const = 0;
 
     // Removes every card and the game's camera framing.
     void tearDown() override = 0;

@@ -37,6 +37,7 @@ public:
     }
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& c) override { followed = c; }
     void setScore(const KlondikeScoreValues& s) override { score = s; }
+    bool showsPlayTime() const override { return keepsPlayTime; }
     void tick(double) override {}
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { ++tearDowns; }
@@ -52,6 +53,8 @@ public:
     std::vector<KlondikePile> targets;
     KlondikeScoreValues score;
     bool interactive = false;
+    // Whether its score follows the play time second by second, as a table drawing a clock.
+    bool keepsPlayTime = true;
     // How long each step takes to show; none by default.
     double stepSeconds = 0.0;
     int shows = 0, refusals = 0, tearDowns = 0;

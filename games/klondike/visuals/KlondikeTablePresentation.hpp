@@ -78,6 +78,7 @@ public:
                       platform::MetaAnimator& animator) override;
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
     void setScore(const KlondikeScoreValues& score) override;
+    bool showsPlayTime() const override { return scorePlate_->showsTime(); }
     void tick(double deltaTime) override;
     // The drop spots light up after the pointer and the drag, which step the table themselves.
     host::FrameDue secondsUntilDue() const override { return host::notDue; }

@@ -194,5 +194,32 @@ TEST(KlondikeTableGesture, aClickedWasteAceGoesToItsFoundation) {
     EXPECT_GT(std::abs(glm::dot(table.entityOf(*ace)->orientation(nullptr), resting)), 0.9999f);
 }
 
+// The table's plate draws the score alone, so a still table asks for no frame for its play time;
+// the time it sleeps is still the player's. The frame loop credits a table due for nothing with
+// none of its sleep: the step that wakes it is a single frame long.
+TEST(KlondikeTableGesture, aStillTableWithoutAClockIsDueForNothingYetCountsTheTimeItSlept) {
+    PointerTable table(7);
+    ASSERT_TRUE(table.game().isIdle());
+    ASSERT_FALSE(table.board->scorePlate().showsTime());
+    EXPECT_EQ(table.instance->secondsUntilDue(), host::FrameDue(host::notDue));
+
+    const double before = table.game().referee().statistics().durationTime;
+    const double slept = 95.0, wakingStep = 1.0 / 60.0;
+    table.loop.advance(slept);
+    table.loop.runUntilSettled();
+    table.instance->tick(wakingStep);
+    EXPECT_NEAR(table.game().referee().statistics().durationTime, before + slept, 1e-9);
+
+    const auto stockTop = cards::topCardInPile(table.game().referee().cards(), KlondikePile::stock);
+    ASSERT_TRUE(stockTop);
+    table.click(table.entityOf(cards::rankAndSuit(*stockTop)));
+    table.play(0.1);
+    EXPECT_EQ(table.instance->secondsUntilDue(), host::FrameDue(0.0)) << "the drawn card moves";
+    table.play(1.0);
+    EXPECT_EQ(table.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "still again after the draw";
+    EXPECT_NEAR(table.game().referee().statistics().durationTime, before + slept + 1.1, 0.05)
+        << "frames count once, not again from the clock";
+}
+
 } // namespace
 } // namespace klondike
