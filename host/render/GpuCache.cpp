@@ -13,7 +13,7 @@ namespace host {
 
 namespace {
 
-const Logger& logger() {
+const Logger& textureLogger() {
     static const Logger log("host.render", "textures");
     return log;
 }
@@ -208,7 +208,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             uploadBitmap(texture.id, base, srgb, anisotropy_, resource->wrap(),
                          levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
             uploadedBytes_ += base.pixels.size();
-            logger().debug("uploaded a " + std::to_string(base.width) + "x" + std::to_string(base.height) +
+            textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" + std::to_string(base.height) +
                            " texture, its smaller levels " + (levels ? "made beforehand" : "made by the driver"));
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
