@@ -24,6 +24,7 @@
 //                          under the 2D layer: the cost of a frame whatever it shows
 //   BM_TableFrameCpuWork   the frame's own CPU work: culling, sorting, uniforms and textures
 //   BM_TableDrawList       culling and sorting alone
+#include "app/AllocatorSettings.hpp"
 #include "host/render/DrawList.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
@@ -42,6 +43,13 @@
 namespace {
 
 constexpr int width = 1280, height = 800;
+
+// The allocator set up as the application sets it, before any thread starts: the driver's
+// blocks freed every frame cost page faults or not according to it.
+const bool allocatorAsInTheApplication = [] {
+    app::limitAllocatorRetention();
+    return true;
+}();
 
 tools::DemoTable benchmarkTable() {
     return tools::DemoTable::make({.texturedObjects = 60, .decals = 20, .skinnedMesh = true});

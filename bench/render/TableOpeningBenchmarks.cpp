@@ -1,7 +1,8 @@
 // A new match's opening as a player on a software rasteriser sees it, off-screen at 1280x800:
 // each game's single-player session is started as choosing "play" starts it and driven by the
 // application's own frame loop into an off-screen frame set up as a window there would be (3D
-// layer at 0.7, moving views at 0.35, sharp again over 8 frames).
+// layer at 0.7, moving views at 0.35, sharp again over 8 frames, parts that read the time
+// drawn again at most every 0.1 s).
 //
 //   TableOpening/<game>   from the first frame that shows the table with its in-game interface:
 //                         SettleSeconds, when its last frame of the opening was drawn (the
@@ -14,6 +15,8 @@
 //                         the frames drawn (StillFrames, 0 for a table that settled) and the
 //                         times its views were advanced (StillSteps). Threads
 //                         that used any processor time then are printed by name.
+//                         With PLAYDEN_LOG_FRAMES set, each frame's cost and what it drew
+//                         (draws, pixels, uploads, programs built) are printed as it is drawn.
 //
 // Run: build/release/bench/render/bench_opening (PLAYDEN_RESOURCES may point at another copy).
 #include "app/AllocatorSettings.hpp"
@@ -64,6 +67,19 @@ using Clock = std::chrono::steady_clock;
 
 using Process = bench::ApplicationProcess;
 
+// PLAYDEN_LOG_FRAMES=1 prints what each frame drew and cost.
+bool logFrames() {
+    static const bool on = std::getenv("PLAYDEN_LOG_FRAMES") != nullptr;
+    return on;
+}
+
+// The clock perf stamps its samples with when recorded with -k CLOCK_MONOTONIC.
+double monotonicSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 double stillSeconds() {
     const char* text = std::getenv("PLAYDEN_STILL_SECONDS");
     return text != nullptr ? std::max(0.0, std::atof(text)) : 30.0;
@@ -100,8 +116,13 @@ std::map<std::string, long> threadTicks() {
     return ticks;
 }
 
-Process& process() { return Process::shared("bench-opening",
-                                                 host::RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f}); }
+// What the renderer chooses for a window on a software rasteriser.
+Process& process() {
+    return Process::shared("bench-opening", host::RendererOptions{.movingScale = 0.35f,
+                                                                  .animatedInterval = 0.1f,
+                                                                  .sharpeningSteps = 8,
+                                                                  .sceneScale = 0.7f});
+}
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each
 // frame drawn is timed (processor time of all threads) and stamped.
@@ -110,9 +131,20 @@ public:
     explicit TimedSurface(host::OffscreenPicture& pictures) : OffscreenFrameSurface(widthPx, heightPx), pictures_(pictures) {}
     void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
         const double before = app::FrameStatistics::processorSeconds();
+        const std::size_t programsBefore = pictures_.renderer().gpuUsage().programs;
         composer.render(renderer(), ui, widthPx, heightPx, timeSeconds);
         renderer().finish();
         frames.push_back({Clock::now(), (app::FrameStatistics::processorSeconds() - before) * 1e3});
+        if (logFrames()) {
+            const host::FrameStatistics& drawn = pictures_.renderer().statistics();
+            std::fprintf(stderr,
+                         "frame at %.3f s %.1f ms: %d draws, %d triangles, scene px %zu%s, composed px %zu, textures %zu B, "
+                         "layer %zu B, programs +%zu\n",
+                         monotonicSeconds(), frames.back().cpuMs, drawn.drawCalls, drawn.triangles, drawn.scenePixelsDrawn,
+                         drawn.reducedViews > 0 ? " (reduced)" : "", drawn.framePixelsComposed,
+                         drawn.textureBytesUploaded, drawn.overlayBytesUploaded,
+                         pictures_.renderer().gpuUsage().programs - programsBefore);
+        }
     }
     bool owesSharpFrame() const override { return pictures_.renderer().owesSharpFrame(); }
     bool prepareViews(app::FrameComposer& composer, host::ui::ViewHost& ui) override {

@@ -1,5 +1,6 @@
 #include "host/render/GpuCache.hpp"
 
+#include "host/log/Log.hpp"
 #include "host/scene/MipChain.hpp"
 
 #include <epoxy/gl.h>
@@ -11,6 +12,11 @@
 namespace host {
 
 namespace {
+
+const Logger& textureLogger() {
+    static const Logger log("host.render", "textures");
+    return log;
+}
 
 void deleteMesh(const GpuCache::Mesh& mesh) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
@@ -202,6 +208,8 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             uploadBitmap(texture.id, base, srgb, anisotropy_, resource->wrap(),
                          levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
             uploadedBytes_ += base.pixels.size();
+            textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" + std::to_string(base.height) +
+                           " texture, its smaller levels " + (levels ? "made beforehand" : "made by the driver"));
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
