@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/cards/CardAssetDatabase.hpp"
 #include "games/cards/RankAndSuit.hpp"
 #include "host/json/Codable.hpp"
 #include "host/json/KeyedFields.hpp"
@@ -10,10 +11,10 @@
 
 namespace cards {
 
-// The cases a card game's messages share: what a player does with cards, and how a match is
-// created on every device. A game's message names them as its own cases
-// (`using move = cards::MoveCards<HeartsPile>;`) and lists them in its variant, so their coding
-// on the wire and in saved games is one and the same for every card game.
+// The cases the card games' messages share: what a player does with cards, how a match is
+// created on every device, the configuration changes. A game's message names them as its own
+// cases (`using move = cards::MoveCards<HeartsPile>;`) and lists them in its variant, so their
+// coding on the wire and in saved games is one and the same for every card game.
 
 // Put these cards onto this pile: {"cards": [...], "toPile": <pile>}.
 template <typename Pile> struct MoveCards {
@@ -68,6 +69,20 @@ template <typename State> struct RunningMatch {
     static constexpr host::KeyedFields codedFields{host::keyedField("matchID", &RunningMatch::matchID),
                                                    host::keyedField("state", &RunningMatch::state)};
     friend bool operator==(const RunningMatch&, const RunningMatch&) = default;
+};
+
+// A configuration's change of deck theme: {"_0": <theme>}.
+struct DeckThemeChange {
+    CardAssetDatabase::Theme _0;
+    static constexpr host::KeyedFields codedFields{host::keyedField("_0", &DeckThemeChange::_0)};
+    friend bool operator==(const DeckThemeChange&, const DeckThemeChange&) = default;
+};
+
+// The contract's change of a configuration's seat count: {"_0": <count>}.
+struct PlayerSlotsChange {
+    std::int64_t _0;
+    static constexpr host::KeyedFields codedFields{host::keyedField("_0", &PlayerSlotsChange::_0)};
+    friend bool operator==(const PlayerSlotsChange&, const PlayerSlotsChange&) = default;
 };
 
 // The cases code as objects of the members their `codedFields` list.
