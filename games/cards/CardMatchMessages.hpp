@@ -12,7 +12,7 @@
 namespace cards {
 
 // The cases the card games' messages share: what a player does with cards, how a match is
-// created on every device, the configuration changes. A game's message names them as its own
+// created on every device, a change of deck theme. A game's message names them as its own
 // cases (`using move = cards::MoveCards<HeartsPile>;`) and lists them in its variant, so their
 // coding on the wire and in saved games is one and the same for every card game.
 
@@ -76,13 +76,6 @@ struct DeckThemeChange {
     CardAssetDatabase::Theme _0;
     static constexpr host::KeyedFields codedFields{host::keyedField("_0", &DeckThemeChange::_0)};
     friend bool operator==(const DeckThemeChange&, const DeckThemeChange&) = default;
-};
-
-// The contract's change of a configuration's seat count: {"_0": <count>}.
-struct PlayerSlotsChange {
-    std::int64_t _0;
-    static constexpr host::KeyedFields codedFields{host::keyedField("_0", &PlayerSlotsChange::_0)};
-    friend bool operator==(const PlayerSlotsChange&, const PlayerSlotsChange&) = default;
 };
 
 // The cases code as objects of the members their `codedFields` list.

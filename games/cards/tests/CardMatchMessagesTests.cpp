@@ -19,12 +19,10 @@ struct Message {
     using runningGame = RunningMatch<int>;
     using restart = Redeal;
     using theme = DeckThemeChange;
-    using playerSlots = PlayerSlotsChange;
-    std::variant<move, drop, pickup, cancelPickup, newGame, runningGame, restart, theme, playerSlots> value;
+    std::variant<move, drop, pickup, cancelPickup, newGame, runningGame, restart, theme> value;
     friend bool operator==(const Message&, const Message&) = default;
 };
-HOST_CODABLE_VARIANT(Message, value, move, drop, pickup, cancelPickup, newGame, runningGame, restart, theme,
-                     playerSlots)
+HOST_CODABLE_VARIANT(Message, value, move, drop, pickup, cancelPickup, newGame, runningGame, restart, theme)
 
 const host::UUID matchID = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
 const std::vector<RankAndSuit> twoCards{{Rank::ace, Suit::hearts}, {Rank::two, Suit::clubs}};
@@ -44,7 +42,6 @@ TEST(CardMatchMessages, EveryCaseCodesAsItsGameDocumentsIt) {
         {{Message::runningGame{matchID, 12}}, R"({"runningGame":{)" + id + R"(,"state":12}})"},
         {{Message::restart{matchID, -77}}, R"({"restart":{)" + id + R"(,"seed":-77}})"},
         {{Message::theme{CardAssetDatabase::Theme::bold}}, R"({"theme":{"_0":{"bold":{}}}})"},
-        {{Message::playerSlots{4}}, R"({"playerSlots":{"_0":4}})"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(host::encodeJson(c.message), c.json);

@@ -3,6 +3,7 @@
 #include "games/cards/CardAssetDatabase.hpp"
 #include "games/cards/CardMatchMessages.hpp"
 #include "host/json/Codable.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,7 @@ struct HeartsGameConfigurationUpdate {
 
     using ThemeChange = cards::DeckThemeChange;
     // The contract's change of the seat count; Hearts keeps four seats whatever it says.
-    using PlayerSlotsChange = cards::PlayerSlotsChange;
+    using PlayerSlotsChange = platform::PlayerSlotsChange;
 
     std::variant<ThemeChange, PlayerSlotsChange> value;
 

@@ -5,6 +5,7 @@
 #include "games/klondike/rules/KlondikeSettings.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/NamedGameMetaData.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -74,7 +75,7 @@ struct KlondikeGameConfigurationUpdate {
     using TypeToUpdate = KlondikeGameConfiguration;
 
     using ThemeChange = cards::DeckThemeChange;
-    using PlayerSlotsChange = cards::PlayerSlotsChange;
+    using PlayerSlotsChange = platform::PlayerSlotsChange;
     struct GameModeChange {
         KlondikeGameMode _0;
         friend bool operator==(const GameModeChange&, const GameModeChange&) = default;
